@@ -1,0 +1,14 @@
+// Precompiled for every library: the headers nearly every file includes.
+#pragma once
+#ifdef __cplusplus
+#include <QtCore/QtCore>
+#include <QtGui/QtGui>
+#include <QtWidgets/QtWidgets>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#endif

@@ -1,0 +1,7 @@
+#include "TestSupport.h"
+
+namespace testsupport {
+
+ScratchDir::ScratchDir() = default;
+
+} // namespace testsupport
