@@ -1,17 +1,13 @@
 #include "core/FileUtils.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
-
-QString& programFolderOverride()
-{
-    static QString folder;
-    return folder;
-}
 
 qsizetype lastSeparator(const QString& path)
 {
@@ -32,14 +28,9 @@ QString GetProgramFilePath()
     return QCoreApplication::applicationFilePath();
 }
 
-void OverrideProgramFolder(const QString& folder)
-{
-    programFolderOverride() = withoutTrailingSeparators(folder);
-}
-
 QString GetProgramSubPath(const QString& name)
 {
-    const QString folder = programFolderOverride().isEmpty() ? GetDirectoryPart(GetProgramFilePath()) : programFolderOverride();
+    const QString folder = ProgramFolder::path();
     QString relative = name;
     if (folder.contains(u'/'))
         relative.replace(u'\\', u'/');

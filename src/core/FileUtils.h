@@ -4,14 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-// The full path of the program file.
+// The full path of the program file. The program folder follows
+// ProgramFolder (tests point it elsewhere).
 QString GetProgramFilePath();
 // The program's folder joined with a relative name ("Languages\English.xml"
 // works too: backslashes of the name become the platform's separator).
 QString GetProgramSubPath(const QString& name);
-// Points the program folder elsewhere (tests, and a program folder that is
-// not the executable's). An empty folder restores the executable's.
-void OverrideProgramFolder(const QString& folder);
 
 // The part after the last "\" or "/" (the whole path when it holds neither).
 QString GetFileNamePart(const QString& path);

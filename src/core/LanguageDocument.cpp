@@ -1,7 +1,8 @@
 #include "core/LanguageDocument.h"
 
-#include "core/AnsiCodePage.h"
 #include "core/FileUtils.h"
+
+#include "platform/TextConversion.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -63,7 +64,7 @@ bool LoadLanguageFile(const QString& path)
     LanguageDocument::sectionCount = root.childCount();
     LanguageDocument::code = root.attributeText(QStringLiteral("code"));
     LanguageDocument::rightToLeft = isRightToLeft(root) ? 1 : 0;
-    SetAnsiCodePage(LanguageDocument::code == u"he" ? 1255 : 1252);
+    SetAnsiCodePage(LanguageDocument::code == u"he" ? CodePage::Windows1255 : CodePage::Windows1252);
     // The platform layer reads the direction from the application.
     if (qGuiApp)
         QGuiApplication::setLayoutDirection(LanguageDocument::rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

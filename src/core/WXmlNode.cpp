@@ -1,6 +1,6 @@
 #include "core/WXmlNode.h"
 
-#include "core/AnsiCodePage.h"
+#include "platform/TextConversion.h"
 
 #include <QFile>
 
@@ -434,7 +434,7 @@ std::optional<QString> WXmlNode::DecodeFileBytes(const QByteArray& bytes)
         if (zeroHigh * 2 > units && zeroLow * 10 < units)
             return QString::fromUtf16(reinterpret_cast<const char16_t*>(data), units);
     }
-    return AnsiToUnicode(bytes);
+    return FromAnsi(bytes);
 }
 
 WXmlNode WXmlNode::ParseFile(const QString& path, ParseResult& result)
