@@ -1,0 +1,201 @@
+#include "SQLiteDatabase.h"
+
+#include "SqlConcat.h"
+
+#include <sqlite3.h>
+
+namespace SQLite {
+
+namespace {
+
+constexpr int kNotOpen = 1;
+
+QString fromUtf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+} // namespace
+
+UTF8MBSTR::UTF8MBSTR(const QString& text)
+    : bytes_(text.toUtf8())
+    , sourceLength_(text.size())
+{
+}
+
+Database::~Database()
+{
+    Close();
+}
+
+int Database::Open(const QString& path)
+{
+    Close();
+    const int rc = sqlite3_open_v2(UTF8MBSTR(path), &handle_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        Close(); // the library hands out a handle even when opening fails
+        lastError_ = rc;
+        return rc;
+    }
+    RegisterConcatFunction(handle_);
+    return rc;
+}
+
+void Database::Close()
+{
+    if (handle_) {
+        sqlite3_close(handle_);
+        handle_ = nullptr;
+    }
+}
+
+int Database::fail(int code)
+{
+    if (code != SQLITE_OK)
+        lastError_ = code;
+    return code;
+}
+
+int Database::Execute(const QString& sql)
+{
+    if (!IsOpen())
+        return fail(kNotOpen);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(handle_, UTF8MBSTR(sql), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    return fail(rc);
+}
+
+Table Database::runTable(const QString& sql)
+{
+    char** result = nullptr;
+    int rowCount = 0;
+    int columnCount = 0;
+    char* message = nullptr;
+    const int rc = sqlite3_get_table(handle_, UTF8MBSTR(sql), &result, &rowCount, &columnCount, &message);
+    sqlite3_free(message);
+    fail(rc);
+    if (rc != SQLITE_OK || !result)
+        return Table();
+
+    QStringList columns;
+    columns.reserve(columnCount);
+    for (int c = 0; c < columnCount; ++c)
+        columns << fromUtf8(result[c]);
+    QList<QStringList> rows;
+    rows.reserve(rowCount);
+    for (int r = 0; r < rowCount; ++r) {
+        QStringList row;
+        row.reserve(columnCount);
+        char** cells = result + (r + 1) * columnCount;
+        for (int c = 0; c < columnCount; ++c)
+            row << fromUtf8(cells[c]);
+        rows << std::move(row);
+    }
+    sqlite3_free_table(result);
+    return Table(columns, std::move(rows));
+}
+
+TablePtr Database::Query(const QString& sql)
+{
+    if (!IsOpen()) {
+        fail(kNotOpen);
+        return TablePtr();
+    }
+    return TablePtr(new Table(runTable(sql)));
+}
+
+Table Database::QueryTable(const QString& sql)
+{
+    if (!IsOpen()) {
+        fail(kNotOpen);
+        return Table();
+    }
+    return runTable(sql);
+}
+
+int Database::QueryScalar(const QString& sql, std::optional<QString>& value)
+{
+    value.reset();
+    if (!IsOpen()) {
+        fail(kNotOpen);
+        return 0;
+    }
+    const Table table = runTable(sql);
+    if (table.GetRowCount() > 0 && table.GetColumnCount() > 0)
+        value = table.Value(0);
+    return 0;
+}
+
+int Database::ReadBlob(const QString& sql, std::optional<QByteArray>& blob)
+{
+    blob.reset();
+    if (!IsOpen())
+        return fail(kNotOpen);
+    const UTF8MBSTR text(sql);
+    int rc;
+    do {
+        sqlite3_stmt* statement = nullptr;
+        rc = sqlite3_prepare(handle_, text, -1, &statement, nullptr);
+        if (rc != SQLITE_OK)
+            return fail(rc);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const int count = sqlite3_column_bytes(statement, 0);
+            const void* bytes = sqlite3_column_blob(statement, 0);
+            blob = QByteArray(static_cast<const char*>(bytes), bytes ? count : 0);
+        }
+        // With the legacy prepare a failed step reports its real code here.
+        rc = sqlite3_finalize(statement);
+    } while (rc == SQLITE_SCHEMA);
+    return rc;
+}
+
+int Database::WriteBlob(const QString& sql, const void* bytes, int count)
+{
+    if (!IsOpen())
+        return fail(kNotOpen);
+    const UTF8MBSTR text(sql);
+    int rc;
+    do {
+        sqlite3_stmt* statement = nullptr;
+        rc = sqlite3_prepare(handle_, text, -1, &statement, nullptr);
+        if (rc != SQLITE_OK)
+            return fail(rc);
+        sqlite3_bind_blob(statement, 1, bytes ? bytes : "", bytes ? count : 0, SQLITE_STATIC);
+        sqlite3_step(statement);
+        rc = sqlite3_finalize(statement);
+    } while (rc == SQLITE_SCHEMA);
+    return rc;
+}
+
+int Database::WriteBlob(const QString& sql, const QByteArray& bytes)
+{
+    return WriteBlob(sql, bytes.constData(), int(bytes.size()));
+}
+
+qint64 Database::GetLastInsertRowId() const
+{
+    return handle_ ? sqlite3_last_insert_rowid(handle_) : 0;
+}
+
+int Database::GetChanges() const
+{
+    return handle_ ? sqlite3_changes(handle_) : 0;
+}
+
+bool Database::BeginTransaction()
+{
+    const int rc = IsOpen() ? Execute(QStringLiteral("BEGIN TRANSACTION")) : kNotOpen;
+    lastError_ = rc;
+    return rc == SQLITE_OK;
+}
+
+bool Database::CommitTransaction()
+{
+    const int rc = IsOpen() ? Execute(QStringLiteral("COMMIT TRANSACTION")) : kNotOpen;
+    lastError_ = rc;
+    return rc == SQLITE_OK;
+}
+
+} // namespace SQLite

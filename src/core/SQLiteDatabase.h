@@ -1,0 +1,98 @@
+// One SQLite connection, as the whole program uses it.
+//
+// Every operation is safe on a closed connection: it does not reach the
+// library, stores 1 as the last error and fails (1, false, a null TablePtr, an
+// empty table). Library failures come back as SQLite result codes and are kept
+// as the last error, which a later success does not clear (only
+// BeginTransaction and CommitTransaction store their result, 0 included).
+//
+// SQL text is UTF-16 in the program and UTF-8 at the library; text values are
+// put into SQL by the callers through SqlQuote, BLOBs are always bound.
+#pragma once
+
+#include "SQLiteTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+struct sqlite3;
+
+namespace SQLite {
+
+// The UTF-8 copy of a UTF-16 text that is handed to the library.
+class UTF8MBSTR {
+public:
+    explicit UTF8MBSTR(const QString& text);
+    virtual ~UTF8MBSTR() = default;
+    operator const char*() const { return bytes_.constData(); }
+    const char* c_str() const { return bytes_.constData(); }
+    // The length of the source in UTF-16 units.
+    qsizetype sourceLength() const { return sourceLength_; }
+
+private:
+    QByteArray bytes_;
+    qsizetype sourceLength_;
+};
+
+class Database {
+public:
+    Database() = default;
+    virtual ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens (and creates when missing) the file for reading and writing. A
+    // failure leaves the connection closed and its code as the last error.
+    int Open(const QString& path);
+    // Closes the connection; its handle is null afterwards.
+    void Close();
+
+    bool IsOpen() const { return handle_ != nullptr; }
+    // A null database pointer is not open.
+    static bool IsOpen(const Database* database) { return database && database->IsOpen(); }
+
+    // Runs every statement of the text until one fails; the SQLite result code.
+    int Execute(const QString& sql);
+    // The result table; an empty table when the query failed; null when closed.
+    TablePtr Query(const QString& sql);
+    // The same result by value; an empty table when closed.
+    Table QueryTable(const QString& sql);
+    // The first cell of the first row (SQL NULL reads as the empty text), or no
+    // value when there is no row, no column or no connection. Always 0.
+    int QueryScalar(const QString& sql, std::optional<QString>& value);
+
+    // The first column of the first row of the query as bytes: no value when the
+    // query gives no row, an empty array for a zero-length BLOB.
+    int ReadBlob(const QString& sql, std::optional<QByteArray>& blob);
+    // Runs the statement with the bytes bound to its one "?" parameter.
+    int WriteBlob(const QString& sql, const void* bytes, int count);
+    int WriteBlob(const QString& sql, const QByteArray& bytes);
+
+    qint64 GetLastInsertRowId() const;
+    // Rows changed by the last statement; 0 when closed.
+    int GetChanges() const;
+
+    bool BeginTransaction();
+    bool CommitTransaction();
+
+    // The kept result code of the last failure: 0 on a new object, whether or
+    // not it was ever opened; never asks the library.
+    int GetLastError() const { return lastError_; }
+    // The same for a pointer that may be null (0 then).
+    static int LastErrorOf(const Database* database) { return database ? database->lastError_ : 0; }
+    void SetLastError(int code) { lastError_ = code; }
+
+    // For the few places that need the library itself (bound text parameters).
+    sqlite3* Handle() const { return handle_; }
+
+private:
+    int fail(int code);
+    Table runTable(const QString& sql);
+
+    sqlite3* handle_ = nullptr;
+    int lastError_ = 0;
+};
+
+} // namespace SQLite
