@@ -39,10 +39,22 @@ std::string formatOne(const std::string& spec, auto value)
     return big;
 }
 
-// Reads one '*' width or precision argument and writes it into the spec.
-void takeStar(std::string& spec, va_list& args)
+// Pads a formatted number to the field width as printf does: spaces on the
+// left, on the right with '-', zeros after the sign with '0'.
+void pad(std::string& text, int width, const std::string& flags)
 {
-    spec += std::to_string(va_arg(args, int));
+    if (int(text.size()) >= width)
+        return;
+    const size_t missing = size_t(width) - text.size();
+    if (flags.find('-') != std::string::npos) {
+        text.append(missing, ' ');
+    } else if (flags.find('0') != std::string::npos && text.find_first_of("0123456789") != std::string::npos
+               && text.find_first_of("iInN") == std::string::npos) {
+        const size_t sign = (text[0] == '+' || text[0] == '-' || text[0] == ' ') ? 1 : 0;
+        text.insert(sign, missing, '0');
+    } else {
+        text.insert(0, missing, ' ');
+    }
 }
 
 } // namespace
@@ -66,25 +78,31 @@ QString FormatCV(const char* format, va_list argsIn)
             p += 2;
             continue;
         }
-        std::string spec = "%";
+        std::string flags;
         ++p;
         while (*p && std::strchr("-+ #0", *p))
-            spec += *p++;
+            flags += *p++;
+        std::string width;
         if (*p == '*') {
-            takeStar(spec, args);
+            const int star = va_arg(args, int);
+            if (star < 0)
+                flags += '-';
+            width = std::to_string(star < 0 ? -star : star);
             ++p;
         }
         while (*p >= '0' && *p <= '9')
-            spec += *p++;
+            width += *p++;
+        std::string precision;
         if (*p == '.') {
-            spec += *p++;
+            precision += *p++;
             if (*p == '*') {
-                takeStar(spec, args);
+                precision += std::to_string(va_arg(args, int));
                 ++p;
             }
             while (*p >= '0' && *p <= '9')
-                spec += *p++;
+                precision += *p++;
         }
+        const std::string spec = "%" + flags + width + precision;
         // Length modifiers; "I64" is the Windows spelling of "ll".
         enum { None, Char, Short, Long, LongLong, Size, LongDouble, IntMax, PtrDiff } length = None;
         if (std::strncmp(p, "I64", 3) == 0) {
@@ -133,11 +151,20 @@ QString FormatCV(const char* format, va_list argsIn)
             }
             break;
         case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A': {
+            // Formatted without its width, so that the wider exponent does not
+            // make the field one character too wide; the width is applied after.
+            std::string bare = "%";
+            for (char flag : flags) {
+                if (flag != '-' && flag != '0')
+                    bare += flag;
+            }
+            bare += precision;
             std::string text = length == LongDouble
-                ? formatOne(spec + 'L' + conversion, va_arg(args, long double))
-                : formatOne(spec + conversion, va_arg(args, double));
+                ? formatOne(bare + 'L' + conversion, va_arg(args, long double))
+                : formatOne(bare + conversion, va_arg(args, double));
             if (conversion != 'a' && conversion != 'A')
                 widenExponent(text);
+            pad(text, width.empty() ? 0 : std::stoi(width), flags);
             out += text;
             break;
         }
