@@ -1,0 +1,15 @@
+// Civil dates in the user's short format.
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+#include <QString>
+
+// The order and separator of civil dates: 1 dd-mm-yyyy, 10 mm/dd/yyyy,
+// 11 mm-dd-yyyy, 20 yyyy/mm/dd, 21 yyyy-mm-dd, any other dd/mm/yyyy. Set from
+// the setting ShortCivilDateFormat at every open and by the general settings.
+inline int CivilDateFormatCode = 0;
+
+// Day and month with at least two digits, the year with at least four.
+QString FormatCivilDate(CivilDate date);
+QString FormatCivilDate(CivilDate date, int formatCode);
