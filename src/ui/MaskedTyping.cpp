@@ -1,0 +1,307 @@
+#include "MaskedTyping.h"
+
+namespace {
+
+constexpr int kMaxYear = 107240;
+constexpr int kMinYear = -3761;
+
+bool isLeapYear(int year)
+{
+    if (year >= 1583)
+        return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year == 1582)
+        return false;
+    if (year >= 1)
+        return year % 4 == 0;
+    return (year + 3761) % 4 == 0;
+}
+
+int monthLength(int month, int year)
+{
+    static constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year == kMaxYear && month == 12)
+        return 19;
+    if (month == 2 && isLeapYear(year))
+        return 29;
+    return lengths[month - 1];
+}
+
+void clampUpperYear(int& day, int& month, int& year)
+{
+    if (year < kMaxYear)
+        return;
+    year = kMaxYear;
+    if (month >= 12) {
+        month = 12;
+        if (day > 19)
+            day = 19;
+    }
+}
+
+bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+
+void setCaret(MaskedText& state, int caret)
+{
+    state.selStart = state.selEnd = caret;
+}
+
+// A two-digit field that overflowed its limit: typed into its second digit,
+// the first digit slides right and the typed one starts the next field;
+// typed into the first digit, the field becomes its largest value.
+int fixOverflowingField(QString& text, int fieldPos, int caret, int limit, QChar typed)
+{
+    if (MaskedTyping::leadingInt(QStringView(text).mid(fieldPos, 2)) <= limit)
+        return caret;
+    if (caret == fieldPos + 1) {
+        text[fieldPos + 1] = text[fieldPos];
+        text[fieldPos] = QLatin1Char('0');
+        if (text.size() > fieldPos + 3)
+            text[fieldPos + 3] = typed;
+        return caret + 2;
+    }
+    const QString largest = QString::number(limit);
+    text[fieldPos] = largest[0];
+    text[fieldPos + 1] = largest[1];
+    return caret;
+}
+
+void backspace(MaskedText& state)
+{
+    const int caret = state.selStart;
+    if (caret <= 0)
+        return;
+    if (state.text[caret - 1] != QLatin1Char(' '))
+        state.text[caret - 1] = QLatin1Char(' ');
+    setCaret(state, caret - 1);
+}
+
+} // namespace
+
+DateLayout DateLayout::forOrder(int order, QChar separator)
+{
+    DateLayout layout;
+    layout.separator = separator;
+    layout.order = order;
+    switch (order) {
+    case 1:
+        layout.dayPos = 3, layout.monthPos = 0, layout.yearPos = 6, layout.sep1Pos = 2, layout.sep2Pos = 5;
+        break;
+    case 2:
+        layout.dayPos = 8, layout.monthPos = 5, layout.yearPos = 0, layout.sep1Pos = 4, layout.sep2Pos = 7;
+        break;
+    default:
+        layout.order = 0;
+        layout.dayPos = 0, layout.monthPos = 3, layout.yearPos = 6, layout.sep1Pos = 2, layout.sep2Pos = 5;
+        break;
+    }
+    return layout;
+}
+
+QString DateLayout::emptyMask() const
+{
+    QString mask(10, QLatin1Char(' '));
+    mask[sep1Pos] = separator;
+    mask[sep2Pos] = separator;
+    return mask;
+}
+
+QString DateLayout::format(int day, int month, int year) const
+{
+    const QString dd = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+    const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    const QString yyyy = year < 0 ? QStringLiteral("-%1").arg(-year, 3, 10, QLatin1Char('0'))
+                                  : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    switch (order) {
+    case 1: return mm + separator + dd + separator + yyyy;
+    case 2: return yyyy + separator + mm + separator + dd;
+    default: return dd + separator + mm + separator + yyyy;
+    }
+}
+
+namespace MaskedTyping {
+
+int leadingInt(QStringView text)
+{
+    int i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        negative = text[i++] == QLatin1Char('-');
+    long long value = 0;
+    for (; i < text.size() && isDigit(text[i]) && value < 100000000; ++i)
+        value = value * 10 + text[i].digitValue();
+    return int(negative ? -value : value);
+}
+
+bool hasNoDigit(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), isDigit);
+}
+
+void blankSelection(MaskedText& state, QChar keep)
+{
+    const int end = state.selEnd < 0 ? int(state.text.size()) : std::min<int>(state.selEnd, state.text.size());
+    for (int i = state.selStart; i < end; ++i)
+        if (state.text[i] != keep)
+            state.text[i] = QLatin1Char(' ');
+    setCaret(state, state.selStart);
+}
+
+void typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch)
+{
+    const bool hasSelection = state.selStart != state.selEnd;
+    if (ch == QLatin1Char('\b') && !hasSelection) {
+        backspace(state);
+        return;
+    }
+    if (ch == QLatin1Char('.') || ch == QLatin1Char('\b')) {
+        if (hasSelection)
+            blankSelection(state, layout.separator);
+        return;
+    }
+    if (hasSelection && state.selStart < state.text.size())
+        blankSelection(state, layout.separator);
+    int caret = state.selStart;
+    if (caret == layout.sep1Pos || caret == layout.sep2Pos)
+        ++caret;
+
+    QString& text = state.text;
+    if (isDigit(ch)) {
+        if (caret < text.size())
+            text[caret] = ch;
+        else
+            text.append(ch), caret = int(text.size()) - 1;
+        if (caret == layout.dayPos || caret == layout.dayPos + 1)
+            caret = fixOverflowingField(text, layout.dayPos, caret, 31, ch);
+        else if (caret == layout.monthPos || caret == layout.monthPos + 1)
+            caret = fixOverflowingField(text, layout.monthPos, caret, 12, ch);
+        setCaret(state, caret + 1);
+        return;
+    }
+    const bool minusForYear = ch == QLatin1Char('-') && layout.separator != QLatin1Char('-')
+        && (caret == layout.yearPos || caret == layout.yearPos - 1);
+    if (minusForYear) {
+        if (layout.yearPos < text.size())
+            text[layout.yearPos] = ch;
+        else
+            text.append(ch);
+        setCaret(state, layout.yearPos + 1);
+        return;
+    }
+    if (ch == QLatin1Char('/') || ch == QLatin1Char('-')) {
+        if (caret <= layout.sep1Pos + 1)
+            caret = layout.sep1Pos + 1;
+        else if (caret <= layout.sep2Pos + 1)
+            caret = layout.sep2Pos + 1;
+        setCaret(state, caret);
+        return;
+    }
+    // Any other character is ignored; the caret keeps its place.
+}
+
+void typeTimeChar(MaskedText& state, QChar ch)
+{
+    const QChar colon = QLatin1Char(':');
+    const bool hasSelection = state.selStart != state.selEnd;
+    if (ch == QLatin1Char('\b') && !hasSelection) {
+        const int caret = state.selStart;
+        if (caret <= 0)
+            return;
+        if (caret - 1 != 2)
+            state.text[caret - 1] = QLatin1Char(' ');
+        setCaret(state, caret - 1);
+        return;
+    }
+    if (ch == QLatin1Char('.') || ch == QLatin1Char('\b')) {
+        if (hasSelection)
+            blankSelection(state, colon);
+        return;
+    }
+    if (hasSelection)
+        blankSelection(state, colon);
+    int caret = state.selStart;
+    if (caret == 2)
+        caret = 3;
+
+    QString& text = state.text;
+    if (ch == QLatin1Char(' ') || ch == QLatin1Char('-') || ch == colon) {
+        setCaret(state, caret < 3 ? 3 : caret);
+        return;
+    }
+    if (!isDigit(ch) || caret >= text.size()) {
+        setCaret(state, caret);
+        return;
+    }
+    text[caret] = ch;
+    if (caret <= 1 && leadingInt(QStringView(text).mid(0, 2)) > 24) {
+        if (caret == 1) {
+            text[1] = text[0];
+            text[0] = QLatin1Char('0');
+            if (text.size() > 3)
+                text[3] = ch;
+            caret += 2;
+        } else {
+            text[0] = text[1] = QLatin1Char('0');
+        }
+    }
+    setCaret(state, caret + 1);
+}
+
+CivilDateParts readDate(const DateLayout& layout, const QString& text)
+{
+    CivilDateParts date;
+    date.day = leadingInt(QStringView(text).mid(layout.dayPos, 2));
+    date.month = leadingInt(QStringView(text).mid(layout.monthPos, 2));
+    date.year = leadingInt(QStringView(text).mid(layout.yearPos));
+    const int firstTwo = leadingInt(QStringView(text).mid(layout.yearPos, 2));
+    if (date.year >= 0 && date.year <= 99 && date.year == firstTwo)
+        date.year += date.year < 40 ? 2000 : 1900;
+    return date;
+}
+
+void normalizeDate(std::uint8_t& day8, std::uint8_t& month8, std::int32_t& year32)
+{
+    int day = day8, month = month8, year = year32;
+    clampUpperYear(day, month, year);
+    if (year <= kMinYear) {
+        year = kMinYear;
+        if (month <= 10) {
+            month = 10;
+            if (day < 7)
+                day = 7;
+        }
+    }
+    month = std::clamp(month, 1, 12);
+    while (day > monthLength(month, year)) {
+        day -= monthLength(month, year);
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+        clampUpperYear(day, month, year);
+    }
+    if (day == 0)
+        day = 1;
+    if (year == 1582 && month == 10 && day >= 5 && day <= 14)
+        day = 15;
+    day8 = std::uint8_t(day);
+    month8 = std::uint8_t(month);
+    year32 = year;
+}
+
+void readTime(const QString& text, std::uint8_t& hours8, std::uint8_t& minutes8)
+{
+    int hours = std::uint8_t(leadingInt(QStringView(text).mid(0, 2)));
+    int minutes = std::uint8_t(leadingInt(QStringView(text).mid(3, 2)));
+    if (minutes > 59) {
+        hours += minutes / 60;
+        minutes %= 60;
+    }
+    if (hours > 23)
+        hours %= 24;
+    hours8 = std::uint8_t(hours);
+    minutes8 = std::uint8_t(minutes);
+}
+
+} // namespace MaskedTyping

@@ -1,0 +1,54 @@
+// The typing rules of the masked date and time edits, kept apart from the
+// widgets so that every keystroke sequence can be checked without a window.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+struct MaskedText {
+    QString text;
+    int selStart = 0; // selection, [selStart, selEnd); the caret is selStart after an edit
+    int selEnd = 0;
+};
+
+// The layout of a civil date inside the fixed-width mask.
+struct DateLayout {
+    QChar separator = QLatin1Char('/');
+    int order = 0; // 0 day-month-year, 1 month-day-year, 2 year-month-day
+    int dayPos = 0;
+    int monthPos = 3;
+    int yearPos = 6;
+    int sep1Pos = 2;
+    int sep2Pos = 5;
+
+    static DateLayout forOrder(int order, QChar separator);
+    QString emptyMask() const;
+    QString format(int day, int month, int year) const;
+};
+
+struct CivilDateParts {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+namespace MaskedTyping {
+
+// One typed character (or Backspace as u'\b', Delete as u'.').
+void typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch);
+void typeTimeChar(MaskedText& state, QChar ch);
+
+// Blanks the selection except separators; the caret goes to its start.
+void blankSelection(MaskedText& state, QChar keep);
+
+CivilDateParts readDate(const DateLayout& layout, const QString& text);
+void normalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year);
+void readTime(const QString& text, std::uint8_t& hours, std::uint8_t& minutes);
+
+bool hasNoDigit(const QString& text);
+
+// Leading blanks, an optional sign, digits; 0 when there are none.
+int leadingInt(QStringView text);
+
+} // namespace MaskedTyping

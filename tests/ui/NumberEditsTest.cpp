@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "ui/CDecimalSpinCtrl.h"
+#include "ui/CNumericEdit.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+TEST(DecimalSpin, RangeGivesPositions)
+{
+    CDecimalSpinCtrl spin;
+    spin.SetRange(0, 10, 0.5);
+    EXPECT_EQ(20, spin.positions());
+    spin.SetRange(0, 100000, 1);
+    EXPECT_EQ(32767, spin.positions());
+}
+
+TEST(DecimalSpin, StepsStopOrWrapAtTheBounds)
+{
+    QLineEdit buddy;
+    CDecimalSpinCtrl spin;
+    spin.SetBuddy(&buddy);
+    spin.SetRange(0, 10, 0.5);
+    spin.SetValue(10);
+    spin.Step(+1);
+    EXPECT_EQ(QStringLiteral("10"), buddy.text());
+    spin.SetWrap(true);
+    spin.Step(+1);
+    EXPECT_EQ(QStringLiteral("0"), buddy.text());
+    spin.Step(-1);
+    EXPECT_EQ(QStringLiteral("10"), buddy.text());
+}
+
+TEST(DecimalSpin, ValueWithinToleranceIsNotClamped)
+{
+    QLineEdit buddy;
+    CDecimalSpinCtrl spin;
+    spin.SetBuddy(&buddy);
+    spin.SetRange(0, 10, 1e-9);
+    spin.precision = 10;
+    buddy.setText(QStringLiteral("10"));
+    spin.Step(+1);
+    EXPECT_GT(spin.GetValue(), 10.0);
+}
+
+struct FormatCase {
+    int precision;
+    bool trim;
+    double value;
+    QString text;
+};
+
+class SpinFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(SpinFormat, Formats)
+{
+    CDecimalSpinCtrl spin;
+    spin.precision = GetParam().precision;
+    spin.trimZeros = GetParam().trim;
+    EXPECT_EQ(GetParam().text, spin.FormatValue(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpinFormat, testing::Values(
+    FormatCase{2, true, 2.5, "2.5"},
+    FormatCase{2, true, 3, "3"},
+    FormatCase{2, false, 2.5, "2.50"},
+    FormatCase{2, false, 3, "3.00"},
+    FormatCase{2, true, 1e20, "1e+20"},
+    FormatCase{2, false, 1e20, "1.00e+20"},
+    FormatCase{-1, true, 0.25, "0.25"}));
+
+TEST(NumericEdit, FilterKeepsOneSignedNumber)
+{
+    EXPECT_EQ(QStringLiteral("12.345"), CNumericEdit::FilterText(QStringLiteral("12a.3.4-5")));
+    EXPECT_EQ(QStringLiteral("-7"), CNumericEdit::FilterText(QStringLiteral("-7")));
+
+    CNumericEdit edit;
+    edit.setText(QStringLiteral("12a.3.4-5"));
+    EXPECT_EQ(QStringLiteral("12.345"), edit.text());
+}
+
+TEST(NumericEdit, TypingRefusesASecondPointAndDigitsBeforeTheSign)
+{
+    CNumericEdit edit;
+    edit.m_bAllowDecimal = true;
+    edit.show();
+    QTest::keyClicks(&edit, QStringLiteral("1.5.2"));
+    EXPECT_EQ(QStringLiteral("1.52"), edit.text());
+
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("-3"));
+    EXPECT_EQ(QStringLiteral("-3"), edit.text());
+    edit.setCursorPosition(0);
+    QTest::keyClicks(&edit, QStringLiteral("9"));
+    EXPECT_EQ(QStringLiteral("-3"), edit.text());
+
+    CNumericEdit whole;
+    whole.show();
+    QTest::keyClicks(&whole, QStringLiteral("4.2x"));
+    EXPECT_EQ(QStringLiteral("42"), whole.text());
+}
+
+TEST(NumericEdit, ExpressionIsEvaluatedWhenTheFocusLeaves)
+{
+    QWidget window;
+    auto* edit = new CNumericEdit(&window);
+    auto* other = new QLineEdit(&window);
+    edit->m_bExpression = true;
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    for (const auto& [typed, shown] : {std::pair{"2+3*4", "14"}, {"10/4", "2.5"}, {"7/0", "7/0"}, {"2+x", "2+x"}}) {
+        edit->setFocus();
+        edit->setText(QString::fromLatin1(typed));
+        other->setFocus();
+        EXPECT_EQ(QString::fromLatin1(shown), edit->text()) << typed;
+    }
+}
+
+} // namespace
