@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+#include <QStringView>
+
+// Reading numbers and dates typed in Hebrew letters.
+
+// "טו" is 15; "ה'תשפה" and "התשפה" are 5785; "תשפה" is 785.
+int ParseHebrewNumeral(QStringView text);
+// 1-based position of the name in the month table of the language (12 names,
+// or 13 in a leap year); 0 when not found.
+int HebrewMonthFromName(bool leap, QStringView name, bool english);
+// Day, month and year separated by spaces ("טו אדר ב ה'תשפד"); the zero date
+// when the text cannot be read.
+HebrewDate ParseHebrewDate(QStringView text);
