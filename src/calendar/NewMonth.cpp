@@ -1,0 +1,85 @@
+#include "calendar/NewMonth.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/VekLocaleBase.h"
+
+#include <optional>
+
+namespace {
+
+// The date's Shabbat: the date itself or the next Shabbat; none at the end of
+// the calendar.
+std::optional<HebrewDate> shabbatOfWeek(HebrewDate date)
+{
+    while (!IsHebrewShabbat(date)) {
+        if (date == kLastHebrewDate)
+            return std::nullopt;
+        date = NextHebrewDay(date);
+    }
+    return date;
+}
+
+// The first day of Rosh Chodesh in the seven days after a Shabbat.
+std::optional<HebrewDate> blessedRoshChodesh(HebrewDate date)
+{
+    auto day = shabbatOfWeek(date);
+    if (!day)
+        return std::nullopt;
+    for (int i = 0; i < 7; ++i) {
+        day = NextHebrewDay(*day);
+        if (RoshChodeshDay(*day) == 1)
+            return day;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString MoladText(bool english, HebrewDate date)
+{
+    if (date.day == 30)
+        date = NextHebrewDay(date);
+    const qint64 months = MonthsBeforeHebrewYear(date.year) + date.month - 1;
+    const qint64 parts = 793 * months + 204;
+    const qint64 hours = 12 * months + 5 + parts / 1080;
+    const int hourOfDay = int(hours % 24); // counted from six in the evening
+    const int minutes = int((parts % 1080) / 18);
+    const int chalakim = int(parts % 18);
+    const int weekday = int((months + 1 + hours / 24) % 7); // 0 Sunday
+    const VekLocaleBase& locale = VekLocale(english);
+    const QString partOfDay = QString::fromUtf16(locale.PartOfDayNames()[(hourOfDay + 3) / 6]);
+    const int clockHour = (hourOfDay + 5) % 12 + 1;
+    const QString month = HebrewMonthName(date.year, date.month, english);
+    if (english) {
+        return QString::asprintf("Molad %ls of %ls, %ls, %02d:%02d O'Clock and %d chalakim",
+                                 qUtf16Printable(locale.NumberText(weekday + 1, 0)), qUtf16Printable(month),
+                                 qUtf16Printable(partOfDay), clockHour, minutes, chalakim);
+    }
+    return QString::asprintf("\u05DE\u05D5\u05DC\u05D3 %ls %ls %lc' \u05E9\u05E2\u05D4 %02d:%02d \u05D5- %d "
+                             "\u05D7\u05DC\u05E7\u05D9\u05DD",
+                             qUtf16Printable(month), qUtf16Printable(partOfDay), char16_t(0x05D0 + weekday),
+                             clockHour, minutes, chalakim);
+}
+
+int RoshChodeshDay(HebrewDate date)
+{
+    if (date.day == 30)
+        return 1;
+    if (date.day != 1 || date.month == 1)
+        return 0;
+    return HebrewMonthLength(date.year, date.month - 1) == 29 ? 1 : 2;
+}
+
+bool IsShabbatMevarchim(HebrewDate date)
+{
+    return blessedRoshChodesh(date).has_value();
+}
+
+QString MevarchimMoladText(bool english, HebrewDate date)
+{
+    const auto roshChodesh = blessedRoshChodesh(date);
+    if (!roshChodesh)
+        return QString();
+    return MoladText(english, AddHebrewDays(*roshChodesh, 2));
+}
