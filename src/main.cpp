@@ -1,3 +1,5 @@
+#include "core/CVelmo2App.h"
+
 #include <QApplication>
 #include <clocale>
 
@@ -6,5 +8,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Qt sets the user's locale; SQL and XML need "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
-    return 0;
+
+    CVelmo2App velmora;
+    return velmora.InitInstance(QApplication::arguments().mid(1));
 }
