@@ -1,0 +1,467 @@
+#include "ui/CSKDialog.h"
+
+#include "core/LanguageDocument.h"
+#include "platform/CDC.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+CSKDialog::CSKDialog(TemplatePair templates, QWidget* parent)
+    : CSKDialog(templates.choose(languageRightToLeft()), languageRightToLeft(), parent)
+{
+}
+
+CSKDialog::CSKDialog(int templateId, bool rightToLeft, QWidget* parent)
+    : Dialog(templateId, rightToLeft, parent)
+{
+}
+
+CSKDialog::~CSKDialog() = default;
+
+bool CSKDialog::languageRightToLeft()
+{
+    return LanguageDocument::rightToLeft == 1;
+}
+
+COLORREF CSKDialog::backgroundColor() const
+{
+    if (const SkinRecord* s = skin(); s && s->useBackground)
+        return s->backgroundColor;
+    return colorRefFrom(QApplication::palette().color(QPalette::Button));
+}
+
+QMargins CSKDialog::frameWidths() const
+{
+    return layout() ? layout()->contentsMargins() : QMargins();
+}
+
+void CSKDialog::setFrameButtons(bool minimise, bool maximise, bool sizable)
+{
+    hasMinimise_ = minimise;
+    hasMaximise_ = maximise;
+    sizable_ = sizable;
+    update();
+}
+
+void CSKDialog::SetSkin(int n)
+{
+    const SkinRecord* s = SkinTable::skin(n);
+    if (!s)
+        return;
+    skinIndex_ = n;
+    mirrored_ = isRightToLeft();
+    const SkinFrame f = SkinFrame::fromSkin(*s, mirrored_);
+
+    // The body keeps the size its form gave it; the frame grows around it.
+    const QSize client = body()->size();
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    layout()->setContentsMargins(mirrored_ ? f.right : f.left, f.top, mirrored_ ? f.left : f.right, f.bottom);
+    setMinimumSize(SkinFrame::minimumSize(*s, mirrored_));
+    resize(client.width() + f.left + f.right, client.height() + f.top + f.bottom);
+
+    if (s->useBackground) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, qColorFrom(s->backgroundColor));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+    caption_ = windowTitle();
+    setMouseTracking(true);
+    rebuildOutline();
+    if (wasVisible)
+        show();
+    update();
+}
+
+void CSKDialog::SetCaption(const QString& text, bool keep)
+{
+    keepCaption_ = keep;
+    if (text.isEmpty() && keep) {
+        noCaptionText_ = true;
+        update();
+        return;
+    }
+    noCaptionText_ = false;
+    caption_ = text;
+    if (keep)
+        update();
+    else
+        setWindowTitle(text);
+}
+
+SkinFrame CSKDialog::frame() const
+{
+    const SkinRecord* s = skin();
+    if (!s)
+        return SkinFrame();
+    SkinFrame f = SkinFrame::fromSkin(*s, mirrored_);
+    f.window = size();
+    f.hasMinimise = hasMinimise_ && !isMinimized();
+    f.hasMaximise = hasMaximise_ || isMinimized();
+    f.sizable = sizable_;
+    f.minimised = isMinimized();
+    return f;
+}
+
+QPoint CSKDialog::logical(QPoint p) const
+{
+    return mirrored_ ? QPoint(width() - 1 - p.x(), p.y()) : p;
+}
+
+QRect CSKDialog::physical(const QRect& r) const
+{
+    if (!mirrored_ || r.isNull())
+        return r;
+    return QRect(width() - r.left() - r.width(), r.top(), r.width(), r.height());
+}
+
+int CSKDialog::hitTestAt(QPoint widgetPoint) const
+{
+    if (!skin())
+        return HTCLIENT;
+    return frame().hitTest(logical(widgetPoint));
+}
+
+QRegion CSKDialog::outline() const
+{
+    const SkinRecord* s = skin();
+    QRegion region(rect());
+    if (!s)
+        return region;
+    const int W = width();
+    const int H = height();
+    struct Corner { int part; int bit; bool right; bool bottom; };
+    const Corner corners[] = {
+        {mirrored_ ? SkinTopLeftRtl : SkinTopLeft, mirrored_ ? 4 : 0, false, false},
+        {mirrored_ ? SkinTopRightRtl : SkinTopRight, mirrored_ ? 5 : 1, true, false},
+        {mirrored_ ? SkinBottomLeftRtl : SkinBottomLeft, mirrored_ ? 6 : 2, false, true},
+        {mirrored_ ? SkinBottomRightRtl : SkinBottomRight, mirrored_ ? 7 : 3, true, true},
+    };
+    for (const Corner& c : corners) {
+        if (!(s->cornerMask & (1u << c.bit)))
+            continue;
+        const MemoryBitmap& part = s->part(c.part);
+        QRegion cut = part.ColorRegion(s->regionKey);
+        if (cut.isEmpty())
+            continue;
+        const int x = c.right ? W - part.width() : 0;
+        const int y = c.bottom ? H - part.height() : 0;
+        if (mirrored_) {
+            // drawn flipped at the mirrored place, as a mirrored window shows it
+            QRegion flipped;
+            for (const QRect& r : cut)
+                flipped += QRect(part.width() - r.left() - r.width(), r.top(), r.width(), r.height());
+            cut = flipped.translated(W - x - part.width(), y);
+        } else {
+            cut.translate(x, y);
+        }
+        region -= cut;
+    }
+    return region;
+}
+
+void CSKDialog::rebuildOutline()
+{
+    const SkinRecord* s = skin();
+    if (!s)
+        return;
+    if (isMinimized() || size().expandedTo(minimumSize()) == size())
+        setMask(outline());
+}
+
+void CSKDialog::resizeEvent(QResizeEvent* event)
+{
+    Dialog::resizeEvent(event);
+    rebuildOutline();
+}
+
+void CSKDialog::changeEvent(QEvent* event)
+{
+    Dialog::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+        if (active_ != (isActiveWindow() && isEnabled())) {
+            active_ = isActiveWindow() && isEnabled();
+            update();
+        }
+        break;
+    case QEvent::EnabledChange:
+        if (!isEnabled() && active_) {
+            active_ = false;
+            update();
+        }
+        break;
+    case QEvent::WindowTitleChange:
+        if (!keepCaption_) {
+            caption_ = windowTitle();
+            update();
+        }
+        break;
+    case QEvent::WindowStateChange:
+        rebuildOutline();
+        update();
+        break;
+    default:
+        break;
+    }
+}
+
+void CSKDialog::paintEvent(QPaintEvent* event)
+{
+    if (!skin()) {
+        Dialog::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    paintFrame(painter);
+}
+
+void CSKDialog::paintFrame(QPainter& painter)
+{
+    const SkinRecord& s = *skin();
+    const int W = width();
+    const int H = height();
+    const auto& part = [&](int ltr, int rtl) -> const MemoryBitmap& { return s.part(mirrored_ ? rtl : ltr); };
+    const MemoryBitmap& tl = part(SkinTopLeft, SkinTopLeftRtl);
+    const MemoryBitmap& tr = part(SkinTopRight, SkinTopRightRtl);
+    const MemoryBitmap& bl = part(SkinBottomLeft, SkinBottomLeftRtl);
+    const MemoryBitmap& br = part(SkinBottomRight, SkinBottomRightRtl);
+
+    painter.save();
+    if (mirrored_) {
+        // the same numbers, seen in a mirror: what a mirrored window shows
+        painter.translate(W, 0);
+        painter.scale(-1, 1);
+    }
+    {
+        CDC dc(&painter);
+        tl.Draw(dc, 0, 0);
+        tr.Draw(dc, W - tr.width(), 0);
+        bl.Draw(dc, 0, H - bl.height());
+        br.Draw(dc, W - br.width(), H - br.height());
+        const MemoryBitmap& top = s.part(SkinTop);
+        const MemoryBitmap& left = s.part(SkinLeft);
+        const MemoryBitmap& right = s.part(SkinRight);
+        const MemoryBitmap& bottom = s.part(SkinBottom);
+        if (W - tl.width() - tr.width() > 0)
+            top.Draw(dc, tl.width(), 0, W - tl.width() - tr.width(), top.height());
+        if (H - tl.height() - bl.height() > 0)
+            left.Draw(dc, 0, tl.height(), left.width(), H - tl.height() - bl.height());
+        if (W - bl.width() - br.width() > 0)
+            bottom.Draw(dc, bl.width(), H - bottom.height(), W - bl.width() - br.width(), bottom.height());
+        if (H - tr.height() - br.height() > 0)
+            right.Draw(dc, W - right.width(), tr.height(), right.width(), H - tr.height() - br.height());
+    }
+    painter.restore();
+
+    paintCaptionText(painter);
+
+    painter.save();
+    if (mirrored_) {
+        painter.translate(W, 0);
+        painter.scale(-1, 1);
+    }
+    {
+        CDC dc(&painter);
+        paintButtons(dc);
+    }
+    painter.restore();
+}
+
+void CSKDialog::paintCaptionText(QPainter& painter)
+{
+    if (noCaptionText_ || caption_.isEmpty())
+        return;
+    const SkinRecord& s = *skin();
+    const MemoryBitmap& tl = s.part(mirrored_ ? SkinTopLeftRtl : SkinTopLeft);
+    const MemoryBitmap& tr = s.part(mirrored_ ? SkinTopRightRtl : SkinTopRight);
+    const QRect logicalRect(QPoint(tl.width() + 2, 0), QPoint(width() - tr.width() + 2 - 1, s.part(SkinTop).height() - 1));
+    CDC dc(&painter);
+    QFont font = QApplication::font();
+    font.setWeight(QFont::Bold);
+    dc.SelectFont(font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(active_ ? s.activeCaptionColor : s.inactiveCaptionColor);
+    UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
+    format |= mirrored_ ? (DT_RIGHT | DT_RTLREADING) : DT_LEFT;
+    QRect r = physical(logicalRect);
+    dc.DrawText(caption_, r, format);
+}
+
+void CSKDialog::paintButtons(CDC& dc)
+{
+    const SkinRecord& s = *skin();
+    const SkinFrame f = frame();
+    const bool buttonDown = pressed_;
+    const auto draw = [&](const QRect& r, int code, int normal, int hot, int down) {
+        if (r.isEmpty())
+            return;
+        int index = normal;
+        if (hover_ == code)
+            index = (buttonDown && !s.part(down).isEmpty()) ? down : hot;
+        s.part(index).Draw(dc, r.left(), r.top());
+    };
+    draw(f.closeRect(), HTCLOSE, SkinClose, SkinCloseHot, SkinClosePressed);
+    if (f.hasMaximise) {
+        if (isMaximized())
+            draw(f.maximiseRect(), HTMAXBUTTON, SkinRestore, SkinRestoreHot, SkinRestorePressed);
+        else
+            draw(f.maximiseRect(), HTMAXBUTTON, SkinMaximise, SkinMaximiseHot, SkinMaximisePressed);
+    }
+    if (f.hasMinimise)
+        draw(f.minimiseRect(), HTMINBUTTON, SkinMinimise, SkinMinimiseHot, SkinMinimisePressed);
+}
+
+namespace {
+
+bool isButtonCode(int code)
+{
+    return code == HTCLOSE || code == HTMAXBUTTON || code == HTMINBUTTON;
+}
+
+Qt::Edges edgesOf(int code)
+{
+    switch (code) {
+    case HTLEFT: return Qt::LeftEdge;
+    case HTRIGHT: return Qt::RightEdge;
+    case HTTOP: return Qt::TopEdge;
+    case HTBOTTOM: return Qt::BottomEdge;
+    case HTTOPLEFT: return Qt::TopEdge | Qt::LeftEdge;
+    case HTTOPRIGHT: return Qt::TopEdge | Qt::RightEdge;
+    case HTBOTTOMLEFT: return Qt::BottomEdge | Qt::LeftEdge;
+    case HTBOTTOMRIGHT: return Qt::BottomEdge | Qt::RightEdge;
+    default: return {};
+    }
+}
+
+} // namespace
+
+void CSKDialog::updateCursor(int code)
+{
+    switch (code) {
+    case HTLEFT: case HTRIGHT: setCursor(Qt::SizeHorCursor); break;
+    case HTTOP: case HTBOTTOM: setCursor(Qt::SizeVerCursor); break;
+    case HTTOPLEFT: case HTBOTTOMRIGHT: setCursor(Qt::SizeFDiagCursor); break;
+    case HTTOPRIGHT: case HTBOTTOMLEFT: setCursor(Qt::SizeBDiagCursor); break;
+    default: unsetCursor(); break;
+    }
+}
+
+void CSKDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!skin()) {
+        Dialog::mouseMoveEvent(event);
+        return;
+    }
+    if (dragCode_ != HTNOWHERE) {
+        const QPoint delta = event->globalPosition().toPoint() - dragStart_;
+        QRect g = dragGeometry_;
+        const Qt::Edges edges = edgesOf(dragCode_);
+        if (dragCode_ == HTCAPTION)
+            g.translate(delta);
+        if (edges & Qt::LeftEdge) g.setLeft(std::min(g.left() + delta.x(), g.right() - minimumWidth() + 1));
+        if (edges & Qt::RightEdge) g.setRight(g.right() + delta.x());
+        if (edges & Qt::TopEdge) g.setTop(std::min(g.top() + delta.y(), g.bottom() - minimumHeight() + 1));
+        if (edges & Qt::BottomEdge) g.setBottom(g.bottom() + delta.y());
+        setGeometry(g);
+        return;
+    }
+    const int code = hitTestAt(event->position().toPoint());
+    if (code != hover_) {
+        if (isButtonCode(code)) {
+            hover_ = code;
+            update();
+        } else if (isButtonCode(hover_)) {
+            hover_ = HTCAPTION;
+            update();
+        }
+    }
+    if (!(event->buttons() & Qt::LeftButton))
+        updateCursor(code);
+}
+
+void CSKDialog::startDrag(int code, QPoint globalPos)
+{
+    QWindow* window = windowHandle();
+    bool started = false;
+    if (window && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        started = code == HTCAPTION ? window->startSystemMove() : window->startSystemResize(edgesOf(code));
+    }
+    if (!started) {
+        dragCode_ = code;
+        dragStart_ = globalPos;
+        dragGeometry_ = geometry();
+    }
+}
+
+void CSKDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (!skin() || event->button() != Qt::LeftButton) {
+        Dialog::mousePressEvent(event);
+        return;
+    }
+    const int code = hitTestAt(event->position().toPoint());
+    if (isButtonCode(code)) {
+        hover_ = code;
+        pressed_ = true;
+        update();
+        return;
+    }
+    if (code == HTCAPTION || (sizable_ && edgesOf(code)))
+        startDrag(code, event->globalPosition().toPoint());
+}
+
+void CSKDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!skin() || event->button() != Qt::LeftButton) {
+        Dialog::mouseReleaseEvent(event);
+        return;
+    }
+    dragCode_ = HTNOWHERE;
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    const int code = hover_;
+    hover_ = HTCAPTION;
+    update();
+    // a press that moved off its button reset the hover, so nothing happens
+    if (!wasPressed || hitTestAt(event->position().toPoint()) != code)
+        return;
+    switch (code) {
+    case HTMINBUTTON: showMinimized(); break;
+    case HTMAXBUTTON: toggleMaximised(); break;
+    case HTCLOSE: close(); break;
+    default: break;
+    }
+}
+
+void CSKDialog::toggleMaximised()
+{
+    if (isMaximized() || isMinimized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void CSKDialog::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!skin() || event->button() != Qt::LeftButton) {
+        Dialog::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (hitTestAt(event->position().toPoint()) == HTCAPTION && hasMaximise_)
+        toggleMaximised();
+}
+
+void CSKDialog::leaveEvent(QEvent* event)
+{
+    Dialog::leaveEvent(event);
+    if (isButtonCode(hover_) && !pressed_) {
+        hover_ = HTCAPTION;
+        update();
+    }
+    unsetCursor();
+}

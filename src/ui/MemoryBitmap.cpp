@@ -1,0 +1,85 @@
+#include "ui/MemoryBitmap.h"
+
+bool MemoryBitmap::LoadResource(int id)
+{
+    Release();
+    if (id == 0)
+        return false;
+    for (const char* folder : {":/skin/", ":/bitmaps/"}) {
+        if (LoadFile(QLatin1String(folder) + QString::number(id) + QLatin1String(".png")))
+            return true;
+    }
+    return false;
+}
+
+bool MemoryBitmap::LoadFile(const QString& path)
+{
+    Release();
+    QImage image(path);
+    return Attach(image);
+}
+
+bool MemoryBitmap::Attach(const QImage& image)
+{
+    Release();
+    if (image.isNull())
+        return false;
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+void MemoryBitmap::Release()
+{
+    image_ = QImage();
+    transparent = false;
+    transparentColor = 0xFFFFFF;
+}
+
+QImage MemoryBitmap::keyed() const
+{
+    QImage out = image_.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = qRgb(GetRValue(transparentColor), GetGValue(transparentColor), GetBValue(transparentColor));
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
+                line[x] = 0;
+        }
+    }
+    return out;
+}
+
+void MemoryBitmap::Draw(CDC& dc, int x, int y, int w, int h) const
+{
+    if (image_.isNull())
+        return;
+    const int width = w ? w : image_.width();
+    const int height = h ? h : image_.height();
+    const QImage& source = transparent ? keyed() : image_;
+    if (width == image_.width() && height == image_.height())
+        dc.DrawImage(x, y, source);
+    else
+        dc.DrawImage(QRect(x, y, width, height), source, false);
+}
+
+QRegion MemoryBitmap::ColorRegion(COLORREF color) const
+{
+    QRegion region;
+    if (image_.isNull())
+        return region;
+    const QRgb key = qRgb(GetRValue(color), GetGValue(color), GetBValue(color)) & 0xFFFFFF;
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        int run = -1;
+        for (int x = 0; x <= image_.width(); ++x) {
+            const bool hit = x < image_.width() && (line[x] & 0xFFFFFF) == key;
+            if (hit && run < 0)
+                run = x;
+            else if (!hit && run >= 0) {
+                region += QRect(run, y, x - run, 1);
+                run = -1;
+            }
+        }
+    }
+    return region;
+}

@@ -1,0 +1,289 @@
+// Paints the frame artwork of the two dialog skins into resources/skin/, one
+// PNG per bitmap id. Run through scripts/skin-art; the PNGs are committed, so
+// this only runs when the artwork changes.
+//
+// Magenta (255, 0, 255) marks the corner pixels that fall outside the window.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+
+namespace {
+
+const QColor kKey(255, 0, 255);
+const QColor kOuter(0x4f, 0x68, 0x8c);     // outline of the window
+const QColor kInner(0x9c, 0xb0, 0xca);     // line between frame and body
+const QColor kCaptionTop(0xf5, 0xf8, 0xfc);
+const QColor kCaptionBottom(0xc6, 0xd5, 0xe8);
+const QColor kEdgeOut(0xc6, 0xd5, 0xe8);
+const QColor kEdgeIn(0xdc, 0xe5, 0xf0);
+const int kCaption = 38;
+const int kEdge = 11;
+const int kBottom = 12;
+const int kRadius = 7;
+
+QString g_out;
+
+void save(const QImage& image, int id)
+{
+    const QString path = g_out + QStringLiteral("/%1.png").arg(id);
+    if (!image.convertToFormat(QImage::Format_RGB888).save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+QLinearGradient captionGradient()
+{
+    QLinearGradient g(0, 1, 0, kCaption - 1);
+    g.setColorAt(0, kCaptionTop);
+    g.setColorAt(0.55, QColor(0xdf, 0xe8, 0xf3));
+    g.setColorAt(1, kCaptionBottom);
+    return g;
+}
+
+// The caption band of any width: outline on top, separator at the bottom.
+void paintCaption(QPainter& p, int width)
+{
+    p.fillRect(QRect(0, 0, width, kCaption), captionGradient());
+    p.fillRect(QRect(0, 0, width, 1), kOuter);
+    p.fillRect(QRect(0, 1, width, 1), QColor(255, 255, 255));
+    p.fillRect(QRect(0, kCaption - 1, width, 1), kInner);
+}
+
+// A vertical edge, kEdge wide: outline outside, a soft ramp, a line inside.
+void paintEdge(QPainter& p, int height, bool left)
+{
+    QLinearGradient g(left ? 0 : kEdge, 0, left ? kEdge : 0, 0);
+    g.setColorAt(0, kEdgeOut);
+    g.setColorAt(1, kEdgeIn);
+    p.fillRect(QRect(0, 0, kEdge, height), g);
+    p.fillRect(QRect(left ? 0 : kEdge - 1, 0, 1, height), kOuter);
+    p.fillRect(QRect(left ? 1 : kEdge - 2, 0, 1, height), QColor(0xe8, 0xef, 0xf7));
+    p.fillRect(QRect(left ? kEdge - 1 : 0, 0, 1, height), kInner);
+}
+
+void paintBottom(QPainter& p, int width)
+{
+    QLinearGradient g(0, 0, 0, kBottom);
+    g.setColorAt(0, kEdgeIn);
+    g.setColorAt(1, kEdgeOut);
+    p.fillRect(QRect(0, 0, width, kBottom), g);
+    p.fillRect(QRect(0, 0, width, 1), kInner);
+    p.fillRect(QRect(0, kBottom - 1, width, 1), kOuter);
+}
+
+// Cuts the outline of a rounded corner: outside pixels become the key colour,
+// the outline follows the arc without any pink fringe.
+void cutCorner(QImage& image, QPoint corner, int radius)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const bool right = corner.x() > 0;
+    const bool bottom = corner.y() > 0;
+    const double cx = right ? w - radius : radius;
+    const double cy = bottom ? h - radius : radius;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool inCornerBox = (right ? x >= w - radius : x < radius)
+                && (bottom ? y >= h - radius : y < radius);
+            if (!inCornerBox)
+                continue;
+            const double dx = x + 0.5 - cx;
+            const double dy = y + 0.5 - cy;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d > radius)
+                image.setPixelColor(x, y, kKey);
+            else if (d > radius - 1.2)
+                image.setPixelColor(x, y, kOuter);
+        }
+    }
+}
+
+// The program's emblem: a seven-branched lamp on a rounded plaque.
+void paintEmblem(QPainter& p, const QRectF& box)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient plaque(box.topLeft(), box.bottomLeft());
+    plaque.setColorAt(0, QColor(0x3b, 0x62, 0x9b));
+    plaque.setColorAt(1, QColor(0x1f, 0x3c, 0x6b));
+    p.setPen(QPen(QColor(0x18, 0x2f, 0x55), 1));
+    p.setBrush(plaque);
+    p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+
+    const double cx = box.center().x();
+    const double top = box.top() + box.height() * 0.24;
+    const double base = box.bottom() - box.height() * 0.24;
+    const double span = box.width() * 0.34;
+    QPen gold(QColor(0xf2, 0xc9, 0x4c), std::max(1.2, box.width() / 14.0), Qt::SolidLine, Qt::RoundCap);
+    p.setPen(gold);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i) {
+        const double r = span * i / 3.0;
+        QPainterPath arm;
+        arm.moveTo(cx - r, top);
+        arm.quadTo(cx - r, base - box.height() * 0.12, cx, base - box.height() * 0.12);
+        arm.quadTo(cx + r, base - box.height() * 0.12, cx + r, top);
+        p.drawPath(arm);
+    }
+    p.drawLine(QPointF(cx, top), QPointF(cx, base));
+    p.drawLine(QPointF(cx - span * 0.5, base), QPointF(cx + span * 0.5, base));
+    p.restore();
+}
+
+// The top-left corner with the start of the caption. The mirrored set is
+// drawn flipped at run time (it ends up at the right of a right-to-left
+// window), so its artwork is the wanted look flipped: outline and rounding
+// mirrored, while the emblem and the name still read the right way round.
+QImage topLeft(int width, bool mainWindow, bool mirroredSet)
+{
+    QImage image(width, kCaption, QImage::Format_RGB32);
+    QPainter p(&image);
+    paintCaption(p, width);
+    const int outline = mirroredSet ? width - 1 : 0;
+    const int highlight = mirroredSet ? width - 2 : 1;
+    p.fillRect(QRect(outline, 0, 1, kCaption), kOuter);
+    p.fillRect(QRect(highlight, 1, 1, kCaption - 2), QColor(255, 255, 255));
+    const auto at = [&](double x, double w) { return mirroredSet ? width - x - w : x; };
+    if (mainWindow) {
+        paintEmblem(p, QRectF(at(12, 26), 6, 26, 26));
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(17);
+        font.setBold(true);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(font);
+        const QFontMetrics fm(font);
+        const QString name = QStringLiteral("Velmora ");
+        const int nameWidth = fm.horizontalAdvance(name);
+        const int total = nameWidth + fm.horizontalAdvance(QStringLiteral("2"));
+        const int x = int(at(46, total));
+        p.setPen(QColor(0x1f, 0x3c, 0x6b));
+        p.drawText(QRect(x, 0, nameWidth + 4, kCaption), Qt::AlignVCenter | Qt::AlignLeft, name);
+        p.setPen(QColor(0xc0, 0x8a, 0x10));
+        p.drawText(QRect(x + nameWidth, 0, 20, kCaption), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("2"));
+        p.setPen(kInner);
+        const int sep = mirroredSet ? 3 : width - 4;
+        p.drawLine(sep, 9, sep, kCaption - 10);
+    } else {
+        paintEmblem(p, QRectF(at(14, 19), 10, 19, 19));
+    }
+    p.end();
+    cutCorner(image, QPoint(mirroredSet ? 1 : 0, 0), kRadius);
+    return mirroredSet ? image.mirrored(true, false) : image;
+}
+
+QImage topRight()
+{
+    QImage image(17, kCaption, QImage::Format_RGB32);
+    QPainter p(&image);
+    paintCaption(p, 17);
+    p.fillRect(QRect(16, 0, 1, kCaption), kOuter);
+    p.end();
+    cutCorner(image, QPoint(1, 0), kRadius);
+    return image;
+}
+
+QImage bottomCorner(bool left)
+{
+    QImage image(kEdge, kBottom, QImage::Format_RGB32);
+    QPainter p(&image);
+    paintBottom(p, kEdge);
+    // the edge's outline runs down to the corner
+    p.fillRect(QRect(left ? 0 : kEdge - 1, 0, 1, kBottom), kOuter);
+    p.fillRect(QRect(left ? kEdge - 1 : 0, 0, 1, 1), kInner);
+    p.end();
+    cutCorner(image, QPoint(left ? 0 : 1, 1), 4);
+    return image;
+}
+
+enum class Glyph { Minimise, Maximise, Close };
+
+QImage captionButton(Glyph glyph, bool hot)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    QPainter p(&image);
+    // the caption band's own rows 10..25 behind the button
+    p.translate(0, -10);
+    p.fillRect(QRect(0, 10, 16, 16), captionGradient());
+    p.translate(0, 10);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(0.5, 0.5, 15, 15);
+    QColor fill = hot ? (glyph == Glyph::Close ? QColor(0xd9, 0x43, 0x3b) : QColor(0x5b, 0x84, 0xbf))
+                      : QColor(0xf4, 0xf7, 0xfb);
+    QColor line = hot ? fill.darker(135) : QColor(0x8a, 0xa0, 0xbe);
+    QLinearGradient g(0, 0, 0, 16);
+    g.setColorAt(0, fill.lighter(hot ? 118 : 102));
+    g.setColorAt(1, fill.darker(hot ? 108 : 104));
+    p.setPen(QPen(line, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(face, 3, 3);
+    const QColor ink = hot ? QColor(255, 255, 255) : QColor(0x2a, 0x43, 0x68);
+    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::SquareCap));
+    p.setBrush(Qt::NoBrush);
+    switch (glyph) {
+    case Glyph::Minimise: p.drawLine(QPointF(4.5, 11), QPointF(11.5, 11)); break;
+    case Glyph::Maximise:
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(ink, 1));
+        p.drawRect(QRect(4, 4, 7, 7));
+        p.drawLine(4, 5, 11, 5);
+        break;
+    case Glyph::Close:
+        p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 5), QPointF(11, 11));
+        p.drawLine(QPointF(11, 5), QPointF(5, 11));
+        break;
+    }
+    p.end();
+    return image;
+}
+
+QImage strip(int w, int h, void (*paint)(QPainter&, int), int length)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter p(&image);
+    paint(p, length);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources/skin");
+    QDir().mkpath(g_out);
+
+    save(topLeft(215, true, false), 145);
+    save(topLeft(51, false, false), 144);
+    save(topLeft(215, true, true), 146);
+    save(topLeft(51, false, true), 147);
+    save(topRight(), 148);
+    save(strip(2, kCaption, paintCaption, 2), 143);
+
+    QImage left(kEdge, 2, QImage::Format_RGB32);
+    { QPainter p(&left); paintEdge(p, 2, true); }
+    QImage right(kEdge, 2, QImage::Format_RGB32);
+    { QPainter p(&right); paintEdge(p, 2, false); }
+    save(left, 139);
+    save(right, 141);
+    save(left, 140);
+    save(right, 142);
+
+    save(bottomCorner(true), 135);
+    save(bottomCorner(false), 137);
+    save(bottomCorner(true), 136);
+    save(bottomCorner(false), 138);
+    save(strip(2, kBottom, paintBottom, 2), 134);
+
+    save(captionButton(Glyph::Minimise, false), 151);
+    save(captionButton(Glyph::Minimise, true), 152);
+    save(captionButton(Glyph::Maximise, false), 149);
+    save(captionButton(Glyph::Maximise, true), 150);
+    save(captionButton(Glyph::Close, false), 153);
+    save(captionButton(Glyph::Close, true), 154);
+    return 0;
+}
