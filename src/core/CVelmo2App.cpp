@@ -7,6 +7,7 @@
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "platform/Profile.h"
+#include "platform/TextConversion.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -42,6 +43,13 @@ bool samePath(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 bool isBareFileName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
+}
+
+// A folder that nobody may write to (the read-only attribute of Windows).
+bool isReadOnlyFolder(const QString& folder)
+{
+    constexpr auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(QFileInfo(folder).permissions() & writeBits);
 }
 
 // Resets the main window's idle counter on user input.
@@ -128,6 +136,8 @@ void CVelmo2App::LoadLanguageChoice()
         languageFile = english ? QStringLiteral("English.xml") : QStringLiteral("Hebrew.xml");
         languageCode = english ? QStringLiteral("en") : QStringLiteral("he");
     }
+    // Older language files may be in the ANSI code page of the chosen language.
+    SetAnsiCodePage(languageCode == u"he" ? CodePage::Windows1255 : CodePage::Windows1252);
 #ifdef VELMORA_HAVE_SETTINGS
     settings.LanguageFile = languageFile;
     settings.LanguageCode = languageCode;
@@ -143,7 +153,11 @@ void CVelmo2App::LoadUiLanguage(const QString& fileName)
     for (const LanguageInfo& language : languages)
         if (LoadLanguageFile(language.filePath))
             return;
-    // No language: a fixed text in both languages, in the platform's own box.
+    // No language: a fixed text in both languages, in the platform's own box,
+    // once per run (every database open tries the language again).
+    if (missingLanguageShown_)
+        return;
+    missingLanguageShown_ = true;
     if (ShowPlatformError)
         ShowPlatformError(MissingLanguageFilesText());
     else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -239,7 +253,7 @@ QString GetDatabasePath()
     QString folder = Profile::GetMachineString(databaseFolderValue);
     while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
         folder.chop(1);
-    if (folder.isEmpty() || !IsDirectoryPath(folder) || !QFileInfo(folder).isWritable())
+    if (folder.isEmpty() || !IsDirectoryPath(folder) || isReadOnlyFolder(folder))
         return defaultPath;
     const QString path = folder + u'/' + databaseFileName;
     if (samePath(path, programFile) && !Profile::DeleteMachineValue(databaseFolderValue))

@@ -84,6 +84,7 @@ private:
     MainWindowFactory mainWindowFactory_;
     IMainWindow* mainWindow_ = nullptr;
     std::unique_ptr<QObject> idleWatch_;
+    bool missingLanguageShown_ = false;
 };
 
 // The application object of the process.
