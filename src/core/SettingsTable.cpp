@@ -1,0 +1,176 @@
+#include "SettingsTable.h"
+
+#include "AutoOpenDatabase.h"
+#include "CVelmo2App.h"
+#include "IXmlSerializable.h"
+#include "SQLiteDatabase.h"
+#include "XmlDocument.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+AutoOpenDatabase*& holderOverride()
+{
+    static AutoOpenDatabase* holder = nullptr;
+    return holder;
+}
+
+QString doubledQuotes(QString name)
+{
+    return name.replace(u'\'', QStringLiteral("''"));
+}
+
+// The stored text of a row, or nothing when the row is missing, NULL, or the
+// database cannot be opened.
+std::optional<QString> settingText(const QString& name)
+{
+    AutoOpenDatabase* holder = SettingsDatabaseHolder();
+    if (!holder)
+        return std::nullopt;
+    AutoOpenDatabase::AutoIncrement guard(holder);
+    SQLite::Database* db = holder->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return std::nullopt;
+    SQLite::TablePtr table = db->Query(
+        QStringLiteral("select value from settings where name='%1' and not value is null").arg(doubledQuotes(name)));
+    if (!table || !table->ResetRow())
+        return std::nullopt;
+    return table->Value(0);
+}
+
+// prepare / bind / step / finalize, again while the schema changed under the statement.
+int runWithRetry(SQLite::Database* db, const QByteArray& sql, const std::function<int(sqlite3_stmt*)>& use)
+{
+    int rc = SQLITE_SCHEMA;
+    while (rc == SQLITE_SCHEMA) {
+        sqlite3_stmt* statement = nullptr;
+        rc = sqlite3_prepare(db->Handle(), sql.constData(), -1, &statement, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+        const int used = use(statement);
+        rc = sqlite3_finalize(statement);
+        if (rc == SQLITE_OK && used != SQLITE_OK && used != SQLITE_DONE && used != SQLITE_ROW)
+            rc = used;
+    }
+    return rc;
+}
+
+} // namespace
+
+AutoOpenDatabase* SettingsDatabaseHolder()
+{
+    if (holderOverride())
+        return holderOverride();
+    CVelmo2App* app = AfxGetApp();
+    return app ? &app->database : nullptr;
+}
+
+void SetSettingsDatabaseHolder(AutoOpenDatabase* holder)
+{
+    holderOverride() = holder;
+}
+
+qint32 GetSettingInt(const QString& name, qint32 defaultValue)
+{
+    const auto text = settingText(name);
+    return text ? qint32(std::strtol(text->toUtf8().constData(), nullptr, 10)) : defaultValue;
+}
+
+quint32 GetSettingUInt(const QString& name, quint32 defaultValue)
+{
+    const auto text = settingText(name);
+    return text ? quint32(std::strtoul(text->toUtf8().constData(), nullptr, 10)) : defaultValue;
+}
+
+float GetSettingFloat(const QString& name, float defaultValue)
+{
+    const auto text = settingText(name);
+    return text ? float(std::strtod(text->toUtf8().constData(), nullptr)) : defaultValue;
+}
+
+QString GetSettingString(const QString& name, const QString& defaultValue)
+{
+    return settingText(name).value_or(defaultValue);
+}
+
+bool SetSettingInt(const QString& name, qint32 value)
+{
+    AutoOpenDatabase* holder = SettingsDatabaseHolder();
+    if (!holder)
+        return false;
+    AutoOpenDatabase::AutoIncrement guard(holder);
+    SQLite::Database* db = holder->GetDatabase();
+    return SQLite::Database::IsOpen(db)
+        && db->Execute(QStringLiteral("replace into settings (name, value) values ('%1', %2)")
+                           .arg(doubledQuotes(name))
+                           .arg(value))
+        == 0;
+}
+
+bool DeleteSetting(const QString& name)
+{
+    AutoOpenDatabase* holder = SettingsDatabaseHolder();
+    if (!holder)
+        return false;
+    AutoOpenDatabase::AutoIncrement guard(holder);
+    SQLite::Database* db = holder->GetDatabase();
+    return SQLite::Database::IsOpen(db)
+        && db->Execute(QStringLiteral("delete from settings where name='%1'").arg(doubledQuotes(name))) == 0
+        && db->GetChanges() == 1;
+}
+
+bool SaveSerializable(const QString& name, SQLite::Database* db, IXmlSerializable* object)
+{
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    return SaveSerializableWithSql(
+        QStringLiteral("replace into settings (name, value) values ('%1', ?)").arg(doubledQuotes(name)), object, db, 0);
+}
+
+bool SaveSerializableWithSql(const QString& sql, IXmlSerializable* object, SQLite::Database* db, int parameterIndex)
+{
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    XmlDocument document;
+    object->WriteToXml(document);
+    document.Root()->SetExportFlags();
+    const QByteArray text = document.ToUtf8();
+    const int rc = runWithRetry(db, sql.toUtf8(), [&](sqlite3_stmt* statement) {
+        sqlite3_bind_text(statement, parameterIndex + 1, text.constData(), int(text.size()), SQLITE_STATIC);
+        return sqlite3_step(statement);
+    });
+    return rc == SQLITE_OK;
+}
+
+bool LoadSerializable(const QString& name, SQLite::Database* db, IXmlSerializable* object)
+{
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    return LoadSerializableWithSql(
+        QStringLiteral("select value from settings where name='%1'").arg(doubledQuotes(name)), 0, db, object);
+}
+
+bool LoadSerializableWithSql(const QString& sql, int column, SQLite::Database* db, IXmlSerializable* object)
+{
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    const int rc = runWithRetry(db, sql.toUtf8(), [&](sqlite3_stmt* statement) {
+        const int step = sqlite3_step(statement);
+        if (step != SQLITE_ROW)
+            return step;
+        // The text ends at its first NUL byte, as the C library reads it.
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        XmlDocument document;
+        if (text && *text) {
+            document.Clear();
+            document.Parse(text, qsizetype(std::strlen(text)));
+        }
+        object->ReadFromXml(*document.Root());
+        return step;
+    });
+    return rc == SQLITE_OK;
+}
