@@ -313,12 +313,10 @@ void CVelmo2App::ensureGuestMember(SQLite::Database* db)
 void CVelmo2App::warnNewerDatabase()
 {
     lastOpenWarning = Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER"));
-#if __has_include("core/CMessageBoxDlg.h")
-    CMessageBoxDlg box(AfxGetMainWnd());
-    box.Show(lastOpenWarning, QString(), 1);
-#else
-    qWarning("%s", qPrintable(lastOpenWarning)); // until the program's message box lands
-#endif
+    if (ShowMessageBox)
+        ShowMessageBox(AfxGetMainWnd(), lastOpenWarning, 1); // OK only
+    else
+        qWarning("%s", qPrintable(lastOpenWarning));
 }
 
 int CVelmo2App::readSchemaVersion()

@@ -71,6 +71,10 @@ public:
     // The platform's error box for the few errors outside any dialog (no
     // language file). Tests replace it to count what would be shown.
     static inline std::function<void(const QString&)> ShowPlatformError;
+    // The program's message box (parent, text, style 0 Yes/No, 1 OK, 2
+    // Yes/No/Cancel) for the notices of the open sequence; the program
+    // installs it, as the box belongs to the user-interface layer.
+    static inline std::function<int(QWidget*, const QString&, int)> ShowMessageBox;
     // The last warning that the open sequence showed (a newer database file).
     QString lastOpenWarning;
 
