@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/SQLiteDatabase.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+class SQLiteDatabaseTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SQLITE_OK, db.Open(scratch.file("test.dat")));
+        ASSERT_EQ(0, db.Execute("create table t (id integer PRIMARY KEY AUTOINCREMENT, name text, b blob)"));
+    }
+
+    testsupport::ScratchDir scratch;
+    SQLite::Database db;
+};
+
+} // namespace
+
+TEST(SQLiteDatabaseClosed, EveryOperationAnswersOneWithoutReachingTheLibrary)
+{
+    SQLite::Database db;
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_FALSE(SQLite::Database::IsOpen(nullptr));
+    // A new object, opened or not, answers 0; so does a null one.
+    EXPECT_EQ(0, db.GetLastError());
+    EXPECT_EQ(0, SQLite::Database::LastErrorOf(nullptr));
+
+    EXPECT_EQ(1, db.Execute("select 1"));
+    EXPECT_EQ(1, db.GetLastError());
+
+    db.SetLastError(0);
+    EXPECT_FALSE(db.Query("select 1"));
+    EXPECT_EQ(1, db.GetLastError());
+
+    db.SetLastError(0);
+    const SQLite::Table table = db.QueryTable("select 1");
+    EXPECT_EQ(0, table.GetRowCount());
+    EXPECT_EQ(0, table.GetColumnCount());
+    EXPECT_EQ(-1, table.GetCurrentRow());
+    EXPECT_EQ(1, db.GetLastError());
+
+    std::optional<QString> scalar = QStringLiteral("stale");
+    EXPECT_EQ(0, db.QueryScalar("select 1", scalar));
+    EXPECT_FALSE(scalar);
+
+    std::optional<QByteArray> blob = QByteArray("stale");
+    EXPECT_EQ(1, db.ReadBlob("select b from t", blob));
+    EXPECT_FALSE(blob);
+    EXPECT_EQ(1, db.WriteBlob("insert into t (b) values(?)", QByteArray("x")));
+    EXPECT_EQ(0, db.GetLastInsertRowId());
+    EXPECT_EQ(0, db.GetChanges());
+    EXPECT_FALSE(db.BeginTransaction());
+    EXPECT_FALSE(db.CommitTransaction());
+    EXPECT_EQ(1, db.GetLastError());
+}
+
+TEST(SQLiteDatabaseClosed, AFailedOpenKeepsItsCodeAndStaysClosed)
+{
+    testsupport::ScratchDir scratch;
+    SQLite::Database db;
+    EXPECT_EQ(SQLITE_CANTOPEN, db.Open(scratch.file("no/such/folder/x.dat")));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(SQLITE_CANTOPEN, db.GetLastError());
+    EXPECT_EQ(nullptr, db.Handle());
+}
+
+TEST_F(SQLiteDatabaseTest, TheLastErrorIsKeptUntilAnotherFailureOrATransaction)
+{
+    EXPECT_EQ(SQLITE_ERROR, db.Execute("select * from missing"));
+    EXPECT_EQ(SQLITE_ERROR, db.GetLastError());
+    EXPECT_EQ(SQLITE_CONSTRAINT, db.Execute("insert into t (id) values(1); insert into t (id) values(1)"));
+    EXPECT_EQ(SQLITE_CONSTRAINT, db.GetLastError());
+    EXPECT_EQ(0, db.Execute("select 1"));
+    EXPECT_TRUE(db.Query("select 1"));
+    EXPECT_EQ(SQLITE_CONSTRAINT, db.GetLastError());
+    EXPECT_TRUE(db.BeginTransaction());
+    EXPECT_EQ(0, db.GetLastError());
+    EXPECT_TRUE(db.CommitTransaction());
+
+    // A failed query still gives a table, without rows.
+    SQLite::TablePtr failed = db.Query("select nonsense from nowhere");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(0, failed->GetRowCount());
+    EXPECT_EQ(SQLITE_ERROR, db.GetLastError());
+}
+
+TEST_F(SQLiteDatabaseTest, TextRoundTripsHebrewApostrophesAndNull)
+{
+    const QString name = QStringLiteral("בית הכנסת \"אוהל\" O'Brien — ₪");
+    QString quoted = name;
+    quoted.replace("'", "''");
+    ASSERT_EQ(0, db.Execute("insert into t (name) values('" + quoted + "')"));
+    const qint64 id = db.GetLastInsertRowId();
+    EXPECT_EQ(1, db.GetChanges());
+    ASSERT_EQ(0, db.Execute("insert into t (name) values(NULL)"));
+    EXPECT_EQ(id + 1, db.GetLastInsertRowId());
+
+    SQLite::TablePtr table = db.Query("select id, name as NaMe from t order by id");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(2, table->GetRowCount());
+    EXPECT_EQ(0, table->GetCurrentRow());
+    EXPECT_EQ(name, *table->GetValue("name"));
+    EXPECT_EQ(QString::number(id), *table->GetValue(0));
+    ASSERT_TRUE(table->NextRow());
+    ASSERT_NE(nullptr, table->GetValue("NAME"));
+    EXPECT_EQ(QString(), *table->GetValue("NAME")); // NULL reads as the empty text
+    EXPECT_FALSE(table->NextRow());
+    EXPECT_EQ(1, table->GetCurrentRow());
+
+    std::optional<QString> scalar;
+    db.QueryScalar("select name from t where id=" + QString::number(id), scalar);
+    EXPECT_EQ(name, scalar);
+    db.QueryScalar("select name from t where id=-5", scalar);
+    EXPECT_FALSE(scalar);
+    db.QueryScalar("select NULL", scalar);
+    EXPECT_EQ(QString(), scalar);
+}
+
+TEST_F(SQLiteDatabaseTest, BlobsAreBoundAndReadByteForByte)
+{
+    const QByteArray bytes("\0\1\2'\xff\0", 6);
+    ASSERT_EQ(0, db.WriteBlob("insert into t (id, b) values(1, ?)", bytes));
+    ASSERT_EQ(0, db.WriteBlob("insert into t (id, b) values(2, ?)", QByteArray()));
+    ASSERT_EQ(0, db.Execute("insert into t (id, b) values(3, NULL)"));
+
+    struct Case {
+        const char* sql;
+        std::optional<QByteArray> expected;
+    } const cases[] = {
+        { "select b from t where id=1", bytes },
+        { "select b from t where id=2", QByteArray() }, // zero-length: a value, empty
+        { "select b from t where id=3", QByteArray() },
+        { "select b from t where id=4", std::nullopt }, // no row: no value
+    };
+    for (const Case& c : cases) {
+        std::optional<QByteArray> blob;
+        EXPECT_EQ(0, db.ReadBlob(c.sql, blob)) << c.sql;
+        EXPECT_EQ(c.expected, blob) << c.sql;
+    }
+    std::optional<QByteArray> blob;
+    EXPECT_EQ(SQLITE_ERROR, db.ReadBlob("select b from nowhere", blob));
+    EXPECT_EQ(SQLITE_ERROR, db.GetLastError());
+    // A failed step reports its code through finalize (the legacy prepare).
+    EXPECT_EQ(SQLITE_CONSTRAINT, db.WriteBlob("insert into t (id, b) values(1, ?)", bytes));
+}
+
+TEST_F(SQLiteDatabaseTest, ConcatIsAvailableWithSQLitesMeaning)
+{
+    struct Case {
+        const char* expression;
+        const char* expected;
+    } const cases[] = {
+        { "concat('a', NULL, 'b', 3, 1.5)", "ab31.5" },
+        { "concat(NULL)", "" },
+        { "typeof(concat(NULL, NULL))", "text" },
+        { "typeof(concat(12))", "text" },
+        { "concat('שלום', ' ', 'O''Brien')", "שלום O'Brien" },
+    };
+    for (const Case& c : cases) {
+        std::optional<QString> value;
+        db.QueryScalar(QStringLiteral("select ") + QString::fromUtf8(c.expression), value);
+        EXPECT_EQ(QString::fromUtf8(c.expected), value) << c.expression;
+    }
+    EXPECT_NE(0, db.Execute("select concat()"));
+}
