@@ -67,7 +67,10 @@ double JulianDay(CivilDate date, double hours)
 
 SunPosition SunPositionOfDay(CivilDate date, double longitude)
 {
-    const double d = JulianDay(date, 0) - JulianDay(CivilDate(31, 12, 1999), 0);
+    // The sun is placed where it stands at the place's noon: taken at midnight
+    // of universal time instead, the declination runs up to a day behind the
+    // evening in the Americas, which moves sunset there by a minute and a half.
+    const double d = JulianDay(date, 0) - JulianDay(CivilDate(31, 12, 1999), 0) + 0.5 - longitude / 360;
 
     const double M = into360(356.047 + 0.9856002585 * d);
     const double e = 0.016709 - 1.151e-9 * d;

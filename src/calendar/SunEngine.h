@@ -19,7 +19,7 @@ struct SunPosition {
     double noon = 0;        // the sun's transit, hours of universal time, 0..24
 };
 
-// Where the sun stands on a civil date, seen from a longitude (east positive).
+// Where the sun stands on a civil date at the noon of a longitude (east positive).
 SunPosition SunPositionOfDay(CivilDate date, double longitude);
 
 // Hours from the transit until the sun stands at the altitude (degrees, negative
