@@ -1,5 +1,7 @@
 #include "platform/Dialog.h"
 
+#include "platform/WindowMessages.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,6 +15,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -310,6 +314,26 @@ QRect Dialog::GetDlgItemRect(int id) const
     return r;
 }
 
+void Dialog::SetWindowSize(int width, int height)
+{
+    const QMargins m = layout()->contentsMargins();
+    resize(width, height);
+    body_->resize(std::max(0, size().width() - m.left() - m.right()),
+                  std::max(0, size().height() - m.top() - m.bottom()));
+}
+
+void Dialog::CenterWindow()
+{
+    QRect area;
+    if (QWidget* owner = parentWidget())
+        area = owner->window()->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
 void Dialog::onCommand(int id, Handler handler)
 {
     commands_.insert(id, std::move(handler));
@@ -419,14 +443,23 @@ void Dialog::onMessage(UINT message, MessageHandler handler)
 
 LRESULT Dialog::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto it = messages_.constFind(message);
-    if (it == messages_.constEnd())
-        return 0;
-    const MessageHandler handler = *it;
-    return handler(wParam, lParam);
+    return ::SendMessage(this, message, wParam, lParam);
+}
+
+bool Dialog::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(this, message, wParam, lParam);
 }
 
 bool Dialog::event(QEvent* event)
 {
+    if (WindowMessageEvent* m = WindowMessageEvent::from(event)) {
+        const auto it = messages_.constFind(m->message());
+        if (it != messages_.constEnd()) {
+            const MessageHandler handler = *it; // the handler may replace itself
+            m->setResult(handler(m->wParam(), m->lParam()));
+            return true;
+        }
+    }
     return QDialog::event(event);
 }

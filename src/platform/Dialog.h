@@ -60,6 +60,11 @@ public:
     void MoveDlgItem(int id, const QRect& clientRect);
     QRect GetDlgItemRect(int id) const;
     QRect GetClientRect() const { return QRect(QPoint(0, 0), body_->size()); }
+    // Resizes the window (frame included) and its client area with it, at once,
+    // so that controls can be placed in the new client area before it shows.
+    void SetWindowSize(int width, int height);
+    // Centres the window on its parent (on the screen without one).
+    void CenterWindow();
     void SetWindowText(const QString& text) { setWindowTitle(text); }
     QString GetWindowText() const { return windowTitle(); }
     // Widgets created in code join the id map here.
@@ -83,10 +88,12 @@ public:
     void KillTimer(UINT id);
     bool isTimerRunning(UINT id) const { return timers_.contains(id); }
 
-    // Window messages by number (registered or WM_APP/WM_USER based).
+    // Window messages by number (registered or WM_APP/WM_USER based): sent or
+    // posted WindowMessageEvents reach the handler of their number.
     using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
     void onMessage(UINT message, MessageHandler handler);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     bool hasMessageHandler(UINT message) const { return messages_.contains(message); }
 
     // The test seam: answers for the next modal dialogs, taken in order. The

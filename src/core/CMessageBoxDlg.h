@@ -1,0 +1,40 @@
+// The program's own notice and question box: a skinned dialog that sizes
+// itself to its text and shows one to three buttons by style.
+#pragma once
+
+#include "ui/CSKDialog.h"
+
+#include <memory>
+
+namespace Ui { class CMessageBoxDlg; }
+class CButtonST;
+
+class CMessageBoxDlg : public CSKDialog {
+    Q_OBJECT
+public:
+    enum Style { YesNo = 0, Ok = 1, YesNoCancel = 2 };
+
+    explicit CMessageBoxDlg(QWidget* parent = nullptr);
+    ~CMessageBoxDlg() override;
+
+    // Shows the text and returns the answer: IDYES, IDNO, IDOK or IDCANCEL.
+    // A caption gives the dialogs' skin (1) and a title; without one the box
+    // wears the main window's skin (0).
+    int Show(const QString& text, const QString& caption, int style);
+
+    int skinChoice() const { return skinChoice_; }
+    int style() const { return style_; }
+    QString text() const { return text_; }
+
+protected:
+    bool OnInitDialog() override;
+    void OnCancel() override;
+    QString shownText() const override { return text_; }
+
+private:
+    std::unique_ptr<Ui::CMessageBoxDlg> ui_;
+    QString text_;
+    QString caption_;
+    int skinChoice_ = 0;
+    int style_ = Ok;
+};

@@ -1,0 +1,13 @@
+#include "core/DialogText.h"
+
+#include "platform/CDC.h"
+
+#include <QWidget>
+
+DialogTextSize measureDialogText(QWidget* control, const QString& text, unsigned int extraFormat)
+{
+    CDC dc(control, CDC::Mode::MeasureOnly);
+    QRect r;
+    dc.DrawText(text, r, DT_CALCRECT | extraFormat);
+    return DialogTextSize{r.width(), r.height()};
+}
