@@ -2,10 +2,15 @@
 
 #include "core/CivilDateFormat.h"
 #include "core/DatabaseSchema.h"
+#include "core/DatabaseUpgrade.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
+#include "core/QueueSettings.h"
 #include "core/SQLiteDatabase.h"
+#include "core/SettingsTable.h"
 #include "core/TextQuoting.h"
+#include "core/Velmo2Settings.h"
+#include "core/XmlDocument.h"
 #include "platform/Profile.h"
 #include "platform/TextConversion.h"
 
@@ -17,16 +22,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#if __has_include("core/Velmo2Settings.h")
-#include "core/Velmo2Settings.h"
-#define VELMORA_HAVE_SETTINGS 1
-#else
-class Velmo2Settings { }; // stands in until the settings object lands
-#endif
 
 namespace {
 
-constexpr int currentSchemaVersion = 52;
+constexpr int currentSchemaVersion = CurrentSchemaVersion;
 const QString databaseFileName = QStringLiteral("Velmora2.dat");
 const QString databaseFolderValue = QStringLiteral("Database Folder");
 
@@ -138,10 +137,8 @@ void CVelmo2App::LoadLanguageChoice()
     }
     // Older language files may be in the ANSI code page of the chosen language.
     SetAnsiCodePage(languageCode == u"he" ? CodePage::Windows1255 : CodePage::Windows1252);
-#ifdef VELMORA_HAVE_SETTINGS
     settings.LanguageFile = languageFile;
     settings.LanguageCode = languageCode;
-#endif
 }
 
 void CVelmo2App::LoadUiLanguage(const QString& fileName)
@@ -169,10 +166,8 @@ void CVelmo2App::LoadUiLanguage(const QString& fileName)
 bool CVelmo2App::RunPass(const QStringList& arguments)
 {
     mainWindow_ = nullptr;
-#ifdef VELMORA_HAVE_SETTINGS
     settings.LanguageFile = languageFile;
     settings.LanguageCode = languageCode;
-#endif
     // One optional argument: a database file to use instead of the default one.
     for (const QString& argument : arguments) {
         if (argument.startsWith(u'-'))
@@ -191,10 +186,8 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
     if (mainWindow_)
         mainWindow_->DoModal();
     CloseSession();
-#ifdef VELMORA_HAVE_SETTINGS
     languageFile = settings.LanguageFile;
     languageCode = settings.LanguageCode;
-#endif
     const bool restart = mainWindow_ && mainWindow_->restartRequested();
     if (restart)
         QCoreApplication::sendPostedEvents();
@@ -291,14 +284,12 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     UpgradeDatabase(db);
     ensureGuestMember(db);
     SeedQueueTypes(db);
-#ifdef VELMORA_HAVE_SETTINGS
     if (newDatabaseFile) {
         settings.LanguageFile = languageFile;
         settings.LanguageCode = languageCode;
     }
-#endif
     if (databaseVersion > currentSchemaVersion)
-        warnNewerDatabase();
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER")));
     return db;
 }
 
@@ -310,63 +301,63 @@ void CVelmo2App::ensureGuestMember(SQLite::Database* db)
                     .arg(SqlQuote(Translate(QStringLiteral("Global"), QStringLiteral("GUEST")))));
 }
 
-void CVelmo2App::warnNewerDatabase()
+void CVelmo2App::showNotice(const QString& text)
 {
-    lastOpenWarning = Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER"));
+    lastOpenWarning = text;
     if (ShowMessageBox)
-        ShowMessageBox(AfxGetMainWnd(), lastOpenWarning, 1); // OK only
+        ShowMessageBox(AfxGetMainWnd(), text, 1); // OK only
     else
-        qWarning("%s", qPrintable(lastOpenWarning));
-}
-
-int CVelmo2App::readSchemaVersion()
-{
-    AutoOpenDatabase::AutoIncrement guard(&database);
-    std::optional<QString> value;
-    if (SQLite::Database* db = database.GetDatabase(); SQLite::Database::IsOpen(db))
-        db->QueryScalar(QStringLiteral("select value from settings where name='dbver' and not value is null"), value);
-    return value ? value->trimmed().toInt() : 0;
+        qWarning("%s", qPrintable(text));
 }
 
 void CVelmo2App::LoadDatabaseSettings(SQLite::Database* db)
 {
-    databaseVersion = readSchemaVersion();
+    databaseVersion = GetSettingInt(QStringLiteral("dbver"), 0);
     QString fileName = languageFile;
-#ifdef VELMORA_HAVE_SETTINGS
     if (db)
         LoadSerializable(QStringLiteral("Velmo2Settings"), db, &settings);
     // A language named by the file is taken only as a bare file name of the
     // Languages folder; anything else keeps the profile's choice.
     if (isBareFileName(settings.LanguageFile))
         fileName = settings.LanguageFile;
-#endif
     LoadUiLanguage(fileName);
-#ifdef VELMORA_HAVE_SETTINGS
     settings.Gift_Comment = Translate(QStringLiteral("Velmo2"), QStringLiteral("GIFT"));
     CivilDateFormatCode = settings.ShortCivilDateFormat;
-#endif
 }
 
 void CVelmo2App::UpgradeDatabase(SQLite::Database* db)
 {
     if (!SQLite::Database::IsOpen(db))
         return;
-    db->Execute(QStringLiteral("BEGIN TRANSACTION"));
-    if (!newDatabaseFile && databaseVersion <= 51) {
-        // The steps that bring an older file to the current schema run here.
-    }
-    if (databaseVersion <= currentSchemaVersion) {
-        databaseVersion = currentSchemaVersion;
-        db->Execute(QStringLiteral("REPLACE INTO settings (name, value) VALUES('dbver', '%1')").arg(currentSchemaVersion));
-    }
-    db->SetLastError(db->Execute(QStringLiteral("COMMIT TRANSACTION")));
+    UpgradeContext context;
+    context.storedVersion = databaseVersion;
+    context.newDatabaseFile = newDatabaseFile;
+    context.languageCode = LanguageDocument::code;
+    if (IsDirectoryPath(settings.Backup_Folder_Path))
+        context.backupFolder = settings.Backup_Folder_Path;
+    context.settings = &settings;
+    context.saveSettings = [this](SQLite::Database& connection) {
+        return SaveSerializable(QStringLiteral("Velmo2Settings"), &connection, &settings);
+    };
+    const UpgradeResult result = ::UpgradeDatabase(*db, context);
+    databaseVersion = result.version;
+    // An older file that could not be brought up to date is left as it was;
+    // the user hears of it rather than working on a half-converted file.
+    if (result.status == UpgradeResult::BackupFailed || result.status == UpgradeResult::CommitFailed)
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_UPGRADE_FAILED")));
+    else if (result.status == UpgradeResult::UpgradedWithErrors)
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_UPGRADE_ERRORS")));
 }
 
 void CVelmo2App::SeedQueueTypes(SQLite::Database* db)
 {
     if (!newDatabaseFile || !SQLite::Database::IsOpen(db))
         return;
-    QString queueSettingsXml;
+    // Every default queue type starts with the same options.
+    QueueSettings defaults;
+    XmlDocument document;
+    defaults.WriteToXml(document);
+    const QString queueSettingsXml = document.ToWideString();
     struct QueueType {
         const char* key;
         std::vector<int> aliyahTypes;
@@ -392,8 +383,6 @@ void CVelmo2App::SeedQueueTypes(SQLite::Database* db)
 void CVelmo2App::SaveSettings()
 {
     AutoOpenDatabase::AutoIncrement guard(&database);
-#ifdef VELMORA_HAVE_SETTINGS
     if (SQLite::Database* db = database.GetDatabase())
         SaveSerializable(QStringLiteral("Velmo2Settings"), db, &settings);
-#endif
 }

@@ -75,13 +75,13 @@ public:
     // Yes/No/Cancel) for the notices of the open sequence; the program
     // installs it, as the box belongs to the user-interface layer.
     static inline std::function<int(QWidget*, const QString&, int)> ShowMessageBox;
-    // The last warning that the open sequence showed (a newer database file).
+    // The last notice that the open sequence showed (a newer database file,
+    // an upgrade that failed).
     QString lastOpenWarning;
 
 private:
     void ensureGuestMember(SQLite::Database* db);
-    void warnNewerDatabase();
-    int readSchemaVersion();
+    void showNotice(const QString& text);
     void installIdleWatch();
 
     std::unique_ptr<Velmo2Settings> settingsObject_;

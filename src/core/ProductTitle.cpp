@@ -1,6 +1,8 @@
 #include "core/ProductTitle.h"
 
+#include "core/CVelmo2App.h"
 #include "core/LanguageDocument.h"
+#include "core/Velmo2Settings.h"
 
 namespace {
 bool hebrew() { return LanguageDocument::code == u"he"; }
@@ -31,4 +33,20 @@ QString GetProductName()
 QString GetProductCaption(bool hideWebsite)
 {
     return hideWebsite ? GetProductName() : GetProductName() + QStringLiteral(" - ") + QLatin1String(ProductWebsite);
+}
+
+QString GetSynagogueTitle()
+{
+    const Velmo2Settings& settings = AfxGetApp()->settings;
+    return FormatSynagogueTitle(settings.SynagogueName, settings.Synagogue_Format);
+}
+
+QString GetProductCaption()
+{
+    return GetProductCaption(AfxGetApp()->settings.DefaultReportSettings.HideSoftwareWebsiteUrl);
+}
+
+int GetParashaMode()
+{
+    return AfxGetApp()->settings.Vek_Parsha_Mode;
 }
