@@ -23,6 +23,8 @@ struct XmlBinding {
 
 class XmlRecord : public IXmlSerializable {
 public:
+    bool operator==(const XmlRecord&) const = default;
+
     // The member of a known key takes the value; 0 in every case.
     int SetValue(const QString& key, int type, const XmlValue& value) override;
     // Copies the member of a known key into out and answers 0; -1 for any other key.
@@ -32,7 +34,6 @@ protected:
     XmlRecord() = default;
     XmlRecord(const XmlRecord&) = default;
     XmlRecord& operator=(const XmlRecord&) = default;
-    bool operator==(const XmlRecord&) const = default;
 
     // The fields in stored order, bound to this object's members.
     virtual std::vector<XmlBinding> Bindings() = 0;
