@@ -528,7 +528,7 @@ int CDC::DrawText(const QString& input, QRect& rect, UINT format)
             return 0;
         }
         const QRect bounds = fm.boundingRect(QRect(rect.left(), rect.top(), width, 1 << 20),
-                                             flags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)
+                                             (flags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask))
                                                  | Qt::AlignLeft | Qt::AlignTop,
                                              text);
         rect.setRight(rect.left() + bounds.width() - 1);

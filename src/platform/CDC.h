@@ -173,6 +173,7 @@ public:
     // measures and moves the rectangle's right and bottom edges to fit.
     int DrawText(const QString& text, QRect& rect, UINT format);
     int DrawText(const QString& text, const QRect& rect, UINT format);
+    int DrawText(const QString& text, QRect* rect, UINT format) { return rect ? DrawText(text, *rect, format) : 0; }
     bool TextOut(int x, int y, const QString& text);
     QSize GetTextExtent(const QString& text) const;
 
