@@ -1,5 +1,7 @@
 #include "letters/RtfCodePage.h"
 
+#include "platform/TextConversion.h"
+
 #include <cerrno>
 #include <iconv.h>
 
@@ -117,7 +119,15 @@ CodePageDecoder::~CodePageDecoder() = default;
 
 QString CodePageDecoder::Decode(int codePage, const QByteArray& bytes)
 {
-    const IconvName& name = iconvNameOf(codePage == 0 || codePage == 42 ? 1252 : codePage);
+    // The program's own code pages go through the platform's conversion; code
+    // page 0 is the system's "ANSI" one, which the platform knows.
+    if (codePage == 0)
+        return FromAnsi(bytes);
+    if (codePage == 1252 || codePage == 42)
+        return FromCodePage(bytes, CodePage::Windows1252);
+    if (codePage == 1255)
+        return FromCodePage(bytes, CodePage::Windows1255);
+    const IconvName& name = iconvNameOf(codePage);
     if (!name.singleByte)
         return decodeMultiByte(name.name, bytes);
     const ByteTable* table = tableFor(name.codePage);

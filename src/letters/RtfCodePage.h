@@ -14,9 +14,11 @@ namespace RtfConversionTools {
 // code page) for a character set that has none.
 int CodePageOfCharset(int charSet);
 
-// Decodes bytes of Windows code pages into UTF-16 through iconv. Single-byte
-// code pages are decoded byte by byte through a table built once, so that no
-// converter composes letters with following points as Windows never does.
+// Decodes bytes of Windows code pages into UTF-16: Windows-1252, Windows-1255
+// and the system's "ANSI" code page (0) through the platform's conversion, the
+// other code pages that RTF fonts name through iconv. Single-byte code pages
+// are decoded byte by byte through a table built once, so that no converter
+// composes letters with following points as Windows never does.
 class CodePageDecoder {
 public:
     CodePageDecoder();
