@@ -1,0 +1,58 @@
+#include "platform/Picture.h"
+
+#include "platform/CDC.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace {
+
+bool readImage(QImageReader& reader, QImage& image, QString& format)
+{
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    QImage result = reader.read();
+    if (result.isNull())
+        return false;
+    image = result;
+    format = QString::fromLatin1(reader.format());
+    return true;
+}
+
+} // namespace
+
+bool Picture::Load(const QString& path)
+{
+    QImageReader reader(path);
+    return readImage(reader, image_, format_);
+}
+
+bool Picture::Decode(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return readImage(reader, image_, format_);
+}
+
+bool Picture::CreateFromImage(const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    image_ = image;
+    format_ = QStringLiteral("bmp");
+    return true;
+}
+
+void Picture::Draw(CDC& dc, const QRect& target) const
+{
+    dc.DrawImage(target, image_, true);
+}
+
+void Picture::Draw(CDC& dc, int x, int y, int width, int height) const
+{
+    Draw(dc, QRect(x, y, width < 0 ? image_.width() : width, height < 0 ? image_.height() : height));
+}

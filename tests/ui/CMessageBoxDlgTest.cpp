@@ -1,0 +1,194 @@
+#include "core/CInputBoxDlg.h"
+#include "core/CMessageBoxDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class BoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SkinTable::InstallDefaultSkins();
+        Dialog::clearPreAnswers();
+    }
+};
+
+// Runs the next modal box for real and does something to it once it shows.
+void whenShown(std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(nullptr, box);
+        action(box);
+    });
+}
+
+QWidget* control(QWidget* box, int id)
+{
+    return static_cast<Dialog*>(box)->item(id);
+}
+
+TEST_F(BoxTest, EscAnswersNoInTheYesNoBoxAndCancelOtherwise)
+{
+    struct { int style; int expected; } cases[] = {
+        {CMessageBoxDlg::YesNo, IDNO}, {CMessageBoxDlg::Ok, IDCANCEL}, {CMessageBoxDlg::YesNoCancel, IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        CMessageBoxDlg box;
+        whenShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        EXPECT_EQ(c.expected, box.Show(QStringLiteral("Delete?"), QString(), c.style)) << c.style;
+    }
+}
+
+TEST_F(BoxTest, ButtonsAnswerWithTheirIds)
+{
+    for (int id : {IDYES, IDNO, IDCANCEL}) {
+        CMessageBoxDlg box;
+        whenShown([id](QWidget* w) { QTest::mouseClick(control(w, id), Qt::LeftButton); });
+        EXPECT_EQ(id, box.Show(QStringLiteral("Save?"), QString(), CMessageBoxDlg::YesNoCancel));
+    }
+    CMessageBoxDlg box;
+    whenShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    EXPECT_EQ(IDOK, box.Show(QStringLiteral("Done."), QString(), CMessageBoxDlg::Ok));
+}
+
+TEST_F(BoxTest, ShortMessageBoxIsAsWideAsItsButtons)
+{
+    struct { int style; int buttons; } cases[] = {{0, 2}, {1, 1}, {2, 3}};
+    for (const auto& c : cases) {
+        Dialog::answerNextModal(IDCANCEL);
+        CMessageBoxDlg box;
+        box.Show(QStringLiteral("Hi"), QStringLiteral("Title"), c.style);
+        const QSize button = box.item(IDOK)->size();
+        EXPECT_EQ(std::max(c.buttons * (button.width() + 2) + 28, 84), box.width()) << c.style;
+        EXPECT_EQ(1, box.skinChoice());
+    }
+}
+
+TEST_F(BoxTest, MessageBoxGrowsWithItsTextWithoutWrapping)
+{
+    const QString longLine = QStringLiteral("This line is long enough to be wider than the three buttons of the box together");
+    Dialog::answerNextModal(IDOK);
+    Dialog::answerNextModal(IDOK);
+    CMessageBoxDlg one;
+    one.Show(longLine, QString(), CMessageBoxDlg::Ok);
+    CMessageBoxDlg two;
+    two.Show(longLine + QStringLiteral("\nand a second line"), QString(), CMessageBoxDlg::Ok);
+    EXPECT_EQ(0, one.skinChoice());
+
+    auto* label = static_cast<QLabel*>(one.item(4000));
+    const QFontMetrics fm(label->font());
+    EXPECT_GE(label->width(), fm.horizontalAdvance(longLine)); // never clipped
+    const QMargins frame = one.frameWidths();
+    EXPECT_EQ(frame.left() + label->width() + frame.right() + 10, one.width());
+    EXPECT_EQ(one.width(), two.width());
+    EXPECT_EQ(fm.lineSpacing(), two.height() - one.height());
+    EXPECT_EQ(QRect(5, 5, label->width(), label->height()), one.GetDlgItemRect(4000));
+    EXPECT_EQ(frame.top() + one.item(IDOK)->height() + label->height() + frame.bottom() + 15, one.height());
+}
+
+TEST_F(BoxTest, ButtonsRunFromTheLeadingEdge)
+{
+    for (bool rtl : {false, true}) {
+        Dialog::answerNextModal(IDCANCEL);
+        CMessageBoxDlg box;
+        box.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        box.Show(QStringLiteral("Question"), QString(), CMessageBoxDlg::YesNoCancel);
+        const int yes = box.item(IDYES)->x();
+        const int no = box.item(IDNO)->x();
+        const int cancel = box.item(IDCANCEL)->x();
+        if (box.isRightToLeft()) {
+            EXPECT_GT(yes, no);
+            EXPECT_GT(no, cancel);
+        } else {
+            EXPECT_LT(yes, no);
+            EXPECT_LT(no, cancel);
+        }
+        EXPECT_FALSE(box.item(IDOK)->isVisibleTo(&box));
+        EXPECT_TRUE(box.item(IDCANCEL)->isVisibleTo(&box));
+        // centred: the gaps left and right of the row differ by at most the rounding
+        const int left = std::min(yes, cancel);
+        const int right = box.GetClientRect().width() - (std::max(yes, cancel) + box.item(IDYES)->width());
+        EXPECT_LE(std::abs(left - right), 6);
+    }
+}
+
+TEST_F(BoxTest, PreAnswerSeamReportsTheMessage)
+{
+    Dialog::answerNextModal(IDYES);
+    CMessageBoxDlg box;
+    EXPECT_EQ(IDYES, box.Show(QStringLiteral("Really delete the record?"), QString(), CMessageBoxDlg::YesNo));
+    EXPECT_EQ(QStringLiteral("Really delete the record?"), Dialog::lastShownText());
+}
+
+TEST_F(BoxTest, InputBoxKeepsTheInitialValueOnCancel)
+{
+    CInputBoxDlg box;
+    whenShown([](QWidget* w) {
+        auto* edit = static_cast<QLineEdit*>(control(w, 4001));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("changed"));
+        QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    EXPECT_EQ(IDCANCEL, box.Show(QStringLiteral("Number:"), QString(), QStringLiteral("100")));
+    EXPECT_EQ(QStringLiteral("100"), box.value);
+}
+
+TEST_F(BoxTest, InputBoxReturnsTheEditedTextOnOk)
+{
+    CInputBoxDlg box;
+    whenShown([](QWidget* w) {
+        auto* edit = static_cast<QLineEdit*>(control(w, 4001));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("250"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(IDOK, box.Show(QStringLiteral("Number:"), QStringLiteral("Numbering"), QStringLiteral("100")));
+    EXPECT_EQ(QStringLiteral("250"), box.value);
+    EXPECT_EQ(1, box.skinChoice());
+}
+
+TEST_F(BoxTest, PasswordInputIsMaskedAndReturnedInClear)
+{
+    CInputBoxDlg box;
+    box.password = true;
+    QLineEdit::EchoMode mode = QLineEdit::Normal;
+    whenShown([&mode](QWidget* w) {
+        auto* edit = static_cast<QLineEdit*>(control(w, 4001));
+        mode = edit->echoMode();
+        QTest::keyClicks(edit, QStringLiteral("s3cret"));
+        QTest::mouseClick(control(w, IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(IDOK, box.Show(QStringLiteral("Password:"), QString(), QString()));
+    EXPECT_EQ(QLineEdit::Password, mode);
+    EXPECT_EQ(QStringLiteral("s3cret"), box.value);
+}
+
+TEST_F(BoxTest, InputBoxIsSizedByThePromptButNeverCutsItsButtons)
+{
+    Dialog::answerNextModal(IDCANCEL);
+    CInputBoxDlg narrow;
+    narrow.Show(QString(), QString(), QString());
+    const QRect client = narrow.GetClientRect();
+    EXPECT_LE(narrow.GetDlgItemRect(IDCANCEL).right(), client.right());
+    EXPECT_GE(narrow.GetDlgItemRect(IDOK).left(), 0);
+
+    const QString prompt = QStringLiteral("Enter the first number of the receipts that this database will issue:");
+    Dialog::answerNextModal(IDOK, QStringLiteral("17"));
+    CInputBoxDlg wide;
+    EXPECT_EQ(IDOK, wide.Show(prompt, QString(), QString()));
+    EXPECT_EQ(QStringLiteral("17"), wide.value);
+    const QMargins frame = wide.frameWidths();
+    EXPECT_EQ(frame.left() + wide.item(4000)->width() + frame.right() + 10, wide.width());
+    EXPECT_EQ(QRect(5, wide.item(4000)->height() + 10, wide.GetClientRect().width() - 10, wide.item(4001)->height()),
+              wide.GetDlgItemRect(4001));
+}
+
+} // namespace
