@@ -153,7 +153,7 @@ TEST(ExportGridToExcel, AsksForTheFileAndReportsNoGridAndUnwritableFiles)
             }
             dialog->selectNameFilter(dialog->nameFilters().at(filter));
             dialog->selectFile(path);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         });
     };
     QString proposed;

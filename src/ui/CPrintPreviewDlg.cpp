@@ -1,0 +1,338 @@
+#include "ui/CPrintPreviewDlg.h"
+
+#include "core/RegisteredMessages.h"
+#include "platform/CDC.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreview.h"
+#include "ui/PrinterDefaults.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+enum Text { Title, Print, NextPage, PrevPage, OnePage, TwoPages, ZoomIn, ZoomOut, Close, PagesDesc, Landscape, TextCount };
+
+const QStringList& builtInTexts()
+{
+    static const QStringList texts = {
+        QStringLiteral("Print Preview"), QStringLiteral("&Print..."), QStringLiteral("&Next Page"),
+        QStringLiteral("Pre&v Page"), QStringLiteral("&One Page"), QStringLiteral("&Two Pages"),
+        QStringLiteral("Zoom &In"), QStringLiteral("Zoom &Out"), QStringLiteral("&Close"),
+        QStringLiteral("Page %u\nPages %u-%u\n"), QStringLiteral("L&andscape"),
+    };
+    return texts;
+}
+
+constexpr DWORD WS_EX_LAYOUTRTL = 0x00400000;
+constexpr int kButtonWidth = 66;
+constexpr int kButtonHeight = 22;
+constexpr int kButtonStep = 68;
+constexpr int kLandscapeWidth = 116;
+
+} // namespace
+
+std::deque<CPrintPreviewDlg::PrintDialogAnswer>& CPrintPreviewDlg::printAnswers()
+{
+    static std::deque<PrintDialogAnswer> answers;
+    return answers;
+}
+
+void CPrintPreviewDlg::answerNextPrintDialog(const PrintDialogAnswer& answer)
+{
+    printAnswers().push_back(answer);
+}
+
+CPrintPreviewDlg::CPrintPreviewDlg(QObject* owner, QWidget* parent)
+    : Dialog(0, false, parent)
+    , owner_(owner)
+    , preview_(new CPrintPreview(this))
+{
+    const QWidget* mainWindow = parent ? parent->window() : QApplication::activeWindow();
+    documentName_ = mainWindow ? mainWindow->windowTitle() : QApplication::applicationDisplayName();
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    preview_->setParent(body());
+    setItemId(preview_, ID_PREVIEW);
+    buildToolbar();
+    connect(preview_, &CPrintPreview::stateChanged, this, &CPrintPreviewDlg::updateToolbar);
+    resize(750, 550);
+}
+
+CPrintPreviewDlg::~CPrintPreviewDlg() = default;
+
+QString CPrintPreviewDlg::text(int index) const
+{
+    return customTexts_ && index < texts_.size() ? texts_[index] : builtInTexts()[index];
+}
+
+void CPrintPreviewDlg::SetTexts(DWORD exStyle, const QStringList& texts)
+{
+    rightToLeft_ = (exStyle & WS_EX_LAYOUTRTL) != 0;
+    texts_ = texts;
+    customTexts_ = true;
+}
+
+void CPrintPreviewDlg::SetMarginGuides(int left, int top, int right, int bottom, bool show)
+{
+    preview_->SetMarginGuides(left, top, right, bottom, show);
+}
+
+void CPrintPreviewDlg::SetPhysicalOffsetShift(bool shift)
+{
+    preview_->SetPhysicalOffsetShift(shift);
+}
+
+void CPrintPreviewDlg::buildToolbar()
+{
+    const int ids[] = {ID_PRINT, ID_NEXT_PAGE, ID_PREV_PAGE, ID_ONE_TWO_PAGES, ID_ZOOM_IN, ID_ZOOM_OUT, ID_CLOSE};
+    for (int i = 0; i < 7; ++i) {
+        buttons_[i] = new QPushButton(body());
+        buttons_[i]->setAutoDefault(false);
+        setItemId(buttons_[i], ids[i]);
+    }
+    landscape_ = new QCheckBox(body());
+    setItemId(landscape_, ID_LANDSCAPE);
+
+    // The preview child acts on its own commands; the dialog keeps printing,
+    // closing and the printer's orientation.
+    onCommand(ID_PRINT, [this] { OnPrint(); });
+    onCommand(ID_NEXT_PAGE, [this] { preview_->GoToPage(preview_->currentPage() + 1); });
+    onCommand(ID_PREV_PAGE, [this] {
+        if (preview_->currentPage() > 1)
+            preview_->GoToPage(preview_->currentPage() - 1);
+    });
+    onCommand(ID_ONE_TWO_PAGES, [this] { preview_->SetPagesShown(3 - preview_->pagesShown()); });
+    onCommand(ID_ZOOM_IN, [this] {
+        if (preview_->zoom() < CPrintPreview::ZoomIn)
+            preview_->SetZoom(preview_->zoom() + 1);
+    });
+    onCommand(ID_ZOOM_OUT, [this] {
+        if (preview_->zoom() > CPrintPreview::ZoomOut)
+            preview_->SetZoom(preview_->zoom() - 1);
+    });
+    onCommand(ID_CLOSE, [this] { OnClose(); });
+    onCommand(ID_LANDSCAPE, [this] { OnLandscape(); });
+}
+
+void CPrintPreviewDlg::resizeEvent(QResizeEvent* event)
+{
+    Dialog::resizeEvent(event);
+    const QSize client = body()->size();
+    const int ids[] = {ID_PRINT, ID_NEXT_PAGE, ID_PREV_PAGE, ID_ONE_TWO_PAGES, ID_ZOOM_IN, ID_ZOOM_OUT, ID_CLOSE};
+    for (int i = 0; i < 7; ++i)
+        MoveDlgItem(ids[i], QRect(2 + i * kButtonStep, 2, kButtonWidth, kButtonHeight));
+    MoveDlgItem(ID_LANDSCAPE, QRect(2 + 7 * kButtonStep, 2, kLandscapeWidth, kButtonHeight));
+    MoveDlgItem(ID_PREVIEW, QRect(0, kToolbarHeight, client.width(), std::max(client.height() - kToolbarHeight, 0)));
+}
+
+void CPrintPreviewDlg::beginShow()
+{
+    setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
+    preview_->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
+    setWindowTitle(text(Title));
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
+        setWindowIcon(main->windowIcon());
+    for (QPushButton* button : buttons_)
+        button->setFont(font());
+    const Text captions[] = {Print, NextPage, PrevPage, OnePage, ZoomIn, ZoomOut, Close};
+    for (int i = 0; i < 7; ++i)
+        buttons_[i]->setText(text(captions[i]));
+    landscape_->setText(text(Landscape));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    QResizeEvent layout(size(), size());
+    resizeEvent(&layout);
+
+    startFailed_ = !preview_->StartPreview();
+    if (startFailed_) {
+        preview_->EndPreview(true);
+        EndDialog(IDOK);
+        return;
+    }
+    updateToolbar();
+}
+
+int CPrintPreviewDlg::DoModal()
+{
+    if (!owner_)
+        owner_ = parent();
+    beginShow();
+    if (startFailed_)
+        return IDOK;
+    return Dialog::DoModal();
+}
+
+bool CPrintPreviewDlg::CreatePreview()
+{
+    if (!owner_)
+        owner_ = parent();
+    beginShow();
+    if (startFailed_)
+        return false;
+    Create();
+    return true;
+}
+
+void CPrintPreviewDlg::updateToolbar()
+{
+    const CPrintInfo* info = preview_->previewInfo();
+    if (!info)
+        return;
+    const int shown = preview_->zoom() == CPrintPreview::ZoomOut ? preview_->pagesShown() : preview_->pagesShownZoomedOut();
+    QPushButton* pages = buttons_[3];
+    pages->setText(text(shown == 1 ? TwoPages : OnePage));
+    const bool twoSlots = preview_->slotRect(1).isValid() || preview_->pagesShown() == 2;
+    pages->setEnabled(preview_->zoom() == CPrintPreview::ZoomOut && twoSlots
+                      && (info->GetMaxPage() - info->GetMinPage() >= 1 || preview_->pagesShown() == 2));
+    buttons_[1]->setEnabled(preview_->currentPage() + UINT(preview_->pagesShown()) - 1 < info->GetMaxPage());
+    buttons_[2]->setEnabled(info->GetMinPage() < preview_->currentPage());
+    buttons_[4]->setEnabled(preview_->zoom() != CPrintPreview::ZoomIn);
+    buttons_[5]->setEnabled(preview_->zoom() != CPrintPreview::ZoomOut);
+    landscape_->setChecked(preview_->landscape());
+}
+
+void CPrintPreviewDlg::sendToOwner(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ::SendMessage(owner_, message, wParam, lParam);
+}
+
+bool CPrintPreviewDlg::prepareRecord(CPrintInfo& info, QPrinter* runPrinter)
+{
+    sendToOwner(WM_PREVIEW_PREPARE_PRINTING, WPARAM(&info), LPARAM(&info));
+    if (info.m_pd.nMinPage > info.m_pd.nMaxPage)
+        info.m_pd.nMaxPage = info.m_pd.nMinPage;
+    info.m_pd.nFromPage = info.m_pd.nMinPage;
+    info.m_pd.nToPage = info.m_pd.nMaxPage;
+    if (runPrinter && !askForPrinter(info, *runPrinter))
+        return false;
+    info.m_strPageDesc = text(PagesDesc);
+    return true;
+}
+
+bool CPrintPreviewDlg::askForPrinter(CPrintInfo& info, QPrinter& printer)
+{
+    if (!printAnswers().empty()) {
+        const PrintDialogAnswer answer = printAnswers().front();
+        printAnswers().pop_front();
+        if (!answer.accept)
+            return false;
+        if (answer.fromPage > 0) {
+            info.m_pd.nFromPage = WORD(answer.fromPage);
+            info.m_pd.nToPage = WORD(answer.toPage);
+        }
+        if (!answer.pdfFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(answer.pdfFile);
+        }
+        return true;
+    }
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(int(info.GetMinPage()), int(info.GetMaxPage()));
+    dialog.setFromTo(int(info.GetMinPage()), int(info.GetMaxPage()));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange && dialog.fromPage() > 0) {
+        info.m_pd.nFromPage = WORD(dialog.fromPage());
+        info.m_pd.nToPage = WORD(dialog.toPage());
+    }
+    return true;
+}
+
+void CPrintPreviewDlg::OnClose()
+{
+    preview_->EndPreview(true);
+    EndDialog(IDOK);
+}
+
+void CPrintPreviewDlg::OnLandscape()
+{
+    preview_->setLandscape(!preview_->landscape());
+    PrinterDefaults::SetOrientation(preview_->landscape() ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+    preview_->EndPreview(false);
+    if (!preview_->StartPreview()) {
+        preview_->EndPreview(true);
+        EndDialog(IDOK);
+        return;
+    }
+    updateToolbar();
+}
+
+void CPrintPreviewDlg::OnPrint()
+{
+    CPrintInfo info;
+    info.m_bPreview = false;
+    const std::unique_ptr<QPrinter> printer = PrinterDefaults::makeRunPrinter();
+    printer->setDocName(documentName_);
+    if (!prepareRecord(info, printer.get()))
+        return; // the print dialog was cancelled: the preview stays
+
+    printing_ = true;
+    CDC measure(printer.get(), CDC::Mode::MeasureOnly);
+    info.m_rectDraw = QRect(0, 0, printer->width(), printer->height());
+    sendToOwner(WM_PREVIEW_BEGIN_PRINTING, WPARAM(&measure), LPARAM(&info));
+    sendToOwner(WM_PREVIEW_SHOW_STATUS, WPARAM(this), LPARAM(this));
+    printPages(info, *printer);
+    printing_ = false;
+
+    // The preview ends once a printing run is over.
+    preview_->EndPreview(true);
+}
+
+void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        CDC measure(&printer, CDC::Mode::MeasureOnly);
+        sendToOwner(WM_PREVIEW_END_PRINTING, WPARAM(&measure), LPARAM(&info));
+        EndDialog(IDOK);
+        sendToOwner(WM_PREVIEW_HIDE_STATUS, WPARAM(this), LPARAM(this));
+        QMessageBox::warning(parentWidget(), QString(), tr("The print job could not be started."));
+        return;
+    }
+    const int minPage = int(info.GetMinPage());
+    auto limited = [&info, minPage](int page) { return std::min(std::max(page, minPage), int(info.GetMaxPage())); };
+    const int end = limited(info.m_pd.nToPage);
+    const int start = limited(info.m_pd.nFromPage);
+    const int step = end < start ? -1 : 1;
+    const int unknown = int(PRINT_UNKNOWN_PAGE_COUNT);
+    int stop = end == unknown ? unknown : end + step;
+
+    bool failed = false;
+    bool firstPage = true;
+    for (int page = start; page != stop; page += step) {
+        if (!info.HasKnownPageCount() && page != 1)
+            break;
+        sendToOwner(WM_PREVIEW_SET_STATUS_PAGE, WPARAM(page), LPARAM(this));
+        info.m_rectDraw = QRect(0, 0, printer.width(), printer.height());
+        if (!firstPage && !printer.newPage()) {
+            failed = true;
+            break;
+        }
+        firstPage = false;
+        info.m_nCurPage = UINT(page);
+        info.UpdateContinuePrinting();
+        {
+            CDC dc(&painter);
+            sendToOwner(WM_PREVIEW_PRINT, WPARAM(&dc), LPARAM(&info));
+        }
+        // An owner that finds fewer pages while printing ends the run there
+        // (also when the count was unknown at the start).
+        if (step > 0 && info.HasKnownPageCount() && int(info.GetMaxPage()) + step < stop)
+            stop = int(info.GetMaxPage()) + step;
+    }
+    if (failed)
+        printer.abort();
+    painter.end();
+
+    CDC measure(&printer, CDC::Mode::MeasureOnly);
+    sendToOwner(WM_PREVIEW_END_PRINTING, WPARAM(&measure), LPARAM(&info));
+    EndDialog(IDOK);
+    sendToOwner(WM_PREVIEW_HIDE_STATUS, WPARAM(this), LPARAM(this));
+}
