@@ -156,12 +156,12 @@ int CDC::PointsToPixels(double points) const
 
 int CDC::MillimetresToPixelsX(double mm) const
 {
-    return int(mm * logPixelsX() / 25.4);
+    return int(mm * logPixelsX() / 25.4 + 1e-9); // whole millimetres give whole pixels
 }
 
 int CDC::MillimetresToPixelsY(double mm) const
 {
-    return int(mm * logPixelsY() / 25.4);
+    return int(mm * logPixelsY() / 25.4 + 1e-9);
 }
 
 QFont CDC::CreateFont(int height, int weight, bool italic, bool underline, bool strikeOut,
