@@ -44,14 +44,20 @@ QString trimmed(QStringView text)
 
 // Decodes the five named entities and numeric references. False on any other
 // ampersand, a wrong digit or a reference without its semicolon.
-bool decodeEntities(QStringView in, QString& out)
+bool decodeEntities(QStringView in, QString& out, qsizetype* failedAt = nullptr)
 {
     static const struct { const char16_t* name; char16_t ch; } named[] = {
         { u"&amp;", u'&' }, { u"&lt;", u'<' }, { u"&gt;", u'>' }, { u"&quot;", u'"' }, { u"&apos;", u'\'' },
     };
+    qsizetype i = 0;
+    const auto fail = [&](qsizetype at) {
+        if (failedAt)
+            *failedAt = at;
+        return false;
+    };
     out.clear();
     out.reserve(in.size());
-    for (qsizetype i = 0; i < in.size();) {
+    for (i = 0; i < in.size();) {
         if (in[i] != u'&') {
             out += in[i++];
             continue;
@@ -69,7 +75,7 @@ bool decodeEntities(QStringView in, QString& out)
         if (matched)
             continue;
         if (i + 1 >= in.size() || in[i + 1] != u'#')
-            return false;
+            return fail(i);
         qsizetype j = i + 2;
         int base = 10;
         if (j < in.size() && (in[j] == u'x' || in[j] == u'X')) {
@@ -79,17 +85,17 @@ bool decodeEntities(QStringView in, QString& out)
         char32_t code = 0;
         for (;; ++j) {
             if (j >= in.size())
-                return false;
+                return fail(i);
             if (in[j] == u';')
                 break;
             const int digit = QChar(in[j]).isDigit() && in[j].unicode() < 128 ? in[j].unicode() - u'0'
                 : base == 16 && in[j].toLower() >= u'a' && in[j].toLower() <= u'f' ? in[j].toLower().unicode() - u'a' + 10
                 : -1;
             if (digit < 0 || digit >= base)
-                return false;
+                return fail(i);
             code = code * base + digit;
             if (code > 0x10FFFF)
-                return false;
+                return fail(i);
         }
         out += QString::fromUcs4(&code, 1);
         if (code == 0)
@@ -195,12 +201,17 @@ private:
     // Stores the text between the last tag or clear section and `end`.
     bool storeText(Node* node, qsizetype end)
     {
-        const QString raw = trimmed(QStringView(text_).mid(contentStart_, end - contentStart_));
+        const QStringView region = QStringView(text_).mid(contentStart_, end - contentStart_);
+        const QString raw = trimmed(region);
         if (raw.isEmpty())
             return true;
         QString decoded;
-        if (!decodeEntities(raw, decoded)) {
-            fail(WXmlNode::UnknownEntity, contentStart_);
+        qsizetype failedAt = 0;
+        if (!decodeEntities(raw, decoded, &failedAt)) {
+            qsizetype leading = 0;
+            while (leading < region.size() && isSpace(region[leading]))
+                ++leading;
+            fail(WXmlNode::UnknownEntity, contentStart_ + leading + failedAt);
             return false;
         }
         // A comment that directly follows a text joins that text with this one.
