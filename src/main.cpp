@@ -1,4 +1,7 @@
+#include "core/CMessageBoxDlg.h"
 #include "core/CVelmo2App.h"
+#include "ui/CVelmo2Dlg.h"
+#include "ui/SkinRecord.h"
 
 #include <QApplication>
 #include <clocale>
@@ -9,6 +12,12 @@ int main(int argc, char* argv[])
     // Qt sets the user's locale; SQL and XML need "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
 
+    // The main window wears the first skin, every other dialog the second.
+    SkinTable::InstallDefaultSkins();
     CVelmo2App velmora;
+    CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) {
+        return CMessageBoxDlg(parent).Show(text, QString(), style);
+    };
+    velmora.SetMainWindowFactory([] { return std::make_unique<CVelmo2Dlg>(); });
     return velmora.InitInstance(QApplication::arguments().mid(1));
 }

@@ -1,0 +1,35 @@
+// Backup copies of the database file in use, and restoring one of them.
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+#include <QString>
+
+// The database file of this pass: the path override when one is set, else
+// the default location.
+QString CurrentDatabasePath();
+
+// The backups folder: the setting Backup_Folder_Path when it names a folder,
+// else the older machine-wide "Backup Folder" value (copied into the setting
+// and then removed), else "Backups" beside the database file.
+QString GetBackupFolder();
+
+// Copies the database file (with the current settings saved into it) into
+// the backups folder under the name of this moment. The shared connection is
+// closed for the copy and reopened afterwards unless `keepClosed`. The path
+// of the new backup, or an empty text when the copy failed.
+QString DoBackup(bool keepClosed);
+
+// Whether the automatic backup is due today: mode 1 daily, 2 on Sundays,
+// 3 on the first of the month; always when none was made yet (`lastBackup`
+// empty); never twice a day and never with mode 0.
+bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today);
+
+enum class RestoreResult {
+    Restored,
+    SafetyBackupFailed, // the current file could not be backed up first: nothing changed
+    CopyFailed,         // the backup could not be copied over the file: it is unchanged
+};
+// Backs up the current file, copies the backup over it and runs the open
+// sequence on the restored file. `safetyBackup` receives the fresh backup.
+RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup = nullptr);

@@ -1,0 +1,73 @@
+#include "ui/CAboutDlg.h"
+
+#include "platform/Profile.h"
+#include "ui/RightToLeftCaptions.h"
+#include "ui/DialogTemplates.h"
+#include "ui_CAboutDlg.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace {
+
+void setFontStyle(QWidget* label, int pointSize, QColor color)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(pointSize * 3 / 4); // the heights are in pixels at 96 dpi
+    font.setBold(true);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+QString GetVersionText()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("2.0.0") : version;
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : CSKDialog(DialogTemplates::CAboutDlg, parent)
+    , ui_(std::make_unique<Ui::CAboutDlg>())
+{
+    ui_->setupUi(body());
+    onCommand(SupportMail, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(SupportAddress))); });
+    onCommand(Website, [this] { QDesktopServices::openUrl(QUrl(ui_->c1462->text())); });
+    onCommand(ShowWelcome, [this] { Profile::WriteProfileInt(QStringLiteral("ShowWelcome"), IsDlgButtonChecked(ShowWelcome)); });
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+bool CAboutDlg::OnInitDialog()
+{
+    SetSkin(1);
+    if (isRightToLeft())
+        ApplyHebrewCaptions(body());
+    setFontStyle(ui_->c1411, 18, Qt::black);
+    setFontStyle(ui_->c1412, 14, QColor(0, 0, 255));
+    setFontStyle(ui_->c1413, 14, Qt::black);
+    setFontStyle(ui_->c1414, 14, Qt::black);
+    const QPixmap icon = style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(30, 30);
+    ui_->c1192->setPixmap(icon);
+    ui_->c1193->setPixmap(icon);
+    SetDlgItemText(Version, GetVersionText());
+    CheckDlgButton(ShowWelcome, Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    return true;
+}
+
+void CAboutDlg::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the dialog itself (not on a control) closes it.
+    if (event->button() == Qt::LeftButton && body()->geometry().contains(event->position().toPoint())
+        && !body()->childAt(body()->mapFrom(this, event->position().toPoint()))) {
+        EndDialog(IDOK);
+        return;
+    }
+    CSKDialog::mousePressEvent(event);
+}

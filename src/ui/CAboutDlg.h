@@ -1,0 +1,29 @@
+// The welcome screen: shown at start-up while "ShowWelcome" is on, from the
+// About button and from the calendar window.
+#pragma once
+
+#include "ui/CSKDialog.h"
+
+#include <memory>
+
+namespace Ui { class CAboutDlg; }
+
+class CAboutDlg : public CSKDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+    ~CAboutDlg() override;
+
+    enum Control : int { ShowWelcome = 1345, SupportMail = 1096, Website = 1462, Version = 1457 };
+    static constexpr const char* SupportAddress = "support@velmora2.example.org";
+
+protected:
+    bool OnInitDialog() override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::CAboutDlg> ui_;
+};
+
+// "2.0.0": the program's version.
+QString GetVersionText();

@@ -1,0 +1,45 @@
+// The backups window: the backups folder, the backups in it (newest first),
+// restoring and deleting one, making one now, and the automatic backup mode.
+#pragma once
+
+#include "ui/CSKDialog.h"
+
+#include <memory>
+
+namespace Ui { class CBackupsDlg; }
+class CDoubleListBox;
+class Velmo2Settings;
+
+class CBackupsDlg : public CSKDialog {
+    Q_OBJECT
+public:
+    explicit CBackupsDlg(QWidget* parent = nullptr);
+    ~CBackupsDlg() override;
+
+    enum Control : int {
+        ChooseFolder = 1044, Folder = 1264, List = 1180, Restore = 1323, BackupNow = 1031, Delete = 1086,
+        Automatic = 1028, Daily = 1464, Weekly = 1465, Monthly = 1466, Close = 1058,
+    };
+
+    Velmo2Settings* settings = nullptr;
+
+    void LoadBackupList();
+    CDoubleListBox* list() const;
+    // The list text of a backup file name: its date and time read at fixed
+    // places of the name ("2024_03_15_09_30_00.dat").
+    static QString BackupListText(const QString& fileName);
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override { } // Enter does nothing here
+
+private:
+    void onSelectionChanged();
+    void chooseFolder();
+    void backupNow();
+    void restore();
+    void deleteBackup();
+    void closeAndStoreMode();
+
+    std::unique_ptr<Ui::CBackupsDlg> ui_;
+};

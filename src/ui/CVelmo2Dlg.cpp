@@ -1,0 +1,378 @@
+#include "ui/CVelmo2Dlg.h"
+
+#include "calendar/VekLocationRows.h"
+#include "core/CInputBoxDlg.h"
+#include "core/CVelmo2App.h"
+#include "core/LanguageDocument.h"
+#include "core/ProductTitle.h"
+#include "core/RegisteredMessages.h"
+#include "core/SQLiteDatabase.h"
+#include "core/Velmo2Settings.h"
+#include "platform/CButtonST.h"
+#include "platform/Profile.h"
+#include "ui/Backups.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CBackupsDlg.h"
+#include "ui/CPasswordSettingsDlg.h"
+#include "ui/DialogTemplates.h"
+#include "ui/FeeReminder.h"
+#include "ui/ListHelpers.h"
+#include "ui/RightToLeftCaptions.h"
+#include "ui_CVelmo2Dlg.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+CVelmo2App* app() { return AfxGetApp(); }
+
+// A small frameless note anchored at a widget that closes itself after a
+// while or on a click, and tells the window that showed it when it goes.
+class BalloonTip : public QFrame {
+public:
+    BalloonTip(QWidget* anchor, QObject* notify, const QString& title, const QString& text, QStyle::StandardPixmap icon, int timeoutMs)
+        : QFrame(anchor->window(), Qt::ToolTip | Qt::FramelessWindowHint)
+        , notify_(notify)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setFrameShape(QFrame::Box);
+        setLayoutDirection(LanguageDocument::rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        setStyleSheet(QStringLiteral("BalloonTip, QFrame { background: #FFFFE1; color: black; }"));
+        auto* layout = new QHBoxLayout(this);
+        auto* picture = new QLabel(this);
+        picture->setPixmap(style()->standardIcon(icon).pixmap(32, 32));
+        layout->addWidget(picture, 0, Qt::AlignTop);
+        auto* label = new QLabel(title.isEmpty() ? text : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))), this);
+        label->setTextFormat(title.isEmpty() ? Qt::PlainText : Qt::RichText);
+        layout->addWidget(label);
+        adjustSize();
+        move(anchor->mapToGlobal(QPoint(0, 0)));
+        QTimer::singleShot(timeoutMs, this, &QWidget::close);
+    }
+    ~BalloonTip() override
+    {
+        if (notify_)
+            PostMessage(notify_, WM_BALLOON_DESTROYED);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override { close(); }
+
+private:
+    QPointer<QObject> notify_;
+};
+
+} // namespace
+
+CVelmo2Dlg::CVelmo2Dlg()
+    : CSKDialog(DialogTemplates::CVelmo2Dlg, nullptr)
+    , ui_(std::make_unique<Ui::CVelmo2Dlg>())
+{
+    ui_->setupUi(body());
+    bindCommands();
+    onMessage(WM_BALLOON_DESTROYED, [this](WPARAM, LPARAM) -> LRESULT {
+        exitArmed_ = false;
+        return 0;
+    });
+}
+
+CVelmo2Dlg::~CVelmo2Dlg()
+{
+    if (balloon_)
+        balloon_->close();
+}
+
+void CVelmo2Dlg::bindCommands()
+{
+    // The working windows of the other subsystems open from these buttons as
+    // those windows are built; until then a press opens nothing.
+    for (int id : { QueueAliot, ManageQueues, MemberPreferences, Diary, HebrewCalendar, Members, SeatsMapping,
+                    MembersIndex, Presentation, BookKeeping, BankAccounts, PrintSettings })
+        onCommand(id, [] { });
+    onCommand(Settings, &CVelmo2Dlg::openSettings);
+    onCommand(PasswordSettings, &CVelmo2Dlg::openPasswordSettings);
+    onCommand(Backups, &CVelmo2Dlg::openBackups);
+    onCommand(About, [this] { runCommand(About, QStringLiteral("Welcome.htm"), false, [this] { CAboutDlg(this).DoModal(); }); });
+    onCommand(Exit, &CVelmo2Dlg::ConfirmExit);
+    onCommand(Website, [this] { QDesktopServices::openUrl(QUrl(GetDlgItemText(Website))); });
+    onCommand(Help, [] { app()->OnHelp(); });
+}
+
+void CVelmo2Dlg::runCommand(int, const QString& helpTopic, bool saveSettings, const std::function<void()>& open)
+{
+    if (!helpTopic.isEmpty())
+        app()->helpTopic = helpTopic;
+    open();
+    if (!helpTopic.isEmpty())
+        app()->helpTopic = QStringLiteral("Main.htm");
+    if (saveSettings)
+        app()->SaveSettings();
+}
+
+bool CVelmo2Dlg::OnInitDialog()
+{
+    SetSkin(0);
+    if (isRightToLeft())
+        ApplyHebrewCaptions(body());
+    app()->helpTopic = QStringLiteral("Main.htm");
+
+    const QImage picture(QStringLiteral(":/bitmaps/119.png"));
+    ui_->c1192->setPixmap(QPixmap::fromImage(picture.isNull() ? DefaultMainPicture() : picture));
+    QFont titleFont(QStringLiteral("Tahoma"));
+    titleFont.setPixelSize(20);
+    titleFont.setBold(true);
+    ui_->c1385->setFont(titleFont);
+    SetDlgItemText(Version, GetVersionText());
+    // Image buttons a shade darker than the background, as the skin wants.
+    const QColor face = QColor(backgroundColor() & 0xFF, (backgroundColor() >> 8) & 0xFF, (backgroundColor() >> 16) & 0xFF).darker(110);
+    for (auto* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(RGB(face.red(), face.green(), face.blue()));
+    ui_->c1342->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui_->c57670->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    ui_->c57670->setIconSize(QSize(24, 24));
+    ui_->c57671->setIcon(style()->standardIcon(QStyle::SP_VistaShield));
+    ui_->c57671->setIconSize(QSize(32, 32));
+
+    UpdateTitle(shownDatabasePath);
+    setTitleStatic();
+    AskPassword();
+    if (isEnded())
+        return true;
+    if (app()->settings.IdleTimeOut >= 1) {
+        idleCounter_ = 0;
+        SetTimer(IdleTimer, 1000);
+    }
+    LoadVekLocations();
+    if (Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0)
+        SetTimer(WelcomeTimer, 100);
+    automaticBackup();
+    if (shownDatabasePath.isEmpty() && app()->settings.FeesRemind)
+        RemindFeeCharges();
+    return true;
+}
+
+void CVelmo2Dlg::setTitleStatic()
+{
+    SetDlgItemText(SynagogueTitle, GetSynagogueTitle());
+}
+
+void CVelmo2Dlg::UpdateTitle(const QString& databasePath)
+{
+    shownDatabasePath = databasePath;
+    if (databasePath.isEmpty()) {
+        SetCaption(QString(), true);
+        SetWindowText(GetProductName());
+    } else {
+        const QString title = QStringLiteral("%1 - %2").arg(GetProductName(), databasePath);
+        SetCaption(title, false);
+        SetWindowText(title);
+    }
+}
+
+void CVelmo2Dlg::ShowDatabaseOpenError(const QString& text)
+{
+    ShowBalloon(this, QString(), text, QStyle::SP_MessageBoxCritical, 10000);
+}
+
+void CVelmo2Dlg::AskPassword()
+{
+    const Velmo2Settings& settings = app()->settings;
+    if (!settings.HasIdlePassword())
+        return;
+    CInputBoxDlg box(nullptr);
+    box.password = true;
+    const QString prompt = Translate(QStringLiteral("Security"), firstPrompt_ ? QStringLiteral("ASK_PASSWORD_FIRST") : QStringLiteral("ASK_PASSWORD_IDLE"));
+    for (;;) {
+        box.value.clear();
+        if (box.Show(prompt, QString(), QString()) != IDOK) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        if (settings.CheckIdlePassword(box.value)) {
+            firstPrompt_ = false;
+            return;
+        }
+    }
+}
+
+void CVelmo2Dlg::LoadVekLocations()
+{
+    AutoOpenDatabase::AutoIncrement guard(&app()->database);
+    locations = ::LoadVekLocations(app()->database.GetDatabase());
+}
+
+void CVelmo2Dlg::OnTimer(UINT id)
+{
+    switch (id) {
+    case ExitTimer:
+        KillTimer(ExitTimer);
+        exitArmed_ = false;
+        break;
+    case WelcomeTimer:
+        KillTimer(WelcomeTimer);
+        showNormal();
+        if (screen())
+            move(screen()->availableGeometry().center() - rect().center());
+        showAbout();
+        break;
+    case IdleTimer:
+        if (idleCounter_ >= app()->settings.IdleTimeOut) {
+            idleCounter_ = -1;
+            AskPassword();
+            idleCounter_ = 0;
+        } else if (idleCounter_ != -1) {
+            ++idleCounter_;
+        }
+        break;
+    }
+}
+
+void CVelmo2Dlg::showAbout()
+{
+    app()->helpTopic = QStringLiteral("Welcome.htm");
+    CAboutDlg(this).DoModal();
+    app()->helpTopic = QStringLiteral("Main.htm");
+}
+
+void CVelmo2Dlg::ConfirmExit()
+{
+    if (exitArmed_) {
+        EndDialog(IDOK);
+        return;
+    }
+    ShowBalloon(item(Exit), QString(), Translate(QStringLiteral("Velmo2"), QStringLiteral("EXIT_VELMORA_CONFIRM")), QStyle::SP_MessageBoxQuestion, 5000);
+    SetTimer(ExitTimer, 5000);
+    exitArmed_ = true;
+}
+
+void CVelmo2Dlg::ShowBalloon(QWidget* anchor, const QString& title, const QString& text, QStyle::StandardPixmap icon, int timeoutMs)
+{
+    if (balloon_)
+        balloon_->close();
+    auto* tip = new BalloonTip(anchor ? anchor : this, this, title, text, icon, timeoutMs);
+    tip->show();
+    balloon_ = tip;
+}
+
+void CVelmo2Dlg::openSettings()
+{
+    // The settings dialog opens here once it is built; the title and the
+    // language follow its changes.
+    runCommand(Settings, QStringLiteral("Settings.htm"), true, [this] {
+        setTitleStatic();
+        if (restartRequested_)
+            EndDialog(IDOK);
+    });
+}
+
+void CVelmo2Dlg::openPasswordSettings()
+{
+    AutoOpenDatabase::AutoIncrement guard(&app()->database);
+    CPasswordSettingsDlg dialog(this);
+    dialog.database = app()->database.GetDatabase();
+    dialog.settings = &app()->settings;
+    if (dialog.DoModal() == IDOK) {
+        if (app()->settings.IdleTimeOut <= 0) {
+            KillTimer(IdleTimer);
+            idleCounter_ = -1;
+        } else {
+            SetTimer(IdleTimer, 1000);
+            idleCounter_ = 0;
+        }
+    }
+    app()->SaveSettings();
+}
+
+void CVelmo2Dlg::openBackups()
+{
+    runCommand(Backups, QStringLiteral("Backups.htm"), false, [this] {
+        CBackupsDlg dialog(this);
+        dialog.settings = &app()->settings;
+        dialog.DoModal();
+    });
+}
+
+void CVelmo2Dlg::automaticBackup()
+{
+    Velmo2Settings& settings = app()->settings;
+    if (app()->newDatabaseFile)
+        return;
+    const CivilDate today = TodayCivilDate();
+    if (!AutomaticBackupDue(settings.Backup_Mode, settings.Backup_Last, today))
+        return;
+    if (!DoBackup(false).isEmpty()) {
+        settings.Backup_Last = QStringLiteral("%1-%2-%3").arg(today.year, 4, 10, QLatin1Char('0'))
+                                   .arg(today.month, 2, 10, QLatin1Char('0')).arg(today.day, 2, 10, QLatin1Char('0'));
+        return;
+    }
+    ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERROR")), Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")),
+                QStyle::SP_MessageBoxCritical, 5000);
+}
+
+void CVelmo2Dlg::RemindFeeCharges()
+{
+    AutoOpenDatabase::AutoIncrement guard(&app()->database);
+    const QList<DueFee> fees = FindDueFees(app()->database.GetDatabase(), TodayCivilDate());
+    if (fees.isEmpty())
+        return;
+    ShowBalloon(this, Translate(QStringLiteral("Velmo2"), QStringLiteral("REMINDER")), FeeReminderText(fees), QStyle::SP_MessageBoxInformation, 5000);
+}
+
+void CVelmo2Dlg::OnCancel()
+{
+    // Only the close box and the system menu get here: Esc is kept out below.
+    EndDialog(IDCANCEL);
+}
+
+void CVelmo2Dlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    CSKDialog::keyPressEvent(event);
+}
+
+QImage CVelmo2Dlg::DefaultMainPicture()
+{
+    QImage image(220, 180, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A synagogue front: walls, a domed roof, arched windows and a door.
+    p.setPen(QPen(QColor(90, 70, 40), 2));
+    p.setBrush(QColor(235, 220, 185));
+    p.drawRect(30, 70, 160, 100);
+    p.setBrush(QColor(160, 120, 70));
+    QPainterPath roof;
+    roof.moveTo(20, 72);
+    roof.lineTo(110, 28);
+    roof.lineTo(200, 72);
+    roof.closeSubpath();
+    p.drawPath(roof);
+    p.setBrush(QColor(70, 110, 170));
+    for (int x : { 50, 150 })
+        p.drawRoundedRect(x, 95, 20, 35, 10, 10);
+    p.setBrush(QColor(120, 80, 40));
+    p.drawRoundedRect(95, 120, 30, 50, 15, 15);
+    // A six-pointed star above the door.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 70, 150), 2));
+    const QPointF c(110, 88);
+    const double r = 12;
+    for (int t = 0; t < 2; ++t) {
+        QPolygonF tri;
+        for (int k = 0; k < 3; ++k) {
+            const double a = (t * 60 + k * 120 - 90) * M_PI / 180;
+            tri << QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        }
+        p.drawPolygon(tri);
+    }
+    return image;
+}
