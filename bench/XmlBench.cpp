@@ -10,7 +10,7 @@ namespace {
 QByteArray settingsDocument()
 {
     DesignedReceiptSettings layout;
-    for (qint32 id = 1; id <= 1200; ++id)
+    for (qint32 id = 1; id <= 1250; ++id)
         layout.LabelSettings[id].CustomText = QStringLiteral("Label %1 & \"text\" <b>").arg(id);
     XmlDocument document;
     layout.WriteToXml(document);
