@@ -24,6 +24,8 @@ struct CDC::State {
 CDC::CDC()
 {
     font_ = QGuiApplication::font();
+    pen_ = CreatePen(PS_SOLID, 0, 0);
+    brush_ = QBrush(Qt::white);
 }
 
 CDC::CDC(QPaintDevice* device, Mode mode)

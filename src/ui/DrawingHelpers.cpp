@@ -80,7 +80,9 @@ COLORREF AdjustColorHls(COLORREF color, int luminancePercent, int saturationPerc
     const DWORD hls = RgbToHls(color);
     const int hue = int(hls & 0xFF);
     const int luminance = moved(int((hls >> 8) & 0xFF), luminancePercent);
-    const int saturation = moved(int((hls >> 16) & 0xFF), saturationPercent);
+    // A grey has no hue to saturate: it stays grey (a red tint would appear otherwise).
+    const bool grey = GetRValue(color) == GetGValue(color) && GetGValue(color) == GetBValue(color);
+    const int saturation = grey ? 0 : moved(int((hls >> 16) & 0xFF), saturationPercent);
     return HlsToRgb(DWORD(hue) | (DWORD(luminance) << 8) | (DWORD(saturation) << 16));
 }
 
