@@ -43,7 +43,7 @@ bool isSkippedBodyDestination(const QString& destination)
 
 } // namespace
 
-void RtfInterpreter::ParseRtf(QStringView rtfText)
+void RtfInterpreter::ParseRtf(const QString& rtfText)
 {
     root_.reset();
     root_ = reader_.Read(rtfText);

@@ -22,7 +22,7 @@ public:
 
     // Reads the text into a new tree, which this interpreter keeps. Malformed
     // input raises RtfException and leaves no tree.
-    void ParseRtf(QStringView rtfText);
+    void ParseRtf(const QString& rtfText);
     const RtfGroup* GetRootGroup() const { return root_.get(); }
     bool stopAfterRootGroup() const { return reader_.stopAfterRootGroup; }
     void setStopAfterRootGroup(bool stop) { reader_.stopAfterRootGroup = stop; }

@@ -64,11 +64,11 @@ std::unique_ptr<RtfGroup> RtfReader::Read(QStringView text)
         if (stopAfterRootGroup && nestingLevel_ == 0 && closedAnyGroup_)
             break;
     }
-    flushText();
     if (nestingLevel_ > 0)
         throw RtfException("improper nesting of braces: too few");
     if (!closedAnyGroup_)
         throw RtfException("no rtf content");
+    flushText();
     if (!groupStack_.empty())
         throw RtfException("RtfParser Error: invalid state: unclosed groups");
     return std::move(root_);

@@ -2,7 +2,7 @@
 
 #include "letters/RtfException.h"
 
-#include <functional>
+#include <QHash>
 
 namespace RtfConversionTools {
 

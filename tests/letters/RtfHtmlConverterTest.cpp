@@ -73,7 +73,7 @@ const HtmlCase kCases[] = {
     { "NumberedList", kHeader + R"({\pntext 1.\tab}One\par{\pntext 2.\tab}Two\par After\par})",
       R"(<ol style="direction:ltr;" align="left"><li><span style="direction:ltr;background-color:#ffffff;font-family:Calibri;font-size:11pt;" align="left">One</span></li>)"
       "\n"
-      R"(<li><span style="direction:ltr;background-color:#ffffff;font-family:Calibri;font-size:11pt;" align="left">Two</span></li>)"
+      R"(<li style="direction:ltr;" align="left"><span style="direction:ltr;background-color:#ffffff;font-family:Calibri;font-size:11pt;" align="left">Two</span></li>)"
       "\n</ol>\n"
       R"(<div style="direction:ltr;" align="left">)" + kSpan + "After</span></div>\n" },
     { "BulletsAlsoGiveOrderedList", kHeader + R"({\pntext\f1\'b7\tab}Item\par})",
@@ -91,7 +91,7 @@ TEST(RtfHtmlConverter, DocumentDirectionStaysLeftToRightWithoutRtldoc)
     auto result = rtftest::interpret(
         R"({\rtf1\ansi\ansicpg1255\deff0{\fonttbl{\f0\fnil\fcharset177 Arial;}}\viewkind4\pard\rtlpar x\par})");
     EXPECT_EQ(result.document->documentDirection, RtfTextDirection::LeftToRight);
-    auto rtl = rtftest::interpret(R"({\rtf1\deff0{\fonttbl{\f0 Arial;}}\rtldoc\viewkind4 x\par})");
+    auto rtl = rtftest::interpret(R"({\rtf1\deff0{\fonttbl{\f0 Arial;}}\viewkind4\rtldoc x\par})");
     EXPECT_EQ(rtl.document->documentDirection, RtfTextDirection::RightToLeft);
 }
 

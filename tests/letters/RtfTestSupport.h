@@ -6,6 +6,13 @@
 #include "letters/RtfInterpretedDocument.h"
 
 #include <QString>
+#include <ostream>
+
+// Lets test failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace rtftest {
 
