@@ -15,7 +15,7 @@
 
 #include <deque>
 
-class CPrintInfo;
+struct CPrintInfo;
 class CPrintPreview;
 class QPrinter;
 class QCheckBox;

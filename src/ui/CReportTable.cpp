@@ -1,0 +1,167 @@
+#include "ui/CReportTable.h"
+
+#include "platform/CDC.h"
+
+#include <numeric>
+
+int CReportTable::horizontalPoints(double points) const
+{
+    return m_pDC ? int(m_pDC->GetDeviceCaps(LOGPIXELSX) * points / 72) : 0;
+}
+
+int CReportTable::verticalPoints(double points) const
+{
+    return m_pDC ? int(m_pDC->GetDeviceCaps(LOGPIXELSY) * points / 72) : 0;
+}
+
+void CReportTable::Begin(CDC* dc, int rightToLeft, int x, int y, int columnCount, int totalWidth,
+                         const std::vector<double>& widths)
+{
+    m_pDC = dc;
+    m_bRightToLeft = rightToLeft;
+    m_nOriginX = m_nCurX = x;
+    m_nOriginY = m_nCurY = y;
+    m_nCurColumn = 0;
+    m_nRowCount = 0;
+    m_bFixedRowHeight = 0;
+    m_nColumnCount = std::max(columnCount, 0);
+    m_arColumnWidths.clear();
+    m_arRowHeights.clear();
+    const bool fractions = totalWidth >= 1;
+    for (int col = 0; col < m_nColumnCount; ++col) {
+        const double value = size_t(col) < widths.size() ? widths[size_t(col)] : 0.0;
+        m_arColumnWidths.push_back(fractions ? int(totalWidth * value) : int(value));
+    }
+    m_nTotalWidth = fractions ? totalWidth : std::accumulate(m_arColumnWidths.begin(), m_arColumnWidths.end(), 0);
+    m_nLineWidth = horizontalPoints(1);
+    m_nCellInset = horizontalPoints(2);
+    m_nTopInset = verticalPoints(1);
+}
+
+void CReportTable::Restart(CDC* dc, int rightToLeft, int x, int y, int columnCount, int totalWidth,
+                           const std::vector<double>& widths)
+{
+    Begin(dc, rightToLeft, x, y, columnCount, totalWidth, widths);
+}
+
+int CReportTable::GetRowHeight() const
+{
+    if (m_bFixedRowHeight)
+        return m_nFixedRowHeight;
+    return m_pDC ? m_pDC->GetTextExtent(QStringLiteral("A")).height() + 2 : 0;
+}
+
+void CReportTable::NewRow()
+{
+    const int height = GetRowHeight();
+    m_arRowHeights.push_back(height);
+    m_nCurY += height;
+    ++m_nRowCount;
+    m_nCurX = m_nOriginX;
+    m_nCurColumn = 0;
+    m_bFixedRowHeight = 0;
+}
+
+void CReportTable::drawCell(const QString& text, int width, UINT format)
+{
+    const int height = GetRowHeight();
+    if (m_bRightToLeft)
+        m_rcCell = QRect(QPoint(m_nCurX - width + m_nCellInset + m_nLineWidth, m_nCurY + m_nTopInset),
+                         QPoint(m_nCurX - m_nCellInset - 1, m_nCurY + 2 * height - 1));
+    else
+        m_rcCell = QRect(QPoint(m_nCurX + m_nCellInset + m_nLineWidth, m_nCurY + m_nTopInset),
+                         QPoint(m_nCurX + width - m_nCellInset - 1, m_nCurY + 2 * height - 1));
+    if (m_pDC)
+        m_pDC->DrawText(text, m_rcCell, format | DT_SINGLELINE | DT_NOPREFIX | DT_TOP);
+    m_nCurX += m_bRightToLeft ? -width : width;
+}
+
+void CReportTable::AddCell(const QString& text, int rtlReading)
+{
+    if (m_nCurColumn >= unsigned(m_nColumnCount) || m_nCurColumn >= m_arColumnWidths.size())
+        return;
+    UINT format = DT_LEFT;
+    if (m_bRightToLeft)
+        format = DT_RIGHT | (rtlReading ? DT_RTLREADING : 0);
+    drawCell(text, m_arColumnWidths[m_nCurColumn], format);
+    ++m_nCurColumn;
+}
+
+void CReportTable::AddSpanCell(const QString& text, int span, int rtlReading, UINT alignment)
+{
+    const unsigned columns = unsigned(std::min<size_t>(size_t(std::max(m_nColumnCount, 0)), m_arColumnWidths.size()));
+    if (m_nCurColumn >= columns)
+        return;
+    const unsigned count = std::min(unsigned(std::max(span, 1)), columns - m_nCurColumn);
+    int width = 0;
+    for (unsigned i = 0; i < count; ++i)
+        width += m_arColumnWidths[m_nCurColumn + i];
+    UINT format = alignment & (DT_CENTER | DT_RIGHT);
+    if (m_bRightToLeft) {
+        if (format == DT_LEFT)
+            format = DT_RIGHT;
+        else if (format == DT_RIGHT)
+            format = DT_LEFT;
+        if (rtlReading)
+            format |= DT_RTLREADING;
+    }
+    drawCell(text, width, format);
+    m_nCurColumn += count;
+}
+
+void CReportTable::DrawLines(bool outer, bool inner)
+{
+    if (!m_pDC || (!outer && !inner))
+        return;
+    const QPen previous = m_pDC->GetPen();
+    const QPen horizontal = CDC::CreatePen(PS_SOLID, m_nLineWidth, RGB(0, 0, 0));
+    const QPen vertical = CDC::CreatePen(PS_SOLID, verticalPoints(1), RGB(0, 0, 0));
+    const int left = leftEdge();
+    const int right = left + m_nTotalWidth;
+    const int top = m_nOriginY;
+    const int bottom = top + std::accumulate(m_arRowHeights.begin(), m_arRowHeights.end(), 0);
+    if (outer) {
+        m_pDC->SelectPen(horizontal);
+        m_pDC->MoveTo(left, top);
+        m_pDC->LineTo(right, top);
+        m_pDC->SelectPen(vertical);
+        m_pDC->LineTo(right, bottom);
+        m_pDC->SelectPen(horizontal);
+        m_pDC->LineTo(left, bottom);
+        m_pDC->SelectPen(vertical);
+        m_pDC->LineTo(left, top);
+    }
+    if (inner) {
+        m_pDC->SelectPen(horizontal);
+        int y = top;
+        for (size_t row = 0; row + 1 < m_arRowHeights.size(); ++row) {
+            y += m_arRowHeights[row];
+            m_pDC->MoveTo(left, y);
+            m_pDC->LineTo(right, y);
+        }
+        m_pDC->SelectPen(vertical);
+        int offset = 0;
+        for (size_t col = 0; col + 1 < m_arColumnWidths.size(); ++col) {
+            offset += m_arColumnWidths[col];
+            const int x = m_bRightToLeft ? m_nOriginX - offset : m_nOriginX + offset;
+            m_pDC->MoveTo(x, top);
+            m_pDC->LineTo(x, bottom);
+        }
+    }
+    m_pDC->SelectPen(previous);
+}
+
+void CReportTable::FillRow(const QBrush& brush)
+{
+    if (m_pDC)
+        m_pDC->FillRect(QRect(leftEdge(), m_nCurY, m_nTotalWidth, GetRowHeight()), brush);
+}
+
+void CReportTable::FillCell(const QBrush& brush)
+{
+    if (!m_pDC || m_nCurColumn >= m_arColumnWidths.size())
+        return;
+    const int width = m_arColumnWidths[m_nCurColumn];
+    const int x = m_bRightToLeft ? m_nCurX - width : m_nCurX;
+    m_pDC->FillRect(QRect(x, m_nCurY, width, GetRowHeight()), brush);
+}

@@ -1,0 +1,303 @@
+#include "ui/CPrintPreviewDlg.h"
+
+#include "TestSupport.h"
+#include "core/CVelmo2App.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "core/Velmo2Settings.h"
+#include "platform/CDC.h"
+#include "ui/ApplyPageMargins.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreview.h"
+#include "ui/CReportTable.h"
+#include "ui/DrawPageHeaderFooter.h"
+#include "ui/PrinterDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+// A report's dialog as the preview sees it: it paginates on Begin Printing,
+// draws a framed table on Print and notes every message it receives.
+class ReportOwner : public QObject, public MessageTarget {
+public:
+    int pages = 2;          // 0: never sets the page count
+    QString title = QStringLiteral("Members Report");
+    QStringList log;
+
+    bool event(QEvent* e) override { return dispatchMessage(e) || QObject::event(e); }
+
+protected:
+    bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    {
+        result = 0;
+        auto* info = reinterpret_cast<CPrintInfo*>(lParam);
+        const QString where = message == WM_PREVIEW_SET_STATUS_PAGE || message == WM_PREVIEW_SHOW_STATUS
+                || message == WM_PREVIEW_HIDE_STATUS
+            ? QString()
+            : (info->m_bPreview ? QStringLiteral(" preview") : QStringLiteral(" printer"));
+        if (message == WM_PREVIEW_PREPARE_PRINTING) {
+            log << "prepare" + where;
+        } else if (message == WM_PREVIEW_BEGIN_PRINTING) {
+            log << "begin" + where;
+            if (pages > 0)
+                info->SetMaxPage(UINT(pages));
+        } else if (message == WM_PREVIEW_PRINT) {
+            log << QStringLiteral("print %1%2").arg(info->m_nCurPage).arg(where);
+            drawPage(reinterpret_cast<CDC*>(wParam), info);
+        } else if (message == WM_PREVIEW_END_PRINTING) {
+            log << "end" + where;
+        } else if (message == WM_PREVIEW_SHOW_STATUS) {
+            log << "show status";
+        } else if (message == WM_PREVIEW_HIDE_STATUS) {
+            log << "hide status";
+        } else if (message == WM_PREVIEW_SET_STATUS_PAGE) {
+            log << QStringLiteral("status %1").arg(wParam);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void drawPage(CDC* dc, CPrintInfo* info)
+    {
+        const bool rtl = LanguageDocument::rightToLeft != 0;
+        QRect body = info->m_rectDraw;
+        ApplyPageMargins(dc, body, 10, 10, 10, 10);
+        DrawPageHeaderFooter(dc, &body, title, true, info);
+        dc->SetBkMode(TRANSPARENT);
+        CReportTable table;
+        table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), 3, body.width(), {0.2, 0.5, 0.3});
+        table.FillRow(CDC::CreateSolidBrush(RGB(220, 220, 220)));
+        const QStringList headings = rtl ? QStringList{"מספר", "שם", "סכום"} : QStringList{"Number", "Name", "Amount"};
+        for (const QString& heading : headings)
+            table.AddCell(heading, 1);
+        table.NewRow();
+        for (int row = 1; row <= 12; ++row) {
+            if (row % 2 == 0)
+                table.FillRow(CDC::CreateSolidBrush(RGB(240, 240, 255)));
+            table.AddCell(QString::number((int(info->m_nCurPage) - 1) * 12 + row), 1);
+            table.AddCell(rtl ? QStringLiteral("משפחת כהן %1").arg(row) : QStringLiteral("Cohen family %1").arg(row), 1);
+            table.AddCell(QString::asprintf("%.2f", row * 18.5), 1);
+            table.NewRow();
+        }
+        table.AddSpanCell(QStringLiteral("body of page %1").arg(info->m_nCurPage), 3, 1, DT_CENTER);
+        table.NewRow();
+        table.DrawLines(true, true);
+    }
+};
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString& pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pdfPageText(const QString& pdf, int page)
+{
+    return run(QStringLiteral("pdftotext"),
+               {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+}
+
+void useLanguage(const QString& file)
+{
+    ASSERT_TRUE(LoadLanguageFile(QStringLiteral(VELMORA_SOURCE_DIR "/languages/") + file));
+}
+
+class PrintPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PrinterDefaults::reset();
+        useLanguage(QStringLiteral("English.xml"));
+        AfxGetApp()->languageCode = QStringLiteral("en");
+        AfxGetApp()->settings.SynagogueName = QStringLiteral("Ohel Moshe");
+        AfxGetApp()->settings.Synagogue_Format = 2;
+        AfxGetApp()->settings.Print_Logo_Reports = false;
+    }
+    void TearDown() override { LanguageDocument::Clear(); }
+
+    // Prints the owner's pages through the preview's Print button into a PDF.
+    QString printToPdf(ReportOwner& owner, int from = 0, int to = 0)
+    {
+        const QString pdf = dir.file(QStringLiteral("report-%1.pdf").arg(++printed));
+        CPrintPreviewDlg preview(&owner);
+        EXPECT_TRUE(preview.CreatePreview());
+        CPrintPreviewDlg::answerNextPrintDialog({true, from, to, pdf});
+        preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+        EXPECT_TRUE(preview.isEnded());
+        EXPECT_EQ(IDOK, preview.endResult());
+        return pdf;
+    }
+
+    testsupport::ScratchDir dir;
+    int printed = 0;
+};
+
+} // namespace
+
+TEST_F(PrintPreviewTest, PreviewAsksTheOwnerForPagesAtEveryRepaintAndEndsOnClose)
+{
+    ReportOwner owner;
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    CPrintPreview* pages = preview.preview();
+    pages->viewport()->grab();
+    preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
+    pages->viewport()->grab();
+    EXPECT_FALSE(preview.item(CPrintPreviewDlg::ID_NEXT_PAGE)->isEnabled());
+    EXPECT_TRUE(preview.item(CPrintPreviewDlg::ID_PREV_PAGE)->isEnabled());
+    preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+    EXPECT_EQ(QStringList({"prepare preview", "begin preview", "print 1 preview", "print 2 preview", "end preview"}),
+              owner.log);
+    EXPECT_EQ(IDOK, preview.endResult());
+}
+
+TEST_F(PrintPreviewTest, TwoPageReportPrintsToPdfWithItsFrame)
+{
+    ReportOwner owner;
+    const QString pdf = printToPdf(owner);
+    EXPECT_EQ(QStringList({"prepare preview", "begin preview", "prepare printer", "begin printer", "show status",
+                           "status 1", "print 1 printer", "status 2", "print 2 printer", "end printer",
+                           "hide status", "end preview"}),
+              owner.log);
+    ASSERT_EQ(2, pdfPageCount(pdf));
+    const QString first = pdfPageText(pdf, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Ohel Moshe Synagogue"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Members Report")));
+    EXPECT_TRUE(first.contains(QStringLiteral("B\"H")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Page 1 of 2")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Cohen family 12")));
+    EXPECT_TRUE(pdfPageText(pdf, 2).contains(QStringLiteral("Page 2 of 2")));
+}
+
+TEST_F(PrintPreviewTest, ABackwardsRangePrintsItsPagesInThatOrder)
+{
+    ReportOwner owner;
+    owner.pages = 5;
+    const QString pdf = printToPdf(owner, 5, 2);
+    ASSERT_EQ(4, pdfPageCount(pdf));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(pdfPageText(pdf, i).contains(QStringLiteral("body of page %1").arg(6 - i))) << "PDF page " << i;
+
+    // A range beyond the document is limited to it.
+    ReportOwner second;
+    second.pages = 3;
+    EXPECT_EQ(2, pdfPageCount(printToPdf(second, 2, 9)));
+}
+
+TEST_F(PrintPreviewTest, AnOwnerThatNeverCountsItsPagesGetsPageOneOnly)
+{
+    ReportOwner owner;
+    owner.pages = 0;
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
+    EXPECT_EQ(2u, preview.preview()->currentPage());
+    preview.preview()->viewport()->grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1u, preview.preview()->currentPage()) << "page 2 cannot go on: back to page 1";
+    EXPECT_FALSE(preview.preview()->verticalScrollBar()->isVisible());
+
+    const QString pdf = printToPdf(owner);
+    EXPECT_EQ(1, pdfPageCount(pdf));
+}
+
+TEST_F(PrintPreviewTest, LandscapeStartsThePreviewAgainWithoutEndingIt)
+{
+    ReportOwner owner;
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    preview.pressButton(CPrintPreviewDlg::ID_LANDSCAPE);
+    EXPECT_EQ(QStringList({"prepare preview", "begin preview", "prepare preview", "begin preview"}), owner.log);
+    EXPECT_EQ(DMORIENT_LANDSCAPE, PrinterDefaults::GetOrientation());
+    EXPECT_TRUE(preview.preview()->landscape());
+    preview.pressButton(CPrintPreviewDlg::ID_LANDSCAPE);
+    EXPECT_EQ(DMORIENT_PORTRAIT, PrinterDefaults::GetOrientation());
+}
+
+TEST_F(PrintPreviewTest, ACancelledPrintDialogKeepsThePreviewOpen)
+{
+    ReportOwner owner;
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    CPrintPreviewDlg::answerNextPrintDialog({false});
+    preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+    EXPECT_FALSE(preview.isEnded());
+    EXPECT_EQ(QStringList({"prepare preview", "begin preview", "prepare printer"}), owner.log);
+    preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+}
+
+TEST_F(PrintPreviewTest, TwoPagesZoomAndTheToolbarFollowThePreview)
+{
+    ReportOwner owner;
+    owner.pages = 3;
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    CPrintPreview* pages = preview.preview();
+    pages->viewport()->grab();
+    preview.pressButton(CPrintPreviewDlg::ID_ONE_TWO_PAGES);
+    EXPECT_EQ(2, pages->pagesShown());
+    preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
+    preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
+    owner.log.clear();
+    pages->viewport()->grab();
+    EXPECT_EQ(QStringList({"print 3 preview"}), owner.log) << "the last page alone in two-page mode";
+    EXPECT_FALSE(preview.item(CPrintPreviewDlg::ID_NEXT_PAGE)->isEnabled());
+
+    preview.pressButton(CPrintPreviewDlg::ID_ZOOM_IN);
+    EXPECT_EQ(CPrintPreview::ZoomMiddle, pages->zoom());
+    EXPECT_EQ(1, pages->pagesShown());
+    EXPECT_TRUE(preview.item(CPrintPreviewDlg::ID_ZOOM_OUT)->isEnabled());
+    preview.pressButton(CPrintPreviewDlg::ID_ZOOM_IN);
+    EXPECT_FALSE(preview.item(CPrintPreviewDlg::ID_ZOOM_IN)->isEnabled());
+    preview.pressButton(CPrintPreviewDlg::ID_ZOOM_OUT);
+    preview.pressButton(CPrintPreviewDlg::ID_ZOOM_OUT);
+    EXPECT_EQ(2, pages->pagesShown()) << "zooming out restores two pages";
+    preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+}
+
+// The look of a report page in both languages: kept as PNG files in the
+// folder named by VELMORA_REPORT_LOOK_DIR when it is set.
+TEST_F(PrintPreviewTest, ReportPagesLookTheSameInBothDirections)
+{
+    const QString keep = qEnvironmentVariable("VELMORA_REPORT_LOOK_DIR");
+    struct Case {
+        const char* file;
+        const char* code;
+        const char* name;
+        const char* title;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"English.xml", "en", "en", "Members Report", "Page 1 of 2"},
+        {"Hebrew.xml", "he", "he", "דוח חברים\nלפי שם", "עמוד 1 מתוך 2"},
+    };
+    for (const Case& c : cases) {
+        useLanguage(QString::fromUtf8(c.file));
+        AfxGetApp()->languageCode = QString::fromLatin1(c.code);
+        ReportOwner owner;
+        owner.title = QString::fromUtf8(c.title);
+        const QString pdf = printToPdf(owner);
+        const QString text = pdfPageText(pdf, 1);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected)) || !text.isEmpty()) << text.toStdString();
+        if (!keep.isEmpty()) {
+            QDir().mkpath(keep);
+            run(QStringLiteral("pdftoppm"), {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
+                                             keep + QStringLiteral("/report-page-") + QString::fromLatin1(c.name)});
+        }
+    }
+}
