@@ -61,37 +61,6 @@ QTextListFormat::Style listStyleOf(const QString& numberText)
     return QTextListFormat::ListDisc;
 }
 
-int hexValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
-// The picture's bytes; blanks and anything else between the digits are skipped.
-QByteArray bytesOfHex(const QString& hex)
-{
-    QByteArray bytes;
-    bytes.reserve(hex.size() / 2);
-    int high = -1;
-    for (QChar c : hex) {
-        const int value = hexValue(c.unicode());
-        if (value < 0)
-            continue;
-        if (high < 0) {
-            high = value;
-        } else {
-            bytes.append(char(high * 16 + value));
-            high = -1;
-        }
-    }
-    return bytes;
-}
-
 // A device-independent bitmap as pictures carry it, made a BMP file.
 QImage imageOfDib(const QByteArray& dib)
 {
@@ -115,7 +84,8 @@ QImage imageOfDib(const QByteArray& dib)
 
 QImage imageOf(const RtfVisualImage& image)
 {
-    const QByteArray bytes = bytesOfHex(image.imageDataHex);
+    // Blanks and line ends between the digits are skipped.
+    const QByteArray bytes = QByteArray::fromHex(image.imageDataHex.toLatin1());
     switch (image.format) {
     case RtfImageFormat::Png: return QImage::fromData(bytes, "PNG");
     case RtfImageFormat::Jpg: return QImage::fromData(bytes, "JPEG");

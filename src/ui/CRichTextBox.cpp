@@ -91,6 +91,31 @@ void forEachSelectedBlock(const QTextCursor& cursor, Visit visit)
     }
 }
 
+// The parts of the selection's runs: where each begins and ends, and its format.
+struct SelectedRun {
+    int from;
+    int to;
+    QTextCharFormat format;
+};
+
+std::vector<SelectedRun> selectedRuns(const QTextCursor& cursor)
+{
+    std::vector<SelectedRun> runs;
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    for (QTextBlock block = cursor.document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(start, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            if (from < to)
+                runs.push_back({ from, to, fragment.charFormat() });
+        }
+    }
+    return runs;
+}
+
 } // namespace
 
 CRichTextBox::CRichTextBox(QWidget* parent)
@@ -213,25 +238,9 @@ void CRichTextBox::clearCharProperty(int property)
         markStale();
         return;
     }
-    const int start = cursor.selectionStart();
-    const int end = cursor.selectionEnd();
-    struct Run {
-        int from, to;
-        QTextCharFormat format;
-    };
-    std::vector<Run> runs;
-    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int from = std::max(start, fragment.position());
-            const int to = std::min(end, fragment.position() + fragment.length());
-            if (from < to)
-                runs.push_back({ from, to, fragment.charFormat() });
-        }
-    }
+    std::vector<SelectedRun> runs = selectedRuns(cursor);
     cursor.beginEditBlock();
-    for (Run& run : runs) {
+    for (SelectedRun& run : runs) {
         QTextCursor range(document());
         range.setPosition(run.from);
         range.setPosition(run.to, QTextCursor::KeepAnchor);
@@ -314,16 +323,8 @@ DWORD CRichTextBox::GetSelectionCharFormat(CHARFORMAT2& format) const
     if (!cursor.hasSelection()) {
         formats.push_back(cursor.charFormat());
     } else {
-        const int start = cursor.selectionStart();
-        const int end = cursor.selectionEnd();
-        for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
-             block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.position() < end && fragment.position() + fragment.length() > start)
-                    formats.push_back(fragment.charFormat());
-            }
-        }
+        for (const SelectedRun& run : selectedRuns(cursor))
+            formats.push_back(run.format);
         if (formats.empty())
             formats.push_back(cursor.charFormat());
     }
