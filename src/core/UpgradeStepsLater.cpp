@@ -215,6 +215,13 @@ void weekEventColumns(UpgradeRunner& runner, int version, const char* prefix, in
 
 void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
 {
+    // Steps 40 and 47 look up the credits of each receipt; without an index
+    // that is quadratic in the number of payments. The index lives only for
+    // the upgrade, so that the file keeps exactly its schema.
+    const QString lookupIndex = QStringLiteral("upgrade_credits_receipt_id");
+    if (from <= 47)
+        runner.database().Execute(QStringLiteral("create index IF NOT EXISTS %1 ON credits (receipt_id)").arg(lookupIndex));
+
     switch (from) {
     case 23:
         queueModel(runner);
@@ -324,4 +331,5 @@ void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
     default:
         break;
     }
+    runner.database().Execute(QStringLiteral("drop index IF EXISTS %1").arg(lookupIndex));
 }

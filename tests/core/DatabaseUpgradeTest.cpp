@@ -111,6 +111,8 @@ TEST_F(DatabaseUpgradeTest, EveryOlderVersionEndsWithTheCurrentSchemaAndNoFailur
         EXPECT_EQ(expected, ColumnSets(db, { "last_alia", "ole", "last_kria", "kore", "last_chazan", "chazan",
                                              "last_dvar", "dover", "last_maftir", "maftir" }));
         EXPECT_EQ(0, value("select count(*) from sqlite_master where name='grid_sorts'").toInt());
+        // Nothing of the upgrade's own making stays behind.
+        EXPECT_EQ(24, value("select count(*) from sqlite_master where type='index' and sql is not null").toInt());
     }
 }
 
