@@ -92,10 +92,9 @@ QString MissingLanguageFilesText()
 }
 
 CVelmo2App::CVelmo2App()
-    : settings(*new Velmo2Settings)
-    , settingsObject_(&settings)
 {
     applicationObject() = this;
+    installIdleWatch();
     database.SetOpener([this] {
         auto* db = new SQLite::Database;
         OpenDatabaseConnection(db);
@@ -111,7 +110,7 @@ CVelmo2App::~CVelmo2App()
 
 int CVelmo2App::InitInstance(const QStringList& arguments)
 {
-    installIdleWatch();
+    installIdleWatch(); // the application may have been made after this object
     LoadLanguageChoice();
     LoadUiLanguage(languageFile);
     while (RunPass(arguments)) { }

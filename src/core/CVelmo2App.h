@@ -8,6 +8,7 @@
 
 #include "core/AutoOpenDatabase.h"
 #include "core/IMainWindow.h"
+#include "core/Velmo2Settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class Velmo2Settings;
 namespace SQLite { class Database; }
 
 class CVelmo2App {
@@ -32,7 +32,7 @@ public:
     AutoOpenDatabase database;                  // the shared, lazily opened connection holder
     QString databasePathOverride;               // this pass's file; empty: GetDatabasePath()
     int databaseVersion = 0;                    // "dbver" of the open database
-    Velmo2Settings& settings;
+    Velmo2Settings settings;
     bool newDatabaseFile = true;                // the last open sequence created the file
 
     // The start-up routine and the main loop; returns when the user quits.
@@ -59,6 +59,9 @@ public:
     using MainWindowFactory = std::function<std::unique_ptr<IMainWindow>()>;
     void SetMainWindowFactory(MainWindowFactory factory) { mainWindowFactory_ = std::move(factory); }
     IMainWindow* mainWindow() const { return mainWindow_; }
+    // The loop sets the main window of each pass; a host that shows a main
+    // window of its own (tests) names it here.
+    void setMainWindow(IMainWindow* window) { mainWindow_ = window; }
 
     // The help page of a topic in the current language (full path).
     QString HelpPagePath(const QString& topic) const;
@@ -84,7 +87,6 @@ private:
     void showNotice(const QString& text);
     void installIdleWatch();
 
-    std::unique_ptr<Velmo2Settings> settingsObject_;
     MainWindowFactory mainWindowFactory_;
     IMainWindow* mainWindow_ = nullptr;
     std::unique_ptr<QObject> idleWatch_;

@@ -6,6 +6,7 @@
 #include "core/LanguageDocument.h"
 #include "core/ProductTitle.h"
 #include "core/Velmo2Settings.h"
+#include "platform/CBalloonHelp.h"
 #include "platform/LeadingNumber.h"
 #include "ui/Backups.h"
 #include "ui/CDoubleListBox.h"
@@ -104,7 +105,7 @@ void CBackupsDlg::backupNow()
     }
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERRROR")),
-                          Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")), QStyle::SP_MessageBoxCritical, 5000);
+                          Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")), IDI_ERROR, CVelmo2Dlg::BackupBalloonOptions, 5000);
 }
 
 void CBackupsDlg::restore()

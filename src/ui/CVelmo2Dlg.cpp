@@ -5,9 +5,9 @@
 #include "core/CVelmo2App.h"
 #include "core/LanguageDocument.h"
 #include "core/ProductTitle.h"
-#include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
 #include "core/Velmo2Settings.h"
+#include "platform/CBalloonHelp.h"
 #include "platform/CButtonST.h"
 #include "platform/Profile.h"
 #include "ui/Backups.h"
@@ -34,42 +34,6 @@ namespace {
 
 CVelmo2App* app() { return AfxGetApp(); }
 
-// A small frameless note anchored at a widget that closes itself after a
-// while or on a click, and tells the window that showed it when it goes.
-class BalloonTip : public QFrame {
-public:
-    BalloonTip(QWidget* anchor, QObject* notify, const QString& title, const QString& text, QStyle::StandardPixmap icon, int timeoutMs)
-        : QFrame(anchor->window(), Qt::ToolTip | Qt::FramelessWindowHint)
-        , notify_(notify)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setFrameShape(QFrame::Box);
-        setLayoutDirection(LanguageDocument::rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        setStyleSheet(QStringLiteral("BalloonTip, QFrame { background: #FFFFE1; color: black; }"));
-        auto* layout = new QHBoxLayout(this);
-        auto* picture = new QLabel(this);
-        picture->setPixmap(style()->standardIcon(icon).pixmap(32, 32));
-        layout->addWidget(picture, 0, Qt::AlignTop);
-        auto* label = new QLabel(title.isEmpty() ? text : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))), this);
-        label->setTextFormat(title.isEmpty() ? Qt::PlainText : Qt::RichText);
-        layout->addWidget(label);
-        adjustSize();
-        move(anchor->mapToGlobal(QPoint(0, 0)));
-        QTimer::singleShot(timeoutMs, this, &QWidget::close);
-    }
-    ~BalloonTip() override
-    {
-        if (notify_)
-            PostMessage(notify_, WM_BALLOON_DESTROYED);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent*) override { close(); }
-
-private:
-    QPointer<QObject> notify_;
-};
-
 } // namespace
 
 CVelmo2Dlg::CVelmo2Dlg()
@@ -78,7 +42,7 @@ CVelmo2Dlg::CVelmo2Dlg()
 {
     ui_->setupUi(body());
     bindCommands();
-    onMessage(WM_BALLOON_DESTROYED, [this](WPARAM, LPARAM) -> LRESULT {
+    onMessage(CBalloonHelp::destroyedMessage(), [this](WPARAM, LPARAM) -> LRESULT {
         exitArmed_ = false;
         return 0;
     });
@@ -87,7 +51,7 @@ CVelmo2Dlg::CVelmo2Dlg()
 CVelmo2Dlg::~CVelmo2Dlg()
 {
     if (balloon_)
-        balloon_->close();
+        balloon_->deleteLater();
 }
 
 void CVelmo2Dlg::bindCommands()
@@ -179,7 +143,7 @@ void CVelmo2Dlg::UpdateTitle(const QString& databasePath)
 
 void CVelmo2Dlg::ShowDatabaseOpenError(const QString& text)
 {
-    ShowBalloon(this, QString(), text, QStyle::SP_MessageBoxCritical, 10000);
+    ShowBalloon(this, QString(), text, IDI_ERROR, CBalloonHelp::unSHOW_CLOSE_BUTTON, 10000);
 }
 
 void CVelmo2Dlg::AskPassword()
@@ -248,18 +212,18 @@ void CVelmo2Dlg::ConfirmExit()
         EndDialog(IDOK);
         return;
     }
-    ShowBalloon(item(Exit), QString(), Translate(QStringLiteral("Velmo2"), QStringLiteral("EXIT_VELMORA_CONFIRM")), QStyle::SP_MessageBoxQuestion, 5000);
+    ShowBalloon(item(Exit), QString(), Translate(QStringLiteral("Velmo2"), QStringLiteral("EXIT_VELMORA_CONFIRM")), IDI_QUESTION,
+                CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unCLOSE_ON_LBUTTON_UP, 5000);
     SetTimer(ExitTimer, 5000);
     exitArmed_ = true;
 }
 
-void CVelmo2Dlg::ShowBalloon(QWidget* anchor, const QString& title, const QString& text, QStyle::StandardPixmap icon, int timeoutMs)
+void CVelmo2Dlg::ShowBalloon(QWidget* parent, const QString& title, const QString& text, int icon, unsigned options, int timeoutMs)
 {
-    if (balloon_)
-        balloon_->close();
-    auto* tip = new BalloonTip(anchor ? anchor : this, this, title, text, icon, timeoutMs);
-    tip->show();
-    balloon_ = tip;
+    if (LanguageDocument::rightToLeft)
+        options |= CBalloonHelp::unRTL_LAYOUT;
+    balloon_ = CBalloonHelp::LaunchBalloon(title, text, QPoint(0, 0), icon, options, parent ? parent : this, QString(),
+                                           unsigned(timeoutMs), this);
 }
 
 void CVelmo2Dlg::openSettings()
@@ -314,7 +278,7 @@ void CVelmo2Dlg::automaticBackup()
         return;
     }
     ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERROR")), Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")),
-                QStyle::SP_MessageBoxCritical, 5000);
+                IDI_ERROR, BackupBalloonOptions, 5000);
 }
 
 void CVelmo2Dlg::RemindFeeCharges()
@@ -323,7 +287,8 @@ void CVelmo2Dlg::RemindFeeCharges()
     const QList<DueFee> fees = FindDueFees(app()->database.GetDatabase(), TodayCivilDate());
     if (fees.isEmpty())
         return;
-    ShowBalloon(this, Translate(QStringLiteral("Velmo2"), QStringLiteral("REMINDER")), FeeReminderText(fees), QStyle::SP_MessageBoxInformation, 5000);
+    ShowBalloon(this, Translate(QStringLiteral("Velmo2"), QStringLiteral("REMINDER")), FeeReminderText(fees), IDI_INFORMATION,
+                BackupBalloonOptions, 5000);
 }
 
 void CVelmo2Dlg::OnCancel()

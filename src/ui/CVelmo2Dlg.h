@@ -60,9 +60,12 @@ public:
     // The balloon tip shown now (exit confirmation, reminder, errors), or null.
     QWidget* balloon() const { return balloon_; }
 
-    // Shows a balloon tip anchored at a control (or the window); it closes by
-    // itself after the timeout and tells this window when it goes.
-    void ShowBalloon(QWidget* anchor, const QString& title, const QString& text, QStyle::StandardPixmap icon, int timeoutMs);
+    // Shows a balloon tip at the top corner of a control (or the window); it
+    // closes by itself after the timeout and tells this window when it goes.
+    // icon is an IDI_ id, options the balloon's option bits.
+    void ShowBalloon(QWidget* parent, const QString& title, const QString& text, int icon, unsigned options, int timeoutMs);
+    // Close button, close on click and a fixed orientation.
+    static constexpr unsigned BackupBalloonOptions = 0x801 | 0x200000;
 
     // The main picture when no artwork is installed.
     static QImage DefaultMainPicture();
