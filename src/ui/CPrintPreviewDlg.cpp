@@ -187,8 +187,7 @@ void CPrintPreviewDlg::updateToolbar()
     const int shown = preview_->zoom() == CPrintPreview::ZoomOut ? preview_->pagesShown() : preview_->pagesShownZoomedOut();
     QPushButton* pages = buttons_[3];
     pages->setText(text(shown == 1 ? TwoPages : OnePage));
-    const bool twoSlots = preview_->slotRect(1).isValid() || preview_->pagesShown() == 2;
-    pages->setEnabled(preview_->zoom() == CPrintPreview::ZoomOut && twoSlots
+    pages->setEnabled(preview_->zoom() == CPrintPreview::ZoomOut
                       && (info->GetMaxPage() - info->GetMinPage() >= 1 || preview_->pagesShown() == 2));
     buttons_[1]->setEnabled(preview_->currentPage() + UINT(preview_->pagesShown()) - 1 < info->GetMaxPage());
     buttons_[2]->setEnabled(info->GetMinPage() < preview_->currentPage());

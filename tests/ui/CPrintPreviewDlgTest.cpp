@@ -122,13 +122,18 @@ protected:
     void SetUp() override
     {
         PrinterDefaults::reset();
+        app = std::make_unique<CVelmo2App>();
         useLanguage(QStringLiteral("English.xml"));
         AfxGetApp()->languageCode = QStringLiteral("en");
         AfxGetApp()->settings.SynagogueName = QStringLiteral("Ohel Moshe");
         AfxGetApp()->settings.Synagogue_Format = 2;
         AfxGetApp()->settings.Print_Logo_Reports = false;
     }
-    void TearDown() override { LanguageDocument::Clear(); }
+    void TearDown() override
+    {
+        LanguageDocument::Clear();
+        app.reset();
+    }
 
     // Prints the owner's pages through the preview's Print button into a PDF.
     QString printToPdf(ReportOwner& owner, int from = 0, int to = 0)
@@ -143,6 +148,7 @@ protected:
         return pdf;
     }
 
+    std::unique_ptr<CVelmo2App> app;
     testsupport::ScratchDir dir;
     int printed = 0;
 };
@@ -252,7 +258,9 @@ TEST_F(PrintPreviewTest, TwoPagesZoomAndTheToolbarFollowThePreview)
     preview.pressButton(CPrintPreviewDlg::ID_ONE_TWO_PAGES);
     EXPECT_EQ(2, pages->pagesShown());
     preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
-    preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
+    EXPECT_FALSE(preview.item(CPrintPreviewDlg::ID_NEXT_PAGE)->isEnabled()) << "pages 2 and 3 are shown";
+    pages->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(3u, pages->currentPage());
     owner.log.clear();
     pages->viewport()->grab();
     EXPECT_EQ(QStringList({"print 3 preview"}), owner.log) << "the last page alone in two-page mode";

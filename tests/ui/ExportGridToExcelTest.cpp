@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -167,4 +169,32 @@ TEST(ExportGridToExcel, AsksForTheFileAndReportsNoGridAndUnwritableFiles)
 
     answerDialog(dir.file("gone/list.xml"), 0, nullptr);
     EXPECT_EQ(EXPORT_WRITE_FAILED, ExportGridToExcel(nullptr, grid.get(), QStringLiteral("Index"), true, true));
+}
+
+// An independent reader: LibreOffice converts the spreadsheet to CSV. The
+// check runs where LibreOffice is installed (scripts/check-export installs it).
+TEST(ExportGridToExcel, OpensInLibreOfficeWithTheRightCells)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed (scripts/check-export installs it)";
+    testsupport::ScratchDir dir;
+    auto grid = makeMembersGrid();
+    const QString xml = dir.file("members.xml");
+    ASSERT_EQ(EXPORT_DONE, WriteGridToFile(*grid, xml, true, true));
+
+    QProcess convert;
+    convert.setWorkingDirectory(dir.path());
+    convert.start(office, {"-env:UserInstallation=file://" + dir.file("profile"), "--headless", "--convert-to",
+                           "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false", "--outdir",
+                           dir.file("out"), xml});
+    ASSERT_TRUE(convert.waitForFinished(120000));
+    QFile csv(dir.file("out/members.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << convert.readAllStandardError().toStdString();
+    const QString cells = QString::fromUtf8(csv.readAll());
+    const QString expected = QString::fromUtf8("Amount,Id,Name,Paid,Comment\n"
+                                               "1250.5,12,\"כהן, \"\"דוד\"\"\",X,it's\n"
+                                               "0,0,Levi,,\"two\nlines\"\n"
+                                               "-0.25,-3,שרה,,\n");
+    EXPECT_EQ(expected, QString(cells).remove(u'\r'));
 }
