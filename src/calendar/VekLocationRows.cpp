@@ -39,6 +39,14 @@ VekLocation storedForm(VekLocation location)
     return location;
 }
 
+// A statement whose format takes the record's columns in table order, the
+// names quoted (and, for an update, the row id after them).
+QString withLocationValues(const char* format, const VekLocation& l, int id = 0)
+{
+    return QString::asprintf(format, qUtf16Printable(SqlQuote(l.name_heb)), qUtf16Printable(SqlQuote(l.name_eng)),
+                             l.latitude, l.longitude, double(l.distance), l.height, l.candle_dif, l.refraction, id);
+}
+
 } // namespace
 
 QList<VekLocation> LoadVekLocations(SQLite::Database* database)
@@ -72,12 +80,10 @@ int UpdateVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations,
     if (index < 0)
         return 0;
     const VekLocation stored = storedForm(location);
-    const QString sql = QString::asprintf(
+    const QString sql = withLocationValues(
         "UPDATE vek_locations SET name_heb='%ls', name_eng='%ls', latitude=%f, longitude=%f, "
         "distance=%f, height=%f, candle_dif=%d, refraction=%d WHERE id=%d",
-        qUtf16Printable(SqlQuote(stored.name_heb)), qUtf16Printable(SqlQuote(stored.name_eng)),
-        stored.latitude, stored.longitude, double(stored.distance), stored.height,
-        stored.candle_dif, stored.refraction, id);
+        stored, id);
     if (!executeOnHolder(holder, sql))
         return 0;
     locations[index] = stored;
@@ -89,12 +95,10 @@ int InsertVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations,
                       const VekLocation& location)
 {
     const VekLocation stored = storedForm(location);
-    const QString sql = QString::asprintf(
+    const QString sql = withLocationValues(
         "INSERT INTO vek_locations (name_heb, name_eng, latitude, longitude, distance, height, "
         "candle_dif, refraction) VALUES('%ls', '%ls', %f, %f, %f, %f, %d, %d)",
-        qUtf16Printable(SqlQuote(stored.name_heb)), qUtf16Printable(SqlQuote(stored.name_eng)),
-        stored.latitude, stored.longitude, double(stored.distance), stored.height,
-        stored.candle_dif, stored.refraction);
+        stored);
     qint64 rowId = 0;
     if (!executeOnHolder(holder, sql, &rowId) || rowId <= 0)
         return 0;
