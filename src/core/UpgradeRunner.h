@@ -6,7 +6,7 @@
 #include "DatabaseUpgrade.h"
 #include "SQLiteTable.h"
 #include "SettingsKeys.h"
-#include "calendar/CalendarDate.h"
+#include "StoredDates.h"
 
 #include <optional>
 
@@ -40,14 +40,6 @@ private:
     SettingsKeys settings_;
     QStringList failures_;
 };
-
-// "2024-03-15" → the date, as stored member dates are read (a leading minus
-// belongs to the year; missing parts read as 0).
-CivilDate ParseStoredDashDate(const QString& text);
-bool IsValidCivilDate(CivilDate date);
-// The Hebrew month code of member preferences (Adar I 20, Adar II 30, Nisan 7
-// in every year) and the Hebrew day of a civil date.
-void HebrewMonthDayCode(CivilDate date, int& monthCode, int& day);
 
 // The 123 statements that give members the reading code of the reading name
 // they hold, joined into one text. With `onlyWithoutCode` only members still
