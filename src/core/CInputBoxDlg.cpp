@@ -57,6 +57,8 @@ bool CInputBoxDlg::OnInitDialog()
     SetDlgItemText(4000, prompt_);
 
     auto* edit = static_cast<QLineEdit*>(item(4001));
+    if (isRightToLeft())
+        edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); // numbers too, as the template has it
     if (password) {
         edit->setEchoMode(QLineEdit::Password);
         edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));

@@ -11,11 +11,12 @@ bool readImage(QImageReader& reader, QImage& image, QString& format)
 {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    const QByteArray detected = reader.format(); // asked before reading, while the device is at its start
     QImage result = reader.read();
     if (result.isNull())
         return false;
     image = result;
-    format = QString::fromLatin1(reader.format());
+    format = QString::fromLatin1(detected);
     return true;
 }
 

@@ -155,7 +155,7 @@ TEST_P(Screenshots, InputBox)
     CInputBoxDlg password;
     password.password = true;
     shootNextModal(QStringLiteral("inputbox-password") + suffix_);
-    password.Show(Translate(QStringLiteral("Global"), QStringLiteral("PASSWORD_BLANKS")), QString(), QStringLiteral("secret"));
+    password.Show(Translate(QStringLiteral("Security"), QStringLiteral("ASK_PASSWORD_IDLE")), QString(), QStringLiteral("secret"));
 }
 
 TEST_P(Screenshots, SkinnedDialog)
