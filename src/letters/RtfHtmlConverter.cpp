@@ -41,7 +41,10 @@ QString colorText(const RtfColor& color)
 {
     if (color.value() == 0)
         return QString();
-    return QString::asprintf("#%02x%02x%02x", color.red, color.green, color.blue);
+    static const char digits[] = "0123456789abcdef";
+    const char text[] = { '#', digits[color.red >> 4], digits[color.red & 15], digits[color.green >> 4],
+                          digits[color.green & 15], digits[color.blue >> 4], digits[color.blue & 15] };
+    return QString::fromLatin1(text, sizeof text);
 }
 
 bool startsWithNoCase(const QString& text, const char* prefix)
@@ -121,7 +124,7 @@ void RtfHtmlConverter::renderText(const RtfVisualText& visual)
     style.foregroundColor = colorText(format.foregroundColor);
     style.fontFamily = format.font->name;
     if (format.fontSize > 0)
-        style.fontSize = QString::asprintf("%dpt", format.fontSize / 2);
+        style.fontSize = QString::number(format.fontSize / 2) + QLatin1String("pt");
     const bool span = !style.IsEmpty();
     if (span) {
         const std::pair<const char*, const QString*> entries[] = {
@@ -248,13 +251,22 @@ void RtfHtmlConverter::RenderBeginTag(Element element)
     output += QLatin1String(elementName(element));
     if (!pendingStyle_.empty()) {
         output += QLatin1String(" style=\"");
-        for (const auto& [property, value] : pendingStyle_)
-            output += property + u':' + value + u';';
+        for (const auto& [property, value] : pendingStyle_) {
+            output += property;
+            output += u':';
+            output += value;
+            output += u';';
+        }
         output += u'"';
         pendingStyle_.clear();
     }
-    for (const auto& [name, value] : pendingAttributes_)
-        output += u' ' + name + QLatin1String("=\"") + value + u'"';
+    for (const auto& [name, value] : pendingAttributes_) {
+        output += u' ';
+        output += name;
+        output += QLatin1String("=\"");
+        output += value;
+        output += u'"';
+    }
     pendingAttributes_.clear();
     output += u'>';
     openElements_.push_back(element);
@@ -264,7 +276,9 @@ void RtfHtmlConverter::RenderEndTag(bool lineFeed)
 {
     if (openElements_.empty())
         return;
-    output += QLatin1String("</") + QLatin1String(elementName(openElements_.back())) + u'>';
+    output += QLatin1String("</");
+    output += QLatin1String(elementName(openElements_.back()));
+    output += u'>';
     if (lineFeed)
         output += u'\n';
     openElements_.pop_back();
