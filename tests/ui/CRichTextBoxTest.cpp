@@ -401,3 +401,49 @@ TEST(CRichTextBox, DrawsTextInsideTheRectangleOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The bounding box of the pixels that are not white.
+QRect inkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+TEST(CRichTextBox, ScaledDrawingMapsTheRectangleThroughTheScales)
+{
+    CRichTextBox box;
+    box.setPlainText("Scaled words in two lines of text for the display");
+    const QRect rect(10, 10, 150, 60);
+
+    QImage plain(400, 300, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    int plainNext;
+    {
+        CDC dc(&plain);
+        plainNext = box.DrawToDC(&dc, rect);
+    }
+    QImage scaled(400, 300, QImage::Format_RGB32);
+    scaled.fill(Qt::white);
+    int scaledNext;
+    {
+        CDC dc(&scaled);
+        scaledNext = box.DrawToDCScaled(&dc, rect, 2.0, 2.0);
+    }
+    EXPECT_EQ(scaledNext, plainNext) << "the layout is the same, only larger";
+    const QRect plainInk = inkOf(plain);
+    const QRect scaledInk = inkOf(scaled);
+    ASSERT_FALSE(plainInk.isEmpty());
+    EXPECT_TRUE(rect.contains(plainInk));
+    EXPECT_TRUE(QRect(20, 20, 300, 120).contains(scaledInk));
+    EXPECT_GT(scaledInk.width(), plainInk.width() * 3 / 2);
+}
+
+} // namespace
