@@ -193,11 +193,16 @@ void CPrintPreview::computeGeometry()
     const QSize scaled(int(natural.width() * g.scale), int(natural.height() * g.scale));
     const QRect page(kMargin, kMargin, scaled.width() + kShadow, scaled.height() + kShadow);
     if (zoom_ == ZoomOut) {
-        const int slotWidth = pages == 2 ? (g.available.width() - kMargin) / 2 : g.available.width();
+        // The pages side by side with a margin between them, centred; in a
+        // right-to-left window the first page is the right one.
+        const int group = pages * page.width() + (pages - 1) * kMargin;
+        const int left = std::max((g.available.width() - group) / 2, kMargin) - kMargin;
+        const int top = std::max((g.available.height() - page.height()) / 2, kMargin) - kMargin;
         for (int i = 0; i < pages; ++i) {
-            const int dx = (slotWidth - page.width()) / 2 - kMargin + i * slotWidth;
-            const int dy = (g.available.height() - page.height()) / 2 - kMargin;
-            g.pageRects[i] = page.translated(std::max(dx, 0), std::max(dy, 0));
+            QRect placed = page.translated(left + i * (page.width() + kMargin), top);
+            if (layoutDirection() == Qt::RightToLeft)
+                placed.moveLeft(g.available.width() - placed.right() - 1);
+            g.pageRects[i] = placed;
         }
     } else {
         g.content = page.size() + QSize(2 * kMargin, 2 * kMargin);

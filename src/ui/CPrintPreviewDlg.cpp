@@ -34,6 +34,9 @@ constexpr int kButtonWidth = 66;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonStep = 68;
 constexpr int kLandscapeWidth = 116;
+constexpr int kToolbarIds[] = {CPrintPreviewDlg::ID_PRINT,    CPrintPreviewDlg::ID_NEXT_PAGE, CPrintPreviewDlg::ID_PREV_PAGE,
+                               CPrintPreviewDlg::ID_ONE_TWO_PAGES, CPrintPreviewDlg::ID_ZOOM_IN, CPrintPreviewDlg::ID_ZOOM_OUT,
+                               CPrintPreviewDlg::ID_CLOSE};
 
 } // namespace
 
@@ -90,11 +93,10 @@ void CPrintPreviewDlg::SetPhysicalOffsetShift(bool shift)
 
 void CPrintPreviewDlg::buildToolbar()
 {
-    const int ids[] = {ID_PRINT, ID_NEXT_PAGE, ID_PREV_PAGE, ID_ONE_TWO_PAGES, ID_ZOOM_IN, ID_ZOOM_OUT, ID_CLOSE};
     for (int i = 0; i < 7; ++i) {
         buttons_[i] = new QPushButton(body());
         buttons_[i]->setAutoDefault(false);
-        setItemId(buttons_[i], ids[i]);
+        setItemId(buttons_[i], kToolbarIds[i]);
     }
     landscape_ = new QCheckBox(body());
     setItemId(landscape_, ID_LANDSCAPE);
@@ -124,11 +126,20 @@ void CPrintPreviewDlg::resizeEvent(QResizeEvent* event)
 {
     Dialog::resizeEvent(event);
     const QSize client = body()->size();
-    const int ids[] = {ID_PRINT, ID_NEXT_PAGE, ID_PREV_PAGE, ID_ONE_TWO_PAGES, ID_ZOOM_IN, ID_ZOOM_OUT, ID_CLOSE};
-    for (int i = 0; i < 7; ++i)
-        MoveDlgItem(ids[i], QRect(2 + i * kButtonStep, 2, kButtonWidth, kButtonHeight));
-    MoveDlgItem(ID_LANDSCAPE, QRect(2 + 7 * kButtonStep, 2, kLandscapeWidth, kButtonHeight));
-    MoveDlgItem(ID_PREVIEW, QRect(0, kToolbarHeight, client.width(), std::max(client.height() - kToolbarHeight, 0)));
+    // The toolbar runs from the reading side: mirrored in a right-to-left window.
+    auto place = [this, &client](QWidget* widget, int x, int width) {
+        const int left = rightToLeft_ ? client.width() - x - width : x;
+        widget->setGeometry(left, 2, width, kButtonHeight);
+    };
+    // Buttons grow beyond their usual width only to show a longer caption whole.
+    int x = 2;
+    for (QPushButton* button : buttons_) {
+        const int width = std::max(kButtonWidth, button->fontMetrics().horizontalAdvance(button->text()) + 16);
+        place(button, x, width);
+        x += width + kButtonStep - kButtonWidth;
+    }
+    place(landscape_, x, std::max(kLandscapeWidth, landscape_->sizeHint().width() + 4));
+    preview_->setGeometry(0, kToolbarHeight, client.width(), std::max(client.height() - kToolbarHeight, 0));
 }
 
 void CPrintPreviewDlg::beginShow()

@@ -306,6 +306,17 @@ TEST_F(PrintPreviewTest, ReportPagesLookTheSameInBothDirections)
             QDir().mkpath(keep);
             run(QStringLiteral("pdftoppm"), {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
                                              keep + QStringLiteral("/report-page-") + QString::fromLatin1(c.name)});
+            CPrintPreviewDlg preview(&owner);
+            QStringList texts;
+            for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES",
+                                    "ZOOM_IN", "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
+                texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
+            preview.SetTexts(LanguageDocument::rightToLeft ? 0x500000 : 0, texts);
+            ASSERT_TRUE(preview.CreatePreview());
+            preview.resize(900, 700);
+            preview.pressButton(CPrintPreviewDlg::ID_ONE_TWO_PAGES);
+            preview.grab().save(keep + QStringLiteral("/preview-") + QString::fromLatin1(c.name) + ".png");
+            preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
         }
     }
 }
