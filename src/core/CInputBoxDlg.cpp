@@ -47,7 +47,7 @@ bool CInputBoxDlg::OnInitDialog()
     CenterWindow();
 
     const QRect client = GetClientRect();
-    MoveDlgItem(4000, QRect(5, 5, text.width, text.height));
+    MoveDlgItem(4000, QRect(5, 5, std::max(text.width, client.width() - 10), text.height));
     MoveDlgItem(4001, QRect(5, text.height + 10, client.width() - 10, editHeight));
     const int right = client.width();
     MoveDlgItem(IDCANCEL, QRect(right / 2 + 2, client.height() - ok.height() - 5, cancel.width(), cancel.height()));

@@ -52,9 +52,11 @@ bool CMessageBoxDlg::OnInitDialog()
     const int height = frame.top() + button.height() + text.height + frame.bottom() + 15;
     SetWindowSize(width, height);
     CenterWindow();
-    MoveDlgItem(4000, QRect(5, 5, text.width, text.height));
-
     const QRect client = GetClientRect();
+    // The text control is as wide as the text; where the buttons make the box
+    // wider it spans the box, so its centred text stays in the middle.
+    MoveDlgItem(4000, QRect(5, 5, std::max(text.width, client.width() - 10), text.height));
+
     const int x0 = client.width() / 2 - (button.width() * n / 2) - 2 * ((n - 1) / 2);
     const int y = client.height() - button.height() - 5;
     for (int k = 0; k < n; ++k) {

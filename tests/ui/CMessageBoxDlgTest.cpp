@@ -69,6 +69,10 @@ TEST_F(BoxTest, ShortMessageBoxIsAsWideAsItsButtons)
         const QSize button = box.item(IDOK)->size();
         EXPECT_EQ(std::max(c.buttons * (button.width() + 2) + 28, 84), box.width()) << c.style;
         EXPECT_EQ(1, box.skinChoice());
+        // a short text sits in the middle of the box
+        const QRect text = box.GetDlgItemRect(4000);
+        EXPECT_EQ(5, text.left());
+        EXPECT_EQ(box.GetClientRect().width() - 10, text.width());
     }
 }
 
