@@ -106,8 +106,10 @@ int CivilDayNumber(CivilDate date)
 {
     const int year = date.year;
     const int y = year + 3761 + (year < 1 ? 1 : 0);
+    // The ten days dropped in 1582 are in the table of that year from November
+    // on; only 15-31 October 1582 and later years subtract them here.
     int gregorianShift = 0;
-    if (year > 1582 || (year == 1582 && (date.month > 10 || (date.month == 10 && date.day >= 15))))
+    if (year > 1582 || (year == 1582 && date.month == 10 && date.day >= 15))
         gregorianShift = (year - 1601) / 100 - (year - 1601) / 400 + 10;
     return std::abs(y - 2) / 4 + 365 * y - (y == 1 ? 1 : 0) + date.day
         + CivilDaysBeforeMonth(year, date.month - 1) - gregorianShift - 644;

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+inline constexpr int kParashaCount = 123;     // reading codes 0-122
+inline constexpr int kSplitParashaCount = 23; // codes 76-98 read differently by place
+
 // One reading name that differs by place: the code (76-98) and its text.
 struct ParashaNamePair {
     int code;
@@ -35,11 +38,8 @@ public:
     // An ordinal or number word for 1..49 (the Hebrew provider: form 0 feminine, 1 masculine).
     virtual QString NumberText(int number, int form) const = 0;
 
-    int parashaCount = 123;
+    const int parashaCount = kParashaCount;
 };
-
-inline constexpr int kParashaCount = 123;
-inline constexpr int kSplitParashaCount = 23;
 
 // The two process-wide providers, made on first use and never destroyed.
 const VekLocaleBase& VekEnglishLocale();
