@@ -55,11 +55,15 @@ bool CSettingsPageDb::OnInitDialog()
 
 QString CSettingsPageDb::ChooseFolder(const QString& initialFolder, const QString& title)
 {
+    if (folderChooserAnswer)
+        return folderChooserAnswer();
     return QFileDialog::getExistingDirectory(this, title, initialFolder);
 }
 
 QString CSettingsPageDb::ChooseDatabaseFile()
 {
+    if (fileChooserAnswer)
+        return fileChooserAnswer();
     return QFileDialog::getOpenFileName(nullptr, QString(), databaseFileName,
                                         QStringLiteral("Velmora2 database (dat) (*.dat);;All Files (*.*) (*)"));
 }

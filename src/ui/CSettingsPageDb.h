@@ -37,13 +37,17 @@ public:
     // (and nothing changed) when receipts have reached that number already.
     static bool SetNextReceiptNumber(SQLite::Database* db, int next);
 
+    // Tests answer the folder and file choosers through these; empty: the platform's dialogs.
+    static inline std::function<QString()> folderChooserAnswer;
+    static inline std::function<QString()> fileChooserAnswer;
+
 protected:
     bool OnInitDialog() override;
-    // The folder and file choosers; tests answer them.
-    virtual QString ChooseFolder(const QString& initialFolder, const QString& title);
-    virtual QString ChooseDatabaseFile();
 
 private:
+    QString ChooseFolder(const QString& initialFolder, const QString& title);
+    QString ChooseDatabaseFile();
+
     void Tell(const QString& key, const QString& english);
 
     std::unique_ptr<Ui::CSettingsPageDb> ui_;
