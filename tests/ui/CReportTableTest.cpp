@@ -1,0 +1,170 @@
+#include "ui/CReportTable.h"
+
+#include "TestSupport.h"
+#include "core/CVelmo2App.h"
+#include "core/LanguageDocument.h"
+#include "platform/CDC.h"
+#include "ui/ApplyPageMargins.h"
+#include "ui/CPrintInfo.h"
+#include "ui/DrawPageHeaderFooter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A white page at 144 dots per inch: 1 point is 2 pixels.
+struct Page {
+    Page()
+    {
+        dc.CreateImageDC(QSize(1200, 1600));
+        dc.image()->setDotsPerMeterX(5669);
+        dc.image()->setDotsPerMeterY(5669);
+        dc.SelectFont(dc.CreateFont(-20));
+    }
+    CDC dc;
+};
+
+} // namespace
+
+TEST(CReportTable, ColumnWidthsAreFractionsOfTheTotalOrAbsoluteWidths)
+{
+    Page page;
+    CReportTable table;
+    table.Begin(&page.dc, 0, 100, 50, 3, 1000, {0.25, 0.5, 0.25});
+    EXPECT_EQ((std::vector<int>{250, 500, 250}), table.m_arColumnWidths);
+    EXPECT_EQ(1000, table.m_nTotalWidth);
+    EXPECT_EQ(2, table.m_nLineWidth);
+    EXPECT_EQ(4, table.m_nCellInset);
+    EXPECT_EQ(2, table.m_nTopInset);
+
+    for (int total : {0, -5}) {
+        table.Begin(&page.dc, 0, 100, 50, 2, total, {120, 80.9});
+        EXPECT_EQ((std::vector<int>{120, 80}), table.m_arColumnWidths);
+        EXPECT_EQ(200, table.m_nTotalWidth) << "total " << total;
+    }
+}
+
+TEST(CReportTable, CellsAdvanceByColumnAndNothingIsDrawnPastTheLast)
+{
+    Page page;
+    struct Case {
+        int rightToLeft;
+        int firstLeft, firstRight;
+        int xAfterTwo;
+    };
+    const Case cases[] = {
+        {0, 100 + 4 + 2, 100 + 300 - 4 - 1, 100 + 300 + 200},
+        {1, 900 - 300 + 4 + 2, 900 - 4 - 1, 900 - 300 - 200}, // starts at the right edge, runs leftwards
+    };
+    for (const Case& c : cases) {
+        CReportTable table;
+        table.Begin(&page.dc, c.rightToLeft, c.rightToLeft ? 900 : 100, 50, 2, 500, {0.6, 0.4});
+        table.AddCell(QStringLiteral("first"), 1);
+        EXPECT_EQ(c.firstLeft, table.m_rcCell.left());
+        EXPECT_EQ(c.firstRight, table.m_rcCell.right());
+        EXPECT_EQ(52, table.m_rcCell.top());
+        table.AddCell(QStringLiteral("second"));
+        EXPECT_EQ(c.xAfterTwo, table.m_nCurX);
+        const QRect last = table.m_rcCell;
+        table.AddCell(QStringLiteral("nowhere"));
+        EXPECT_EQ(c.xAfterTwo, table.m_nCurX) << "past the last column nothing moves";
+        EXPECT_EQ(last, table.m_rcCell);
+        table.NewRow();
+        EXPECT_EQ(1, table.m_nRowCount);
+        EXPECT_EQ(table.m_nOriginX, table.m_nCurX);
+        EXPECT_EQ(50 + table.m_arRowHeights[0], table.m_nCurY);
+    }
+}
+
+TEST(CReportTable, AFixedRowHeightHoldsForOneRow)
+{
+    Page page;
+    CReportTable table;
+    table.Begin(&page.dc, 0, 0, 0, 1, 100, {1.0});
+    const int textHeight = table.GetRowHeight();
+    EXPECT_EQ(page.dc.GetTextExtent(QStringLiteral("A")).height() + 2, textHeight);
+    table.m_bFixedRowHeight = 1;
+    table.m_nFixedRowHeight = 77;
+    table.NewRow();
+    table.NewRow();
+    EXPECT_EQ((std::vector<int>{77, textHeight}), table.m_arRowHeights);
+}
+
+TEST(CReportTable, SpanCellsMirrorTheirAlignmentInARightToLeftTable)
+{
+    Page page;
+    CReportTable table;
+    table.Begin(&page.dc, 1, 600, 0, 3, 600, {0.5, 0.25, 0.25});
+    table.AddSpanCell(QStringLiteral("WWWW"), 2, 1, DT_LEFT);
+    EXPECT_EQ(2u, table.m_nCurColumn);
+    EXPECT_EQ(600 - 450, table.m_nCurX);
+    // Left on a left-to-right page is the reading side: the right edge here.
+    auto inked = [&page](int from, int to) {
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < 30; ++y)
+                if (page.dc.image()->pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(500, 600));
+    EXPECT_FALSE(inked(150, 400));
+    table.AddSpanCell(QStringLiteral("beyond"), 5, 0, DT_CENTER);
+    EXPECT_EQ(3u, table.m_nCurColumn) << "limited to the columns left";
+    table.NewRow();
+    table.AddSpanCell(QStringLiteral("zero counts as one"), 0, 0, DT_RIGHT);
+    EXPECT_EQ(1u, table.m_nCurColumn);
+}
+
+TEST(CReportTable, RulesFrameTheClosedRowsOnly)
+{
+    Page page;
+    CReportTable table;
+    table.Begin(&page.dc, 0, 100, 100, 2, 400, {0.5, 0.5});
+    table.DrawLines(true, true); // no row closed: top and bottom on one line
+    const QImage* image = page.dc.image();
+    EXPECT_EQ(qRgb(0, 0, 0), image->pixel(300, 100));
+    EXPECT_EQ(qRgb(255, 255, 255), image->pixel(300, 110));
+
+    table.NewRow();
+    table.NewRow();
+    const int bottom = 100 + table.m_arRowHeights[0] + table.m_arRowHeights[1];
+    table.DrawLines(true, true);
+    EXPECT_EQ(qRgb(0, 0, 0), image->pixel(150, bottom));
+    EXPECT_EQ(qRgb(0, 0, 0), image->pixel(300, 100 + table.m_arRowHeights[0])) << "rule between the rows";
+    EXPECT_EQ(qRgb(0, 0, 0), image->pixel(300, 105)) << "rule between the columns";
+    EXPECT_EQ(qRgb(255, 255, 255), image->pixel(300, bottom + 6)) << "nothing under the last row";
+}
+
+TEST(ApplyPageMargins, MillimetresAreTruncatedPixelsOfTheContext)
+{
+    Page page; // 144 dpi: 5.669 pixels per millimetre
+    QRect rect(0, 0, 1200, 1600);
+    ApplyPageMargins(&page.dc, rect, 10.0f, 1.0f, 0.5f, 0.0f);
+    EXPECT_EQ(56, rect.left());
+    EXPECT_EQ(5, rect.top());
+    EXPECT_EQ(1199 - 2, rect.right());
+    EXPECT_EQ(1599, rect.bottom());
+}
+
+TEST(DrawPageHeaderFooter, LeavesTheBodyBelowTheTitleAndAboveTheFooter)
+{
+    auto app = std::make_unique<CVelmo2App>();
+    ASSERT_TRUE(LoadLanguageFile(QStringLiteral(VELMORA_SOURCE_DIR "/languages/English.xml")));
+    Page page;
+    CPrintInfo info;
+    info.SetMaxPage(3);
+    QRect oneLine(0, 0, 1200, 1600);
+    DrawPageHeaderFooter(&page.dc, &oneLine, QStringLiteral("Debts"), true, &info);
+    EXPECT_EQ(2 * (10 + 20 + 20), oneLine.top());
+    EXPECT_EQ(1599 - 2 * 20, oneLine.bottom());
+
+    QRect twoLines(0, 0, 1200, 1600);
+    DrawPageHeaderFooter(&page.dc, &twoLines, QStringLiteral("Debts\n(2024)"), false, &info);
+    EXPECT_EQ(oneLine.top() + 2 * 10, twoLines.top()) << "a second title line takes 10 points more";
+    EXPECT_EQ(1599, twoLines.bottom()) << "no footer";
+
+    QRect untouched(0, 0, 100, 100);
+    DrawPageHeaderFooter(&page.dc, &untouched, QStringLiteral("x"), true, nullptr);
+    EXPECT_EQ(QRect(0, 0, 100, 100), untouched);
+    LanguageDocument::Clear();
+}
