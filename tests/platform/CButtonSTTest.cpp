@@ -1,0 +1,54 @@
+#include "platform/CButtonST.h"
+#include "platform/FooButton.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+QImage pictureWithKey()
+{
+    QImage image(12, 12, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 255));
+    for (int y = 4; y < 8; ++y)
+        for (int x = 4; x < 8; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 0));
+    return image;
+}
+
+TEST(CButtonSTTest, PaintsOnTheDialogColourAndLeavesTheKeyColourOut)
+{
+    CButtonST button(QStringLiteral("Ok"));
+    button.resize(80, 26);
+    button.SetFaceColor(RGB(230, 230, 230));
+    button.SetBitmap(pictureWithKey());
+    EXPECT_EQ(0, qAlpha(button.bitmap().pixel(0, 0)));
+    EXPECT_EQ(255, qAlpha(button.bitmap().pixel(5, 5)));
+    const QImage shown = button.grab().toImage();
+    EXPECT_EQ(qRgb(230, 230, 230), shown.pixel(0, 0) | 0xFF000000); // the corner outside the rounded face
+    EXPECT_GE(button.sizeHint().width(), 75);
+}
+
+TEST(CButtonSTTest, ClicksLikeAnyPushButton)
+{
+    CButtonST button(QStringLiteral("Yes"));
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    button.click();
+    EXPECT_EQ(1, clicks);
+}
+
+TEST(FooButtonTest, ShowsOnlyThePicture)
+{
+    FooButton button;
+    button.SetBitmap(pictureWithKey());
+    button.SetFaceColor(RGB(200, 210, 220));
+    button.resize(button.sizeHint());
+    EXPECT_EQ(QSize(20, 20), button.size());
+    const QImage shown = button.grab().toImage();
+    EXPECT_EQ(qRgb(200, 210, 220), shown.pixel(2, 2) | 0xFF000000);
+    EXPECT_EQ(qRgb(0, 0, 0), shown.pixel(10, 10) | 0xFF000000);
+}
+
+} // namespace
