@@ -1,6 +1,7 @@
 #include "ui/CAboutDlg.h"
 
 #include "platform/Profile.h"
+#include "ui/CVelmo2Dlg.h"
 #include "ui/RightToLeftCaptions.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CAboutDlg.h"
@@ -37,8 +38,6 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     , ui_(std::make_unique<Ui::CAboutDlg>())
 {
     ui_->setupUi(body());
-    onCommand(SupportMail, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(SupportAddress))); });
-    onCommand(Website, [this] { QDesktopServices::openUrl(QUrl(ui_->c1462->text())); });
     onCommand(ShowWelcome, [this] { Profile::WriteProfileInt(QStringLiteral("ShowWelcome"), IsDlgButtonChecked(ShowWelcome)); });
 }
 
@@ -53,7 +52,9 @@ bool CAboutDlg::OnInitDialog()
     setFontStyle(ui_->c1412, 14, QColor(0, 0, 255));
     setFontStyle(ui_->c1413, 14, Qt::black);
     setFontStyle(ui_->c1414, 14, Qt::black);
-    const QPixmap icon = style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(30, 30);
+    ShowAsLink(ui_->c1096, QStringLiteral("mailto:") + QLatin1String(SupportAddress));
+    ShowAsLink(ui_->c1462, QUrl::fromUserInput(ui_->c1462->text()).toString());
+    const QPixmap icon = QPixmap::fromImage(CVelmo2Dlg::DefaultMainPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ui_->c1192->setPixmap(icon);
     ui_->c1193->setPixmap(icon);
     SetDlgItemText(Version, GetVersionText());

@@ -43,7 +43,9 @@ bool CBackupsDlg::OnInitDialog()
         ApplyHebrewCaptions(body());
     ui_->c1180->SetRightToLeft(isRightToLeft());
     ui_->c1044->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    ui_->c57670->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    ui_->c57670->setIcon(HelpPicture(24));
+    ui_->c57670->setIconSize(QSize(24, 24));
+    ui_->c57670->setAutoRaise(true);
     SetDlgItemText(Folder, GetBackupFolder());
     LoadBackupList();
     const int mode = settings ? settings->Backup_Mode : 0;

@@ -174,7 +174,10 @@ void CDoubleListBox::paintEvent(QPaintEvent*)
     painter.setClipRect(area);
     const QFont bold = boldOf(font());
     const int h = itemHeight();
-    const Qt::Alignment align = (rightToLeft_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+    const Qt::Alignment align = (rightToLeft_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignTop;
+    // Each text reads in its own direction: a path or a date stays
+    // left-to-right even in a right-aligned Hebrew list.
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
     for (int i = top_, y = area.top(); i < itemCount() && y < area.bottom(); ++i, y += h) {
         const bool selected = i == selected_;
         if (selected) {

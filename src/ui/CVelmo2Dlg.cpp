@@ -21,6 +21,7 @@
 #include "ui_CVelmo2Dlg.h"
 
 #include <QDesktopServices>
+#include <QToolButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,7 +67,6 @@ void CVelmo2Dlg::bindCommands()
     onCommand(Backups, &CVelmo2Dlg::openBackups);
     onCommand(About, [this] { runCommand(About, QStringLiteral("Welcome.htm"), false, [this] { CAboutDlg(this).DoModal(); }); });
     onCommand(Exit, &CVelmo2Dlg::ConfirmExit);
-    onCommand(Website, [this] { QDesktopServices::openUrl(QUrl(GetDlgItemText(Website))); });
     onCommand(Help, [] { app()->OnHelp(); });
 }
 
@@ -99,11 +99,15 @@ bool CVelmo2Dlg::OnInitDialog()
     const QColor face = QColor(backgroundColor() & 0xFF, (backgroundColor() >> 8) & 0xFF, (backgroundColor() >> 16) & 0xFF).darker(110);
     for (auto* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(RGB(face.red(), face.green(), face.blue()));
-    ui_->c1342->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui_->c57670->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    ui_->c57670->setIconSize(QSize(24, 24));
-    ui_->c57671->setIcon(style()->standardIcon(QStyle::SP_VistaShield));
-    ui_->c57671->setIconSize(QSize(32, 32));
+    ui_->c57670->setIcon(HelpPicture(28));
+    ui_->c57670->setIconSize(QSize(28, 28));
+    ui_->c57671->setIcon(PadlockPicture(40));
+    ui_->c57671->setIconSize(QSize(40, 40));
+    for (QToolButton* button : { ui_->c57670, ui_->c57671 }) {
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+    }
+    ShowAsLink(ui_->c1462, QUrl::fromUserInput(ui_->c1462->text()).toString());
 
     UpdateTitle(shownDatabasePath);
     setTitleStatic();
@@ -340,4 +344,51 @@ QImage CVelmo2Dlg::DefaultMainPicture()
         p.drawPolygon(tri);
     }
     return image;
+}
+
+void ShowAsLink(QLabel* label, const QString& url)
+{
+    label->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), label->text().toHtmlEscaped()));
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    label->setOpenExternalLinks(true);
+}
+
+QPixmap HelpPicture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 60, 140), 1.5));
+    p.setBrush(QColor(60, 110, 200));
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(size * 2 / 3);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("?"));
+    return pixmap;
+}
+
+QPixmap PadlockPicture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size;
+    p.setPen(QPen(QColor(110, 110, 120), w / 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(w * 0.28, w * 0.08, w * 0.44, w * 0.5), 0, 180 * 16);
+    p.drawLine(QPointF(w * 0.28, w * 0.33), QPointF(w * 0.28, w * 0.45));
+    p.drawLine(QPointF(w * 0.72, w * 0.33), QPointF(w * 0.72, w * 0.45));
+    p.setPen(QPen(QColor(140, 100, 20), 1.5));
+    p.setBrush(QColor(230, 180, 50));
+    p.drawRoundedRect(QRectF(w * 0.16, w * 0.44, w * 0.68, w * 0.5), w * 0.08, w * 0.08);
+    p.setBrush(QColor(90, 60, 10));
+    p.drawEllipse(QPointF(w * 0.5, w * 0.64), w * 0.06, w * 0.06);
+    p.drawRect(QRectF(w * 0.48, w * 0.66, w * 0.04, w * 0.14));
+    return pixmap;
 }

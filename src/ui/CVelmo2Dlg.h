@@ -17,6 +17,7 @@
 #include <optional>
 
 namespace Ui { class CVelmo2Dlg; }
+class QLabel;
 
 class CVelmo2Dlg : public CSKDialog, public IMainWindow {
     Q_OBJECT
@@ -95,3 +96,9 @@ private:
     bool exitArmed_ = false;
     QPointer<QWidget> balloon_;
 };
+
+// Shows the label's text as a link that opens the address in the browser.
+void ShowAsLink(QLabel* label, const QString& url);
+// The help and padlock pictures of the main window's small buttons.
+QPixmap HelpPicture(int size);
+QPixmap PadlockPicture(int size);
