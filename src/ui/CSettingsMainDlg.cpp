@@ -73,6 +73,7 @@ bool CSettingsMainDlg::OnInitDialog()
     SetSkin(1);
     if (isRightToLeft())
         ApplyHebrewCaptions(body());
+    SetWindowText(isRightToLeft() ? QStringLiteral("הגדרות") : QStringLiteral("Settings"));
     const COLORREF background = backgroundColor();
     for (int id : {IDOK, IDCANCEL}) {
         if (auto* button = qobject_cast<CButtonST*>(item(id)))
