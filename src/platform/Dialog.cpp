@@ -80,6 +80,17 @@ QString Dialog::lastShownCaption()
     return g_lastShownCaption;
 }
 
+bool Dialog::takePreAnswer(PreAnswer& answer, const QString& shownText, const QString& caption)
+{
+    if (preAnswers().empty())
+        return false;
+    answer = preAnswers().front();
+    preAnswers().pop_front();
+    g_lastShownText = shownText;
+    g_lastShownCaption = caption;
+    return true;
+}
+
 int Dialog::DoModal()
 {
     ended_ = false;

@@ -111,6 +111,10 @@ public:
     static int pendingPreAnswers();
     static QString lastShownText();
     static QString lastShownCaption();
+    // For modal windows that are not Dialogs (file and folder choosers): takes
+    // the next queued answer, if any, and records what the window showed.
+    static bool takePreAnswer(PreAnswer& answer, const QString& shownText = QString(),
+                              const QString& caption = QString());
 
 protected:
     virtual bool OnInitDialog() { return true; }

@@ -154,6 +154,18 @@ TEST(DialogModal, AnAnswerWithoutAButtonEndsWithItsCode)
     EXPECT_EQ(IDNO, dlg.DoModal());
 }
 
+TEST(DialogModal, OtherModalWindowsShareTheQueue)
+{
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK, QStringLiteral("/tmp/export.csv"));
+    Dialog::PreAnswer answer;
+    ASSERT_TRUE(Dialog::takePreAnswer(answer, QStringLiteral("Save as"), QStringLiteral("Export")));
+    EXPECT_EQ(IDOK, answer.code);
+    EXPECT_EQ(QStringLiteral("/tmp/export.csv"), answer.text);
+    EXPECT_EQ(QStringLiteral("Save as"), Dialog::lastShownText());
+    EXPECT_FALSE(Dialog::takePreAnswer(answer));
+}
+
 TEST(DialogModal, CloseBoxCancels)
 {
     SampleDialog dlg;
