@@ -95,6 +95,8 @@ int CGridCtrl::GetFixedColumnCount() const { return model_->fixedColumnCount(); 
 int CGridCtrl::InsertColumn(const QString& heading, Qt::Alignment format, int col)
 {
     ensureColumnState();
+    if (GetRowCount() == 0)
+        SetRowCount(1); // the heading row holds the column's heading
     col = model_->insertGridColumn(col, heading, format);
     columnTypes_.insert(columnTypes_.begin() + col, GRID_TYPE_TEXT);
     compares_.insert(compares_.begin() + col, GridCompareFunc{});
@@ -158,11 +160,7 @@ QString CGridCtrl::GetItemText(int row, int col) const
 
 bool CGridCtrl::SetItemData(int row, int col, qint64 data)
 {
-    if (!model_->isValidCell(row, col))
-        return false;
-    // Data is not shown: no repaint needed.
-    const_cast<CGridCell*>(model_->cell(row, col))->data = data;
-    return true;
+    return model_->setCellData(row, col, data);
 }
 
 qint64 CGridCtrl::GetItemData(int row, int col) const

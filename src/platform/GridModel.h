@@ -45,6 +45,15 @@ public:
         return true;
     }
 
+    // The 64-bit data is not shown: no repaint.
+    bool setCellData(int row, int column, qint64 data)
+    {
+        if (!isValidCell(row, column))
+            return false;
+        rows_[size_t(row)][size_t(column)].data = data;
+        return true;
+    }
+
     void setHeadingTip(int column, const QString& tip) { tips_[column] = tip; }
 
     // Reorders the rows below the fixed ones: newOrder[i] is the old index of

@@ -13,6 +13,25 @@
 
 namespace {
 
+// The cursor over a page that can be zoomed: a magnifying glass, 32 x 32
+// with its hot spot in the middle of the lens.
+QCursor magnifierCursor()
+{
+    QPixmap glass(32, 32);
+    glass.fill(Qt::transparent);
+    QPainter painter(&glass);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 4));
+    painter.drawEllipse(QPointF(9, 8), 6.5, 6.5);
+    painter.drawLine(QPointF(14, 13), QPointF(22, 21));
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawEllipse(QPointF(9, 8), 6.5, 6.5);
+    painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(14, 13), QPointF(21, 20));
+    painter.end();
+    return QCursor(glass, 9, 8);
+}
+
 constexpr int kMargin = 8;      // around the pages, screen pixels
 constexpr int kShadow = 3;
 
@@ -112,6 +131,7 @@ void CPrintPreview::updateScrollBars()
         const bool pageBar = maxPage < 0x8000 && maxPage - minPage <= 32767 && maxPage != minPage;
         setVerticalScrollBarPolicy(pageBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         if (pageBar) {
+            vertical->setTracking(false); // the page changes when the thumb is released
             vertical->setRange(minPage, maxPage);
             vertical->setSingleStep(1);
             vertical->setPageStep(std::max((maxPage - minPage + 9) / 10, 1));
@@ -120,6 +140,7 @@ void CPrintPreview::updateScrollBars()
     } else {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        vertical->setTracking(true);
         const QSize content = geometry_.content;
         const QSize view = viewport()->size();
         horizontalScrollBar()->setRange(0, std::max(content.width() - view.width(), 0));
@@ -382,6 +403,7 @@ void CPrintPreview::mousePressEvent(QMouseEvent* event)
 void CPrintPreview::mouseMoveEvent(QMouseEvent* event)
 {
     const bool overPage = slotAt(event->position().toPoint()) >= 0;
-    viewport()->setCursor(overPage && zoom_ != ZoomIn ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    static const QCursor magnifier = magnifierCursor();
+    viewport()->setCursor(overPage && zoom_ != ZoomIn ? magnifier : QCursor(Qt::ArrowCursor));
     QAbstractScrollArea::mouseMoveEvent(event);
 }
