@@ -239,10 +239,13 @@ void CSKDialog::paintFrame(QPainter& painter)
     }
     {
         CDC dc(&painter);
-        tl.Draw(dc, 0, 0);
-        tr.Draw(dc, W - tr.width(), 0);
-        bl.Draw(dc, 0, H - bl.height());
-        br.Draw(dc, W - br.width(), H - br.height());
+        // The key-coloured corner pixels lie outside the outline; they are left
+        // out of the painting too, so no trace of them shows where a window
+        // cannot be shaped or is captured.
+        tl.DrawKeyed(dc, 0, 0, s.regionKey);
+        tr.DrawKeyed(dc, W - tr.width(), 0, s.regionKey);
+        bl.DrawKeyed(dc, 0, H - bl.height(), s.regionKey);
+        br.DrawKeyed(dc, W - br.width(), H - br.height(), s.regionKey);
         const MemoryBitmap& top = s.part(SkinTop);
         const MemoryBitmap& left = s.part(SkinLeft);
         const MemoryBitmap& right = s.part(SkinRight);

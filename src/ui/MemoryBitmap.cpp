@@ -31,14 +31,17 @@ bool MemoryBitmap::Attach(const QImage& image)
 void MemoryBitmap::Release()
 {
     image_ = QImage();
+    keyedCache_ = QImage();
     transparent = false;
     transparentColor = 0xFFFFFF;
 }
 
-QImage MemoryBitmap::keyed() const
+QImage MemoryBitmap::keyed(COLORREF keyColor) const
 {
+    if (!keyedCache_.isNull() && keyedFor_ == keyColor)
+        return keyedCache_;
     QImage out = image_.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = qRgb(GetRValue(transparentColor), GetGValue(transparentColor), GetBValue(transparentColor));
+    const QRgb key = qRgb(GetRValue(keyColor), GetGValue(keyColor), GetBValue(keyColor));
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
@@ -46,7 +49,15 @@ QImage MemoryBitmap::keyed() const
                 line[x] = 0;
         }
     }
+    keyedCache_ = out;
+    keyedFor_ = keyColor;
     return out;
+}
+
+void MemoryBitmap::DrawKeyed(CDC& dc, int x, int y, COLORREF key) const
+{
+    if (!image_.isNull())
+        dc.DrawImage(x, y, keyed(key));
 }
 
 void MemoryBitmap::Draw(CDC& dc, int x, int y, int w, int h) const
@@ -55,7 +66,7 @@ void MemoryBitmap::Draw(CDC& dc, int x, int y, int w, int h) const
         return;
     const int width = w ? w : image_.width();
     const int height = h ? h : image_.height();
-    const QImage& source = transparent ? keyed() : image_;
+    const QImage source = transparent ? keyed(transparentColor) : image_;
     if (width == image_.width() && height == image_.height())
         dc.DrawImage(x, y, source);
     else

@@ -28,11 +28,16 @@ public:
 
     // Draws at (x, y); 0 as width or height means the part's own.
     void Draw(CDC& dc, int x, int y, int width = 0, int height = 0) const;
+    // Draws at its own size leaving out the pixels of the key colour, whatever
+    // the transparent flag says (the corners of a window outline).
+    void DrawKeyed(CDC& dc, int x, int y, COLORREF key) const;
     // Every pixel of the given colour, as a region in the part's coordinates.
     QRegion ColorRegion(COLORREF color) const;
 
 private:
-    QImage keyed() const;
+    QImage keyed(COLORREF key) const;
 
     QImage image_;
+    mutable QImage keyedCache_;
+    mutable COLORREF keyedFor_ = 0;
 };
