@@ -43,8 +43,10 @@ void BM_ReadingOfEveryShabbatOf100Years(benchmark::State& state)
     for (auto _ : state) {
         long long sum = 0;
         for (const HebrewDate& d : shabbatot) {
-            for (int place : {0, 1, 2})
-                sum += ParashaCodeOfHebrewDate(d, place) + *ParashaName(ParashaCodeOfHebrewDate(d, place), true, place);
+            for (int place : {0, 1, 2}) {
+                const int code = ParashaCodeOfHebrewDate(d, place);
+                sum += code + *ParashaName(code, true, place);
+            }
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -57,6 +57,7 @@ struct Molad {
     int months; // lunations before the year
     long long hours;
     int partsOfDay; // hour of the day in parts (1080 to the hour)
+    int weekday;
 };
 
 Molad moladOfTishrei(int year)
@@ -66,7 +67,36 @@ Molad moladOfTishrei(int year)
     const long long parts = 793LL * m.months + 204;
     m.hours = 12LL * m.months + 5 + parts / 1080;
     m.partsOfDay = static_cast<int>((m.hours % 24) * 1080 + parts % 1080);
+    m.weekday = static_cast<int>((m.months + 1 + m.hours / 24) % 7) + 1;
     return m;
+}
+
+int roshHashanaWeekday(int year, const Molad& m)
+{
+    int d = m.weekday;
+    if (m.partsOfDay >= 18 * 1080)
+        ++d; // molad zaken: the molad falls after noon
+    else if (IsHebrewLeapYear(year - 1) && d == 2 && m.partsOfDay >= 16789)
+        ++d; // the year after a leap year may not start too early on Monday
+    else if (!IsHebrewLeapYear(year) && d == 3 && m.partsOfDay >= 9924)
+        ++d; // a common year starting late on Tuesday would be too long
+    if (d > 7)
+        d -= 7;
+    if (d == 1 || d == 4 || d == 6)
+        ++d; // lo ADU rosh
+    return d;
+}
+
+int yearLength(int year, int roshHashana)
+{
+    return 28 * (IsHebrewLeapYear(year) ? 1 : 0) + (RoshHashanaWeekday(year + 1) - roshHashana + 6) % 7 + 351;
+}
+
+// Row of the Hebrew tables; clamped so that a year outside the range cannot
+// reach beyond them.
+int yearType(int year, int length)
+{
+    return std::clamp(3 * (IsHebrewLeapYear(year) ? 1 : 0) + length % 10 - 3, 0, 5);
 }
 
 int nextCivilYear(int year) { return year == -1 ? 1 : year + 1; }
@@ -188,36 +218,22 @@ int MonthsBeforeHebrewYear(int year)
 
 int MoladTishreiWeekday(int year)
 {
-    const Molad m = moladOfTishrei(year);
-    return static_cast<int>((m.months + 1 + m.hours / 24) % 7) + 1;
+    return moladOfTishrei(year).weekday;
 }
 
 int RoshHashanaWeekday(int year)
 {
-    const Molad m = moladOfTishrei(year);
-    int d = MoladTishreiWeekday(year);
-    if (m.partsOfDay >= 18 * 1080)
-        ++d; // molad zaken: the molad falls after noon
-    else if (IsHebrewLeapYear(year - 1) && d == 2 && m.partsOfDay >= 16789)
-        ++d; // the year after a leap year may not start too early on Monday
-    else if (!IsHebrewLeapYear(year) && d == 3 && m.partsOfDay >= 9924)
-        ++d; // a common year starting late on Tuesday would be too long
-    if (d > 7)
-        d -= 7;
-    if (d == 1 || d == 4 || d == 6)
-        ++d; // lo ADU rosh
-    return d;
+    return roshHashanaWeekday(year, moladOfTishrei(year));
 }
 
 int HebrewYearLength(int year)
 {
-    return 28 * (IsHebrewLeapYear(year) ? 1 : 0) + (RoshHashanaWeekday(year + 1) - RoshHashanaWeekday(year) + 6) % 7 + 351;
+    return yearLength(year, RoshHashanaWeekday(year));
 }
 
 int HebrewYearType(int year)
 {
-    year = std::clamp(year, 1, kLastHebrewYear); // the tables know only the years of the range
-    return 3 * (IsHebrewLeapYear(year) ? 1 : 0) + HebrewYearLength(year) % 10 - 3;
+    return yearType(year, HebrewYearLength(year));
 }
 
 int HebrewDaysBeforeMonth(int year, int monthIndex)
@@ -235,10 +251,11 @@ int HebrewMonthLength(int year, int month)
 int HebrewDayNumber(int year, int month, int day)
 {
     const Molad m = moladOfTishrei(year);
-    const int postponement = (RoshHashanaWeekday(year) - MoladTishreiWeekday(year) + 7) % 7;
-    const int monthIndex = std::clamp(month - 1, 0, 13);
+    const int roshHashana = roshHashanaWeekday(year, m);
+    const int postponement = (roshHashana - m.weekday + 7) % 7;
+    const int type = yearType(year, yearLength(year, roshHashana));
     return static_cast<int>(29LL * m.months + m.hours / 24) + postponement
-        + HebrewDaysBeforeMonth(year, monthIndex) + day;
+        + kHebrewDaysBefore[type][std::clamp(month - 1, 0, 13)] + day;
 }
 
 HebrewDate HebrewDateOfDayNumber(int dayNumber)
