@@ -1,6 +1,7 @@
 #include "core/CMessageBoxDlg.h"
 #include "core/CVelmo2App.h"
 #include "ui/CVelmo2Dlg.h"
+#include "ui/DialogTranslator.h"
 #include "ui/SkinRecord.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
     // Qt sets the user's locale; SQL and XML need "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
 
@@ -18,6 +20,7 @@ int main(int argc, char* argv[])
     CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) {
         return CMessageBoxDlg(parent).Show(text, QString(), style);
     };
+    CVelmo2App::LanguageLoaded = [](const QString& code) { installDialogTranslations(code); };
     velmora.SetMainWindowFactory([] { return std::make_unique<CVelmo2Dlg>(); });
     return velmora.InitInstance(QApplication::arguments().mid(1));
 }

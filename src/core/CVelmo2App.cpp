@@ -142,13 +142,22 @@ void CVelmo2App::LoadLanguageChoice()
 
 void CVelmo2App::LoadUiLanguage(const QString& fileName)
 {
-    if (isBareFileName(fileName) && LoadLanguageFile(GetProgramSubPath(QStringLiteral("Languages/") + fileName)))
+    const auto loaded = [] {
+        if (LanguageLoaded)
+            LanguageLoaded(LanguageDocument::code);
+    };
+    if (isBareFileName(fileName) && LoadLanguageFile(GetProgramSubPath(QStringLiteral("Languages/") + fileName))) {
+        loaded();
         return;
+    }
     QList<LanguageInfo> languages;
     LoadLanguageList(languages);
-    for (const LanguageInfo& language : languages)
-        if (LoadLanguageFile(language.filePath))
+    for (const LanguageInfo& language : languages) {
+        if (LoadLanguageFile(language.filePath)) {
+            loaded();
             return;
+        }
+    }
     // No language: a fixed text in both languages, in the platform's own box,
     // once per run (every database open tries the language again).
     if (missingLanguageShown_)

@@ -74,6 +74,9 @@ public:
     // The platform's error box for the few errors outside any dialog (no
     // language file). Tests replace it to count what would be shown.
     static inline std::function<void(const QString&)> ShowPlatformError;
+    // Told the code of every language that loads, so that the user-interface
+    // layer can put the dialog captions of that language in place.
+    static inline std::function<void(const QString& code)> LanguageLoaded;
     // The program's message box (parent, text, style 0 Yes/No, 1 OK, 2
     // Yes/No/Cancel) for the notices of the open sequence; the program
     // installs it, as the box belongs to the user-interface layer.

@@ -1,7 +1,9 @@
 #include "ui/CAboutDlg.h"
 
 #include "platform/Profile.h"
+#include "ui/CFontStatic.h"
 #include "ui/CVelmo2Dlg.h"
+#include "ui/GetVersionString.h"
 #include "ui/RightToLeftCaptions.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CAboutDlg.h"
@@ -11,27 +13,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-namespace {
 
-void setFontStyle(QWidget* label, int pointSize, QColor color)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(pointSize * 3 / 4); // the heights are in pixels at 96 dpi
-    font.setBold(true);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
-} // namespace
-
-QString GetVersionText()
-{
-    const QString version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? QStringLiteral("2.0.0") : version;
-}
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CAboutDlg, parent)
@@ -48,16 +30,18 @@ bool CAboutDlg::OnInitDialog()
     SetSkin(1);
     if (isRightToLeft())
         ApplyHebrewCaptions(body());
-    setFontStyle(ui_->c1411, 18, Qt::black);
-    setFontStyle(ui_->c1412, 14, QColor(0, 0, 255));
-    setFontStyle(ui_->c1413, 14, Qt::black);
-    setFontStyle(ui_->c1414, 14, Qt::black);
+    constexpr int boldAntialiased = CFontStatic::Bold | CFontStatic::Antialiased;
+    const QString tahoma = QStringLiteral("Tahoma");
+    ui_->c1411->SetFontStyle(tahoma, 18, RGB(0, 0, 0), boldAntialiased);
+    ui_->c1412->SetFontStyle(tahoma, 14, RGB(0, 0, 255), boldAntialiased);
+    ui_->c1413->SetFontStyle(tahoma, 14, RGB(0, 0, 0), boldAntialiased);
+    ui_->c1414->SetFontStyle(tahoma, 14, RGB(0, 0, 0), boldAntialiased);
     ShowAsLink(ui_->c1096, QStringLiteral("mailto:") + QLatin1String(SupportAddress));
     ShowAsLink(ui_->c1462, QUrl::fromUserInput(ui_->c1462->text()).toString());
     const QPixmap icon = QPixmap::fromImage(CVelmo2Dlg::DefaultMainPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ui_->c1192->setPixmap(icon);
     ui_->c1193->setPixmap(icon);
-    SetDlgItemText(Version, GetVersionText());
+    SetDlgItemText(Version, GetVersionString(QStringLiteral("ProductVersion")));
     CheckDlgButton(ShowWelcome, Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0 ? BST_CHECKED : BST_UNCHECKED);
     return true;
 }

@@ -24,6 +24,3 @@ protected:
 private:
     std::unique_ptr<Ui::CAboutDlg> ui_;
 };
-
-// "2.0.0": the program's version.
-QString GetVersionText();

@@ -13,7 +13,11 @@
 #include "ui/Backups.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CBackupsDlg.h"
+#include "ui/CFontStatic.h"
+#include "ui/GetVersionString.h"
 #include "ui/CPasswordSettingsDlg.h"
+#include "ui/CSettingsMainDlg.h"
+#include "ui/CSynagogueDetailsDlg.h"
 #include "ui/DialogTemplates.h"
 #include "ui/FeeReminder.h"
 #include "ui/ListHelpers.h"
@@ -60,8 +64,14 @@ void CVelmo2Dlg::bindCommands()
     // The working windows of the other subsystems open from these buttons as
     // those windows are built; until then a press opens nothing.
     for (int id : { QueueAliot, ManageQueues, MemberPreferences, Diary, HebrewCalendar, Members, SeatsMapping,
-                    MembersIndex, Presentation, BookKeeping, BankAccounts, PrintSettings })
+                    MembersIndex, Presentation, BookKeeping, BankAccounts })
         onCommand(id, [] { });
+    onCommand(PrintSettings, [this] {
+        runCommand(PrintSettings, QString(), true, [this] {
+            AutoOpenDatabase::AutoIncrement guard(&app()->database);
+            CSynagogueDetailsDlg(this, &app()->database).DoModal();
+        });
+    });
     onCommand(Settings, &CVelmo2Dlg::openSettings);
     onCommand(PasswordSettings, &CVelmo2Dlg::openPasswordSettings);
     onCommand(Backups, &CVelmo2Dlg::openBackups);
@@ -90,11 +100,10 @@ bool CVelmo2Dlg::OnInitDialog()
 
     const QImage picture(QStringLiteral(":/bitmaps/119.png"));
     ui_->c1192->setPixmap(QPixmap::fromImage(picture.isNull() ? DefaultMainPicture() : picture));
-    QFont titleFont(QStringLiteral("Tahoma"));
-    titleFont.setPixelSize(20);
-    titleFont.setBold(true);
-    ui_->c1385->setFont(titleFont);
-    SetDlgItemText(Version, GetVersionText());
+    ui_->c1385->hasBackground = true;
+    ui_->c1385->backgroundColor = backgroundColor();
+    ui_->c1385->SetFontStyle(QStringLiteral("Tahoma"), 20, RGB(0, 0, 0), CFontStatic::Bold | CFontStatic::Antialiased);
+    SetDlgItemText(Version, GetVersionString(QStringLiteral("ProductVersion")));
     // Image buttons a shade darker than the background, as the skin wants.
     const QColor face = QColor(backgroundColor() & 0xFF, (backgroundColor() >> 8) & 0xFF, (backgroundColor() >> 16) & 0xFF).darker(110);
     for (auto* button : body()->findChildren<CButtonST*>())
@@ -232,9 +241,12 @@ void CVelmo2Dlg::ShowBalloon(QWidget* parent, const QString& title, const QStrin
 
 void CVelmo2Dlg::openSettings()
 {
-    // The settings dialog opens here once it is built; the title and the
-    // language follow its changes.
     runCommand(Settings, QStringLiteral("Settings.htm"), true, [this] {
+        CSettingsMainDlg dialog(this, &app()->database);
+        if (dialog.DoModal() != IDOK)
+            return;
+        // The synagogue's name or its pattern may have changed; another
+        // language reopens everything in it.
         setTitleStatic();
         if (restartRequested_)
             EndDialog(IDOK);
