@@ -7,6 +7,7 @@
 #include "ui/PrinterDefaults.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -350,6 +351,16 @@ void CPrintPreview::resizeEvent(QResizeEvent* event)
 void CPrintPreview::scrollContentsBy(int, int)
 {
     viewport()->update();
+}
+
+void CPrintPreview::wheelEvent(QWheelEvent* event)
+{
+    // With Ctrl or Shift held the wheel does not scroll.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        event->ignore();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 int CPrintPreview::slotAt(const QPoint& point) const

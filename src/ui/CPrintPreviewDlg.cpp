@@ -1,5 +1,6 @@
 #include "ui/CPrintPreviewDlg.h"
 
+#include "core/CVelmo2App.h"
 #include "core/RegisteredMessages.h"
 #include "platform/CDC.h"
 #include "ui/CPrintInfo.h"
@@ -52,11 +53,12 @@ void CPrintPreviewDlg::answerNextPrintDialog(const PrintDialogAnswer& answer)
 }
 
 CPrintPreviewDlg::CPrintPreviewDlg(QObject* owner, QWidget* parent)
-    : Dialog(0, false, parent)
+    : Dialog(0, false, parent ? parent : qobject_cast<QWidget*>(owner))
     , owner_(owner)
     , preview_(new CPrintPreview(this))
 {
-    const QWidget* mainWindow = parent ? parent->window() : QApplication::activeWindow();
+    // Print jobs are named after the main window's title.
+    const QWidget* mainWindow = AfxGetMainWnd();
     documentName_ = mainWindow ? mainWindow->windowTitle() : QApplication::applicationDisplayName();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);

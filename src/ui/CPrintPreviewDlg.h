@@ -38,7 +38,9 @@ public:
     };
     static constexpr int kToolbarHeight = 26;
 
-    // The owner receives the printing messages; without one, the parent.
+    // The owner receives the printing messages; without one, the parent. The
+    // preview is a window of its own over the parent (the owner when it is a
+    // widget and no parent is given).
     explicit CPrintPreviewDlg(QObject* owner, QWidget* parent = nullptr);
     ~CPrintPreviewDlg() override;
 

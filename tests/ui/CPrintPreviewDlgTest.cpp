@@ -229,10 +229,20 @@ TEST_F(PrintPreviewTest, LandscapeStartsThePreviewAgainWithoutEndingIt)
     ASSERT_TRUE(preview.CreatePreview());
     preview.pressButton(CPrintPreviewDlg::ID_LANDSCAPE);
     EXPECT_EQ(QStringList({"prepare preview", "begin preview", "prepare preview", "begin preview"}), owner.log);
+    preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
     EXPECT_EQ(DMORIENT_LANDSCAPE, PrinterDefaults::GetOrientation());
     EXPECT_TRUE(preview.preview()->landscape());
-    preview.pressButton(CPrintPreviewDlg::ID_LANDSCAPE);
+    owner.log.clear();
+    const QString pdf = printToPdf(owner);
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << "A4 across: " << info.toStdString();
+
+    CPrintPreviewDlg again(&owner);
+    ASSERT_TRUE(again.CreatePreview());
+    EXPECT_TRUE(again.preview()->landscape()) << "later previews keep the printer's orientation";
+    again.pressButton(CPrintPreviewDlg::ID_LANDSCAPE);
     EXPECT_EQ(DMORIENT_PORTRAIT, PrinterDefaults::GetOrientation());
+    again.pressButton(CPrintPreviewDlg::ID_CLOSE);
 }
 
 TEST_F(PrintPreviewTest, ACancelledPrintDialogKeepsThePreviewOpen)
