@@ -491,26 +491,28 @@ constexpr ParashaNamePair kAbroadSplitParashaNames[] = {
 };
 } // namespace
 
-const char16_t* const* VekLocaleEnglish::TimesOfDayNames() const { return kTimesOfDayNames; }
-const char16_t* const* VekLocaleEnglish::TimesOfDayShortNames() const { return kTimesOfDayShortNames; }
-const char16_t* const* VekLocaleEnglish::HebrewMonthNames() const { return kHebrewMonthNames; }
-const char16_t* const* VekLocaleEnglish::HebrewLeapMonthNames() const { return kHebrewLeapMonthNames; }
-const char16_t* const* VekLocaleEnglish::CivilMonthNames() const { return kCivilMonthNames; }
-const char16_t* const* VekLocaleEnglish::DayNames() const { return kDayNames; }
-const char16_t* const* VekLocaleEnglish::ShortDayNames() const { return kShortDayNames; }
-const char16_t* const* VekLocaleEnglish::DayLetters() const { return kDayLetters; }
-const char16_t* const* VekLocaleEnglish::TractateNames() const { return kTractateNames; }
-const char16_t* const* VekLocaleEnglish::ShmitaNotes() const { return kShmitaNotes; }
-const char16_t* const* VekLocaleEnglish::ParashaNames() const { return kParashaNames; }
-const char16_t* const* VekLocaleEnglish::SpecialDayTexts() const { return kSpecialDayTexts; }
-const char16_t* const* VekLocaleEnglish::ErevNames() const { return kErevNames; }
-const char16_t* const* VekLocaleEnglish::PartOfDayNames() const { return kPartOfDayNames; }
-const ParashaNamePair* VekLocaleEnglish::IsraelSplitParashaNames() const { return kIsraelSplitParashaNames; }
-const ParashaNamePair* VekLocaleEnglish::AbroadSplitParashaNames() const { return kAbroadSplitParashaNames; }
-
-const char16_t* const* VekLocaleEnglish::YomTovNames(int place) const
+VekLocaleEnglish::VekLocaleEnglish()
+    : VekLocaleBase({
+          kTimesOfDayNames,
+          kTimesOfDayShortNames,
+          kHebrewMonthNames,
+          kHebrewLeapMonthNames,
+          kCivilMonthNames,
+          kDayNames,
+          kShortDayNames,
+          kDayLetters,
+          kTractateNames,
+          kShmitaNotes,
+          kParashaNames,
+          kIsraelSplitParashaNames,
+          kAbroadSplitParashaNames,
+          kSpecialDayTexts,
+          kYomTovNamesIsrael,
+          kYomTovNamesAbroad,
+          kErevNames,
+          kPartOfDayNames
+      })
 {
-    return place == 2 ? kYomTovNamesAbroad : kYomTovNamesIsrael;
 }
 
 QString VekLocaleEnglish::NumberText(int number, int /*form*/) const

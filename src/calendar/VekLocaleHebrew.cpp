@@ -491,26 +491,28 @@ constexpr ParashaNamePair kAbroadSplitParashaNames[] = {
 };
 } // namespace
 
-const char16_t* const* VekLocaleHebrew::TimesOfDayNames() const { return kTimesOfDayNames; }
-const char16_t* const* VekLocaleHebrew::TimesOfDayShortNames() const { return kTimesOfDayShortNames; }
-const char16_t* const* VekLocaleHebrew::HebrewMonthNames() const { return kHebrewMonthNames; }
-const char16_t* const* VekLocaleHebrew::HebrewLeapMonthNames() const { return kHebrewLeapMonthNames; }
-const char16_t* const* VekLocaleHebrew::CivilMonthNames() const { return kCivilMonthNames; }
-const char16_t* const* VekLocaleHebrew::DayNames() const { return kDayNames; }
-const char16_t* const* VekLocaleHebrew::ShortDayNames() const { return kShortDayNames; }
-const char16_t* const* VekLocaleHebrew::DayLetters() const { return kDayLetters; }
-const char16_t* const* VekLocaleHebrew::TractateNames() const { return kTractateNames; }
-const char16_t* const* VekLocaleHebrew::ShmitaNotes() const { return kShmitaNotes; }
-const char16_t* const* VekLocaleHebrew::ParashaNames() const { return kParashaNames; }
-const char16_t* const* VekLocaleHebrew::SpecialDayTexts() const { return kSpecialDayTexts; }
-const char16_t* const* VekLocaleHebrew::ErevNames() const { return kErevNames; }
-const char16_t* const* VekLocaleHebrew::PartOfDayNames() const { return kPartOfDayNames; }
-const ParashaNamePair* VekLocaleHebrew::IsraelSplitParashaNames() const { return kIsraelSplitParashaNames; }
-const ParashaNamePair* VekLocaleHebrew::AbroadSplitParashaNames() const { return kAbroadSplitParashaNames; }
-
-const char16_t* const* VekLocaleHebrew::YomTovNames(int place) const
+VekLocaleHebrew::VekLocaleHebrew()
+    : VekLocaleBase({
+          kTimesOfDayNames,
+          kTimesOfDayShortNames,
+          kHebrewMonthNames,
+          kHebrewLeapMonthNames,
+          kCivilMonthNames,
+          kDayNames,
+          kShortDayNames,
+          kDayLetters,
+          kTractateNames,
+          kShmitaNotes,
+          kParashaNames,
+          kIsraelSplitParashaNames,
+          kAbroadSplitParashaNames,
+          kSpecialDayTexts,
+          kYomTovNamesIsrael,
+          kYomTovNamesAbroad,
+          kErevNames,
+          kPartOfDayNames
+      })
 {
-    return place == 2 ? kYomTovNamesAbroad : kYomTovNamesIsrael;
 }
 
 namespace {
