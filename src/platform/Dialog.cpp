@@ -25,6 +25,17 @@ QString g_lastShownText;
 QString g_lastShownCaption;
 
 const char* const kCtrlId = "ctrlId";
+const char* const kConnectedTo = "ctrlIdDialog";
+
+// The dialog a control belongs to: the nearest one above it.
+const QObject* owningDialog(const QWidget* widget)
+{
+    for (const QObject* p = widget->parent(); p; p = p->parent()) {
+        if (qobject_cast<const Dialog*>(p))
+            return p;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -162,6 +173,8 @@ void Dialog::collectItems()
 {
     const auto widgets = findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
+        if (owningDialog(widget) != this)
+            continue; // a control of a dialog nested in this one (a settings page) is that dialog's
         const QVariant id = widget->property(kCtrlId);
         if (!id.isValid())
             continue;
@@ -182,9 +195,9 @@ void Dialog::setItemId(QWidget* widget, int id)
 
 void Dialog::connectButton(QAbstractButton* button, int id)
 {
-    if (button->property("ctrlIdConnected").toBool())
+    if (button->property(kConnectedTo).value<QObject*>() == this)
         return;
-    button->setProperty("ctrlIdConnected", true);
+    button->setProperty(kConnectedTo, QVariant::fromValue<QObject*>(this));
     if (auto* push = qobject_cast<QPushButton*>(button))
         push->setAutoDefault(false); // Enter is ours: the default button or IDOK
     connect(button, &QAbstractButton::clicked, this, [this, id] { dispatchCommand(id); });

@@ -81,6 +81,23 @@ TEST(DialogControls, ItemsAreFoundByTheirFormIds)
     EXPECT_FALSE(dlg.isEnded());
 }
 
+TEST(DialogControls, ANestedDialogKeepsItsOwnControls)
+{
+    SampleDialog outer;
+    auto* page = new SampleDialog;
+    page->setParent(outer.body(), Qt::Widget);
+    outer.Create();
+    page->Create();
+    EXPECT_NE(outer.item(IDOK), page->item(IDOK));
+    EXPECT_EQ(page, page->item(IDOK)->parentWidget()->parentWidget());
+    page->pressButton(1010);
+    EXPECT_EQ(1, page->applied);
+    EXPECT_EQ(0, outer.applied);
+    page->pressButton(IDOK); // ends the page, not the dialog around it
+    EXPECT_TRUE(page->isEnded());
+    EXPECT_FALSE(outer.isEnded());
+}
+
 TEST(DialogControls, RightToLeftPlacesFromTheRightEdge)
 {
     SampleDialog dlg(true);
