@@ -139,6 +139,30 @@ TEST(WeeklyReadings, SplitCodesNameEachPlace)
     EXPECT_EQ(text(GetParashaNames(false)[0]), u"בראשית");
 }
 
+// A last day of Pesach or Shavuot kept only abroad that falls on Shabbat
+// opens the weeks in which Israel reads ahead.
+TEST(WeeklyReadings, SecondDaysOnShabbatOpenTheSplitWeeks)
+{
+    int pesach = 0;
+    int shavuot = 0;
+    for (int year = 5700; year < 5900; ++year) {
+        const int leap = IsHebrewLeapYear(year) ? 1 : 0;
+        const HebrewDate eighthOfPesach{22, 7 + leap, year};
+        const HebrewDate secondOfShavuot{7, 9 + leap, year};
+        if (IsHebrewShabbat(eighthOfPesach)) {
+            ++pesach;
+            const int code = ParashaCodeOfHebrewDate(eighthOfPesach, ParashaIsrael);
+            EXPECT_TRUE(code == 76 || code == 77) << year << ": " << code;
+        }
+        if (IsHebrewShabbat(secondOfShavuot)) {
+            ++shavuot;
+            EXPECT_EQ(ParashaCodeOfHebrewDate(secondOfShavuot, ParashaAbroad), 88) << year;
+        }
+    }
+    EXPECT_GT(pesach, 20);
+    EXPECT_GT(shavuot, 20);
+}
+
 // Dates whose readings and holidays were read from Debian's hebcal program.
 TEST(WeeklyReadings, AgreesWithPrintedCalendars)
 {
