@@ -265,6 +265,7 @@ TEST_F(CSettingsMainDlgTest, ReportsPageSpinsAndColours)
     EXPECT_EQ(RGB(1, 2, 3), r.LineBgColor);
     EXPECT_TRUE(r.HideSoftwareWebsiteUrl);
     EXPECT_FLOAT_EQ(4.0f, r.PageMarginLeft);
+    EXPECT_EQ(QStringLiteral("Tahoma"), r.HeaderFontFace); // kept even where the font is substituted
 }
 
 TEST_F(CSettingsMainDlgTest, NextReceiptNumberOnlyMovesForward)
@@ -358,6 +359,32 @@ TEST_F(CSettingsMainDlgTest, MovingTheDatabaseFolder)
     dialog->databasePage()->pressButton(CSettingsPageDb::ChangeFolder);
     EXPECT_EQ(0, Dialog::pendingPreAnswers());
     Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
+}
+
+TEST_F(CSettingsMainDlgTest, AFolderThatCannotBeRecordedKeepsTheMovedFileInUse)
+{
+    app->CloseSession();
+    const QString oldPath = GetDatabasePath();
+    delete app->OpenDatabase();
+    testsupport::ScratchDir target;
+    CSettingsPageDb::folderChooserAnswer = [&] { return target.path(); };
+    // A profile folder below a plain file can never be written.
+    QFile blocker(profile.file("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Profile::setLocations(profile.file("blocker") + "/user", {profile.path() + "/system"});
+    settings().Gift_Amount = 61;
+
+    open(QStringLiteral("db"));
+    Dialog::answerNextModal(IDYES);
+    Dialog::answerNextModal(IDOK);
+    dialog->databasePage()->pressButton(CSettingsPageDb::ChangeFolder);
+    EXPECT_EQ(0, Dialog::pendingPreAnswers());
+    const QString newPath = target.file("Velmora2.dat");
+    EXPECT_TRUE(QFile::exists(newPath));
+    EXPECT_FALSE(QFile::exists(oldPath));
+    EXPECT_EQ(QDir::cleanPath(newPath), QDir::cleanPath(app->databasePathOverride));
+    EXPECT_EQ(QStringLiteral("61.00"), dialog->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount));
 }
 
 TEST_F(CSettingsMainDlgTest, AFailedMoveKeepsTheFileAndSaysSo)
