@@ -400,6 +400,11 @@ int Dialog::defaultButtonId() const
 
 void Dialog::keyPressEvent(QKeyEvent* event)
 {
+    if (!isWindow()) {
+        // a page inside another dialog: Enter and Esc belong to the window around it
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && event->key() == Qt::Key_Escape) {
         dispatchCommand(IDCANCEL);

@@ -93,9 +93,13 @@ TEST(DialogControls, ANestedDialogKeepsItsOwnControls)
     page->pressButton(1010);
     EXPECT_EQ(1, page->applied);
     EXPECT_EQ(0, outer.applied);
-    page->pressButton(IDOK); // ends the page, not the dialog around it
+    page->item(1001)->setFocus();
+    QTest::keyClick(page->item(1001), Qt::Key_Escape); // Esc in a page is the window's
+    EXPECT_FALSE(page->isEnded());
+    EXPECT_TRUE(outer.isEnded());
+    EXPECT_EQ(IDCANCEL, outer.endResult());
+    page->pressButton(IDOK); // the page's own OK ends only the page
     EXPECT_TRUE(page->isEnded());
-    EXPECT_FALSE(outer.isEnded());
 }
 
 TEST(DialogControls, RightToLeftPlacesFromTheRightEdge)
