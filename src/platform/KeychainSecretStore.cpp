@@ -2,6 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 // signal, so each call waits for its job.
 SecretStore::Status run(QKeychain::Job& job)
 {
+    if (!QCoreApplication::instance())
+        return SecretStore::Status::Unavailable; // no event loop to hear the answer
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
     QEventLoop loop;
