@@ -2,6 +2,7 @@
 
 #include "core/RegisteredMessages.h"
 #include "platform/CDC.h"
+#include "ui/CMouseAnchorWnd.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/PreviewPaintDevice.h"
 #include "ui/PrinterDefaults.h"
@@ -403,6 +404,13 @@ void CPrintPreview::SetZoom(int zoom, std::optional<QPoint> at)
 
 void CPrintPreview::mousePressEvent(QMouseEvent* event)
 {
+    // The middle button pans while a scroll bar is shown (Ctrl or Shift: not).
+    const bool scrollable = horizontalScrollBar()->isVisible() || verticalScrollBar()->isVisible();
+    if (event->button() == Qt::MiddleButton && scrollable
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+        new CMouseAnchorWnd(this, event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(event);
     const QPoint point = event->position().toPoint();

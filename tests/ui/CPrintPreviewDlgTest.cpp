@@ -8,6 +8,7 @@
 #include "platform/CDC.h"
 #include "ui/ApplyPageMargins.h"
 #include "ui/CPrintInfo.h"
+#include "ui/CMouseAnchorWnd.h"
 #include "ui/CPrintPreview.h"
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
@@ -329,4 +330,23 @@ TEST_F(PrintPreviewTest, ReportPagesLookTheSameInBothDirections)
             preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
         }
     }
+}
+
+TEST_F(PrintPreviewTest, MiddleButtonPanningScrollsByATenthOfTheDistanceBeyondTheAnchor)
+{
+    ReportOwner owner;
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    preview.pressButton(CPrintPreviewDlg::ID_ZOOM_IN);
+    preview.pressButton(CPrintPreviewDlg::ID_ZOOM_IN);
+    CPrintPreview* pages = preview.preview();
+    ASSERT_TRUE(pages->verticalScrollBar()->isVisible());
+    const QPoint press(400, 300);
+    auto* anchor = new CMouseAnchorWnd(pages, press);
+    const bool across = pages->horizontalScrollBar()->isVisible();
+    EXPECT_EQ(QPoint(0, 0), anchor->scrollFor(press + QPoint(10, -12))) << "within the anchor";
+    EXPECT_EQ(QPoint(0, 8), anchor->scrollFor(press + QPoint(0, 16 + 85)));
+    EXPECT_EQ(QPoint(across ? -3 : 0, -2), anchor->scrollFor(press + QPoint(-16 - 30, -16 - 25)));
+    anchor->end();
+    preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
 }
