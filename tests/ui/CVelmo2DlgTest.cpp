@@ -2,6 +2,7 @@
 
 #include "core/ProductTitle.h"
 #include "core/Velmo2Settings.h"
+#include "platform/CBalloonHelp.h"
 #include "ui/CVelmo2Dlg.h"
 
 #include <QTest>
@@ -171,6 +172,40 @@ TEST_F(CVelmo2DlgTest, PasswordSettingsStartOrStopTheIdleTimer)
     window->pressButton(CVelmo2Dlg::PasswordSettings);
     EXPECT_FALSE(window->isTimerRunning(CVelmo2Dlg::IdleTimer));
     EXPECT_EQ(window->idleCounter(), -1);
+}
+
+TEST_F(CVelmo2DlgTest, AutomaticBackupWhenDueButNotForANewFile)
+{
+    app->settings.Backup_Mode = 1;
+    app->newDatabaseFile = true;
+    open();
+    EXPECT_FALSE(QDir(data.file("Backups")).exists());
+
+    app->newDatabaseFile = false;
+    open();
+    EXPECT_EQ(QDir(data.file("Backups")).entryList({ "*.dat" }, QDir::Files).size(), 1);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(app->settings.Backup_Last, today.toString("yyyy-MM-dd"));
+    open();
+    EXPECT_EQ(QDir(data.file("Backups")).entryList({ "*.dat" }, QDir::Files).size(), 1) << "once a day";
+}
+
+TEST_F(CVelmo2DlgTest, FeeReminderOnlyForTheDefaultDatabase)
+{
+    execute("insert into member_fees (id, desc, remind, remind_month, remind_day, remind_heb) values (1, 'Yearly', 1, 1, 1, 0)");
+    execute("insert into fee_charges (date, fee_id) values ('2001-01-01', 1)");
+    app->settings.FeesRemind = true;
+    auto withPath = std::make_unique<TestMainWindow>();
+    withPath->UpdateTitle(data.file("Velmora2.dat"));
+    withPath->Create();
+    EXPECT_EQ(withPath->balloon(), nullptr);
+
+    auto window = open();
+    ASSERT_NE(window->balloon(), nullptr);
+    auto* balloon = qobject_cast<CBalloonHelp*>(window->balloon());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->title(), Translate("Velmo2", "REMINDER"));
+    EXPECT_TRUE(balloon->content().contains("Yearly - "));
 }
 
 } // namespace
