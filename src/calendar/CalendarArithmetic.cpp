@@ -124,12 +124,12 @@ bool IsCivilLeapYear(int year)
 int CivilDaysBeforeMonth(int year, int monthIndex)
 {
     const int row = year == 1582 ? 2 : (IsCivilLeapYear(year) ? 1 : 0);
-    return kCivilDaysBefore[row][monthIndex];
+    return kCivilDaysBefore[row][std::clamp(monthIndex, 0, 12)]; // a date that was never set has month 0
 }
 
 int CivilMonthLength(int year, int month)
 {
-    return civilMonthLengths(year)[month];
+    return month >= 1 && month <= 12 ? civilMonthLengths(year)[month] : 0;
 }
 
 int CivilDayNumber(CivilDate date)
@@ -238,7 +238,7 @@ int HebrewYearType(int year)
 
 int HebrewDaysBeforeMonth(int year, int monthIndex)
 {
-    return kHebrewDaysBefore[HebrewYearType(year)][monthIndex];
+    return kHebrewDaysBefore[HebrewYearType(year)][std::clamp(monthIndex, 0, 13)];
 }
 
 int HebrewMonthLength(int year, int month)

@@ -93,6 +93,19 @@ TEST(CalendarArithmetic, NormalizesCivilDates)
     EXPECT_EQ(CivilToHebrew({31, 2, 2023}), CivilToHebrew({3, 3, 2023}));
 }
 
+// Settings records hold 0/0/0 for "no date"; the engine must not read
+// outside its tables for it.
+TEST(CalendarArithmetic, ToleratesTheUnsetDate)
+{
+    EXPECT_EQ(CivilToHebrew(CivilDate()), CivilToHebrew({1, 1, 1}));
+    EXPECT_EQ(CivilDaysBeforeMonth(2024, -1), 0);
+    EXPECT_EQ(CivilMonthLength(2024, 0), 0);
+    EXPECT_EQ(HebrewMonthLength(5785, 0), 0);
+    EXPECT_EQ(HebrewDaysBeforeMonth(5785, -1), 0);
+    const CivilDate civil = HebrewToCivil(HebrewDate());
+    EXPECT_LE(civil, kFirstCivilDate);
+}
+
 TEST(CalendarArithmetic, CivilSteppersCrossTheReformAndStopAtTheEnds)
 {
     const struct { CivilDate (*step)(CivilDate); CivilDate in, out; const char* what; } cases[] = {
