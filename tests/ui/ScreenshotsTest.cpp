@@ -108,6 +108,7 @@ protected:
     {
         if (outputFolder().isEmpty())
             GTEST_SKIP() << "VELMORA_SCREENSHOTS is not set";
+        QDir().mkpath(outputFolder());
         SkinTable::InstallDefaultSkins();
         Dialog::clearPreAnswers();
         const bool hebrew = GetParam();
