@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -51,7 +52,7 @@ bool isReadOnlyFolder(const QString& folder)
     return !(QFileInfo(folder).permissions() & writeBits);
 }
 
-// Resets the main window's idle counter on user input.
+// Resets the main window's idle counter on user input, and answers F1.
 class IdleWatch : public QObject {
 public:
     explicit IdleWatch(CVelmo2App* app) : app_(app) { }
@@ -59,6 +60,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // F1 anywhere opens the help page of the window in front.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1
+            && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            app_->OnHelp();
+            return true;
+        }
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseMove:
