@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalSpy>
@@ -307,4 +308,40 @@ TEST(CGridCtrl, AFixedFirstColumnKeepsItsPlace)
     grid->SetFixedColumnCount(1);
     grid->horizontalHeader()->moveSection(2, 0);
     EXPECT_EQ(0, grid->GetColumnAtPosition(0));
+}
+
+// The look of a list in both directions, kept as PNG files in the folder
+// named by VELMORA_GRID_LOOK_DIR when it is set.
+TEST(CGridCtrl, ListsLookTheSameInBothDirections)
+{
+    const QString keep = qEnvironmentVariable("VELMORA_GRID_LOOK_DIR");
+    for (bool rightToLeft : {false, true}) {
+        auto grid = makeGrid(0);
+        for (const char* heading : {"Id", "Name", "Amount", "Paid"})
+            grid->InsertColumn(rightToLeft ? QString::fromUtf8(heading) + QStringLiteral(" ·") : QString::fromUtf8(heading));
+        grid->SetRightToLeft(rightToLeft);
+        grid->SetColumnType(0, GRID_TYPE_INTEGER);
+        grid->SetMaxSortLevels(2);
+        for (int i = 1; i <= 12; ++i) {
+            const int row = grid->InsertRow(QString::number(i * 7 % 13));
+            grid->SetItemText(row, 1, rightToLeft ? QStringLiteral("משפחת לוי %1").arg(i) : QStringLiteral("Levi family %1").arg(i));
+            grid->SetItemText(row, 2, QString::asprintf("%.2f", i * 12.5 - 40));
+            grid->SetItemFormat(row, 2, Qt::AlignRight);
+            if (i * 12.5 - 40 < 0)
+                grid->SetItemBkColour(row, 2, RGB(255, 210, 210));
+            grid->SetCellType(row, 3, GridCellType::Check);
+            grid->GetCheckCell(row, 3).SetCentred();
+            grid->GetCheckCell(row, 3).SetCheck(i % 3 == 0);
+        }
+        grid->SortByHeading(0);
+        grid->AutoSizeColumns();
+        grid->SetSelectedRange(3, 0, 3, 3);
+        grid->resize(420, 300);
+        grid->show();
+        EXPECT_GT(grid->GetColumnWidth(1), grid->fontMetrics().horizontalAdvance(grid->GetItemText(1, 1)));
+        if (!keep.isEmpty()) {
+            QDir().mkpath(keep);
+            grid->grab().save(keep + (rightToLeft ? "/grid-he.png" : "/grid-en.png"));
+        }
+    }
 }
