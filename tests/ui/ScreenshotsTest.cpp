@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -166,6 +167,12 @@ TEST_P(Screenshots, SkinnedDialog)
     dlg.activateWindow();
     QApplication::processEvents();
     save(&dlg, QStringLiteral("skinned") + suffix_);
+    // the close button under the mouse
+    const QRect close = dlg.frame().closeRect();
+    const QPoint at = dlg.isRightToLeft() ? QPoint(dlg.width() - 1 - close.center().x(), close.center().y()) : close.center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(dlg.mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &move);
+    save(&dlg, QStringLiteral("skinned-hot") + suffix_);
     CBalloonHelp* balloon = CBalloonHelp::LaunchBalloon(
         QString(), Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")), QPoint(10, 5), IDI_QUESTION,
         CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unCLOSE_ON_LBUTTON_UP
