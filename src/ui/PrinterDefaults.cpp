@@ -1,5 +1,6 @@
 #include "ui/PrinterDefaults.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrinterInfo>
 
@@ -36,6 +37,12 @@ QPrinter& PrinterDefaults::printer()
     if (!shared()) {
         shared() = std::make_unique<QPrinter>(QPrinter::HighResolution);
         configure(*shared());
+        // The printer goes before the application object does.
+        static const bool cleanupAdded = [] {
+            qAddPostRoutine([] { shared().reset(); });
+            return true;
+        }();
+        Q_UNUSED(cleanupAdded);
     }
     return *shared();
 }
