@@ -7,20 +7,6 @@
 #include <QPainterPath>
 #include <QStyleOptionButton>
 
-QImage keyOutColor(const QImage& image, COLORREF key)
-{
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb k = qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & 0xFFFFFF;
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == k)
-                line[x] = 0;
-        }
-    }
-    return out;
-}
-
 CButtonST::CButtonST(QWidget* parent)
     : QPushButton(parent)
     , face_(colorRefFrom(QApplication::palette().color(QPalette::Button)))

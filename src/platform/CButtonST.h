@@ -3,6 +3,7 @@
 // lights up under the mouse. Forms promote their buttons to it.
 #pragma once
 
+#include "platform/Picture.h"
 #include "platform/WinTypes.h"
 
 #include <QImage>
@@ -35,6 +36,3 @@ private:
     QImage picture_;
     bool hot_ = false;
 };
-
-// Keeps the key colour of a picture out: its pixels become transparent.
-QImage keyOutColor(const QImage& image, COLORREF key);

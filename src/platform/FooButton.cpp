@@ -1,6 +1,6 @@
 #include "platform/FooButton.h"
 
-#include "platform/CButtonST.h"
+#include "platform/Picture.h"
 #include "platform/CDC.h"
 
 #include <QApplication>

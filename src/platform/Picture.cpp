@@ -57,3 +57,17 @@ void Picture::Draw(CDC& dc, int x, int y, int width, int height) const
 {
     Draw(dc, QRect(x, y, width < 0 ? image_.width() : width, height < 0 ? image_.height() : height));
 }
+
+QImage keyOutColor(const QImage& image, COLORREF key)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb k = qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & 0xFFFFFF;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == k)
+                line[x] = 0;
+        }
+    }
+    return out;
+}

@@ -7,7 +7,12 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/WinTypes.h"
+
 class CDC;
+
+// The picture with the pixels of the key colour made transparent.
+QImage keyOutColor(const QImage& image, COLORREF key);
 
 class Picture {
 public:

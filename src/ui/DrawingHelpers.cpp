@@ -1,6 +1,6 @@
 #include "ui/DrawingHelpers.h"
 
-#include "platform/CButtonST.h"
+#include "platform/Picture.h"
 
 #include <QPainter>
 

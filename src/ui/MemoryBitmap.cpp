@@ -1,5 +1,7 @@
 #include "ui/MemoryBitmap.h"
 
+#include "platform/Picture.h"
+
 bool MemoryBitmap::LoadResource(int id)
 {
     Release();
@@ -40,15 +42,7 @@ QImage MemoryBitmap::keyed(COLORREF keyColor) const
 {
     if (!keyedCache_.isNull() && keyedFor_ == keyColor)
         return keyedCache_;
-    QImage out = image_.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = qRgb(GetRValue(keyColor), GetGValue(keyColor), GetBValue(keyColor));
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
-                line[x] = 0;
-        }
-    }
+    const QImage out = keyOutColor(image_, keyColor);
     keyedCache_ = out;
     keyedFor_ = keyColor;
     return out;
