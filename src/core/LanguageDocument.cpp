@@ -41,6 +41,8 @@ void LanguageDocument::Clear()
     sectionCount = 0;
     code.clear();
     rightToLeft = 0;
+    if (qGuiApp)
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QString LanguageSection::TranslateInSection(const QString& key) const
