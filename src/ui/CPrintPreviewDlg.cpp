@@ -244,10 +244,16 @@ bool CPrintPreviewDlg::askForPrinter(CPrintInfo& info, QPrinter& printer)
         }
         return true;
     }
+    // Owners count their pages only when printing begins; the dialog offers
+    // the count the preview was given, so the user sees the real range.
+    UINT maxPage = info.GetMaxPage();
+    const CPrintInfo* shown = preview_->previewInfo();
+    if (!info.HasKnownPageCount() && shown && shown->HasKnownPageCount())
+        maxPage = std::max(shown->GetMaxPage(), info.GetMinPage());
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(int(info.GetMinPage()), int(info.GetMaxPage()));
-    dialog.setFromTo(int(info.GetMinPage()), int(info.GetMaxPage()));
+    dialog.setMinMax(int(info.GetMinPage()), int(maxPage));
+    dialog.setFromTo(int(info.GetMinPage()), int(maxPage));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (dialog.printRange() == QAbstractPrintDialog::PageRange && dialog.fromPage() > 0) {

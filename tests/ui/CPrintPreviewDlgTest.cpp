@@ -17,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 
@@ -348,5 +351,27 @@ TEST_F(PrintPreviewTest, MiddleButtonPanningScrollsByATenthOfTheDistanceBeyondTh
     EXPECT_EQ(QPoint(0, 8), anchor->scrollFor(press + QPoint(0, 16 + 85)));
     EXPECT_EQ(QPoint(across ? -3 : 0, -2), anchor->scrollFor(press + QPoint(-16 - 30, -16 - 25)));
     anchor->end();
+    preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+}
+
+TEST_F(PrintPreviewTest, ThePrintDialogOffersTheDocumentsPagesAndItsCancelKeepsThePreview)
+{
+    ReportOwner owner;
+    owner.pages = 4;
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    int minPage = 0;
+    int maxPage = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        minPage = dialog->minPage();
+        maxPage = dialog->maxPage();
+        dialog->reject();
+    });
+    preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+    EXPECT_EQ(1, minPage);
+    EXPECT_EQ(4, maxPage);
+    EXPECT_FALSE(preview.isEnded());
     preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
 }
