@@ -23,10 +23,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-
 namespace {
 
-constexpr int currentSchemaVersion = CurrentSchemaVersion;
 const QString databaseFileName = QStringLiteral("Velmora2.dat");
 const QString databaseFolderValue = QStringLiteral("Database Folder");
 
@@ -303,7 +301,7 @@ SQLite::Database* CVelmo2App::OpenDatabase()
         settings.LanguageFile = languageFile;
         settings.LanguageCode = languageCode;
     }
-    if (databaseVersion > currentSchemaVersion)
+    if (databaseVersion > CurrentSchemaVersion)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER")));
     return db;
 }
