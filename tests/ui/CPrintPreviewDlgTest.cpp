@@ -375,3 +375,22 @@ TEST_F(PrintPreviewTest, ThePrintDialogOffersTheDocumentsPagesAndItsCancelKeepsT
     EXPECT_FALSE(preview.isEnded());
     preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
 }
+
+TEST_F(PrintPreviewTest, ThePageBarStepsATenthOfTheDocumentAndStopsAtTheFirstPage)
+{
+    ReportOwner owner;
+    owner.pages = 30;
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    QScrollBar* bar = preview.preview()->verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(4u, preview.preview()->currentPage());
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(3u, preview.preview()->currentPage());
+    preview.pressButton(CPrintPreviewDlg::ID_PREV_PAGE);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(1u, preview.preview()->currentPage()) << "page up from page 2 shows page 1";
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(30u, preview.preview()->currentPage());
+    preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+}
