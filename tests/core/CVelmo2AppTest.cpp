@@ -237,6 +237,43 @@ TEST_F(CVelmo2AppTest, CommandLineNamingTheDefaultFileInOtherCaseIsNoOverride)
     EXPECT_EQ(shown, data.file("other.dat"));
 }
 
+TEST_F(CVelmo2AppTest, SwitchedFilesAreSeededOnlyWhenNew)
+{
+    installLanguages();
+    CVelmo2App app;
+    app.LoadUiLanguage("English.xml");
+    delete app.SwitchDatabase(data.file("fresh.dat"));
+    EXPECT_EQ(app.databasePathOverride, data.file("fresh.dat"));
+    EXPECT_TRUE(app.newDatabaseFile);
+    delete app.SwitchDatabase(data.file("fresh.dat"));
+    EXPECT_FALSE(app.newDatabaseFile);
+    SQLite::Database db;
+    ASSERT_EQ(db.Open(data.file("fresh.dat")), 0);
+    EXPECT_EQ(count(db, "select count(*) from queue_type"), 5);
+    delete app.SwitchDatabase(GetDatabasePath());
+    EXPECT_TRUE(app.databasePathOverride.isEmpty()) << "the default file needs no override";
+}
+
+TEST_F(CVelmo2AppTest, UnopenableFileIsReportedOverTheMainWindow)
+{
+    installLanguages();
+    CVelmo2App app;
+    app.LoadUiLanguage("English.xml");
+    struct Recorder : FakeMainWindow {
+        QStringList errors;
+        void ShowDatabaseOpenError(const QString& text) override { errors << text; }
+    } window;
+    window.app = &app;
+    app.setMainWindow(&window);
+    app.databasePathOverride = data.file("no/such/folder/x.dat");
+    SQLite::Database db;
+    app.OpenDatabaseConnection(&db);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_NE(db.GetLastError(), 0);
+    EXPECT_EQ(window.errors, QStringList({ Translate("Global", "DB_ACCESS_ERROR") }));
+    app.setMainWindow(nullptr);
+}
+
 TEST_F(CVelmo2AppTest, LanguageChangeRunsAnotherPass)
 {
     installLanguages();
