@@ -28,7 +28,9 @@
 #include <QToolButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -311,6 +313,18 @@ void CVelmo2Dlg::OnCancel()
 {
     // Only the close box and the system menu get here: Esc is kept out below.
     EndDialog(IDCANCEL);
+}
+
+void CVelmo2Dlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QString about = Translate(QStringLiteral("Global"), QStringLiteral("ABOUT_VELMORA2"));
+    if (about.isEmpty() || event->pos().y() >= frameWidths().top()) {
+        CSKDialog::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(about, this, [this] { showAbout(); });
+    menu.exec(event->globalPos());
 }
 
 void CVelmo2Dlg::keyPressEvent(QKeyEvent* event)

@@ -77,6 +77,8 @@ protected:
     void OnCancel() override;   // the close box does
     void OnTimer(UINT id) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The window's menu on its caption band: the About item.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void bindCommands();
