@@ -15,6 +15,8 @@
 #include "ui/RightToLeftCaptions.h"
 #include "ui_CSettingsMainDlg.h"
 
+#include <QStackedLayout>
+
 namespace {
 
 Velmo2Settings* applicationSettings()
@@ -90,16 +92,18 @@ bool CSettingsMainDlg::OnInitDialog()
         settingsPage->SetBackgroundColor(background);
         settingsPage->CreateAsChild(area);
     }
-    m_israelTax->setParent(area);
-    LoadPages();
+    auto* stack = new QStackedLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < PageCount; ++i)
-        page(i)->setGeometry(area->rect());
+        stack->addWidget(page(i));
+    LoadPages();
 
     static const char* const keys[] = {"GENERAL", "INTERFACE", "DATABASE", "VEK", "EMAIL", "REPORTS", "ISRAEL_TAX"};
     for (const char* key : keys)
         ui_->c1180->addItem(Translate(QStringLiteral("Settings"), QString::fromLatin1(key)));
     ui_->c1180->setCurrentRow(StartPageIndex(m_strStartPage));
     ShowSelectedPage();
+    resize(sizeHint()); // the form is laid out, so that it mirrors in right-to-left
     return true;
 }
 
@@ -111,9 +115,8 @@ int CSettingsMainDlg::shownPage() const
 
 void CSettingsMainDlg::ShowSelectedPage()
 {
-    const int shown = shownPage();
-    for (int i = 0; i < PageCount; ++i)
-        page(i)->setVisible(i == shown);
+    if (auto* stack = qobject_cast<QStackedLayout*>(ui_->c1533->layout()))
+        stack->setCurrentIndex(shownPage());
 }
 
 void CSettingsMainDlg::LoadPages()

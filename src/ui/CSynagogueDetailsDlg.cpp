@@ -61,6 +61,7 @@ bool CSynagogueDetailsDlg::OnInitDialog()
         CheckDlgButton(PrintLogoReports, m_settings->Print_Logo_Reports);
         CheckDlgButton(PrintLogoLetters, m_settings->Print_Logo_Letters);
     }
+    resize(sizeHint()); // the form is laid out, so that it mirrors in right-to-left
     return true;
 }
 

@@ -145,4 +145,22 @@ TEST_F(CSynagogueDetailsDlgTest, TextsAreTrimmedAndFlagsStored)
     EXPECT_FALSE(app->settings.Print_Logo_Letters);
 }
 
+TEST_F(CSynagogueDetailsDlgTest, ScreenshotsInBothDirections)
+{
+    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "VELMORA_SCREENSHOTS is not set";
+    storeLogo(pictureFile("logo.png", {160, 90}));
+    for (const QString language : {QStringLiteral("en"), QStringLiteral("he")}) {
+        if (language == u"he")
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        open();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog->grab().save(QDir(folder).filePath(QStringLiteral("synagogue-details-%1.png").arg(language))));
+        dialog->EndDialog(IDCANCEL);
+    }
+}
+
 } // namespace
