@@ -12,5 +12,9 @@ function(velmora_folder_library name folder)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/pch.h)
-  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${folder})
+  # Globbed files are new to moc and uic only when their autogen step reruns;
+  # depending on the whole list makes it rerun when a file is added.
+  set_target_properties(${name} PROPERTIES
+    AUTOUIC_SEARCH_PATHS ${folder}
+    AUTOGEN_TARGET_DEPENDS "${_sources}")
 endfunction()
