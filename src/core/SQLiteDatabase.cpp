@@ -128,9 +128,9 @@ int Database::QueryScalar(const QString& sql, std::optional<QString>& value)
     return 0;
 }
 
-int Database::ReadBlob(const QString& sql, std::optional<QByteArray>& blob)
+template <typename Step>
+int Database::runPrepared(const QString& sql, Step step)
 {
-    blob.reset();
     if (!IsOpen())
         return fail(kNotOpen);
     const UTF8MBSTR text(sql);
@@ -140,33 +140,31 @@ int Database::ReadBlob(const QString& sql, std::optional<QByteArray>& blob)
         rc = sqlite3_prepare(handle_, text, -1, &statement, nullptr);
         if (rc != SQLITE_OK)
             return fail(rc);
+        step(statement);
+        // With the legacy prepare a failed step reports its real code here.
+        rc = sqlite3_finalize(statement);
+    } while (rc == SQLITE_SCHEMA);
+    return fail(rc);
+}
+
+int Database::ReadBlob(const QString& sql, std::optional<QByteArray>& blob)
+{
+    blob.reset();
+    return runPrepared(sql, [&blob](sqlite3_stmt* statement) {
         if (sqlite3_step(statement) == SQLITE_ROW) {
             const int count = sqlite3_column_bytes(statement, 0);
             const void* bytes = sqlite3_column_blob(statement, 0);
             blob = QByteArray(static_cast<const char*>(bytes), bytes ? count : 0);
         }
-        // With the legacy prepare a failed step reports its real code here.
-        rc = sqlite3_finalize(statement);
-    } while (rc == SQLITE_SCHEMA);
-    return rc;
+    });
 }
 
 int Database::WriteBlob(const QString& sql, const void* bytes, int count)
 {
-    if (!IsOpen())
-        return fail(kNotOpen);
-    const UTF8MBSTR text(sql);
-    int rc;
-    do {
-        sqlite3_stmt* statement = nullptr;
-        rc = sqlite3_prepare(handle_, text, -1, &statement, nullptr);
-        if (rc != SQLITE_OK)
-            return fail(rc);
+    return runPrepared(sql, [bytes, count](sqlite3_stmt* statement) {
         sqlite3_bind_blob(statement, 1, bytes ? bytes : "", bytes ? count : 0, SQLITE_STATIC);
         sqlite3_step(statement);
-        rc = sqlite3_finalize(statement);
-    } while (rc == SQLITE_SCHEMA);
-    return rc;
+    });
 }
 
 int Database::WriteBlob(const QString& sql, const QByteArray& bytes)

@@ -147,6 +147,8 @@ TEST_F(SQLiteDatabaseTest, BlobsAreBoundAndReadByteForByte)
     EXPECT_EQ(SQLITE_ERROR, db.GetLastError());
     // A failed step reports its code through finalize (the legacy prepare).
     EXPECT_EQ(SQLITE_CONSTRAINT, db.WriteBlob("insert into t (id, b) values(1, ?)", bytes));
+    // ... and that code is kept as the last error, as for any other failure.
+    EXPECT_EQ(SQLITE_CONSTRAINT, db.GetLastError());
 }
 
 TEST_F(SQLiteDatabaseTest, ConcatIsAvailableWithSQLitesMeaning)
