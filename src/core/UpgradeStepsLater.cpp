@@ -134,12 +134,10 @@ void memberDatesAsPreferences(UpgradeRunner& runner)
             HebrewMonthDayCode(date, monthCode, day);
         // The member's own text goes in quoted: an apostrophe in it must not
         // break the statement after the older rows were deleted.
+        // One arg() for all values, so that a "%3" in the text stays as it is.
         runner.run(version, QStringLiteral("INSERT INTO member_prefs (member_id, date, pref, hebmonth, hebday) VALUES(%1, '%2', %3, %4, %5)")
-                                .arg(member)
-                                .arg(SqlQuote(text))
-                                .arg(pref)
-                                .arg(monthCode)
-                                .arg(day));
+                                .arg(QString::number(member), SqlQuote(text), QString::number(pref),
+                                     QString::number(monthCode), QString::number(day)));
     };
     do {
         const qint64 member = rows.Value(QStringLiteral("id")).toLongLong();

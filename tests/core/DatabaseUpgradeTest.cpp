@@ -273,6 +273,15 @@ TEST_F(DatabaseUpgradeTest, MemberDatesWithApostrophesKeepTheirPreferences)
               column("select hebmonth||'|'||hebday from member_prefs where pref<0 order by pref desc"));
 }
 
+TEST_F(DatabaseUpgradeTest, MemberDatesKeepPercentSignsAsTheyStand)
+{
+    BuildOlderSchema(db, 33);
+    db.Execute("insert into members (id, birth) values(8, '1990-02-03 %3 %4 %5')");
+    ASSERT_EQ(UpgradeResult::Upgraded, open().status);
+    EXPECT_EQ(QStringList({ "1990-02-03 %3 %4 %5|-1|5|8" }),
+              column("select date||'|'||pref||'|'||hebmonth||'|'||hebday from member_prefs where member_id=8"));
+}
+
 TEST_F(DatabaseUpgradeTest, ReceiptAmountsGoOnlyToTheirOwnSingleCredit)
 {
     BuildOlderSchema(db, 40);
