@@ -38,6 +38,12 @@ int UpgradeRunner::run(int version, const QString& sql)
     return code;
 }
 
+void UpgradeRunner::runAll(int version, std::initializer_list<const char*> statements)
+{
+    for (const char* sql : statements)
+        run(version, QString::fromLatin1(sql));
+}
+
 SQLite::Table UpgradeRunner::query(int version, const QString& sql)
 {
     const int before = database_.GetLastError();

@@ -8,6 +8,7 @@
 #include "SettingsKeys.h"
 #include "StoredDates.h"
 
+#include <initializer_list>
 #include <optional>
 
 class UpgradeRunner {
@@ -23,6 +24,7 @@ public:
     // failure that only says the file already is as the statement wants it (a
     // column it has, a table or column it lacks) is not recorded.
     int run(int version, const QString& sql);
+    void runAll(int version, std::initializer_list<const char*> statements);
     SQLite::Table query(int version, const QString& sql);
     void fail(int version, const QString& what);
     const QStringList& failures() const { return failures_; }

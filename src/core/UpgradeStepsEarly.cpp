@@ -6,12 +6,6 @@
 
 namespace {
 
-void runAll(UpgradeRunner& runner, int version, std::initializer_list<const char*> statements)
-{
-    for (const char* sql : statements)
-        runner.run(version, QString::fromLatin1(sql));
-}
-
 void hebrewDatesOfPreferences(UpgradeRunner& runner, int version)
 {
     SQLite::Table rows = runner.query(version, QStringLiteral("select id,date from member_prefs"));
@@ -86,25 +80,25 @@ void RunEarlyUpgradeSteps(UpgradeRunner& runner, int from)
 {
     switch (from) {
     case 0:
-        runAll(runner, 0, { "ALTER TABLE members ADD COLUMN last_maftir text",
+        runner.runAll(0, { "ALTER TABLE members ADD COLUMN last_maftir text",
                             "ALTER TABLE members ADD COLUMN maftir integer default 0" });
         [[fallthrough]];
     case 1:
-        runAll(runner, 1, { "ALTER TABLE credits ADD COLUMN means integer default 0",
+        runner.runAll(1, { "ALTER TABLE credits ADD COLUMN means integer default 0",
                             "ALTER TABLE credits ADD COLUMN reference text" });
         [[fallthrough]];
     case 2:
-        runAll(runner, 2, { "ALTER TABLE week_events ADD COLUMN sr_6 text", "ALTER TABLE week_events ADD COLUMN sr_7 text" });
+        runner.runAll(2, { "ALTER TABLE week_events ADD COLUMN sr_6 text", "ALTER TABLE week_events ADD COLUMN sr_7 text" });
         [[fallthrough]];
     case 3:
-        runAll(runner, 3, { "ALTER TABLE members ADD COLUMN prefix text", "ALTER TABLE members ADD COLUMN suffix text",
+        runner.runAll(3, { "ALTER TABLE members ADD COLUMN prefix text", "ALTER TABLE members ADD COLUMN suffix text",
                             "ALTER TABLE receipts ADD COLUMN prefix text", "ALTER TABLE receipts ADD COLUMN suffix text" });
         [[fallthrough]];
     case 4:
-        runAll(runner, 4, { "ALTER TABLE members ADD COLUMN comment text" });
+        runner.runAll(4, { "ALTER TABLE members ADD COLUMN comment text" });
         [[fallthrough]];
     case 5:
-        runAll(runner, 5, { "create table IF NOT EXISTS fees_members (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, fee_id integer, member_id integer)",
+        runner.runAll(5, { "create table IF NOT EXISTS fees_members (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, fee_id integer, member_id integer)",
                             "ALTER TABLE fee_charges ADD COLUMN fee_id integer",
                             "ALTER TABLE member_fees ADD COLUMN remind_month int",
                             "ALTER TABLE member_fees ADD COLUMN remind_day int",
@@ -113,19 +107,19 @@ void RunEarlyUpgradeSteps(UpgradeRunner& runner, int from)
         MigrateMemberFees(runner);
         [[fallthrough]];
     case 6:
-        runAll(runner, 6, { "create table IF NOT EXISTS col_sizes (name text PRIMARY KEY UNIQUE, sizes text)" });
+        runner.runAll(6, { "create table IF NOT EXISTS col_sizes (name text PRIMARY KEY UNIQUE, sizes text)" });
         [[fallthrough]];
     case 7:
     case 8:
     case 9:
         hebrewDatesOfPreferences(runner, 8);
-        runAll(runner, 8, { "ALTER TABLE members ADD COLUMN partner_mother_name text",
+        runner.runAll(8, { "ALTER TABLE members ADD COLUMN partner_mother_name text",
                             "ALTER TABLE members ADD COLUMN partner_father_name text",
                             "ALTER TABLE members ADD COLUMN partner_birth text" });
         [[fallthrough]];
     case 10:
         // The presentation display's two tables, as the schema creates them.
-        runAll(runner, 10, { "create table IF NOT EXISTS presentor_main (name text PRIMARY KEY UNIQUE, bkcolor int default 16777215, resx int default 800, resy int default 600 )",
+        runner.runAll(10, { "create table IF NOT EXISTS presentor_main (name text PRIMARY KEY UNIQUE, bkcolor int default 16777215, resx int default 800, resy int default 600 )",
                              "create table IF NOT EXISTS presentor_items (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, parent text, type int default 0, x int, y int, cx int, cy int,border_style int default 2, border_color int default 0, bkcolor int default 16777215, bkimage blob default null, image_stretch int, image_constrain int, rtf text, scroll_speed int, scroll_steps int, scroll_mode int, scroll_down int default 0)" });
         [[fallthrough]];
     case 11:
@@ -133,34 +127,34 @@ void RunEarlyUpgradeSteps(UpgradeRunner& runner, int from)
         runner.database().Execute(QStringLiteral("insert into members (id) values(0)"));
         [[fallthrough]];
     case 12:
-        runAll(runner, 12, { "ALTER TABLE members ADD COLUMN parasha_id integer default -1" });
+        runner.runAll(12, { "ALTER TABLE members ADD COLUMN parasha_id integer default -1" });
         runner.run(12, ReadingCodeStatements(false));
         [[fallthrough]];
     case 13:
-        runAll(runner, 13, { "alter table letters add column plain int default 0", "update letters set plain=1" });
+        runner.runAll(13, { "alter table letters add column plain int default 0", "update letters set plain=1" });
         [[fallthrough]];
     case 14:
     case 15:
         ConvertOlderSettingsRows(runner);
         [[fallthrough]];
     case 16:
-        runAll(runner, 16, { "alter table members add column guestof_id integer default -1",
+        runner.runAll(16, { "alter table members add column guestof_id integer default -1",
                              "alter table members add column guestof_name text" });
         languageOfOlderKey(runner);
         [[fallthrough]];
     case 17:
-        runAll(runner, 17, { "alter table aliot add column MinyanId integer default -1" });
+        runner.runAll(17, { "alter table aliot add column MinyanId integer default -1" });
         [[fallthrough]];
     case 18:
-        runAll(runner, 18, { "alter table letters add column report_settings_account_balance text default ''",
+        runner.runAll(18, { "alter table letters add column report_settings_account_balance text default ''",
                              "alter table Minyan add column StartDate string",
                              "alter table Minyan add column ValidateShabbat int default 0" });
         [[fallthrough]];
     case 19:
-        runAll(runner, 19, { "alter table credits add column pay_date text" });
+        runner.runAll(19, { "alter table credits add column pay_date text" });
         if (runner.run(19, QStringLiteral("alter table credits add column main_id text")) == 0)
             runner.run(19, QStringLiteral("update credits set main_id=id"));
-        runAll(runner, 19, { "alter table credits add column branch text",
+        runner.runAll(19, { "alter table credits add column branch text",
                              "alter table credits add column bank text",
                              "update credits set pay_date=date",
                              "alter table receipts add column credit_ids text",
@@ -171,11 +165,11 @@ void RunEarlyUpgradeSteps(UpgradeRunner& runner, int from)
                              "alter table members add column country text" });
         [[fallthrough]];
     case 20:
-        runAll(runner, 20, { "alter table debts add column mark int default 0" });
+        runner.runAll(20, { "alter table debts add column mark int default 0" });
         [[fallthrough]];
     case 21:
     case 22:
-        runAll(runner, 22, { "update credits set main_id=id where main_id is null or main_id=0",
+        runner.runAll(22, { "update credits set main_id=id where main_id is null or main_id=0",
                              "alter table debts add column mark int default 0" });
         [[fallthrough]];
     default:

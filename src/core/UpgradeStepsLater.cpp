@@ -12,12 +12,6 @@
 
 namespace {
 
-void runAll(UpgradeRunner& runner, int version, std::initializer_list<const char*> statements)
-{
-    for (const char* sql : statements)
-        runner.run(version, QString::fromLatin1(sql));
-}
-
 // Step 23: the honours queues move from columns of members into queue types.
 void queueModel(UpgradeRunner& runner)
 {
@@ -225,26 +219,26 @@ void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
         queueModel(runner);
         [[fallthrough]];
     case 24:
-        runAll(runner, 24, { "update members set parasha_id=NULL where parasha=''" });
+        runner.runAll(24, { "update members set parasha_id=NULL where parasha=''" });
         [[fallthrough]];
     case 25:
-        runAll(runner, 25, { "alter table debts add column fee_id integer default null",
+        runner.runAll(25, { "alter table debts add column fee_id integer default null",
                              "alter table debts add column fee_charge_id integer default null" });
         [[fallthrough]];
     case 26:
-        runAll(runner, 26, { "alter table member_fees add column debt_type int default null" });
+        runner.runAll(26, { "alter table member_fees add column debt_type int default null" });
         [[fallthrough]];
     case 27:
         settingsDesignMode(runner);
         [[fallthrough]];
     case 28:
-        runAll(runner, 28, { "alter table credits add column accountno text" });
+        runner.runAll(28, { "alter table credits add column accountno text" });
         [[fallthrough]];
     case 29:
-        runAll(runner, 29, { "ALTER TABLE members ADD COLUMN is_child_status integer default 0" });
+        runner.runAll(29, { "ALTER TABLE members ADD COLUMN is_child_status integer default 0" });
         [[fallthrough]];
     case 30:
-        runAll(runner, 30, { "create table IF NOT EXISTS payment_method (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, name text)",
+        runner.runAll(30, { "create table IF NOT EXISTS payment_method (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, name text)",
                              "update credits set means = -1 where means = 0;",
                              "update credits set means = -2 where means = 1;",
                              "update credits set means = -3 where means = 2;" });
@@ -257,14 +251,14 @@ void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
         memberDatesAsPreferences(runner);
         [[fallthrough]];
     case 34:
-        runAll(runner, 34, { "ALTER TABLE receipts ADD COLUMN is_donation int default 1" });
+        runner.runAll(34, { "ALTER TABLE receipts ADD COLUMN is_donation int default 1" });
         moveText(runner, "Receipt_BottomLine", "Receipt_BottomLineDonation");
         [[fallthrough]];
     case 35:
-        runAll(runner, 35, { "DROP TABLE grid_sorts" });
+        runner.runAll(35, { "DROP TABLE grid_sorts" });
         [[fallthrough]];
     case 36:
-        runAll(runner, 36, { "ALTER TABLE members ADD COLUMN birth_as int default 0",
+        runner.runAll(36, { "ALTER TABLE members ADD COLUMN birth_as int default 0",
                              "ALTER TABLE members ADD COLUMN wedding_as int default 0" });
         nullForMissingLinks(runner, 36, true);
         [[fallthrough]];
@@ -274,7 +268,7 @@ void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
     case 38:
     case 39:
         nullForMissingLinks(runner, 39, false);
-        runAll(runner, 39, { "update debts set alia_id = (select id from aliot where aliot.member_id = debts.member_id and aliot.date = debts.date)where alia_id is null and (select count(*) from aliot where aliot.member_id = debts.member_id and aliot.date = debts.date) = 1; ",
+        runner.runAll(39, { "update debts set alia_id = (select id from aliot where aliot.member_id = debts.member_id and aliot.date = debts.date)where alia_id is null and (select count(*) from aliot where aliot.member_id = debts.member_id and aliot.date = debts.date) = 1; ",
                              "update debts set alia_id = (select id from aliot where aliot.member_id = debts.member_id and aliot.date = debts.date and aliot.comment)where alia_id is null and (select count(*) from aliot where aliot.member_id = debts.member_id and aliot.date = debts.date and aliot.comment) = 1; " });
         runner.run(39, ReadingCodeStatements(false));
         [[fallthrough]];
@@ -282,19 +276,19 @@ void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
         // Only credits that have their receipt, and only when the receipt
         // covers that one credit: the parts of a split payment share one
         // receipt and must not each take its whole amount.
-        runAll(runner, 40, { "UPDATE credits SET amount = (SELECT amount FROM receipts WHERE receipts.member_id = credits.member_id AND receipts.id = credits.receipt_id AND means <> -3) "
+        runner.runAll(40, { "UPDATE credits SET amount = (SELECT amount FROM receipts WHERE receipts.member_id = credits.member_id AND receipts.id = credits.receipt_id AND means <> -3) "
                              "WHERE amount = 0 AND means <> -3 "
                              "AND EXISTS (SELECT 1 FROM receipts WHERE receipts.member_id = credits.member_id AND receipts.id = credits.receipt_id) "
                              "AND (SELECT count(*) FROM credits AS part WHERE part.receipt_id = credits.receipt_id) = 1" });
         [[fallthrough]];
     case 41:
-        runAll(runner, 41, { "ALTER TABLE receipts ADD COLUMN is_donation int default 1" });
+        runner.runAll(41, { "ALTER TABLE receipts ADD COLUMN is_donation int default 1" });
         [[fallthrough]];
     case 42:
     case 43:
     case 44:
         israelReadingCodes(runner);
-        runAll(runner, 44, { "ALTER TABLE expenses ADD COLUMN paid int default 0",
+        runner.runAll(44, { "ALTER TABLE expenses ADD COLUMN paid int default 0",
                              "ALTER TABLE expenses ADD COLUMN paid_date text default null",
                              "UPDATE expenses SET paid = 1, paid_date = date" });
         [[fallthrough]];
@@ -305,14 +299,14 @@ void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
         runner.run(46, ReadingCodeStatements(true));
         [[fallthrough]];
     case 47:
-        runAll(runner, 47, { "ALTER TABLE receipts ADD COLUMN is_tax_reported int default 0",
+        runner.runAll(47, { "ALTER TABLE receipts ADD COLUMN is_tax_reported int default 0",
                              "ALTER TABLE receipts ADD COLUMN is_cancel_tax_reported int default 0",
                              "ALTER TABLE receipts ADD COLUMN tax_confirmation_id text default null",
                              "ALTER TABLE credits ADD COLUMN last_4_digits text default null",
                              "UPDATE receipts SET credit_ids = (SELECT GROUP_CONCAT(id,',') FROM credits WHERE credits.receipt_id = receipts.id) WHERE cancelled=0" });
         [[fallthrough]];
     case 48:
-        runAll(runner, 48, { "ALTER TABLE receipts ADD COLUMN idnum text",
+        runner.runAll(48, { "ALTER TABLE receipts ADD COLUMN idnum text",
                              "UPDATE receipts SET idnum = (SELECT idnum FROM members WHERE members.id = receipts.member_id LIMIT 1) WHERE is_tax_reported = 1" });
         [[fallthrough]];
     case 49:
@@ -320,7 +314,7 @@ void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
         weekEventColumns(runner, 49, "wa", 14, 28);
         [[fallthrough]];
     case 50:
-        runAll(runner, 50, { "UPDATE vek_locations SET longitude = -longitude" });
+        runner.runAll(50, { "UPDATE vek_locations SET longitude = -longitude" });
         [[fallthrough]];
     case 51:
         weekEventColumns(runner, 51, "s", 12, 17);
