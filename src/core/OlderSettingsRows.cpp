@@ -7,6 +7,7 @@
 #include "TextQuoting.h"
 #include "UpgradeRunner.h"
 #include "calendar/TimesOfDaySettings.h"
+#include "platform/LeadingNumber.h"
 
 #include <cstdlib>
 
@@ -113,11 +114,6 @@ const char* const kTimesRows[] = { "vek_times_tt", "vek_times_mile", "vek_times_
 
 // The C library's readings of a stored number (leading blanks, a sign,
 // digits up to the first other character; nothing readable gives 0).
-qint32 toInt(const QString& text)
-{
-    return qint32(std::strtol(text.toUtf8().constData(), nullptr, 10));
-}
-
 quint32 toUInt(const QString& text)
 {
     return quint32(std::strtoul(text.toUtf8().constData(), nullptr, 10));
@@ -147,7 +143,7 @@ public:
         }
         qint64 value = 0;
         if (stored)
-            value = row.kind == UInt ? qint64(toUInt(*stored)) : qint64(toInt(*stored));
+            value = row.kind == UInt ? qint64(toUInt(*stored)) : qint64(LeadingInteger(*stored));
         else
             value = qint64(numberFallback(row, key));
         if (QLatin1String(row.name) == QLatin1String("receipt_official"))
@@ -166,7 +162,7 @@ public:
             const std::optional<QString> stored = runner_.oldSetting(QString::fromLatin1(name));
             if (!stored)
                 return fallback;
-            return isUnsigned ? toUInt(*stored) : quint32(toInt(*stored));
+            return isUnsigned ? toUInt(*stored) : quint32(LeadingInteger(*stored));
         };
         const auto talit = quint8(number(kTimesRows[0], DefaultPackedTalitMethod, false));
         const auto miles = quint8(number(kTimesRows[1], DefaultPackedMilesMethod, false));
