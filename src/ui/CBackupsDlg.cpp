@@ -9,6 +9,7 @@
 #include "platform/CBalloonHelp.h"
 #include "platform/LeadingNumber.h"
 #include "ui/Backups.h"
+#include "ui/BrowseForFolder.h"
 #include "ui/CDoubleListBox.h"
 #include "ui/CVelmo2Dlg.h"
 #include "ui/DialogTemplates.h"
@@ -16,7 +17,6 @@
 #include "ui_CBackupsDlg.h"
 
 #include <QFile>
-#include <QFileDialog>
 
 CBackupsDlg::CBackupsDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CBackupsDlg, parent)
@@ -89,9 +89,9 @@ void CBackupsDlg::onSelectionChanged()
 
 void CBackupsDlg::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, Translate(QStringLiteral("Backup"), QStringLiteral("CHOOSE_BAKCUP_FOLDER")),
-                                                             GetDlgItemText(Folder));
-    if (folder.isEmpty() || !IsDirectoryPath(folder))
+    QString folder;
+    if (!BrowseForFolder(this, false, false, GetDlgItemText(Folder) + u'/', Translate(QStringLiteral("Backup"), QStringLiteral("CHOOSE_BAKCUP_FOLDER")), folder)
+        || !IsDirectoryPath(folder))
         return;
     if (settings)
         settings->Backup_Folder_Path = folder;

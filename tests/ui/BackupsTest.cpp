@@ -2,6 +2,7 @@
 
 #include "core/Velmo2Settings.h"
 #include "ui/Backups.h"
+#include "ui/BrowseForFolder.h"
 #include "ui/CBackupsDlg.h"
 #include "ui/CDoubleListBox.h"
 
@@ -138,6 +139,16 @@ TEST_F(BackupsTest, WindowListsNewestFirstAndStoresTheMode)
     dialog.CheckDlgButton(CBackupsDlg::Monthly, BST_CHECKED);
     dialog.pressButton(CBackupsDlg::Close);
     EXPECT_EQ(app->settings.Backup_Mode, 3);
+
+    const QString chosen = data.file("chosen");
+    QDir().mkpath(chosen);
+    BrowseForFolderAnswer = [&] { return std::optional<QString>(chosen); };
+    dialog.pressButton(CBackupsDlg::ChooseFolder);
+    BrowseForFolderAnswer = nullptr;
+    EXPECT_EQ(app->settings.Backup_Folder_Path, chosen);
+    EXPECT_EQ(dialog.GetDlgItemText(CBackupsDlg::Folder), chosen);
+    EXPECT_EQ(list->itemCount(), 0);
+    app->settings.Backup_Folder_Path = folder;
 
     Dialog::answerNextModal(IDYES);
     CBackupsDlg again;
