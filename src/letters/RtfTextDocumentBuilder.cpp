@@ -233,8 +233,9 @@ void RtfTextDocumentBuilder::insertImage(const RtfVisualImage& image)
     target_->addResource(QTextDocument::ImageResource, QUrl(name), picture);
     QTextImageFormat format;
     format.setName(name);
-    format.setWidth(image.desiredWidth * image.scaleWidthPercent / 100.0 * kPixelsPerTwip);
-    format.setHeight(image.desiredHeight * image.scaleHeightPercent / 100.0 * kPixelsPerTwip);
+    // In floating point: goal times scale can pass the int range.
+    format.setWidth(image.desiredWidth * (image.scaleWidthPercent / 100.0) * kPixelsPerTwip);
+    format.setHeight(image.desiredHeight * (image.scaleHeightPercent / 100.0) * kPixelsPerTwip);
     cursor_.insertImage(format);
 }
 
