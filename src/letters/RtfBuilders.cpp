@@ -2,19 +2,9 @@
 
 #include "letters/RtfElement.h"
 #include "letters/RtfException.h"
+#include "letters/RtfFont.h"
 
 namespace RtfConversionTools {
-
-namespace {
-
-bool isThemeFontDestination(const QString& destination)
-{
-    static const QString words[] = { "flomajor", "fhimajor", "fdbmajor", "fbimajor",
-                                     "flominor", "fhiminor", "fdbminor", "fbiminor" };
-    return std::find(std::begin(words), std::end(words), destination) != std::end(words);
-}
-
-} // namespace
 
 // RtfTextBuilder
 
@@ -98,7 +88,7 @@ void RtfFontBuilder::OnTag(const RtfTag& tag)
 void RtfFontBuilder::OnGroup(const RtfGroup& group)
 {
     const QString destination = group.GetDestination();
-    if (destination == u"f" || isThemeFontDestination(destination))
+    if (destination == u"f" || IsThemeFontWord(destination))
         VisitChildren(group);
 }
 
@@ -112,7 +102,7 @@ void RtfFontBuilder::OnText(const RtfText& text)
 void RtfFontTableBuilder::OnGroup(const RtfGroup& group)
 {
     const QString destination = group.GetDestination();
-    if (destination == u"f" || isThemeFontDestination(destination)) {
+    if (destination == u"f" || IsThemeFontWord(destination)) {
         readFontGroup(group);
     } else if (destination == u"fonttbl" && group.contents().Count() >= 2) {
         if (group.contents()[1].kind() == RtfElementKind::Group)

@@ -2,7 +2,16 @@
 
 #include "letters/RtfException.h"
 
+#include <algorithm>
+
 namespace RtfConversionTools {
+
+bool IsThemeFontWord(const QString& word)
+{
+    static const QString words[] = { "flomajor", "fhimajor", "fdbmajor", "fbimajor",
+                                     "flominor", "fhiminor", "fdbminor", "fbiminor" };
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
 
 RtfFont::RtfFont(const QString& id, RtfFontKind kind, RtfFontPitch pitch, int charSet, int codePage,
                  const QString& name)

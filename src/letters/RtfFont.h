@@ -23,4 +23,8 @@ public:
     friend bool operator==(const RtfFont&, const RtfFont&) = default;
 };
 
+// Whether the control word names a theme font (\flomajor .. \fbiminor),
+// whose group in the font table holds a font like an \f group.
+bool IsThemeFontWord(const QString& word);
+
 } // namespace RtfConversionTools

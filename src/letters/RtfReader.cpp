@@ -1,6 +1,7 @@
 #include "letters/RtfReader.h"
 
 #include "letters/RtfException.h"
+#include "letters/RtfFont.h"
 
 namespace RtfConversionTools {
 
@@ -18,13 +19,6 @@ int hexDigit(char16_t c)
     if (c >= u'A' && c <= u'F')
         return c - u'A' + 10;
     return -1;
-}
-
-bool isThemeFontWord(const QString& name)
-{
-    static const QString words[] = { "flomajor", "fhimajor", "fdbmajor", "fbimajor",
-                                     "flominor", "fhiminor", "fdbminor", "fbiminor" };
-    return std::find(std::begin(words), std::end(words), name) != std::end(words);
 }
 
 } // namespace
@@ -272,7 +266,7 @@ void RtfReader::handleTag(const QString& name, const QString& valueText)
 void RtfReader::trackFontTable(const RtfTag& tag)
 {
     const bool firstOfGroup = tagCount_ == groupStartCount_;
-    if (firstOfGroup && isThemeFontWord(tag.name()))
+    if (firstOfGroup && IsThemeFontWord(tag.name()))
         themeFont_ = true;
     if (firstOfGroup || themeFont_) {
         if (tag.name() == u"f" && fontTableLevel_ > 0) {
