@@ -17,6 +17,8 @@ void IsraelTaxSettings::ReadFromXml(const XmlElement& root)
     XmlRecord::ReadFromXml(root);
     DonationsAccessToken = m_secrets.Restore(AccessTokenSecret, m_clearAccessToken);
     DonationsRefreshToken = m_secrets.Restore(RefreshTokenSecret, m_clearRefreshToken);
+    m_clearAccessToken.clear();
+    m_clearRefreshToken.clear();
 }
 
 const XmlFieldList* IsraelTaxSettings::GetFieldList() const
