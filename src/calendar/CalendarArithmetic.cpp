@@ -53,32 +53,19 @@ const int* civilMonthLengths(int year)
     return kCivilMonthLength[IsCivilLeapYear(year) ? 1 : 0];
 }
 
-struct Molad {
-    int months; // lunations before the year
-    long long hours;
-    int partsOfDay; // hour of the day in parts (1080 to the hour)
-    int weekday;
-};
-
 Molad moladOfTishrei(int year)
 {
-    Molad m;
-    m.months = MonthsBeforeHebrewYear(year);
-    const long long parts = 793LL * m.months + 204;
-    m.hours = 12LL * m.months + 5 + parts / 1080;
-    m.partsOfDay = static_cast<int>((m.hours % 24) * 1080 + parts % 1080);
-    m.weekday = static_cast<int>((m.months + 1 + m.hours / 24) % 7) + 1;
-    return m;
+    return MoladOfMonths(MonthsBeforeHebrewYear(year));
 }
 
 int roshHashanaWeekday(int year, const Molad& m)
 {
     int d = m.weekday;
-    if (m.partsOfDay >= 18 * 1080)
+    if (m.partsOfDay() >= 18 * 1080)
         ++d; // molad zaken: the molad falls after noon
-    else if (IsHebrewLeapYear(year - 1) && d == 2 && m.partsOfDay >= 16789)
+    else if (IsHebrewLeapYear(year - 1) && d == 2 && m.partsOfDay() >= 16789)
         ++d; // the year after a leap year may not start too early on Monday
-    else if (!IsHebrewLeapYear(year) && d == 3 && m.partsOfDay >= 9924)
+    else if (!IsHebrewLeapYear(year) && d == 3 && m.partsOfDay() >= 9924)
         ++d; // a common year starting late on Tuesday would be too long
     if (d > 7)
         d -= 7;
@@ -214,6 +201,17 @@ int MonthsBeforeHebrewYear(int year)
     const int q = floorDiv(year - 1, 19);
     const int r = floorMod(year - 1, 19);
     return 235 * q + 12 * r + (7 * r + 1) / 19;
+}
+
+Molad MoladOfMonths(int months)
+{
+    Molad m;
+    m.months = months;
+    const long long parts = 793LL * months + 204;
+    m.hours = 12LL * months + 5 + parts / 1080;
+    m.partsOfHour = static_cast<int>(parts % 1080);
+    m.weekday = static_cast<int>((months + 1 + m.hours / 24) % 7) + 1;
+    return m;
 }
 
 int MoladTishreiWeekday(int year)

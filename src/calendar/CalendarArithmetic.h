@@ -36,6 +36,18 @@ CivilDate CivilDateOfDayNumber(int dayNumber);
 bool IsHebrewLeapYear(int year);
 int HebrewMonthsInYear(int year);         // 12 or 13
 int MonthsBeforeHebrewYear(int year);     // lunations from the epoch to the molad of Tishrei
+
+// The mean new moon that begins the month a number of lunations after the
+// epoch's first; hours count from six in the evening before the epoch.
+struct Molad {
+    int months;
+    long long hours;
+    int partsOfHour; // 0-1079
+    int weekday;     // 1 Sunday .. 7 Shabbat
+    int hourOfDay() const { return static_cast<int>(hours % 24); }
+    int partsOfDay() const { return hourOfDay() * 1080 + partsOfHour; }
+};
+Molad MoladOfMonths(int months);
 int MoladTishreiWeekday(int year);
 int RoshHashanaWeekday(int year);         // 2, 3, 5 or 7
 int HebrewYearLength(int year);           // 353-355, 383-385

@@ -40,13 +40,11 @@ QString MoladText(bool english, HebrewDate date)
 {
     if (date.day == 30)
         date = NextHebrewDay(date);
-    const qint64 months = MonthsBeforeHebrewYear(date.year) + date.month - 1;
-    const qint64 parts = 793 * months + 204;
-    const qint64 hours = 12 * months + 5 + parts / 1080;
-    const int hourOfDay = int(hours % 24); // counted from six in the evening
-    const int minutes = int((parts % 1080) / 18);
-    const int chalakim = int(parts % 18);
-    const int weekday = int((months + 1 + hours / 24) % 7); // 0 Sunday
+    const Molad molad = MoladOfMonths(MonthsBeforeHebrewYear(date.year) + date.month - 1);
+    const int hourOfDay = molad.hourOfDay(); // counted from six in the evening
+    const int minutes = molad.partsOfHour / 18;
+    const int chalakim = molad.partsOfHour % 18;
+    const int weekday = molad.weekday - 1; // 0 Sunday
     const VekLocaleBase& locale = VekLocale(english);
     const QString partOfDay = QString::fromUtf16(locale.PartOfDayNames()[(hourOfDay + 3) / 6]);
     const int clockHour = (hourOfDay + 5) % 12 + 1;
