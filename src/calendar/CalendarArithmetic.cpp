@@ -31,16 +31,6 @@ constexpr int kHebrewDaysBefore[6][14] = {
     {0, 30, 60, 90, 119, 149, 179, 208, 238, 267, 297, 326, 356, 385},
 };
 
-// Hebrew month lengths by year type and month (entry 0 unused).
-constexpr int kHebrewMonthLength[6][14] = {
-    {0, 30, 29, 29, 29, 30, 29, 30, 29, 30, 29, 30, 29, 0},
-    {0, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 0},
-    {0, 30, 30, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 0},
-    {0, 30, 29, 29, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29},
-    {0, 30, 29, 30, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29},
-    {0, 30, 30, 30, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29},
-};
-
 constexpr int kLeapYearBits = 0x524A4; // bit (y + 18) % 19: years 3, 6, 8, 11, 14, 17, 19 of the cycle
 
 int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
@@ -241,9 +231,11 @@ int HebrewDaysBeforeMonth(int year, int monthIndex)
 
 int HebrewMonthLength(int year, int month)
 {
-    if (month < 0 || month > 13)
+    const int type = HebrewYearType(year);
+    const int months = type >= 3 ? 13 : 12;
+    if (month < 1 || month > months)
         return 0;
-    return kHebrewMonthLength[HebrewYearType(year)][month];
+    return kHebrewDaysBefore[type][month] - kHebrewDaysBefore[type][month - 1];
 }
 
 int HebrewDayNumber(int year, int month, int day)

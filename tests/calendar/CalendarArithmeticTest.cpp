@@ -271,6 +271,30 @@ TEST(CalendarArithmetic, RoshHashanaFollowsThePostponementRules)
     }
 }
 
+TEST(CalendarArithmetic, MonthLengthsOfEveryYearKind)
+{
+    // By year type (353, 354, 355, 383, 384, 385 days), months from Tishrei;
+    // a common year has no 13th month.
+    const int lengths[6][13] = {
+        {30, 29, 29, 29, 30, 29, 30, 29, 30, 29, 30, 29, 0},
+        {30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 0},
+        {30, 30, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 0},
+        {30, 29, 29, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29},
+        {30, 29, 30, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29},
+        {30, 30, 30, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29},
+    };
+    bool seen[6] = {};
+    for (int year = 5700; year <= 5800; ++year) {
+        const int type = HebrewYearType(year);
+        seen[type] = true;
+        for (int month = 1; month <= 13; ++month)
+            EXPECT_EQ(HebrewMonthLength(year, month), lengths[type][month - 1]) << year << '/' << month;
+        EXPECT_EQ(HebrewMonthLength(year, 14), 0) << year;
+    }
+    for (bool kind : seen)
+        EXPECT_TRUE(kind);
+}
+
 TEST(CalendarArithmetic, MonthLengthsAddUpToTheYear)
 {
     for (int year = 5700; year <= 5900; ++year) {
