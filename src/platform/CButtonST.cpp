@@ -40,15 +40,21 @@ bool CButtonST::SetBitmapResource(int id, COLORREF transparent)
     return !image.isNull();
 }
 
+QSize CButtonST::captionSize() const
+{
+    if (text().isEmpty())
+        return QSize();
+    // Captions may hold line breaks; the block is as wide as its widest line.
+    return QFontMetrics(font()).size(Qt::TextShowMnemonic, text());
+}
+
 QSize CButtonST::sizeHint() const
 {
-    const QFontMetrics fm(font());
-    QString plain = text();
-    plain.remove(QLatin1Char('&'));
-    int w = fm.horizontalAdvance(plain) + 24;
-    int h = fm.height() + 10;
+    const QSize caption = captionSize();
+    int w = caption.width() + 24;
+    int h = std::max(caption.height(), QFontMetrics(font()).height()) + 10;
     if (!picture_.isNull()) {
-        w += picture_.width() + (plain.isEmpty() ? 0 : 6);
+        w += picture_.width() + (caption.isEmpty() ? 0 : 6);
         h = std::max(h, picture_.height() + 8);
     }
     return QSize(std::max(w, 75), h);
@@ -94,32 +100,27 @@ void CButtonST::paintEvent(QPaintEvent*)
     p.setBrush(fill);
     p.drawRoundedRect(body, 3, 3);
 
-    QString caption = text();
-    const QFontMetrics fm(font());
-    int contentWidth = 0;
-    QString shown = caption;
-    shown.remove(QLatin1Char('&'));
-    if (!picture_.isNull())
-        contentWidth += picture_.width() + (shown.isEmpty() ? 0 : 6);
-    contentWidth += fm.horizontalAdvance(shown);
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    int x = (width() - contentWidth) / 2 + (down ? 1 : 0);
+    // The picture and the caption block sit side by side, centred together;
+    // right to left the picture goes to the right.
+    const QSize caption = captionSize();
+    const int gap = !picture_.isNull() && !caption.isEmpty() ? 6 : 0;
+    const int contentWidth = picture_.width() + gap + caption.width();
     const int shift = down ? 1 : 0;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto mirrored = [&](int x, int w) { return rtl ? width() - x - w : x; };
+    int x = (width() - contentWidth) / 2 + shift;
     if (!picture_.isNull()) {
-        const int px = rtl ? width() - x - picture_.width() : x;
         p.save();
         if (!enabled)
             p.setOpacity(0.4);
-        p.drawImage(px, (height() - picture_.height()) / 2 + shift, picture_);
+        p.drawImage(mirrored(x, picture_.width()), (height() - picture_.height()) / 2 + shift, picture_);
         p.restore();
-        x += picture_.width() + 6;
+        x += picture_.width() + gap;
     }
     if (!caption.isEmpty()) {
         p.setPen(enabled ? QColor(0x1b, 0x1b, 0x1b) : QColor(0x8c, 0x8c, 0x8c));
-        const QRect textRect = rtl ? QRect(0, shift, width() - x, height())
-                                   : QRect(x, shift, width() - x, height());
-        const int align = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
-        p.drawText(textRect, align | Qt::TextShowMnemonic, caption);
+        const QRect textRect(mirrored(x, caption.width()), shift, caption.width(), height());
+        p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
     if (hasFocus() && enabled) {
         p.setRenderHint(QPainter::Antialiasing, false);

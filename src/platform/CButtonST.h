@@ -24,6 +24,8 @@ public:
     const QImage& bitmap() const { return picture_; }
     bool isHot() const { return hot_; }
 
+    // The caption's block: its widest line by its lines.
+    QSize captionSize() const;
     QSize sizeHint() const override;
 
 protected:

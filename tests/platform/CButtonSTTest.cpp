@@ -39,6 +39,32 @@ TEST(CButtonSTTest, ClicksLikeAnyPushButton)
     EXPECT_EQ(1, clicks);
 }
 
+TEST(CButtonSTTest, AMultiLineCaptionIsMeasuredLineByLine)
+{
+    const QString top = QStringLiteral("Daveners' Details");
+    const QString bottom = QStringLiteral("Entry");
+    CButtonST button(top + QLatin1Char('\n') + bottom);
+    const QFontMetrics fm(button.font());
+    const QSize caption = button.captionSize();
+    EXPECT_EQ(fm.horizontalAdvance(top), caption.width()); // the widest line, not both lines end to end
+    EXPECT_GE(caption.height(), 2 * fm.height() - 1);
+    EXPECT_GE(button.sizeHint().width(), caption.width());
+    EXPECT_GE(button.sizeHint().height(), caption.height());
+
+    // Both lines are painted: ink in the upper and in the lower half.
+    button.resize(button.sizeHint());
+    const QImage shown = button.grab().toImage();
+    const auto inkBetween = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 4; x < shown.width() - 4; ++x)
+                if (qGray(shown.pixel(x, y)) < 80)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkBetween(3, shown.height() / 2));
+    EXPECT_TRUE(inkBetween(shown.height() / 2, shown.height() - 3));
+}
+
 TEST(FooButtonTest, ShowsOnlyThePicture)
 {
     FooButton button;

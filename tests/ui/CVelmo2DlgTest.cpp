@@ -3,6 +3,7 @@
 #include "core/ProductTitle.h"
 #include "core/Velmo2Settings.h"
 #include "platform/CBalloonHelp.h"
+#include "platform/CButtonST.h"
 #include "ui/CVelmo2Dlg.h"
 
 #include <QTest>
@@ -160,6 +161,22 @@ TEST_F(CVelmo2DlgTest, EveryCommandButtonIsThere)
     auto window = open();
     for (int id : { 1301, 1216, 1222, 1091, 1201, 1075, 1338, 1225, 1474, 1043, 1033, 1403, 1032, 1342, 1000, 1113, 1462, 57670, 57671 })
         EXPECT_NE(window->item(id), nullptr) << id;
+}
+
+TEST_F(CVelmo2DlgTest, EveryCaptionFitsItsButtonInBothLanguages)
+{
+    for (const bool hebrew : { false, true }) {
+        if (hebrew)
+            useHebrew();
+        auto window = open();
+        const auto buttons = window->findChildren<CButtonST*>();
+        ASSERT_FALSE(buttons.isEmpty());
+        for (const CButtonST* button : buttons) {
+            const QSize caption = button->captionSize();
+            EXPECT_LE(caption.width() + 8, button->width()) << button->text().toStdString();
+            EXPECT_LE(caption.height() + 4, button->height()) << button->text().toStdString();
+        }
+    }
 }
 
 TEST_F(CVelmo2DlgTest, PasswordSettingsStartOrStopTheIdleTimer)
