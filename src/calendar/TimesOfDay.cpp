@@ -3,6 +3,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/Holidays.h"
 #include "calendar/SunEngine.h"
+#include "calendar/VekLocation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@ namespace {
 constexpr double kIsraelRefraction = 0.5166666666666667; // 31 minutes of arc
 constexpr double kWorldRefraction = 0.5833333333333334;  // 35 minutes of arc
 constexpr double kSunSemidiameter = 0.26666666666666666;
-constexpr double kMaxUtcOffsetHours = 14;
 
 // Names of the times (indexes into the times-of-day names).
 enum NameIndex {
@@ -152,7 +152,7 @@ double TimeZoneOffsetSeconds(double distanceHours, bool daylightSaving, int dayl
     double hours = distanceHours + (daylightSaving ? daylightSavingHours : 0);
     if (!std::isfinite(hours))
         hours = 0;
-    return std::clamp(hours, -kMaxUtcOffsetHours, kMaxUtcOffsetHours) * 3600;
+    return std::clamp(hours, double(-kMaxUtcOffsetHours), double(kMaxUtcOffsetHours)) * 3600;
 }
 
 QString FormatTimeOfDay(double hours, TimeRounding rounding)
