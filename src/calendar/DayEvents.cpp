@@ -82,6 +82,8 @@ bool isSigd(HebrewDate date, int civilYear)
     if (civilYear < 1400)
         return false;
     const int monthNumber = civilYear < 1800 ? 3 : 2; // Kislev, Cheshvan
+    if (date.month != monthNumber && date.month != monthNumber + 1)
+        return false; // spares the conversion below on every other day
     const int weekday29 = CivilWeekday(HebrewToCivil(HebrewDate(29, monthNumber, date.year)));
     int day = 29;
     int inMonth = monthNumber;
