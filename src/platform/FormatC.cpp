@@ -25,16 +25,16 @@ void widenExponent(std::string& text)
         text.insert(digits, 1, '0');
 }
 
-std::string formatOne(const std::string& spec, auto value)
+std::string formatOne(const std::string& directive, auto value)
 {
     char buffer[128];
-    int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    int n = std::snprintf(buffer, sizeof buffer, directive.c_str(), value);
     if (n < 0)
         return {};
     if (size_t(n) < sizeof buffer)
         return std::string(buffer, size_t(n));
     std::string big(size_t(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    std::snprintf(big.data(), big.size(), directive.c_str(), value);
     big.resize(size_t(n));
     return big;
 }
@@ -102,7 +102,7 @@ QString FormatCV(const char* format, va_list argsIn)
             while (*p >= '0' && *p <= '9')
                 precision += *p++;
         }
-        const std::string spec = "%" + flags + width + precision;
+        const std::string directive = "%" + flags + width + precision;
         // Length modifiers; "I64" is the Windows spelling of "ll".
         enum { None, Char, Short, Long, LongLong, Size, LongDouble, IntMax, PtrDiff } length = None;
         if (std::strncmp(p, "I64", 3) == 0) {
@@ -140,11 +140,11 @@ QString FormatCV(const char* format, va_list argsIn)
         switch (conversion) {
         case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
             if (length == LongLong || length == IntMax) {
-                out += formatOne(spec + "ll" + conversion, va_arg(args, long long));
+                out += formatOne(directive + "ll" + conversion, va_arg(args, long long));
             } else if (length == Long || length == Size || length == PtrDiff) {
-                out += formatOne(spec + "l" + conversion, va_arg(args, long));
+                out += formatOne(directive + "l" + conversion, va_arg(args, long));
             } else {
-                std::string s = spec;
+                std::string s = directive;
                 if (length == Short) s += 'h';
                 if (length == Char) s += "hh";
                 out += formatOne(s + conversion, va_arg(args, int));
@@ -170,15 +170,15 @@ QString FormatCV(const char* format, va_list argsIn)
         }
         case 's': {
             const char* s = va_arg(args, const char*);
-            out += formatOne(spec + 's', s ? s : "(null)");
+            out += formatOne(directive + 's', s ? s : "(null)");
             break;
         }
         case 'p':
-            out += formatOne(spec + 'p', va_arg(args, void*));
+            out += formatOne(directive + 'p', va_arg(args, void*));
             break;
         default:
             // Unknown conversion: written as it stands, as the C library would.
-            out += spec;
+            out += directive;
             out += conversion;
             break;
         }
