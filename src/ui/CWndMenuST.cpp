@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kHighlightProperty = "menuHighlight";
 constexpr int kFrameWidth = 3;
 constexpr int kLabelExtra = 42; // indent before the label, margin after the accelerator column
+// The desktop widens every owner-drawn item by the width of a check mark,
+// which keeps the accelerator column clear of the longest label.
+constexpr int kCheckMarkWidth = 15;
 
 bool hookInstalled = false;
 
@@ -199,12 +202,12 @@ QSize CWndMenuST::sizeFromContents(ContentsType type, const QStyleOption* option
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     const int fontHeight = QFontMetrics(menuOption->font).height();
     if (menuOption->menuItemType == QStyleOptionMenuItem::Separator)
-        return QSize(0, CMenuItemST::separatorHeight(fontHeight));
+        return QSize(1, CMenuItemST::separatorHeight(fontHeight));
     const CMenuItemST item = itemOf(*menuOption, nullptr);
     QImage scratch(1, 1, QImage::Format_RGB32);
     CDC dc(&scratch, CDC::Mode::MeasureOnly);
     dc.SelectFont(menuOption->font);
-    return QSize(item.MeasureLabel(dc) + kLabelExtra, CMenuItemST::itemHeight(fontHeight));
+    return QSize(item.MeasureLabel(dc) + kLabelExtra + kCheckMarkWidth, CMenuItemST::itemHeight(fontHeight));
 }
 
 int CWndMenuST::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
