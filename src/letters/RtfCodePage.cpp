@@ -141,21 +141,8 @@ QString CodePageDecoder::Decode(int codePage, const QByteArray& bytes)
 const CodePageDecoder::ByteTable* CodePageDecoder::tableFor(int codePage)
 {
     auto& table = tables_[codePage];
-    if (table)
-        return table.get();
-    table = std::make_unique<ByteTable>();
-    iconv_t cd = iconv_open("UTF-16LE", iconvNameOf(codePage).name);
-    for (int byte = 0; byte < 256; ++byte) {
-        QString decoded;
-        if (cd != iconv_t(-1))
-            decoded = convert(cd, QByteArray(1, char(byte)));
-        (*table)[size_t(byte)] = decoded.size() == 1 ? decoded[0].unicode()
-                                                     : (byte < 0x80 ? char16_t(byte) : u'\xFFFD');
-        if (cd != iconv_t(-1))
-            iconv(cd, nullptr, nullptr, nullptr, nullptr); // a fresh state for the next byte
-    }
-    if (cd != iconv_t(-1))
-        iconv_close(cd);
+    if (!table)
+        table = std::make_unique<ByteTable>(SingleByteCodePage(iconvNameOf(codePage).name));
     return table.get();
 }
 

@@ -11,36 +11,18 @@ namespace {
 
 constexpr char16_t kUndefined = 0xFFFD;
 
-// One code page's 256 bytes, read through iconv one byte at a time so that
-// glibc never composes a letter and its points into a presentation form
-// (Windows keeps them apart).
 struct CodePageTable {
-    std::array<char16_t, 256> toUnicode {};
+    std::array<char16_t, 256> toUnicode;
     QHash<char16_t, char> fromUnicode;
 
     explicit CodePageTable(const char* iconvName)
+        : toUnicode(SingleByteCodePage(iconvName))
     {
-        iconv_t cd = iconv_open("UTF-16LE", iconvName);
         for (int byte = 0; byte < 256; ++byte) {
-            char16_t unit = byte < 0x80 ? char16_t(byte) : kUndefined;
-            if (byte >= 0x80 && cd != iconv_t(-1)) {
-                char in = char(byte);
-                char out[8];
-                char* inPtr = &in;
-                char* outPtr = out;
-                size_t inLeft = 1, outLeft = sizeof out;
-                iconv(cd, nullptr, nullptr, nullptr, nullptr);
-                if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1)
-                    && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != size_t(-1)
-                    && outPtr - out == 2)
-                    unit = char16_t(uchar(out[0]) | (uchar(out[1]) << 8));
-            }
-            toUnicode[byte] = unit;
+            const char16_t unit = toUnicode[byte];
             if (unit != kUndefined && !fromUnicode.contains(unit))
                 fromUnicode.insert(unit, char(byte));
         }
-        if (cd != iconv_t(-1))
-            iconv_close(cd);
     }
 };
 
@@ -111,6 +93,31 @@ QString FromCodePage(const QByteArray& bytes, CodePage codePage)
     for (char byte : bytes)
         text.append(QChar(t.toUnicode[uchar(byte)]));
     return text;
+}
+
+std::array<char16_t, 256> SingleByteCodePage(const char* iconvName)
+{
+    std::array<char16_t, 256> table;
+    iconv_t cd = iconv_open("UTF-16LE", iconvName);
+    for (int byte = 0; byte < 256; ++byte) {
+        char16_t unit = byte < 0x80 ? char16_t(byte) : kUndefined;
+        if (byte >= 0x80 && cd != iconv_t(-1)) {
+            char in = char(byte);
+            char out[8];
+            char* inPtr = &in;
+            char* outPtr = out;
+            size_t inLeft = 1, outLeft = sizeof out;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1)
+                && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != size_t(-1)
+                && outPtr - out == 2)
+                unit = char16_t(uchar(out[0]) | (uchar(out[1]) << 8));
+        }
+        table[byte] = unit;
+    }
+    if (cd != iconv_t(-1))
+        iconv_close(cd);
+    return table;
 }
 
 void SetAnsiCodePage(CodePage codePage)

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
+
 enum class CodePage {
     Windows1252, // Western European
     Windows1255, // Hebrew
@@ -27,6 +29,12 @@ QString FromUtf16(const QByteArray& bytes);
 // (no composition into presentation forms).
 QByteArray ToCodePage(const QString& text, CodePage codePage);
 QString FromCodePage(const QByteArray& bytes, CodePage codePage);
+
+// The 256 characters of a single-byte code page by its iconv name ("CP1253"),
+// each byte read alone so that no letter is composed with the points after it.
+// Bytes the code page leaves undefined, and every byte from 0x80 of a code page
+// iconv does not know, are U+FFFD; bytes below 0x80 are ASCII.
+std::array<char16_t, 256> SingleByteCodePage(const char* iconvName);
 
 // The process-wide "ANSI" choice; Windows-1252 until set.
 void SetAnsiCodePage(CodePage codePage);

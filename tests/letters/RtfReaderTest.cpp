@@ -50,6 +50,8 @@ const ReadCase kTrees[] = {
     { "HexInHebrewDocument", R"({\ansi\ansicpg1255 \'e0})", R"({\ansi \ansicpg1255 "א"})" },
     { "HexRunDecodedTogether", R"({\ansicpg1255 \'f9\'ec\'e5\'ed})", R"({\ansicpg1255 "שלום"})" },
     { "DoubleByteCodePage", R"({\ansicpg932 \'82\'a0})", R"({\ansicpg932 "あ"})" },
+    { "OtherSingleByteCodePages", R"({\ansicpg1251 \'e4{\ansicpg1253 \'e1}{\pc \'82}})",
+      R"({\ansicpg1251 "д" {\ansicpg1253 "α"} {\pc "é"}})" },
     { "CodePageWordOnlyAmongFirstFourTags", R"({\rtf1\a\b\c\ansicpg1255 \'e0})",
       R"({\rtf1 \a \b \c \ansicpg1255 "à"})" },
     { "FontCodePageFollowsGroups",
