@@ -42,6 +42,10 @@ CSettingsMainDlg::CSettingsMainDlg(QWidget* parent, AutoOpenDatabase* database)
     ui_->setupUi(body());
     connect(ui_->c1180, &QListWidget::currentRowChanged, this, [this] { ShowSelectedPage(); });
     m_database->onDatabaseChanged = [this] { LoadPages(); };
+    onCommand(Help, [] {
+        if (CVelmo2App* app = AfxGetApp())
+            app->OnHelp();
+    });
 }
 
 CSettingsMainDlg::~CSettingsMainDlg() = default;
