@@ -322,9 +322,12 @@ void CMenuBarST::closeDropDown()
 
 void CMenuBarST::takeFocus()
 {
-    if (hasFocus())
+    // The window's own focus child, which stays put while a popup or another
+    // window holds the keyboard.
+    QWidget* current = window()->focusWidget();
+    if (current == this)
         return;
-    previousFocus_ = QApplication::focusWidget();
+    previousFocus_ = current;
     setFocus(Qt::OtherFocusReason);
 }
 

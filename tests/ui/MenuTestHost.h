@@ -120,7 +120,16 @@ public:
         QTest::keyRelease(keyTarget(), Qt::Key_Alt, Qt::NoModifier);
     }
     // The state after queued work and the 50 ms switch between drop-downs.
-    void settle(int ms = 120) { QTest::qWait(ms); }
+    // The offscreen platform activates each popup as a window of its own and
+    // leaves no window active when it closes; desktops keep the dialog active.
+    void settle(int ms = 120)
+    {
+        QTest::qWait(ms);
+        if (!QApplication::activePopupWidget() && QApplication::activeWindow() != this) {
+            QApplication::setActiveWindow(this);
+            QApplication::processEvents();
+        }
+    }
 };
 
 } // namespace menutest
