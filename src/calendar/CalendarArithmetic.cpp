@@ -258,11 +258,13 @@ HebrewDate HebrewDateOfDayNumber(int dayNumber)
         --year;
         offset = dayNumber - HebrewDayNumber(year, 1, 1);
     }
-    for (int length = HebrewYearLength(year); offset >= length; length = HebrewYearLength(year)) {
+    int length = HebrewYearLength(year);
+    while (offset >= length) {
         ++year;
         offset = dayNumber - HebrewDayNumber(year, 1, 1);
+        length = HebrewYearLength(year);
     }
-    const int type = HebrewYearType(year);
+    const int type = yearType(year, length);
     int month = 1;
     while (offset >= kHebrewDaysBefore[type][month] && kHebrewDaysBefore[type][month] != 0)
         ++month;
