@@ -243,9 +243,11 @@ int HebrewDayNumber(int year, int month, int day)
     const Molad m = moladOfTishrei(year);
     const int roshHashana = roshHashanaWeekday(year, m);
     const int postponement = (roshHashana - m.weekday + 7) % 7;
-    const int type = yearType(year, yearLength(year, roshHashana));
-    return static_cast<int>(29LL * m.months + m.hours / 24) + postponement
-        + kHebrewDaysBefore[type][std::clamp(month - 1, 0, 13)] + day;
+    // Tishrei starts every year kind alike; only later months need the
+    // year's length, which costs the next year's molad.
+    const int monthIndex = std::clamp(month - 1, 0, 13);
+    const int daysBefore = monthIndex == 0 ? 0 : kHebrewDaysBefore[yearType(year, yearLength(year, roshHashana))][monthIndex];
+    return static_cast<int>(29LL * m.months + m.hours / 24) + postponement + daysBefore + day;
 }
 
 HebrewDate HebrewDateOfDayNumber(int dayNumber)
