@@ -2,6 +2,8 @@
 
 #include "letters/RtfHtmlStyle.h"
 
+#include "core/TextQuoting.h"
+
 namespace RtfConversionTools {
 
 namespace {
@@ -291,24 +293,9 @@ bool RtfHtmlConverter::IsInTag(Element element) const
 
 QString RtfHtmlConverter::EncodeHtml(const QString& text) const
 {
-    QString encoded;
-    encoded.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': encoded += QLatin1String("&amp;"); break;
-        case u'<': encoded += QLatin1String("&lt;"); break;
-        case u'>': encoded += QLatin1String("&gt;"); break;
-        case u'\'': encoded += QLatin1String("&#39;"); break;
-        case u'"': encoded += QLatin1String("&quot;"); break;
-        case u' ':
-            if (spacesAsNbsp)
-                encoded += QLatin1String("&nbsp;");
-            else
-                encoded += c;
-            break;
-        default: encoded += c; break;
-        }
-    }
+    QString encoded = HtmlEscape(text);
+    if (spacesAsNbsp)
+        encoded.replace(u' ', QStringLiteral("&nbsp;"));
     return encoded;
 }
 
