@@ -104,10 +104,13 @@ void CMenuItemST::drawBackground(CDC& dc, const QRect& rect, bool lit, COLORREF 
     }
     const COLORREF menu = menuColor();
     dc.FillSolidRect(rect, menu);
-    if (rightToLeft)
-        DrawGradientFill(&dc, QRect(rect.right() + 1 - kIconColumn, rect.top(), kIconColumn, rect.height()), face, menu, 0);
-    else
-        DrawGradientFill(&dc, QRect(rect.left(), rect.top(), kIconColumn, rect.height()), menu, face, 0);
+    // From the menu colour at the outer edge to the face at the inner edge.
+    CDC column;
+    if (!column.CreateImageDC(QSize(kIconColumn, rect.height())))
+        return;
+    DrawGradientFill(&column, QRect(0, 0, kIconColumn, rect.height()), menu, face, 0);
+    const QImage shade = rightToLeft ? column.image()->mirrored(true, false) : *column.image();
+    dc.DrawImage(rightToLeft ? rect.right() + 1 - kIconColumn : rect.left(), rect.top(), shade);
 }
 
 void CMenuItemST::drawTexts(CDC& dc, const QRect& rect, UINT states) const

@@ -95,7 +95,8 @@ void CWndMenuST::PrepareMenu(QMenu* menu, QWidget* owner, bool enable, bool /*me
 
 LRESULT CWndMenuST::OnMenuChar(QChar typed, UINT flags, const QMenu* menu)
 {
-    if ((flags != 0 && !(flags & MF_POPUP)) || !menu)
+    constexpr UINT MF_SYSMENU = 0x2000;
+    if ((flags != 0 && (!(flags & MF_POPUP) || (flags & MF_SYSMENU))) || !menu)
         return 0;
     const QChar wanted = typed.toUpper();
     const QList<QAction*> actions = menu->actions();
