@@ -60,6 +60,16 @@ void shoot(bool hebrew, int item, int activeRow, const QString& name)
     host.settle();
 }
 
+void shootHotBar(bool hebrew, const QString& name)
+{
+    Host host(hebrew, editorMenu(hebrew));
+    host.open();
+    QTest::mouseMove(host.bar, host.bar->itemRect(1).center());
+    QApplication::processEvents();
+    const QString path = QDir(qEnvironmentVariable("VELMORA_SCREENSHOTS")).filePath(name + QStringLiteral(".png"));
+    EXPECT_TRUE(host.grab().save(path)) << path.toStdString();
+}
+
 TEST(MenuScreenshots, BarWithOpenDropDownInBothDirections)
 {
     if (qEnvironmentVariableIsEmpty("VELMORA_SCREENSHOTS"))
@@ -68,6 +78,7 @@ TEST(MenuScreenshots, BarWithOpenDropDownInBothDirections)
         const QString suffix = hebrew ? QStringLiteral("-he") : QStringLiteral("-en");
         shoot(hebrew, 0, 1, QStringLiteral("menu-file") + suffix);
         shoot(hebrew, 1, 2, QStringLiteral("menu-view") + suffix);
+        shootHotBar(hebrew, QStringLiteral("menu-bar-hot") + suffix);
     }
 }
 
