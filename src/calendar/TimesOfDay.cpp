@@ -172,8 +172,11 @@ QString FormatTimeOfDay(double hours, TimeRounding rounding)
         minute = 0;
         hour += 1;
     }
-    return QStringLiteral("%1:%2").arg(std::min(hour, 99), 2, 10, QLatin1Char('0'))
-                                  .arg(minute, 2, 10, QLatin1Char('0'));
+    // Written digit by digit: a timetable formats a few thousand of these.
+    hour = std::min(hour, 99);
+    const char16_t text[] = { char16_t(u'0' + hour / 10), char16_t(u'0' + hour % 10), u':',
+                              char16_t(u'0' + minute / 10), char16_t(u'0' + minute % 10) };
+    return QString(reinterpret_cast<const QChar*>(text), 5);
 }
 
 TimesOfDayList ComputeTimesOfDay(CivilDate date, double timeZoneOffsetSeconds, TimesOfDaySettings settings,
@@ -198,6 +201,7 @@ TimesOfDayList ComputeTimesOfDay(CivilDate date, double timeZoneOffsetSeconds, T
     const TimesOfDaySettings& s = settings;
 
     TimesOfDayList list;
+    list.reserve(TimesOfDaySettings::SwitchCount);
     auto addLength = [&](int switchNumber, int name, double length) {
         list.append({switchNumber, name, FormatTimeOfDay(length, TimeRounding::Nearest), length});
     };
