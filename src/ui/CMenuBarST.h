@@ -57,6 +57,8 @@ public:
     int openItem() const { return open_; }
     bool isDropDownOpen() const { return !trackedMenu_.isNull(); }
     QMenu* openDropDown() const { return trackedMenu_; }
+    // An arrow or the mouse chose another item, which opens in a moment.
+    bool isSwitchPending() const { return pending_ >= 0; }
     int itemCount() const { return int(itemRects_.size()); }
     QRect itemRect(int index) const;
 

@@ -122,9 +122,11 @@ public:
     // The state after queued work and the 50 ms switch between drop-downs.
     // The offscreen platform activates each popup as a window of its own and
     // leaves no window active when it closes; desktops keep the dialog active.
-    void settle(int ms = 120)
+    void settle(int ms = 60)
     {
         QTest::qWait(ms);
+        (void)QTest::qWaitFor([this] { return !bar->isSwitchPending(); }, 2000);
+        QApplication::processEvents();
         if (!QApplication::activePopupWidget() && QApplication::activeWindow() != this) {
             QApplication::setActiveWindow(this);
             QApplication::processEvents();
