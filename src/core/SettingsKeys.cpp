@@ -37,12 +37,18 @@ int SettingsKeys::typeOf(const QString& key) const
     return -1;
 }
 
-qint64 SettingsKeys::integer(const QString& key, qint64 defaultValue) const
+XmlValue SettingsKeys::valueOf(const QString& key) const
 {
     const int type = typeOf(key);
     XmlValue value;
     if (type < 0 || object_->GetValue(key, type, value) < 0)
-        return defaultValue;
+        return {};
+    return value;
+}
+
+qint64 SettingsKeys::integer(const QString& key, qint64 defaultValue) const
+{
+    const XmlValue value = valueOf(key);
     if (const qint64* v = std::get_if<qint64>(&value))
         return *v;
     if (const quint64* v = std::get_if<quint64>(&value))
@@ -54,10 +60,7 @@ qint64 SettingsKeys::integer(const QString& key, qint64 defaultValue) const
 
 double SettingsKeys::number(const QString& key, double defaultValue) const
 {
-    const int type = typeOf(key);
-    XmlValue value;
-    if (type < 0 || object_->GetValue(key, type, value) < 0)
-        return defaultValue;
+    const XmlValue value = valueOf(key);
     if (const double* v = std::get_if<double>(&value))
         return *v;
     if (const qint64* v = std::get_if<qint64>(&value))
@@ -69,10 +72,7 @@ double SettingsKeys::number(const QString& key, double defaultValue) const
 
 QString SettingsKeys::text(const QString& key, const QString& defaultValue) const
 {
-    const int type = typeOf(key);
-    XmlValue value;
-    if (type < 0 || object_->GetValue(key, type, value) < 0)
-        return defaultValue;
+    const XmlValue value = valueOf(key);
     if (const QString* v = std::get_if<QString>(&value))
         return *v;
     return defaultValue;

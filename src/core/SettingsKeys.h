@@ -4,9 +4,9 @@
 // takes no value.
 #pragma once
 
-#include <QString>
+#include "IXmlSerializable.h"
 
-class IXmlSerializable;
+#include <QString>
 
 class SettingsKeys {
 public:
@@ -23,6 +23,8 @@ public:
 
 private:
     int typeOf(const QString& key) const;
+    // The key's value; empty (std::monostate) when the object lacks the key.
+    XmlValue valueOf(const QString& key) const;
 
     IXmlSerializable* object_;
 };
