@@ -1,30 +1,11 @@
 #include "MaskedTyping.h"
 
+#include "calendar/CalendarArithmetic.h"
+
 namespace {
 
-constexpr int kMaxYear = 107240;
-constexpr int kMinYear = -3761;
-
-bool isLeapYear(int year)
-{
-    if (year >= 1583)
-        return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (year == 1582)
-        return false;
-    if (year >= 1)
-        return year % 4 == 0;
-    return (year + 3761) % 4 == 0;
-}
-
-int monthLength(int month, int year)
-{
-    static constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year == kMaxYear && month == 12)
-        return 19;
-    if (month == 2 && isLeapYear(year))
-        return 29;
-    return lengths[month - 1];
-}
+constexpr int kMaxYear = kLastCivilYear;
+constexpr int kMinYear = kFirstCivilYear;
 
 void clampUpperYear(int& day, int& month, int& year)
 {
@@ -273,8 +254,8 @@ void normalizeDate(std::uint8_t& day8, std::uint8_t& month8, std::int32_t& year3
         }
     }
     month = std::clamp(month, 1, 12);
-    while (day > monthLength(month, year)) {
-        day -= monthLength(month, year);
+    while (day > CivilMonthLength(year, month)) {
+        day -= CivilMonthLength(year, month);
         if (++month > 12) {
             month = 1;
             ++year;
