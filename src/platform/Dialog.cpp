@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,15 @@ const QObject* owningDialog(const QWidget* widget)
             return p;
     }
     return nullptr;
+}
+
+// Containers a form builds its body from. Other widgets (edits, lists, spin
+// boxes) place their own inner parts and are left alone.
+bool isFormContainer(const QWidget* widget)
+{
+    const QMetaObject* type = widget->metaObject();
+    return type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject
+        || type == &QGroupBox::staticMetaObject;
 }
 
 } // namespace
@@ -162,11 +172,46 @@ void Dialog::initDialog()
     if (initialised_)
         return;
     initialised_ = true;
+    mirrorForm();
     if (!body_->layout() && !testAttribute(Qt::WA_Resized)) {
         const QMargins m = layout()->contentsMargins();
         resize(body_->width() + m.left() + m.right(), body_->height() + m.top() + m.bottom());
     }
     OnInitDialog();
+}
+
+bool Dialog::placesFromTheRight(const QWidget* container) const
+{
+    if (!rightToLeft_ || !container || container->layout())
+        return false;
+    if (container == body_)
+        return true;
+    return isFormContainer(container) && body_->isAncestorOf(container) && owningDialog(container) == this;
+}
+
+// Qt mirrors only what a layout places; a form that places its controls at
+// fixed points would keep its left-to-right look, so those points are turned
+// around the container's width, once, before anything is placed in code.
+void Dialog::mirrorForm()
+{
+    if (formMirrored_ || !rightToLeft_)
+        return;
+    formMirrored_ = true;
+    mirrorPlacedControls(body_);
+}
+
+void Dialog::mirrorPlacedControls(QWidget* container)
+{
+    const bool mirror = placesFromTheRight(container);
+    const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (child->isWindow())
+            continue;
+        if (mirror)
+            child->move(container->width() - child->x() - child->width(), child->y());
+        if (isFormContainer(child))
+            mirrorPlacedControls(child);
+    }
 }
 
 void Dialog::collectItems()
@@ -321,9 +366,10 @@ void Dialog::MoveDlgItem(int id, const QRect& r)
     QWidget* w = item(id);
     if (!w)
         return;
+    mirrorForm();
     QRect placed = r;
-    if (rightToLeft_ && w->parentWidget() == body_)
-        placed.moveLeft(body_->width() - r.left() - r.width());
+    if (placesFromTheRight(w->parentWidget()))
+        placed.moveLeft(w->parentWidget()->width() - r.left() - r.width());
     w->setGeometry(placed);
 }
 
@@ -332,9 +378,10 @@ QRect Dialog::GetDlgItemRect(int id) const
     QWidget* w = item(id);
     if (!w)
         return QRect();
+    const_cast<Dialog*>(this)->mirrorForm();
     QRect r = w->geometry();
-    if (rightToLeft_ && w->parentWidget() == body_)
-        r.moveLeft(body_->width() - r.left() - r.width());
+    if (placesFromTheRight(w->parentWidget()))
+        r.moveLeft(w->parentWidget()->width() - r.left() - r.width());
     return r;
 }
 

@@ -55,8 +55,10 @@ public:
     void EnableDlgItem(int id, bool enable);
     bool IsDlgItemEnabled(int id) const;
     void ShowDlgItem(int id, bool show);
-    // Places a control in client coordinates; in a right-to-left dialog the x
-    // axis runs from the right, as in a mirrored window.
+    // Places a control in client coordinates (of its group, inside a group
+    // without a layout); in a right-to-left dialog the x axis runs from the
+    // right, as in a mirrored window. The form's own fixed positions are turned
+    // the same way before the first control is placed or the dialog is set up.
     void MoveDlgItem(int id, const QRect& clientRect);
     QRect GetDlgItemRect(int id) const;
     QRect GetClientRect() const { return QRect(QPoint(0, 0), body_->size()); }
@@ -140,6 +142,9 @@ protected:
 
 private:
     void collectItems();
+    bool placesFromTheRight(const QWidget* container) const;
+    void mirrorForm();
+    void mirrorPlacedControls(QWidget* container);
     void connectButton(QAbstractButton* button, int id);
     int defaultButtonId() const;
 
@@ -147,6 +152,7 @@ private:
     bool rightToLeft_;
     QWidget* body_;
     bool initialised_ = false;
+    bool formMirrored_ = false;
     bool ended_ = false;
     int endResult_ = 0;
     QHash<int, QPointer<QWidget>> items_;

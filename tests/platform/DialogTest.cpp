@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -109,6 +111,62 @@ TEST(DialogControls, RightToLeftPlacesFromTheRightEdge)
     EXPECT_EQ(300 - 5 - 50, dlg.item(1004)->x());
     EXPECT_EQ(QRect(5, 5, 50, 20), dlg.GetDlgItemRect(1004));
     EXPECT_EQ(Qt::RightToLeft, dlg.layoutDirection());
+}
+
+// A form with fixed positions: a label on the body, and a group box holding
+// an edit and a spin box at fixed points.
+class PlacedFormDialog : public Dialog {
+public:
+    explicit PlacedFormDialog(bool rightToLeft)
+        : Dialog(501, rightToLeft)
+    {
+        body()->resize(300, 200);
+        auto* label = new QLabel(QStringLiteral("Label"), body());
+        label->setGeometry(10, 10, 80, 20);
+        label->setProperty("ctrlId", 1004);
+        auto* group = new QGroupBox(QStringLiteral("Group"), body());
+        group->setGeometry(20, 40, 200, 100);
+        group->setProperty("ctrlId", 1005);
+        auto* edit = new QLineEdit(group);
+        edit->setGeometry(10, 20, 100, 22);
+        edit->setProperty("ctrlId", 1001);
+        auto* spin = new QSpinBox(group);
+        spin->setGeometry(120, 20, 60, 22);
+        spin->setProperty("ctrlId", 1006);
+    }
+};
+
+TEST(DialogControls, RightToLeftMirrorsAFormPlacedAtFixedPoints)
+{
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        PlacedFormDialog dlg(rightToLeft);
+        QWidget* spinEdit = dlg.item(1006)->findChild<QLineEdit*>();
+        ASSERT_NE(nullptr, spinEdit);
+        const int spinEditX = spinEdit->x();
+        dlg.Create();
+        dlg.Create(); // once only
+        EXPECT_EQ(rightToLeft ? 300 - 10 - 80 : 10, dlg.item(1004)->x());
+        EXPECT_EQ(rightToLeft ? 300 - 20 - 200 : 20, dlg.item(1005)->x());
+        EXPECT_EQ(rightToLeft ? 200 - 10 - 100 : 10, dlg.item(1001)->x());
+        EXPECT_EQ(rightToLeft ? 200 - 120 - 60 : 120, dlg.item(1006)->x());
+        EXPECT_EQ(10, dlg.item(1004)->y());
+        EXPECT_EQ(spinEditX, spinEdit->x()); // a spin box places its own parts
+        // In client coordinates the controls stay where the form put them.
+        EXPECT_EQ(QRect(10, 10, 80, 20), dlg.GetDlgItemRect(1004));
+        EXPECT_EQ(QRect(120, 20, 60, 22), dlg.GetDlgItemRect(1006));
+        dlg.MoveDlgItem(1001, QRect(5, 20, 100, 22));
+        EXPECT_EQ(rightToLeft ? 200 - 5 - 100 : 5, dlg.item(1001)->x());
+    }
+}
+
+TEST(DialogControls, AControlPlacedBeforeSetUpIsNotTurnedTwice)
+{
+    PlacedFormDialog dlg(true);
+    dlg.MoveDlgItem(1004, QRect(40, 10, 80, 20));
+    dlg.Create();
+    EXPECT_EQ(300 - 40 - 80, dlg.item(1004)->x());
+    EXPECT_EQ(QRect(40, 10, 80, 20), dlg.GetDlgItemRect(1004));
 }
 
 struct KeyCase {
