@@ -145,7 +145,14 @@ bool MathTokenizer::ParsePrimary(double& value)
         value = static_cast<const MathTokenNumber&>(*token).GetValue();
         return true;
     }
-    if (token->GetType() != TokenOpen || !ParseSum(value))
+    // Pasted text with thousands of parentheses must not run the stack out.
+    constexpr int deepestNesting = 100;
+    if (token->GetType() != TokenOpen || depth_ >= deepestNesting)
+        return false;
+    ++depth_;
+    const bool inner = ParseSum(value);
+    --depth_;
+    if (!inner)
         return false;
     MathTokenPtr close = NextToken();
     return close && close->GetType() == TokenClose;

@@ -65,6 +65,7 @@ private:
     int pos_ = 0;
     bool pushedBack_ = false;
     bool anyRead_ = false;
+    int depth_ = 0; // parentheses open around the current primary
 };
 
 // The decimal character of the user's locale, read once.

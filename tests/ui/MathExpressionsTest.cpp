@@ -46,4 +46,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Evaluate, testing::Values(
     ExpressionCase{"7/0", false, 0},
     ExpressionCase{"0/0", false, 0}));
 
+TEST(EvaluateNesting, DeepParenthesesFailInsteadOfRunningTheStackOut)
+{
+    bool ok = true;
+    const QString nested = QString(50, u'(') + QStringLiteral("1") + QString(50, u')');
+    EXPECT_DOUBLE_EQ(1, MathExpressions::Evaluate(nested, ok));
+    EXPECT_TRUE(ok);
+    MathExpressions::Evaluate(QString(1000000, u'(') + QStringLiteral("1") + QString(1000000, u')'), ok);
+    EXPECT_FALSE(ok);
+}
+
 } // namespace
