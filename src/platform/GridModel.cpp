@@ -1,17 +1,10 @@
 #include "platform/GridModel.h"
 
+#include "platform/CDC.h"
+
 #include <QApplication>
 #include <QBrush>
 #include <QPalette>
-
-namespace {
-
-QColor toColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-} // namespace
 
 GridModel::GridModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -225,13 +218,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     }
     case Qt::BackgroundRole:
         if (c->bkColour != GRID_DEFAULT_COLOUR)
-            return QBrush(toColor(c->bkColour));
+            return QBrush(qColorFrom(c->bkColour));
         if (fixed)
             return QApplication::palette().brush(QPalette::Button);
         return {};
     case Qt::ForegroundRole:
         if (c->fgColour != GRID_DEFAULT_COLOUR)
-            return QBrush(toColor(c->fgColour));
+            return QBrush(qColorFrom(c->fgColour));
         return {};
     default:
         return {};

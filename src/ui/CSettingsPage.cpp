@@ -1,5 +1,6 @@
 #include "ui/CSettingsPage.h"
 
+#include "platform/CDC.h"
 #include "ui/CSKDialog.h"
 #include "ui/RightToLeftCaptions.h"
 
@@ -18,7 +19,7 @@ void CSettingsPage::SetBackgroundColor(COLORREF color)
 {
     m_background = color;
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    palette.setColor(QPalette::Window, qColorFrom(color));
     setPalette(palette);
     setAutoFillBackground(true);
 }

@@ -1,6 +1,7 @@
 #include "ui/CSettingsPageReports.h"
 
 #include "core/Velmo2Settings.h"
+#include "platform/CDC.h"
 #include "ui/CDecimalSpinCtrl.h"
 #include "ui_CSettingsPageReports.h"
 
@@ -18,11 +19,6 @@ const struct {
     int spin;
     int edit;
 } spins[] = {{1570, 1559}, {1393, 1565}, {1594, 1593}, {1598, 1597}, {1602, 1601}, {1606, 1605}};
-
-QColor toQColor(COLORREF color)
-{
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
 
 } // namespace
 
@@ -94,12 +90,12 @@ void CSettingsPageReports::SetButtonColor(int id, COLORREF color)
 {
     QWidget* button = item(id);
     button->setProperty("colorRef", uint(color));
-    button->setStyleSheet(QStringLiteral("background-color: %1;").arg(toQColor(color).name()));
+    button->setStyleSheet(QStringLiteral("background-color: %1;").arg(qColorFrom(color).name()));
 }
 
 void CSettingsPageReports::ChooseColor(int id)
 {
-    const QColor chosen = QColorDialog::getColor(toQColor(ButtonColor(id)), this);
+    const QColor chosen = QColorDialog::getColor(qColorFrom(ButtonColor(id)), this);
     if (chosen.isValid())
         SetButtonColor(id, RGB(chosen.red(), chosen.green(), chosen.blue()));
 }
