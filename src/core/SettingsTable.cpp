@@ -4,6 +4,7 @@
 #include "CVelmo2App.h"
 #include "IXmlSerializable.h"
 #include "SQLiteDatabase.h"
+#include "TextQuoting.h"
 #include "XmlDocument.h"
 
 #include <sqlite3.h>
@@ -19,11 +20,6 @@ AutoOpenDatabase*& holderOverride()
     return holder;
 }
 
-QString doubledQuotes(QString name)
-{
-    return name.replace(u'\'', QStringLiteral("''"));
-}
-
 // The stored text of a row, or nothing when the row is missing, NULL, or the
 // database cannot be opened.
 std::optional<QString> settingText(const QString& name)
@@ -36,7 +32,7 @@ std::optional<QString> settingText(const QString& name)
     if (!SQLite::Database::IsOpen(db))
         return std::nullopt;
     SQLite::TablePtr table = db->Query(
-        QStringLiteral("select value from settings where name='%1' and not value is null").arg(doubledQuotes(name)));
+        QStringLiteral("select value from settings where name='%1' and not value is null").arg(SqlQuote(name)));
     if (!table || !table->ResetRow())
         return std::nullopt;
     return table->Value(0);
@@ -106,8 +102,7 @@ bool SetSettingInt(const QString& name, qint32 value)
     SQLite::Database* db = holder->GetDatabase();
     return SQLite::Database::IsOpen(db)
         && db->Execute(QStringLiteral("replace into settings (name, value) values ('%1', %2)")
-                           .arg(doubledQuotes(name))
-                           .arg(value))
+                           .arg(SqlQuote(name), QString::number(value)))
         == 0;
 }
 
@@ -119,7 +114,7 @@ bool DeleteSetting(const QString& name)
     AutoOpenDatabase::AutoIncrement guard(holder);
     SQLite::Database* db = holder->GetDatabase();
     return SQLite::Database::IsOpen(db)
-        && db->Execute(QStringLiteral("delete from settings where name='%1'").arg(doubledQuotes(name))) == 0
+        && db->Execute(QStringLiteral("delete from settings where name='%1'").arg(SqlQuote(name))) == 0
         && db->GetChanges() == 1;
 }
 
@@ -128,7 +123,7 @@ bool SaveSerializable(const QString& name, SQLite::Database* db, IXmlSerializabl
     if (!SQLite::Database::IsOpen(db))
         return false;
     return SaveSerializableWithSql(
-        QStringLiteral("replace into settings (name, value) values ('%1', ?)").arg(doubledQuotes(name)), object, db, 0);
+        QStringLiteral("replace into settings (name, value) values ('%1', ?)").arg(SqlQuote(name)), object, db, 0);
 }
 
 bool SaveSerializableWithSql(const QString& sql, IXmlSerializable* object, SQLite::Database* db, int parameterIndex)
@@ -151,7 +146,7 @@ bool LoadSerializable(const QString& name, SQLite::Database* db, IXmlSerializabl
     if (!SQLite::Database::IsOpen(db))
         return false;
     return LoadSerializableWithSql(
-        QStringLiteral("select value from settings where name='%1'").arg(doubledQuotes(name)), 0, db, object);
+        QStringLiteral("select value from settings where name='%1'").arg(SqlQuote(name)), 0, db, object);
 }
 
 bool LoadSerializableWithSql(const QString& sql, int column, SQLite::Database* db, IXmlSerializable* object)

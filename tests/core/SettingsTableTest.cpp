@@ -78,6 +78,9 @@ TEST_F(SettingsTableTest, NamesWithApostrophesAreFoundAndWritten)
     EXPECT_TRUE(DeleteSetting(QStringLiteral("it's")));
     EXPECT_FALSE(DeleteSetting(QStringLiteral("it's")));
     EXPECT_EQ(0, GetSettingInt(QStringLiteral("it's"), 0));
+    // A name that looks like a placeholder stays a name.
+    EXPECT_TRUE(SetSettingInt(QStringLiteral("rate%2"), 9));
+    EXPECT_EQ(QStringLiteral("9"), storedText(QStringLiteral("rate%2")));
 }
 
 TEST_F(SettingsTableTest, ObjectsAreStoredAsCompactXml)
