@@ -25,7 +25,7 @@ void CSettingsPageVek::FillLocations()
     const CVelmo2App* app = AfxGetApp();
     const bool hebrew = app && app->languageCode == u"he";
     auto text = [hebrew](const VekLocation& location) {
-        return QStringLiteral("%1 (%2)").arg(hebrew ? location.name_heb : location.name_eng).arg(location.candle_dif);
+        return QStringLiteral("%1 (%2)").arg(hebrew ? location.name_heb : location.name_eng, QString::number(location.candle_dif));
     };
     ui_->c1440->clear();
     for (const VekLocation& location : VekBuiltinLocations())

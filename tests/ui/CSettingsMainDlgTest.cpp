@@ -216,6 +216,19 @@ TEST_F(CSettingsMainDlgTest, CalendarPageStoresAUserLocationAsEightyPlusItsId)
     EXPECT_EQ(3, combo->currentIndex());
 }
 
+TEST_F(CSettingsMainDlgTest, CalendarPageShowsAUserLocationNameAsTyped)
+{
+    CSettingsPageVek page(&app->database, &settings());
+    VekLocation location;
+    location.id = 3;
+    location.name_eng = QStringLiteral("Zone %2 north");
+    location.candle_dif = 30;
+    page.SetUserLocations({location});
+    page.Create();
+    auto* combo = qobject_cast<QComboBox*>(page.item(CSettingsPageVek::Location));
+    EXPECT_EQ(QStringLiteral("Zone %2 north (30)"), combo->itemText(combo->count() - 1));
+}
+
 TEST_F(CSettingsMainDlgTest, EmailPageTrimsAllButThePassword)
 {
     const struct {
