@@ -3,6 +3,7 @@
 #include "calendar/VekLocationRows.h"
 #include "core/CInputBoxDlg.h"
 #include "core/CVelmo2App.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/ProductTitle.h"
 #include "core/SQLiteDatabase.h"
@@ -150,7 +151,7 @@ void CVelmo2Dlg::UpdateTitle(const QString& databasePath)
         SetCaption(QString(), true);
         SetWindowText(GetProductName());
     } else {
-        const QString title = QStringLiteral("%1 - %2").arg(GetProductName(), databasePath);
+        const QString title = QStringLiteral("%1 - %2").arg(GetProductName(), IsolateLeftToRight(databasePath));
         SetCaption(title, false);
         SetWindowText(title);
     }

@@ -156,6 +156,15 @@ TEST_F(CVelmo2DlgTest, TitleShowsTheDatabaseGivenOnTheCommandLine)
     EXPECT_EQ(titled->GetDlgItemText(CVelmo2Dlg::SynagogueTitle), "Beth El Synagogue");
 }
 
+TEST_F(CVelmo2DlgTest, AHebrewTitleIsolatesTheDatabasePath)
+{
+    useHebrew();
+    auto window = open();
+    window->UpdateTitle("/tmp/vt/test.dat");
+    EXPECT_EQ(window->windowTitle(), GetProductName() + QStringLiteral(" - \u2066/tmp/vt/test.dat\u2069"));
+    EXPECT_EQ(window->shownDatabasePath, "/tmp/vt/test.dat"); // the path itself stays plain
+}
+
 TEST_F(CVelmo2DlgTest, EveryCommandButtonIsThere)
 {
     auto window = open();
