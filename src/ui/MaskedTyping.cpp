@@ -1,6 +1,7 @@
 #include "MaskedTyping.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "platform/LeadingNumber.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void setCaret(MaskedText& state, int caret)
 // typed into the first digit, the field becomes its largest value.
 int fixOverflowingField(QString& text, int fieldPos, int caret, int limit, QChar typed)
 {
-    if (MaskedTyping::leadingInt(QStringView(text).mid(fieldPos, 2)) <= limit)
+    if (LeadingInteger(QStringView(text).mid(fieldPos, 2)) <= limit)
         return caret;
     if (caret == fieldPos + 1) {
         text[fieldPos + 1] = text[fieldPos];
@@ -100,20 +101,6 @@ QString DateLayout::format(int day, int month, int year) const
 }
 
 namespace MaskedTyping {
-
-int leadingInt(QStringView text)
-{
-    int i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        negative = text[i++] == QLatin1Char('-');
-    long long value = 0;
-    for (; i < text.size() && isDigit(text[i]) && value < 100000000; ++i)
-        value = value * 10 + text[i].digitValue();
-    return int(negative ? -value : value);
-}
 
 bool hasNoDigit(const QString& text)
 {
@@ -215,7 +202,7 @@ void typeTimeChar(MaskedText& state, QChar ch)
         return;
     }
     text[caret] = ch;
-    if (caret <= 1 && leadingInt(QStringView(text).mid(0, 2)) > 24) {
+    if (caret <= 1 && LeadingInteger(QStringView(text).mid(0, 2)) > 24) {
         if (caret == 1) {
             text[1] = text[0];
             text[0] = QLatin1Char('0');
@@ -232,10 +219,10 @@ void typeTimeChar(MaskedText& state, QChar ch)
 CivilDateParts readDate(const DateLayout& layout, const QString& text)
 {
     CivilDateParts date;
-    date.day = leadingInt(QStringView(text).mid(layout.dayPos, 2));
-    date.month = leadingInt(QStringView(text).mid(layout.monthPos, 2));
-    date.year = leadingInt(QStringView(text).mid(layout.yearPos));
-    const int firstTwo = leadingInt(QStringView(text).mid(layout.yearPos, 2));
+    date.day = LeadingInteger(QStringView(text).mid(layout.dayPos, 2));
+    date.month = LeadingInteger(QStringView(text).mid(layout.monthPos, 2));
+    date.year = LeadingInteger(QStringView(text).mid(layout.yearPos));
+    const int firstTwo = LeadingInteger(QStringView(text).mid(layout.yearPos, 2));
     if (date.year >= 0 && date.year <= 99 && date.year == firstTwo)
         date.year += date.year < 40 ? 2000 : 1900;
     return date;
@@ -273,8 +260,8 @@ void normalizeDate(std::uint8_t& day8, std::uint8_t& month8, std::int32_t& year3
 
 void readTime(const QString& text, std::uint8_t& hours8, std::uint8_t& minutes8)
 {
-    int hours = std::uint8_t(leadingInt(QStringView(text).mid(0, 2)));
-    int minutes = std::uint8_t(leadingInt(QStringView(text).mid(3, 2)));
+    int hours = std::uint8_t(LeadingInteger(QStringView(text).mid(0, 2)));
+    int minutes = std::uint8_t(LeadingInteger(QStringView(text).mid(3, 2)));
     if (minutes > 59) {
         hours += minutes / 60;
         minutes %= 60;

@@ -48,7 +48,4 @@ void readTime(const QString& text, std::uint8_t& hours, std::uint8_t& minutes);
 
 bool hasNoDigit(const QString& text);
 
-// Leading blanks, an optional sign, digits; 0 when there are none.
-int leadingInt(QStringView text);
-
 } // namespace MaskedTyping
