@@ -8,11 +8,12 @@
 #include "core/LanguageDocument.h"
 #include "platform/CButtonST.h"
 #include "platform/Profile.h"
+#include "ui/BrowseForFolder.h"
+#include "ui/ChooseFileToOpen.h"
 #include "ui_CSettingsPageDb.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 
 namespace {
 
@@ -53,21 +54,6 @@ bool CSettingsPageDb::OnInitDialog()
     return true;
 }
 
-QString CSettingsPageDb::ChooseFolder(const QString& initialFolder, const QString& title)
-{
-    if (folderChooserAnswer)
-        return folderChooserAnswer();
-    return QFileDialog::getExistingDirectory(this, title, initialFolder);
-}
-
-QString CSettingsPageDb::ChooseDatabaseFile()
-{
-    if (fileChooserAnswer)
-        return fileChooserAnswer();
-    return QFileDialog::getOpenFileName(nullptr, QString(), databaseFileName,
-                                        QStringLiteral("Velmora2 database (dat) (*.dat);;All Files (*.*) (*)"));
-}
-
 void CSettingsPageDb::Tell(const QString& key, const QString& english)
 {
     const QString text = Translate(QStringLiteral("Settings"), key);
@@ -101,8 +87,9 @@ void CSettingsPageDb::OnChangeFolder()
     if (!app)
         return;
     const QString current = GetDatabasePath();
-    const QString chosen = ChooseFolder(GetDirectoryPart(current), settingsText("CHOOSE_WORKING_FOLDER"));
-    if (chosen.isEmpty() || !IsDirectoryPath(MakeLongPath(chosen)))
+    QString chosen;
+    if (!BrowseForFolder(this, true, false, GetDirectoryPart(current), settingsText("CHOOSE_WORKING_FOLDER"), chosen)
+        || !IsDirectoryPath(MakeLongPath(chosen)))
         return;
     const QString newPath = QDir(chosen).filePath(databaseFileName);
     if (QDir::cleanPath(newPath).compare(QDir::cleanPath(current), Qt::CaseInsensitive) == 0)
@@ -142,7 +129,8 @@ void CSettingsPageDb::OnChangeFolder()
 void CSettingsPageDb::OnOpenExternal()
 {
     CVelmo2App* app = AfxGetApp();
-    const QString path = ChooseDatabaseFile();
+    const QString path = ChooseFileToOpen(nullptr, databaseFileName,
+                                          QStringLiteral("Velmora2 database (dat) (*.dat);;All Files (*.*) (*)"));
     if (!app || path.isEmpty())
         return;
     app->CloseSession();

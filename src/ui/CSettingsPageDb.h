@@ -37,16 +37,10 @@ public:
     // (and nothing changed) when receipts have reached that number already.
     static bool SetNextReceiptNumber(SQLite::Database* db, int next);
 
-    // Tests answer the folder and file choosers through these; empty: the platform's dialogs.
-    static inline std::function<QString()> folderChooserAnswer;
-    static inline std::function<QString()> fileChooserAnswer;
-
 protected:
     bool OnInitDialog() override;
 
 private:
-    QString ChooseFolder(const QString& initialFolder, const QString& title);
-    QString ChooseDatabaseFile();
 
     void Tell(const QString& key, const QString& english);
 

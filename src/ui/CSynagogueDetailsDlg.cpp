@@ -9,12 +9,12 @@
 #include "platform/CButtonST.h"
 #include "platform/FooButton.h"
 #include "ui/CStaticBmp.h"
+#include "ui/ChooseFileToOpen.h"
 #include "ui/CVelmo2Dlg.h"
 #include "ui/ListHelpers.h"
 #include "ui/RightToLeftCaptions.h"
 #include "ui_CSynagogueDetailsDlg.h"
 
-#include <QFileDialog>
 
 namespace {
 
@@ -74,14 +74,12 @@ void CSynagogueDetailsDlg::ShowLogo(const QImage& logo)
 
 void CSynagogueDetailsDlg::OnLoadLogo()
 {
-    const QString path = fileChooserAnswer
-        ? fileChooserAnswer()
-        : QFileDialog::getOpenFileName(this, QString(), QString(),
-                                       QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;"
-                                                      "Windows Bitmap Pictures (BMP) (*.bmp);;"
-                                                      "Joint Photographic Experts Group (JPEG) (*.jpg);;"
-                                                      "Graphics Interchange Format (GIF) (*.gif);;"
-                                                      "Portable Network Graphics (PNG) (*.png);;All Files (*.*) (*)"));
+    const QString path = ChooseFileToOpen(this, QString(),
+                                          QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;"
+                                                         "Windows Bitmap Pictures (BMP) (*.bmp);;"
+                                                         "Joint Photographic Experts Group (JPEG) (*.jpg);;"
+                                                         "Graphics Interchange Format (GIF) (*.gif);;"
+                                                         "Portable Network Graphics (PNG) (*.png);;All Files (*.*) (*)"));
     if (path.isEmpty())
         return;
     QImage logo;

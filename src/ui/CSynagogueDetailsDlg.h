@@ -5,7 +5,6 @@
 
 #include "ui/CSKDialog.h"
 
-#include <functional>
 #include <memory>
 
 namespace Ui { class CSynagogueDetailsDlg; }
@@ -30,9 +29,6 @@ public:
     bool keepsStoredLogo() const { return m_keepStoredLogo; }
     // The picture the preview shows, as scaled into it; null when none.
     QImage previewImage() const { return m_preview; }
-
-    // Tests answer the file chooser through this; empty: the platform's dialog.
-    static inline std::function<QString()> fileChooserAnswer;
 
 protected:
     bool OnInitDialog() override;

@@ -4,6 +4,7 @@
 #include "core/DatabaseSchema.h"
 #include "core/Velmo2Settings.h"
 #include "platform/MemorySecretStore.h"
+#include "ui/BrowseForFolder.h"
 #include "ui/CDecimalSpinCtrl.h"
 #include "ui/CSettingsMainDlg.h"
 #include "ui/CSettingsPageDb.h"
@@ -12,6 +13,7 @@
 #include "ui/CSettingsPageInterface.h"
 #include "ui/CSettingsPageReports.h"
 #include "ui/CSettingsPageVek.h"
+#include "ui/ChooseFileToOpen.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -31,8 +33,8 @@ protected:
     {
         dialog.reset();
         SecretStore::Install(nullptr);
-        CSettingsPageDb::folderChooserAnswer = nullptr;
-        CSettingsPageDb::fileChooserAnswer = nullptr;
+        BrowseForFolderAnswer = nullptr;
+        ChooseFileToOpenAnswer = nullptr;
         AppFixture::TearDown();
     }
 
@@ -340,7 +342,7 @@ TEST_F(CSettingsMainDlgTest, OpeningAnotherFileShowsItsSettings)
     }
     settings().Gift_Amount = 18;
     open(QStringLiteral("db"));
-    CSettingsPageDb::fileChooserAnswer = [&] { return otherPath; };
+    ChooseFileToOpenAnswer = [&] { return otherPath; };
     dialog->databasePage()->pressButton(CSettingsPageDb::OpenExternal);
     EXPECT_EQ(otherPath, app->databasePathOverride);
     EXPECT_EQ(QStringLiteral("50.00"), dialog->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount));
@@ -356,7 +358,7 @@ TEST_F(CSettingsMainDlgTest, MovingTheDatabaseFolder)
     delete app->OpenDatabase();
     ASSERT_TRUE(QFile::exists(oldPath));
     testsupport::ScratchDir target;
-    CSettingsPageDb::folderChooserAnswer = [&] { return target.path(); };
+    BrowseForFolderAnswer = [&] { return std::optional<QString>(target.path()); };
     settings().Gift_Amount = 77;
 
     open(QStringLiteral("db"));
@@ -380,7 +382,7 @@ TEST_F(CSettingsMainDlgTest, AFolderThatCannotBeRecordedKeepsTheMovedFileInUse)
     const QString oldPath = GetDatabasePath();
     delete app->OpenDatabase();
     testsupport::ScratchDir target;
-    CSettingsPageDb::folderChooserAnswer = [&] { return target.path(); };
+    BrowseForFolderAnswer = [&] { return std::optional<QString>(target.path()); };
     // A profile folder below a plain file can never be written.
     QFile blocker(profile.file("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -410,7 +412,7 @@ TEST_F(CSettingsMainDlgTest, AFailedMoveKeepsTheFileAndSaysSo)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.write("someone else's file");
     blocker.close();
-    CSettingsPageDb::folderChooserAnswer = [&] { return target.path(); };
+    BrowseForFolderAnswer = [&] { return std::optional<QString>(target.path()); };
 
     open(QStringLiteral("db"));
     Dialog::answerNextModal(IDYES);

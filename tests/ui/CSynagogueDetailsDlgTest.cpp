@@ -3,6 +3,7 @@
 #include "core/PictureBlob.h"
 #include "core/Velmo2Settings.h"
 #include "ui/CSynagogueDetailsDlg.h"
+#include "ui/ChooseFileToOpen.h"
 
 #include <QBuffer>
 
@@ -13,7 +14,7 @@ protected:
     void TearDown() override
     {
         dialog.reset();
-        CSynagogueDetailsDlg::fileChooserAnswer = nullptr;
+        ChooseFileToOpenAnswer = nullptr;
         AppFixture::TearDown();
     }
 
@@ -51,7 +52,7 @@ protected:
     }
     void chooseFile(const QString& path)
     {
-        CSynagogueDetailsDlg::fileChooserAnswer = [path] { return path; };
+        ChooseFileToOpenAnswer = [path] { return path; };
         dialog->pressButton(CSynagogueDetailsDlg::LoadLogo);
     }
 
