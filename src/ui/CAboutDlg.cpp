@@ -4,7 +4,6 @@
 #include "ui/CFontStatic.h"
 #include "ui/CVelmo2Dlg.h"
 #include "ui/GetVersionString.h"
-#include "ui/RightToLeftCaptions.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CAboutDlg.h"
 
@@ -28,8 +27,6 @@ CAboutDlg::~CAboutDlg() = default;
 bool CAboutDlg::OnInitDialog()
 {
     SetSkin(1);
-    if (isRightToLeft())
-        ApplyHebrewCaptions(body());
     constexpr int boldAntialiased = CFontStatic::Bold | CFontStatic::Antialiased;
     const QString tahoma = QStringLiteral("Tahoma");
     ui_->c1411->SetFontStyle(tahoma, 18, RGB(0, 0, 0), boldAntialiased);

@@ -13,7 +13,6 @@
 #include "ui/CDoubleListBox.h"
 #include "ui/CVelmo2Dlg.h"
 #include "ui/DialogTemplates.h"
-#include "ui/RightToLeftCaptions.h"
 #include "ui_CBackupsDlg.h"
 
 #include <QFile>
@@ -39,8 +38,6 @@ CDoubleListBox* CBackupsDlg::list() const { return ui_->c1180; }
 bool CBackupsDlg::OnInitDialog()
 {
     SetSkin(1);
-    if (isRightToLeft())
-        ApplyHebrewCaptions(body());
     ui_->c1180->SetRightToLeft(isRightToLeft());
     ui_->c1044->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui_->c57670->setIcon(HelpPicture(24));

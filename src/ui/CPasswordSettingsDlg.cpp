@@ -5,7 +5,6 @@
 #include "core/Velmo2Settings.h"
 #include "platform/LeadingNumber.h"
 #include "ui/DialogTemplates.h"
-#include "ui/RightToLeftCaptions.h"
 #include "ui_CPasswordSettingsDlg.h"
 
 #include <QLineEdit>
@@ -41,8 +40,6 @@ QString CPasswordSettingsDlg::PasswordProblem(const QString& password, const QSt
 bool CPasswordSettingsDlg::OnInitDialog()
 {
     SetSkin(1);
-    if (isRightToLeft())
-        ApplyHebrewCaptions(body());
     // The stored password is a hash and is never shown; the fields stand for it.
     const bool hasPassword = settings && settings->HasIdlePassword();
     SetDlgItemText(Password, hasPassword ? unchangedPassword : QString());

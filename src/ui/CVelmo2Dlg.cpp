@@ -22,7 +22,6 @@
 #include "ui/DialogTemplates.h"
 #include "ui/FeeReminder.h"
 #include "ui/ListHelpers.h"
-#include "ui/RightToLeftCaptions.h"
 #include "ui_CVelmo2Dlg.h"
 
 #include <QDesktopServices>
@@ -97,8 +96,6 @@ void CVelmo2Dlg::runCommand(int, const QString& helpTopic, bool saveSettings, co
 bool CVelmo2Dlg::OnInitDialog()
 {
     SetSkin(0);
-    if (isRightToLeft())
-        ApplyHebrewCaptions(body());
     app()->helpTopic = QStringLiteral("Main.htm");
 
     const QImage picture(QStringLiteral(":/bitmaps/119.png"));

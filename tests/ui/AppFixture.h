@@ -9,6 +9,7 @@
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFolder.h"
+#include "ui/DialogTranslator.h"
 #include "ui/SkinRecord.h"
 
 #include "TestSupport.h"
@@ -49,6 +50,7 @@ protected:
         ProgramFolder::setOverride(QString());
         Profile::setLocations(QString());
         LanguageDocument::Clear();
+        installDialogTranslations(QString());
     }
 
     void useHebrew()
@@ -56,6 +58,7 @@ protected:
         app->settings.LanguageFile = "Hebrew.xml";
         app->languageCode = "he";
         LoadLanguageFile(program.file("Languages/Hebrew.xml"));
+        installDialogTranslations(LanguageDocument::code); // as the program does when a language loads
     }
 
     int scalar(const QString& sql)
