@@ -182,9 +182,9 @@ void CTabST::drawTab(CDC& dc, int index, bool selected) const
     dc.DrawText(items_[std::size_t(index)].title, &rect, format);
 }
 
-void CTabST::drawPageFrame(CDC& dc) const
+void CTabST::drawPageFrame(CDC& dc, int selected) const
 {
-    const Span sel = tabSpan(selected_);
+    const Span sel = tabSpan(selected);
     const int W = width(), H = height();
     const int inner = innerRow();
     const int far = bottom_ ? 0 : H - 1;
@@ -211,10 +211,10 @@ void CTabST::render(CDC& dc) const
         if (i == selected)
             continue;
         drawTab(dc, i, false);
-        drawPageFrame(dc);
+        drawPageFrame(dc, selected);
     }
     drawTab(dc, selected, true);
-    drawPageFrame(dc);
+    drawPageFrame(dc, selected);
 }
 
 void CTabST::paintEvent(QPaintEvent* event)

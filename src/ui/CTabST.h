@@ -66,7 +66,7 @@ private:
     QRect frameRect() const;
     void render(CDC& dc) const;
     void drawTab(CDC& dc, int index, bool selected) const;
-    void drawPageFrame(CDC& dc) const;
+    void drawPageFrame(CDC& dc, int selected) const;
     void updateRegion();
 
     std::vector<Item> items_;

@@ -66,6 +66,18 @@ TEST(TabControl, ClicksSelectByShape)
     }
 }
 
+TEST(TabControl, ASelectionOutsideTheTabsPaintsTheNearestTabAsSelected)
+{
+    for (auto [selection, shown] : {std::pair{-1, 0}, std::pair{3, 2}, std::pair{50, 2}}) {
+        Tabs outside;
+        outside.tabs.SetCurSel(selection);
+        EXPECT_EQ(selection, outside.tabs.GetCurSel());
+        Tabs inside;
+        inside.tabs.SetCurSel(shown);
+        EXPECT_EQ(inside.tabs.grab().toImage(), outside.tabs.grab().toImage()) << selection;
+    }
+}
+
 TEST(TabControl, EmptyControlPaintsBackgroundAndPageOnly)
 {
     CTabST tabs;
