@@ -105,6 +105,9 @@ bool decodeEntities(QStringView in, QString& out, qsizetype* failedAt = nullptr)
     return true;
 }
 
+// Far deeper than any language file goes.
+constexpr int deepestNesting = 256;
+
 class Parser {
 public:
     explicit Parser(const QString& text) : text_(text) { }
@@ -271,6 +274,8 @@ private:
                 const Token name = next();
                 if (name.kind != Plain)
                     return fail(WXmlNode::MissingTagName, t.start);
+                if (depth >= deepestNesting)
+                    return fail(WXmlNode::NestedTooDeep, t.start);
                 auto child = std::make_shared<Node>();
                 child->name = name.value.toString();
                 child->declaration = t.kind == DeclOpen;

@@ -26,6 +26,7 @@ public:
         CannotOpenFile = 10,
         UnknownEntity = 12,
         CannotConvert = 14,
+        NestedTooDeep = 15, // a stray file must not run the stack out
     };
 
     struct ParseResult {

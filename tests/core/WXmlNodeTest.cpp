@@ -44,6 +44,18 @@ TEST(WXmlNodeTest, ParseErrors)
     EXPECT_EQ(result.error, WXmlNode::NoText);
 }
 
+TEST(WXmlNodeTest, NestingIsBounded)
+{
+    const auto nested = [](int depth) {
+        return QStringLiteral("<a>").repeated(depth) + QStringLiteral("x") + QStringLiteral("</a>").repeated(depth);
+    };
+    WXmlNode::ParseResult result;
+    EXPECT_FALSE(WXmlNode::ParseString(nested(200), result).isEmpty());
+    EXPECT_EQ(WXmlNode::NoError, result.error);
+    EXPECT_TRUE(WXmlNode::ParseString(nested(200000), result).isEmpty());
+    EXPECT_EQ(WXmlNode::NestedTooDeep, result.error);
+}
+
 TEST(WXmlNodeTest, FileErrors)
 {
     testsupport::ScratchDir dir;
