@@ -61,7 +61,7 @@ void Picture::Draw(CDC& dc, int x, int y, int width, int height) const
 QImage keyOutColor(const QImage& image, COLORREF key)
 {
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb k = qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & 0xFFFFFF;
+    const QRgb k = qColorFrom(key).rgb() & 0xFFFFFF;
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {

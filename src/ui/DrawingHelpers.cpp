@@ -1,5 +1,6 @@
 #include "ui/DrawingHelpers.h"
 
+#include "platform/CDC.h"
 #include "platform/Picture.h"
 
 #include <QPainter>
@@ -68,11 +69,6 @@ COLORREF mix(COLORREF a, COLORREF b, double t)
     return RGB(c(GetRValue(a), GetRValue(b)), c(GetGValue(a), GetGValue(b)), c(GetBValue(a), GetBValue(b)));
 }
 
-QRgb qrgb(COLORREF c)
-{
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 } // namespace
 
 COLORREF AdjustColorHls(COLORREF color, int luminancePercent, int saturationPercent)
@@ -109,7 +105,7 @@ void DrawGradientFill(CDC* dc, const QRect& rect, COLORREF first, COLORREF secon
     const int H = rect.height();
     QImage image(W, H, QImage::Format_RGB32);
     // i counts image rows from the bottom, as in a bottom-up bitmap
-    const auto put = [&](int j, int i, COLORREF c) { image.setPixel(j, H - 1 - i, qrgb(c)); };
+    const auto put = [&](int j, int i, COLORREF c) { image.setPixel(j, H - 1 - i, qColorFrom(c).rgb()); };
     switch (kind) {
     case 1:
         for (int i = 0; i < H; ++i) {

@@ -1,5 +1,6 @@
 #include "ui/MemoryBitmap.h"
 
+#include "platform/CDC.h"
 #include "platform/Picture.h"
 
 bool MemoryBitmap::LoadResource(int id)
@@ -72,7 +73,7 @@ QRegion MemoryBitmap::ColorRegion(COLORREF color) const
     QRegion region;
     if (image_.isNull())
         return region;
-    const QRgb key = qRgb(GetRValue(color), GetGValue(color), GetBValue(color)) & 0xFFFFFF;
+    const QRgb key = qColorFrom(color).rgb() & 0xFFFFFF;
     for (int y = 0; y < image_.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
         int run = -1;
