@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -20,22 +21,31 @@ AutoOpenDatabase*& holderOverride()
     return holder;
 }
 
+// Runs `use` on the settings database, held open meanwhile; false when it
+// cannot be opened.
+bool withSettingsDatabase(const std::function<bool(SQLite::Database*)>& use)
+{
+    AutoOpenDatabase* holder = SettingsDatabaseHolder();
+    if (!holder)
+        return false;
+    AutoOpenDatabase::AutoIncrement guard(holder);
+    SQLite::Database* db = holder->GetDatabase();
+    return SQLite::Database::IsOpen(db) && use(db);
+}
+
 // The stored text of a row, or nothing when the row is missing, NULL, or the
 // database cannot be opened.
 std::optional<QString> settingText(const QString& name)
 {
-    AutoOpenDatabase* holder = SettingsDatabaseHolder();
-    if (!holder)
-        return std::nullopt;
-    AutoOpenDatabase::AutoIncrement guard(holder);
-    SQLite::Database* db = holder->GetDatabase();
-    if (!SQLite::Database::IsOpen(db))
-        return std::nullopt;
-    SQLite::TablePtr table = db->Query(
-        QStringLiteral("select value from settings where name='%1' and not value is null").arg(SqlQuote(name)));
-    if (!table || !table->ResetRow())
-        return std::nullopt;
-    return table->Value(0);
+    std::optional<QString> text;
+    withSettingsDatabase([&](SQLite::Database* db) {
+        SQLite::TablePtr table = db->Query(
+            QStringLiteral("select value from settings where name='%1' and not value is null").arg(SqlQuote(name)));
+        if (table && table->ResetRow())
+            text = table->Value(0);
+        return true;
+    });
+    return text;
 }
 
 // prepare / bind / step / finalize, again while the schema changed under the statement.
@@ -95,27 +105,19 @@ QString GetSettingString(const QString& name, const QString& defaultValue)
 
 bool SetSettingInt(const QString& name, qint32 value)
 {
-    AutoOpenDatabase* holder = SettingsDatabaseHolder();
-    if (!holder)
-        return false;
-    AutoOpenDatabase::AutoIncrement guard(holder);
-    SQLite::Database* db = holder->GetDatabase();
-    return SQLite::Database::IsOpen(db)
-        && db->Execute(QStringLiteral("replace into settings (name, value) values ('%1', %2)")
-                           .arg(SqlQuote(name), QString::number(value)))
-        == 0;
+    return withSettingsDatabase([&](SQLite::Database* db) {
+        return db->Execute(QStringLiteral("replace into settings (name, value) values ('%1', %2)")
+                               .arg(SqlQuote(name), QString::number(value)))
+            == 0;
+    });
 }
 
 bool DeleteSetting(const QString& name)
 {
-    AutoOpenDatabase* holder = SettingsDatabaseHolder();
-    if (!holder)
-        return false;
-    AutoOpenDatabase::AutoIncrement guard(holder);
-    SQLite::Database* db = holder->GetDatabase();
-    return SQLite::Database::IsOpen(db)
-        && db->Execute(QStringLiteral("delete from settings where name='%1'").arg(SqlQuote(name))) == 0
-        && db->GetChanges() == 1;
+    return withSettingsDatabase([&](SQLite::Database* db) {
+        return db->Execute(QStringLiteral("delete from settings where name='%1'").arg(SqlQuote(name))) == 0
+            && db->GetChanges() == 1;
+    });
 }
 
 bool SaveSerializable(const QString& name, SQLite::Database* db, IXmlSerializable* object)
