@@ -1,5 +1,7 @@
 #include "ui/CDecimalSpinCtrl.h"
 
+#include "platform/LeadingNumber.h"
+
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,7 +87,7 @@ double CDecimalSpinCtrl::GetValue() const
 {
     if (!buddy_)
         return 0.0;
-    return std::strtod(buddy_->text().toLatin1().constData(), nullptr);
+    return LeadingDecimal(buddy_->text());
 }
 
 QString CDecimalSpinCtrl::FormatValue(double value) const

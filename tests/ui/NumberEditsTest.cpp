@@ -45,6 +45,20 @@ TEST(DecimalSpin, ValueWithinToleranceIsNotClamped)
     EXPECT_GT(spin.GetValue(), 10.0);
 }
 
+TEST(DecimalSpin, ValueIsTheLeadingNumberOfTheText)
+{
+    QLineEdit buddy;
+    CDecimalSpinCtrl spin;
+    spin.SetBuddy(&buddy);
+    const std::pair<const char*, double> cases[] = {
+        {"12.5", 12.5}, {" 3 mm", 3}, {"", 0}, {"nan", 0}, {"inf", 0}, {"0x1A", 0}, {"-2", -2},
+    };
+    for (const auto& [text, value] : cases) {
+        buddy.setText(QString::fromLatin1(text));
+        EXPECT_DOUBLE_EQ(value, spin.GetValue()) << text;
+    }
+}
+
 struct FormatCase {
     int precision;
     bool trim;
