@@ -1,11 +1,10 @@
 #include "ui/CSettingsPageEmail.h"
 
 #include "core/Velmo2Settings.h"
+#include "platform/LeadingNumber.h"
 #include "ui_CSettingsPageEmail.h"
 
 #include <QRegularExpressionValidator>
-
-#include <cstdlib>
 
 CSettingsPageEmail::CSettingsPageEmail(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
     : CSettingsPage(SettingsPageTemplates::Email, database, settings, parent)
@@ -38,10 +37,10 @@ bool CSettingsPageEmail::SaveToSettings()
     s.EmailAccUserName = GetDlgItemText(UserName).trimmed();
     s.EmailAccPwd = GetDlgItemText(Password);
     s.EmailAccSmtp = GetDlgItemText(Server).trimmed();
-    // Read as unsigned: a text that is not a number is 0, which means the standard port.
-    const qint32 port = qint32(std::strtoul(GetDlgItemText(Port).toUtf8().constData(), nullptr, 10));
+    // A text that is not a number is 0, which means the standard port.
+    const qint32 port = LeadingInteger(GetDlgItemText(Port));
     s.EmailAccSmtpPort = port > 0 ? port : 25;
     s.EmailAccSmtpSecure = IsDlgButtonChecked(Secure);
-    s.EmailMaxAddresses = qint32(std::strtoul(GetDlgItemText(MaxAddresses).toUtf8().constData(), nullptr, 10));
+    s.EmailMaxAddresses = LeadingInteger(GetDlgItemText(MaxAddresses));
     return s.StoreSecrets() == SecretStore::Status::Ok;
 }

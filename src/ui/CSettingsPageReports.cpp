@@ -97,7 +97,7 @@ void CSettingsPageReports::ChooseColor(int id)
 {
     const QColor chosen = QColorDialog::getColor(qColorFrom(ButtonColor(id)), this);
     if (chosen.isValid())
-        SetButtonColor(id, RGB(chosen.red(), chosen.green(), chosen.blue()));
+        SetButtonColor(id, colorRefFrom(chosen));
 }
 
 void CSettingsPageReports::LoadFromSettings()
