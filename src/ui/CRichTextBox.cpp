@@ -471,7 +471,9 @@ int CRichTextBox::drawPage(QPainter* painter, const QRect& rect, QPoint offset, 
             const double y = lineTop(block, line);
             if (y < top)
                 continue;
-            if (y + line.height() > limit) {
+            // A line taller than the whole page is drawn cut off rather than
+            // left for the next page, where it would not fit either.
+            if (y + line.height() > limit && bottom > top) {
                 next = block.position() + line.textStart();
                 break;
             }
@@ -482,7 +484,7 @@ int CRichTextBox::drawPage(QPainter* painter, const QRect& rect, QPoint offset, 
     painter->save();
     painter->translate(QPointF(rect.topLeft() + offset) - QPointF(0, top));
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, top, rect.width(), bottom - top);
+    context.clip = QRectF(0, top, rect.width(), std::min(bottom - top, double(rect.height())));
     context.palette.setColor(QPalette::Text, Qt::black);
     painter->setClipRect(context.clip, Qt::IntersectClip);
     page->documentLayout()->draw(painter, context);

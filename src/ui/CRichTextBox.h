@@ -106,7 +106,8 @@ public:
     // Draws the content from firstCharacter on into the rectangle (device
     // pixels), without a background, and answers the first character that did
     // not fit (the length of the text when all did); 0 without a context or
-    // rectangle. Drawing again from the answer fills the next page.
+    // rectangle. Drawing again from the answer fills the next page; every page
+    // takes at least one line, cut off when it is taller than the page.
     int DrawToDC(CDC* dc, const QRect& rect, int firstCharacter = 0);
     // The same at a scale: the rectangle is in units that the scales turn into
     // device pixels.

@@ -378,6 +378,30 @@ TEST(CRichTextBox, DrawsPageByPageAnsweringTheFirstCharacterThatDidNotFit)
     EXPECT_EQ(box.DrawToDCScaled(&dc, rect, 1.0, 1.0), first);
 }
 
+TEST(CRichTextBox, APageLowerThanALineStillMovesOn)
+{
+    CRichTextBox box;
+    box.setPlainText("First line\nSecond line\nThird line");
+    const int length = box.document()->characterCount() - 1;
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc(&image);
+    const QRect rect(10, 10, 380, 3);
+    int pages = 0;
+    for (int next = 0; next < length && pages < 10; ++pages) {
+        const int after = box.DrawToDC(&dc, rect, next);
+        ASSERT_GT(after, next) << "every page moves on";
+        next = after;
+    }
+    EXPECT_EQ(3, pages);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!rect.contains(x, y))
+                ASSERT_EQ(qRgb(255, 255, 255), image.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST(CRichTextBox, DrawsTextInsideTheRectangleOnly)
 {
     CRichTextBox box;
