@@ -88,15 +88,19 @@ void CSynagogueDetailsDlg::OnLoadLogo()
     if (!LoadImageFileAsBitmap(path, logo, width, height)) {
         // Keep what is stored and shown: OK must not delete a logo because
         // another file could not be read.
-        const QString text = Translate(QStringLiteral("Global"), QStringLiteral("LOGO_NOT_READ"));
-        CMessageBoxDlg(this).Show(text.isEmpty() ? QStringLiteral("The picture could not be read; the logo is unchanged.")
-                                                 : text,
-                                  QString(), CMessageBoxDlg::Ok);
+        TellLogoUnchanged();
         return;
     }
     m_logoPath = path;
     m_keepStoredLogo = false;
     ShowLogo(logo);
+}
+
+void CSynagogueDetailsDlg::TellLogoUnchanged()
+{
+    const QString text = Translate(QStringLiteral("Global"), QStringLiteral("LOGO_NOT_READ"));
+    CMessageBoxDlg(this).Show(text.isEmpty() ? QStringLiteral("The picture could not be read; the logo is unchanged.") : text,
+                              QString(), CMessageBoxDlg::Ok);
 }
 
 void CSynagogueDetailsDlg::OnClearLogo()
@@ -114,7 +118,10 @@ void CSynagogueDetailsDlg::OnOK()
         AutoOpenDatabase::AutoIncrement guard(m_database);
         SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
         if (!m_logoPath.isEmpty()) {
-            SaveFileBlob(db, QStringLiteral("REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)"), m_logoPath);
+            // The file may have gone since it was chosen (a removed disk).
+            if (!SaveFileBlob(db, QStringLiteral("REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)"),
+                              m_logoPath))
+                TellLogoUnchanged();
             m_keepStoredLogo = true;
             m_logoPath.clear();
         } else if (!m_keepStoredLogo && SQLite::Database::IsOpen(db)) {

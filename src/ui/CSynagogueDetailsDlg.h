@@ -36,6 +36,7 @@ protected:
 
 private:
     void ShowLogo(const QImage& logo);
+    void TellLogoUnchanged();
 
     std::unique_ptr<Ui::CSynagogueDetailsDlg> ui_;
     AutoOpenDatabase* m_database;

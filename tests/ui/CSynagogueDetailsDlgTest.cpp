@@ -115,6 +115,24 @@ TEST_F(CSynagogueDetailsDlgTest, AnUnreadablePictureKeepsTheStoredLogoAndSaysSo)
     EXPECT_EQ(fileBytes(stored), *storedLogo());
 }
 
+TEST_F(CSynagogueDetailsDlgTest, AChosenFileThatIsGoneByOkIsReportedAndTheStoredLogoStays)
+{
+    const QString stored = pictureFile("stored.png", {40, 30});
+    storeLogo(stored);
+    const QString chosen = pictureFile("chosen.png", {20, 20});
+    open();
+    chooseFile(chosen);
+    ASSERT_TRUE(QFile::remove(chosen));
+    Dialog::answerNextModal(IDOK);
+    dialog->SetDlgItemText(CSynagogueDetailsDlg::Address, QStringLiteral("1 Main Street"));
+    dialog->pressButton(IDOK);
+    EXPECT_EQ(0, Dialog::pendingPreAnswers()) << "the user is told";
+    EXPECT_TRUE(dialog->isEnded());
+    ASSERT_TRUE(storedLogo().has_value());
+    EXPECT_EQ(fileBytes(stored), *storedLogo());
+    EXPECT_EQ(QStringLiteral("1 Main Street"), app->settings.Receipt_Address);
+}
+
 TEST_F(CSynagogueDetailsDlgTest, ThePreviewFitsTheBoxTheRowKeepsTheFile)
 {
     const QString wide = pictureFile("wide.png", {440, 200});
