@@ -145,7 +145,7 @@ bool CSettingsPageDb::SetNextReceiptNumber(SQLite::Database* db, int next)
 {
     if (!SQLite::Database::IsOpen(db))
         return false;
-    const int n = next - 1;
+    const qint64 n = qint64(next) - 1; // the lowest int must not wrap to the highest
     std::optional<QString> used;
     db->QueryScalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='receipts'"), used);
     std::optional<QString> highest;

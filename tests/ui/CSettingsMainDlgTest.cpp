@@ -289,6 +289,7 @@ TEST_F(CSettingsMainDlgTest, NextReceiptNumberOnlyMovesForward)
     SQLite::Database* db = app->database.GetDatabase();
     ASSERT_EQ(0, db->Execute("INSERT INTO receipts (id) VALUES(250)"));
     EXPECT_FALSE(CSettingsPageDb::SetNextReceiptNumber(db, 100));
+    EXPECT_FALSE(CSettingsPageDb::SetNextReceiptNumber(db, std::numeric_limits<int>::min()));
     EXPECT_TRUE(CSettingsPageDb::SetNextReceiptNumber(db, 251));
     EXPECT_TRUE(CSettingsPageDb::SetNextReceiptNumber(db, 1000));
     ASSERT_EQ(0, db->Execute("INSERT INTO receipts (amount) VALUES(1)"));
