@@ -14,16 +14,41 @@ int datePart(int value)
 
 } // namespace
 
+namespace {
+
+// Three numbers between two separators; the first is searched from `from`, so
+// that a leading minus sign can belong to the first part.
+struct DateParts {
+    int first = 0;
+    int second = 0;
+    int third = 0;
+};
+
+DateParts splitDate(const QString& text, QChar separator, qsizetype from)
+{
+    const qsizetype p1 = text.indexOf(separator, from);
+    if (p1 < 0)
+        return {LeadingInteger(text), 0, 0};
+    const qsizetype p2 = text.indexOf(separator, p1 + 1);
+    const QStringView middle = p2 < 0 ? QStringView(text).mid(p1 + 1) : QStringView(text).mid(p1 + 1, p2 - p1 - 1);
+    return {LeadingInteger(QStringView(text).left(p1)), LeadingInteger(middle),
+            p2 < 0 ? 0 : LeadingInteger(QStringView(text).mid(p2 + 1))};
+}
+
+} // namespace
+
 CivilDate ParseStoredDashDate(const QString& text)
 {
-    const qsizetype p1 = text.indexOf(u'-', 1);
-    if (p1 < 0)
-        return CivilDate(datePart(LeadingInteger(text)), 0, 0);
-    const qsizetype p2 = text.indexOf(u'-', p1 + 1);
-    const int year = LeadingInteger(QStringView(text).left(p1));
-    const int month = LeadingInteger(p2 < 0 ? QStringView(text).mid(p1 + 1) : QStringView(text).mid(p1 + 1, p2 - p1 - 1));
-    const int day = p2 < 0 ? 0 : LeadingInteger(QStringView(text).mid(p2 + 1));
-    return CivilDate(datePart(day), datePart(month), year);
+    const DateParts parts = splitDate(text, u'-', 1);
+    if (text.indexOf(u'-', 1) < 0)
+        return CivilDate(datePart(parts.first), 0, 0); // a lone number is the day
+    return CivilDate(datePart(parts.third), datePart(parts.second), parts.first);
+}
+
+CivilDate ParseDaySlashDate(const QString& text)
+{
+    const DateParts parts = splitDate(text, u'/', 0);
+    return CivilDate(datePart(parts.first), datePart(parts.second), parts.third);
 }
 
 bool IsValidCivilDate(CivilDate date)

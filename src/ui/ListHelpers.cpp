@@ -48,14 +48,7 @@ CivilDate ParseDashDate(const QString& text)
 
 CivilDate ParseSlashDate(const QString& text)
 {
-    const qsizetype p1 = text.indexOf(u'/');
-    if (p1 < 0)
-        return CivilDate(LeadingInteger(text), 0, 0);
-    const qsizetype p2 = text.indexOf(u'/', p1 + 1);
-    const int day = LeadingInteger(QStringView(text).left(p1));
-    const int month = LeadingInteger(p2 < 0 ? QStringView(text).mid(p1 + 1) : QStringView(text).mid(p1 + 1, p2 - p1 - 1));
-    const int year = p2 < 0 ? 0 : LeadingInteger(QStringView(text).mid(p2 + 1));
-    return CivilDate(day, month, year);
+    return ParseDaySlashDate(text);
 }
 
 int GetHebrewMonthDayCode(int& monthCode, int& day, CivilDate date)

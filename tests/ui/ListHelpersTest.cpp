@@ -17,6 +17,8 @@ TEST(ListHelpersTest, StoredDateTexts)
     EXPECT_EQ(ParseDashDate(""), CivilDate(0, 0, 0));
     EXPECT_EQ(ParseDashDate("17"), CivilDate(17, 0, 0)) << "without dashes the text is the day";
     EXPECT_EQ(ParseSlashDate("5/3/2024"), CivilDate(5, 3, 2024));
+    EXPECT_EQ(ParseSlashDate("17"), CivilDate(17, 0, 0));
+    EXPECT_EQ(ParseSlashDate("257/3/2024"), CivilDate(0, 3, 2024)) << "a day too large for its field is no day";
 }
 
 TEST(ListHelpersTest, HebrewMonthCodes)
