@@ -1,6 +1,8 @@
 #include "ui/CPrintPreviewDlg.h"
 
+#include "core/CMessageBoxDlg.h"
 #include "core/CVelmo2App.h"
+#include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "platform/CDC.h"
 #include "ui/CPrintInfo.h"
@@ -9,7 +11,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -311,7 +312,9 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer)
         sendToOwner(WM_PREVIEW_END_PRINTING, WPARAM(&measure), LPARAM(&info));
         EndDialog(IDOK);
         sendToOwner(WM_PREVIEW_HIDE_STATUS, WPARAM(this), LPARAM(this));
-        QMessageBox::warning(parentWidget(), QString(), tr("The print job could not be started."));
+        const QString text = Translate(QStringLiteral("PrintPreview"), QStringLiteral("PRINT_NOT_STARTED"));
+        CMessageBoxDlg(parentWidget()).Show(text.isEmpty() ? QStringLiteral("The print job could not be started.") : text,
+                                            QString(), CMessageBoxDlg::Ok);
         return;
     }
     const int minPage = int(info.GetMinPage());

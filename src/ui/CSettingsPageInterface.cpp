@@ -1,14 +1,13 @@
 #include "ui/CSettingsPageInterface.h"
 
 #include "core/AutoOpenDatabase.h"
+#include "core/CMessageBoxDlg.h"
 #include "core/CVelmo2App.h"
 #include "core/FileUtils.h"
 #include "core/Velmo2Settings.h"
 #include "platform/CButtonST.h"
 #include "platform/Profile.h"
 #include "ui_CSettingsPageInterface.h"
-
-#include <QMessageBox>
 
 CSettingsPageInterface::CSettingsPageInterface(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
     : CSettingsPage(SettingsPageTemplates::Interface, database, settings, parent)
@@ -67,7 +66,7 @@ void CSettingsPageInterface::LoadFromSettings()
     const Velmo2Settings& s = *m_settings;
     const int current = CurrentLanguage(m_languages, s.LanguageFile, s.LanguageCode);
     if (current < 0) {
-        QMessageBox::critical(this, QString(), MissingLanguageFilesText());
+        CMessageBoxDlg(this).Show(MissingLanguageFilesText(), QString(), CMessageBoxDlg::Ok);
     } else {
         for (int row = 0; row < ui_->c1534->count(); ++row) {
             if (ui_->c1534->item(row)->data(Qt::UserRole).toInt() == current)
