@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 using MathExpressions::DecimalCharacter;
+using MathExpressions::IsAsciiDigit;
 
 CNumericEdit::CNumericEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -20,7 +21,7 @@ QString CNumericEdit::FilterText(const QString& text)
     bool decimalSeen = false;
     for (int i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
-        if (ch.isDigit())
+        if (IsAsciiDigit(ch))
             kept += ch;
         else if (ch == DecimalCharacter() && !decimalSeen)
             kept += ch, decimalSeen = true;
@@ -77,7 +78,7 @@ bool CNumericEdit::acceptsChar(QChar ch) const
         const int existing = int(current.indexOf(DecimalCharacter()));
         return existing < 0 || (existing >= start && existing < start + length);
     }
-    if (ch.isDigit())
+    if (IsAsciiDigit(ch))
         return !(start == 0 && length == 0 && leadingMinus);
     return false;
 }

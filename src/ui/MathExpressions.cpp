@@ -25,7 +25,7 @@ MathTokenPtr MathTokenizer::readNumber()
 {
     const QChar decimal = DecimalCharacter();
     const int start = pos_;
-    while (pos_ < text_.size() && (text_[pos_].isDigit() || text_[pos_] == decimal))
+    while (pos_ < text_.size() && (IsAsciiDigit(text_[pos_]) || text_[pos_] == decimal))
         ++pos_;
     QString number = text_.mid(start, pos_ - start);
     number.replace(decimal, QLatin1Char('.'));
@@ -41,7 +41,7 @@ MathTokenPtr MathTokenizer::readToken()
         return pos_ == start ? std::make_shared<MathToken>(TokenEnd) : MathTokenPtr();
 
     const QChar ch = text_[pos_];
-    if (ch.isDigit() || ch == DecimalCharacter())
+    if (IsAsciiDigit(ch) || ch == DecimalCharacter())
         return readNumber();
     ++pos_;
     switch (ch.unicode()) {

@@ -70,6 +70,8 @@ private:
 
 // The decimal character of the user's locale, read once.
 QChar DecimalCharacter();
+// 0 to 9 only: other scripts' digits would be read as nothing.
+inline bool IsAsciiDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
 
 // Value of the whole text; false for anything but one complete expression,
 // and for a result that is not a finite number (division by zero).

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Evaluate, testing::Values(
     ExpressionCase{"", false, 0},
     // A division by zero is no amount: the typed text must stay.
     ExpressionCase{"7/0", false, 0},
+    ExpressionCase{QString::fromUtf8("\u0663+1"), false, 0}, // other scripts' digits are no number
     ExpressionCase{"0/0", false, 0}));
 
 TEST(EvaluateNesting, DeepParenthesesFailInsteadOfRunningTheStackOut)

@@ -89,6 +89,8 @@ TEST(NumericEdit, FilterKeepsOneSignedNumber)
 {
     EXPECT_EQ(QStringLiteral("12.345"), CNumericEdit::FilterText(QStringLiteral("12a.3.4-5")));
     EXPECT_EQ(QStringLiteral("-7"), CNumericEdit::FilterText(QStringLiteral("-7")));
+    // Digits of other scripts would later read as no number at all.
+    EXPECT_EQ(QStringLiteral("12"), CNumericEdit::FilterText(QString::fromUtf8("1\u0663\u05D02")));
 
     CNumericEdit edit;
     edit.setText(QStringLiteral("12a.3.4-5"));
