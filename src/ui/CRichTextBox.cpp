@@ -199,7 +199,6 @@ void CRichTextBox::ToggleCharEffect(DWORD mask, DWORD effect)
 
 void CRichTextBox::SetTextColor(COLORREF color)
 {
-    refreshCharFormat();
     QTextCharFormat format;
     format.setForeground(qColorFrom(color));
     applyCharFormat(format);
@@ -207,7 +206,6 @@ void CRichTextBox::SetTextColor(COLORREF color)
 
 void CRichTextBox::SetBackColor(COLORREF color)
 {
-    refreshCharFormat();
     QTextCharFormat format;
     format.setBackground(qColorFrom(color));
     applyCharFormat(format);
@@ -215,13 +213,11 @@ void CRichTextBox::SetBackColor(COLORREF color)
 
 void CRichTextBox::SetAutoTextColor()
 {
-    refreshCharFormat();
     clearCharProperty(QTextFormat::ForegroundBrush);
 }
 
 void CRichTextBox::SetAutoBackColor()
 {
-    refreshCharFormat();
     clearCharProperty(QTextFormat::BackgroundBrush);
 }
 
@@ -253,7 +249,6 @@ void CRichTextBox::clearCharProperty(int property)
 
 void CRichTextBox::SetFontName(const QString& faceName)
 {
-    refreshCharFormat();
     QTextCharFormat format;
     format.setFontFamilies({ faceName });
     applyCharFormat(format);
@@ -261,7 +256,6 @@ void CRichTextBox::SetFontName(const QString& faceName)
 
 void CRichTextBox::SetFontSize(int twips)
 {
-    refreshCharFormat();
     QTextCharFormat format;
     format.setFontPointSize(twips / 20.0);
     applyCharFormat(format);
@@ -269,7 +263,6 @@ void CRichTextBox::SetFontSize(int twips)
 
 void CRichTextBox::SetAlignment(WORD alignment)
 {
-    refreshParaFormat();
     QTextBlockFormat format;
     format.setAlignment(qtAlignmentOf(alignment));
     applyBlockFormat(format);
@@ -309,7 +302,6 @@ void CRichTextBox::ToggleBullets()
 
 void CRichTextBox::SetRtlParagraph(bool rightToLeft)
 {
-    refreshParaFormat();
     QTextBlockFormat format;
     format.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     applyBlockFormat(format);
