@@ -133,7 +133,7 @@ void SaveWindowSize(QWidget* window, const QString& name, SQLite::Database* db)
         return;
     const QSize size = window->frameGeometry().size();
     db->Execute(QStringLiteral("REPLACE INTO wnd_sizes (name, width, height) VALUES('%1', %2, %3)")
-                    .arg(SqlQuote(name)).arg(size.width()).arg(size.height()));
+                    .arg(SqlQuote(name), QString::number(size.width()), QString::number(size.height())));
 }
 
 void LoadColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int* value)

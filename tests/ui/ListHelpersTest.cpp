@@ -71,10 +71,14 @@ TEST_F(ListHelpersDbTest, WindowSizesAreLimitedToTheScreen)
     AutoOpenDatabase::AutoIncrement guard(&app->database);
     QDialog window;
     window.resize(300, 200);
-    SaveWindowSize(&window, "o'brien", db());
+    // A name with an apostrophe and a placeholder-like "%2" is stored as typed.
+    for (const char* name : {"o'brien", "list %2"}) {
+        SaveWindowSize(&window, name, db());
+        QDialog other;
+        LoadWindowSize(&other, name, db());
+        EXPECT_EQ(other.size(), window.frameGeometry().size()) << name;
+    }
     QDialog other;
-    LoadWindowSize(&other, "o'brien", db());
-    EXPECT_EQ(other.size(), window.frameGeometry().size());
     db()->Execute("REPLACE INTO wnd_sizes (name, width, height) VALUES('huge', 100000, 120)");
     LoadWindowSize(&other, "huge", db());
     EXPECT_LE(other.width(), other.screen()->geometry().width());
