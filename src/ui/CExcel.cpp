@@ -268,6 +268,9 @@ QString CExcel::Escape(const QString& text, bool xml)
         escaped.replace(u'\n', u' ').replace(u'\r', u' ');
         return escaped.replace(u'"', QStringLiteral("\"\""));
     }
+    // XML 1.0 has no place for control characters other than tab, CR and LF,
+    // not even as references: one of them would make the whole file unreadable.
+    escaped.removeIf([](QChar c) { return c < u' ' && c != u'\t' && c != u'\r' && c != u'\n'; });
     escaped.replace(u'&', QStringLiteral("&amp;"))
         .replace(u'<', QStringLiteral("&lt;"))
         .replace(u'>', QStringLiteral("&gt;"))

@@ -168,3 +168,9 @@ TEST(CExcel, AFileThatCannotBeCreatedIsReportedAndAnOldFileSurvivesAFailedRun)
     ASSERT_TRUE(replacing->Close());
     EXPECT_TRUE(readFile(path).contains("new"));
 }
+
+TEST(CExcel, ControlCharactersThatXmlCannotHoldAreLeftOut)
+{
+    EXPECT_EQ(QStringLiteral("ab\tc&#xA;d"), CExcel::Escape(QStringLiteral("a\x01" "b\tc\nd\x1f"), true));
+    EXPECT_EQ(QStringLiteral("a\x01" "b"), CExcel::Escape(QStringLiteral("a\x01" "b"), false)) << "CSV keeps the text";
+}
