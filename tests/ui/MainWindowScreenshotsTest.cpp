@@ -1,5 +1,5 @@
 // Renders the main window and its companions in both languages. With
-// VELMORA_SHOTS set to a folder the pictures are saved there for a human look.
+// VELMORA_SCREENSHOTS set to a folder the pictures are saved there for a human look.
 #include "AppFixture.h"
 
 #include "ui/CAboutDlg.h"
@@ -17,7 +17,7 @@ protected:
         QCoreApplication::processEvents();
         const QImage image = dialog.grab().toImage();
         EXPECT_GT(image.width(), 100) << name.toStdString();
-        const QString folder = qEnvironmentVariable("VELMORA_SHOTS");
+        const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
             image.save(folder + "/" + name + ".png");
