@@ -216,4 +216,312 @@ Entry / Update</source>
         <translation>סגירה</translation>
     </message>
 </context>
+<context>
+    <name>CSettingsMainDlg</name>
+    <message>
+        <source>Save &amp;&amp; Exit</source>
+        <translation>שמור וצא</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsPageGeneral</name>
+    <message>
+        <source>Currency:</source>
+        <translation>מטבע:</translation>
+    </message>
+    <message>
+        <source>Gift</source>
+        <translation>מתנה</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>סכום:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>Remind me to charge member fees</source>
+        <translation>הזכר לי לחייב דמי חבר</translation>
+    </message>
+    <message>
+        <source>Default filter year</source>
+        <translation>שנת ברירת המחדל בסינון</translation>
+    </message>
+    <message>
+        <source>Last civil year</source>
+        <translation>שנה אזרחית אחרונה</translation>
+    </message>
+    <message>
+        <source>Last hebrew year</source>
+        <translation>שנה עברית אחרונה</translation>
+    </message>
+    <message>
+        <source>Short date format:</source>
+        <translation>תבנית תאריך מקוצרת:</translation>
+    </message>
+    <message>
+        <source>Memorials of Adar in a leap year</source>
+        <translation>אזכרות של אדר בשנה מעוברת</translation>
+    </message>
+    <message>
+        <source>Adar-A (Ashkenaz)</source>
+        <translation>אדר א' (אשכנז)</translation>
+    </message>
+    <message>
+        <source>Adar-B (Sefarad)</source>
+        <translation>אדר ב' (ספרד)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsPageInterface</name>
+    <message>
+        <source>Language:</source>
+        <translation>שפה:</translation>
+    </message>
+    <message>
+        <source>Synagogue title</source>
+        <translation>כותרת בית הכנסת</translation>
+    </message>
+    <message>
+        <source>As it is</source>
+        <translation>כמו שהוא</translation>
+    </message>
+    <message>
+        <source>Synagogue ...</source>
+        <translation>בית כנסת ...</translation>
+    </message>
+    <message>
+        <source>... Synagogue</source>
+        <translation>בית הכנסת ...</translation>
+    </message>
+    <message>
+        <source>Seminary ...</source>
+        <translation>בית מדרש ...</translation>
+    </message>
+    <message>
+        <source>... Seminary</source>
+        <translation>בית המדרש ...</translation>
+    </message>
+    <message>
+        <source>Hide women from drop-down lists</source>
+        <translation>הסתר נשים מרשימות נפתחות</translation>
+    </message>
+    <message>
+        <source>Reset all windows'/columns' sizes</source>
+        <translation>אפס את גדלי כל החלונות והעמודות</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsPageDb</name>
+    <message>
+        <source>Change the folder for the database...</source>
+        <translation>שנה את תיקיית מסד הנתונים...</translation>
+    </message>
+    <message>
+        <source>Open external database...</source>
+        <translation>פתח מסד נתונים חיצוני...</translation>
+    </message>
+    <message>
+        <source>Reset Receipts' number...</source>
+        <translation>אפס את מספור הקבלות...</translation>
+    </message>
+    <message>
+        <source> Database Maintenance </source>
+        <translation> תחזוקת מסד הנתונים </translation>
+    </message>
+    <message>
+        <source>It is recommended to do this at least once a month</source>
+        <translation>מומלץ לבצע זאת לפחות פעם בחודש</translation>
+    </message>
+    <message>
+        <source>Re-organize database...</source>
+        <translation>ארגן מחדש את מסד הנתונים...</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsPageVek</name>
+    <message>
+        <source>Daylight saving</source>
+        <translation>שעון קיץ</translation>
+    </message>
+    <message>
+        <source>No daylight-saving clock</source>
+        <translation>ללא שעון קיץ</translation>
+    </message>
+    <message>
+        <source>Daylight saving clock - 1 hour</source>
+        <translation>שעון קיץ - שעה</translation>
+    </message>
+    <message>
+        <source>Daylight saving clock - 2 hours</source>
+        <translation>שעון קיץ - שעתיים</translation>
+    </message>
+    <message>
+        <source>Daylight saving clock - 3 hour</source>
+        <translation>שעון קיץ - 3 שעות</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>אזור זמן:</translation>
+    </message>
+    <message>
+        <source>Israel / Abroad Yom Tov and Parasha</source>
+        <translation>ימים טובים ופרשות: ארץ ישראל / חוץ לארץ</translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation>משולב</translation>
+    </message>
+    <message>
+        <source>Israel only</source>
+        <translation>ארץ ישראל בלבד</translation>
+    </message>
+    <message>
+        <source>Abroad only</source>
+        <translation>חוץ לארץ בלבד</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsPageEmail</name>
+    <message>
+        <source>E-mail address:</source>
+        <translation>כתובת דואר:</translation>
+    </message>
+    <message>
+        <source>Display name:</source>
+        <translation>שם לתצוגה:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>שם משתמש:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>סיסמה:</translation>
+    </message>
+    <message>
+        <source>SMTP server:</source>
+        <translation>שרת SMTP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>פורט:</translation>
+    </message>
+    <message>
+        <source>Most addresses per mail:</source>
+        <translation>מרב כתובות בדואר:</translation>
+    </message>
+    <message>
+        <source>Requires a secure connection</source>
+        <translation>דורש חיבור מאובטח</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsPageReports</name>
+    <message>
+        <source>Heading</source>
+        <translation>כותרת</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>גופן:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>גודל:</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>נק'</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>מודגש</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>נטוי</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>קו תחתון</translation>
+    </message>
+    <message>
+        <source>Font colour:</source>
+        <translation>צבע גופן:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>רקע:</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>שורה</translation>
+    </message>
+    <message>
+        <source>Alternating line</source>
+        <translation>שורה מתחלפת</translation>
+    </message>
+    <message>
+        <source>Hide the software website address</source>
+        <translation>הסתר את כתובת אתר התוכנה</translation>
+    </message>
+    <message>
+        <source>Page margins (mm)</source>
+        <translation>שולי העמוד (מ"מ)</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>שמאל:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>עליון:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>ימין:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>תחתון:</translation>
+    </message>
+</context>
+<context>
+    <name>CSynagogueDetailsDlg</name>
+    <message>
+        <source>Address:</source>
+        <translation>כתובת:</translation>
+    </message>
+    <message>
+        <source>Association number:</source>
+        <translation>מספר עמותה:</translation>
+    </message>
+    <message>
+        <source>Print logo in reports</source>
+        <translation>הדפס סמל בדוחות</translation>
+    </message>
+    <message>
+        <source>Print logo in letters</source>
+        <translation>הדפס סמל במכתבים</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>סמל</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
 </TS>

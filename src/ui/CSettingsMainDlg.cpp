@@ -12,7 +12,6 @@
 #include "ui/CSettingsPageReports.h"
 #include "ui/CSettingsPageVek.h"
 #include "ui/CVelmo2Dlg.h"
-#include "ui/RightToLeftCaptions.h"
 #include "ui_CSettingsMainDlg.h"
 
 #include <QStackedLayout>
@@ -77,8 +76,6 @@ QWidget* CSettingsMainDlg::page(int index) const
 bool CSettingsMainDlg::OnInitDialog()
 {
     SetSkin(1);
-    if (isRightToLeft())
-        ApplyHebrewCaptions(body());
     SetWindowText(isRightToLeft() ? QStringLiteral("הגדרות") : QStringLiteral("Settings"));
     const COLORREF background = backgroundColor();
     for (int id : {IDOK, IDCANCEL}) {

@@ -2,7 +2,6 @@
 
 #include "platform/CDC.h"
 #include "ui/CSKDialog.h"
-#include "ui/RightToLeftCaptions.h"
 
 #include <QKeyEvent>
 
@@ -32,8 +31,6 @@ void CSettingsPage::CreateAsChild(QWidget* parent)
 
 bool CSettingsPage::OnInitDialog()
 {
-    if (isRightToLeft())
-        ApplyHebrewCaptions(body());
     SetBackgroundColor(m_background);
     return true;
 }

@@ -12,7 +12,6 @@
 #include "ui/ChooseFileToOpen.h"
 #include "ui/CVelmo2Dlg.h"
 #include "ui/ListHelpers.h"
-#include "ui/RightToLeftCaptions.h"
 #include "ui_CSynagogueDetailsDlg.h"
 
 
@@ -38,8 +37,6 @@ CSynagogueDetailsDlg::~CSynagogueDetailsDlg() = default;
 bool CSynagogueDetailsDlg::OnInitDialog()
 {
     SetSkin(1);
-    if (isRightToLeft())
-        ApplyHebrewCaptions(body());
     const COLORREF background = backgroundColor();
     for (int id : {IDOK, IDCANCEL}) {
         if (auto* button = qobject_cast<CButtonST*>(item(id)))
