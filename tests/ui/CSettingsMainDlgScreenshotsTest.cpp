@@ -14,6 +14,7 @@ class CSettingsMainDlgScreenshots : public AppFixture { };
 void shoot(AutoOpenDatabase* database, const QString& language)
 {
     const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    QDir().mkpath(folder);
     const char* const pages[] = {"general", "interface", "db", "vek", "email", "reports"};
     for (const char* page : pages) {
         CSettingsMainDlg dialog(nullptr, database);

@@ -169,6 +169,7 @@ TEST_F(CSynagogueDetailsDlgTest, ScreenshotsInBothDirections)
     const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
     if (folder.isEmpty())
         GTEST_SKIP() << "VELMORA_SCREENSHOTS is not set";
+    QDir().mkpath(folder);
     storeLogo(pictureFile("logo.png", {160, 90}));
     for (const QString language : {QStringLiteral("en"), QStringLiteral("he")}) {
         if (language == u"he")
