@@ -3,7 +3,7 @@
 // and one query that materialises every row.
 #include <benchmark/benchmark.h>
 
-#include "core/DatabaseSchema.h"
+#include "app/DatabaseSchema.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 

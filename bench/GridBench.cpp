@@ -1,6 +1,6 @@
 // Filling, sorting and fitting a list of 50,000 rows, as the list windows do
 // after every refresh.
-#include "platform/CGridCtrl.h"
+#include "platform/widgets/CGridCtrl.h"
 
 #include <benchmark/benchmark.h>
 

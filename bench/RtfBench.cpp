@@ -1,7 +1,7 @@
 // Time of the rich-text pipeline (read, interpret, write HTML) over letters of
 // growing size up to 10 MB; the fitted complexity shows it grows linearly.
-#include "letters/RtfHtmlConverter.h"
-#include "letters/RtfInterpreter.h"
+#include "rtf/RtfHtmlConverter.h"
+#include "rtf/RtfInterpreter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,18 +3,18 @@
 // update does.
 #include <benchmark/benchmark.h>
 
-#include "../tests/core/OlderDatabaseFixture.h"
-#include "core/DatabaseSchema.h"
-#include "core/DatabaseUpgrade.h"
+#include "../tests/app/OlderDatabaseFixture.h"
+#include "app/DatabaseSchema.h"
+#include "app/DatabaseUpgrade.h"
 #include "core/SQLiteDatabase.h"
 #include "core/SettingsTable.h"
-#include "core/Velmo2Settings.h"
+#include "settings/Velmo2Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 // The fixture builder is shared with the tests.
-#include "../tests/core/OlderDatabaseFixture.cpp"
+#include "../tests/app/OlderDatabaseFixture.cpp"
 
 namespace {
 

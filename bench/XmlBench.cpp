@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/XmlDocument.h"
-#include "receipts/DesignedReceiptSettings.h"
+#include "settings/DesignedReceiptSettings.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 # One static library per source folder. Sources are picked up by glob so that a
 # new class is just a new pair of files; CONFIGURE_DEPENDS re-globs on build.
+# WIDGETS names the libraries that may use Qt Widgets (their precompiled header
+# includes them); the others stay below the widgets.
 function(velmora_folder_library name folder)
+  cmake_parse_arguments(ARG "WIDGETS" "" "" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
        ${folder}/*.cpp ${folder}/*.h ${folder}/*.ui ${folder}/*.qrc)
   if(NOT _sources)
@@ -11,10 +14,30 @@ function(velmora_folder_library name folder)
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/pch.h)
+  if(ARG_WIDGETS)
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/pch.h)
+  else()
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/pch_core.h)
+  endif()
   # Globbed files are new to moc and uic only when their autogen step reruns;
   # depending on the whole list makes it rerun when a file is added.
   set_target_properties(${name} PROPERTIES
     AUTOUIC_SEARCH_PATHS ${folder}
-    AUTOGEN_TARGET_DEPENDS "${_sources}")
+    AUTOGEN_TARGET_DEPENDS "${_sources}"
+    VELMORA_RUNG TRUE)
+endfunction()
+
+# Fails the configure step when a library links one that stands above it on
+# the ladder: each rung may name only rungs listed before it.
+function(velmora_check_ladder)
+  set(_seen "")
+  foreach(lib IN LISTS ARGN)
+    get_target_property(_links ${lib} LINK_LIBRARIES)
+    foreach(link IN LISTS _links)
+      if(link MATCHES "^velmora_" AND NOT link IN_LIST _seen)
+        message(FATAL_ERROR "${lib} links ${link}, which is not below it on the ladder")
+      endif()
+    endforeach()
+    list(APPEND _seen ${lib})
+  endforeach()
 endfunction()

@@ -1,8 +1,8 @@
 // Feeds arbitrary text through the reader, the interpreter and the HTML
 // converter. Malformed input may only be refused by the reader's own error.
-#include "letters/RtfException.h"
-#include "letters/RtfHtmlConverter.h"
-#include "letters/RtfInterpreter.h"
+#include "rtf/RtfException.h"
+#include "rtf/RtfHtmlConverter.h"
+#include "rtf/RtfInterpreter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "core/CMessageBoxDlg.h"
-#include "core/CVelmo2App.h"
-#include "ui/CVelmo2Dlg.h"
+#include "ui/CMessageBoxDlg.h"
+#include "app/CVelmo2App.h"
+#include "shell/CVelmo2Dlg.h"
 #include "ui/DialogTranslator.h"
 #include "ui/SkinRecord.h"
 

@@ -1,7 +1,6 @@
 #include "SettingsTable.h"
 
 #include "AutoOpenDatabase.h"
-#include "CVelmo2App.h"
 #include "IXmlSerializable.h"
 #include "SQLiteDatabase.h"
 #include "TextQuoting.h"
@@ -16,6 +15,12 @@
 namespace {
 
 AutoOpenDatabase*& holderOverride()
+{
+    static AutoOpenDatabase* holder = nullptr;
+    return holder;
+}
+
+AutoOpenDatabase*& applicationHolder()
 {
     static AutoOpenDatabase* holder = nullptr;
     return holder;
@@ -71,8 +76,12 @@ AutoOpenDatabase* SettingsDatabaseHolder()
 {
     if (holderOverride())
         return holderOverride();
-    CVelmo2App* app = AfxGetApp();
-    return app ? &app->database : nullptr;
+    return applicationHolder();
+}
+
+void SetApplicationSettingsHolder(AutoOpenDatabase* holder)
+{
+    applicationHolder() = holder;
 }
 
 void SetSettingsDatabaseHolder(AutoOpenDatabase* holder)

@@ -33,4 +33,6 @@ bool LoadSerializableWithSql(const QString& sql, int column, SQLite::Database* d
 // The holder the scalar functions use: the application object's unless a test
 // sets another (null goes back to the application's).
 AutoOpenDatabase* SettingsDatabaseHolder();
+// The application object registers its own holder here for its lifetime.
+void SetApplicationSettingsHolder(AutoOpenDatabase* holder);
 void SetSettingsDatabaseHolder(AutoOpenDatabase* holder);

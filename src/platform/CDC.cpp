@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QWidget>
 
 #include <cmath>
 
@@ -31,16 +30,16 @@ CDC::CDC()
 CDC::CDC(QPaintDevice* device, Mode mode)
     : device_(device)
 {
-    if (auto* widget = dynamic_cast<QWidget*>(device))
-        font_ = widget->font();
-    else
-        font_ = QGuiApplication::font();
+    font_ = QGuiApplication::font();
     if (device && device->devType() == QInternal::Image)
         image_ = static_cast<QImage*>(device);
     if (device && mode == Mode::Paint) {
         ownPainter_ = std::make_unique<QPainter>(device);
-        if (ownPainter_->isActive())
+        if (ownPainter_->isActive()) {
             painter_ = ownPainter_.get();
+            // A painter on a widget starts with the widget's own font.
+            font_ = painter_->font();
+        }
         else
             ownPainter_.reset();
     }

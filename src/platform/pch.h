@@ -1,14 +1,6 @@
-// Precompiled for every library: the headers nearly every file includes.
+// Precompiled for the libraries with widgets.
 #pragma once
+#include "platform/pch_core.h"
 #ifdef __cplusplus
-#include <QtCore/QtCore>
-#include <QtGui/QtGui>
 #include <QtWidgets/QtWidgets>
-#include <algorithm>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 #endif

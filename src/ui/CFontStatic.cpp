@@ -26,6 +26,7 @@ void CFontStatic::SetFontStyle(const QString& face, int height, COLORREF color, 
 QFont CFontStatic::paintFont() const
 {
     CDC measure(const_cast<CFontStatic*>(this), CDC::Mode::MeasureOnly);
+    measure.SelectFont(this->font());
     QFont font = measure.CreateFont(height_, bold_ ? FW_HEAVY : FW_NORMAL, italic_, underline_, strikeOut_, face_);
     font.setStyleStrategy(antialiased_ ? QFont::PreferAntialias : QFont::PreferDefault);
     return font;

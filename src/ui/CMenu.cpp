@@ -1,6 +1,6 @@
 #include "ui/CMenu.h"
 
-#include "platform/Dialog.h"
+#include "platform/widgets/Dialog.h"
 #include "ui/CWndMenuST.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "ui/CPrintPreviewDlg.h"
 
-#include "core/CMessageBoxDlg.h"
-#include "core/CVelmo2App.h"
+#include "ui/CMessageBoxDlg.h"
+#include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "platform/CDC.h"

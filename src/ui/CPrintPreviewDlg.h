@@ -9,7 +9,7 @@
 //   dlg.onMessage(WM_PREVIEW_PRINT, [](WPARAM dc, LPARAM info) { ...draw m_nCurPage... });
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/widgets/Dialog.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "ui/CRichTextBox.h"
 
 #include "core/RegisteredMessages.h"
-#include "letters/RtfTextDocumentBuilder.h"
-#include "letters/RtfWriter.h"
+#include "rtf/RtfTextDocumentBuilder.h"
+#include "rtf/RtfWriter.h"
 #include "platform/CDC.h"
 
 #include <QAbstractTextDocumentLayout>

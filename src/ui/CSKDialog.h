@@ -6,7 +6,7 @@
 // dialog with the system's frame.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/widgets/Dialog.h"
 #include "ui/DialogTemplates.h"
 #include "ui/SkinFrame.h"
 

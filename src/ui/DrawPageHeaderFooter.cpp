@@ -1,13 +1,13 @@
 #include "ui/DrawPageHeaderFooter.h"
 
-#include "core/CVelmo2App.h"
+#include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
 #include "core/PictureBlob.h"
-#include "core/ProductTitle.h"
-#include "core/Velmo2Settings.h"
+#include "app/ProductTitle.h"
+#include "settings/Velmo2Settings.h"
 #include "platform/CDC.h"
 #include "ui/CPrintInfo.h"
-#include "ui/CVelmo2Dlg.h"
+#include "app/IMainWindow.h"
 #include "ui/ListHelpers.h"
 
 namespace {
@@ -20,10 +20,10 @@ const QImage* reportLogo()
     CVelmo2App* app = AfxGetApp();
     if (!app || !app->settings.Print_Logo_Reports)
         return nullptr;
-    auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetMainWnd());
-    if (!main || !main->receiptLogo || main->receiptLogo->isNull())
+    IMainWindow* main = app->mainWindow();
+    if (!main || !main->receiptLogo() || main->receiptLogo()->isNull())
         return nullptr;
-    return &*main->receiptLogo;
+    return &*main->receiptLogo();
 }
 
 } // namespace

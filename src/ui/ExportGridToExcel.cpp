@@ -1,6 +1,6 @@
 #include "ui/ExportGridToExcel.h"
 
-#include "platform/CGridCtrl.h"
+#include "platform/widgets/CGridCtrl.h"
 #include "platform/LeadingNumber.h"
 #include "ui/CExcel.h"
 

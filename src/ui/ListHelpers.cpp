@@ -4,18 +4,18 @@
 #include "calendar/HebrewDateText.h"
 #include "calendar/HebrewNumeral.h"
 #include "calendar/VekLocaleBase.h"
-#include "core/CVelmo2App.h"
-#include "core/CivilDateFormat.h"
+#include "app/CVelmo2App.h"
+#include "calendar/CivilDateFormat.h"
 #include "core/LanguageDocument.h"
 #include "core/PictureBlob.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
-#include "core/UpgradeRunner.h"
-#include "core/Velmo2Settings.h"
-#include "platform/CGridCtrl.h"
+#include "app/UpgradeRunner.h"
+#include "settings/Velmo2Settings.h"
+#include "platform/widgets/CGridCtrl.h"
 #include "platform/LeadingNumber.h"
 #include "ui/CEditDate.h"
-#include "ui/CVelmo2Dlg.h"
+#include "app/IMainWindow.h"
 
 #include <QComboBox>
 #include <QScreen>
@@ -206,10 +206,10 @@ bool RememberComment(int type, SQLite::Database* db, const QString& text)
 
 void LoadReceiptLogo(SQLite::Database* db)
 {
-    auto* window = dynamic_cast<CVelmo2Dlg*>(AfxGetApp() ? AfxGetApp()->mainWindow() : nullptr);
-    if (!window || window->receiptLogo)
+    IMainWindow* window = AfxGetApp() ? AfxGetApp()->mainWindow() : nullptr;
+    if (!window || window->receiptLogo())
         return;
-    window->receiptLogo = LoadImageBlob(db, QStringLiteral("SELECT value FROM settings WHERE name='receipt_logo'"));
+    window->receiptLogo() = LoadImageBlob(db, QStringLiteral("SELECT value FROM settings WHERE name='receipt_logo'"));
 }
 
 qint64 GetDebtTypeForAliaType(SQLite::Database* db, qint64 aliaType)

@@ -1,6 +1,6 @@
 #include "ui/QueueGridColumnCompare.h"
 
-#include "platform/CGridCtrl.h"
+#include "platform/widgets/CGridCtrl.h"
 
 int SetQueueGridColumnCompare(CGridCtrl* grid, GridCompareFunc compare)
 {

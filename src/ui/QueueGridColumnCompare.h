@@ -2,7 +2,7 @@
 // its own, whatever text the column shows.
 #pragma once
 
-#include "platform/GridCell.h"
+#include "platform/widgets/GridCell.h"
 
 class CGridCtrl;
 

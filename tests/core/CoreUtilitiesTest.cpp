@@ -1,9 +1,7 @@
 #include "core/CBase64.h"
-#include "core/CivilDateFormat.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
 #include "core/PictureBlob.h"
-#include "core/ProductTitle.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 
@@ -16,23 +14,6 @@
 #include <QtEndian>
 
 namespace {
-
-TEST(CoreUtilitiesTest, CivilDateInEveryFormat)
-{
-    const CivilDate date(5, 3, 2024);
-    const struct {
-        int code;
-        const char* text;
-    } cases[] = {
-        { 0, "05/03/2024" }, { 1, "05-03-2024" }, { 10, "03/05/2024" }, { 11, "03-05-2024" },
-        { 20, "2024/03/05" }, { 21, "2024-03-05" }, { 7, "05/03/2024" }, { -1, "05/03/2024" },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatCivilDate(date, c.code), c.text) << c.code;
-    CivilDateFormatCode = 21;
-    EXPECT_EQ(FormatCivilDate(CivilDate(1, 1, 999)), "0999-01-01");
-    CivilDateFormatCode = 0;
-}
 
 TEST(CoreUtilitiesTest, Quoting)
 {
@@ -103,20 +84,6 @@ TEST(CoreUtilitiesTest, FitSizeKeepAspect)
     EXPECT_EQ(FitSizeKeepAspect(100, 50, 110, 100), QSize(100, 50));
     EXPECT_EQ(FitSizeKeepAspect(100, 400, 100, 100), QSize(25, 100));
     EXPECT_EQ(FitSizeKeepAspect(300, 300, 100, 100), QSize(100, 100));
-}
-
-TEST(CoreUtilitiesTest, SynagogueTitleFollowsTheLanguage)
-{
-    LanguageDocument::code = "he";
-    EXPECT_EQ(FormatSynagogueTitle("אוהל מועד", 2), QStringLiteral("בית הכנסת אוהל מועד"));
-    EXPECT_EQ(GetProductName(), QStringLiteral("ולמורה 2"));
-    LanguageDocument::code = "en";
-    EXPECT_EQ(FormatSynagogueTitle("Beth El", 1), "Synagogue Beth El");
-    EXPECT_EQ(FormatSynagogueTitle("Beth El", 4), "Beth El Seminary");
-    EXPECT_EQ(FormatSynagogueTitle("Beth El", 9), "Beth El");
-    EXPECT_EQ(GetProductCaption(true), "Velmora 2");
-    EXPECT_TRUE(GetProductCaption(false).startsWith("Velmora 2 - "));
-    LanguageDocument::Clear();
 }
 
 QByteArray record(qint32 width, qint32 height, qint32 stride, quint16 bits)

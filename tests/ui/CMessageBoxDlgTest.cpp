@@ -1,5 +1,5 @@
-#include "core/CInputBoxDlg.h"
-#include "core/CMessageBoxDlg.h"
+#include "ui/CInputBoxDlg.h"
+#include "ui/CMessageBoxDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ui/CPrintPreviewDlg.h"
 
 #include "TestSupport.h"
-#include "core/CVelmo2App.h"
+#include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
-#include "core/Velmo2Settings.h"
+#include "settings/Velmo2Settings.h"
 #include "platform/CDC.h"
 #include "ui/ApplyPageMargins.h"
 #include "ui/CPrintInfo.h"

@@ -1,7 +1,7 @@
 #include "ui/CReportTable.h"
 
 #include "TestSupport.h"
-#include "core/CVelmo2App.h"
+#include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/ApplyPageMargins.h"

@@ -64,7 +64,7 @@ QString describe(CRichTextBox& box)
 
 QString fixture(const char* name)
 {
-    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/tests/letters/fixtures/") + name);
+    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/tests/rtf/fixtures/") + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/ExportGridToExcel.h"
 
 #include "TestSupport.h"
-#include "platform/CGridCtrl.h"
+#include "platform/widgets/CGridCtrl.h"
 #include "platform/TextConversion.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 
 #include "calendar/CalendarArithmetic.h"
-#include "core/Velmo2Settings.h"
-#include "platform/CGridCtrl.h"
+#include "settings/Velmo2Settings.h"
+#include "platform/widgets/CGridCtrl.h"
 #include "ui/ListHelpers.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // of a small editor in English or in Hebrew, for the menu tests.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/widgets/Dialog.h"
 #include "ui/CMenuBarST.h"
 #include "ui/CWndMenuST.h"
 

@@ -1,11 +1,11 @@
 // Renders the boxes and a sample skinned dialog in English and in Hebrew into
 // PNG files for a human look. Runs only when VELMORA_SCREENSHOTS names the
 // output folder (scripts/screenshots sets it).
-#include "core/CInputBoxDlg.h"
-#include "core/CMessageBoxDlg.h"
+#include "ui/CInputBoxDlg.h"
+#include "ui/CMessageBoxDlg.h"
 #include "core/LanguageDocument.h"
-#include "platform/CBalloonHelp.h"
-#include "platform/CButtonST.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
 #include "ui/CSKDialog.h"
 #include "ui/DialogTranslator.h"
 

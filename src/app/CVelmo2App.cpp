@@ -1,0 +1,404 @@
+#include "app/CVelmo2App.h"
+
+#include "calendar/CivilDateFormat.h"
+#include "app/DatabaseSchema.h"
+#include "app/DatabaseUpgrade.h"
+#include "core/FileUtils.h"
+#include "core/LanguageDocument.h"
+#include "settings/QueueSettings.h"
+#include "core/SQLiteDatabase.h"
+#include "core/SettingsTable.h"
+#include "core/TextQuoting.h"
+#include "settings/Velmo2Settings.h"
+#include "core/XmlDocument.h"
+#include "platform/Profile.h"
+#include "platform/TextConversion.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+const QString databaseFileName = QStringLiteral("Velmora2.dat");
+const QString databaseFolderValue = QStringLiteral("Database Folder");
+
+CVelmo2App*& applicationObject()
+{
+    static CVelmo2App* app = nullptr;
+    return app;
+}
+
+bool samePath(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// A language file name read from a database file names a file in the
+// Languages folder, nothing else.
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
+}
+
+// A folder that nobody may write to (the read-only attribute of Windows).
+bool isReadOnlyFolder(const QString& folder)
+{
+    constexpr auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(QFileInfo(folder).permissions() & writeBits);
+}
+
+// Resets the main window's idle counter on user input, and answers F1.
+class IdleWatch : public QObject {
+public:
+    explicit IdleWatch(CVelmo2App* app) : app_(app) { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // F1 anywhere opens the help page of the window in front.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1
+            && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            app_->OnHelp();
+            return true;
+        }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+            if (IMainWindow* window = app_->mainWindow(); window && window->idleCounter() >= 0)
+                window->idleCounter() = 0;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CVelmo2App* app_;
+};
+
+} // namespace
+
+CVelmo2App* AfxGetApp() { return applicationObject(); }
+
+QWidget* AfxGetMainWnd()
+{
+    CVelmo2App* app = AfxGetApp();
+    return app && app->mainWindow() ? app->mainWindow()->widget() : nullptr;
+}
+
+QString MissingLanguageFilesText()
+{
+    return QStringLiteral("אירעה שגיאה חמורה: לא נמצאו קבצי שפה!\nA serious error occurred: No language files has been found!");
+}
+
+CVelmo2App::CVelmo2App()
+{
+    applicationObject() = this;
+    SetApplicationSettingsHolder(&database);
+    installIdleWatch();
+    database.SetOpener([this] {
+        auto* db = new SQLite::Database;
+        OpenDatabaseConnection(db);
+        return db;
+    });
+}
+
+CVelmo2App::~CVelmo2App()
+{
+    if (applicationObject() == this) {
+        applicationObject() = nullptr;
+        SetApplicationSettingsHolder(nullptr);
+    }
+}
+
+int CVelmo2App::InitInstance(const QStringList& arguments)
+{
+    installIdleWatch(); // the application may have been made after this object
+    LoadLanguageChoice();
+    LoadUiLanguage(languageFile);
+    while (RunPass(arguments)) { }
+    return 0;
+}
+
+void CVelmo2App::installIdleWatch()
+{
+    if (idleWatch_ || !QCoreApplication::instance())
+        return;
+    idleWatch_ = std::make_unique<IdleWatch>(this);
+    QCoreApplication::instance()->installEventFilter(idleWatch_.get());
+}
+
+void CVelmo2App::LoadLanguageChoice()
+{
+    languageFile = Profile::GetProfileString(QStringLiteral("LanguageFile"));
+    languageCode = Profile::GetProfileString(QStringLiteral("LanguageCode"));
+    if (languageFile.isEmpty() && languageCode.isEmpty()) {
+        const bool english = Profile::GetProfileInt(QStringLiteral("Language"), 0) == 1;
+        languageFile = english ? QStringLiteral("English.xml") : QStringLiteral("Hebrew.xml");
+        languageCode = english ? QStringLiteral("en") : QStringLiteral("he");
+    }
+    // Older language files may be in the ANSI code page of the chosen language.
+    SetAnsiCodePage(languageCode == u"he" ? CodePage::Windows1255 : CodePage::Windows1252);
+    settings.LanguageFile = languageFile;
+    settings.LanguageCode = languageCode;
+}
+
+void CVelmo2App::LoadUiLanguage(const QString& fileName)
+{
+    const auto loaded = [] {
+        if (LanguageLoaded)
+            LanguageLoaded(LanguageDocument::code);
+    };
+    if (isBareFileName(fileName) && LoadLanguageFile(GetProgramSubPath(QStringLiteral("Languages/") + fileName))) {
+        loaded();
+        return;
+    }
+    QList<LanguageInfo> languages;
+    LoadLanguageList(languages);
+    for (const LanguageInfo& language : languages) {
+        if (LoadLanguageFile(language.filePath)) {
+            loaded();
+            return;
+        }
+    }
+    // No language: a fixed text in both languages, in the platform's own box,
+    // once per run (every database open tries the language again).
+    if (missingLanguageShown_)
+        return;
+    missingLanguageShown_ = true;
+    if (ShowPlatformError)
+        ShowPlatformError(MissingLanguageFilesText());
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::critical(AfxGetMainWnd(), QString(), MissingLanguageFilesText());
+    else
+        qCritical("%s", qPrintable(MissingLanguageFilesText()));
+}
+
+bool CVelmo2App::RunPass(const QStringList& arguments)
+{
+    mainWindow_ = nullptr;
+    settings.LanguageFile = languageFile;
+    settings.LanguageCode = languageCode;
+    // One optional argument: a database file to use instead of the default one.
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(u'-'))
+            continue;
+        const QString path = QFileInfo(argument).absoluteFilePath();
+        databasePathOverride = samePath(path, GetDatabasePath()) ? QString() : path;
+        break;
+    }
+    delete OpenDatabase();
+
+    std::unique_ptr<IMainWindow> window = mainWindowFactory_ ? mainWindowFactory_() : nullptr;
+    mainWindow_ = window.get();
+    if (mainWindow_)
+        mainWindow_->UpdateTitle(databasePathOverride);
+    helpFile = languageCode.compare(QStringLiteral("he"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Hebrew") : QStringLiteral("English");
+    if (mainWindow_)
+        mainWindow_->DoModal();
+    CloseSession();
+    languageFile = settings.LanguageFile;
+    languageCode = settings.LanguageCode;
+    const bool restart = mainWindow_ && mainWindow_->restartRequested();
+    if (restart)
+        QCoreApplication::sendPostedEvents();
+    mainWindow_ = nullptr;
+    window.reset();
+    if (restart)
+        return true;
+    Profile::WriteProfileString(QStringLiteral("LanguageFile"), languageFile);
+    Profile::WriteProfileString(QStringLiteral("LanguageCode"), languageCode);
+    return false;
+}
+
+void CVelmo2App::CloseSession()
+{
+    SaveSettings();
+    if (SQLite::Database* db = database.GetDatabase(); db && db->IsOpen()) {
+        // A guard still alive keeps the object; its connection is closed now
+        // and the holder opens a new one on demand.
+        db->Close();
+    }
+    newDatabaseFile = true;
+    databasePathOverride.clear();
+    if (mainWindow_)
+        mainWindow_->UpdateTitle(databasePathOverride);
+}
+
+QString CVelmo2App::HelpPagePath(const QString& topic) const
+{
+    const QString language = helpFile.isEmpty() ? QStringLiteral("Hebrew") : helpFile;
+    return GetProgramSubPath(QStringLiteral("Help/") + language + u'/' + (topic.isEmpty() ? QStringLiteral("Main.htm") : topic));
+}
+
+void CVelmo2App::OnHelp()
+{
+    // The page is opened by its full path beside the program; a missing page
+    // or viewer is not reported.
+    const QString page = HelpPagePath(helpTopic);
+    if (QFileInfo::exists(page))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+// ---- database location and open sequence ----
+
+QString GetDatabasePath()
+{
+    const QString programFile = GetProgramSubPath(databaseFileName);
+    QString defaultPath = programFile;
+    if (!QFileInfo::exists(programFile)) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!documents.isEmpty()) {
+            const QString folder = documents + QStringLiteral("/Velmora2");
+            QDir().mkpath(folder);
+            defaultPath = folder + u'/' + databaseFileName;
+        }
+    }
+    QString folder = Profile::GetMachineString(databaseFolderValue);
+    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        folder.chop(1);
+    if (folder.isEmpty() || !IsDirectoryPath(folder) || isReadOnlyFolder(folder))
+        return defaultPath;
+    const QString path = folder + u'/' + databaseFileName;
+    if (samePath(path, programFile) && !Profile::DeleteMachineValue(databaseFolderValue))
+        qWarning("The database folder value could not be removed from %s", qPrintable(Profile::userFile(Profile::Scope::Machine)));
+    return path;
+}
+
+SQLite::Database* CVelmo2App::SwitchDatabase(const QString& path)
+{
+    databasePathOverride = samePath(path, GetDatabasePath()) ? QString() : path;
+    if (mainWindow_)
+        mainWindow_->UpdateTitle(databasePathOverride);
+    return OpenDatabase();
+}
+
+void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
+{
+    if (!db)
+        return;
+    const QString path = databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
+    if (db->IsOpen())
+        db->Close();
+    if (db->Open(path) != 0 && mainWindow_)
+        mainWindow_->ShowDatabaseOpenError(Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")));
+}
+
+SQLite::Database* CVelmo2App::OpenDatabase()
+{
+    const QString path = databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
+    newDatabaseFile = !QFileInfo::exists(path);
+    auto* db = new SQLite::Database;
+    OpenDatabaseConnection(db);
+    CreateDatabaseTables(db);
+    LoadDatabaseSettings(db);
+    UpgradeDatabase(db);
+    ensureGuestMember(db);
+    SeedQueueTypes(db);
+    if (newDatabaseFile) {
+        settings.LanguageFile = languageFile;
+        settings.LanguageCode = languageCode;
+    }
+    if (databaseVersion > CurrentSchemaVersion)
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER")));
+    return db;
+}
+
+void CVelmo2App::ensureGuestMember(SQLite::Database* db)
+{
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    db->Execute(QStringLiteral("replace into members (id, fname, lname, mname, deleted, dead) values(0, '%1', '', '', 0, 0)")
+                    .arg(SqlQuote(Translate(QStringLiteral("Global"), QStringLiteral("GUEST")))));
+}
+
+void CVelmo2App::showNotice(const QString& text)
+{
+    lastOpenWarning = text;
+    if (ShowMessageBox)
+        ShowMessageBox(AfxGetMainWnd(), text, 1); // OK only
+    else
+        qWarning("%s", qPrintable(text));
+}
+
+void CVelmo2App::LoadDatabaseSettings(SQLite::Database* db)
+{
+    databaseVersion = GetSettingInt(QStringLiteral("dbver"), 0);
+    QString fileName = languageFile;
+    if (db)
+        LoadSerializable(QStringLiteral("Velmo2Settings"), db, &settings);
+    // A language named by the file is taken only as a bare file name of the
+    // Languages folder; anything else keeps the profile's choice.
+    if (isBareFileName(settings.LanguageFile))
+        fileName = settings.LanguageFile;
+    LoadUiLanguage(fileName);
+    settings.Gift_Comment = Translate(QStringLiteral("Velmo2"), QStringLiteral("GIFT"));
+    CivilDateFormatCode = settings.ShortCivilDateFormat;
+}
+
+void CVelmo2App::UpgradeDatabase(SQLite::Database* db)
+{
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    UpgradeContext context;
+    context.storedVersion = databaseVersion;
+    context.newDatabaseFile = newDatabaseFile;
+    context.languageCode = LanguageDocument::code;
+    if (IsDirectoryPath(settings.Backup_Folder_Path))
+        context.backupFolder = settings.Backup_Folder_Path;
+    context.settings = &settings;
+    context.saveSettings = [this](SQLite::Database& connection) {
+        return SaveSerializable(QStringLiteral("Velmo2Settings"), &connection, &settings);
+    };
+    const UpgradeResult result = ::UpgradeDatabase(*db, context);
+    databaseVersion = result.version;
+    // An older file that could not be brought up to date is left as it was;
+    // the user hears of it rather than working on a half-converted file.
+    if (result.status == UpgradeResult::BackupFailed || result.status == UpgradeResult::CommitFailed)
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_UPGRADE_FAILED")));
+    else if (result.status == UpgradeResult::UpgradedWithErrors)
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_UPGRADE_ERRORS")));
+}
+
+void CVelmo2App::SeedQueueTypes(SQLite::Database* db)
+{
+    if (!newDatabaseFile || !SQLite::Database::IsOpen(db))
+        return;
+    // Every default queue type starts with the same options.
+    QueueSettings defaults;
+    XmlDocument document;
+    defaults.WriteToXml(document);
+    const QString queueSettingsXml = document.ToWideString();
+    struct QueueType {
+        const char* key;
+        std::vector<int> aliyahTypes;
+    };
+    static const QueueType queueTypes[] = {
+        { "ALIA", { 0, 1, 2, 3, 4, 5, 6 } },
+        { "KRIA_BATORAH", { 9 } },
+        { "CHAZANUT", { 10 } },
+        { "DVAR_TORAH", { 11 } },
+        { "MAFTIR", { 7 } },
+    };
+    for (const QueueType& type : queueTypes) {
+        const QString name = Translate(QStringLiteral("Queues"), QString::fromLatin1(type.key));
+        if (db->Execute(QStringLiteral("insert into queue_type (desc, queue_settings) values('%1', '%2')")
+                            .arg(SqlQuote(name), SqlQuote(queueSettingsXml))) != 0)
+            continue;
+        const qint64 id = db->GetLastInsertRowId();
+        for (int aliyahType : type.aliyahTypes)
+            db->Execute(QStringLiteral("insert into aliot_types_to_queue_type (aliot_types_id, queue_type_id) values(%1, %2)").arg(aliyahType).arg(id));
+    }
+}
+
+void CVelmo2App::SaveSettings()
+{
+    AutoOpenDatabase::AutoIncrement guard(&database);
+    if (SQLite::Database* db = database.GetDatabase())
+        SaveSerializable(QStringLiteral("Velmo2Settings"), db, &settings);
+}

@@ -1,0 +1,110 @@
+// The application object: everything that lives for the whole run of the
+// program (language choice, help, the shared database holder, the path of
+// this pass's database, the settings) and the start-up loop that opens the
+// database and shows the main window until the user quits.
+//
+// Every part of the program reaches it through AfxGetApp().
+#pragma once
+
+#include "core/AutoOpenDatabase.h"
+#include "app/IMainWindow.h"
+#include "settings/Velmo2Settings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace SQLite { class Database; }
+
+class CVelmo2App {
+public:
+    CVelmo2App();
+    virtual ~CVelmo2App();
+    CVelmo2App(const CVelmo2App&) = delete;
+    CVelmo2App& operator=(const CVelmo2App&) = delete;
+
+    QString helpTopic;                          // page shown by the help command
+    QString languageCode = QStringLiteral("he");
+    QString languageFile = QStringLiteral("Hebrew.xml");
+    QString helpFile;                           // help folder name of the current language
+    AutoOpenDatabase database;                  // the shared, lazily opened connection holder
+    QString databasePathOverride;               // this pass's file; empty: GetDatabasePath()
+    int databaseVersion = 0;                    // "dbver" of the open database
+    Velmo2Settings settings;
+    bool newDatabaseFile = true;                // the last open sequence created the file
+
+    // The start-up routine and the main loop; returns when the user quits.
+    // `arguments` are the command line without the program name.
+    int InitInstance(const QStringList& arguments);
+
+    void LoadLanguageChoice();
+    // Loads Languages/<fileName>; on failure the first loadable file of the
+    // folder, and the bilingual error when there is none.
+    void LoadUiLanguage(const QString& fileName);
+
+    // The open sequence; the caller owns and deletes the returned object.
+    SQLite::Database* OpenDatabase();
+    SQLite::Database* SwitchDatabase(const QString& path);
+    void OpenDatabaseConnection(SQLite::Database* db);
+    void SaveSettings();
+    void CloseSession();
+    void OnHelp();
+
+    // One pass of the main loop (open, main window, close); true when the
+    // main window asked for another pass.
+    bool RunPass(const QStringList& arguments);
+
+    using MainWindowFactory = std::function<std::unique_ptr<IMainWindow>()>;
+    void SetMainWindowFactory(MainWindowFactory factory) { mainWindowFactory_ = std::move(factory); }
+    IMainWindow* mainWindow() const { return mainWindow_; }
+    // The loop sets the main window of each pass; a host that shows a main
+    // window of its own (tests) names it here.
+    void setMainWindow(IMainWindow* window) { mainWindow_ = window; }
+
+    // The help page of a topic in the current language (full path).
+    QString HelpPagePath(const QString& topic) const;
+
+    // Steps of the open sequence.
+    void LoadDatabaseSettings(SQLite::Database* db);
+    void UpgradeDatabase(SQLite::Database* db);
+    void SeedQueueTypes(SQLite::Database* db);
+
+    // The platform's error box for the few errors outside any dialog (no
+    // language file). Tests replace it to count what would be shown.
+    static inline std::function<void(const QString&)> ShowPlatformError;
+    // Told the code of every language that loads, so that the user-interface
+    // layer can put the dialog captions of that language in place.
+    static inline std::function<void(const QString& code)> LanguageLoaded;
+    // The program's message box (parent, text, style 0 Yes/No, 1 OK, 2
+    // Yes/No/Cancel) for the notices of the open sequence; the program
+    // installs it, as the box belongs to the user-interface layer.
+    static inline std::function<int(QWidget*, const QString&, int)> ShowMessageBox;
+    // The last notice that the open sequence showed (a newer database file,
+    // an upgrade that failed).
+    QString lastOpenWarning;
+
+private:
+    void ensureGuestMember(SQLite::Database* db);
+    void showNotice(const QString& text);
+    void installIdleWatch();
+
+    MainWindowFactory mainWindowFactory_;
+    IMainWindow* mainWindow_ = nullptr;
+    std::unique_ptr<QObject> idleWatch_;
+    bool missingLanguageShown_ = false;
+};
+
+// The application object of the process.
+CVelmo2App* AfxGetApp();
+// The main window of the current pass, or null between passes.
+QWidget* AfxGetMainWnd();
+
+// Where the default database file is: the machine-wide "Database Folder" when
+// it names a usable folder, else the program folder's file when it exists,
+// else Documents/Velmora2/Velmora2.dat.
+QString GetDatabasePath();
+
+// The text of the error shown when no language file can be loaded.
+QString MissingLanguageFilesText();

@@ -1,0 +1,83 @@
+#include "UpgradeRunner.h"
+
+#include "core/SQLiteDatabase.h"
+#include "core/TextQuoting.h"
+#include "calendar/WeeklyReadings.h"
+
+#include <sqlite3.h>
+
+UpgradeRunner::UpgradeRunner(SQLite::Database& database, const UpgradeContext& context)
+    : database_(database)
+    , context_(context)
+    , settings_(context.settings)
+{
+}
+
+void UpgradeRunner::record(int version, int code, const QString& sql)
+{
+    if (code == SQLITE_OK)
+        return;
+    const QString message = database_.Handle() ? QString::fromUtf8(sqlite3_errmsg(database_.Handle())) : QString();
+    // The file already is as the statement wants it: older files gain the
+    // newer tables with their current columns before the upgrade runs.
+    if (message.startsWith(QLatin1String("duplicate column name")) || message.startsWith(QLatin1String("no such column"))
+        || message.startsWith(QLatin1String("no such table")))
+        return;
+    fail(version, QStringLiteral("%1 in: %2").arg(message.isEmpty() ? QString::number(code) : message, sql.left(200)));
+}
+
+void UpgradeRunner::fail(int version, const QString& what)
+{
+    failures_ << QStringLiteral("version %1: %2").arg(version).arg(what);
+}
+
+int UpgradeRunner::run(int version, const QString& sql)
+{
+    const int code = database_.Execute(sql);
+    record(version, code, sql);
+    return code;
+}
+
+void UpgradeRunner::runAll(int version, std::initializer_list<const char*> statements)
+{
+    for (const char* sql : statements)
+        run(version, QString::fromLatin1(sql));
+}
+
+SQLite::Table UpgradeRunner::query(int version, const QString& sql)
+{
+    const int before = database_.GetLastError();
+    database_.SetLastError(SQLITE_OK);
+    SQLite::Table table = database_.QueryTable(sql);
+    const int code = database_.GetLastError();
+    record(version, code, sql);
+    if (code == SQLITE_OK)
+        database_.SetLastError(before);
+    return table;
+}
+
+std::optional<QString> UpgradeRunner::oldSetting(const QString& name)
+{
+    std::optional<QString> value;
+    database_.QueryScalar(QStringLiteral("select value from settings where name='%1' and not value is null")
+                              .arg(SqlQuote(name)),
+                          value);
+    return value;
+}
+
+QString ReadingCodeStatements(bool onlyWithoutCode)
+{
+    const char16_t* const* hebrew = GetParashaNames(false);
+    const char16_t* const* english = GetParashaNames(true);
+    // The -1 test binds to both name comparisons, so that members who already
+    // have a code keep it.
+    const QString pattern = onlyWithoutCode
+        ? QStringLiteral("update members set parasha_id=%1 where parasha_id=-1 and (replace(parasha, ' ', '')=replace('%2', ' ', '') or replace(parasha, ' ', '')=replace('%3', ' ', ''))")
+        : QStringLiteral("update members set parasha_id=%1 where replace(parasha, ' ', '')=replace('%2', ' ', '') or replace(parasha, ' ', '')=replace('%3', ' ', '')");
+    QStringList statements;
+    for (int code = 0; code <= 122; ++code) {
+        statements << pattern.arg(code).arg(SqlQuote(QString::fromUtf16(hebrew[code])),
+                                            SqlQuote(QString::fromUtf16(english[code])));
+    }
+    return statements.join(u';');
+}

@@ -1,0 +1,49 @@
+// What the steps of the schema upgrade share: the connection, the caller's
+// context, the running list of real failures, and the conversions of dates and
+// reading names that several steps make.
+#pragma once
+
+#include "DatabaseUpgrade.h"
+#include "core/SQLiteTable.h"
+#include "core/SettingsKeys.h"
+#include "calendar/StoredDates.h"
+
+#include <initializer_list>
+#include <optional>
+
+class UpgradeRunner {
+public:
+    UpgradeRunner(SQLite::Database& database, const UpgradeContext& context);
+
+    SQLite::Database& database() { return database_; }
+    const UpgradeContext& context() const { return context_; }
+    bool hasSettings() const { return context_.settings != nullptr; }
+    SettingsKeys& settings() { return settings_; }
+
+    // Runs a statement of the step of `version`; the SQLite result code. A
+    // failure that only says the file already is as the statement wants it (a
+    // column it has, a table or column it lacks) is not recorded.
+    int run(int version, const QString& sql);
+    void runAll(int version, std::initializer_list<const char*> statements);
+    SQLite::Table query(int version, const QString& sql);
+    void fail(int version, const QString& what);
+    const QStringList& failures() const { return failures_; }
+
+    // An older settings row, or no value when it is missing or NULL.
+    std::optional<QString> oldSetting(const QString& name);
+
+    bool hebrewNames() const { return context_.languageCode == QLatin1String("he"); }
+
+private:
+    void record(int version, int code, const QString& sql);
+
+    SQLite::Database& database_;
+    const UpgradeContext& context_;
+    SettingsKeys settings_;
+    QStringList failures_;
+};
+
+// The 123 statements that give members the reading code of the reading name
+// they hold, joined into one text. With `onlyWithoutCode` only members still
+// marked -1 are changed.
+QString ReadingCodeStatements(bool onlyWithoutCode);

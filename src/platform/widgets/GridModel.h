@@ -1,0 +1,82 @@
+// The table behind CGridCtrl: rows of CGridCell values, the first of them the
+// heading row when the grid has a fixed row. Row numbers here are the grid's
+// own (the heading is row 0); the view sees the rows below the heading.
+#pragma once
+
+#include "platform/widgets/GridCell.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+#include <vector>
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    // The grid's view of the table.
+    int gridRowCount() const { return int(rows_.size()); }
+    int gridColumnCount() const { return columns_; }
+    int fixedRowCount() const { return fixedRows_; }
+    int fixedColumnCount() const { return fixedColumns_; }
+    void setGridRowCount(int rows);
+    void setGridColumnCount(int columns);
+    void setFixedRowCount(int rows);
+    void setFixedColumnCount(int columns) { fixedColumns_ = columns; }
+    int insertGridRow(int row, const QString& firstText); // row -1 appends
+    int insertGridColumn(int column, const QString& heading, Qt::Alignment format);
+    void removeGridRow(int row);
+    void removeRowsBelowFixed();
+
+    bool isValidCell(int row, int column) const
+    {
+        return row >= 0 && row < gridRowCount() && column >= 0 && column < columns_;
+    }
+    const CGridCell* cell(int row, int column) const;
+    // Changes a cell through a function and tells the view.
+    template <class Change>
+    bool changeCell(int row, int column, Change change)
+    {
+        if (!isValidCell(row, column))
+            return false;
+        change(rows_[size_t(row)][size_t(column)]);
+        cellChanged(row, column);
+        return true;
+    }
+
+    // The 64-bit data is not shown: no repaint.
+    bool setCellData(int row, int column, qint64 data)
+    {
+        if (!isValidCell(row, column))
+            return false;
+        rows_[size_t(row)][size_t(column)].data = data;
+        return true;
+    }
+
+    void setHeadingTip(int column, const QString& tip) { tips_[column] = tip; }
+
+    // Reorders the rows below the fixed ones: newOrder[i] is the old index of
+    // the row that goes to place i (both counted from the first free row).
+    void reorderFreeRows(const std::vector<int>& newOrder);
+
+    // The view's row of a grid row and back.
+    int viewRow(int gridRow) const { return gridRow - headingRows(); }
+    int gridRow(int viewRow) const { return viewRow + headingRows(); }
+    int headingRows() const { return fixedRows_ > 0 ? 1 : 0; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void cellChanged(int row, int column);
+
+    std::vector<std::vector<CGridCell>> rows_;
+    int columns_ = 0;
+    int fixedRows_ = 0;
+    int fixedColumns_ = 0;
+    QHash<int, QString> tips_;
+};

@@ -1,0 +1,147 @@
+#include "shell/CBackupsDlg.h"
+
+#include "ui/CMessageBoxDlg.h"
+#include "app/CVelmo2App.h"
+#include "core/FileUtils.h"
+#include "core/LanguageDocument.h"
+#include "app/ProductTitle.h"
+#include "settings/Velmo2Settings.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/LeadingNumber.h"
+#include "shell/Backups.h"
+#include "ui/BrowseForFolder.h"
+#include "ui/CDoubleListBox.h"
+#include "shell/CVelmo2Dlg.h"
+#include "ui/DialogTemplates.h"
+#include "ui_CBackupsDlg.h"
+
+#include <QFile>
+
+CBackupsDlg::CBackupsDlg(QWidget* parent)
+    : CSKDialog(DialogTemplates::CBackupsDlg, parent)
+    , ui_(std::make_unique<Ui::CBackupsDlg>())
+{
+    ui_->setupUi(body());
+    connect(ui_->c1180, &CDoubleListBox::selectionChanged, this, &CBackupsDlg::onSelectionChanged);
+    onCommand(ChooseFolder, &CBackupsDlg::chooseFolder);
+    onCommand(BackupNow, &CBackupsDlg::backupNow);
+    onCommand(Restore, &CBackupsDlg::restore);
+    onCommand(Delete, &CBackupsDlg::deleteBackup);
+    onCommand(Close, &CBackupsDlg::closeAndStoreMode);
+    onCommand(57670, [] { AfxGetApp()->OnHelp(); });
+}
+
+CBackupsDlg::~CBackupsDlg() = default;
+
+CDoubleListBox* CBackupsDlg::list() const { return ui_->c1180; }
+
+bool CBackupsDlg::OnInitDialog()
+{
+    SetSkin(1);
+    ui_->c1180->SetRightToLeft(isRightToLeft());
+    ui_->c1044->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    ui_->c57670->setIcon(HelpPicture(24));
+    ui_->c57670->setIconSize(QSize(24, 24));
+    ui_->c57670->setAutoRaise(true);
+    SetDlgItemText(Folder, GetBackupFolder());
+    LoadBackupList();
+    const int mode = settings ? settings->Backup_Mode : 0;
+    CheckDlgButton(Automatic, mode >= 1 && mode <= 3 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(mode == 1 ? Daily : mode == 2 ? Weekly : Monthly, BST_CHECKED);
+    return true;
+}
+
+QString CBackupsDlg::BackupListText(const QString& name)
+{
+    const auto part = [&name](int from, int length) { return LeadingInteger(QStringView(name).mid(from, length)); };
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(part(0, 4), 4, 10, QLatin1Char('0')).arg(part(5, 2), 2, 10, QLatin1Char('0'))
+        .arg(part(8, 2), 2, 10, QLatin1Char('0')).arg(part(11, 2), 2, 10, QLatin1Char('0'))
+        .arg(part(14, 2), 2, 10, QLatin1Char('0')).arg(part(17, 2), 2, 10, QLatin1Char('0'));
+}
+
+void CBackupsDlg::LoadBackupList()
+{
+    QStringList paths;
+    FindFiles(paths, GetBackupFolder(), QStringLiteral("*"), false, false);
+    std::sort(paths.begin(), paths.end());
+    std::reverse(paths.begin(), paths.end());
+    ui_->c1180->DeleteAll();
+    for (const QString& path : paths) {
+        const QString name = GetFileNamePart(path);
+        if (!name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+            continue;
+        ui_->c1180->AddItem(BackupListText(name), path, 0);
+    }
+    ui_->c1180->SetCurSel(-1);
+    onSelectionChanged();
+}
+
+void CBackupsDlg::onSelectionChanged()
+{
+    const bool selected = ui_->c1180->selectedItem() >= 0;
+    EnableDlgItem(Restore, selected);
+    EnableDlgItem(Delete, selected);
+}
+
+void CBackupsDlg::chooseFolder()
+{
+    QString folder;
+    if (!BrowseForFolder(this, false, false, GetDlgItemText(Folder) + u'/', Translate(QStringLiteral("Backup"), QStringLiteral("CHOOSE_BAKCUP_FOLDER")), folder)
+        || !IsDirectoryPath(folder))
+        return;
+    if (settings)
+        settings->Backup_Folder_Path = folder;
+    SetDlgItemText(Folder, folder);
+    LoadBackupList();
+}
+
+void CBackupsDlg::backupNow()
+{
+    if (!DoBackup(false).isEmpty()) {
+        LoadBackupList();
+        return;
+    }
+    if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
+        main->ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERRROR")),
+                          Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")), IDI_ERROR, CVelmo2Dlg::BackupBalloonOptions, 5000);
+}
+
+void CBackupsDlg::restore()
+{
+    const int selected = ui_->c1180->selectedItem();
+    if (selected < 0)
+        return;
+    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT")), QString(), CMessageBoxDlg::YesNo) != IDYES)
+        return;
+    const RestoreResult result = RestoreBackup(MakeLongPath(ui_->c1180->secondText(selected)));
+    if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
+        main->SetDlgItemText(CVelmo2Dlg::SynagogueTitle, GetSynagogueTitle());
+    if (result != RestoreResult::Restored) {
+        // The file in use is as it was; say so rather than claim a restore.
+        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_ERROR")), QString(), CMessageBoxDlg::Ok);
+    }
+    LoadBackupList();
+}
+
+void CBackupsDlg::deleteBackup()
+{
+    const int selected = ui_->c1180->selectedItem();
+    if (selected < 0)
+        return;
+    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("DELETE_BACKUP_PROMPT")), QString(), CMessageBoxDlg::YesNo) != IDYES)
+        return;
+    if (QFile::remove(MakeLongPath(ui_->c1180->secondText(selected))))
+        LoadBackupList();
+}
+
+void CBackupsDlg::closeAndStoreMode()
+{
+    if (settings) {
+        int mode = 0;
+        if (IsDlgButtonChecked(Automatic))
+            mode = IsDlgButtonChecked(Daily) ? 1 : IsDlgButtonChecked(Weekly) ? 2 : IsDlgButtonChecked(Monthly) ? 3 : 0;
+        settings->Backup_Mode = mode;
+    }
+    EndDialog(IDCANCEL);
+}

@@ -1,0 +1,158 @@
+#include "shell/CSettingsMainDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "ui/CMessageBoxDlg.h"
+#include "core/LanguageDocument.h"
+#include "settings/Velmo2Settings.h"
+#include "platform/widgets/CButtonST.h"
+#include "shell/CSettingsPageDb.h"
+#include "shell/CSettingsPageEmail.h"
+#include "shell/CSettingsPageGeneral.h"
+#include "shell/CSettingsPageInterface.h"
+#include "shell/CSettingsPageReports.h"
+#include "shell/CSettingsPageVek.h"
+#include "shell/CVelmo2Dlg.h"
+#include "ui_CSettingsMainDlg.h"
+
+#include <QStackedLayout>
+
+namespace {
+
+Velmo2Settings* applicationSettings()
+{
+    CVelmo2App* app = AfxGetApp();
+    return app ? &app->settings : nullptr;
+}
+
+} // namespace
+
+CSettingsMainDlg::CSettingsMainDlg(QWidget* parent, AutoOpenDatabase* database)
+    : CSKDialog(DialogTemplates::CSettingsMainDlg, parent)
+    , ui_(std::make_unique<Ui::CSettingsMainDlg>())
+    , m_settings(applicationSettings())
+    , m_general(std::make_unique<CSettingsPageGeneral>(database, m_settings))
+    , m_interface(std::make_unique<CSettingsPageInterface>(database, m_settings))
+    , m_database(std::make_unique<CSettingsPageDb>(database, m_settings))
+    , m_vek(std::make_unique<CSettingsPageVek>(database, m_settings))
+    , m_email(std::make_unique<CSettingsPageEmail>(database, m_settings))
+    , m_reports(std::make_unique<CSettingsPageReports>(database, m_settings))
+    , m_israelTax(std::make_unique<QWidget>())
+{
+    ui_->setupUi(body());
+    connect(ui_->c1180, &QListWidget::currentRowChanged, this, [this] { ShowSelectedPage(); });
+    m_database->onDatabaseChanged = [this] { LoadPages(); };
+    onCommand(Help, [] {
+        if (CVelmo2App* app = AfxGetApp())
+            app->OnHelp();
+    });
+}
+
+CSettingsMainDlg::~CSettingsMainDlg() = default;
+
+int CSettingsMainDlg::StartPageIndex(const QString& name)
+{
+    static const char* const names[] = {"interface", "db", "vek", "email", "reports", "tax"};
+    for (int i = 0; i < 6; ++i) {
+        if (name == QLatin1String(names[i]))
+            return i + 1;
+    }
+    return General;
+}
+
+QWidget* CSettingsMainDlg::page(int index) const
+{
+    switch (index) {
+    case General: return m_general.get();
+    case Interface: return m_interface.get();
+    case Database: return m_database.get();
+    case Vek: return m_vek.get();
+    case Email: return m_email.get();
+    case Reports: return m_reports.get();
+    case IsraelTax: return m_israelTax.get();
+    }
+    return nullptr;
+}
+
+bool CSettingsMainDlg::OnInitDialog()
+{
+    SetSkin(1);
+    SetWindowText(isRightToLeft() ? QStringLiteral("הגדרות") : QStringLiteral("Settings"));
+    const COLORREF background = backgroundColor();
+    for (int id : {IDOK, IDCANCEL}) {
+        if (auto* button = qobject_cast<CButtonST*>(item(id)))
+            button->SetFaceColor(background);
+    }
+    QWidget* area = ui_->c1533;
+
+    if (CVelmo2App* app = AfxGetApp()) {
+        if (auto* window = dynamic_cast<CVelmo2Dlg*>(app->mainWindow()))
+            m_vek->SetUserLocations(window->locations);
+    }
+    for (CSettingsPage* settingsPage : std::initializer_list<CSettingsPage*>{
+             m_general.get(), m_interface.get(), m_database.get(), m_vek.get(), m_email.get(), m_reports.get()}) {
+        settingsPage->SetBackgroundColor(background);
+        settingsPage->CreateAsChild(area);
+    }
+    auto* stack = new QStackedLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < PageCount; ++i)
+        stack->addWidget(page(i));
+    LoadPages();
+
+    static const char* const keys[] = {"GENERAL", "INTERFACE", "DATABASE", "VEK", "EMAIL", "REPORTS", "ISRAEL_TAX"};
+    for (const char* key : keys)
+        ui_->c1180->addItem(Translate(QStringLiteral("Settings"), QString::fromLatin1(key)));
+    ui_->c1180->setCurrentRow(StartPageIndex(m_strStartPage));
+    ShowSelectedPage();
+    resize(sizeHint()); // the form is laid out, so that it mirrors in right-to-left
+    return true;
+}
+
+int CSettingsMainDlg::shownPage() const
+{
+    const int row = ui_->c1180->currentRow();
+    return row >= 1 && row < PageCount ? row : General;
+}
+
+void CSettingsMainDlg::ShowSelectedPage()
+{
+    if (auto* stack = qobject_cast<QStackedLayout*>(ui_->c1533->layout()))
+        stack->setCurrentIndex(shownPage());
+}
+
+void CSettingsMainDlg::LoadPages()
+{
+    if (!m_settings)
+        return;
+    m_general->LoadFromSettings();
+    m_interface->LoadFromSettings();
+    m_vek->LoadFromSettings();
+    m_email->LoadFromSettings();
+    m_reports->LoadFromSettings();
+}
+
+void CSettingsMainDlg::OnOK()
+{
+    if (!m_settings) {
+        EndDialog(IDOK);
+        return;
+    }
+    m_general->SaveToSettings();
+    if (m_interface->SaveToSettings()) {
+        if (CVelmo2App* app = AfxGetApp()) {
+            if (auto* window = dynamic_cast<CVelmo2Dlg*>(app->mainWindow()))
+                window->RequestRestart();
+        }
+    }
+    m_vek->SaveToSettings();
+    if (!m_email->SaveToSettings()) {
+        const QString text = Translate(QStringLiteral("Settings"), QStringLiteral("PASSWORD_NOT_REMEMBERED"));
+        CMessageBoxDlg(this).Show(text.isEmpty() ? QStringLiteral("This computer has no password store: the e-mail "
+                                                                  "password is used until the program closes and "
+                                                                  "cannot be remembered.")
+                                                 : text,
+                                  QString(), CMessageBoxDlg::Ok);
+    }
+    m_reports->SaveToSettings();
+    EndDialog(IDOK);
+}

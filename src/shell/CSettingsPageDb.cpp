@@ -1,0 +1,196 @@
+#include "shell/CSettingsPageDb.h"
+
+#include "core/AutoOpenDatabase.h"
+#include "ui/CInputBoxDlg.h"
+#include "ui/CMessageBoxDlg.h"
+#include "app/CVelmo2App.h"
+#include "core/FileUtils.h"
+#include "core/LanguageDocument.h"
+#include "platform/widgets/CButtonST.h"
+#include "platform/Profile.h"
+#include "ui/BrowseForFolder.h"
+#include "ui/ChooseFileToOpen.h"
+#include "ui_CSettingsPageDb.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString databaseFileName = QStringLiteral("Velmora2.dat");
+
+QString settingsText(const char* key)
+{
+    return Translate(QStringLiteral("Settings"), QString::fromLatin1(key));
+}
+
+void deleteOpened(SQLite::Database* db)
+{
+    delete db;
+}
+
+} // namespace
+
+CSettingsPageDb::CSettingsPageDb(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
+    : CSettingsPage(SettingsPageTemplates::Database, database, settings, parent)
+    , ui_(std::make_unique<Ui::CSettingsPageDb>())
+{
+    ui_->setupUi(body());
+    onCommand(ChangeFolder, &CSettingsPageDb::OnChangeFolder);
+    onCommand(OpenExternal, &CSettingsPageDb::OnOpenExternal);
+    onCommand(ResetReceiptNumbering, &CSettingsPageDb::OnResetReceiptNumbering);
+    onCommand(Vacuum, &CSettingsPageDb::OnVacuum);
+}
+
+CSettingsPageDb::~CSettingsPageDb() = default;
+
+bool CSettingsPageDb::OnInitDialog()
+{
+    CSettingsPage::OnInitDialog();
+    for (int id : {ChangeFolder, OpenExternal, ResetReceiptNumbering, Vacuum}) {
+        if (auto* button = qobject_cast<CButtonST*>(item(id)))
+            button->SetFaceColor(m_background);
+    }
+    return true;
+}
+
+void CSettingsPageDb::Tell(const QString& key, const QString& english)
+{
+    const QString text = Translate(QStringLiteral("Settings"), key);
+    CMessageBoxDlg(this).Show(text.isEmpty() ? english : text, QString(), CMessageBoxDlg::Ok);
+}
+
+bool CSettingsPageDb::MoveDatabaseFile(const QString& from, const QString& to)
+{
+    if (QFile::exists(to))
+        return false;
+    if (QFile::rename(from, to) && !QFile::exists(from))
+        return true;
+    // Another file system: copy under a temporary name, so that a failed copy
+    // never looks like a database, and rename it when it is whole.
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(from, part) || !QFile::rename(part, to)) {
+        QFile::remove(part);
+        return false;
+    }
+    if (!QFile::remove(from)) {
+        QFile::remove(to);
+        return false;
+    }
+    return true;
+}
+
+void CSettingsPageDb::OnChangeFolder()
+{
+    CVelmo2App* app = AfxGetApp();
+    if (!app)
+        return;
+    const QString current = GetDatabasePath();
+    QString chosen;
+    if (!BrowseForFolder(this, true, false, GetDirectoryPart(current), settingsText("CHOOSE_WORKING_FOLDER"), chosen)
+        || !IsDirectoryPath(MakeLongPath(chosen)))
+        return;
+    const QString newPath = QDir(chosen).filePath(databaseFileName);
+    if (QDir::cleanPath(newPath).compare(QDir::cleanPath(current), Qt::CaseInsensitive) == 0)
+        return;
+
+    const bool move = CMessageBoxDlg(this).Show(settingsText("PROMPT_MOVE_DATABASE"), QString(),
+                                                CMessageBoxDlg::YesNo) == IDYES;
+    if (move) {
+        app->CloseSession();
+        if (!MoveDatabaseFile(current, newPath)) {
+            CMessageBoxDlg(this).Show(settingsText("PROMPT_CANNOT_MOVE_FOLDER"), QString(), CMessageBoxDlg::Ok);
+            deleteOpened(app->OpenDatabase());
+            return;
+        }
+    }
+    const bool recorded = Profile::WriteMachineString(QStringLiteral("Database Folder"), chosen);
+    if (!recorded) {
+        // Said rather than skipped: the next run would look in the old folder.
+        Tell(QStringLiteral("CANNOT_RECORD_DATABASE_FOLDER"),
+             QStringLiteral("The new database folder could not be recorded; the program will look for the "
+                            "database in the old folder next time."));
+    }
+    if (move) {
+        // A moved file stays in use even when its folder could not be recorded,
+        // rather than a new empty file at the old place.
+        deleteOpened(recorded ? app->OpenDatabase() : app->SwitchDatabase(newPath));
+    } else if (recorded) {
+        app->CloseSession();
+        deleteOpened(app->OpenDatabase());
+    } else {
+        return;
+    }
+    if (onDatabaseChanged)
+        onDatabaseChanged();
+}
+
+void CSettingsPageDb::OnOpenExternal()
+{
+    CVelmo2App* app = AfxGetApp();
+    const QString path = ChooseFileToOpen(nullptr, databaseFileName,
+                                          QStringLiteral("Velmora2 database (dat) (*.dat);;All Files (*.*) (*)"));
+    if (!app || path.isEmpty())
+        return;
+    app->CloseSession();
+    deleteOpened(app->SwitchDatabase(path));
+    // The pages show the new file's settings, so that OK does not write the
+    // old file's values into it.
+    if (onDatabaseChanged)
+        onDatabaseChanged();
+}
+
+bool CSettingsPageDb::SetNextReceiptNumber(SQLite::Database* db, int next)
+{
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    const qint64 n = qint64(next) - 1; // the lowest int must not wrap to the highest
+    std::optional<QString> used;
+    db->QueryScalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='receipts'"), used);
+    std::optional<QString> highest;
+    db->QueryScalar(QStringLiteral("SELECT max(id) FROM receipts"), highest);
+    const qint64 reached = std::max(used ? used->toLongLong() : 0, highest ? highest->toLongLong() : 0);
+    if (n == reached)
+        return true; // already the next number
+    if (n < reached)
+        return false;
+    if (!db->BeginTransaction())
+        return false;
+    const bool done = db->Execute(QStringLiteral("INSERT INTO receipts (id) VALUES(%1)").arg(n)) == 0
+        && db->Execute(QStringLiteral("DELETE FROM receipts WHERE id=%1").arg(n)) == 0;
+    if (!done) {
+        db->Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+        return false;
+    }
+    return db->CommitTransaction();
+}
+
+void CSettingsPageDb::OnResetReceiptNumbering()
+{
+    CInputBoxDlg box(this);
+    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QStringLiteral("0")) != IDOK)
+        return;
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    bool ok = false;
+    const int next = box.value.trimmed().toInt(&ok);
+    if (!ok || !SetNextReceiptNumber(db, next))
+        Tell(QStringLiteral("RECEIPTS_NUMBERING_NOT_CHANGED"),
+             QStringLiteral("The receipt numbering was not changed: the number must be a whole number above the "
+                            "last receipt number used."));
+}
+
+void CSettingsPageDb::OnVacuum()
+{
+    if (CMessageBoxDlg(this).Show(settingsText("VACCUM_ASK"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+        return;
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    const bool failed = db->Execute(QStringLiteral("VACUUM")) != 0;
+    CMessageBoxDlg(this).Show(settingsText(failed ? "VACCUM_ERROR" : "VACCUM_OK"), QString(), CMessageBoxDlg::Ok);
+}

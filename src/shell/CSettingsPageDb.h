@@ -1,0 +1,48 @@
+// The database page of the settings dialog. It has no values of its own; each
+// button acts at once and is not undone by Cancel: moving the database file to
+// another folder, opening another database file, setting the number of the
+// next receipt, and compacting the database.
+#pragma once
+
+#include "shell/CSettingsPage.h"
+
+#include <functional>
+#include <memory>
+
+namespace Ui { class CSettingsPageDb; }
+namespace SQLite { class Database; }
+
+class CSettingsPageDb : public CSettingsPage {
+    Q_OBJECT
+public:
+    CSettingsPageDb(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent = nullptr);
+    ~CSettingsPageDb() override;
+
+    enum Control : int { ChangeFolder = 1055, OpenExternal = 1056, ResetReceiptNumbering = 1341, Vacuum = 1456 };
+
+    // Called after another database file was opened, so that every page shows its settings.
+    std::function<void()> onDatabaseChanged;
+
+    void OnChangeFolder();
+    void OnOpenExternal();
+    void OnResetReceiptNumbering();
+    void OnVacuum();
+
+    // Moves the file: a rename where the system can, else a copy under a
+    // temporary name, renamed when whole, and then the removal of the old file.
+    // On failure the old file is where it was and no other copy is left.
+    static bool MoveDatabaseFile(const QString& from, const QString& to);
+
+    // Makes the next receipt get the given number, in one transaction. False
+    // (and nothing changed) when receipts have reached that number already.
+    static bool SetNextReceiptNumber(SQLite::Database* db, int next);
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+
+    void Tell(const QString& key, const QString& english);
+
+    std::unique_ptr<Ui::CSettingsPageDb> ui_;
+};

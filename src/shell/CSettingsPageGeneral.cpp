@@ -1,0 +1,96 @@
+#include "shell/CSettingsPageGeneral.h"
+
+#include "calendar/CivilDateFormat.h"
+#include "core/LanguageDocument.h"
+#include "settings/Velmo2Settings.h"
+#include "platform/LeadingNumber.h"
+#include "ui_CSettingsPageGeneral.h"
+
+#include <cmath>
+
+CSettingsPageGeneral::CSettingsPageGeneral(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
+    : CSettingsPage(SettingsPageTemplates::General, database, settings, parent)
+    , ui_(std::make_unique<Ui::CSettingsPageGeneral>())
+{
+    ui_->setupUi(body());
+}
+
+CSettingsPageGeneral::~CSettingsPageGeneral() = default;
+
+bool CSettingsPageGeneral::OnInitDialog()
+{
+    CSettingsPage::OnInitDialog();
+    FillLists();
+    return true;
+}
+
+void CSettingsPageGeneral::FillLists()
+{
+    const struct {
+        const char* key;
+        const char* tabs;
+        QChar symbol;
+        int data;
+    } currencies[] = {
+        {"NONE", "\t\t", u' ', -1},
+        {"NIS", "\t\t", QChar(0x20AA), 0},
+        {"DOLLAR", "\t\t", u'$', 1},
+        {"USD", "\t", u'$', 2},
+        {"EURO", "\t\t", QChar(0x20AC), 3},
+    };
+    ui_->c1067->clear();
+    for (const auto& currency : currencies) {
+        auto* item = new QListWidgetItem(Translate(QStringLiteral("Currency"), QString::fromLatin1(currency.key))
+                                         + QString::fromLatin1(currency.tabs) + currency.symbol);
+        item->setData(Qt::UserRole, currency.data);
+        ui_->c1067->addItem(item);
+    }
+
+    const struct {
+        const char* text;
+        int data;
+    } formats[] = {
+        {"dd/mm/yyyy", 0}, {"dd-mm-yyyy", 1}, {"mm/dd/yyyy", 10}, {"mm-dd-yyyy", 11}, {"yyyy/mm/dd", 20}, {"yyyy-mm-dd", 21},
+    };
+    ui_->c1597->clear();
+    for (const auto& format : formats)
+        ui_->c1597->addItem(QString::fromLatin1(format.text), format.data);
+}
+
+void CSettingsPageGeneral::LoadFromSettings()
+{
+    const Velmo2Settings& s = *m_settings;
+    int currencyRow = 0;
+    for (int row = 0; row < ui_->c1067->count(); ++row) {
+        if (ui_->c1067->item(row)->data(Qt::UserRole).toInt() == s.CurrencyType) {
+            currencyRow = row;
+            break;
+        }
+    }
+    ui_->c1067->setCurrentRow(currencyRow);
+    SetDlgItemText(GiftAmount, QString::asprintf("%.2f", s.Gift_Amount));
+    SetDlgItemText(GiftComment, s.Gift_Comment);
+    CheckDlgButton(FeesRemind, s.FeesRemind ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(s.Filter_Default_Year == 2 ? HebrewYear : CivilYear, BST_CHECKED);
+    const int format = ui_->c1597->findData(s.ShortCivilDateFormat);
+    ui_->c1597->setCurrentIndex(format >= 0 ? format : 0);
+    CheckDlgButton(s.MemorialsRecurInAdarA ? AdarA : AdarB, BST_CHECKED);
+}
+
+void CSettingsPageGeneral::SaveToSettings()
+{
+    Velmo2Settings& s = *m_settings;
+    if (QListWidgetItem* item = ui_->c1067->currentItem())
+        s.CurrencyType = item->data(Qt::UserRole).toInt();
+    s.Gift_Amount = std::fabs(LeadingDecimal(GetDlgItemText(GiftAmount)));
+    s.Gift_Comment = GetDlgItemText(GiftComment);
+    s.FeesRemind = IsDlgButtonChecked(FeesRemind);
+    if (IsDlgButtonChecked(CivilYear))
+        s.Filter_Default_Year = 1;
+    else if (IsDlgButtonChecked(HebrewYear))
+        s.Filter_Default_Year = 2;
+    if (ui_->c1597->currentIndex() >= 0)
+        s.ShortCivilDateFormat = ui_->c1597->currentData().toInt();
+    s.MemorialsRecurInAdarA = IsDlgButtonChecked(AdarA);
+    CivilDateFormatCode = s.ShortCivilDateFormat;
+}

@@ -1,0 +1,155 @@
+#include "shell/CSettingsPageReports.h"
+
+#include "settings/Velmo2Settings.h"
+#include "platform/CDC.h"
+#include "ui/CDecimalSpinCtrl.h"
+#include "ui_CSettingsPageReports.h"
+
+#include <QColorDialog>
+#include <QFontComboBox>
+
+namespace {
+
+const int colorButtons[] = {CSettingsPageReports::HeaderColor, CSettingsPageReports::HeaderBackground,
+                            CSettingsPageReports::LineColor, CSettingsPageReports::LineBackground,
+                            CSettingsPageReports::AltLineColor, CSettingsPageReports::AltLineBackground};
+
+// Each spin with the edit it steps.
+const struct {
+    int spin;
+    int edit;
+} spins[] = {{1570, 1559}, {1393, 1565}, {1594, 1593}, {1598, 1597}, {1602, 1601}, {1606, 1605}};
+
+} // namespace
+
+CSettingsPageReports::CSettingsPageReports(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
+    : CSettingsPage(SettingsPageTemplates::Reports, database, settings, parent)
+    , ui_(std::make_unique<Ui::CSettingsPageReports>())
+    , m_texts(FindLanguageSection(QStringLiteral("SettingsPageReports")))
+{
+    ui_->setupUi(body());
+    for (int id : colorButtons)
+        onCommand(id, [this, id] { ChooseColor(id); });
+}
+
+CSettingsPageReports::~CSettingsPageReports() = default;
+
+bool CSettingsPageReports::OnInitDialog()
+{
+    CSettingsPage::OnInitDialog();
+    InitControls();
+    return true;
+}
+
+CDecimalSpinCtrl* CSettingsPageReports::spin(int id) const
+{
+    return dynamic_cast<CDecimalSpinCtrl*>(item(id));
+}
+
+void CSettingsPageReports::InitControls()
+{
+    for (const auto& pair : spins) {
+        CDecimalSpinCtrl* control = spin(pair.spin);
+        control->SetBuddy(qobject_cast<QLineEdit*>(item(pair.edit)));
+        control->precision = 2;
+        control->trimZeros = true;
+        control->SetRange(0.0, 150.0, 1.0);
+    }
+    const QString sample = Translate(QStringLiteral("Global"), QStringLiteral("FONT_FACE_SAMPLE"));
+    for (int id : {HeaderFont, LineFont}) {
+        if (!sample.isEmpty())
+            item(id)->setToolTip(sample);
+    }
+    const struct {
+        const char* key;
+        std::initializer_list<int> ids;
+    } labels[] = {
+        {"GROUP_HEADING", {1575}}, {"GROUP_LINE", {1576}}, {"GROUP_ALTLINE", {1577}}, {"MM", {1580}}, {"MM2", {1581}},
+        {"FONT_SIZE", {1578, 1579}}, {"FONT_COLOR", {1582, 1583, 1584}}, {"BG_COLOR", {1585, 1586, 1587}},
+        {"BOLD", {1561, 1567}}, {"ITALIC", {1562, 1568}}, {"UNDERLINE", {1563, 1569}},
+    };
+    for (const auto& label : labels) {
+        const QString text = m_texts.TranslateInSection(QString::fromLatin1(label.key));
+        if (text.isEmpty())
+            continue;
+        for (int id : label.ids) {
+            if (auto* group = qobject_cast<QGroupBox*>(item(id)))
+                group->setTitle(text);
+            else
+                SetDlgItemText(id, text);
+        }
+    }
+}
+
+COLORREF CSettingsPageReports::ButtonColor(int id) const
+{
+    return item(id)->property("colorRef").toUInt();
+}
+
+void CSettingsPageReports::SetButtonColor(int id, COLORREF color)
+{
+    QWidget* button = item(id);
+    button->setProperty("colorRef", uint(color));
+    button->setStyleSheet(QStringLiteral("background-color: %1;").arg(qColorFrom(color).name()));
+}
+
+void CSettingsPageReports::ChooseColor(int id)
+{
+    const QColor chosen = QColorDialog::getColor(qColorFrom(ButtonColor(id)), this);
+    if (chosen.isValid())
+        SetButtonColor(id, colorRefFrom(chosen));
+}
+
+void CSettingsPageReports::LoadFromSettings()
+{
+    const ReportSettings& r = m_settings->DefaultReportSettings;
+    ui_->c1560->setCurrentFont(QFont(r.HeaderFontFace));
+    ui_->c1560->setEditText(r.HeaderFontFace);
+    spin(HeaderSize)->SetValue(r.HeaderFontSize);
+    CheckDlgButton(HeaderBold, r.HeaderFontBold);
+    CheckDlgButton(HeaderItalic, r.HeaderFontItalic);
+    CheckDlgButton(HeaderUnderline, r.HeaderFontUnderline);
+    SetButtonColor(HeaderColor, r.HeaderFontColor);
+    SetButtonColor(HeaderBackground, r.HeaderBgColor);
+    ui_->c1566->setCurrentFont(QFont(r.LineFontFace));
+    ui_->c1566->setEditText(r.LineFontFace);
+    spin(LineSize)->SetValue(r.LineFontSize);
+    CheckDlgButton(LineBold, r.LineFontBold);
+    CheckDlgButton(LineItalic, r.LineFontItalic);
+    CheckDlgButton(LineUnderline, r.LineFontUnderline);
+    SetButtonColor(LineColor, r.LineFontColor);
+    SetButtonColor(LineBackground, r.LineBgColor);
+    SetButtonColor(AltLineColor, r.AltLineFontColor);
+    SetButtonColor(AltLineBackground, r.AltLineBgColor);
+    spin(MarginLeft)->SetValue(r.PageMarginLeft);
+    spin(MarginTop)->SetValue(r.PageMarginTop);
+    spin(MarginRight)->SetValue(r.PageMarginRight);
+    spin(MarginBottom)->SetValue(r.PageMarginBottom);
+    CheckDlgButton(HideWebsite, r.HideSoftwareWebsiteUrl);
+}
+
+void CSettingsPageReports::SaveToSettings()
+{
+    ReportSettings& r = m_settings->DefaultReportSettings;
+    r.HeaderFontFace = ui_->c1560->currentText();
+    r.HeaderFontSize = float(spin(HeaderSize)->GetValue());
+    r.HeaderFontBold = IsDlgButtonChecked(HeaderBold);
+    r.HeaderFontItalic = IsDlgButtonChecked(HeaderItalic);
+    r.HeaderFontUnderline = IsDlgButtonChecked(HeaderUnderline);
+    r.HeaderFontColor = ButtonColor(HeaderColor);
+    r.HeaderBgColor = ButtonColor(HeaderBackground);
+    r.LineFontFace = ui_->c1566->currentText();
+    r.LineFontSize = float(spin(LineSize)->GetValue());
+    r.LineFontBold = IsDlgButtonChecked(LineBold);
+    r.LineFontItalic = IsDlgButtonChecked(LineItalic);
+    r.LineFontUnderline = IsDlgButtonChecked(LineUnderline);
+    r.LineFontColor = ButtonColor(LineColor);
+    r.LineBgColor = ButtonColor(LineBackground);
+    r.AltLineFontColor = ButtonColor(AltLineColor);
+    r.AltLineBgColor = ButtonColor(AltLineBackground);
+    r.PageMarginLeft = float(spin(MarginLeft)->GetValue());
+    r.PageMarginTop = float(spin(MarginTop)->GetValue());
+    r.PageMarginRight = float(spin(MarginRight)->GetValue());
+    r.PageMarginBottom = float(spin(MarginBottom)->GetValue());
+    r.HideSoftwareWebsiteUrl = IsDlgButtonChecked(HideWebsite);
+}

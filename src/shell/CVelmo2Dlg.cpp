@@ -1,0 +1,418 @@
+#include "shell/CVelmo2Dlg.h"
+
+#include "calendar/VekLocationRows.h"
+#include "ui/CInputBoxDlg.h"
+#include "app/CVelmo2App.h"
+#include "core/DirectionalIsolate.h"
+#include "core/LanguageDocument.h"
+#include "app/ProductTitle.h"
+#include "core/SQLiteDatabase.h"
+#include "settings/Velmo2Settings.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
+#include "platform/Profile.h"
+#include "shell/Backups.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CBackupsDlg.h"
+#include "ui/CFontStatic.h"
+#include "shell/GetVersionString.h"
+#include "shell/CPasswordSettingsDlg.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSynagogueDetailsDlg.h"
+#include "ui/DialogTemplates.h"
+#include "shell/FeeReminder.h"
+#include "ui/ListHelpers.h"
+#include "ui_CVelmo2Dlg.h"
+
+#include <QDesktopServices>
+#include <QToolButton>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+CVelmo2App* app() { return AfxGetApp(); }
+
+} // namespace
+
+CVelmo2Dlg::CVelmo2Dlg()
+    : CSKDialog(DialogTemplates::CVelmo2Dlg, nullptr)
+    , ui_(std::make_unique<Ui::CVelmo2Dlg>())
+{
+    ui_->setupUi(body());
+    bindCommands();
+    onMessage(CBalloonHelp::destroyedMessage(), [this](WPARAM, LPARAM) -> LRESULT {
+        exitArmed_ = false;
+        return 0;
+    });
+}
+
+CVelmo2Dlg::~CVelmo2Dlg()
+{
+    if (balloon_)
+        balloon_->deleteLater();
+}
+
+void CVelmo2Dlg::bindCommands()
+{
+    // The working windows of the other subsystems open from these buttons as
+    // those windows are built; until then a press opens nothing.
+    for (int id : { QueueAliot, ManageQueues, MemberPreferences, Diary, HebrewCalendar, Members, SeatsMapping,
+                    MembersIndex, Presentation, BookKeeping, BankAccounts })
+        onCommand(id, [] { });
+    onCommand(PrintSettings, [this] {
+        runCommand(PrintSettings, QString(), true, [this] {
+            AutoOpenDatabase::AutoIncrement guard(&app()->database);
+            CSynagogueDetailsDlg(this, &app()->database).DoModal();
+        });
+    });
+    onCommand(Settings, &CVelmo2Dlg::openSettings);
+    onCommand(PasswordSettings, &CVelmo2Dlg::openPasswordSettings);
+    onCommand(Backups, &CVelmo2Dlg::openBackups);
+    onCommand(About, [this] { runCommand(About, QStringLiteral("Welcome.htm"), false, [this] { CAboutDlg(this).DoModal(); }); });
+    onCommand(Exit, &CVelmo2Dlg::ConfirmExit);
+    onCommand(Help, [] { app()->OnHelp(); });
+}
+
+void CVelmo2Dlg::runCommand(int, const QString& helpTopic, bool saveSettings, const std::function<void()>& open)
+{
+    if (!helpTopic.isEmpty())
+        app()->helpTopic = helpTopic;
+    open();
+    if (!helpTopic.isEmpty())
+        app()->helpTopic = QStringLiteral("Main.htm");
+    if (saveSettings)
+        app()->SaveSettings();
+}
+
+bool CVelmo2Dlg::OnInitDialog()
+{
+    SetSkin(0);
+    app()->helpTopic = QStringLiteral("Main.htm");
+
+    const QImage picture(QStringLiteral(":/bitmaps/119.png"));
+    ui_->c1192->setPixmap(QPixmap::fromImage(picture.isNull() ? DefaultMainPicture() : picture));
+    ui_->c1385->hasBackground = true;
+    ui_->c1385->backgroundColor = backgroundColor();
+    ui_->c1385->SetFontStyle(QStringLiteral("Tahoma"), 20, RGB(0, 0, 0), CFontStatic::Bold | CFontStatic::Antialiased);
+    SetDlgItemText(Version, GetVersionString(QStringLiteral("ProductVersion")));
+    // Image buttons a shade darker than the background, as the skin wants.
+    const QColor face = QColor(backgroundColor() & 0xFF, (backgroundColor() >> 8) & 0xFF, (backgroundColor() >> 16) & 0xFF).darker(110);
+    for (auto* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(RGB(face.red(), face.green(), face.blue()));
+    ui_->c57670->setIcon(HelpPicture(28));
+    ui_->c57670->setIconSize(QSize(28, 28));
+    ui_->c57671->setIcon(PadlockPicture(40));
+    ui_->c57671->setIconSize(QSize(40, 40));
+    for (QToolButton* button : { ui_->c57670, ui_->c57671 }) {
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+    }
+    ShowAsLink(ui_->c1462, QUrl::fromUserInput(ui_->c1462->text()).toString());
+
+    UpdateTitle(shownDatabasePath);
+    setTitleStatic();
+    AskPassword();
+    if (isEnded())
+        return true;
+    if (app()->settings.IdleTimeOut >= 1) {
+        idleCounter_ = 0;
+        SetTimer(IdleTimer, 1000);
+    }
+    LoadVekLocations();
+    if (Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0)
+        SetTimer(WelcomeTimer, 100);
+    automaticBackup();
+    if (shownDatabasePath.isEmpty() && app()->settings.FeesRemind)
+        RemindFeeCharges();
+    return true;
+}
+
+void CVelmo2Dlg::setTitleStatic()
+{
+    SetDlgItemText(SynagogueTitle, GetSynagogueTitle());
+}
+
+void CVelmo2Dlg::UpdateTitle(const QString& databasePath)
+{
+    shownDatabasePath = databasePath;
+    if (databasePath.isEmpty()) {
+        SetCaption(QString(), true);
+        SetWindowText(GetProductName());
+    } else {
+        const QString title = QStringLiteral("%1 - %2").arg(GetProductName(), IsolateLeftToRight(databasePath));
+        SetCaption(title, false);
+        SetWindowText(title);
+    }
+}
+
+void CVelmo2Dlg::ShowDatabaseOpenError(const QString& text)
+{
+    ShowBalloon(this, QString(), text, IDI_ERROR, CBalloonHelp::unSHOW_CLOSE_BUTTON, 10000);
+}
+
+void CVelmo2Dlg::AskPassword()
+{
+    const Velmo2Settings& settings = app()->settings;
+    if (!settings.HasIdlePassword())
+        return;
+    CInputBoxDlg box(nullptr);
+    box.password = true;
+    const QString prompt = Translate(QStringLiteral("Security"), firstPrompt_ ? QStringLiteral("ASK_PASSWORD_FIRST") : QStringLiteral("ASK_PASSWORD_IDLE"));
+    for (;;) {
+        box.value.clear();
+        if (box.Show(prompt, QString(), QString()) != IDOK) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        if (settings.CheckIdlePassword(box.value)) {
+            firstPrompt_ = false;
+            return;
+        }
+    }
+}
+
+void CVelmo2Dlg::LoadVekLocations()
+{
+    AutoOpenDatabase::AutoIncrement guard(&app()->database);
+    locations = ::LoadVekLocations(app()->database.GetDatabase());
+}
+
+void CVelmo2Dlg::OnTimer(UINT id)
+{
+    switch (id) {
+    case ExitTimer:
+        KillTimer(ExitTimer);
+        exitArmed_ = false;
+        break;
+    case WelcomeTimer:
+        KillTimer(WelcomeTimer);
+        showNormal();
+        if (screen())
+            move(screen()->availableGeometry().center() - rect().center());
+        showAbout();
+        break;
+    case IdleTimer:
+        if (idleCounter_ >= app()->settings.IdleTimeOut) {
+            idleCounter_ = -1;
+            AskPassword();
+            idleCounter_ = 0;
+        } else if (idleCounter_ != -1) {
+            ++idleCounter_;
+        }
+        break;
+    }
+}
+
+void CVelmo2Dlg::showAbout()
+{
+    app()->helpTopic = QStringLiteral("Welcome.htm");
+    CAboutDlg(this).DoModal();
+    app()->helpTopic = QStringLiteral("Main.htm");
+}
+
+void CVelmo2Dlg::ConfirmExit()
+{
+    if (exitArmed_) {
+        EndDialog(IDOK);
+        return;
+    }
+    ShowBalloon(item(Exit), QString(), Translate(QStringLiteral("Velmo2"), QStringLiteral("EXIT_VELMORA_CONFIRM")), IDI_QUESTION,
+                CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unCLOSE_ON_LBUTTON_UP, 5000);
+    SetTimer(ExitTimer, 5000);
+    exitArmed_ = true;
+}
+
+void CVelmo2Dlg::ShowBalloon(QWidget* parent, const QString& title, const QString& text, int icon, unsigned options, int timeoutMs)
+{
+    if (LanguageDocument::rightToLeft)
+        options |= CBalloonHelp::unRTL_LAYOUT;
+    balloon_ = CBalloonHelp::LaunchBalloon(title, text, QPoint(0, 0), icon, options, parent ? parent : this, QString(),
+                                           unsigned(timeoutMs), this);
+}
+
+void CVelmo2Dlg::openSettings()
+{
+    runCommand(Settings, QStringLiteral("Settings.htm"), true, [this] {
+        CSettingsMainDlg dialog(this, &app()->database);
+        if (dialog.DoModal() != IDOK)
+            return;
+        // The synagogue's name or its pattern may have changed; another
+        // language reopens everything in it.
+        setTitleStatic();
+        if (restartRequested_)
+            EndDialog(IDOK);
+    });
+}
+
+void CVelmo2Dlg::openPasswordSettings()
+{
+    AutoOpenDatabase::AutoIncrement guard(&app()->database);
+    CPasswordSettingsDlg dialog(this);
+    dialog.database = app()->database.GetDatabase();
+    dialog.settings = &app()->settings;
+    if (dialog.DoModal() == IDOK) {
+        if (app()->settings.IdleTimeOut <= 0) {
+            KillTimer(IdleTimer);
+            idleCounter_ = -1;
+        } else {
+            SetTimer(IdleTimer, 1000);
+            idleCounter_ = 0;
+        }
+    }
+    app()->SaveSettings();
+}
+
+void CVelmo2Dlg::openBackups()
+{
+    runCommand(Backups, QStringLiteral("Backups.htm"), false, [this] {
+        CBackupsDlg dialog(this);
+        dialog.settings = &app()->settings;
+        dialog.DoModal();
+    });
+}
+
+void CVelmo2Dlg::automaticBackup()
+{
+    Velmo2Settings& settings = app()->settings;
+    if (app()->newDatabaseFile)
+        return;
+    const CivilDate today = TodayCivilDate();
+    if (!AutomaticBackupDue(settings.Backup_Mode, settings.Backup_Last, today))
+        return;
+    if (!DoBackup(false).isEmpty()) {
+        settings.Backup_Last = QStringLiteral("%1-%2-%3").arg(today.year, 4, 10, QLatin1Char('0'))
+                                   .arg(today.month, 2, 10, QLatin1Char('0')).arg(today.day, 2, 10, QLatin1Char('0'));
+        return;
+    }
+    ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERROR")), Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")),
+                IDI_ERROR, BackupBalloonOptions, 5000);
+}
+
+void CVelmo2Dlg::RemindFeeCharges()
+{
+    AutoOpenDatabase::AutoIncrement guard(&app()->database);
+    const QList<DueFee> fees = FindDueFees(app()->database.GetDatabase(), TodayCivilDate());
+    if (fees.isEmpty())
+        return;
+    ShowBalloon(this, Translate(QStringLiteral("Velmo2"), QStringLiteral("REMINDER")), FeeReminderText(fees), IDI_INFORMATION,
+                BackupBalloonOptions, 5000);
+}
+
+void CVelmo2Dlg::OnCancel()
+{
+    // Only the close box and the system menu get here: Esc is kept out below.
+    EndDialog(IDCANCEL);
+}
+
+void CVelmo2Dlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QString about = Translate(QStringLiteral("Global"), QStringLiteral("ABOUT_VELMORA2"));
+    if (about.isEmpty() || event->pos().y() >= frameWidths().top()) {
+        CSKDialog::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(about, this, [this] { showAbout(); });
+    menu.exec(event->globalPos());
+}
+
+void CVelmo2Dlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    CSKDialog::keyPressEvent(event);
+}
+
+QImage CVelmo2Dlg::DefaultMainPicture()
+{
+    QImage image(220, 180, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A synagogue front: walls, a domed roof, arched windows and a door.
+    p.setPen(QPen(QColor(90, 70, 40), 2));
+    p.setBrush(QColor(235, 220, 185));
+    p.drawRect(30, 70, 160, 100);
+    p.setBrush(QColor(160, 120, 70));
+    QPainterPath roof;
+    roof.moveTo(20, 72);
+    roof.lineTo(110, 28);
+    roof.lineTo(200, 72);
+    roof.closeSubpath();
+    p.drawPath(roof);
+    p.setBrush(QColor(70, 110, 170));
+    for (int x : { 50, 150 })
+        p.drawRoundedRect(x, 95, 20, 35, 10, 10);
+    p.setBrush(QColor(120, 80, 40));
+    p.drawRoundedRect(95, 120, 30, 50, 15, 15);
+    // A six-pointed star above the door.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 70, 150), 2));
+    const QPointF c(110, 88);
+    const double r = 12;
+    for (int t = 0; t < 2; ++t) {
+        QPolygonF tri;
+        for (int k = 0; k < 3; ++k) {
+            const double a = (t * 60 + k * 120 - 90) * M_PI / 180;
+            tri << QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        }
+        p.drawPolygon(tri);
+    }
+    return image;
+}
+
+void ShowAsLink(QLabel* label, const QString& url)
+{
+    label->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), label->text().toHtmlEscaped()));
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    label->setOpenExternalLinks(true);
+}
+
+QPixmap HelpPicture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 60, 140), 1.5));
+    p.setBrush(QColor(60, 110, 200));
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(size * 2 / 3);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("?"));
+    return pixmap;
+}
+
+QPixmap PadlockPicture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size;
+    p.setPen(QPen(QColor(110, 110, 120), w / 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(w * 0.28, w * 0.08, w * 0.44, w * 0.5), 0, 180 * 16);
+    p.drawLine(QPointF(w * 0.28, w * 0.33), QPointF(w * 0.28, w * 0.45));
+    p.drawLine(QPointF(w * 0.72, w * 0.33), QPointF(w * 0.72, w * 0.45));
+    p.setPen(QPen(QColor(140, 100, 20), 1.5));
+    p.setBrush(QColor(230, 180, 50));
+    p.drawRoundedRect(QRectF(w * 0.16, w * 0.44, w * 0.68, w * 0.5), w * 0.08, w * 0.08);
+    p.setBrush(QColor(90, 60, 10));
+    p.drawEllipse(QPointF(w * 0.5, w * 0.64), w * 0.06, w * 0.06);
+    p.drawRect(QRectF(w * 0.48, w * 0.66, w * 0.04, w * 0.14));
+    return pixmap;
+}

@@ -1,0 +1,75 @@
+#include "ui/CMessageBoxDlg.h"
+
+#include "ui/DialogText.h"
+#include "platform/widgets/CButtonST.h"
+#include "platform/CDC.h"
+#include "ui_CMessageBoxDlg.h"
+
+CMessageBoxDlg::CMessageBoxDlg(QWidget* parent)
+    : CSKDialog(DialogTemplates::CMessageBoxDlg, parent)
+    , ui_(std::make_unique<Ui::CMessageBoxDlg>())
+{
+    ui_->setupUi(body());
+    onCommand(IDYES, [this] { EndDialog(IDYES); });
+    onCommand(IDNO, [this] { EndDialog(IDNO); });
+}
+
+CMessageBoxDlg::~CMessageBoxDlg() = default;
+
+int CMessageBoxDlg::Show(const QString& text, const QString& caption, int style)
+{
+    text_ = text;
+    caption_ = caption;
+    style_ = style;
+    if (!caption.isEmpty())
+        skinChoice_ = 1;
+    return DoModal();
+}
+
+bool CMessageBoxDlg::OnInitDialog()
+{
+    SetSkin(skinChoice_);
+
+    QList<int> ids;
+    switch (style_) {
+    case YesNo: ids = {IDYES, IDNO}; break;
+    case Ok: ids = {IDOK}; break;
+    case YesNoCancel: ids = {IDYES, IDNO, IDCANCEL}; break;
+    default: break;
+    }
+    for (int id : {IDOK, IDYES, IDNO, IDCANCEL}) {
+        auto* button = static_cast<CButtonST*>(item(id));
+        button->SetFaceColor(backgroundColor());
+        button->setVisible(false);
+    }
+    SetWindowText(caption_);
+
+    const DialogTextSize text = measureDialogText(item(4000), text_, DT_NOPREFIX);
+    const QMargins frame = frameWidths();
+    const int n = int(ids.size());
+    const QSize button = n > 0 ? item(ids.first())->size() : QSize(0, 0);
+    const int width = std::max(frame.left() + text.width + frame.right() + 10, n * (button.width() + 2) + 28);
+    const int height = frame.top() + button.height() + text.height + frame.bottom() + 15;
+    SetWindowSize(width, height);
+    CenterWindow();
+    const QRect client = GetClientRect();
+    // The text control is as wide as the text; where the buttons make the box
+    // wider it spans the box, so its centred text stays in the middle.
+    MoveDlgItem(4000, QRect(5, 5, std::max(text.width, client.width() - 10), text.height));
+
+    const int x0 = client.width() / 2 - (button.width() * n / 2) - 2 * ((n - 1) / 2);
+    const int y = client.height() - button.height() - 5;
+    for (int k = 0; k < n; ++k) {
+        MoveDlgItem(ids[k], QRect(x0 + k * (button.width() + 2), y, button.width(), button.height()));
+        ShowDlgItem(ids[k], true);
+    }
+    SetDlgItemText(4000, text_);
+    if (n > 0)
+        item(ids.first())->setFocus();
+    return false;
+}
+
+void CMessageBoxDlg::OnCancel()
+{
+    EndDialog(style_ == YesNo ? IDNO : IDCANCEL);
+}

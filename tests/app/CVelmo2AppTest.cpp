@@ -1,0 +1,297 @@
+#include "app/CVelmo2App.h"
+#include "core/LanguageDocument.h"
+#include "core/SQLiteDatabase.h"
+#include "platform/Profile.h"
+#include "platform/ProgramFolder.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+using testsupport::ScratchDir;
+
+namespace {
+
+const QString shippedLanguages = QStringLiteral(VELMORA_SOURCE_DIR "/languages");
+
+// A program folder with (or without) the shipped language files, profile
+// files of its own, and the application's boxes counted instead of shown.
+class CVelmo2AppTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::setOverride(program.path());
+        Profile::setLocations(profile.path() + "/user", { profile.path() + "/system" });
+        LanguageDocument::Clear();
+        CVelmo2App::ShowPlatformError = [this](const QString& text) { platformErrors << text; };
+        CVelmo2App::ShowMessageBox = [this](QWidget*, const QString& text, int) { messages << text; return 1; };
+    }
+    void TearDown() override
+    {
+        CVelmo2App::ShowPlatformError = nullptr;
+        CVelmo2App::ShowMessageBox = nullptr;
+        ProgramFolder::setOverride(QString());
+        Profile::setLocations(QString());
+        LanguageDocument::Clear();
+    }
+
+    void installLanguages()
+    {
+        QDir().mkpath(program.file("Languages"));
+        for (const QString& name : { QStringLiteral("English.xml"), QStringLiteral("Hebrew.xml") })
+            QFile::copy(shippedLanguages + "/" + name, program.file("Languages/" + name));
+    }
+
+    static int count(SQLite::Database& db, const QString& sql)
+    {
+        std::optional<QString> value;
+        db.QueryScalar(sql, value);
+        return value ? value->toInt() : -1;
+    }
+    static QString text(SQLite::Database& db, const QString& sql)
+    {
+        std::optional<QString> value;
+        db.QueryScalar(sql, value);
+        return value.value_or("<none>");
+    }
+
+    ScratchDir program;
+    ScratchDir profile;
+    ScratchDir data;
+    QStringList platformErrors;
+    QStringList messages;
+};
+
+TEST_F(CVelmo2AppTest, DatabasePathRules)
+{
+    const QString documentsFile = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
+    const QString programFile = program.file("Velmora2.dat");
+    QDir().mkpath(data.file("shared"));
+    QDir().mkpath(data.file("locked"));
+    QFile::setPermissions(data.file("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    const struct {
+        const char* what;
+        bool programFileExists;
+        QString folderValue; // empty: no value
+        QString expected;
+        bool valueRemains;
+    } cases[] = {
+        { "nothing anywhere: the documents folder", false, "", documentsFile, false },
+        { "a file beside the program wins over documents", true, "", programFile, false },
+        { "a usable folder value", false, data.file("shared"), data.file("shared/Velmora2.dat"), true },
+        { "a folder value with trailing separators", true, data.file("shared") + "//", data.file("shared/Velmora2.dat"), true },
+        { "a folder that does not exist", false, data.file("gone"), documentsFile, true },
+        { "a read-only folder", true, data.file("locked"), programFile, true },
+        { "the program folder itself: the value is removed", true, program.path() + "/", programFile, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(programFile);
+        if (c.programFileExists)
+            QFile(programFile).open(QIODevice::WriteOnly);
+        Profile::DeleteMachineValue("Database Folder");
+        if (!c.folderValue.isEmpty())
+            ASSERT_TRUE(Profile::WriteMachineString("Database Folder", c.folderValue));
+        EXPECT_EQ(GetDatabasePath(), c.expected);
+        EXPECT_EQ(Profile::contains(Profile::Scope::Machine, "Database Folder"), c.valueRemains);
+    }
+    EXPECT_TRUE(QFileInfo(documentsFile).dir().exists()) << "the documents folder is created";
+}
+
+TEST_F(CVelmo2AppTest, NewFileGetsTablesVersionGuestAndQueueTypesOnce)
+{
+    installLanguages();
+    const QString path = data.file("new.dat");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        CVelmo2App app;
+        EXPECT_EQ(app.InitInstance({ path }), 0);
+        EXPECT_EQ(app.databaseVersion, 52);
+        EXPECT_TRUE(app.databasePathOverride.isEmpty()) << "cleared when the pass ends";
+    }
+    EXPECT_TRUE(platformErrors.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+
+    SQLite::Database db;
+    ASSERT_EQ(db.Open(path), 0);
+    EXPECT_EQ(count(db, "select count(*) from sqlite_master where type='table' and name not like 'sqlite_%'"), 33);
+    EXPECT_EQ(text(db, "select value from settings where name='dbver'"), "52");
+    EXPECT_EQ(count(db, "select count(*) from members"), 1);
+    EXPECT_EQ(text(db, "select fname from members where id=0"), QStringLiteral("אורח")) << "Hebrew is the default language";
+    EXPECT_EQ(count(db, "select count(*) from queue_type"), 5);
+    EXPECT_EQ(text(db, "select group_concat(desc, '|') from (select desc from queue_type order by id)"),
+              QStringLiteral("עלייה לתורה|קריאה בתורה|חזנות|דבר תורה|מפטיר"));
+    EXPECT_EQ(count(db, "select count(*) from aliot_types_to_queue_type"), 11);
+    EXPECT_EQ(text(db, "select group_concat(aliot_types_id) from (select aliot_types_id from aliot_types_to_queue_type "
+                       "where queue_type_id=(select id from queue_type order by id limit 1 offset 4))"), "7");
+    EXPECT_EQ(Profile::GetProfileString("LanguageFile"), "Hebrew.xml");
+    EXPECT_EQ(Profile::GetProfileString("LanguageCode"), "he");
+}
+
+TEST_F(CVelmo2AppTest, GuestFollowsTheProfileLanguage)
+{
+    installLanguages();
+    Profile::WriteProfileInt("Language", 1); // the older choice: English
+    CVelmo2App app;
+    app.InitInstance({ data.file("english.dat") });
+    EXPECT_EQ(app.languageCode, "en");
+    EXPECT_EQ(app.languageFile, "English.xml");
+    EXPECT_EQ(app.helpFile, "English");
+    SQLite::Database db;
+    ASSERT_EQ(db.Open(data.file("english.dat")), 0);
+    EXPECT_EQ(text(db, "select fname from members where id=0"), "Guest");
+}
+
+TEST_F(CVelmo2AppTest, NewerFileKeepsItsVersionAndWarns)
+{
+    installLanguages();
+    const QString path = data.file("newer.dat");
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(path), 0);
+        db.Execute("create table settings (name text primary key, value text); insert into settings values ('dbver', '53')");
+    }
+    CVelmo2App app;
+    app.InitInstance({ path });
+    EXPECT_EQ(app.databaseVersion, 53);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], Translate("Global", "DBVER_LARGER"));
+    EXPECT_FALSE(messages[0].isEmpty());
+    SQLite::Database db;
+    ASSERT_EQ(db.Open(path), 0);
+    EXPECT_EQ(text(db, "select value from settings where name='dbver'"), "53");
+    EXPECT_EQ(count(db, "select count(*) from queue_type"), 0) << "an existing file is not seeded";
+}
+
+TEST_F(CVelmo2AppTest, NoLanguagesFolderShowsTheBilingualErrorOnce)
+{
+    CVelmo2App app;
+    app.InitInstance({ data.file("x.dat") });
+    ASSERT_EQ(platformErrors.size(), 1);
+    EXPECT_TRUE(platformErrors[0].contains("No language files has been found"));
+    EXPECT_TRUE(platformErrors[0].contains(QStringLiteral("לא נמצאו קבצי שפה")));
+    EXPECT_EQ(LanguageDocument::code, "");
+    EXPECT_EQ(LanguageDocument::rightToLeft, 0);
+    EXPECT_TRUE(QFileInfo::exists(data.file("x.dat"))) << "start-up goes on";
+}
+
+TEST_F(CVelmo2AppTest, DamagedHebrewFallsBackToTheNextLanguage)
+{
+    installLanguages();
+    QFile hebrew(program.file("Languages/Hebrew.xml"));
+    ASSERT_TRUE(hebrew.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    hebrew.write("\xEF\xBB\xBF<?xml version=\"1.0\"?><Language language=\"Hebrew\" code=\"he\"><Section name=\"Global\">");
+    hebrew.close();
+
+    CVelmo2App app;
+    app.InitInstance({ data.file("y.dat") });
+    EXPECT_TRUE(platformErrors.isEmpty());
+    EXPECT_EQ(LanguageDocument::code, "en");
+    EXPECT_EQ(app.languageFile, "Hebrew.xml") << "the remembered choice stays";
+    SQLite::Database db;
+    ASSERT_EQ(db.Open(data.file("y.dat")), 0);
+    EXPECT_EQ(text(db, "select fname from members where id=0"), "Guest");
+}
+
+// Stands in for the main window: closes at once, remembers what it saw.
+struct FakeMainWindow : IMainWindow {
+    CVelmo2App* app = nullptr;
+    bool restart = false;
+    int idle = 0;
+    QString overrideSeen;
+    QWidget* widget() override { return nullptr; }
+    int DoModal() override
+    {
+        overrideSeen = app->databasePathOverride;
+        return 1;
+    }
+    int& idleCounter() override { return idle; }
+    bool restartRequested() const override { return restart; }
+    void UpdateTitle(const QString&) override { }
+    void ShowDatabaseOpenError(const QString&) override { }
+    std::optional<QImage> logo;
+    std::optional<QImage>& receiptLogo() override { return logo; }
+};
+
+TEST_F(CVelmo2AppTest, CommandLineNamingTheDefaultFileInOtherCaseIsNoOverride)
+{
+    installLanguages();
+    CVelmo2App app;
+    QString shown = "<unset>";
+    app.SetMainWindowFactory([&]() -> std::unique_ptr<IMainWindow> {
+        struct Recorder : FakeMainWindow {
+            QString* out;
+            int DoModal() override { *out = app->databasePathOverride; return 1; }
+        };
+        auto w = std::make_unique<Recorder>();
+        w->app = &app;
+        w->out = &shown;
+        return w;
+    });
+    app.RunPass({ GetDatabasePath().toUpper() });
+    EXPECT_EQ(shown, "");
+    app.RunPass({ data.file("other.dat") });
+    EXPECT_EQ(shown, data.file("other.dat"));
+}
+
+TEST_F(CVelmo2AppTest, SwitchedFilesAreSeededOnlyWhenNew)
+{
+    installLanguages();
+    CVelmo2App app;
+    app.LoadUiLanguage("English.xml");
+    delete app.SwitchDatabase(data.file("fresh.dat"));
+    EXPECT_EQ(app.databasePathOverride, data.file("fresh.dat"));
+    EXPECT_TRUE(app.newDatabaseFile);
+    delete app.SwitchDatabase(data.file("fresh.dat"));
+    EXPECT_FALSE(app.newDatabaseFile);
+    SQLite::Database db;
+    ASSERT_EQ(db.Open(data.file("fresh.dat")), 0);
+    EXPECT_EQ(count(db, "select count(*) from queue_type"), 5);
+    delete app.SwitchDatabase(GetDatabasePath());
+    EXPECT_TRUE(app.databasePathOverride.isEmpty()) << "the default file needs no override";
+}
+
+TEST_F(CVelmo2AppTest, UnopenableFileIsReportedOverTheMainWindow)
+{
+    installLanguages();
+    CVelmo2App app;
+    app.LoadUiLanguage("English.xml");
+    struct Recorder : FakeMainWindow {
+        QStringList errors;
+        void ShowDatabaseOpenError(const QString& text) override { errors << text; }
+    } window;
+    window.app = &app;
+    app.setMainWindow(&window);
+    app.databasePathOverride = data.file("no/such/folder/x.dat");
+    SQLite::Database db;
+    app.OpenDatabaseConnection(&db);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_NE(db.GetLastError(), 0);
+    EXPECT_EQ(window.errors, QStringList({ Translate("Global", "DB_ACCESS_ERROR") }));
+    app.setMainWindow(nullptr);
+}
+
+TEST_F(CVelmo2AppTest, LanguageChangeRunsAnotherPass)
+{
+    installLanguages();
+    CVelmo2App app;
+    int passes = 0;
+    QStringList overrides;
+    app.SetMainWindowFactory([&]() -> std::unique_ptr<IMainWindow> {
+        auto w = std::make_unique<FakeMainWindow>();
+        w->app = &app;
+        w->restart = ++passes == 1;
+        overrides << app.databasePathOverride;
+        return w;
+    });
+    app.InitInstance({ data.file("z.dat") });
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(overrides, QStringList({ data.file("z.dat"), data.file("z.dat") })) << "the argument holds on every pass";
+}
+
+} // namespace

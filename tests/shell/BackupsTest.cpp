@@ -1,0 +1,163 @@
+#include "AppFixture.h"
+
+#include "settings/Velmo2Settings.h"
+#include "shell/Backups.h"
+#include "ui/BrowseForFolder.h"
+#include "shell/CBackupsDlg.h"
+#include "ui/CDoubleListBox.h"
+
+#include <QDir>
+
+namespace {
+
+class BackupsTest : public AppFixture {
+protected:
+    QStringList backups(const QString& folder)
+    {
+        return QDir(folder).entryList({ "*.dat" }, QDir::Files, QDir::Name);
+    }
+};
+
+TEST(AutomaticBackupDueTest, Rules)
+{
+    const CivilDate sunday(7, 1, 2024), monday(8, 1, 2024), first(1, 2, 2024);
+    const struct {
+        int mode;
+        const char* last;
+        CivilDate today;
+        bool due;
+    } cases[] = {
+        { 0, "", monday, false },
+        { 4, "", monday, false },
+        { 2, "", monday, true },             // never made: at once, whatever the day
+        { 2, "2024-01-01", monday, false },
+        { 2, "2024-01-01", sunday, true },
+        { 1, "2024-01-07", monday, true },
+        { 1, "2024-01-08", monday, false },  // not twice a day
+        { 3, "2024-01-15", first, true },
+        { 3, "2024-02-01", first, false },
+        { 3, "2024-01-15", monday, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AutomaticBackupDue(c.mode, c.last, c.today), c.due) << c.mode << " " << c.last;
+}
+
+TEST_F(BackupsTest, BackupCopiesTheFileInUseAndReopensTheConnection)
+{
+    execute("insert into members (id, fname) values (5, 'Kept')");
+    const QString folder = data.file("Backups");
+    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    SQLite::Database* db = app->database.GetDatabase();
+    ASSERT_TRUE(db && db->IsOpen());
+    const QString made = DoBackup(false);
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_TRUE(made.startsWith(folder)) << "beside the file in use, not the default location";
+    EXPECT_EQ(app->database.GetDatabase(), db) << "the shared object survives";
+    EXPECT_TRUE(db->IsOpen());
+    SQLite::Database copy;
+    ASSERT_EQ(copy.Open(made), 0);
+    std::optional<QString> name;
+    copy.QueryScalar("select fname from members where id=5", name);
+    EXPECT_EQ(name.value_or(""), "Kept");
+}
+
+TEST_F(BackupsTest, FailedCopyLeavesNoBackup)
+{
+    app->databasePathOverride = data.file("missing/none.dat");
+    EXPECT_TRUE(DoBackup(false).isEmpty());
+    EXPECT_TRUE(backups(data.file("missing/Backups")).isEmpty());
+}
+
+TEST_F(BackupsTest, RestoreBringsBackTheDataAfterASafetyBackup)
+{
+    execute("insert into members (id, fname) values (7, 'Before')");
+    const QString first = DoBackup(false);
+    ASSERT_FALSE(first.isEmpty());
+    execute("update members set fname='After' where id=7");
+    QThread::sleep(1); // backups are named by the second
+    QString safety;
+    EXPECT_EQ(RestoreBackup(first, &safety), RestoreResult::Restored);
+    EXPECT_FALSE(safety.isEmpty());
+    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    std::optional<QString> name;
+    app->database.GetDatabase()->QueryScalar("select fname from members where id=7", name);
+    EXPECT_EQ(name.value_or(""), "Before");
+    SQLite::Database saved;
+    ASSERT_EQ(saved.Open(safety), 0);
+    saved.QueryScalar("select fname from members where id=7", name);
+    EXPECT_EQ(name.value_or(""), "After") << "the safety backup holds the data that was replaced";
+}
+
+TEST_F(BackupsTest, RestoreWithoutSafetyBackupChangesNothing)
+{
+    execute("insert into members (id, fname) values (8, 'Current')");
+    const QString first = DoBackup(false);
+    ASSERT_FALSE(first.isEmpty());
+    // A backups folder that cannot be made: a file stands in its way.
+    app->settings.Backup_Folder_Path.clear();
+    QDir(data.file("Backups")).removeRecursively();
+    QFile blocker(data.file("Backups"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(RestoreBackup(first), RestoreResult::SafetyBackupFailed);
+    EXPECT_EQ(scalar("select count(*) from members where fname='Current'"), 1);
+}
+
+TEST_F(BackupsTest, OlderBackupFolderValueMovesIntoTheSettings)
+{
+    const QString older = data.file("older");
+    QDir().mkpath(older);
+    Profile::WriteMachineString("Backup Folder", older + "/");
+    EXPECT_EQ(GetBackupFolder(), older);
+    EXPECT_EQ(app->settings.Backup_Folder_Path, older + "/");
+    EXPECT_FALSE(Profile::contains(Profile::Scope::Machine, "Backup Folder"));
+    EXPECT_EQ(GetBackupFolder(), older) << "the choice is kept";
+}
+
+TEST_F(BackupsTest, WindowListsNewestFirstAndStoresTheMode)
+{
+    const QString folder = data.file("list");
+    QDir().mkpath(folder);
+    app->settings.Backup_Folder_Path = folder;
+    for (const char* name : { "2024_03_15_09_30_00.dat", "2025_01_02_03_04_05.dat", "notes.DAT", "readme.txt" })
+        QFile(folder + "/" + name).open(QIODevice::WriteOnly);
+    app->settings.Backup_Mode = 2;
+    CBackupsDlg dialog;
+    dialog.settings = &app->settings;
+    dialog.Create();
+    CDoubleListBox* list = dialog.list();
+    ASSERT_EQ(list->itemCount(), 3);
+    EXPECT_EQ(list->firstText(0), "0000-00-00 00:00:00") << "notes.DAT sorts last by name, first reversed";
+    EXPECT_EQ(list->firstText(1), "2025-01-02 03:04:05");
+    EXPECT_EQ(list->firstText(2), "2024-03-15 09:30:00");
+    EXPECT_FALSE(dialog.IsDlgItemEnabled(CBackupsDlg::Restore));
+    list->SetCurSel(1);
+    EXPECT_TRUE(dialog.IsDlgItemEnabled(CBackupsDlg::Restore));
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(CBackupsDlg::Weekly));
+
+    dialog.CheckDlgButton(CBackupsDlg::Weekly, BST_UNCHECKED);
+    dialog.CheckDlgButton(CBackupsDlg::Monthly, BST_CHECKED);
+    dialog.pressButton(CBackupsDlg::Close);
+    EXPECT_EQ(app->settings.Backup_Mode, 3);
+
+    const QString chosen = data.file("chosen");
+    QDir().mkpath(chosen);
+    BrowseForFolderAnswer = [&] { return std::optional<QString>(chosen); };
+    dialog.pressButton(CBackupsDlg::ChooseFolder);
+    BrowseForFolderAnswer = nullptr;
+    EXPECT_EQ(app->settings.Backup_Folder_Path, chosen);
+    EXPECT_EQ(dialog.GetDlgItemText(CBackupsDlg::Folder), chosen);
+    EXPECT_EQ(list->itemCount(), 0);
+    app->settings.Backup_Folder_Path = folder;
+
+    Dialog::answerNextModal(IDYES);
+    CBackupsDlg again;
+    again.settings = &app->settings;
+    again.Create();
+    again.list()->SetCurSel(2);
+    again.pressButton(CBackupsDlg::Delete);
+    EXPECT_FALSE(QFile::exists(folder + "/2024_03_15_09_30_00.dat"));
+    EXPECT_EQ(again.list()->itemCount(), 2);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "AppFixture.h"
+
+#include "app/ProductTitle.h"
+#include "settings/Velmo2Settings.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
+#include "shell/CVelmo2Dlg.h"
+
+#include <QTest>
+
+namespace {
+
+// The main window with its timer handler in reach of the tests.
+class TestMainWindow : public CVelmo2Dlg {
+public:
+    using CVelmo2Dlg::OnTimer;
+};
+
+class CVelmo2DlgTest : public AppFixture {
+protected:
+    std::unique_ptr<TestMainWindow> open()
+    {
+        auto window = std::make_unique<TestMainWindow>();
+        app->setMainWindow(window.get());
+        window->Create();
+        return window;
+    }
+};
+
+TEST_F(CVelmo2DlgTest, IdleLockAsksAfterTimeoutPlusOneSeconds)
+{
+    app->settings.SetIdlePassword("Secret");
+    app->settings.IdleTimeOut = 3;
+    Dialog::answerNextModal(IDOK, "secret"); // wrong case: asked again
+    Dialog::answerNextModal(IDOK, "Secret");
+    auto window = open();
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Security", "ASK_PASSWORD_FIRST"));
+    EXPECT_FALSE(window->isEnded());
+    EXPECT_FALSE(window->firstPrompt());
+    EXPECT_EQ(window->idleCounter(), 0);
+    EXPECT_TRUE(window->isTimerRunning(CVelmo2Dlg::IdleTimer));
+
+    for (int tick = 1; tick <= 3; ++tick) {
+        window->OnTimer(CVelmo2Dlg::IdleTimer);
+        EXPECT_EQ(window->idleCounter(), tick);
+    }
+    Dialog::answerNextModal(IDOK, "Secret");
+    window->OnTimer(CVelmo2Dlg::IdleTimer); // the fourth second asks
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Security", "ASK_PASSWORD_IDLE"));
+    EXPECT_EQ(window->idleCounter(), 0);
+
+    // Input resets the count.
+    window->idleCounter() = 2;
+    QTest::mouseMove(window.get(), QPoint(10, 10));
+    QTest::keyClick(window.get(), Qt::Key_Shift);
+    EXPECT_EQ(window->idleCounter(), 0);
+}
+
+TEST_F(CVelmo2DlgTest, CancelledPasswordEndsTheWindow)
+{
+    app->settings.SetIdlePassword("Secret");
+    Dialog::answerNextModal(IDCANCEL);
+    auto window = open();
+    EXPECT_TRUE(window->isEnded());
+    EXPECT_EQ(window->endResult(), IDCANCEL);
+}
+
+TEST_F(CVelmo2DlgTest, NoPasswordNoPromptButTheCounterWraps)
+{
+    app->settings.IdleTimeOut = 2;
+    Dialog::answerNextModal(IDCANCEL); // would end the window if a prompt came
+    auto window = open();
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 1);
+    for (int tick = 0; tick < 3; ++tick)
+        window->OnTimer(CVelmo2Dlg::IdleTimer);
+    EXPECT_EQ(window->idleCounter(), 0);
+    EXPECT_FALSE(window->isEnded());
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 1);
+    Dialog::clearPreAnswers();
+
+    app->settings.IdleTimeOut = 0;
+    auto quiet = open();
+    EXPECT_FALSE(quiet->isTimerRunning(CVelmo2Dlg::IdleTimer));
+    EXPECT_EQ(quiet->idleCounter(), -1);
+}
+
+TEST_F(CVelmo2DlgTest, ExitNeedsTwoPressesWithinFiveSeconds)
+{
+    auto window = open();
+    window->pressButton(CVelmo2Dlg::Exit);
+    EXPECT_FALSE(window->isEnded());
+    EXPECT_TRUE(window->exitArmed());
+    EXPECT_TRUE(window->isTimerRunning(CVelmo2Dlg::ExitTimer));
+    ASSERT_NE(window->balloon(), nullptr);
+
+    window->OnTimer(CVelmo2Dlg::ExitTimer); // five seconds later
+    EXPECT_FALSE(window->exitArmed());
+    EXPECT_FALSE(window->isTimerRunning(CVelmo2Dlg::ExitTimer));
+    window->pressButton(CVelmo2Dlg::Exit);
+    EXPECT_FALSE(window->isEnded()) << "a late press only asks again";
+
+    window->pressButton(CVelmo2Dlg::Exit);
+    EXPECT_TRUE(window->isEnded());
+    EXPECT_EQ(window->endResult(), IDOK);
+}
+
+TEST_F(CVelmo2DlgTest, ClosedBalloonDisarmsTheExit)
+{
+    auto window = open();
+    window->pressButton(CVelmo2Dlg::Exit);
+    ASSERT_TRUE(window->exitArmed());
+    QMetaObject::invokeMethod(window->balloon(), "closeBalloon");
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->exitArmed());
+}
+
+TEST_F(CVelmo2DlgTest, EnterAndEscapeDoNotClose)
+{
+    auto window = open();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_FALSE(window->isEnded());
+    window->close(); // the close box does
+    EXPECT_TRUE(window->isEnded());
+    EXPECT_EQ(window->endResult(), IDCANCEL);
+}
+
+TEST_F(CVelmo2DlgTest, WelcomeBoxOnceWhenSwitchedOn)
+{
+    Profile::WriteProfileInt("ShowWelcome", 1);
+    auto window = open();
+    ASSERT_TRUE(window->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
+    Dialog::answerNextModal(IDOK);
+    window->OnTimer(CVelmo2Dlg::WelcomeTimer);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the about box was shown";
+    EXPECT_FALSE(window->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
+    EXPECT_EQ(app->helpTopic, "Main.htm");
+
+    Profile::WriteProfileInt("ShowWelcome", 0);
+    EXPECT_FALSE(open()->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
+}
+
+TEST_F(CVelmo2DlgTest, TitleShowsTheDatabaseGivenOnTheCommandLine)
+{
+    auto window = open();
+    window->UpdateTitle("/data/other.dat");
+    EXPECT_EQ(window->windowTitle(), "Velmora 2 - /data/other.dat");
+    window->UpdateTitle(QString());
+    EXPECT_EQ(window->windowTitle(), "Velmora 2");
+    app->settings.SynagogueName = "Beth El";
+    app->settings.Synagogue_Format = 2;
+    auto titled = open();
+    EXPECT_EQ(titled->GetDlgItemText(CVelmo2Dlg::SynagogueTitle), "Beth El Synagogue");
+}
+
+TEST_F(CVelmo2DlgTest, AHebrewTitleIsolatesTheDatabasePath)
+{
+    useHebrew();
+    auto window = open();
+    window->UpdateTitle("/tmp/vt/test.dat");
+    EXPECT_EQ(window->windowTitle(), GetProductName() + QStringLiteral(" - \u2066/tmp/vt/test.dat\u2069"));
+    EXPECT_EQ(window->shownDatabasePath, "/tmp/vt/test.dat"); // the path itself stays plain
+}
+
+TEST_F(CVelmo2DlgTest, EveryCommandButtonIsThere)
+{
+    auto window = open();
+    for (int id : { 1301, 1216, 1222, 1091, 1201, 1075, 1338, 1225, 1474, 1043, 1033, 1403, 1032, 1342, 1000, 1113, 1462, 57670, 57671 })
+        EXPECT_NE(window->item(id), nullptr) << id;
+}
+
+TEST_F(CVelmo2DlgTest, EveryCaptionFitsItsButtonInBothLanguages)
+{
+    for (const bool hebrew : { false, true }) {
+        if (hebrew)
+            useHebrew();
+        auto window = open();
+        const auto buttons = window->findChildren<CButtonST*>();
+        ASSERT_FALSE(buttons.isEmpty());
+        for (const CButtonST* button : buttons) {
+            const QSize caption = button->captionSize();
+            EXPECT_LE(caption.width() + 8, button->width()) << button->text().toStdString();
+            EXPECT_LE(caption.height() + 4, button->height()) << button->text().toStdString();
+        }
+    }
+}
+
+TEST_F(CVelmo2DlgTest, PasswordSettingsStartOrStopTheIdleTimer)
+{
+    app->settings.IdleTimeOut = 0;
+    auto window = open();
+    ASSERT_FALSE(window->isTimerRunning(CVelmo2Dlg::IdleTimer));
+    Dialog::answerNextModal(IDOK); // the fields as they are; OK
+    app->settings.IdleTimeOut = 0;
+    window->pressButton(CVelmo2Dlg::PasswordSettings);
+    EXPECT_FALSE(window->isTimerRunning(CVelmo2Dlg::IdleTimer));
+    EXPECT_EQ(window->idleCounter(), -1);
+}
+
+TEST_F(CVelmo2DlgTest, AutomaticBackupWhenDueButNotForANewFile)
+{
+    app->settings.Backup_Mode = 1;
+    app->newDatabaseFile = true;
+    open();
+    EXPECT_FALSE(QDir(data.file("Backups")).exists());
+
+    app->newDatabaseFile = false;
+    open();
+    EXPECT_EQ(QDir(data.file("Backups")).entryList({ "*.dat" }, QDir::Files).size(), 1);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(app->settings.Backup_Last, today.toString("yyyy-MM-dd"));
+    open();
+    EXPECT_EQ(QDir(data.file("Backups")).entryList({ "*.dat" }, QDir::Files).size(), 1) << "once a day";
+}
+
+TEST_F(CVelmo2DlgTest, FeeReminderOnlyForTheDefaultDatabase)
+{
+    execute("insert into member_fees (id, desc, remind, remind_month, remind_day, remind_heb) values (1, 'Yearly', 1, 1, 1, 0)");
+    execute("insert into fee_charges (date, fee_id) values ('2001-01-01', 1)");
+    app->settings.FeesRemind = true;
+    auto withPath = std::make_unique<TestMainWindow>();
+    withPath->UpdateTitle(data.file("Velmora2.dat"));
+    withPath->Create();
+    EXPECT_EQ(withPath->balloon(), nullptr);
+
+    auto window = open();
+    ASSERT_NE(window->balloon(), nullptr);
+    auto* balloon = qobject_cast<CBalloonHelp*>(window->balloon());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->title(), Translate("Velmo2", "REMINDER"));
+    EXPECT_TRUE(balloon->content().contains("Yearly - "));
+}
+
+} // namespace

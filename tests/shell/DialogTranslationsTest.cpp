@@ -1,0 +1,130 @@
+// The Hebrew captions of the forms come from the translation file, which is in
+// force while the language is Hebrew and taken away again for English.
+#include "AppFixture.h"
+
+#include "shell/CAboutDlg.h"
+#include "shell/CBackupsDlg.h"
+#include "shell/CPasswordSettingsDlg.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSynagogueDetailsDlg.h"
+#include "shell/CVelmo2Dlg.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+class DialogTranslationsTest : public AppFixture {
+protected:
+    struct Captions {
+        QString main, about, backups, password;
+    };
+    Captions captionsShown()
+    {
+        CVelmo2Dlg main;
+        app->setMainWindow(&main);
+        CAboutDlg about;
+        CBackupsDlg backups;
+        CPasswordSettingsDlg password;
+        password.settings = &app->settings;
+        Captions shown;
+        for (auto [dialog, id, text] : { std::tuple<Dialog*, int, QString*>{ &main, CVelmo2Dlg::QueueAliot, &shown.main },
+                                         { &about, CAboutDlg::ShowWelcome, &shown.about },
+                                         { &backups, CBackupsDlg::Close, &shown.backups },
+                                         { &password, IDOK, &shown.password } }) {
+            dialog->Create();
+            *text = qobject_cast<QAbstractButton*>(dialog->item(id))->text();
+        }
+        app->setMainWindow(nullptr);
+        return shown;
+    }
+};
+
+TEST_F(DialogTranslationsTest, HebrewCaptionsComeFromTheTranslationFile)
+{
+    useHebrew();
+    const Captions hebrew = captionsShown();
+    EXPECT_EQ(hebrew.main, QStringLiteral("תור עליות\nוכיבודים")); // line breaks kept
+    EXPECT_EQ(hebrew.about, QStringLiteral("הצג מסך זה בעת הפעלת התוכנה"));
+    EXPECT_EQ(hebrew.backups, QStringLiteral("סגירה"));
+    EXPECT_EQ(hebrew.password, QStringLiteral("אישור"));
+}
+
+TEST_F(DialogTranslationsTest, EnglishTakesTheTranslationAwayAgain)
+{
+    useHebrew();
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    installDialogTranslations(LanguageDocument::code);
+    const Captions english = captionsShown();
+    EXPECT_EQ(english.main, QStringLiteral("Aliot and Kibbudim\nQueue"));
+    EXPECT_EQ(english.about, QStringLiteral("Show this screen on program startup"));
+    EXPECT_EQ(english.backups, QStringLiteral("Close"));
+    EXPECT_EQ(english.password, QStringLiteral("OK"));
+}
+
+// One caption of every settings form: the dialog itself, each of its pages
+// (found through the dialog, whose children they are) and the synagogue
+// details, which the settings open.
+struct SettingsCaption {
+    bool synagogueDetails;
+    const char* control;
+    QString hebrew, english;
+};
+
+const SettingsCaption settingsCaptions[] = {
+    {false, "c1", QStringLiteral("שמור וצא"), QStringLiteral("Save && Exit")},
+    {false, "w18", QStringLiteral("אזכרות של אדר בשנה מעוברת"), QStringLiteral("Memorials of Adar in a leap year")},
+    {false, "c1322", QStringLiteral("אפס את גדלי כל החלונות והעמודות"), QStringLiteral("Reset all windows'/columns' sizes")},
+    {false, "w104", QStringLiteral(" תחזוקת מסד הנתונים "), QStringLiteral(" Database Maintenance ")},
+    {false, "c1081", QStringLiteral("שעון קיץ - 3 שעות"), QStringLiteral("Daylight saving clock - 3 hour")},
+    {false, "w46", QStringLiteral("שרת SMTP:"), QStringLiteral("SMTP server:")},
+    {false, "c1588", QStringLiteral("שולי העמוד (מ\"מ)"), QStringLiteral("Page margins (mm)")},
+    {false, "w57", QStringLiteral("שמאל:"), QStringLiteral("Left:")},
+    {true, "c1286", QStringLiteral("הדפס סמל במכתבים"), QStringLiteral("Print logo in letters")},
+};
+
+QString captionOf(const QWidget* form, const char* control)
+{
+    const auto* widget = form->findChild<QWidget*>(QString::fromLatin1(control));
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
+}
+
+class SettingsTranslationsTest : public AppFixture {
+protected:
+    void expectCaptions(QString SettingsCaption::*language)
+    {
+        CSettingsMainDlg settings(nullptr, &app->database);
+        settings.Create();
+        CSynagogueDetailsDlg details(nullptr, &app->database);
+        details.Create();
+        for (const SettingsCaption& caption : settingsCaptions) {
+            const QWidget* form = caption.synagogueDetails ? static_cast<QWidget*>(&details) : &settings;
+            EXPECT_EQ(captionOf(form, caption.control), caption.*language) << caption.control;
+        }
+        details.EndDialog(IDCANCEL);
+        settings.EndDialog(IDCANCEL);
+    }
+};
+
+TEST_F(SettingsTranslationsTest, HebrewCaptionsComeFromTheTranslationFile)
+{
+    useHebrew();
+    expectCaptions(&SettingsCaption::hebrew);
+}
+
+TEST_F(SettingsTranslationsTest, EnglishTakesTheTranslationAwayAgain)
+{
+    useHebrew();
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    installDialogTranslations(LanguageDocument::code);
+    expectCaptions(&SettingsCaption::english);
+}
+
+} // namespace
