@@ -18,9 +18,9 @@ QString insertStatement(int i)
     return QStringLiteral("insert into members (fname, lname, city, phone, birth, comment) "
                           "values('%1', '%2', '%3', '%4', '%5', '%6')")
         .arg(SqlQuote(QStringLiteral("ישראל %1").arg(i)), SqlQuote(QStringLiteral("O'Cohen")),
-             SqlQuote(QStringLiteral("ירושלים")), QStringLiteral("02-555%1").arg(i, 4, 10, QLatin1Char('0')),
-             QStringLiteral("19%1-0%2-1%3").arg(50 + i % 50).arg(1 + i % 9).arg(i % 10),
-             SqlQuote(QStringLiteral("member number %1").arg(i)));
+            SqlQuote(QStringLiteral("ירושלים")), QStringLiteral("02-555%1").arg(i, 4, 10, QLatin1Char('0')),
+            QStringLiteral("19%1-0%2-1%3").arg(50 + i % 50).arg(1 + i % 9).arg(i % 10),
+            SqlQuote(QStringLiteral("member number %1").arg(i)));
 }
 
 void fill(SQLite::Database& db)

@@ -25,10 +25,9 @@ void yearOfTimes(benchmark::State& state, int locationIndex, bool withHolidays)
     for (auto _ : state) {
         CivilDate day(1, 1, 2025);
         for (int i = 0; i < 365; ++i, day = NextCivilDay(day)) {
-            const TimesHoliday holiday = withHolidays ? TimesHolidayOfCivilDate(day, 1) : TimesHoliday{};
+            const TimesHoliday holiday = withHolidays ? TimesHolidayOfCivilDate(day, 1) : TimesHoliday {};
             const TimesOfDayList list = ComputeTimesOfDay(day, offset, settings, location.candle_dif,
-                                                          location.refraction, holiday, location.latitude,
-                                                          location.longitude, location.height);
+                location.refraction, holiday, location.latitude, location.longitude, location.height);
             entries += list.size();
             benchmark::DoNotOptimize(list.constData());
         }

@@ -30,8 +30,10 @@ void fillOldestFile(const QString& path)
     BuildOlderSchema(db, 0);
     db.BeginTransaction();
     for (int i = 1; i <= kMembers; ++i) {
-        db.Execute(QStringLiteral("insert into members (id, fname, lname, birth, wedding, mitzva, parasha, fees, last_alia, ole) "
-                                  "values(%1, 'Member %1', 'O''Name', '19%2-0%3-1%4', '20%2-0%4-2%3', '19%2-0%3-1%4', 'Noach', %5, '2020-01-0%3', %6)")
+        db.Execute(QStringLiteral(
+            "insert into members (id, fname, lname, birth, wedding, mitzva, parasha, fees, last_alia, ole) "
+            "values(%1, 'Member %1', 'O''Name', '19%2-0%3-1%4', '20%2-0%4-2%3', '19%2-0%3-1%4', 'Noach', %5, "
+            "'2020-01-0%3', %6)")
                        .arg(i)
                        .arg(10 + i % 80)
                        .arg(1 + i % 9)
@@ -40,17 +42,20 @@ void fillOldestFile(const QString& path)
                        .arg(i % 2));
     }
     for (int i = 1; i <= kReceipts; ++i)
-        db.Execute(QStringLiteral("insert into receipts (id, member_id, amount, credit_id, date) values(%1, %2, 100, %1, '2015-01-01')")
+        db.Execute(QStringLiteral(
+            "insert into receipts (id, member_id, amount, credit_id, date) values(%1, %2, 100, %1, '2015-01-01')")
                        .arg(i)
                        .arg(1 + i % kMembers));
     for (int i = 1; i <= kCredits; ++i)
-        db.Execute(QStringLiteral("insert into credits (id, member_id, amount, receipt_id, date) values(%1, %2, %3, %4, '2015-01-01')")
+        db.Execute(QStringLiteral(
+            "insert into credits (id, member_id, amount, receipt_id, date) values(%1, %2, %3, %4, '2015-01-01')")
                        .arg(i)
                        .arg(1 + i % kMembers)
                        .arg(i % 2 ? 0 : 50)
                        .arg(i <= kReceipts ? i : -1));
     for (int i = 1; i <= kDebts; ++i)
-        db.Execute(QStringLiteral("insert into debts (id, member_id, amount, date, alia_id) values(%1, %2, 18, '2015-01-01', -1)")
+        db.Execute(QStringLiteral(
+            "insert into debts (id, member_id, amount, date, alia_id) values(%1, %2, 18, '2015-01-01', -1)")
                        .arg(i)
                        .arg(1 + i % kMembers));
     db.CommitTransaction();
@@ -84,8 +89,8 @@ void BM_UpgradeOldestFile(benchmark::State& state)
     }
     state.counters["members"] = kMembers;
     state.counters["bookkeeping rows"] = kCredits + kDebts + kReceipts;
-    state.counters["rows/s"] = benchmark::Counter(double(kMembers + kCredits + kDebts + kReceipts) * state.iterations(),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["rows/s"] = benchmark::Counter(
+        double(kMembers + kCredits + kDebts + kReceipts) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_UpgradeOldestFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RtfHtmlConverterSettings letter;
     RtfHtmlConverter(document.get(), letter).Convert();
-    RtfHtmlConverterSettings everything { true, true, true, true, false };
+    RtfHtmlConverterSettings everything {true, true, true, true, false};
     RtfHtmlConverter(document.get(), everything).Convert();
     return 0;
 }

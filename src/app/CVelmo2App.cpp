@@ -93,7 +93,8 @@ QWidget* AfxGetMainWnd()
 
 QString MissingLanguageFilesText()
 {
-    return QStringLiteral("אירעה שגיאה חמורה: לא נמצאו קבצי שפה!\nA serious error occurred: No language files has been found!");
+    return QStringLiteral(
+        "אירעה שגיאה חמורה: לא נמצאו קבצי שפה!\nA serious error occurred: No language files has been found!");
 }
 
 CVelmo2App::CVelmo2App()
@@ -198,7 +199,8 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
     mainWindow_ = window.get();
     if (mainWindow_)
         mainWindow_->UpdateTitle(databasePathOverride);
-    helpFile = languageCode.compare(QStringLiteral("he"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Hebrew") : QStringLiteral("English");
+    helpFile = languageCode.compare(QStringLiteral("he"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Hebrew")
+                                                                                    : QStringLiteral("English");
     if (mainWindow_)
         mainWindow_->DoModal();
     CloseSession();
@@ -233,7 +235,8 @@ void CVelmo2App::CloseSession()
 QString CVelmo2App::HelpPagePath(const QString& topic) const
 {
     const QString language = helpFile.isEmpty() ? QStringLiteral("Hebrew") : helpFile;
-    return GetProgramSubPath(QStringLiteral("Help/") + language + u'/' + (topic.isEmpty() ? QStringLiteral("Main.htm") : topic));
+    return GetProgramSubPath(
+        QStringLiteral("Help/") + language + u'/' + (topic.isEmpty() ? QStringLiteral("Main.htm") : topic));
 }
 
 void CVelmo2App::OnHelp()
@@ -266,7 +269,8 @@ QString GetDatabasePath()
         return defaultPath;
     const QString path = folder + u'/' + databaseFileName;
     if (samePath(path, programFile) && !Profile::DeleteMachineValue(databaseFolderValue))
-        qWarning("The database folder value could not be removed from %s", qPrintable(Profile::userFile(Profile::Scope::Machine)));
+        qWarning("The database folder value could not be removed from %s",
+            qPrintable(Profile::userFile(Profile::Scope::Machine)));
     return path;
 }
 
@@ -313,8 +317,9 @@ void CVelmo2App::ensureGuestMember(SQLite::Database* db)
 {
     if (!SQLite::Database::IsOpen(db))
         return;
-    db->Execute(QStringLiteral("replace into members (id, fname, lname, mname, deleted, dead) values(0, '%1', '', '', 0, 0)")
-                    .arg(SqlQuote(Translate(QStringLiteral("Global"), QStringLiteral("GUEST")))));
+    db->Execute(
+        QStringLiteral("replace into members (id, fname, lname, mname, deleted, dead) values(0, '%1', '', '', 0, 0)")
+            .arg(SqlQuote(Translate(QStringLiteral("Global"), QStringLiteral("GUEST")))));
 }
 
 void CVelmo2App::showNotice(const QString& text)
@@ -379,20 +384,24 @@ void CVelmo2App::SeedQueueTypes(SQLite::Database* db)
         std::vector<int> aliyahTypes;
     };
     static const QueueType queueTypes[] = {
-        { "ALIA", { 0, 1, 2, 3, 4, 5, 6 } },
-        { "KRIA_BATORAH", { 9 } },
-        { "CHAZANUT", { 10 } },
-        { "DVAR_TORAH", { 11 } },
-        { "MAFTIR", { 7 } },
+        {"ALIA", {0, 1, 2, 3, 4, 5, 6}},
+        {"KRIA_BATORAH", {9}},
+        {"CHAZANUT", {10}},
+        {"DVAR_TORAH", {11}},
+        {"MAFTIR", {7}},
     };
     for (const QueueType& type : queueTypes) {
         const QString name = Translate(QStringLiteral("Queues"), QString::fromLatin1(type.key));
         if (db->Execute(QStringLiteral("insert into queue_type (desc, queue_settings) values('%1', '%2')")
-                            .arg(SqlQuote(name), SqlQuote(queueSettingsXml))) != 0)
+                            .arg(SqlQuote(name), SqlQuote(queueSettingsXml)))
+            != 0)
             continue;
         const qint64 id = db->GetLastInsertRowId();
         for (int aliyahType : type.aliyahTypes)
-            db->Execute(QStringLiteral("insert into aliot_types_to_queue_type (aliot_types_id, queue_type_id) values(%1, %2)").arg(aliyahType).arg(id));
+            db->Execute(
+                QStringLiteral("insert into aliot_types_to_queue_type (aliot_types_id, queue_type_id) values(%1, %2)")
+                    .arg(aliyahType)
+                    .arg(id));
     }
 }
 

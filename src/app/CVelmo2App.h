@@ -16,7 +16,9 @@
 #include <functional>
 #include <memory>
 
-namespace SQLite { class Database; }
+namespace SQLite {
+class Database;
+}
 
 class CVelmo2App {
 public:
@@ -25,15 +27,15 @@ public:
     CVelmo2App(const CVelmo2App&) = delete;
     CVelmo2App& operator=(const CVelmo2App&) = delete;
 
-    QString helpTopic;                          // page shown by the help command
+    QString helpTopic; // page shown by the help command
     QString languageCode = QStringLiteral("he");
     QString languageFile = QStringLiteral("Hebrew.xml");
-    QString helpFile;                           // help folder name of the current language
-    AutoOpenDatabase database;                  // the shared, lazily opened connection holder
-    QString databasePathOverride;               // this pass's file; empty: GetDatabasePath()
-    int databaseVersion = 0;                    // "dbver" of the open database
+    QString helpFile; // help folder name of the current language
+    AutoOpenDatabase database; // the shared, lazily opened connection holder
+    QString databasePathOverride; // this pass's file; empty: GetDatabasePath()
+    int databaseVersion = 0; // "dbver" of the open database
     Velmo2Settings settings;
-    bool newDatabaseFile = true;                // the last open sequence created the file
+    bool newDatabaseFile = true; // the last open sequence created the file
 
     // The start-up routine and the main loop; returns when the user quits.
     // `arguments` are the command line without the program name.

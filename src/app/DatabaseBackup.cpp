@@ -8,8 +8,8 @@ QString BackupFileName(const QDateTime& when)
 {
     const QDate d = when.date();
     const QTime t = when.time();
-    return QString::asprintf("%04d_%02d_%02d_%02d_%02d_%02d.dat", d.year(), d.month(), d.day(), t.hour(),
-                             t.minute(), t.second());
+    return QString::asprintf(
+        "%04d_%02d_%02d_%02d_%02d_%02d.dat", d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
 QString DefaultBackupFolder(const QString& databasePath)

@@ -51,7 +51,8 @@ UpgradeResult UpgradeDatabase(SQLite::Database& database, const UpgradeContext& 
         runSteps(runner, from);
     const bool newer = context.storedVersion > CurrentSchemaVersion;
     if (!newer)
-        runner.run(CurrentSchemaVersion, QStringLiteral("REPLACE INTO settings (name, value) VALUES('dbver', '%1')").arg(CurrentSchemaVersion));
+        runner.run(CurrentSchemaVersion,
+            QStringLiteral("REPLACE INTO settings (name, value) VALUES('dbver', '%1')").arg(CurrentSchemaVersion));
 
     if (!database.CommitTransaction()) {
         const int code = database.GetLastError();

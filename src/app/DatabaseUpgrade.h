@@ -22,10 +22,10 @@ class Database;
 inline constexpr int CurrentSchemaVersion = 52;
 
 struct UpgradeContext {
-    int storedVersion = 0;        // "dbver" as read by the open sequence (0 when missing)
+    int storedVersion = 0; // "dbver" as read by the open sequence (0 when missing)
     bool newDatabaseFile = false; // a file made just now only records the version
-    QString languageCode;         // of the loaded language file; "he" picks Hebrew reading names
-    QString backupFolder;         // the backups window's folder; empty: "Backups" beside the file
+    QString languageCode; // of the loaded language file; "he" picks Hebrew reading names
+    QString backupFolder; // the backups window's folder; empty: "Backups" beside the file
     // The application settings object ("Velmo2Settings"), changed through its
     // keys; the steps that convert settings are left out when it is null.
     IXmlSerializable* settings = nullptr;
@@ -36,17 +36,17 @@ struct UpgradeContext {
 
 struct UpgradeResult {
     enum Status {
-        NotOpen,          // no connection: nothing done
-        UpToDate,         // no step to run (new file, version 52 or newer); dbver written unless newer
-        Upgraded,         // every step ran cleanly and was committed
+        NotOpen, // no connection: nothing done
+        UpToDate, // no step to run (new file, version 52 or newer); dbver written unless newer
+        Upgraded, // every step ran cleanly and was committed
         UpgradedWithErrors, // committed, but some statements failed: see failures
-        BackupFailed,     // the backup copy could not be made: the file is unchanged
-        CommitFailed,     // the transaction was rolled back: the file is unchanged
+        BackupFailed, // the backup copy could not be made: the file is unchanged
+        CommitFailed, // the transaction was rolled back: the file is unchanged
     };
     Status status = NotOpen;
-    int version = 0;        // the version the file carries now
-    QString backupPath;     // the copy made before changing the file
-    QStringList failures;   // "version N: <error> in <statement>"
+    int version = 0; // the version the file carries now
+    QString backupPath; // the copy made before changing the file
+    QStringList failures; // "version N: <error> in <statement>"
 
     bool changedFile() const { return status == Upgraded || status == UpgradedWithErrors; }
 };

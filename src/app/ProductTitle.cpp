@@ -11,11 +11,16 @@ bool hebrew() { return LanguageDocument::code == u"he"; }
 QString GetSynagogueTitlePattern(int format)
 {
     switch (format) {
-    case 1: return hebrew() ? QStringLiteral("בית כנסת %s") : QStringLiteral("Synagogue %s");
-    case 2: return hebrew() ? QStringLiteral("בית הכנסת %s") : QStringLiteral("%s Synagogue");
-    case 3: return hebrew() ? QStringLiteral("בית מדרש %s") : QStringLiteral("Seminary %s");
-    case 4: return hebrew() ? QStringLiteral("בית המדרש %s") : QStringLiteral("%s Seminary");
-    default: return QStringLiteral("%s");
+    case 1:
+        return hebrew() ? QStringLiteral("בית כנסת %s") : QStringLiteral("Synagogue %s");
+    case 2:
+        return hebrew() ? QStringLiteral("בית הכנסת %s") : QStringLiteral("%s Synagogue");
+    case 3:
+        return hebrew() ? QStringLiteral("בית מדרש %s") : QStringLiteral("Seminary %s");
+    case 4:
+        return hebrew() ? QStringLiteral("בית המדרש %s") : QStringLiteral("%s Seminary");
+    default:
+        return QStringLiteral("%s");
     }
 }
 
@@ -25,10 +30,7 @@ QString FormatSynagogueTitle(const QString& name, int format)
     return title.replace(QStringLiteral("%s"), name);
 }
 
-QString GetProductName()
-{
-    return hebrew() ? QStringLiteral("ולמורה 2") : QStringLiteral("Velmora 2");
-}
+QString GetProductName() { return hebrew() ? QStringLiteral("ולמורה 2") : QStringLiteral("Velmora 2"); }
 
 QString GetProductCaption(bool hideWebsite)
 {
@@ -46,7 +48,4 @@ QString GetProductCaption()
     return GetProductCaption(AfxGetApp()->settings.DefaultReportSettings.HideSoftwareWebsiteUrl);
 }
 
-int GetParashaMode()
-{
-    return AfxGetApp()->settings.Vek_Parsha_Mode;
-}
+int GetParashaMode() { return AfxGetApp()->settings.Vek_Parsha_Mode; }

@@ -7,9 +7,7 @@
 #include <sqlite3.h>
 
 UpgradeRunner::UpgradeRunner(SQLite::Database& database, const UpgradeContext& context)
-    : database_(database)
-    , context_(context)
-    , settings_(context.settings)
+    : database_(database), context_(context), settings_(context.settings)
 {
 }
 
@@ -20,8 +18,8 @@ void UpgradeRunner::record(int version, int code, const QString& sql)
     const QString message = database_.Handle() ? QString::fromUtf8(sqlite3_errmsg(database_.Handle())) : QString();
     // The file already is as the statement wants it: older files gain the
     // newer tables with their current columns before the upgrade runs.
-    if (message.startsWith(QLatin1String("duplicate column name")) || message.startsWith(QLatin1String("no such column"))
-        || message.startsWith(QLatin1String("no such table")))
+    if (message.startsWith(QLatin1String("duplicate column name"))
+        || message.startsWith(QLatin1String("no such column")) || message.startsWith(QLatin1String("no such table")))
         return;
     fail(version, QStringLiteral("%1 in: %2").arg(message.isEmpty() ? QString::number(code) : message, sql.left(200)));
 }
@@ -59,9 +57,8 @@ SQLite::Table UpgradeRunner::query(int version, const QString& sql)
 std::optional<QString> UpgradeRunner::oldSetting(const QString& name)
 {
     std::optional<QString> value;
-    database_.QueryScalar(QStringLiteral("select value from settings where name='%1' and not value is null")
-                              .arg(SqlQuote(name)),
-                          value);
+    database_.QueryScalar(
+        QStringLiteral("select value from settings where name='%1' and not value is null").arg(SqlQuote(name)), value);
     return value;
 }
 
@@ -72,12 +69,14 @@ QString ReadingCodeStatements(bool onlyWithoutCode)
     // The -1 test binds to both name comparisons, so that members who already
     // have a code keep it.
     const QString pattern = onlyWithoutCode
-        ? QStringLiteral("update members set parasha_id=%1 where parasha_id=-1 and (replace(parasha, ' ', '')=replace('%2', ' ', '') or replace(parasha, ' ', '')=replace('%3', ' ', ''))")
-        : QStringLiteral("update members set parasha_id=%1 where replace(parasha, ' ', '')=replace('%2', ' ', '') or replace(parasha, ' ', '')=replace('%3', ' ', '')");
+        ? QStringLiteral("update members set parasha_id=%1 where parasha_id=-1 and (replace(parasha, ' ', "
+                         "'')=replace('%2', ' ', '') or replace(parasha, ' ', '')=replace('%3', ' ', ''))")
+        : QStringLiteral("update members set parasha_id=%1 where replace(parasha, ' ', '')=replace('%2', ' ', '') or "
+                         "replace(parasha, ' ', '')=replace('%3', ' ', '')");
     QStringList statements;
     for (int code = 0; code <= 122; ++code) {
-        statements << pattern.arg(code).arg(SqlQuote(QString::fromUtf16(hebrew[code])),
-                                            SqlQuote(QString::fromUtf16(english[code])));
+        statements << pattern.arg(code).arg(
+            SqlQuote(QString::fromUtf16(hebrew[code])), SqlQuote(QString::fromUtf16(english[code])));
     }
     return statements.join(u';');
 }

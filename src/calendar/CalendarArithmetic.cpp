@@ -43,10 +43,7 @@ const int* civilMonthLengths(int year)
     return kCivilMonthLength[IsCivilLeapYear(year) ? 1 : 0];
 }
 
-Molad moladOfTishrei(int year)
-{
-    return MoladOfMonths(MonthsBeforeHebrewYear(year));
-}
+Molad moladOfTishrei(int year) { return MoladOfMonths(MonthsBeforeHebrewYear(year)); }
 
 int roshHashanaWeekday(int year, const Molad& m)
 {
@@ -71,10 +68,7 @@ int yearLength(int year, int roshHashana)
 
 // Row of the Hebrew tables; clamped so that a year outside the range cannot
 // reach beyond them.
-int yearType(int year, int length)
-{
-    return std::clamp(3 * (IsHebrewLeapYear(year) ? 1 : 0) + length % 10 - 3, 0, 5);
-}
+int yearType(int year, int length) { return std::clamp(3 * (IsHebrewLeapYear(year) ? 1 : 0) + length % 10 - 3, 0, 5); }
 
 int nextCivilYear(int year) { return year == -1 ? 1 : year + 1; }
 int prevCivilYear(int year) { return year == 1 ? -1 : year - 1; }
@@ -104,10 +98,7 @@ int CivilDaysBeforeMonth(int year, int monthIndex)
     return kCivilDaysBefore[row][std::clamp(monthIndex, 0, 12)]; // a date that was never set has month 0
 }
 
-int CivilMonthLength(int year, int month)
-{
-    return month >= 1 && month <= 12 ? civilMonthLengths(year)[month] : 0;
-}
+int CivilMonthLength(int year, int month) { return month >= 1 && month <= 12 ? civilMonthLengths(year)[month] : 0; }
 
 int CivilDayNumber(CivilDate date)
 {
@@ -118,14 +109,11 @@ int CivilDayNumber(CivilDate date)
     int gregorianShift = 0;
     if (year > 1582 || (year == 1582 && date.month == 10 && date.day >= 15))
         gregorianShift = (year - 1601) / 100 - (year - 1601) / 400 + 10;
-    return std::abs(y - 2) / 4 + 365 * y - (y == 1 ? 1 : 0) + date.day
-        + CivilDaysBeforeMonth(year, date.month - 1) - gregorianShift - 644;
+    return std::abs(y - 2) / 4 + 365 * y - (y == 1 ? 1 : 0) + date.day + CivilDaysBeforeMonth(year, date.month - 1)
+        - gregorianShift - 644;
 }
 
-int CivilWeekday(CivilDate date)
-{
-    return DayNumberWeekday(CivilDayNumber(date));
-}
+int CivilWeekday(CivilDate date) { return DayNumberWeekday(CivilDayNumber(date)); }
 
 CivilDate NormalizeCivilDate(CivilDate date)
 {
@@ -171,20 +159,11 @@ CivilDate NormalizeCivilDate(CivilDate date)
     return CivilDate(day, month, year);
 }
 
-CivilDate CivilDateOfDayNumber(int dayNumber)
-{
-    return HebrewToCivil(HebrewDateOfDayNumber(dayNumber));
-}
+CivilDate CivilDateOfDayNumber(int dayNumber) { return HebrewToCivil(HebrewDateOfDayNumber(dayNumber)); }
 
-bool IsHebrewLeapYear(int year)
-{
-    return (kLeapYearBits >> floorMod(year + 18, 19)) & 1;
-}
+bool IsHebrewLeapYear(int year) { return (kLeapYearBits >> floorMod(year + 18, 19)) & 1; }
 
-int HebrewMonthsInYear(int year)
-{
-    return IsHebrewLeapYear(year) ? 13 : 12;
-}
+int HebrewMonthsInYear(int year) { return IsHebrewLeapYear(year) ? 13 : 12; }
 
 int MonthsBeforeHebrewYear(int year)
 {
@@ -204,25 +183,13 @@ Molad MoladOfMonths(int months)
     return m;
 }
 
-int MoladTishreiWeekday(int year)
-{
-    return moladOfTishrei(year).weekday;
-}
+int MoladTishreiWeekday(int year) { return moladOfTishrei(year).weekday; }
 
-int RoshHashanaWeekday(int year)
-{
-    return roshHashanaWeekday(year, moladOfTishrei(year));
-}
+int RoshHashanaWeekday(int year) { return roshHashanaWeekday(year, moladOfTishrei(year)); }
 
-int HebrewYearLength(int year)
-{
-    return yearLength(year, RoshHashanaWeekday(year));
-}
+int HebrewYearLength(int year) { return yearLength(year, RoshHashanaWeekday(year)); }
 
-int HebrewYearType(int year)
-{
-    return yearType(year, HebrewYearLength(year));
-}
+int HebrewYearType(int year) { return yearType(year, HebrewYearLength(year)); }
 
 int HebrewDaysBeforeMonth(int year, int monthIndex)
 {
@@ -246,7 +213,8 @@ int HebrewDayNumber(int year, int month, int day)
     // Tishrei starts every year kind alike; only later months need the
     // year's length, which costs the next year's molad.
     const int monthIndex = std::clamp(month - 1, 0, 13);
-    const int daysBefore = monthIndex == 0 ? 0 : kHebrewDaysBefore[yearType(year, yearLength(year, roshHashana))][monthIndex];
+    const int daysBefore
+        = monthIndex == 0 ? 0 : kHebrewDaysBefore[yearType(year, yearLength(year, roshHashana))][monthIndex];
     return static_cast<int>(29LL * m.months + m.hours / 24) + postponement + daysBefore + day;
 }
 
@@ -273,15 +241,9 @@ HebrewDate HebrewDateOfDayNumber(int dayNumber)
     return HebrewDate(offset - kHebrewDaysBefore[type][month - 1] + 1, month, year);
 }
 
-bool IsHebrewShabbat(HebrewDate date)
-{
-    return IsShabbatDayNumber(HebrewDayNumber(date));
-}
+bool IsHebrewShabbat(HebrewDate date) { return IsShabbatDayNumber(HebrewDayNumber(date)); }
 
-HebrewDate CivilToHebrew(CivilDate date)
-{
-    return HebrewDateOfDayNumber(CivilDayNumber(NormalizeCivilDate(date)));
-}
+HebrewDate CivilToHebrew(CivilDate date) { return HebrewDateOfDayNumber(CivilDayNumber(NormalizeCivilDate(date))); }
 
 CivilDate HebrewToCivil(HebrewDate date)
 {

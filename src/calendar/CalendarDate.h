@@ -15,7 +15,9 @@ struct CalendarDate {
 
     constexpr CalendarDate() = default;
     constexpr CalendarDate(int d, int m, int y)
-        : day(static_cast<std::uint8_t>(d)), month(static_cast<std::uint8_t>(m)), year(y) {}
+        : day(static_cast<std::uint8_t>(d)), month(static_cast<std::uint8_t>(m)), year(y)
+    {
+    }
 
     constexpr bool isNull() const { return day == 0 && month == 0 && year == 0; }
 

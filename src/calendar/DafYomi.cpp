@@ -8,29 +8,97 @@ namespace {
 
 // Tractate indexes of the names table.
 enum Tractate {
-    Brachot, Shabbat, Eiruvin, Psahim, Shekalim, RoshHashana, Yoma, Suka, Beiza, Taanit, Megila,
-    Hagiga, MoedKatan, Yevamot, Ktubot, Nedarim, Nazir, Sota, Gitin, Kidushin, BabaKamma, BabaMezia,
-    BabaBatra, Sanhedrin, Shavuot, Makot, AvodaZara, Horiot, Zvahim, Minhot, Holin, Bechorot,
-    Arachin, Tmura, Kritot, Meila, Kinim, Tamid, Midot, Nida,
+    Brachot,
+    Shabbat,
+    Eiruvin,
+    Psahim,
+    Shekalim,
+    RoshHashana,
+    Yoma,
+    Suka,
+    Beiza,
+    Taanit,
+    Megila,
+    Hagiga,
+    MoedKatan,
+    Yevamot,
+    Ktubot,
+    Nedarim,
+    Nazir,
+    Sota,
+    Gitin,
+    Kidushin,
+    BabaKamma,
+    BabaMezia,
+    BabaBatra,
+    Sanhedrin,
+    Shavuot,
+    Makot,
+    AvodaZara,
+    Horiot,
+    Zvahim,
+    Minhot,
+    Holin,
+    Bechorot,
+    Arachin,
+    Tmura,
+    Kritot,
+    Meila,
+    Kinim,
+    Tamid,
+    Midot,
+    Nida,
 };
 
 struct CycleEntry {
     int tractate;
     int days;
     int firstPage; // every tractate starts at page 2, but Kinim, Tamid and Midot
-                   // continue the page numbers of Me'ila as they are printed
+        // continue the page numbers of Me'ila as they are printed
 };
 
 // In the order the cycle learns them.
 constexpr CycleEntry kCycle[] = {
-    {Brachot, 63, 2}, {Shabbat, 156, 2}, {Eiruvin, 104, 2}, {Psahim, 120, 2}, {Shekalim, 21, 2},
-    {Yoma, 87, 2}, {Suka, 55, 2}, {Beiza, 39, 2}, {RoshHashana, 34, 2}, {Taanit, 30, 2},
-    {Megila, 31, 2}, {MoedKatan, 28, 2}, {Hagiga, 26, 2}, {Yevamot, 121, 2}, {Ktubot, 111, 2},
-    {Nedarim, 90, 2}, {Nazir, 65, 2}, {Sota, 48, 2}, {Gitin, 89, 2}, {Kidushin, 81, 2},
-    {BabaKamma, 118, 2}, {BabaMezia, 118, 2}, {BabaBatra, 175, 2}, {Sanhedrin, 112, 2},
-    {Makot, 23, 2}, {Shavuot, 48, 2}, {AvodaZara, 75, 2}, {Horiot, 13, 2}, {Zvahim, 119, 2},
-    {Minhot, 109, 2}, {Holin, 141, 2}, {Bechorot, 60, 2}, {Arachin, 33, 2}, {Tmura, 33, 2},
-    {Kritot, 27, 2}, {Meila, 21, 2}, {Kinim, 3, 23}, {Tamid, 8, 26}, {Midot, 4, 34}, {Nida, 72, 2},
+    {Brachot, 63, 2},
+    {Shabbat, 156, 2},
+    {Eiruvin, 104, 2},
+    {Psahim, 120, 2},
+    {Shekalim, 21, 2},
+    {Yoma, 87, 2},
+    {Suka, 55, 2},
+    {Beiza, 39, 2},
+    {RoshHashana, 34, 2},
+    {Taanit, 30, 2},
+    {Megila, 31, 2},
+    {MoedKatan, 28, 2},
+    {Hagiga, 26, 2},
+    {Yevamot, 121, 2},
+    {Ktubot, 111, 2},
+    {Nedarim, 90, 2},
+    {Nazir, 65, 2},
+    {Sota, 48, 2},
+    {Gitin, 89, 2},
+    {Kidushin, 81, 2},
+    {BabaKamma, 118, 2},
+    {BabaMezia, 118, 2},
+    {BabaBatra, 175, 2},
+    {Sanhedrin, 112, 2},
+    {Makot, 23, 2},
+    {Shavuot, 48, 2},
+    {AvodaZara, 75, 2},
+    {Horiot, 13, 2},
+    {Zvahim, 119, 2},
+    {Minhot, 109, 2},
+    {Holin, 141, 2},
+    {Bechorot, 60, 2},
+    {Arachin, 33, 2},
+    {Tmura, 33, 2},
+    {Kritot, 27, 2},
+    {Meila, 21, 2},
+    {Kinim, 3, 23},
+    {Tamid, 8, 26},
+    {Midot, 4, 34},
+    {Nida, 72, 2},
 };
 
 constexpr int kCycleDays = 2711;
@@ -39,10 +107,7 @@ constexpr int kCycleDays = 2711;
 constexpr int kOldShekalimDays = 12;
 constexpr int kOldCycleDays = kCycleDays - (21 - kOldShekalimDays);
 
-int dayNumberOf(int day, int month, int year)
-{
-    return CivilDayNumber(CivilDate(day, month, year));
-}
+int dayNumberOf(int day, int month, int year) { return CivilDayNumber(CivilDate(day, month, year)); }
 
 } // namespace
 

@@ -26,16 +26,57 @@ NamedMonth namedMonth(HebrewDate date)
 
 // Day texts fragments by number.
 enum Text {
-    FirstOfRoshChodesh = 0, RoshChodesh = 1, SecondOfRoshChodesh = 2, TzomGedaliah = 4,
-    AseretYemeiTeshuva = 7, AbroadEruvTavshilin = 9, HolHamoedSukkot = 11, HoshanaRaba = 13,
-    TalUmatar = 16, ChanukahEve = 17, OfChanukah = 18, TenthOfTevet = 19, TuBishvat = 20,
-    PurimKatan = 21, MosheYahrtzeit = 22, TaanitEsther = 23, Early = 24, Purim = 25, ShushanPurim = 26,
-    Tripled = 28, PurimTripledInCities = 29, PurimMegilla = 30, PurimFeast = 31, BedikatChametz = 32,
-    EruvTavshilin = 34, HolHamoedPesach = 37, IsruChag = 39, AbroadIsruChag = 40, HolocaustDay = 41,
-    OfTheOmer = 42, PesachSheni = 43, RemembranceDay = 44, JerusalemDay = 45, IndependenceDay = 46,
-    Declaration = 47, SeventeenthOfTammuz = 50, Postponed = 51, BeinHaMetzarim = 52, TishaBeAv = 53,
-    FirstTemple = 54, SecondTemple = 55, TuBeAv = 56, SelichotSefarad = 57, SelichotAshkenaz = 58,
-    Reform1 = 60, Reform2 = 61, Reform3 = 62, Reform4 = 63, Reform5 = 64, Reform6 = 65, Sigd = 67,
+    FirstOfRoshChodesh = 0,
+    RoshChodesh = 1,
+    SecondOfRoshChodesh = 2,
+    TzomGedaliah = 4,
+    AseretYemeiTeshuva = 7,
+    AbroadEruvTavshilin = 9,
+    HolHamoedSukkot = 11,
+    HoshanaRaba = 13,
+    TalUmatar = 16,
+    ChanukahEve = 17,
+    OfChanukah = 18,
+    TenthOfTevet = 19,
+    TuBishvat = 20,
+    PurimKatan = 21,
+    MosheYahrtzeit = 22,
+    TaanitEsther = 23,
+    Early = 24,
+    Purim = 25,
+    ShushanPurim = 26,
+    Tripled = 28,
+    PurimTripledInCities = 29,
+    PurimMegilla = 30,
+    PurimFeast = 31,
+    BedikatChametz = 32,
+    EruvTavshilin = 34,
+    HolHamoedPesach = 37,
+    IsruChag = 39,
+    AbroadIsruChag = 40,
+    HolocaustDay = 41,
+    OfTheOmer = 42,
+    PesachSheni = 43,
+    RemembranceDay = 44,
+    JerusalemDay = 45,
+    IndependenceDay = 46,
+    Declaration = 47,
+    SeventeenthOfTammuz = 50,
+    Postponed = 51,
+    BeinHaMetzarim = 52,
+    TishaBeAv = 53,
+    FirstTemple = 54,
+    SecondTemple = 55,
+    TuBeAv = 56,
+    SelichotSefarad = 57,
+    SelichotAshkenaz = 58,
+    Reform1 = 60,
+    Reform2 = 61,
+    Reform3 = 62,
+    Reform4 = 63,
+    Reform5 = 64,
+    Reform6 = 65,
+    Sigd = 67,
 };
 
 int remembranceDay(int year, int p)
@@ -336,9 +377,14 @@ DayEvents GetDayEventTexts(bool english, int place, CivilDate date)
         events.holidayKind = yomTov.kind;
     }
     switch (RoshChodeshDay(hebrew)) {
-    case 1: out.add(hebrew.day == 30 ? FirstOfRoshChodesh : RoshChodesh); break;
-    case 2: out.add(SecondOfRoshChodesh); break;
-    default: break;
+    case 1:
+        out.add(hebrew.day == 30 ? FirstOfRoshChodesh : RoshChodesh);
+        break;
+    case 2:
+        out.add(SecondOfRoshChodesh);
+        break;
+    default:
+        break;
     }
     const NamedMonth month = namedMonth(hebrew);
     addMonthRules(out, hebrew, month, weekday, place);

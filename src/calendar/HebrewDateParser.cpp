@@ -7,7 +7,33 @@ namespace {
 
 // Values of the letters alef .. tav, final forms included (U+05D0 .. U+05EA).
 constexpr int kLetterValues[27] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 20, 30, 40, 40, 50, 50, 60, 70, 80, 80, 90, 90, 100, 200, 300, 400,
+    1,
+    2,
+    3,
+    4,
+    5,
+    6,
+    7,
+    8,
+    9,
+    10,
+    20,
+    20,
+    30,
+    40,
+    40,
+    50,
+    50,
+    60,
+    70,
+    80,
+    80,
+    90,
+    90,
+    100,
+    200,
+    300,
+    400,
 };
 
 constexpr char16_t kAlef = 0x05D0;

@@ -7,10 +7,7 @@
 
 namespace {
 
-QString englishOrdinal(int number)
-{
-    return VekEnglishLocale().NumberText(number, 0);
-}
+QString englishOrdinal(int number) { return VekEnglishLocale().NumberText(number, 0); }
 
 } // namespace
 
@@ -26,29 +23,20 @@ QString HebrewMonthName(int year, int month, bool english)
 
 QString HebrewDateText(HebrewDate date)
 {
-    return HebrewNumeral(date.day) + QStringLiteral("' ") + HebrewMonthName(date.year, date.month, false)
-        + u' ' + HebrewNumeral(date.year);
+    return HebrewNumeral(date.day) + QStringLiteral("' ") + HebrewMonthName(date.year, date.month, false) + u' '
+        + HebrewNumeral(date.year);
 }
 
-QString CivilDateHebrewText(CivilDate date)
-{
-    return HebrewDateText(CivilToHebrew(date));
-}
+QString CivilDateHebrewText(CivilDate date) { return HebrewDateText(CivilToHebrew(date)); }
 
 HebrewDate HebrewDateOfLocalDay(const QDate& day)
 {
     return CivilToHebrew(CivilDate(day.day(), day.month(), day.year()));
 }
 
-HebrewDate GetTodayHebrewDate()
-{
-    return HebrewDateOfLocalDay(QDate::currentDate());
-}
+HebrewDate GetTodayHebrewDate() { return HebrewDateOfLocalDay(QDate::currentDate()); }
 
-bool CalendarTextsInHebrew()
-{
-    return LanguageDocument::code == QLatin1String("he");
-}
+bool CalendarTextsInHebrew() { return LanguageDocument::code == QLatin1String("he"); }
 
 QString FormatHebrewDate(HebrewDate date)
 {

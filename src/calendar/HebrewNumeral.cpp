@@ -7,7 +7,7 @@ namespace {
 constexpr int kLargestNumeral = 110999;
 
 constexpr char16_t kUnits[] = u"\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8"; // alef .. tet
-constexpr char16_t kTens[] = u"\u05D9\u05DB\u05DC\u05DE\u05E0\u05E1\u05E2\u05E4\u05E6";  // yod .. tsadi
+constexpr char16_t kTens[] = u"\u05D9\u05DB\u05DC\u05DE\u05E0\u05E1\u05E2\u05E4\u05E6"; // yod .. tsadi
 constexpr char16_t kFinalTens[] = u"\u05D9\u05DA\u05DC\u05DD\u05DF\u05E1\u05E2\u05E3\u05E5";
 constexpr char16_t kHundreds[] = u"\u05E7\u05E8\u05E9"; // qof, resh, shin
 constexpr char16_t kTav = u'\u05EA';

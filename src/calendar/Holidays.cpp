@@ -60,10 +60,7 @@ YomTov YomTovOfHebrewDate(HebrewDate date, int place)
     return {};
 }
 
-YomTov YomTovOfCivilDate(CivilDate date, int place)
-{
-    return YomTovOfHebrewDate(CivilToHebrew(date), place);
-}
+YomTov YomTovOfCivilDate(CivilDate date, int place) { return YomTovOfHebrewDate(CivilToHebrew(date), place); }
 
 bool IsYomTov(HebrewDate date, int place)
 {

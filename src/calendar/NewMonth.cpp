@@ -51,13 +51,12 @@ QString MoladText(bool english, HebrewDate date)
     const QString month = HebrewMonthName(date.year, date.month, english);
     if (english) {
         return QString::asprintf("Molad %ls of %ls, %ls, %02d:%02d O'Clock and %d chalakim",
-                                 qUtf16Printable(locale.NumberText(weekday + 1, 0)), qUtf16Printable(month),
-                                 qUtf16Printable(partOfDay), clockHour, minutes, chalakim);
+            qUtf16Printable(locale.NumberText(weekday + 1, 0)), qUtf16Printable(month), qUtf16Printable(partOfDay),
+            clockHour, minutes, chalakim);
     }
     return QString::asprintf("\u05DE\u05D5\u05DC\u05D3 %ls %ls %lc' \u05E9\u05E2\u05D4 %02d:%02d \u05D5- %d "
                              "\u05D7\u05DC\u05E7\u05D9\u05DD",
-                             qUtf16Printable(month), qUtf16Printable(partOfDay), char16_t(0x05D0 + weekday),
-                             clockHour, minutes, chalakim);
+        qUtf16Printable(month), qUtf16Printable(partOfDay), char16_t(0x05D0 + weekday), clockHour, minutes, chalakim);
 }
 
 int RoshChodeshDay(HebrewDate date)
@@ -69,10 +68,7 @@ int RoshChodeshDay(HebrewDate date)
     return HebrewMonthLength(date.year, date.month - 1) == 29 ? 1 : 2;
 }
 
-bool IsShabbatMevarchim(HebrewDate date)
-{
-    return blessedRoshChodesh(date).has_value();
-}
+bool IsShabbatMevarchim(HebrewDate date) { return blessedRoshChodesh(date).has_value(); }
 
 QString MevarchimMoladText(bool english, HebrewDate date)
 {

@@ -7,10 +7,7 @@ namespace {
 
 // A part too large for a date field reads as 0, which no valid date has:
 // wrapped round, "2024-03-257" would read as 1 March.
-int datePart(int value)
-{
-    return value >= 0 && value <= 255 ? value : 0;
-}
+int datePart(int value) { return value >= 0 && value <= 255 ? value : 0; }
 
 } // namespace
 
@@ -32,7 +29,7 @@ DateParts splitDate(const QString& text, QChar separator, qsizetype from)
     const qsizetype p2 = text.indexOf(separator, p1 + 1);
     const QStringView middle = p2 < 0 ? QStringView(text).mid(p1 + 1) : QStringView(text).mid(p1 + 1, p2 - p1 - 1);
     return {LeadingInteger(QStringView(text).left(p1)), LeadingInteger(middle),
-            p2 < 0 ? 0 : LeadingInteger(QStringView(text).mid(p2 + 1))};
+        p2 < 0 ? 0 : LeadingInteger(QStringView(text).mid(p2 + 1))};
 }
 
 } // namespace
@@ -53,8 +50,8 @@ CivilDate ParseDaySlashDate(const QString& text)
 
 bool IsValidCivilDate(CivilDate date)
 {
-    return date.year >= kFirstCivilYear && date.year <= kLastCivilYear && date.year != 0 && date.month >= 1 && date.month <= 12
-        && date.day >= 1 && date.day <= CivilMonthLength(date.year, date.month);
+    return date.year >= kFirstCivilYear && date.year <= kLastCivilYear && date.year != 0 && date.month >= 1
+        && date.month <= 12 && date.day >= 1 && date.day <= CivilMonthLength(date.year, date.month);
 }
 
 void HebrewMonthDayCode(CivilDate date, int& monthCode, int& day)

@@ -16,7 +16,7 @@ double JulianDay(CivilDate date, double hours);
 
 struct SunPosition {
     double declination = 0; // degrees
-    double noon = 0;        // the sun's transit, hours of universal time, 0..24
+    double noon = 0; // the sun's transit, hours of universal time, 0..24
 };
 
 // Where the sun stands on a civil date at the noon of a longitude (east positive).

@@ -12,26 +12,49 @@
 namespace {
 
 constexpr double kIsraelRefraction = 0.5166666666666667; // 31 minutes of arc
-constexpr double kWorldRefraction = 0.5833333333333334;  // 35 minutes of arc
+constexpr double kWorldRefraction = 0.5833333333333334; // 35 minutes of arc
 constexpr double kSunSemidiameter = 0.26666666666666666;
 
 // Names of the times (indexes into the times-of-day names).
 enum NameIndex {
-    NameDawn = 0, NameTalitTefilin = 1, NameSunrise = 2, NameShmaMaga = 3, NameShmaGra = 4,
-    NameShachritMaga = 5, NameShachritGra = 6, NameMidday = 7, NameMinchaGdolaMaga = 8,
-    NameMinchaGdolaGra = 9, NameMinchaGdola30 = 10, NameMinchaKtanaMaga = 11, NameMinchaKtanaGra = 12,
-    NamePlagMaga = 13, NamePlagGra = 14, NameCandles = 15, NameSunset = 16, NameStarsOut = 17,
-    NameEndOfShabbatAndChag = 18, NameStarsOutGra = 19, NameStarsOutRashaz = 20, NameStarsOutRt = 21,
-    NamePropHourMaga = 22, NamePropHourGra = 23, NameEndOfShabbat = 24, NameEndOfChag = 25,
+    NameDawn = 0,
+    NameTalitTefilin = 1,
+    NameSunrise = 2,
+    NameShmaMaga = 3,
+    NameShmaGra = 4,
+    NameShachritMaga = 5,
+    NameShachritGra = 6,
+    NameMidday = 7,
+    NameMinchaGdolaMaga = 8,
+    NameMinchaGdolaGra = 9,
+    NameMinchaGdola30 = 10,
+    NameMinchaKtanaMaga = 11,
+    NameMinchaKtanaGra = 12,
+    NamePlagMaga = 13,
+    NamePlagGra = 14,
+    NameCandles = 15,
+    NameSunset = 16,
+    NameStarsOut = 17,
+    NameEndOfShabbatAndChag = 18,
+    NameStarsOutGra = 19,
+    NameStarsOutRashaz = 20,
+    NameStarsOutRt = 21,
+    NamePropHourMaga = 22,
+    NamePropHourGra = 23,
+    NameEndOfShabbat = 24,
+    NameEndOfChag = 25,
 };
 
 // Depression of the sun for 72, 90 and 120 minutes of dawn or nightfall.
 double depressionOfMinutes(int minutes)
 {
     switch (minutes) {
-    case 90: return 19.75;
-    case 120: return 25.9;
-    default: return 15.99;
+    case 90:
+        return 19.75;
+    case 120:
+        return 25.9;
+    default:
+        return 15.99;
     }
 }
 
@@ -85,22 +108,32 @@ void placeDawn(DayFrame& f, const TimesOfDaySettings& s)
 std::optional<double> talitTefilin(const DayFrame& f, int method)
 {
     switch (method) {
-    case 0: return f.rise - 40 / 60.0;
-    case 1: return f.rise - 52 / 60.0;
-    case 2: return f.rise - 1;
-    case 3: return f.morning(-11.5 - f.dip);
-    case 4: return f.morning(-11 - f.dip);
-    case 5: return f.morning(-10.2 - f.dip);
-    default: return std::nullopt;
+    case 0:
+        return f.rise - 40 / 60.0;
+    case 1:
+        return f.rise - 52 / 60.0;
+    case 2:
+        return f.rise - 1;
+    case 3:
+        return f.morning(-11.5 - f.dip);
+    case 4:
+        return f.morning(-11 - f.dip);
+    case 5:
+        return f.morning(-10.2 - f.dip);
+    default:
+        return std::nullopt;
     }
 }
 
 double starsOutGraMinutes(int milesMethod)
 {
     switch (milesMethod) {
-    case 90: return 17;
-    case 120: return 18;
-    default: return 13.5;
+    case 90:
+        return 17;
+    case 120:
+        return 18;
+    default:
+        return 13.5;
     }
 }
 
@@ -112,10 +145,14 @@ std::optional<double> rabbeinuTam(const DayFrame& f, const TimesOfDaySettings& s
         return std::nullopt;
     const int choice = s.StarsOutRabeinuTamMinutes;
     switch (s.StarsOutRabeinuTamMethod) {
-    case 0: return f.set + kMinutes[choice] / 60.0;
-    case 1: return f.set + kHours[choice] * f.hourGra;
-    case 2: return f.evening(-(depressionOfMinutes(kMinutes[choice]) + f.dip));
-    default: return std::nullopt;
+    case 0:
+        return f.set + kMinutes[choice] / 60.0;
+    case 1:
+        return f.set + kHours[choice] * f.hourGra;
+    case 2:
+        return f.evening(-(depressionOfMinutes(kMinutes[choice]) + f.dip));
+    default:
+        return std::nullopt;
     }
 }
 
@@ -126,8 +163,8 @@ int starsOutName(int weekdayIndex, const TimesHoliday& holiday)
     const bool friday = weekdayIndex == 5;
     const bool shabbat = weekdayIndex == 6;
     const bool holidayEnds = holiday.kind == YomTovHoliday && !friday && !holiday.nextDayHoliday;
-    const bool shabbatEnds = shabbat
-        && (holiday.kind == YomTovNone || (holiday.kind == YomTovHoliday && !holiday.nextDayHoliday));
+    const bool shabbatEnds
+        = shabbat && (holiday.kind == YomTovNone || (holiday.kind == YomTovHoliday && !holiday.nextDayHoliday));
     if (holidayEnds && shabbatEnds)
         return NameEndOfShabbatAndChag;
     if (holidayEnds)
@@ -174,14 +211,13 @@ QString FormatTimeOfDay(double hours, TimeRounding rounding)
     }
     // Written digit by digit: a timetable formats a few thousand of these.
     hour = std::min(hour, 99);
-    const char16_t text[] = { char16_t(u'0' + hour / 10), char16_t(u'0' + hour % 10), u':',
-                              char16_t(u'0' + minute / 10), char16_t(u'0' + minute % 10) };
+    const char16_t text[] = {char16_t(u'0' + hour / 10), char16_t(u'0' + hour % 10), u':', char16_t(u'0' + minute / 10),
+        char16_t(u'0' + minute % 10)};
     return QString(reinterpret_cast<const QChar*>(text), 5);
 }
 
 TimesOfDayList ComputeTimesOfDay(CivilDate date, double timeZoneOffsetSeconds, TimesOfDaySettings settings,
-                                 double candleMinutes, int refraction, TimesHoliday holiday,
-                                 double latitude, double longitude, double height)
+    double candleMinutes, int refraction, TimesHoliday holiday, double latitude, double longitude, double height)
 {
     DayFrame f;
     f.sun = SunPositionOfDay(date, longitude);
@@ -215,36 +251,56 @@ TimesOfDayList ComputeTimesOfDay(CivilDate date, double timeZoneOffsetSeconds, T
     const bool maga = f.hasDawn;
     const double noon = f.sun.noon;
 
-    if (s.flagBreakOfDawn && maga) add(1, NameDawn, f.dawn, Up);
-    if (s.flagTalitTfilin) add(2, NameTalitTefilin, talitTefilin(f, s.TalitTfilinMethod), Up);
-    if (s.flagSunrise) add(3, NameSunrise, f.rise, Up);
-    if (s.flagEndShmaMaga && maga) add(6, NameShmaMaga, f.dawn + 3 * f.hourMaga, Nearest);
-    if (s.flagEndShmaGra) add(7, NameShmaGra, f.rise + 3 * f.hourGra, Nearest);
-    if (s.flagEndShachritMaga && maga) add(8, NameShachritMaga, f.dawn + 4 * f.hourMaga, Nearest);
-    if (s.flagEndShachritGra) add(9, NameShachritGra, f.rise + 4 * f.hourGra, Nearest);
-    if (s.flagMidday) add(10, NameMidday, noon, Nearest);
-    if (s.flagMinchaGdolaMaga && maga) add(11, NameMinchaGdolaMaga, noon + 0.5 * f.hourMaga, Up);
-    if (s.flagMinchaGdolaGra) add(12, NameMinchaGdolaGra, noon + 0.5 * f.hourGra, Up);
-    if (s.flagMinchaGdola30) add(13, NameMinchaGdola30, noon + 0.5, Up);
-    if (s.flagMinchaKtanaMaga && maga) add(14, NameMinchaKtanaMaga, noon + 3.5 * f.hourMaga, Up);
-    if (s.flagMinchaKtanaGra) add(15, NameMinchaKtanaGra, noon + 3.5 * f.hourGra, Up);
-    if (s.flagPlagHaMinchaMaga && maga) add(16, NamePlagMaga, noon + 4.75 * f.hourMaga, Up);
-    if (s.flagPlagHaMinchaGra) add(17, NamePlagGra, noon + 4.75 * f.hourGra, Nearest);
+    if (s.flagBreakOfDawn && maga)
+        add(1, NameDawn, f.dawn, Up);
+    if (s.flagTalitTfilin)
+        add(2, NameTalitTefilin, talitTefilin(f, s.TalitTfilinMethod), Up);
+    if (s.flagSunrise)
+        add(3, NameSunrise, f.rise, Up);
+    if (s.flagEndShmaMaga && maga)
+        add(6, NameShmaMaga, f.dawn + 3 * f.hourMaga, Nearest);
+    if (s.flagEndShmaGra)
+        add(7, NameShmaGra, f.rise + 3 * f.hourGra, Nearest);
+    if (s.flagEndShachritMaga && maga)
+        add(8, NameShachritMaga, f.dawn + 4 * f.hourMaga, Nearest);
+    if (s.flagEndShachritGra)
+        add(9, NameShachritGra, f.rise + 4 * f.hourGra, Nearest);
+    if (s.flagMidday)
+        add(10, NameMidday, noon, Nearest);
+    if (s.flagMinchaGdolaMaga && maga)
+        add(11, NameMinchaGdolaMaga, noon + 0.5 * f.hourMaga, Up);
+    if (s.flagMinchaGdolaGra)
+        add(12, NameMinchaGdolaGra, noon + 0.5 * f.hourGra, Up);
+    if (s.flagMinchaGdola30)
+        add(13, NameMinchaGdola30, noon + 0.5, Up);
+    if (s.flagMinchaKtanaMaga && maga)
+        add(14, NameMinchaKtanaMaga, noon + 3.5 * f.hourMaga, Up);
+    if (s.flagMinchaKtanaGra)
+        add(15, NameMinchaKtanaGra, noon + 3.5 * f.hourGra, Up);
+    if (s.flagPlagHaMinchaMaga && maga)
+        add(16, NamePlagMaga, noon + 4.75 * f.hourMaga, Up);
+    if (s.flagPlagHaMinchaGra)
+        add(17, NamePlagGra, noon + 4.75 * f.hourGra, Nearest);
     const bool friday = weekdayIndex == 5;
     const bool shabbat = weekdayIndex == 6;
     if (s.flagCandleLighting && (friday || (holiday.kind == YomTovErev && !shabbat)))
         add(23, NameCandles, f.set - candleMinutes / 60, Nearest);
-    if (s.flagSunset) add(18, NameSunset, f.set, Up);
+    if (s.flagSunset)
+        add(18, NameSunset, f.set, Up);
     const int evening = s.flagMotzash ? starsOutName(weekdayIndex, holiday) : NameStarsOut;
     if (s.flagStarsOutStandard || evening != NameStarsOut)
         add(19, evening, f.evening(-(8.5 + f.dip)), Up);
-    if (s.flagStarsOutGra) add(20, NameStarsOutGra, f.set + starsOutGraMinutes(s.MilesMethod) / 60, Up);
+    if (s.flagStarsOutGra)
+        add(20, NameStarsOutGra, f.set + starsOutGraMinutes(s.MilesMethod) / 60, Up);
     if (s.flagStarsOutRashaz) {
         const auto rashaz = f.evening(f.horizon - 4.25);
         add(21, NameStarsOutRashaz, rashaz ? std::optional(*rashaz + 4 / 60.0) : std::nullopt, Up);
     }
-    if (s.flagStarsOutRt) add(22, NameStarsOutRt, rabbeinuTam(f, s), Up);
-    if (s.flagPropHourMaga && maga) addLength(4, NamePropHourMaga, f.hourMaga);
-    if (s.flagPropHourGra) addLength(5, NamePropHourGra, f.hourGra);
+    if (s.flagStarsOutRt)
+        add(22, NameStarsOutRt, rabbeinuTam(f, s), Up);
+    if (s.flagPropHourMaga && maga)
+        addLength(4, NamePropHourMaga, f.hourMaga);
+    if (s.flagPropHourGra)
+        addLength(5, NamePropHourGra, f.hourGra);
     return list;
 }

@@ -11,9 +11,9 @@
 
 struct TimeOfDayEntry {
     int switchNumber = 0; // the switch that produced it: 1..24 in the order of TimesOfDaySettings
-    int nameIndex = 0;    // index into VekLocaleBase::TimesOfDayNames()
-    QString text;         // two-digit hour, ":", two-digit minute
-    double hours = 0;     // local time in hours before rounding; a length for the proportional hours
+    int nameIndex = 0; // index into VekLocaleBase::TimesOfDayNames()
+    QString text; // two-digit hour, ":", two-digit minute
+    double hours = 0; // local time in hours before rounding; a length for the proportional hours
 };
 
 using TimesOfDayList = QList<TimeOfDayEntry>;
@@ -35,7 +35,7 @@ TimesHoliday TimesHolidayOfCivilDate(CivilDate date, int place);
 double TimeZoneOffsetSeconds(double distanceHours, bool daylightSaving, int daylightSavingHours);
 
 enum class TimeRounding {
-    Up,      // drops the seconds and adds 59.4 of them before taking the nearest minute
+    Up, // drops the seconds and adds 59.4 of them before taking the nearest minute
     Nearest, // the nearest minute
 };
 
@@ -49,5 +49,4 @@ QString FormatTimeOfDay(double hours, TimeRounding rounding);
 // metres above the surroundings (0 when heights are not taken into account),
 // refraction 1 for Israel's average and 0 for the world's.
 TimesOfDayList ComputeTimesOfDay(CivilDate date, double timeZoneOffsetSeconds, TimesOfDaySettings settings,
-                                 double candleMinutes, int refraction, TimesHoliday holiday,
-                                 double latitude, double longitude, double height);
+    double candleMinutes, int refraction, TimesHoliday holiday, double latitude, double longitude, double height);

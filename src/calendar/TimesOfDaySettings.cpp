@@ -4,18 +4,30 @@ namespace {
 
 // The switches in their numbered order, so that number n is kSwitches[n - 1].
 constexpr int32_t TimesOfDaySettings::*kSwitches[TimesOfDaySettings::SwitchCount] = {
-    &TimesOfDaySettings::flagBreakOfDawn,      &TimesOfDaySettings::flagTalitTfilin,
-    &TimesOfDaySettings::flagSunrise,          &TimesOfDaySettings::flagPropHourMaga,
-    &TimesOfDaySettings::flagPropHourGra,      &TimesOfDaySettings::flagEndShmaMaga,
-    &TimesOfDaySettings::flagEndShmaGra,       &TimesOfDaySettings::flagEndShachritMaga,
-    &TimesOfDaySettings::flagEndShachritGra,   &TimesOfDaySettings::flagMidday,
-    &TimesOfDaySettings::flagMinchaGdolaMaga,  &TimesOfDaySettings::flagMinchaGdolaGra,
-    &TimesOfDaySettings::flagMinchaGdola30,    &TimesOfDaySettings::flagMinchaKtanaMaga,
-    &TimesOfDaySettings::flagMinchaKtanaGra,   &TimesOfDaySettings::flagPlagHaMinchaMaga,
-    &TimesOfDaySettings::flagPlagHaMinchaGra,  &TimesOfDaySettings::flagSunset,
-    &TimesOfDaySettings::flagStarsOutStandard, &TimesOfDaySettings::flagStarsOutGra,
-    &TimesOfDaySettings::flagStarsOutRashaz,   &TimesOfDaySettings::flagStarsOutRt,
-    &TimesOfDaySettings::flagCandleLighting,   &TimesOfDaySettings::flagMotzash,
+    &TimesOfDaySettings::flagBreakOfDawn,
+    &TimesOfDaySettings::flagTalitTfilin,
+    &TimesOfDaySettings::flagSunrise,
+    &TimesOfDaySettings::flagPropHourMaga,
+    &TimesOfDaySettings::flagPropHourGra,
+    &TimesOfDaySettings::flagEndShmaMaga,
+    &TimesOfDaySettings::flagEndShmaGra,
+    &TimesOfDaySettings::flagEndShachritMaga,
+    &TimesOfDaySettings::flagEndShachritGra,
+    &TimesOfDaySettings::flagMidday,
+    &TimesOfDaySettings::flagMinchaGdolaMaga,
+    &TimesOfDaySettings::flagMinchaGdolaGra,
+    &TimesOfDaySettings::flagMinchaGdola30,
+    &TimesOfDaySettings::flagMinchaKtanaMaga,
+    &TimesOfDaySettings::flagMinchaKtanaGra,
+    &TimesOfDaySettings::flagPlagHaMinchaMaga,
+    &TimesOfDaySettings::flagPlagHaMinchaGra,
+    &TimesOfDaySettings::flagSunset,
+    &TimesOfDaySettings::flagStarsOutStandard,
+    &TimesOfDaySettings::flagStarsOutGra,
+    &TimesOfDaySettings::flagStarsOutRashaz,
+    &TimesOfDaySettings::flagStarsOutRt,
+    &TimesOfDaySettings::flagCandleLighting,
+    &TimesOfDaySettings::flagMotzash,
 };
 
 constexpr int kPackedPlainSwitches = 21; // flagBreakOfDawn .. flagStarsOutRashaz
@@ -24,10 +36,7 @@ constexpr int kRabeinuTamMinutesBit = 22;
 constexpr int kRabeinuTamMethodBit = 25;
 constexpr int kOmitCandlesBit = 28;
 
-bool bitSet(uint32_t word, int bit)
-{
-    return (word >> bit) & 1u;
-}
+bool bitSet(uint32_t word, int bit) { return (word >> bit) & 1u; }
 
 // Three bits standing for the choices 0, 1 and 2; the highest set one wins.
 uint8_t choiceOfThreeBits(uint32_t word, int firstBit)
@@ -55,8 +64,8 @@ void TimesOfDaySettings::setSwitch(int number, bool on)
         this->*kSwitches[number - 1] = on ? 1 : 0;
 }
 
-TimesOfDaySettings UnpackTimesOfDaySettings(uint32_t packedFlags, uint8_t dawnMethod,
-                                            uint8_t milesMethod, uint8_t talitMethod)
+TimesOfDaySettings UnpackTimesOfDaySettings(
+    uint32_t packedFlags, uint8_t dawnMethod, uint8_t milesMethod, uint8_t talitMethod)
 {
     TimesOfDaySettings settings;
     settings.RiseSetDiffMethod = dawnMethod;

@@ -68,5 +68,5 @@ inline constexpr uint8_t DefaultPackedTalitMethod = 3;
 // flagBreakOfDawn .. flagStarsOutRashaz, bit 21 flagStarsOutRt, bits 22-24 and
 // 25-27 the two Rabbeinu Tam choices 0-2 (the highest set bit wins), bit 28
 // "leave out candle lighting and the end of Shabbat".
-TimesOfDaySettings UnpackTimesOfDaySettings(uint32_t packedFlags, uint8_t dawnMethod,
-                                            uint8_t milesMethod, uint8_t talitMethod);
+TimesOfDaySettings UnpackTimesOfDaySettings(
+    uint32_t packedFlags, uint8_t dawnMethod, uint8_t milesMethod, uint8_t talitMethod);

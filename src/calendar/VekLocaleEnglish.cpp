@@ -492,26 +492,10 @@ constexpr ParashaNamePair kAbroadSplitParashaNames[] = {
 } // namespace
 
 VekLocaleEnglish::VekLocaleEnglish()
-    : VekLocaleBase({
-          kTimesOfDayNames,
-          kTimesOfDayShortNames,
-          kHebrewMonthNames,
-          kHebrewLeapMonthNames,
-          kCivilMonthNames,
-          kDayNames,
-          kShortDayNames,
-          kDayLetters,
-          kTractateNames,
-          kShmitaNotes,
-          kParashaNames,
-          kIsraelSplitParashaNames,
-          kAbroadSplitParashaNames,
-          kSpecialDayTexts,
-          kYomTovNamesIsrael,
-          kYomTovNamesAbroad,
-          kErevNames,
-          kPartOfDayNames
-      })
+    : VekLocaleBase({kTimesOfDayNames, kTimesOfDayShortNames, kHebrewMonthNames, kHebrewLeapMonthNames,
+        kCivilMonthNames, kDayNames, kShortDayNames, kDayLetters, kTractateNames, kShmitaNotes, kParashaNames,
+        kIsraelSplitParashaNames, kAbroadSplitParashaNames, kSpecialDayTexts, kYomTovNamesIsrael, kYomTovNamesAbroad,
+        kErevNames, kPartOfDayNames})
 {
 }
 

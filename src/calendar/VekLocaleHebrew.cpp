@@ -492,26 +492,10 @@ constexpr ParashaNamePair kAbroadSplitParashaNames[] = {
 } // namespace
 
 VekLocaleHebrew::VekLocaleHebrew()
-    : VekLocaleBase({
-          kTimesOfDayNames,
-          kTimesOfDayShortNames,
-          kHebrewMonthNames,
-          kHebrewLeapMonthNames,
-          kCivilMonthNames,
-          kDayNames,
-          kShortDayNames,
-          kDayLetters,
-          kTractateNames,
-          kShmitaNotes,
-          kParashaNames,
-          kIsraelSplitParashaNames,
-          kAbroadSplitParashaNames,
-          kSpecialDayTexts,
-          kYomTovNamesIsrael,
-          kYomTovNamesAbroad,
-          kErevNames,
-          kPartOfDayNames
-      })
+    : VekLocaleBase({kTimesOfDayNames, kTimesOfDayShortNames, kHebrewMonthNames, kHebrewLeapMonthNames,
+        kCivilMonthNames, kDayNames, kShortDayNames, kDayLetters, kTractateNames, kShmitaNotes, kParashaNames,
+        kIsraelSplitParashaNames, kAbroadSplitParashaNames, kSpecialDayTexts, kYomTovNamesIsrael, kYomTovNamesAbroad,
+        kErevNames, kPartOfDayNames})
 {
 }
 
@@ -524,10 +508,13 @@ constexpr const char16_t* kOrdinals[2][9] = {
 };
 constexpr const char16_t* kTenth[2] = {u"עשירית", u"עשירי"};
 constexpr const char16_t* kTeens[2][9] = {
-    {u"אחת עשרה", u"שתים עשרה", u"שלוש עשרה", u"ארבע עשרה", u"חמש עשרה", u"שש עשרה", u"שבע עשרה", u"שמונה עשרה", u"תשע עשרה"},
-    {u"אחד עשר", u"שנים עשר", u"שלושה עשר", u"ארבעה עשר", u"חמישה עשר", u"שישה עשר", u"שבעה עשר", u"שמונה עשר", u"תשעה עשר"},
+    {u"אחת עשרה", u"שתים עשרה", u"שלוש עשרה", u"ארבע עשרה", u"חמש עשרה", u"שש עשרה", u"שבע עשרה", u"שמונה עשרה",
+        u"תשע עשרה"},
+    {u"אחד עשר", u"שנים עשר", u"שלושה עשר", u"ארבעה עשר", u"חמישה עשר", u"שישה עשר", u"שבעה עשר", u"שמונה עשר",
+        u"תשעה עשר"},
 };
-constexpr const char16_t* kTens[8] = {u"עשרים", u"שלושים", u"ארבעים", u"חמישים", u"ששים", u"שבעים", u"שמונים", u"תשעים"};
+constexpr const char16_t* kTens[8]
+    = {u"עשרים", u"שלושים", u"ארבעים", u"חמישים", u"ששים", u"שבעים", u"שמונים", u"תשעים"};
 constexpr const char16_t* kUnits[2][9] = {
     {u"אחת", u"שתיים", u"שלוש", u"ארבע", u"חמש", u"שש", u"שבע", u"שמונה", u"תשע"},
     {u"אחד", u"שניים", u"שלושה", u"ארבעה", u"חמישה", u"ששה", u"שבעה", u"שמונה", u"תשעה"},

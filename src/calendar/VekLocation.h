@@ -8,13 +8,13 @@
 struct VekLocation {
     QString name_heb;
     QString name_eng;
-    double latitude = 0;  // degrees, north positive
+    double latitude = 0; // degrees, north positive
     double longitude = 0; // degrees, east positive
-    float distance = 0;   // the time zone: hours ahead of universal time
-    double height = 0;    // metres
-    int candle_dif = 22;  // minutes of candle lighting before sunset
-    int refraction = 0;   // 1 Israel's average refraction, 0 the world's
-    int id = 0;           // the row id of a user location; 0 for a built-in one
+    float distance = 0; // the time zone: hours ahead of universal time
+    double height = 0; // metres
+    int candle_dif = 22; // minutes of candle lighting before sunset
+    int refraction = 0; // 1 Israel's average refraction, 0 the world's
+    int id = 0; // the row id of a user location; 0 for a built-in one
 
     bool operator==(const VekLocation&) const = default;
 };

@@ -44,7 +44,7 @@ VekLocation storedForm(VekLocation location)
 QString withLocationValues(const char* format, const VekLocation& l, int id = 0)
 {
     return QString::asprintf(format, qUtf16Printable(SqlQuote(l.name_heb)), qUtf16Printable(SqlQuote(l.name_eng)),
-                             l.latitude, l.longitude, double(l.distance), l.height, l.candle_dif, l.refraction, id);
+        l.latitude, l.longitude, double(l.distance), l.height, l.candle_dif, l.refraction, id);
 }
 
 } // namespace
@@ -73,17 +73,16 @@ QList<VekLocation> LoadVekLocations(SQLite::Database* database)
     return locations;
 }
 
-int UpdateVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations,
-                      const VekLocation& location, int id)
+int UpdateVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations, const VekLocation& location, int id)
 {
     const qsizetype index = indexOfId(locations, id);
     if (index < 0)
         return 0;
     const VekLocation stored = storedForm(location);
-    const QString sql = withLocationValues(
-        "UPDATE vek_locations SET name_heb='%ls', name_eng='%ls', latitude=%f, longitude=%f, "
-        "distance=%f, height=%f, candle_dif=%d, refraction=%d WHERE id=%d",
-        stored, id);
+    const QString sql
+        = withLocationValues("UPDATE vek_locations SET name_heb='%ls', name_eng='%ls', latitude=%f, longitude=%f, "
+                             "distance=%f, height=%f, candle_dif=%d, refraction=%d WHERE id=%d",
+            stored, id);
     if (!executeOnHolder(holder, sql))
         return 0;
     locations[index] = stored;
@@ -91,14 +90,13 @@ int UpdateVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations,
     return 1;
 }
 
-int InsertVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations,
-                      const VekLocation& location)
+int InsertVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations, const VekLocation& location)
 {
     const VekLocation stored = storedForm(location);
-    const QString sql = withLocationValues(
-        "INSERT INTO vek_locations (name_heb, name_eng, latitude, longitude, distance, height, "
-        "candle_dif, refraction) VALUES('%ls', '%ls', %f, %f, %f, %f, %d, %d)",
-        stored);
+    const QString sql
+        = withLocationValues("INSERT INTO vek_locations (name_heb, name_eng, latitude, longitude, distance, height, "
+                             "candle_dif, refraction) VALUES('%ls', '%ls', %f, %f, %f, %f, %d, %d)",
+            stored);
     qint64 rowId = 0;
     if (!executeOnHolder(holder, sql, &rowId) || rowId <= 0)
         return 0;

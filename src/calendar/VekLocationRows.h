@@ -17,10 +17,8 @@ QList<VekLocation> LoadVekLocations(SQLite::Database* database);
 
 // 1 when the row and its list entry were changed; 0 when the id is not in the
 // list or the statement failed (the list is then unchanged).
-int UpdateVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations,
-                      const VekLocation& location, int id);
+int UpdateVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations, const VekLocation& location, int id);
 // 1 when the row was written and the location, with its new row id, appended.
-int InsertVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations,
-                      const VekLocation& location);
+int InsertVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations, const VekLocation& location);
 // 1 when the row and its list entry were removed; 0 otherwise.
 int DeleteVekLocation(AutoOpenDatabase* holder, QList<VekLocation>& locations, int id);

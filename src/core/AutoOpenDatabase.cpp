@@ -17,17 +17,13 @@ void AutoOpenDatabase::release()
     }
 }
 
-AutoOpenDatabase::AutoIncrement::AutoIncrement(AutoOpenDatabase* holder)
-    : holder_(holder)
+AutoOpenDatabase::AutoIncrement::AutoIncrement(AutoOpenDatabase* holder) : holder_(holder)
 {
     if (holder_)
         holder_->acquire();
 }
 
-AutoOpenDatabase::AutoIncrement::~AutoIncrement()
-{
-    release();
-}
+AutoOpenDatabase::AutoIncrement::~AutoIncrement() { release(); }
 
 AutoOpenDatabase::AutoIncrement::AutoIncrement(AutoIncrement&& other) noexcept
     : holder_(std::exchange(other.holder_, nullptr))

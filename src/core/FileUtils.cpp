@@ -9,10 +9,7 @@
 
 namespace {
 
-qsizetype lastSeparator(const QString& path)
-{
-    return std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-}
+qsizetype lastSeparator(const QString& path) { return std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')); }
 
 QString withoutTrailingSeparators(QString path)
 {
@@ -23,10 +20,7 @@ QString withoutTrailingSeparators(QString path)
 
 } // namespace
 
-QString GetProgramFilePath()
-{
-    return QCoreApplication::applicationFilePath();
-}
+QString GetProgramFilePath() { return QCoreApplication::applicationFilePath(); }
 
 QString GetProgramSubPath(const QString& name)
 {
@@ -37,10 +31,7 @@ QString GetProgramSubPath(const QString& name)
     return folder + (folder.contains(u'/') ? u'/' : u'\\') + relative;
 }
 
-QString GetFileNamePart(const QString& path)
-{
-    return path.mid(lastSeparator(path) + 1);
-}
+QString GetFileNamePart(const QString& path) { return path.mid(lastSeparator(path) + 1); }
 
 QString GetDirectoryPart(const QString& path)
 {
@@ -54,10 +45,7 @@ QString MakeLongPath(const QString& path)
     return withoutTrailingSeparators(path);
 }
 
-bool IsDirectoryPath(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo(path).isDir();
-}
+bool IsDirectoryPath(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
 void FindFiles(QStringList& files, const QString& folder, const QString& pattern, bool descend, bool tidy)
 {
@@ -68,7 +56,8 @@ void FindFiles(QStringList& files, const QString& folder, const QString& pattern
         base = withoutTrailingSeparators(base);
     }
     QDir dir(base);
-    const QFileInfoList entries = dir.entryInfoList({ pattern }, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    const QFileInfoList entries = dir.entryInfoList(
+        {pattern}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
         const QString full = base + u'/' + entry.fileName();
         if (entry.isDir()) {

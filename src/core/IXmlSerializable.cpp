@@ -33,8 +33,7 @@ double asDouble(const XmlValue& value)
     return double(asInteger(value));
 }
 
-template<class T>
-T valueOr(const XmlValue& value)
+template <class T> T valueOr(const XmlValue& value)
 {
     if (const auto* v = std::get_if<T>(&value))
         return *v;
@@ -45,13 +44,20 @@ T valueOr(const XmlValue& value)
 QByteArray writtenContent(int type, const XmlValue& value)
 {
     switch (type) {
-    case XmlInt8: case XmlInt16: case XmlInt32: case XmlInt64:
+    case XmlInt8:
+    case XmlInt16:
+    case XmlInt32:
+    case XmlInt64:
         return QByteArray::number(asInteger(value));
-    case XmlUInt8: case XmlUInt16: case XmlUInt32: case XmlUInt64:
+    case XmlUInt8:
+    case XmlUInt16:
+    case XmlUInt32:
+    case XmlUInt64:
         return QByteArray::number(asUnsigned(value));
     case XmlBoolean:
         return asInteger(value) ? "True" : "False";
-    case XmlFloat: case XmlDouble:
+    case XmlFloat:
+    case XmlDouble:
         return FormatXmlDouble(asDouble(value));
     case XmlString:
         return XmlEscape(valueOr<QString>(value).toUtf8());
@@ -69,20 +75,34 @@ XmlValue readValue(int type, const XmlElement& element)
     const bool hasText = element.TextCount() > 0;
     const QByteArray text = hasText ? XmlResolveEntities(element.WrittenText(0)) : QByteArray();
     switch (type) {
-    case XmlInt8: return qint64(qint8(qint32(ParseXmlInteger(text))));
-    case XmlInt16: return qint64(qint16(qint32(ParseXmlInteger(text))));
-    case XmlInt32: return qint64(qint32(ParseXmlInteger(text)));
-    case XmlInt64: return ParseXmlInteger(text);
-    case XmlUInt8: return quint64(quint8(ParseXmlUnsigned(text)));
-    case XmlUInt16: return quint64(quint16(ParseXmlUnsigned(text)));
-    case XmlUInt32: return quint64(quint32(ParseXmlUnsigned(text)));
-    case XmlUInt64: return ParseXmlUnsigned(text);
-    case XmlBoolean: return qint64(text == "True" ? 1 : 0);
-    case XmlFloat: return double(float(ParseXmlDouble(text)));
-    case XmlDouble: return ParseXmlDouble(text);
-    case XmlString: return QString::fromUtf8(text);
-    case XmlData: return hasText ? element.TextAsBytes(0) : QByteArray();
-    case XmlStringData: return hasText ? element.TextAsHexString(0) : QString();
+    case XmlInt8:
+        return qint64(qint8(qint32(ParseXmlInteger(text))));
+    case XmlInt16:
+        return qint64(qint16(qint32(ParseXmlInteger(text))));
+    case XmlInt32:
+        return qint64(qint32(ParseXmlInteger(text)));
+    case XmlInt64:
+        return ParseXmlInteger(text);
+    case XmlUInt8:
+        return quint64(quint8(ParseXmlUnsigned(text)));
+    case XmlUInt16:
+        return quint64(quint16(ParseXmlUnsigned(text)));
+    case XmlUInt32:
+        return quint64(quint32(ParseXmlUnsigned(text)));
+    case XmlUInt64:
+        return ParseXmlUnsigned(text);
+    case XmlBoolean:
+        return qint64(text == "True" ? 1 : 0);
+    case XmlFloat:
+        return double(float(ParseXmlDouble(text)));
+    case XmlDouble:
+        return ParseXmlDouble(text);
+    case XmlString:
+        return QString::fromUtf8(text);
+    case XmlData:
+        return hasText ? element.TextAsBytes(0) : QByteArray();
+    case XmlStringData:
+        return hasText ? element.TextAsHexString(0) : QString();
     }
     return {};
 }
@@ -93,9 +113,8 @@ IXmlSerializable::~IXmlSerializable() = default;
 
 QString IXmlSerializable::TypeName(int type)
 {
-    static const char* const names[] = {"Int8", "Int16", "Int32", "Int64", "UInt8", "UInt16", "UInt32",
-                                        "UInt64", "Boolean", "Float", "Double", "String", "Data",
-                                        "StringData", "Serializable"};
+    static const char* const names[] = {"Int8", "Int16", "Int32", "Int64", "UInt8", "UInt16", "UInt32", "UInt64",
+        "Boolean", "Float", "Double", "String", "Data", "StringData", "Serializable"};
     return type >= 0 && type <= XmlSerializable ? QString::fromLatin1(names[type]) : QString();
 }
 
@@ -170,8 +189,8 @@ void IXmlSerializable::ReadFields(const XmlFieldList& fields, const XmlElement& 
     for (int i = 0; i < item.ChildCount(); ++i) {
         const XmlElement& element = *item.Child(i);
         const QString name = element.Name();
-        const auto field = std::find_if(fields.begin(), fields.end(),
-                                        [&](const XmlFieldInfo& f) { return f.key == name; });
+        const auto field
+            = std::find_if(fields.begin(), fields.end(), [&](const XmlFieldInfo& f) { return f.key == name; });
         if (field == fields.end() || field->type < XmlInt8 || field->type > XmlSerializable)
             continue;
         if (field->type == XmlSerializable) {

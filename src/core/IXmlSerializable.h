@@ -45,8 +45,8 @@ using XmlFieldList = std::vector<XmlFieldInfo>;
 // double, String and StringData as QString, Data as QByteArray. A nested
 // object (code 14) is read from the element handed over and written into the
 // document handed over.
-using XmlValue = std::variant<std::monostate, qint64, quint64, double, QString, QByteArray,
-                              const XmlElement*, XmlDocument*>;
+using XmlValue
+    = std::variant<std::monostate, qint64, quint64, double, QString, QByteArray, const XmlElement*, XmlDocument*>;
 
 class IXmlSerializable {
 public:

@@ -12,8 +12,7 @@ constexpr int keyLength = 32;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int rounds)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds,
-                                              keyLength);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds, keyLength);
 }
 
 // Compares in time that does not depend on where the texts differ.
@@ -41,10 +40,7 @@ QString Hash(const QString& password)
         + QString::fromLatin1(derive(password, salt, iterations).toBase64());
 }
 
-bool IsHash(const QString& stored)
-{
-    return stored.startsWith(prefix) && stored.count(u'$') == 3;
-}
+bool IsHash(const QString& stored) { return stored.startsWith(prefix) && stored.count(u'$') == 3; }
 
 bool Check(const QString& stored, const QString& typed)
 {

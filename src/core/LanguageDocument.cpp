@@ -13,10 +13,7 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 
 // The language root of a parsed file: the first child of the top node (the
 // top node is normally the open XML declaration), or the top node itself.
-WXmlNode languageRoot(const WXmlNode& top)
-{
-    return top.childCount() > 0 ? top.child(0) : top;
-}
+WXmlNode languageRoot(const WXmlNode& top) { return top.childCount() > 0 ? top.child(0) : top; }
 
 bool isRightToLeft(const WXmlNode& root)
 {
@@ -105,10 +102,7 @@ QString Translate(const QString& section, const QString& key)
     return LanguageSection(findSection(section)).TranslateInSection(key);
 }
 
-LanguageSection FindLanguageSection(const QString& section)
-{
-    return LanguageSection(findSection(section));
-}
+LanguageSection FindLanguageSection(const QString& section) { return LanguageSection(findSection(section)); }
 
 namespace {
 
@@ -156,10 +150,7 @@ QString conversionKinds(const QString& format)
 
 } // namespace
 
-bool SameFormatConversions(const QString& a, const QString& b)
-{
-    return conversionKinds(a) == conversionKinds(b);
-}
+bool SameFormatConversions(const QString& a, const QString& b) { return conversionKinds(a) == conversionKinds(b); }
 
 QString TranslateFormat(const QString& section, const QString& key, const QString& builtinEnglish)
 {

@@ -10,10 +10,10 @@
 
 class LanguageDocument {
 public:
-    static inline WXmlNode root;         // the language root element, empty until a file loads
-    static inline int sectionCount = 0;  // child count of the root at load time
-    static inline QString code;          // "he", "en", ... compared exactly
-    static inline int rightToLeft = 0;   // 1 when the root's direction is "rtl"
+    static inline WXmlNode root; // the language root element, empty until a file loads
+    static inline int sectionCount = 0; // child count of the root at load time
+    static inline QString code; // "he", "en", ... compared exactly
+    static inline int rightToLeft = 0; // 1 when the root's direction is "rtl"
 
     // Forgets the loaded language (start state; used at exit and by tests).
     static void Clear();
@@ -21,7 +21,7 @@ public:
 
 // One usable language file of the Languages folder.
 struct LanguageInfo {
-    QString language;      // the language's name in English; never empty in a list
+    QString language; // the language's name in English; never empty in a list
     QString localizedName; // the language's name in itself
     QString code;
     int rightToLeft = 0;

@@ -38,10 +38,14 @@ BitmapRecord readRecord(const QByteArray& blob)
 QImage::Format formatOf(int bitsPerPixel)
 {
     switch (bitsPerPixel) {
-    case 32: return QImage::Format_RGB32;  // B, G, R, unused in memory order
-    case 24: return QImage::Format_BGR888;
-    case 16: return QImage::Format_RGB555;
-    default: return QImage::Format_Invalid; // palette bitmaps have no palette stored
+    case 32:
+        return QImage::Format_RGB32; // B, G, R, unused in memory order
+    case 24:
+        return QImage::Format_BGR888;
+    case 16:
+        return QImage::Format_RGB555;
+    default:
+        return QImage::Format_Invalid; // palette bitmaps have no palette stored
     }
 }
 

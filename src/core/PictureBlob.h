@@ -15,7 +15,9 @@
 #include <optional>
 
 class CDC;
-namespace SQLite { class Database; }
+namespace SQLite {
+class Database;
+}
 
 // The raw-bitmap BLOB of an image (32 bits per pixel) and back. The stored
 // sizes are checked against the length before any pixel is read: a BLOB that

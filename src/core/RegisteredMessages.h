@@ -17,13 +17,15 @@ inline const UINT WM_ACEDIT_DELETE_PRESSED = RegisterWindowMessage(QStringLitera
 inline const UINT WM_ACLISTWND_UPDATE = RegisterWindowMessage(QStringLiteral("CACListWnd Update"));
 
 // Print preview to the owner of the pages.
-inline const UINT WM_PREVIEW_PREPARE_PRINTING = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Prepare Printing"));
+inline const UINT WM_PREVIEW_PREPARE_PRINTING
+    = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Prepare Printing"));
 inline const UINT WM_PREVIEW_BEGIN_PRINTING = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Begin Printing"));
 inline const UINT WM_PREVIEW_END_PRINTING = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg End Printing"));
 inline const UINT WM_PREVIEW_PRINT = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Print"));
 inline const UINT WM_PREVIEW_SHOW_STATUS = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Show Status Dialog"));
 inline const UINT WM_PREVIEW_HIDE_STATUS = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Hide Status Dialog"));
-inline const UINT WM_PREVIEW_SET_STATUS_PAGE = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Set Status Dialog Page Number"));
+inline const UINT WM_PREVIEW_SET_STATUS_PAGE
+    = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Set Status Dialog Page Number"));
 
 // Calendar control and its day cells.
 inline const UINT WM_VEK_CHILD_CLICKED = RegisterWindowMessage(QStringLiteral("VEK Calendar Child Clicked"));

@@ -10,29 +10,18 @@ namespace {
 
 constexpr int kNotOpen = 1;
 
-QString fromUtf8(const char* text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
+QString fromUtf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
 } // namespace
 
-UTF8MBSTR::UTF8MBSTR(const QString& text)
-    : bytes_(text.toUtf8())
-    , sourceLength_(text.size())
-{
-}
+UTF8MBSTR::UTF8MBSTR(const QString& text) : bytes_(text.toUtf8()), sourceLength_(text.size()) { }
 
-Database::~Database()
-{
-    Close();
-}
+Database::~Database() { Close(); }
 
 int Database::Open(const QString& path)
 {
     Close();
-    const int rc = sqlite3_open_v2(UTF8MBSTR(path), &handle_,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(UTF8MBSTR(path), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         Close(); // the library hands out a handle even when opening fails
         lastError_ = rc;
@@ -128,8 +117,7 @@ int Database::QueryScalar(const QString& sql, std::optional<QString>& value)
     return 0;
 }
 
-template <typename Step>
-int Database::runPrepared(const QString& sql, Step step)
+template <typename Step> int Database::runPrepared(const QString& sql, Step step)
 {
     if (!IsOpen())
         return fail(kNotOpen);
@@ -172,15 +160,9 @@ int Database::WriteBlob(const QString& sql, const QByteArray& bytes)
     return WriteBlob(sql, bytes.constData(), int(bytes.size()));
 }
 
-qint64 Database::GetLastInsertRowId() const
-{
-    return handle_ ? sqlite3_last_insert_rowid(handle_) : 0;
-}
+qint64 Database::GetLastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
 
-int Database::GetChanges() const
-{
-    return handle_ ? sqlite3_changes(handle_) : 0;
-}
+int Database::GetChanges() const { return handle_ ? sqlite3_changes(handle_) : 0; }
 
 bool Database::BeginTransaction()
 {

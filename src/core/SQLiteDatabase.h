@@ -91,8 +91,7 @@ private:
     int fail(int code);
     // Prepares the statement, lets step run it and finalizes it, again while
     // the schema changed under it; the result code, kept when it is a failure.
-    template <typename Step>
-    int runPrepared(const QString& sql, Step step);
+    template <typename Step> int runPrepared(const QString& sql, Step step);
     Table runTable(const QString& sql);
 
     sqlite3* handle_ = nullptr;

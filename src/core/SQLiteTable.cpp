@@ -3,9 +3,7 @@
 namespace SQLite {
 
 Table::Table(const QStringList& columnNames, QList<QStringList> rows)
-    : columns_(columnNames)
-    , rows_(std::move(rows))
-    , current_(rows_.isEmpty() ? -1 : 0)
+    : columns_(columnNames), rows_(std::move(rows)), current_(rows_.isEmpty() ? -1 : 0)
 {
 }
 
@@ -34,10 +32,7 @@ bool Table::NextRow()
     return true;
 }
 
-const QString* Table::GetValue(const QString& column) const
-{
-    return GetValue(GetColumnIndex(column));
-}
+const QString* Table::GetValue(const QString& column) const { return GetValue(GetColumnIndex(column)); }
 
 const QString* Table::GetValue(int column) const
 {

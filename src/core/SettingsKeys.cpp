@@ -4,25 +4,13 @@
 
 namespace {
 
-bool isUnsigned(int type)
-{
-    return type >= XmlUInt8 && type <= XmlUInt64;
-}
+bool isUnsigned(int type) { return type >= XmlUInt8 && type <= XmlUInt64; }
 
-bool isSigned(int type)
-{
-    return (type >= XmlInt8 && type <= XmlInt64) || type == XmlBoolean;
-}
+bool isSigned(int type) { return (type >= XmlInt8 && type <= XmlInt64) || type == XmlBoolean; }
 
-bool isFloating(int type)
-{
-    return type == XmlFloat || type == XmlDouble;
-}
+bool isFloating(int type) { return type == XmlFloat || type == XmlDouble; }
 
-bool isText(int type)
-{
-    return type == XmlString || type == XmlStringData;
-}
+bool isText(int type) { return type == XmlString || type == XmlStringData; }
 
 } // namespace
 

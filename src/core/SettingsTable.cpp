@@ -79,15 +79,9 @@ AutoOpenDatabase* SettingsDatabaseHolder()
     return applicationHolder();
 }
 
-void SetApplicationSettingsHolder(AutoOpenDatabase* holder)
-{
-    applicationHolder() = holder;
-}
+void SetApplicationSettingsHolder(AutoOpenDatabase* holder) { applicationHolder() = holder; }
 
-void SetSettingsDatabaseHolder(AutoOpenDatabase* holder)
-{
-    holderOverride() = holder;
-}
+void SetSettingsDatabaseHolder(AutoOpenDatabase* holder) { holderOverride() = holder; }
 
 qint32 GetSettingInt(const QString& name, qint32 defaultValue)
 {

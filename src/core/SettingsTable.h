@@ -9,7 +9,9 @@
 
 class AutoOpenDatabase;
 class IXmlSerializable;
-namespace SQLite { class Database; }
+namespace SQLite {
+class Database;
+}
 
 qint32 GetSettingInt(const QString& name, qint32 defaultValue);
 quint32 GetSettingUInt(const QString& name, quint32 defaultValue);
@@ -25,8 +27,7 @@ bool SaveSerializable(const QString& name, SQLite::Database* db, IXmlSerializabl
 // True when the query ran, also when there is no row (the object is then unchanged).
 bool LoadSerializable(const QString& name, SQLite::Database* db, IXmlSerializable* object);
 // The object's compact XML text bound as UTF-8 text to the zero-based parameter.
-bool SaveSerializableWithSql(const QString& sql, IXmlSerializable* object, SQLite::Database* db,
-                             int parameterIndex);
+bool SaveSerializableWithSql(const QString& sql, IXmlSerializable* object, SQLite::Database* db, int parameterIndex);
 // Reads the object from the zero-based column of the query's first row.
 bool LoadSerializableWithSql(const QString& sql, int column, SQLite::Database* db, IXmlSerializable* object);
 

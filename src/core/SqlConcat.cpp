@@ -29,7 +29,6 @@ int RegisterConcatFunction(sqlite3* connection)
 {
     if (!connection || sqlite3_libversion_number() >= 3044000)
         return SQLITE_OK;
-    return sqlite3_create_function_v2(connection, "concat", -1,
-                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                      nullptr, concat, nullptr, nullptr, nullptr);
+    return sqlite3_create_function_v2(connection, "concat", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+        nullptr, concat, nullptr, nullptr, nullptr);
 }

@@ -13,12 +13,23 @@ QString HtmlEscape(const QString& text)
     escaped.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'"': escaped += QStringLiteral("&quot;"); break;
-        case u'&': escaped += QStringLiteral("&amp;"); break;
-        case u'\'': escaped += QStringLiteral("&#39;"); break;
-        case u'<': escaped += QStringLiteral("&lt;"); break;
-        case u'>': escaped += QStringLiteral("&gt;"); break;
-        default: escaped += c;
+        case u'"':
+            escaped += QStringLiteral("&quot;");
+            break;
+        case u'&':
+            escaped += QStringLiteral("&amp;");
+            break;
+        case u'\'':
+            escaped += QStringLiteral("&#39;");
+            break;
+        case u'<':
+            escaped += QStringLiteral("&lt;");
+            break;
+        case u'>':
+            escaped += QStringLiteral("&gt;");
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;

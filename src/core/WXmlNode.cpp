@@ -27,10 +27,7 @@ namespace {
 
 using Node = WXmlNode::Node;
 
-bool isSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
+bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 QString trimmed(QStringView text)
 {
@@ -46,8 +43,15 @@ QString trimmed(QStringView text)
 // ampersand, a wrong digit or a reference without its semicolon.
 bool decodeEntities(QStringView in, QString& out, qsizetype* failedAt = nullptr)
 {
-    static const struct { const char16_t* name; char16_t ch; } named[] = {
-        { u"&amp;", u'&' }, { u"&lt;", u'<' }, { u"&gt;", u'>' }, { u"&quot;", u'"' }, { u"&apos;", u'\'' },
+    static const struct {
+        const char16_t* name;
+        char16_t ch;
+    } named[] = {
+        {u"&amp;", u'&'},
+        {u"&lt;", u'<'},
+        {u"&gt;", u'>'},
+        {u"&quot;", u'"'},
+        {u"&apos;", u'\''},
     };
     qsizetype i = 0;
     const auto fail = [&](qsizetype at) {
@@ -89,7 +93,8 @@ bool decodeEntities(QStringView in, QString& out, qsizetype* failedAt = nullptr)
             if (in[j] == u';')
                 break;
             const int digit = QChar(in[j]).isDigit() && in[j].unicode() < 128 ? in[j].unicode() - u'0'
-                : base == 16 && in[j].toLower() >= u'a' && in[j].toLower() <= u'f' ? in[j].toLower().unicode() - u'a' + 10
+                : base == 16 && in[j].toLower() >= u'a' && in[j].toLower() <= u'f'
+                ? in[j].toLower().unicode() - u'a' + 10
                 : -1;
             if (digit < 0 || digit >= base)
                 return fail(i);
@@ -126,14 +131,20 @@ private:
     struct Token {
         Kind kind = End;
         qsizetype start = 0; // where the token begins
-        QStringView value;   // text of plain and quoted tokens
+        QStringView value; // text of plain and quoted tokens
         int clearKind = 0;
     };
     // What ended the reading of an element.
     enum Outcome { Ended, Fatal, OuterEndTag, EndOfText };
 
-    static constexpr struct { const char16_t* open; const char16_t* close; } clearKinds[] = {
-        { u"<![CDATA[", u"]]>" }, { u"<!DOCTYPE", u">" }, { u"<!--", u"-->" }, { u"<PRE>", u"</PRE>" },
+    static constexpr struct {
+        const char16_t* open;
+        const char16_t* close;
+    } clearKinds[] = {
+        {u"<![CDATA[", u"]]>"},
+        {u"<!DOCTYPE", u">"},
+        {u"<!--", u"-->"},
+        {u"<PRE>", u"</PRE>"},
     };
     static constexpr int commentKind = 2;
 
@@ -168,12 +179,36 @@ private:
             }
             return plain(t);
         }
-        if (at(u"/>")) { pos_ += 2; t.kind = ShortClose; return t; }
-        if (at(u"</")) { pos_ += 2; t.kind = EndOpen; return t; }
-        if (at(u"<?")) { pos_ += 2; t.kind = DeclOpen; return t; }
-        if (c == u'<') { ++pos_; t.kind = TagOpen; return t; }
-        if (c == u'=') { ++pos_; t.kind = Equals; return t; }
-        if (c == u'>') { ++pos_; t.kind = Close; return t; }
+        if (at(u"/>")) {
+            pos_ += 2;
+            t.kind = ShortClose;
+            return t;
+        }
+        if (at(u"</")) {
+            pos_ += 2;
+            t.kind = EndOpen;
+            return t;
+        }
+        if (at(u"<?")) {
+            pos_ += 2;
+            t.kind = DeclOpen;
+            return t;
+        }
+        if (c == u'<') {
+            ++pos_;
+            t.kind = TagOpen;
+            return t;
+        }
+        if (c == u'=') {
+            ++pos_;
+            t.kind = Equals;
+            return t;
+        }
+        if (c == u'>') {
+            ++pos_;
+            t.kind = Close;
+            return t;
+        }
         return plain(t);
     }
 
@@ -182,7 +217,8 @@ private:
         qsizetype j = pos_ + 1; // the first character belongs to the text whatever it is
         while (j < text_.size()) {
             const QChar c = text_[j];
-            if (isSpace(c) || c == u'<' || c == u'=' || c == u'>' || (c == u'/' && j + 1 < text_.size() && text_[j + 1] == u'>'))
+            if (isSpace(c) || c == u'<' || c == u'=' || c == u'>'
+                || (c == u'/' && j + 1 < text_.size() && text_[j + 1] == u'>'))
                 break;
             ++j;
         }
@@ -221,7 +257,8 @@ private:
         const size_t n = node->order.size();
         if (n >= 2 && (node->order[n - 1] & 3) == Node::ClearItem && (node->order[n - 2] & 3) == Node::TextItem) {
             const size_t clear = size_t(node->order[n - 1] >> 2);
-            if (node->clears[clear].openTag == QStringView(clearKinds[commentKind].open) && clear == node->clears.size() - 1) {
+            if (node->clears[clear].openTag == QStringView(clearKinds[commentKind].open)
+                && clear == node->clears.size() - 1) {
                 node->clears.pop_back();
                 node->order.pop_back();
                 node->texts[size_t(node->order.back() >> 2)] += decoded;
@@ -248,7 +285,7 @@ private:
             fail(WXmlNode::UnclosedClearSection, t.start);
             return false;
         }
-        node->clears.push_back({ text_.mid(from, end - from), open.toString(), close.toString() });
+        node->clears.push_back({text_.mid(from, end - from), open.toString(), close.toString()});
         node->appendOrder(Node::ClearItem, node->clears.size() - 1);
         pos_ = end + close.size();
         contentStart_ = pos_;
@@ -262,13 +299,18 @@ private:
         for (;;) {
             const Token t = next();
             switch (t.kind) {
-            case Plain: case Quoted: case Equals: case Close: case ShortClose:
+            case Plain:
+            case Quoted:
+            case Equals:
+            case Close:
+            case ShortClose:
                 continue; // part of the text
             case Clear:
                 if (!storeText(node.get(), t.start) || !readClear(node.get(), t))
                     return Fatal;
                 continue;
-            case TagOpen: case DeclOpen: {
+            case TagOpen:
+            case DeclOpen: {
                 if (!storeText(node.get(), t.start))
                     return Fatal;
                 const Token name = next();
@@ -358,7 +400,7 @@ private:
                     if (name.isEmpty() && !value)
                         continue; // the closing "?" alone
                 }
-                node->attributes.push_back({ name, value });
+                node->attributes.push_back({name, value});
                 continue;
             }
             if (t.kind == ShortClose)
@@ -416,7 +458,8 @@ WXmlNode WXmlNode::ParseString(const QString& text, ParseResult& result)
         locate(text, errorPos, result);
     if (error != NoError && error != UnclosedElement && error != NoElement)
         return {};
-    if (document->children.size() == 1 && document->texts.empty() && document->clears.empty() && document->attributes.empty()) {
+    if (document->children.size() == 1 && document->texts.empty() && document->clears.empty()
+        && document->attributes.empty()) {
         auto top = document->children.front();
         document->children.clear();
         top->parent.reset();

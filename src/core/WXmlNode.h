@@ -31,7 +31,7 @@ public:
 
     struct ParseResult {
         int error = NoError;
-        int line = 0;   // 1-based
+        int line = 0; // 1-based
         int column = 0; // 1-based
     };
 

@@ -3,8 +3,7 @@
 #include "XmlParser.h"
 
 XmlDocument::XmlDocument()
-    : m_prolog(std::make_unique<XmlHeader>())
-    , m_root(std::make_unique<XmlElement>(QStringLiteral("root")))
+    : m_prolog(std::make_unique<XmlHeader>()), m_root(std::make_unique<XmlElement>(QStringLiteral("root")))
 {
 }
 
@@ -46,17 +45,8 @@ QByteArray XmlDocument::ToUtf8() const
     return text;
 }
 
-QString XmlDocument::ToWideString() const
-{
-    return QString::fromUtf8(ToUtf8());
-}
+QString XmlDocument::ToWideString() const { return QString::fromUtf8(ToUtf8()); }
 
-void XmlDocument::SetRoot(std::unique_ptr<XmlElement> root)
-{
-    m_root = std::move(root);
-}
+void XmlDocument::SetRoot(std::unique_ptr<XmlElement> root) { m_root = std::move(root); }
 
-std::unique_ptr<XmlElement> XmlDocument::TakeRoot()
-{
-    return std::move(m_root);
-}
+std::unique_ptr<XmlElement> XmlDocument::TakeRoot() { return std::move(m_root); }

@@ -5,9 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
-XmlAttribute::XmlAttribute(QByteArray name, QByteArray value)
-    : name(std::move(name))
-    , value(std::move(value))
+XmlAttribute::XmlAttribute(QByteArray name, QByteArray value) : name(std::move(name)), value(std::move(value))
 {
     while (this->name.endsWith(' '))
         this->name.chop(1);
@@ -19,10 +17,7 @@ XmlAttribute::~XmlAttribute()
     value.fill('\0');
 }
 
-XmlElement::XmlElement(const QString& name)
-    : m_name(XmlEscape(name.toUtf8()))
-{
-}
+XmlElement::XmlElement(const QString& name) : m_name(XmlEscape(name.toUtf8())) { }
 
 XmlElement::~XmlElement() = default;
 
@@ -33,15 +28,9 @@ std::unique_ptr<XmlElement> XmlElement::FromWritten(const QByteArray& name)
     return element;
 }
 
-QString XmlElement::Name() const
-{
-    return QString::fromUtf8(XmlResolveEntities(m_name));
-}
+QString XmlElement::Name() const { return QString::fromUtf8(XmlResolveEntities(m_name)); }
 
-void XmlElement::SetName(const QString& name)
-{
-    m_name = XmlEscape(name.toUtf8());
-}
+void XmlElement::SetName(const QString& name) { m_name = XmlEscape(name.toUtf8()); }
 
 XmlElement* XmlElement::AddChild(std::unique_ptr<XmlElement> child)
 {
@@ -93,20 +82,11 @@ QString XmlElement::AttributeValue(int index) const
     return QString::fromUtf8(XmlResolveEntities(m_attributes[size_t(index)]->value));
 }
 
-void XmlElement::AddText(const QByteArray& utf8)
-{
-    AddWrittenText(XmlEscape(utf8));
-}
+void XmlElement::AddText(const QByteArray& utf8) { AddWrittenText(XmlEscape(utf8)); }
 
-void XmlElement::AddWrittenText(const QByteArray& text)
-{
-    m_texts.push_back({text, ChildCount()});
-}
+void XmlElement::AddWrittenText(const QByteArray& text) { m_texts.push_back({text, ChildCount()}); }
 
-QString XmlElement::TextAsString(int index) const
-{
-    return QString::fromUtf8(XmlResolveEntities(WrittenText(index)));
-}
+QString XmlElement::TextAsString(int index) const { return QString::fromUtf8(XmlResolveEntities(WrittenText(index))); }
 
 qint32 XmlElement::TextAsInt(int index) const
 {
@@ -139,20 +119,11 @@ QString XmlElement::TextAsHexString(int index) const
     return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
 }
 
-void XmlElement::AddTextFromBytes(const QByteArray& bytes)
-{
-    AddWrittenText(bytes.toHex());
-}
+void XmlElement::AddTextFromBytes(const QByteArray& bytes) { AddWrittenText(bytes.toHex()); }
 
-void XmlElement::AddComment(const QByteArray& text)
-{
-    m_comments.push_back({text, ChildCount()});
-}
+void XmlElement::AddComment(const QByteArray& text) { m_comments.push_back({text, ChildCount()}); }
 
-void XmlElement::AddCData(const QByteArray& text)
-{
-    m_cdata.push_back({text, ChildCount()});
-}
+void XmlElement::AddCData(const QByteArray& text) { m_cdata.push_back({text, ChildCount()}); }
 
 void XmlElement::SetExportFlags()
 {
@@ -164,8 +135,7 @@ void XmlElement::SetExportFlags()
 
 bool XmlElement::IsMultiLine() const
 {
-    return !m_compact
-        && (!m_children.empty() || !m_comments.empty() || !m_cdata.empty() || m_texts.size() >= 2);
+    return !m_compact && (!m_children.empty() || !m_comments.empty() || !m_cdata.empty() || m_texts.size() >= 2);
 }
 
 void XmlElement::AppendIndent(QByteArray& out, int count) const

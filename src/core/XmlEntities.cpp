@@ -63,7 +63,11 @@ struct NamedEntity {
     char character;
 };
 constexpr NamedEntity namedEntities[] = {
-    {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}, {"lt;", '<'}, {"gt;", '>'},
+    {"amp;", '&'},
+    {"quot;", '"'},
+    {"apos;", '\''},
+    {"lt;", '<'},
+    {"gt;", '>'},
 };
 
 } // namespace
@@ -74,12 +78,23 @@ QByteArray XmlEscape(const QByteArray& utf8)
     out.reserve(utf8.size());
     for (char c : utf8) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;

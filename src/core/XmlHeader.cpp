@@ -1,14 +1,8 @@
 #include "XmlHeader.h"
 
-XmlHeader::XmlHeader()
-    : m_declaration(DefaultDeclaration)
-{
-}
+XmlHeader::XmlHeader() : m_declaration(DefaultDeclaration) { }
 
-XmlHeader::~XmlHeader()
-{
-    m_declaration.fill('\0');
-}
+XmlHeader::~XmlHeader() { m_declaration.fill('\0'); }
 
 void XmlHeader::SetDeclaration(const QByteArray& declaration)
 {
@@ -16,10 +10,7 @@ void XmlHeader::SetDeclaration(const QByteArray& declaration)
     m_declaration = declaration;
 }
 
-void XmlHeader::AddComment(const QByteArray& text, bool beforeRoot)
-{
-    m_comments.push_back({text, beforeRoot});
-}
+void XmlHeader::AddComment(const QByteArray& text, bool beforeRoot) { m_comments.push_back({text, beforeRoot}); }
 
 int XmlHeader::Export(bool beforeRoot, bool compact, QByteArray* out) const
 {

@@ -8,8 +8,7 @@
 
 class XmlHeader {
 public:
-    static constexpr const char* DefaultDeclaration =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
+    static constexpr const char* DefaultDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
 
     XmlHeader();
     ~XmlHeader();

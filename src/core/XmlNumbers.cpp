@@ -39,15 +39,9 @@ QByteArray FormatXmlDouble(double value)
     return text;
 }
 
-qint64 ParseXmlInteger(const QByteArray& text)
-{
-    return std::strtoll(text.constData(), nullptr, 10);
-}
+qint64 ParseXmlInteger(const QByteArray& text) { return std::strtoll(text.constData(), nullptr, 10); }
 
-quint64 ParseXmlUnsigned(const QByteArray& text)
-{
-    return std::strtoull(text.constData(), nullptr, 10);
-}
+quint64 ParseXmlUnsigned(const QByteArray& text) { return std::strtoull(text.constData(), nullptr, 10); }
 
 double ParseXmlDouble(const QByteArray& text)
 {

@@ -7,22 +7,13 @@
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool isTagSeparator(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isTagSeparator(char c) { return c == ' ' || c == '\t'; }
 
 } // namespace
 
-XmlParser::XmlParser(XmlDocument& document)
-    : m_document(document)
-{
-}
+XmlParser::XmlParser(XmlDocument& document) : m_document(document) { }
 
 void XmlParser::Parse(QByteArrayView text)
 {
@@ -154,10 +145,7 @@ void XmlParser::AddComment(QByteArrayView text, XmlElement* parent)
         m_document.Prolog().AddComment(text.toByteArray(), m_topLevel.empty());
 }
 
-void XmlParser::AddTopLevel(std::unique_ptr<XmlElement> element)
-{
-    m_topLevel.push_back(std::move(element));
-}
+void XmlParser::AddTopLevel(std::unique_ptr<XmlElement> element) { m_topLevel.push_back(std::move(element)); }
 
 // Counts start and end tags from just after a start tag; returns the '<' of
 // the end tag that balances it, or null when the tags never balance.

@@ -4,22 +4,20 @@
 
 namespace {
 
-template<class... Handlers>
-struct Overloaded : Handlers... {
+template <class... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
-template<class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 qint64 integerOf(const XmlValue& value)
 {
-    return std::visit(Overloaded{
+    return std::visit(Overloaded {
                           [](qint64 v) { return v; },
                           [](quint64 v) { return qint64(v); },
                           [](double v) { return qint64(v); },
                           [](const auto&) { return qint64(0); },
                       },
-                      value);
+        value);
 }
 
 double doubleOf(const XmlValue& value)
@@ -71,7 +69,7 @@ int XmlRecord::GetValue(const QString& key, int type, XmlValue& out)
 
 void XmlRecord::Assign(const XmlMemberRef& member, const XmlValue& value)
 {
-    std::visit(Overloaded{
+    std::visit(Overloaded {
                    [&](bool* m) { *m = integerOf(value) != 0; },
                    [&](float* m) { *m = float(doubleOf(value)); },
                    [&](double* m) { *m = doubleOf(value); },
@@ -95,12 +93,12 @@ void XmlRecord::Assign(const XmlMemberRef& member, const XmlValue& value)
                            *m = T(integerOf(value));
                    },
                },
-               member);
+        member);
 }
 
 void XmlRecord::Deliver(const XmlMemberRef& member, int type, XmlValue& out)
 {
-    std::visit(Overloaded{
+    std::visit(Overloaded {
                    [&](bool* m) { out = qint64(*m ? 1 : 0); },
                    [&](float* m) { out = double(*m); },
                    [&](double* m) { out = *m; },
@@ -120,5 +118,5 @@ void XmlRecord::Deliver(const XmlMemberRef& member, int type, XmlValue& out)
                            out = quint64(*m);
                    },
                },
-               member);
+        member);
 }

@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-using XmlMemberRef = std::variant<qint8*, qint16*, qint32*, qint64*, quint8*, quint16*, quint32*, quint64*,
-                                  bool*, float*, double*, QString*, QByteArray*, IXmlSerializable*>;
+using XmlMemberRef = std::variant<qint8*, qint16*, qint32*, qint64*, quint8*, quint16*, quint32*, quint64*, bool*,
+    float*, double*, QString*, QByteArray*, IXmlSerializable*>;
 
 struct XmlBinding {
     int type;

@@ -3,14 +3,13 @@
 #include "XmlDocument.h"
 
 XmlSerializableIntMapCapsule::XmlSerializableIntMapCapsule(qint32* key, IXmlSerializable* object)
-    : m_key(key)
-    , m_object(object)
+    : m_key(key), m_object(object)
 {
 }
 
 const XmlFieldList* XmlSerializableIntMapCapsule::GetFieldList() const
 {
-    static const XmlFieldList fields{{XmlInt32, QStringLiteral("Key")}, {XmlSerializable, QStringLiteral("Object")}};
+    static const XmlFieldList fields {{XmlInt32, QStringLiteral("Key")}, {XmlSerializable, QStringLiteral("Object")}};
     return &fields;
 }
 
@@ -40,7 +39,4 @@ int XmlSerializableIntMapCapsule::GetValue(const QString& key, int type, XmlValu
     return -1;
 }
 
-QString XmlSerializableIntMapCapsule::GetTypeName() const
-{
-    return QStringLiteral("IntKey_XmlSerializable_Map");
-}
+QString XmlSerializableIntMapCapsule::GetTypeName() const { return QStringLiteral("IntKey_XmlSerializable_Map"); }

@@ -27,8 +27,7 @@ CDC::CDC()
     brush_ = QBrush(Qt::white);
 }
 
-CDC::CDC(QPaintDevice* device, Mode mode)
-    : device_(device)
+CDC::CDC(QPaintDevice* device, Mode mode) : device_(device)
 {
     font_ = QGuiApplication::font();
     if (device && device->devType() == QInternal::Image)
@@ -39,8 +38,7 @@ CDC::CDC(QPaintDevice* device, Mode mode)
             painter_ = ownPainter_.get();
             // A painter on a widget starts with the widget's own font.
             font_ = painter_->font();
-        }
-        else
+        } else
             ownPainter_.reset();
     }
     pen_ = CreatePen(PS_SOLID, 0, 0);
@@ -48,9 +46,7 @@ CDC::CDC(QPaintDevice* device, Mode mode)
     applyState();
 }
 
-CDC::CDC(QPainter* painter)
-    : device_(painter ? painter->device() : nullptr)
-    , painter_(painter)
+CDC::CDC(QPainter* painter) : device_(painter ? painter->device() : nullptr), painter_(painter)
 {
     if (painter) {
         font_ = painter->font();
@@ -127,46 +123,43 @@ int CDC::GetDeviceCaps(int index) const
     if (!device_)
         return 0;
     switch (index) {
-    case LOGPIXELSX: return device_->logicalDpiX();
-    case LOGPIXELSY: return device_->logicalDpiY();
-    case HORZRES: return device_->width();
-    case VERTRES: return device_->height();
-    case HORZSIZE: return device_->widthMM();
-    case VERTSIZE: return device_->heightMM();
-    case BITSPIXEL: return device_->depth();
-    case PHYSICALWIDTH: return device_->width();
-    case PHYSICALHEIGHT: return device_->height();
-    default: return 0;
+    case LOGPIXELSX:
+        return device_->logicalDpiX();
+    case LOGPIXELSY:
+        return device_->logicalDpiY();
+    case HORZRES:
+        return device_->width();
+    case VERTRES:
+        return device_->height();
+    case HORZSIZE:
+        return device_->widthMM();
+    case VERTSIZE:
+        return device_->heightMM();
+    case BITSPIXEL:
+        return device_->depth();
+    case PHYSICALWIDTH:
+        return device_->width();
+    case PHYSICALHEIGHT:
+        return device_->height();
+    default:
+        return 0;
     }
 }
 
-int CDC::logPixelsX() const
-{
-    return device_ ? device_->logicalDpiX() : 96;
-}
+int CDC::logPixelsX() const { return device_ ? device_->logicalDpiX() : 96; }
 
-int CDC::logPixelsY() const
-{
-    return device_ ? device_->logicalDpiY() : 96;
-}
+int CDC::logPixelsY() const { return device_ ? device_->logicalDpiY() : 96; }
 
-int CDC::PointsToPixels(double points) const
-{
-    return int(std::lround(points * logPixelsY() / 72.0));
-}
+int CDC::PointsToPixels(double points) const { return int(std::lround(points * logPixelsY() / 72.0)); }
 
 int CDC::MillimetresToPixelsX(double mm) const
 {
     return int(mm * logPixelsX() / 25.4 + 1e-9); // whole millimetres give whole pixels
 }
 
-int CDC::MillimetresToPixelsY(double mm) const
-{
-    return int(mm * logPixelsY() / 25.4 + 1e-9);
-}
+int CDC::MillimetresToPixelsY(double mm) const { return int(mm * logPixelsY() / 25.4 + 1e-9); }
 
-QFont CDC::CreateFont(int height, int weight, bool italic, bool underline, bool strikeOut,
-                      const QString& face) const
+QFont CDC::CreateFont(int height, int weight, bool italic, bool underline, bool strikeOut, const QString& face) const
 {
     QFont font = face.isEmpty() ? QGuiApplication::font() : QFont(face);
     if (!face.isEmpty())
@@ -181,9 +174,8 @@ QFont CDC::CreateFont(int height, int weight, bool italic, bool underline, bool 
                 font.setPixelSize(std::max(1, magnitude * magnitude / cell));
         }
     } else {
-        font.setPixelSize(std::max(1, PointsToPixels(QGuiApplication::font().pointSizeF() > 0
-                                                          ? QGuiApplication::font().pointSizeF()
-                                                          : 9)));
+        font.setPixelSize(std::max(
+            1, PointsToPixels(QGuiApplication::font().pointSizeF() > 0 ? QGuiApplication::font().pointSizeF() : 9)));
     }
     if (weight != FW_DONTCARE)
         font.setWeight(QFont::Weight(weight));
@@ -207,10 +199,7 @@ QFont CDC::SelectFont(const QFont& font)
     return previous;
 }
 
-QFontMetrics CDC::metrics() const
-{
-    return device_ ? QFontMetrics(font_, device_) : QFontMetrics(font_);
-}
+QFontMetrics CDC::metrics() const { return device_ ? QFontMetrics(font_, device_) : QFontMetrics(font_); }
 
 TEXTMETRIC CDC::GetTextMetrics() const
 {
@@ -234,11 +223,21 @@ QPen CDC::CreatePen(int style, int width, COLORREF color)
     pen.setWidth(width); // 0 is the one-pixel pen, as on Windows
     pen.setCosmetic(width == 0);
     switch (style) {
-    case PS_DASH: pen.setStyle(Qt::DashLine); break;
-    case PS_DOT: pen.setStyle(Qt::DotLine); break;
-    case PS_DASHDOT: pen.setStyle(Qt::DashDotLine); break;
-    case PS_DASHDOTDOT: pen.setStyle(Qt::DashDotDotLine); break;
-    default: pen.setStyle(Qt::SolidLine); break;
+    case PS_DASH:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case PS_DOT:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case PS_DASHDOT:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    case PS_DASHDOTDOT:
+        pen.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        pen.setStyle(Qt::SolidLine);
+        break;
     }
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -297,7 +296,7 @@ UINT CDC::SetTextAlign(UINT align)
 
 int CDC::SaveDC()
 {
-    saved_.push_back(State{font_, pen_, brush_, textColor_, bkColor_, bkMode_, textAlign_, origin_, clipped_, clip_});
+    saved_.push_back(State {font_, pen_, brush_, textColor_, bkColor_, bkMode_, textAlign_, origin_, clipped_, clip_});
     return int(saved_.size());
 }
 
@@ -338,8 +337,8 @@ QPoint CDC::OffsetViewportOrg(int dx, int dy)
 
 QRect CDC::GetClipBox() const
 {
-    QRect box = clipped_ ? clip_.boundingRect()
-                         : (device_ ? QRect(0, 0, device_->width(), device_->height()) : QRect());
+    QRect box
+        = clipped_ ? clip_.boundingRect() : (device_ ? QRect(0, 0, device_->width(), device_->height()) : QRect());
     return box.translated(-origin_);
 }
 
@@ -353,8 +352,8 @@ void CDC::IntersectClipRect(const QRect& rect)
 
 void CDC::ExcludeClipRect(const QRect& rect)
 {
-    const QRegion whole = clipped_ ? clip_
-                                   : QRegion(device_ ? QRect(0, 0, device_->width(), device_->height()) : QRect());
+    const QRegion whole
+        = clipped_ ? clip_ : QRegion(device_ ? QRect(0, 0, device_->width(), device_->height()) : QRect());
     clip_ = whole.subtracted(QRegion(toDevice(rect)));
     clipped_ = true;
     applyState();
@@ -398,8 +397,7 @@ void CDC::Ellipse(const QRect& rect)
 void CDC::RoundRect(const QRect& rect, int ellipseWidth, int ellipseHeight)
 {
     if (painter_)
-        painter_->drawRoundedRect(toDevice(rect).adjusted(0, 0, -1, -1), ellipseWidth / 2.0,
-                                  ellipseHeight / 2.0);
+        painter_->drawRoundedRect(toDevice(rect).adjusted(0, 0, -1, -1), ellipseWidth / 2.0, ellipseHeight / 2.0);
 }
 
 void CDC::Polyline(const QPoint* points, int count)
@@ -529,9 +527,7 @@ int CDC::DrawText(const QString& input, QRect& rect, UINT format)
             return 0;
         }
         const QRect bounds = fm.boundingRect(QRect(rect.left(), rect.top(), width, 1 << 20),
-                                             (flags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask))
-                                                 | Qt::AlignLeft | Qt::AlignTop,
-                                             text);
+            (flags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) | Qt::AlignLeft | Qt::AlignTop, text);
         rect.setRight(rect.left() + bounds.width() - 1);
         rect.setBottom(rect.top() + bounds.height() - 1);
         if (ellipsis && (format & DT_SINGLELINE) && bounds.width() > width)
@@ -618,10 +614,18 @@ bool CDC::blit(const QRect& target, const QImage& source, const QRect& sourceRec
         return false;
     painter_->save();
     switch (rop) {
-    case SRCAND: painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
-    case SRCINVERT: painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case SRCPAINT: painter_->setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
-    default: painter_->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+    case SRCAND:
+        painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        break;
+    case SRCINVERT:
+        painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
+    case SRCPAINT:
+        painter_->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        break;
+    default:
+        painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
     }
     painter_->drawImage(toDevice(target), source, sourceRect);
     painter_->restore();
@@ -636,8 +640,8 @@ bool CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int xSr
     return blit(QRect(x, y, width, height), *source->image_, from, rop);
 }
 
-bool CDC::StretchBlt(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc,
-                     int widthSrc, int heightSrc, DWORD rop)
+bool CDC::StretchBlt(
+    int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, int widthSrc, int heightSrc, DWORD rop)
 {
     if (!source || !source->image_)
         return false;

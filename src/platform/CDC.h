@@ -60,8 +60,17 @@ enum : int {
 // Background modes, pen styles, font weights, text alignment, raster operations.
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5 };
-enum : int { FW_DONTCARE = 0, FW_THIN = 100, FW_LIGHT = 300, FW_NORMAL = 400, FW_MEDIUM = 500,
-             FW_SEMIBOLD = 600, FW_BOLD = 700, FW_EXTRABOLD = 800, FW_HEAVY = 900 };
+enum : int {
+    FW_DONTCARE = 0,
+    FW_THIN = 100,
+    FW_LIGHT = 300,
+    FW_NORMAL = 400,
+    FW_MEDIUM = 500,
+    FW_SEMIBOLD = 600,
+    FW_BOLD = 700,
+    FW_EXTRABOLD = 800,
+    FW_HEAVY = 900
+};
 enum : UINT { TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6, TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24 };
 enum : DWORD { SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6, SRCINVERT = 0x00660046 };
 
@@ -107,17 +116,17 @@ public:
     int GetDeviceCaps(int index) const;
     int logPixelsX() const;
     int logPixelsY() const;
-    int PointsToPixels(double points) const;     // LOGPIXELSY × n / 72
-    int MillimetresToPixelsX(double mm) const;   // LOGPIXELSX / 25.4 per mm
-    int MillimetresToPixelsY(double mm) const;   // LOGPIXELSY / 25.4 per mm
+    int PointsToPixels(double points) const; // LOGPIXELSY × n / 72
+    int MillimetresToPixelsX(double mm) const; // LOGPIXELSX / 25.4 per mm
+    int MillimetresToPixelsY(double mm) const; // LOGPIXELSY / 25.4 per mm
     int FontHeightForPoints(double points) const { return -PointsToPixels(points); }
 
     // Fonts: a negative height is the character height in device pixels, a
     // positive one the cell height (character plus internal leading).
     QFont CreateFont(int height, int weight = FW_NORMAL, bool italic = false, bool underline = false,
-                     bool strikeOut = false, const QString& face = QString()) const;
+        bool strikeOut = false, const QString& face = QString()) const;
     QFont CreatePointFont(double points, const QString& face = QString(), int weight = FW_NORMAL) const;
-    QFont SelectFont(const QFont& font);   // returns the previous font
+    QFont SelectFont(const QFont& font); // returns the previous font
     QFont GetFont() const { return font_; }
     TEXTMETRIC GetTextMetrics() const;
 
@@ -181,8 +190,8 @@ public:
     void DrawImage(const QRect& target, const QImage& image, bool smooth = true);
     void DrawImage(int x, int y, const QImage& image);
     bool BitBlt(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, DWORD rop);
-    bool StretchBlt(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc,
-                    int widthSrc, int heightSrc, DWORD rop);
+    bool StretchBlt(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, int widthSrc,
+        int heightSrc, DWORD rop);
     bool BitBlt(int x, int y, int width, int height, const QImage& source, int xSrc, int ySrc, DWORD rop);
 
 private:

@@ -49,7 +49,7 @@ void pad(std::string& text, int width, const std::string& flags)
     if (flags.find('-') != std::string::npos) {
         text.append(missing, ' ');
     } else if (flags.find('0') != std::string::npos && text.find_first_of("0123456789") != std::string::npos
-               && text.find_first_of("iInN") == std::string::npos) {
+        && text.find_first_of("iInN") == std::string::npos) {
         const size_t sign = (text[0] == '+' || text[0] == '-' || text[0] == ' ') ? 1 : 0;
         text.insert(sign, missing, '0');
     } else {
@@ -138,19 +138,34 @@ QString FormatCV(const char* format, va_list argsIn)
             break;
         ++p;
         switch (conversion) {
-        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o':
+        case 'c':
             if (length == LongLong || length == IntMax) {
                 out += formatOne(directive + "ll" + conversion, va_arg(args, long long));
             } else if (length == Long || length == Size || length == PtrDiff) {
                 out += formatOne(directive + "l" + conversion, va_arg(args, long));
             } else {
                 std::string s = directive;
-                if (length == Short) s += 'h';
-                if (length == Char) s += "hh";
+                if (length == Short)
+                    s += 'h';
+                if (length == Char)
+                    s += "hh";
                 out += formatOne(s + conversion, va_arg(args, int));
             }
             break;
-        case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A': {
+        case 'e':
+        case 'E':
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A': {
             // Formatted without its width, so that the wider exponent does not
             // make the field one character too wide; the width is applied after.
             std::string bare = "%";
@@ -159,9 +174,8 @@ QString FormatCV(const char* format, va_list argsIn)
                     bare += flag;
             }
             bare += precision;
-            std::string text = length == LongDouble
-                ? formatOne(bare + 'L' + conversion, va_arg(args, long double))
-                : formatOne(bare + conversion, va_arg(args, double));
+            std::string text = length == LongDouble ? formatOne(bare + 'L' + conversion, va_arg(args, long double))
+                                                    : formatOne(bare + conversion, va_arg(args, double));
             if (conversion != 'a' && conversion != 'A')
                 widenExponent(text);
             pad(text, width.empty() ? 0 : std::stoi(width), flags);

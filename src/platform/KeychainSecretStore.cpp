@@ -31,10 +31,7 @@ SecretStore::Status run(QKeychain::Job& job)
 
 } // namespace
 
-KeychainSecretStore::KeychainSecretStore(QString service)
-    : m_service(std::move(service))
-{
-}
+KeychainSecretStore::KeychainSecretStore(QString service) : m_service(std::move(service)) { }
 
 SecretStore::Status KeychainSecretStore::Write(const QString& key, const QString& secret)
 {

@@ -9,8 +9,9 @@ namespace {
 qsizetype skipBlanks(QStringView text)
 {
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n'
-                               || text[i] == u'\r' || text[i] == u'\v' || text[i] == u'\f'))
+    while (i < text.size()
+        && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r' || text[i] == u'\v'
+            || text[i] == u'\f'))
         ++i;
     return i;
 }

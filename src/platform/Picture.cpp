@@ -48,10 +48,7 @@ bool Picture::CreateFromImage(const QImage& image)
     return true;
 }
 
-void Picture::Draw(CDC& dc, const QRect& target) const
-{
-    dc.DrawImage(target, image_, true);
-}
+void Picture::Draw(CDC& dc, const QRect& target) const { dc.DrawImage(target, image_, true); }
 
 void Picture::Draw(CDC& dc, int x, int y, int width, int height) const
 {

@@ -22,7 +22,11 @@ public:
     bool Load(const QString& path);
     bool Decode(const QByteArray& bytes);
     bool CreateFromImage(const QImage& image);
-    void Clear() { image_ = QImage(); format_.clear(); }
+    void Clear()
+    {
+        image_ = QImage();
+        format_.clear();
+    }
 
     bool IsValid() const { return !image_.isNull(); }
     int GetWidth() const { return image_.width(); }

@@ -45,10 +45,7 @@ QString fileName(Profile::Scope scope)
                                          : QStringLiteral("Velmora2/Machine.ini");
 }
 
-QString sectionKey(const QString& key)
-{
-    return QString::fromLatin1(kSection) + QLatin1Char('/') + key;
-}
+QString sectionKey(const QString& key) { return QString::fromLatin1(kSection) + QLatin1Char('/') + key; }
 
 // The copy that holds the key: the user's first (it is where writes land),
 // then the system folders in XDG order.
@@ -75,10 +72,7 @@ void Profile::setLocations(const QString& userDir, const QStringList& systemDirs
     locations().systemDirs = systemDirs;
 }
 
-QString Profile::userFile(Scope scope)
-{
-    return QDir(userConfigDir()).filePath(fileName(scope));
-}
+QString Profile::userFile(Scope scope) { return QDir(userConfigDir()).filePath(fileName(scope)); }
 
 QStringList Profile::systemFiles(Scope scope)
 {
@@ -98,10 +92,7 @@ QVariant Profile::value(Scope scope, const QString& key, const QVariant& default
     return QSettings(file, QSettings::IniFormat).value(sectionKey(key), defaultValue);
 }
 
-bool Profile::contains(Scope scope, const QString& key)
-{
-    return !readerFile(scope, key).isEmpty();
-}
+bool Profile::contains(Scope scope, const QString& key) { return !readerFile(scope, key).isEmpty(); }
 
 bool Profile::setValue(Scope scope, const QString& key, const QVariant& value)
 {
@@ -133,15 +124,9 @@ int Profile::GetProfileInt(const QString& key, int defaultValue)
     return ok ? number : defaultValue;
 }
 
-bool Profile::WriteProfileString(const QString& key, const QString& value)
-{
-    return setValue(Scope::User, key, value);
-}
+bool Profile::WriteProfileString(const QString& key, const QString& value) { return setValue(Scope::User, key, value); }
 
-bool Profile::WriteProfileInt(const QString& key, int value)
-{
-    return setValue(Scope::User, key, value);
-}
+bool Profile::WriteProfileInt(const QString& key, int value) { return setValue(Scope::User, key, value); }
 
 QString Profile::GetMachineString(const QString& key, const QString& defaultValue)
 {
@@ -153,7 +138,4 @@ bool Profile::WriteMachineString(const QString& key, const QString& value)
     return setValue(Scope::Machine, key, value);
 }
 
-bool Profile::DeleteMachineValue(const QString& key)
-{
-    return remove(Scope::Machine, key);
-}
+bool Profile::DeleteMachineValue(const QString& key) { return remove(Scope::Machine, key); }

@@ -20,7 +20,7 @@
 class Profile {
 public:
     enum class Scope {
-        User,    // the current user's section "Settings"
+        User, // the current user's section "Settings"
         Machine, // the key "Software\Velmora2\Settings"
     };
 

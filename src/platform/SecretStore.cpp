@@ -22,7 +22,4 @@ SecretStore& SecretStore::Instance()
     return *store;
 }
 
-void SecretStore::Install(std::unique_ptr<SecretStore> store)
-{
-    installedStore() = std::move(store);
-}
+void SecretStore::Install(std::unique_ptr<SecretStore> store) { installedStore() = std::move(store); }

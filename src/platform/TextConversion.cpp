@@ -15,8 +15,7 @@ struct CodePageTable {
     std::array<char16_t, 256> toUnicode;
     QHash<char16_t, char> fromUnicode;
 
-    explicit CodePageTable(const char* iconvName)
-        : toUnicode(SingleByteCodePage(iconvName))
+    explicit CodePageTable(const char* iconvName) : toUnicode(SingleByteCodePage(iconvName))
     {
         for (int byte = 0; byte < 256; ++byte) {
             const char16_t unit = toUnicode[byte];
@@ -33,19 +32,13 @@ const CodePageTable& table(CodePage codePage)
     return codePage == CodePage::Windows1255 ? hebrew : western;
 }
 
-std::atomic<CodePage> ansiCodePage { CodePage::Windows1252 };
+std::atomic<CodePage> ansiCodePage {CodePage::Windows1252};
 
 } // namespace
 
-QByteArray ToUtf8(const QString& text)
-{
-    return text.toUtf8();
-}
+QByteArray ToUtf8(const QString& text) { return text.toUtf8(); }
 
-QString FromUtf8(const QByteArray& bytes)
-{
-    return QString::fromUtf8(bytes);
-}
+QString FromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 
 QByteArray ToUtf16(const QString& text)
 {
@@ -109,8 +102,7 @@ std::array<char16_t, 256> SingleByteCodePage(const char* iconvName)
             size_t inLeft = 1, outLeft = sizeof out;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
             if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1)
-                && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != size_t(-1)
-                && outPtr - out == 2)
+                && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != size_t(-1) && outPtr - out == 2)
                 unit = char16_t(uchar(out[0]) | (uchar(out[1]) << 8));
         }
         table[byte] = unit;
@@ -120,22 +112,10 @@ std::array<char16_t, 256> SingleByteCodePage(const char* iconvName)
     return table;
 }
 
-void SetAnsiCodePage(CodePage codePage)
-{
-    ansiCodePage = codePage;
-}
+void SetAnsiCodePage(CodePage codePage) { ansiCodePage = codePage; }
 
-CodePage AnsiCodePage()
-{
-    return ansiCodePage;
-}
+CodePage AnsiCodePage() { return ansiCodePage; }
 
-QByteArray ToAnsi(const QString& text)
-{
-    return ToCodePage(text, AnsiCodePage());
-}
+QByteArray ToAnsi(const QString& text) { return ToCodePage(text, AnsiCodePage()); }
 
-QString FromAnsi(const QByteArray& bytes)
-{
-    return FromCodePage(bytes, AnsiCodePage());
-}
+QString FromAnsi(const QByteArray& bytes) { return FromCodePage(bytes, AnsiCodePage()); }

@@ -20,10 +20,7 @@ UINT RegisterWindowMessage(const QString& name)
 }
 
 WindowMessageEvent::WindowMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
-    : QEvent(eventType())
-    , message_(message)
-    , wParam_(wParam)
-    , lParam_(lParam)
+    : QEvent(eventType()), message_(message), wParam_(wParam), lParam_(lParam)
 {
 }
 
@@ -55,8 +52,7 @@ LRESULT SendMessage(QObject* target, UINT message, WPARAM wParam, LPARAM lParam)
         QCoreApplication::sendEvent(target, &event);
     } else {
         QMetaObject::invokeMethod(
-            target, [target, &event] { QCoreApplication::sendEvent(target, &event); },
-            Qt::BlockingQueuedConnection);
+            target, [target, &event] { QCoreApplication::sendEvent(target, &event); }, Qt::BlockingQueuedConnection);
     }
     return event.result();
 }

@@ -15,17 +15,11 @@ QString RtfTextBuilder::CollectText(const RtfGroup& group)
     return text_;
 }
 
-void RtfTextBuilder::OnText(const RtfText& text)
-{
-    text_.append(text.text());
-}
+void RtfTextBuilder::OnText(const RtfText& text) { text_.append(text.text()); }
 
 // RtfTimestampBuilder
 
-void RtfTimestampBuilder::Reset()
-{
-    timestamp = RtfTimestamp { 1970, 1, 1, 0, 0, 0 };
-}
+void RtfTimestampBuilder::Reset() { timestamp = RtfTimestamp {1970, 1, 1, 0, 0, 0}; }
 
 void RtfTimestampBuilder::OnTag(const RtfTag& tag)
 {
@@ -65,8 +59,7 @@ QString RtfFontBuilder::CleanedName() const
 
 void RtfFontBuilder::OnTag(const RtfTag& tag)
 {
-    static const QString kinds[] = { "fnil", "froman", "fswiss", "fmodern",
-                                     "fscript", "fdecor", "ftech", "fbidi" };
+    static const QString kinds[] = {"fnil", "froman", "fswiss", "fmodern", "fscript", "fdecor", "ftech", "fbidi"};
     const QString& word = tag.name();
     if (word == u"f") {
         id = tag.fullName();
@@ -92,10 +85,7 @@ void RtfFontBuilder::OnGroup(const RtfGroup& group)
         VisitChildren(group);
 }
 
-void RtfFontBuilder::OnText(const RtfText& text)
-{
-    name.append(text.text());
-}
+void RtfFontBuilder::OnText(const RtfText& text) { name.append(text.text()); }
 
 // RtfFontTableBuilder
 
@@ -137,9 +127,8 @@ void RtfFontTableBuilder::addFont()
         throw RtfException("visitor argument is NULL!");
     if (fonts_->ContainsId(fontBuilder_.id))
         throw RtfException("Font already exists in table!");
-    fonts_->Add(std::make_unique<RtfFont>(fontBuilder_.id, fontBuilder_.kind, fontBuilder_.pitch,
-                                          fontBuilder_.charSet, fontBuilder_.codePage,
-                                          fontBuilder_.CleanedName()));
+    fonts_->Add(std::make_unique<RtfFont>(fontBuilder_.id, fontBuilder_.kind, fontBuilder_.pitch, fontBuilder_.charSet,
+        fontBuilder_.codePage, fontBuilder_.CleanedName()));
 }
 
 // RtfColorTableBuilder
@@ -166,7 +155,7 @@ void RtfColorTableBuilder::OnText(const RtfText& text)
         throw RtfException("Color table unsupported!");
     if (!colors_)
         throw RtfException("visitor argument is NULL!");
-    colors_->push_back(RtfColor { std::uint8_t(red_), std::uint8_t(green_), std::uint8_t(blue_) });
+    colors_->push_back(RtfColor {std::uint8_t(red_), std::uint8_t(green_), std::uint8_t(blue_)});
     red_ = green_ = blue_ = 0;
 }
 
@@ -199,12 +188,17 @@ void RtfDocumentInfoBuilder::OnGroup(const RtfGroup& group)
         return;
     }
     const std::pair<const char16_t*, QString RtfDocumentInfo::*> texts[] = {
-        { u"title", &RtfDocumentInfo::title },       { u"subject", &RtfDocumentInfo::subject },
-        { u"author", &RtfDocumentInfo::author },     { u"manager", &RtfDocumentInfo::manager },
-        { u"company", &RtfDocumentInfo::company },   { u"operator", &RtfDocumentInfo::operator_ },
-        { u"category", &RtfDocumentInfo::category }, { u"keywords", &RtfDocumentInfo::keywords },
-        { u"comment", &RtfDocumentInfo::comment },   { u"doccomm", &RtfDocumentInfo::documentComment },
-        { u"hlinkbase", &RtfDocumentInfo::hyperlinkBase },
+        {u"title", &RtfDocumentInfo::title},
+        {u"subject", &RtfDocumentInfo::subject},
+        {u"author", &RtfDocumentInfo::author},
+        {u"manager", &RtfDocumentInfo::manager},
+        {u"company", &RtfDocumentInfo::company},
+        {u"operator", &RtfDocumentInfo::operator_},
+        {u"category", &RtfDocumentInfo::category},
+        {u"keywords", &RtfDocumentInfo::keywords},
+        {u"comment", &RtfDocumentInfo::comment},
+        {u"doccomm", &RtfDocumentInfo::documentComment},
+        {u"hlinkbase", &RtfDocumentInfo::hyperlinkBase},
     };
     for (const auto& [word, field] : texts) {
         if (destination == word) {
@@ -213,8 +207,10 @@ void RtfDocumentInfoBuilder::OnGroup(const RtfGroup& group)
         }
     }
     const std::pair<const char16_t*, RtfTimestamp RtfDocumentInfo::*> times[] = {
-        { u"creatim", &RtfDocumentInfo::creationTime }, { u"revtim", &RtfDocumentInfo::revisionTime },
-        { u"printim", &RtfDocumentInfo::printTime },    { u"buptim", &RtfDocumentInfo::backupTime },
+        {u"creatim", &RtfDocumentInfo::creationTime},
+        {u"revtim", &RtfDocumentInfo::revisionTime},
+        {u"printim", &RtfDocumentInfo::printTime},
+        {u"buptim", &RtfDocumentInfo::backupTime},
     };
     for (const auto& [word, field] : times) {
         if (destination == word) {

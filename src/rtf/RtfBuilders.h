@@ -14,7 +14,7 @@ namespace RtfConversionTools {
 
 class RtfTextBuilder : public RtfElementVisitorBase {
 public:
-    RtfTextBuilder() : RtfElementVisitorBase(RtfVisitOrder::ChildrenFirst) {}
+    RtfTextBuilder() : RtfElementVisitorBase(RtfVisitOrder::ChildrenFirst) { }
     void Reset() { text_.clear(); }
     // The text of the group, nested groups included, in document order.
     QString CollectText(const RtfGroup& group);
@@ -29,7 +29,7 @@ private:
 
 class RtfTimestampBuilder : public RtfElementVisitorBase {
 public:
-    RtfTimestampBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupFirst) {}
+    RtfTimestampBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupFirst) { }
     void Reset();
     RtfTimestamp timestamp;
 
@@ -39,7 +39,7 @@ protected:
 
 class RtfFontBuilder : public RtfElementVisitorBase {
 public:
-    RtfFontBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) {}
+    RtfFontBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) { }
     // Everything but the id back to its first value.
     void Reset();
     // The collected name without its final ";", trimmed; empty without the ";".
@@ -61,7 +61,7 @@ protected:
 
 class RtfFontTableBuilder : public RtfElementVisitorBase {
 public:
-    RtfFontTableBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) {}
+    RtfFontTableBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) { }
     void SetFonts(RtfFontCollection* fonts) { fonts_ = fonts; }
 
 protected:
@@ -78,7 +78,7 @@ private:
 
 class RtfColorTableBuilder : public RtfElementVisitorBase {
 public:
-    RtfColorTableBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) {}
+    RtfColorTableBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) { }
     void SetColors(RtfColorCollection* colors) { colors_ = colors; }
 
 protected:
@@ -95,7 +95,7 @@ private:
 
 class RtfDocumentInfoBuilder : public RtfElementVisitorBase {
 public:
-    RtfDocumentInfoBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) {}
+    RtfDocumentInfoBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) { }
     void SetDocumentInfo(RtfDocumentInfo* info) { info_ = info; }
 
 protected:
@@ -111,7 +111,7 @@ private:
 // Reads {\*\userprops}; the document keeps no property (nothing here uses them).
 class RtfUserPropertyBuilder : public RtfElementVisitorBase {
 public:
-    RtfUserPropertyBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) {}
+    RtfUserPropertyBuilder() : RtfElementVisitorBase(RtfVisitOrder::GroupOnly) { }
     void SetUserProperties(RtfDocumentPropertyCollection* properties) { properties_ = properties; }
 
 protected:
@@ -129,7 +129,7 @@ private:
 
 class RtfImageBuilder : public RtfElementVisitorBase {
 public:
-    RtfImageBuilder() : RtfElementVisitorBase(RtfVisitOrder::ChildrenFirst) {}
+    RtfImageBuilder() : RtfElementVisitorBase(RtfVisitOrder::ChildrenFirst) { }
     void VisitGroup(const RtfGroup& group) override;
 
     RtfImageFormat format = RtfImageFormat::Bmp;

@@ -20,7 +20,7 @@ struct RtfColor {
     static const RtfColor White;
 };
 
-inline const RtfColor RtfColor::Black { 0, 0, 0 };
-inline const RtfColor RtfColor::White { 255, 255, 255 };
+inline const RtfColor RtfColor::Black {0, 0, 0};
+inline const RtfColor RtfColor::White {255, 255, 255};
 
 } // namespace RtfConversionTools

@@ -38,7 +38,6 @@ struct RtfDocumentInfo {
 };
 
 // A user property of the document; this system reads them and keeps none.
-struct RtfDocumentProperty {
-};
+struct RtfDocumentProperty { };
 
 } // namespace RtfConversionTools

@@ -20,11 +20,8 @@ static int parameterValue(const QString& valueText)
 }
 
 RtfTag::RtfTag(const QString& name, const QString& valueText)
-    : RtfElement(RtfElementKind::Tag)
-    , fullName_(name + valueText)
-    , name_(name)
-    , valueText_(valueText)
-    , value_(valueText.isEmpty() ? -1 : parameterValue(valueText))
+    : RtfElement(RtfElementKind::Tag), fullName_(name + valueText), name_(name), valueText_(valueText),
+      value_(valueText.isEmpty() ? -1 : parameterValue(valueText))
 {
     if (name.isNull())
         throw RtfException("argument [name] is NULL");
@@ -36,14 +33,9 @@ bool RtfTag::IsEqual(const RtfElement& other) const
     return tag && tag->fullName_ == fullName_;
 }
 
-void RtfTag::Accept(IRtfElementVisitor& visitor) const
-{
-    visitor.VisitTag(*this);
-}
+void RtfTag::Accept(IRtfElementVisitor& visitor) const { visitor.VisitTag(*this); }
 
-RtfText::RtfText(const QString& text)
-    : RtfElement(RtfElementKind::Text)
-    , text_(text)
+RtfText::RtfText(const QString& text) : RtfElement(RtfElementKind::Text), text_(text)
 {
     if (text.isNull())
         throw RtfException("argument [text] is NULL");
@@ -55,15 +47,9 @@ bool RtfText::IsEqual(const RtfElement& other) const
     return text && text->text_ == text_;
 }
 
-void RtfText::Accept(IRtfElementVisitor& visitor) const
-{
-    visitor.VisitText(*this);
-}
+void RtfText::Accept(IRtfElementVisitor& visitor) const { visitor.VisitText(*this); }
 
-RtfGroup::RtfGroup()
-    : RtfElement(RtfElementKind::Group)
-{
-}
+RtfGroup::RtfGroup() : RtfElement(RtfElementKind::Group) { }
 
 RtfGroup::~RtfGroup() = default;
 
@@ -96,9 +82,6 @@ bool RtfGroup::IsEqual(const RtfElement& other) const
     return true;
 }
 
-void RtfGroup::Accept(IRtfElementVisitor& visitor) const
-{
-    visitor.VisitGroup(*this);
-}
+void RtfGroup::Accept(IRtfElementVisitor& visitor) const { visitor.VisitGroup(*this); }
 
 } // namespace RtfConversionTools

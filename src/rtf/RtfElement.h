@@ -26,7 +26,7 @@ public:
     virtual void Accept(IRtfElementVisitor& visitor) const = 0;
 
 protected:
-    explicit RtfElement(RtfElementKind kind) : kind_(kind) {}
+    explicit RtfElement(RtfElementKind kind) : kind_(kind) { }
 
 private:
     RtfElementKind kind_;

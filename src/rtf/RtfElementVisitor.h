@@ -20,16 +20,16 @@ enum class RtfVisitOrder { GroupOnly = 0, ChildrenFirst = 1, GroupFirst = 2 };
 
 class RtfElementVisitorBase : public IRtfElementVisitor {
 public:
-    explicit RtfElementVisitorBase(RtfVisitOrder order) : order_(order) {}
+    explicit RtfElementVisitorBase(RtfVisitOrder order) : order_(order) { }
 
     void VisitTag(const RtfTag& tag) override { OnTag(tag); }
     void VisitGroup(const RtfGroup& group) override;
     void VisitText(const RtfText& text) override { OnText(text); }
 
 protected:
-    virtual void OnTag(const RtfTag&) {}
-    virtual void OnGroup(const RtfGroup&) {}
-    virtual void OnText(const RtfText&) {}
+    virtual void OnTag(const RtfTag&) { }
+    virtual void OnGroup(const RtfGroup&) { }
+    virtual void OnText(const RtfText&) { }
 
     // Lets every child of the group accept this visitor.
     void VisitChildren(const RtfGroup& group);

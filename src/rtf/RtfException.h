@@ -10,7 +10,7 @@ namespace RtfConversionTools {
 class RtfException : public std::exception {
 public:
     // The text must be a string literal: the exception only keeps its address.
-    explicit RtfException(const char* text) noexcept : text_(text) {}
+    explicit RtfException(const char* text) noexcept : text_(text) { }
 
     const char* what() const noexcept override { return text_; }
     QString text() const { return QString::fromLatin1(text_); }

@@ -8,19 +8,14 @@ namespace RtfConversionTools {
 
 bool IsThemeFontWord(const QString& word)
 {
-    static const QString words[] = { "flomajor", "fhimajor", "fdbmajor", "fbimajor",
-                                     "flominor", "fhiminor", "fdbminor", "fbiminor" };
+    static const QString words[]
+        = {"flomajor", "fhimajor", "fdbmajor", "fbimajor", "flominor", "fhiminor", "fdbminor", "fbiminor"};
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
-RtfFont::RtfFont(const QString& id, RtfFontKind kind, RtfFontPitch pitch, int charSet, int codePage,
-                 const QString& name)
-    : id(id)
-    , kind(kind)
-    , pitch(pitch)
-    , charSet(charSet)
-    , codePage(codePage)
-    , name(name)
+RtfFont::RtfFont(
+    const QString& id, RtfFontKind kind, RtfFontPitch pitch, int charSet, int codePage, const QString& name)
+    : id(id), kind(kind), pitch(pitch), charSet(charSet), codePage(codePage), name(name)
 {
     if (id.isNull())
         throw RtfException("argument [id] is NULL!");

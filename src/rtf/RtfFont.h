@@ -10,13 +10,12 @@ namespace RtfConversionTools {
 class RtfFont {
 public:
     // Raises RtfException for a missing id or name or a negative charSet or codePage.
-    RtfFont(const QString& id, RtfFontKind kind, RtfFontPitch pitch, int charSet, int codePage,
-            const QString& name);
+    RtfFont(const QString& id, RtfFontKind kind, RtfFontPitch pitch, int charSet, int codePage, const QString& name);
 
-    QString id;      // the font's control word with its number, "f0"
+    QString id; // the font's control word with its number, "f0"
     RtfFontKind kind;
     RtfFontPitch pitch;
-    int charSet;     // the RTF character set number
+    int charSet; // the RTF character set number
     int codePage;
     QString name;
 

@@ -12,17 +12,28 @@ const char* elementName(RtfHtmlConverter::Element element)
 {
     using Element = RtfHtmlConverter::Element;
     switch (element) {
-    case Element::P: return "p";
-    case Element::Div: return "div";
-    case Element::B: return "b";
-    case Element::I: return "i";
-    case Element::U: return "u";
-    case Element::S: return "s";
-    case Element::Span: return "span";
-    case Element::A: return "a";
-    case Element::Ul: return "ul";
-    case Element::Ol: return "ol";
-    case Element::Li: return "li";
+    case Element::P:
+        return "p";
+    case Element::Div:
+        return "div";
+    case Element::B:
+        return "b";
+    case Element::I:
+        return "i";
+    case Element::U:
+        return "u";
+    case Element::S:
+        return "s";
+    case Element::Span:
+        return "span";
+    case Element::A:
+        return "a";
+    case Element::Ul:
+        return "ul";
+    case Element::Ol:
+        return "ol";
+    case Element::Li:
+        return "li";
     }
     return "";
 }
@@ -30,10 +41,14 @@ const char* elementName(RtfHtmlConverter::Element element)
 QString alignmentName(RtfTextAlignment alignment)
 {
     switch (alignment) {
-    case RtfTextAlignment::Center: return QStringLiteral("center");
-    case RtfTextAlignment::Right: return QStringLiteral("right");
-    case RtfTextAlignment::Justify: return QStringLiteral("justify");
-    case RtfTextAlignment::Left: break;
+    case RtfTextAlignment::Center:
+        return QStringLiteral("center");
+    case RtfTextAlignment::Right:
+        return QStringLiteral("right");
+    case RtfTextAlignment::Justify:
+        return QStringLiteral("justify");
+    case RtfTextAlignment::Left:
+        break;
     }
     return QStringLiteral("left");
 }
@@ -44,8 +59,8 @@ QString colorText(const RtfColor& color)
     if (color.value() == 0)
         return QString();
     static const char digits[] = "0123456789abcdef";
-    const char text[] = { '#', digits[color.red >> 4], digits[color.red & 15], digits[color.green >> 4],
-                          digits[color.green & 15], digits[color.blue >> 4], digits[color.blue & 15] };
+    const char text[] = {'#', digits[color.red >> 4], digits[color.red & 15], digits[color.green >> 4],
+        digits[color.green & 15], digits[color.blue >> 4], digits[color.blue & 15]};
     return QString::fromLatin1(text, sizeof text);
 }
 
@@ -54,21 +69,13 @@ bool startsWithNoCase(const QString& text, const char* prefix)
     return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
 }
 
-bool isHostCharacter(QChar c)
-{
-    return (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'.' || c == u'-';
-}
+bool isHostCharacter(QChar c) { return (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'.' || c == u'-'; }
 
 } // namespace
 
-RtfHtmlConverter::RtfHtmlConverter(const RtfInterpretedDocument* document,
-                                   const RtfHtmlConverterSettings& settings)
-    : detectLinks(settings.detectLinks)
-    , spacesAsNbsp(settings.spacesAsNbsp)
-    , writeImages(settings.writeImages)
-    , includeHiddenText(settings.includeHiddenText)
-    , paragraphsAsDiv(settings.paragraphsAsDiv)
-    , document_(document)
+RtfHtmlConverter::RtfHtmlConverter(const RtfInterpretedDocument* document, const RtfHtmlConverterSettings& settings)
+    : detectLinks(settings.detectLinks), spacesAsNbsp(settings.spacesAsNbsp), writeImages(settings.writeImages),
+      includeHiddenText(settings.includeHiddenText), paragraphsAsDiv(settings.paragraphsAsDiv), document_(document)
 {
 }
 
@@ -129,9 +136,9 @@ void RtfHtmlConverter::renderText(const RtfVisualText& visual)
         style.fontSize = QString::number(format.fontSize / 2) + QLatin1String("pt");
     const bool span = !style.IsEmpty();
     if (span) {
-        const std::pair<const char*, const QString*> entries[] = {
-            { "color", &style.foregroundColor }, { "background-color", &style.backgroundColor },
-            { "font-family", &style.fontFamily }, { "font-size", &style.fontSize } };
+        const std::pair<const char*, const QString*> entries[]
+            = {{"color", &style.foregroundColor}, {"background-color", &style.backgroundColor},
+                {"font-family", &style.fontFamily}, {"font-size", &style.fontSize}};
         for (const auto& [property, value] : entries) {
             if (!value->isEmpty())
                 AddStyle(QLatin1String(property), *value);
@@ -144,8 +151,8 @@ void RtfHtmlConverter::renderText(const RtfVisualText& visual)
         RenderBeginTag(Element::A);
     }
     output += EncodeHtml(visual.text);
-    const int inlineElements = int(link) + int(span) + int(format.strikeThrough)
-        + int(format.underline) + int(format.italic) + int(format.bold);
+    const int inlineElements = int(link) + int(span) + int(format.strikeThrough) + int(format.underline)
+        + int(format.italic) + int(format.bold);
     for (int i = 0; i < inlineElements; ++i)
         RenderEndTag(false);
     lastVisual_ = &visual;
@@ -155,8 +162,7 @@ void RtfHtmlConverter::addParagraphAttributes(const RtfTextFormat& format)
 {
     AddAttribute(QStringLiteral("align"), alignmentName(format.alignment));
     AddStyle(QStringLiteral("direction"),
-             format.direction == RtfTextDirection::RightToLeft ? QStringLiteral("rtl")
-                                                               : QStringLiteral("ltr"));
+        format.direction == RtfTextDirection::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
 }
 
 void RtfHtmlConverter::renderBreak(const RtfVisualBreak& visual)
@@ -206,8 +212,8 @@ void RtfHtmlConverter::renderImage(const RtfVisualImage& visual)
 
 void RtfHtmlConverter::WriteImage(int index, const RtfVisualImage& image)
 {
-    output += QString::asprintf("<img width=\"%d\" height=\"%d\" src=\"{cid:%d}\" ",
-                                image.desiredWidth, image.desiredHeight, index);
+    output += QString::asprintf(
+        "<img width=\"%d\" height=\"%d\" src=\"{cid:%d}\" ", image.desiredWidth, image.desiredHeight, index);
     output += QStringLiteral("align=\"%1\" ").arg(alignmentName(image.alignment));
     output += QLatin1String("/>");
 }
@@ -231,8 +237,7 @@ void RtfHtmlConverter::endListIfNeeded(const RtfVisual& visual)
     const bool afterParagraph = lastVisual_ && lastVisual_->GetKind() == RtfVisualKind::Break
         && static_cast<const RtfVisualBreak*>(lastVisual_)->breakKind == RtfBreakKind::Paragraph;
     const bool nextNumber = visual.GetKind() == RtfVisualKind::SpecialChar
-        && static_cast<const RtfVisualSpecialChar&>(visual).charKind
-            == RtfSpecialCharKind::ParagraphNumberBegin;
+        && static_cast<const RtfVisualSpecialChar&>(visual).charKind == RtfSpecialCharKind::ParagraphNumberBegin;
     if (afterParagraph && !nextNumber)
         RenderEndTag(true);
 }

@@ -13,11 +13,11 @@
 namespace RtfConversionTools {
 
 struct RtfHtmlConverterSettings {
-    bool detectLinks = false;       // write web and mail addresses as links
-    bool spacesAsNbsp = false;      // every space as a non-breaking space
-    bool writeImages = false;       // pictures as <img> placeholders
+    bool detectLinks = false; // write web and mail addresses as links
+    bool spacesAsNbsp = false; // every space as a non-breaking space
+    bool writeImages = false; // pictures as <img> placeholders
     bool includeHiddenText = false;
-    bool paragraphsAsDiv = true;    // "div" paragraphs, otherwise "p"
+    bool paragraphsAsDiv = true; // "div" paragraphs, otherwise "p"
 };
 
 class RtfHtmlConverter {

@@ -13,8 +13,7 @@ struct RtfHtmlStyle {
 
     bool IsEmpty() const
     {
-        return foregroundColor.isEmpty() && backgroundColor.isEmpty() && fontFamily.isEmpty()
-            && fontSize.isEmpty();
+        return foregroundColor.isEmpty() && backgroundColor.isEmpty() && fontFamily.isEmpty() && fontSize.isEmpty();
     }
 };
 

@@ -63,10 +63,7 @@ const RtfTextFormat* RtfInterpretedDocument::SetCurrentTextFormat(const RtfTextF
     return currentTextFormat_;
 }
 
-void RtfInterpretedDocument::PushTextFormat()
-{
-    formatStack_.push_back(GetCurrentTextFormat());
-}
+void RtfInterpretedDocument::PushTextFormat() { formatStack_.push_back(GetCurrentTextFormat()); }
 
 void RtfInterpretedDocument::PopTextFormat()
 {

@@ -6,38 +6,32 @@ namespace RtfConversionTools {
 
 namespace {
 
-bool flagOn(const RtfTag& tag)
-{
-    return !tag.hasValue() || tag.value() != 0;
-}
+bool flagOn(const RtfTag& tag) { return !tag.hasValue() || tag.value() != 0; }
 
 // \up and \dn: the parameter, 6 for 0, -1 when there is none.
-int offsetAmount(const RtfTag& tag)
-{
-    return tag.value() == 0 ? 6 : tag.value();
-}
+int offsetAmount(const RtfTag& tag) { return tag.value() == 0 ? 6 : tag.value(); }
 
 const std::pair<const char16_t*, RtfSpecialCharKind> kSpecialChars[] = {
-    { u"tab", RtfSpecialCharKind::Tab },
-    { u"~", RtfSpecialCharKind::NonBreakingSpace },
-    { u"emdash", RtfSpecialCharKind::EmDash },
-    { u"endash", RtfSpecialCharKind::EnDash },
-    { u"emspace", RtfSpecialCharKind::EmSpace },
-    { u"enspace", RtfSpecialCharKind::EnSpace },
-    { u"qmspace", RtfSpecialCharKind::QmSpace },
-    { u"bullet", RtfSpecialCharKind::Bullet },
-    { u"lquote", RtfSpecialCharKind::LeftSingleQuote },
-    { u"rquote", RtfSpecialCharKind::RightSingleQuote },
-    { u"ldblquote", RtfSpecialCharKind::LeftDoubleQuote },
-    { u"rdblquote", RtfSpecialCharKind::RightDoubleQuote },
-    { u"-", RtfSpecialCharKind::OptionalHyphen },
-    { u"_", RtfSpecialCharKind::NonBreakingHyphen },
+    {u"tab", RtfSpecialCharKind::Tab},
+    {u"~", RtfSpecialCharKind::NonBreakingSpace},
+    {u"emdash", RtfSpecialCharKind::EmDash},
+    {u"endash", RtfSpecialCharKind::EnDash},
+    {u"emspace", RtfSpecialCharKind::EmSpace},
+    {u"enspace", RtfSpecialCharKind::EnSpace},
+    {u"qmspace", RtfSpecialCharKind::QmSpace},
+    {u"bullet", RtfSpecialCharKind::Bullet},
+    {u"lquote", RtfSpecialCharKind::LeftSingleQuote},
+    {u"rquote", RtfSpecialCharKind::RightSingleQuote},
+    {u"ldblquote", RtfSpecialCharKind::LeftDoubleQuote},
+    {u"rdblquote", RtfSpecialCharKind::RightDoubleQuote},
+    {u"-", RtfSpecialCharKind::OptionalHyphen},
+    {u"_", RtfSpecialCharKind::NonBreakingHyphen},
 };
 
 bool isSkippedBodyDestination(const QString& destination)
 {
-    static const QString skipped[] = { "header", "headerf", "headerl", "headerr", "footer",
-                                       "footerf", "footerl", "footerr", "footnote", "stylesheet" };
+    static const QString skipped[] = {
+        "header", "headerf", "headerl", "headerr", "footer", "footerf", "footerl", "footerr", "footnote", "stylesheet"};
     return std::find(std::begin(skipped), std::end(skipped), destination) != std::end(skipped);
 }
 
@@ -153,10 +147,7 @@ void RtfInterpreter::interpretBodyTag(const RtfTag& tag)
     interpretVisualTag(tag);
 }
 
-void RtfInterpreter::setFormat(const RtfTextFormat& format)
-{
-    document_->SetCurrentTextFormat(format);
-}
+void RtfInterpreter::setFormat(const RtfTextFormat& format) { document_->SetCurrentTextFormat(format); }
 
 const RtfColor& RtfInterpreter::colorAt(int index) const
 {
@@ -187,9 +178,8 @@ bool RtfInterpreter::interpretFormatTag(const RtfTag& tag)
         return true;
     }
 
-    static const QString formatWords[] = { "plain", "pard", "sectd", "ulnone", "f", "fs", "sub",
-                                           "nosupersub", "super", "dn", "up", "ql", "qc", "qr",
-                                           "qj", "cb", "chcbpat", "highlight", "cf" };
+    static const QString formatWords[] = {"plain", "pard", "sectd", "ulnone", "f", "fs", "sub", "nosupersub", "super",
+        "dn", "up", "ql", "qc", "qr", "qj", "cb", "chcbpat", "highlight", "cf"};
     if (std::find(std::begin(formatWords), std::end(formatWords), word) == std::end(formatWords))
         return false;
 
@@ -325,8 +315,8 @@ void RtfInterpreter::visitHeaderGroup(const RtfGroup& group, const QString& dest
     } else if (destination == u"generator") {
         state_ = RtfInterpreterState::Body;
         readGenerator(group);
-    } else if (destination.isEmpty() || destination == u"plain" || destination == u"pard"
-               || destination == u"sectd" || destination == u"ulnone") {
+    } else if (destination.isEmpty() || destination == u"plain" || destination == u"pard" || destination == u"sectd"
+        || destination == u"ulnone") {
         state_ = RtfInterpreterState::Body;
         if (!group.IsExtensionDestination())
             walkGroup(group);
@@ -365,7 +355,7 @@ void RtfInterpreter::visitBodyGroup(const RtfGroup& group, const QString& destin
         group.Accept(imageBuilder_);
         const RtfImageBuilder& image = imageBuilder_;
         AddImage(image.format, image.width, image.height, image.desiredWidth, image.desiredHeight,
-                 image.scaleWidthPercent, image.scaleHeightPercent, image.imageDataHex);
+            image.scaleWidthPercent, image.scaleHeightPercent, image.imageDataHex);
     } else if (destination == u"pntext" || destination == u"listtext") {
         AddSpecialChar(RtfSpecialCharKind::ParagraphNumberBegin);
         walkGroup(group);
@@ -425,9 +415,8 @@ void RtfInterpreter::AddSpecialChar(RtfSpecialCharKind kind)
     document_->visuals.push_back(std::make_unique<RtfVisualSpecialChar>(kind));
 }
 
-void RtfInterpreter::AddImage(RtfImageFormat format, int width, int height, int desiredWidth,
-                              int desiredHeight, int scaleWidthPercent, int scaleHeightPercent,
-                              const QString& imageDataHex)
+void RtfInterpreter::AddImage(RtfImageFormat format, int width, int height, int desiredWidth, int desiredHeight,
+    int scaleWidthPercent, int scaleHeightPercent, const QString& imageDataHex)
 {
     FlushPendingText();
     const RtfTextAlignment alignment = document_->GetCurrentTextFormat()->alignment;

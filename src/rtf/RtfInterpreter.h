@@ -44,7 +44,7 @@ public:
     void AddBreak(RtfBreakKind kind);
     void AddSpecialChar(RtfSpecialCharKind kind);
     void AddImage(RtfImageFormat format, int width, int height, int desiredWidth, int desiredHeight,
-                  int scaleWidthPercent, int scaleHeightPercent, const QString& imageDataHex);
+        int scaleWidthPercent, int scaleHeightPercent, const QString& imageDataHex);
 
 private:
     void walkGroup(const RtfGroup& group);

@@ -98,10 +98,7 @@ char16_t RtfReader::peek(qsizetype offset) const
     return at < text_.size() ? text_[at].unicode() : u'\0';
 }
 
-void RtfReader::failAtEnd() const
-{
-    throw RtfException("unexpected end of file while examining next character");
-}
+void RtfReader::failAtEnd() const { throw RtfException("unexpected end of file while examining next character"); }
 
 void RtfReader::openGroup()
 {
@@ -222,10 +219,7 @@ void RtfReader::readHexEscapes()
     pendingText_.append(decoder_.Decode(codePage_, bytes));
 }
 
-void RtfReader::setCodePage(int codePage)
-{
-    codePage_ = codePage == 42 ? 1252 : codePage;
-}
+void RtfReader::setCodePage(int codePage) { codePage_ = codePage == 42 ? 1252 : codePage; }
 
 void RtfReader::handleTag(const QString& name, const QString& valueText)
 {

@@ -19,22 +19,37 @@ constexpr double kPixelsPerTwip = 96.0 / 1440.0;
 QChar specialCharacter(RtfSpecialCharKind kind)
 {
     switch (kind) {
-    case RtfSpecialCharKind::Tab: return u'\t';
-    case RtfSpecialCharKind::NonBreakingSpace: return QChar(0x00A0);
-    case RtfSpecialCharKind::EmDash: return QChar(0x2014);
-    case RtfSpecialCharKind::EnDash: return QChar(0x2013);
-    case RtfSpecialCharKind::EmSpace: return QChar(0x2003);
-    case RtfSpecialCharKind::EnSpace: return QChar(0x2002);
-    case RtfSpecialCharKind::QmSpace: return QChar(0x2005);
-    case RtfSpecialCharKind::Bullet: return QChar(0x2022);
-    case RtfSpecialCharKind::LeftSingleQuote: return QChar(0x2018);
-    case RtfSpecialCharKind::RightSingleQuote: return QChar(0x2019);
-    case RtfSpecialCharKind::LeftDoubleQuote: return QChar(0x201C);
-    case RtfSpecialCharKind::RightDoubleQuote: return QChar(0x201D);
-    case RtfSpecialCharKind::OptionalHyphen: return QChar(0x00AD);
-    case RtfSpecialCharKind::NonBreakingHyphen: return QChar(0x2011);
+    case RtfSpecialCharKind::Tab:
+        return u'\t';
+    case RtfSpecialCharKind::NonBreakingSpace:
+        return QChar(0x00A0);
+    case RtfSpecialCharKind::EmDash:
+        return QChar(0x2014);
+    case RtfSpecialCharKind::EnDash:
+        return QChar(0x2013);
+    case RtfSpecialCharKind::EmSpace:
+        return QChar(0x2003);
+    case RtfSpecialCharKind::EnSpace:
+        return QChar(0x2002);
+    case RtfSpecialCharKind::QmSpace:
+        return QChar(0x2005);
+    case RtfSpecialCharKind::Bullet:
+        return QChar(0x2022);
+    case RtfSpecialCharKind::LeftSingleQuote:
+        return QChar(0x2018);
+    case RtfSpecialCharKind::RightSingleQuote:
+        return QChar(0x2019);
+    case RtfSpecialCharKind::LeftDoubleQuote:
+        return QChar(0x201C);
+    case RtfSpecialCharKind::RightDoubleQuote:
+        return QChar(0x201D);
+    case RtfSpecialCharKind::OptionalHyphen:
+        return QChar(0x00AD);
+    case RtfSpecialCharKind::NonBreakingHyphen:
+        return QChar(0x2011);
     case RtfSpecialCharKind::ParagraphNumberBegin:
-    case RtfSpecialCharKind::ParagraphNumberEnd: break;
+    case RtfSpecialCharKind::ParagraphNumberEnd:
+        break;
     }
     return QChar();
 }
@@ -43,10 +58,14 @@ Qt::Alignment alignmentOf(RtfTextAlignment alignment)
 {
     // RTF alignments are visual: \qr is the right edge in either direction.
     switch (alignment) {
-    case RtfTextAlignment::Center: return Qt::AlignHCenter;
-    case RtfTextAlignment::Right: return Qt::AlignRight | Qt::AlignAbsolute;
-    case RtfTextAlignment::Justify: return Qt::AlignJustify;
-    case RtfTextAlignment::Left: break;
+    case RtfTextAlignment::Center:
+        return Qt::AlignHCenter;
+    case RtfTextAlignment::Right:
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    case RtfTextAlignment::Justify:
+        return Qt::AlignJustify;
+    case RtfTextAlignment::Left:
+        break;
     }
     return Qt::AlignLeft | Qt::AlignAbsolute;
 }
@@ -87,11 +106,15 @@ QImage imageOf(const RtfVisualImage& image)
     // Blanks and line ends between the digits are skipped.
     const QByteArray bytes = QByteArray::fromHex(image.imageDataHex.toLatin1());
     switch (image.format) {
-    case RtfImageFormat::Png: return QImage::fromData(bytes, "PNG");
-    case RtfImageFormat::Jpg: return QImage::fromData(bytes, "JPEG");
-    case RtfImageFormat::Bmp: return imageOfDib(bytes);
+    case RtfImageFormat::Png:
+        return QImage::fromData(bytes, "PNG");
+    case RtfImageFormat::Jpg:
+        return QImage::fromData(bytes, "JPEG");
+    case RtfImageFormat::Bmp:
+        return imageOfDib(bytes);
     case RtfImageFormat::Emf:
-    case RtfImageFormat::Wmf: break; // metafiles: Qt draws none
+    case RtfImageFormat::Wmf:
+        break; // metafiles: Qt draws none
     }
     return QImage();
 }
@@ -106,10 +129,7 @@ struct RtfTextDocumentBuilder::Paragraph {
     bool pageBreakBefore = false;
 };
 
-RtfTextDocumentBuilder::RtfTextDocumentBuilder(QTextDocument* target)
-    : target_(target)
-{
-}
+RtfTextDocumentBuilder::RtfTextDocumentBuilder(QTextDocument* target) : target_(target) { }
 
 bool RtfTextDocumentBuilder::Load(QTextDocument* target, const QString& rtf)
 {
@@ -132,9 +152,8 @@ void RtfTextDocumentBuilder::Build(const RtfInterpretedDocument& document)
     cursor_ = QTextCursor(target_);
     list_ = nullptr;
     lastBlockFormat_ = QTextBlockFormat();
-    lastBlockFormat_.setLayoutDirection(document.documentDirection == RtfTextDirection::RightToLeft
-                                            ? Qt::RightToLeft
-                                            : Qt::LeftToRight);
+    lastBlockFormat_.setLayoutDirection(
+        document.documentDirection == RtfTextDirection::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     imageCount_ = 0;
     cursor_.beginEditBlock();
     Paragraph paragraph;
@@ -203,7 +222,7 @@ QTextCharFormat RtfTextDocumentBuilder::charFormatOf(const RtfTextFormat& format
 {
     QTextCharFormat result;
     if (!format.font->name.isEmpty())
-        result.setFontFamilies({ format.font->name });
+        result.setFontFamilies({format.font->name});
     result.setFontPointSize(format.fontSize / 2.0);
     result.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
     result.setFontItalic(format.italic);
@@ -244,12 +263,11 @@ void RtfTextDocumentBuilder::endParagraph(Paragraph& paragraph, bool last)
     QTextBlockFormat block = lastBlockFormat_;
     if (paragraph.firstFormat) {
         block.setAlignment(alignmentOf(paragraph.firstFormat->alignment));
-        block.setLayoutDirection(paragraph.firstFormat->direction == RtfTextDirection::RightToLeft
-                                     ? Qt::RightToLeft
-                                     : Qt::LeftToRight);
+        block.setLayoutDirection(
+            paragraph.firstFormat->direction == RtfTextDirection::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }
-    block.setPageBreakPolicy(paragraph.pageBreakBefore ? QTextFormat::PageBreak_AlwaysBefore
-                                                       : QTextFormat::PageBreak_Auto);
+    block.setPageBreakPolicy(
+        paragraph.pageBreakBefore ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
     cursor_.setBlockFormat(block);
     lastBlockFormat_ = block;
     lastBlockFormat_.setPageBreakPolicy(QTextFormat::PageBreak_Auto);

@@ -6,9 +6,7 @@
 
 namespace RtfConversionTools {
 
-RtfTextFormat::RtfTextFormat(const RtfFont* font, RtfTextDirection direction)
-    : font(font)
-    , direction(direction)
+RtfTextFormat::RtfTextFormat(const RtfFont* font, RtfTextDirection direction) : font(font), direction(direction)
 {
     if (!font)
         throw RtfException("argument [font] is NULL!");
@@ -16,9 +14,8 @@ RtfTextFormat::RtfTextFormat(const RtfFont* font, RtfTextDirection direction)
 
 bool RtfTextFormat::IsNormal() const
 {
-    return !bold && !italic && !underline && !strikeThrough && !hidden && fontSize == 24
-        && verticalOffset == 0 && foregroundColor == RtfColor::Black
-        && backgroundColor == RtfColor::White;
+    return !bold && !italic && !underline && !strikeThrough && !hidden && fontSize == 24 && verticalOffset == 0
+        && foregroundColor == RtfColor::Black && backgroundColor == RtfColor::White;
 }
 
 RtfTextFormat RtfTextFormat::DeriveNormal() const
@@ -34,10 +31,9 @@ bool RtfTextFormat::IsEqual(const RtfTextFormat& other) const
 {
     return (font == other.font || *font == *other.font) && fontSize == other.fontSize
         && verticalOffset == other.verticalOffset && bold == other.bold && italic == other.italic
-        && underline == other.underline && strikeThrough == other.strikeThrough
-        && hidden == other.hidden && backgroundColor == other.backgroundColor
-        && foregroundColor == other.foregroundColor && alignment == other.alignment
-        && direction == other.direction;
+        && underline == other.underline && strikeThrough == other.strikeThrough && hidden == other.hidden
+        && backgroundColor == other.backgroundColor && foregroundColor == other.foregroundColor
+        && alignment == other.alignment && direction == other.direction;
 }
 
 std::size_t RtfTextFormat::Hash() const
@@ -47,8 +43,8 @@ std::size_t RtfTextFormat::Hash() const
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
     mix(std::size_t(fontSize));
     mix(std::size_t(verticalOffset));
-    mix(std::size_t(bold) | std::size_t(italic) << 1 | std::size_t(underline) << 2
-        | std::size_t(strikeThrough) << 3 | std::size_t(hidden) << 4);
+    mix(std::size_t(bold) | std::size_t(italic) << 1 | std::size_t(underline) << 2 | std::size_t(strikeThrough) << 3
+        | std::size_t(hidden) << 4);
     mix(std::size_t(backgroundColor.value()));
     mix(std::size_t(foregroundColor.value()));
     mix(std::size_t(alignment) << 4 | std::size_t(direction));

@@ -16,9 +16,9 @@ public:
     // Raises RtfException when no font is given.
     RtfTextFormat(const RtfFont* font, RtfTextDirection direction);
 
-    const RtfFont* font;        // borrowed from the document's fonts
-    int fontSize = 24;          // half points
-    int verticalOffset = 0;     // positive up, negative down
+    const RtfFont* font; // borrowed from the document's fonts
+    int fontSize = 24; // half points
+    int verticalOffset = 0; // positive up, negative down
     bool bold = false;
     bool italic = false;
     bool underline = false;

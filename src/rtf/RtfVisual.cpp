@@ -5,15 +5,10 @@
 
 namespace RtfConversionTools {
 
-bool RtfVisual::IsEqual(const RtfVisual&) const
-{
-    return true;
-}
+bool RtfVisual::IsEqual(const RtfVisual&) const { return true; }
 
 RtfVisualText::RtfVisualText(const QString& text, const RtfTextFormat* format)
-    : RtfVisual(RtfVisualKind::Text)
-    , text(text)
-    , format(format)
+    : RtfVisual(RtfVisualKind::Text), text(text), format(format)
 {
     if (text.isEmpty())
         throw RtfException("argument [text] is NULL");
@@ -24,8 +19,7 @@ RtfVisualText::RtfVisualText(const QString& text, const RtfTextFormat* format)
 bool RtfVisualText::IsEqual(const RtfVisual& other) const
 {
     auto* visual = dynamic_cast<const RtfVisualText*>(&other);
-    return visual && visual->text == text
-        && (visual->format == format || visual->format->IsEqual(*format));
+    return visual && visual->text == text && (visual->format == format || visual->format->IsEqual(*format));
 }
 
 bool RtfVisualBreak::IsEqual(const RtfVisual& other) const
@@ -43,11 +37,10 @@ bool RtfVisualSpecialChar::IsEqual(const RtfVisual& other) const
 bool RtfVisualImage::IsEqual(const RtfVisual& other) const
 {
     auto* visual = dynamic_cast<const RtfVisualImage*>(&other);
-    return visual && visual->format == format && visual->alignment == alignment
-        && visual->width == width && visual->height == height
-        && visual->desiredWidth == desiredWidth && visual->desiredHeight == desiredHeight
-        && visual->scaleWidthPercent == scaleWidthPercent
-        && visual->scaleHeightPercent == scaleHeightPercent && visual->imageDataHex == imageDataHex;
+    return visual && visual->format == format && visual->alignment == alignment && visual->width == width
+        && visual->height == height && visual->desiredWidth == desiredWidth && visual->desiredHeight == desiredHeight
+        && visual->scaleWidthPercent == scaleWidthPercent && visual->scaleHeightPercent == scaleHeightPercent
+        && visual->imageDataHex == imageDataHex;
 }
 
 } // namespace RtfConversionTools

@@ -17,7 +17,7 @@ public:
     virtual bool IsEqual(const RtfVisual& other) const;
 
 protected:
-    explicit RtfVisual(RtfVisualKind kind) : kind_(kind) {}
+    explicit RtfVisual(RtfVisualKind kind) : kind_(kind) { }
 
 private:
     RtfVisualKind kind_;
@@ -35,7 +35,7 @@ public:
 
 class RtfVisualBreak : public RtfVisual {
 public:
-    explicit RtfVisualBreak(RtfBreakKind kind) : RtfVisual(RtfVisualKind::Break), breakKind(kind) {}
+    explicit RtfVisualBreak(RtfBreakKind kind) : RtfVisual(RtfVisualKind::Break), breakKind(kind) { }
     bool IsEqual(const RtfVisual& other) const override;
 
     RtfBreakKind breakKind;
@@ -43,8 +43,7 @@ public:
 
 class RtfVisualSpecialChar : public RtfVisual {
 public:
-    explicit RtfVisualSpecialChar(RtfSpecialCharKind kind)
-        : RtfVisual(RtfVisualKind::SpecialChar), charKind(kind) {}
+    explicit RtfVisualSpecialChar(RtfSpecialCharKind kind) : RtfVisual(RtfVisualKind::SpecialChar), charKind(kind) { }
     bool IsEqual(const RtfVisual& other) const override;
 
     RtfSpecialCharKind charKind;
@@ -52,18 +51,18 @@ public:
 
 class RtfVisualImage : public RtfVisual {
 public:
-    RtfVisualImage() : RtfVisual(RtfVisualKind::Image) {}
+    RtfVisualImage() : RtfVisual(RtfVisualKind::Image) { }
     bool IsEqual(const RtfVisual& other) const override;
 
     RtfImageFormat format = RtfImageFormat::Bmp;
     RtfTextAlignment alignment = RtfTextAlignment::Left;
     int width = 0;
     int height = 0;
-    int desiredWidth = 0;   // twips
-    int desiredHeight = 0;  // twips
+    int desiredWidth = 0; // twips
+    int desiredHeight = 0; // twips
     int scaleWidthPercent = 100;
     int scaleHeightPercent = 100;
-    QString imageDataHex;   // the picture's bytes as hexadecimal text, as read
+    QString imageDataHex; // the picture's bytes as hexadecimal text, as read
 };
 
 } // namespace RtfConversionTools

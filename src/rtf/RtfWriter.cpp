@@ -41,15 +41,9 @@ const char* alignmentWord(const QTextBlock& block, bool rightToLeft)
 
 } // namespace
 
-QString RtfWriter::Write(const QTextDocument& document)
-{
-    return RtfWriter(document).write();
-}
+QString RtfWriter::Write(const QTextDocument& document) { return RtfWriter(document).write(); }
 
-RtfWriter::RtfWriter(const QTextDocument& document)
-    : document_(document)
-{
-}
+RtfWriter::RtfWriter(const QTextDocument& document) : document_(document) { }
 
 QString RtfWriter::write()
 {
@@ -71,7 +65,7 @@ QString RtfWriter::familyOf(const QTextCharFormat& format) const
 
 void RtfWriter::collectTables()
 {
-    fonts_ = { document_.defaultFont().family() };
+    fonts_ = {document_.defaultFont().family()};
     auto addColor = [this](const QBrush& brush) {
         if (brush.style() == Qt::NoBrush)
             return;
@@ -109,10 +103,7 @@ QString RtfWriter::header() const
     return text;
 }
 
-int RtfWriter::fontIndex(const QString& family) const
-{
-    return std::max(0, int(fonts_.indexOf(family)));
-}
+int RtfWriter::fontIndex(const QString& family) const { return std::max(0, int(fonts_.indexOf(family))); }
 
 int RtfWriter::colorIndex(const QColor& color) const
 {
@@ -144,7 +135,8 @@ void RtfWriter::writeListNumber(const QTextBlock& block)
     out_ += QStringLiteral("\\fi-360\\li720");
     if (numbered) {
         const int number = list->itemNumber(block) + 1;
-        out_ += QStringLiteral("{\\pntext\\f0 %1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}")
+        out_ += QStringLiteral(
+            "{\\pntext\\f0 %1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}")
                     .arg(number);
     } else {
         out_ += QStringLiteral("{\\pntext\\f%1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf%1\\pnindent0{\\pntxtb\\'B7}}")
@@ -157,7 +149,7 @@ QString RtfWriter::characterWords(const QTextCharFormat& format, bool rightToLef
     QString words = rightToLeft ? QStringLiteral("\\rtlch") : QStringLiteral("\\ltrch");
     const int font = fontIndex(familyOf(format));
     const double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                                          : document_.defaultFont().pointSizeF();
+                                                                         : document_.defaultFont().pointSizeF();
     const int halfPoints = std::max(1, qRound(points * 2));
     // \af, \afs, \ab and \ai repeat the values for right-to-left scripts,
     // which word processors format apart.
@@ -222,15 +214,32 @@ QString RtfWriter::escaped(const QString& text)
     for (QChar c : text) {
         const char16_t u = c.unicode();
         switch (u) {
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'{': out += QLatin1String("\\{"); break;
-        case u'}': out += QLatin1String("\\}"); break;
-        case u'\t': out += QLatin1String("\\tab "); break;
-        case QChar::LineSeparator: out += QLatin1String("\\line "); break;
-        case 0x00A0: out += QLatin1String("\\~"); break;
-        case 0x00AD: out += QLatin1String("\\-"); break;
-        case 0x2011: out += QLatin1String("\\_"); break;
-        case QChar::ObjectReplacementCharacter: break;
+        case u'\\':
+            out += QLatin1String("\\\\");
+            break;
+        case u'{':
+            out += QLatin1String("\\{");
+            break;
+        case u'}':
+            out += QLatin1String("\\}");
+            break;
+        case u'\t':
+            out += QLatin1String("\\tab ");
+            break;
+        case QChar::LineSeparator:
+            out += QLatin1String("\\line ");
+            break;
+        case 0x00A0:
+            out += QLatin1String("\\~");
+            break;
+        case 0x00AD:
+            out += QLatin1String("\\-");
+            break;
+        case 0x2011:
+            out += QLatin1String("\\_");
+            break;
+        case QChar::ObjectReplacementCharacter:
+            break;
         default:
             if (u >= 0x20 && u < 0x80)
                 out += c;

@@ -8,10 +8,7 @@ const XmlFieldList* DesignedReceiptSettings::GetFieldList() const
     return &fields;
 }
 
-QString DesignedReceiptSettings::GetTypeName() const
-{
-    return QStringLiteral("DesignedReceiptSettings");
-}
+QString DesignedReceiptSettings::GetTypeName() const { return QStringLiteral("DesignedReceiptSettings"); }
 
 std::vector<XmlBinding> DesignedReceiptSettings::Bindings()
 {

@@ -24,7 +24,7 @@ public:
     bool ReceiptPrintOrderRTL = false;
     bool PrintOriginalAndCopy = true;
     bool PrintTwice = false; // wins over PrintOriginalAndCopy
-    qint32 DateMode = 0;     // 1 Hebrew only, 2 civil only, any other value both
+    qint32 DateMode = 0; // 1 Hebrew only, 2 civil only, any other value both
 
     static const QString RowName; // "DesignedReceiptConfiguration"
 

@@ -6,10 +6,7 @@ const XmlFieldList* EventReportSettings::GetFieldList() const
     return &fields;
 }
 
-QString EventReportSettings::GetTypeName() const
-{
-    return QStringLiteral("EventReportSettings");
-}
+QString EventReportSettings::GetTypeName() const { return QStringLiteral("EventReportSettings"); }
 
 std::vector<XmlBinding> EventReportSettings::Bindings()
 {

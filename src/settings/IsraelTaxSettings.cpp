@@ -47,10 +47,7 @@ int IsraelTaxSettings::GetValue(const QString& key, int type, XmlValue& out)
     return XmlRecord::GetValue(key, type, out);
 }
 
-QString IsraelTaxSettings::GetTypeName() const
-{
-    return QStringLiteral("IsraelTaxSettings");
-}
+QString IsraelTaxSettings::GetTypeName() const { return QStringLiteral("IsraelTaxSettings"); }
 
 std::vector<XmlBinding> IsraelTaxSettings::Bindings()
 {

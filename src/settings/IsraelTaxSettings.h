@@ -11,7 +11,7 @@ class IsraelTaxSettings : public XmlRecord {
 public:
     QString DonationsAccessToken;
     QString DonationsRefreshToken;
-    qint64 ExpiresIn = 0;             // seconds since 1970 (UTC); 0 when not set
+    qint64 ExpiresIn = 0; // seconds since 1970 (UTC); 0 when not set
     qint64 RefreshTokenExpiresIn = 0; // seconds since 1970 (UTC); 0 when not set
 
     bool operator==(const IsraelTaxSettings&) const = default;

@@ -6,10 +6,7 @@ const XmlFieldList* LetterAccountReportSettings::GetFieldList() const
     return &fields;
 }
 
-QString LetterAccountReportSettings::GetTypeName() const
-{
-    return QStringLiteral("LetterAccountReportSettings");
-}
+QString LetterAccountReportSettings::GetTypeName() const { return QStringLiteral("LetterAccountReportSettings"); }
 
 std::vector<XmlBinding> LetterAccountReportSettings::Bindings()
 {

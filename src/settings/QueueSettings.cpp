@@ -6,10 +6,7 @@ const XmlFieldList* QueueSettings::GetFieldList() const
     return &fields;
 }
 
-QString QueueSettings::GetTypeName() const
-{
-    return QStringLiteral("QueueSettings");
-}
+QString QueueSettings::GetTypeName() const { return QStringLiteral("QueueSettings"); }
 
 std::vector<XmlBinding> QueueSettings::Bindings()
 {

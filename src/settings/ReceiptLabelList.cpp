@@ -10,10 +10,7 @@ ReceiptLabelList& ReceiptLabelList::operator=(const ReceiptLabelList& other)
     return *this;
 }
 
-bool ReceiptLabelList::Add(qint32 id, const ReceiptLabelSettings& label)
-{
-    return m_labels.emplace(id, label).second;
-}
+bool ReceiptLabelList::Add(qint32 id, const ReceiptLabelSettings& label) { return m_labels.emplace(id, label).second; }
 
 void ReceiptLabelList::ClearCollection()
 {
@@ -21,14 +18,11 @@ void ReceiptLabelList::ClearCollection()
     m_cursor = m_labels.end();
 }
 
-void ReceiptLabelList::RewindCollection()
-{
-    m_cursor = m_labels.begin();
-}
+void ReceiptLabelList::RewindCollection() { m_cursor = m_labels.begin(); }
 
 const XmlFieldList* ReceiptLabelList::GetFieldList() const
 {
-    static const XmlFieldList fields{{XmlSerializable, QStringLiteral("Item")}};
+    static const XmlFieldList fields {{XmlSerializable, QStringLiteral("Item")}};
     return &fields;
 }
 
@@ -55,7 +49,4 @@ int ReceiptLabelList::GetValue(const QString& key, int type, XmlValue& out)
     return 0;
 }
 
-QString ReceiptLabelList::GetTypeName() const
-{
-    return QStringLiteral("ReceiptLabelList");
-}
+QString ReceiptLabelList::GetTypeName() const { return QStringLiteral("ReceiptLabelList"); }

@@ -6,10 +6,7 @@ const XmlFieldList* ReceiptLabelSettings::GetFieldList() const
     return &fields;
 }
 
-QString ReceiptLabelSettings::GetTypeName() const
-{
-    return QStringLiteral("ReceiptLabelSettings");
-}
+QString ReceiptLabelSettings::GetTypeName() const { return QStringLiteral("ReceiptLabelSettings"); }
 
 std::vector<XmlBinding> ReceiptLabelSettings::Bindings()
 {

@@ -1,14 +1,8 @@
 #include "ReportSettings.h"
 
-int ReportSettings::HeaderFontHeight(int dotsPerInch) const
-{
-    return int(HeaderFontSize * dotsPerInch / 72);
-}
+int ReportSettings::HeaderFontHeight(int dotsPerInch) const { return int(HeaderFontSize * dotsPerInch / 72); }
 
-int ReportSettings::LineFontHeight(int dotsPerInch) const
-{
-    return int(LineFontSize * dotsPerInch / 72);
-}
+int ReportSettings::LineFontHeight(int dotsPerInch) const { return int(LineFontSize * dotsPerInch / 72); }
 
 const XmlFieldList* ReportSettings::GetFieldList() const
 {
@@ -16,10 +10,7 @@ const XmlFieldList* ReportSettings::GetFieldList() const
     return &fields;
 }
 
-QString ReportSettings::GetTypeName() const
-{
-    return QStringLiteral("ReportSettings");
-}
+QString ReportSettings::GetTypeName() const { return QStringLiteral("ReportSettings"); }
 
 std::vector<XmlBinding> ReportSettings::Bindings()
 {

@@ -6,15 +6,9 @@
 
 const QString Velmo2Settings::EmailPasswordSecret = QStringLiteral("EmailAccPwd");
 
-void Velmo2Settings::SetIdlePassword(const QString& password)
-{
-    IdlePassword = IdlePassword::Hash(password);
-}
+void Velmo2Settings::SetIdlePassword(const QString& password) { IdlePassword = IdlePassword::Hash(password); }
 
-bool Velmo2Settings::CheckIdlePassword(const QString& typed) const
-{
-    return IdlePassword::Check(IdlePassword, typed);
-}
+bool Velmo2Settings::CheckIdlePassword(const QString& typed) const { return IdlePassword::Check(IdlePassword, typed); }
 
 SecretStore::Status Velmo2Settings::StoreSecrets()
 {
@@ -42,8 +36,8 @@ void Velmo2Settings::ConvertOlderKeys()
 {
     TimesOfDaySettings& times = Vek.timesOfDaySettings;
     if (m_older.packedTimesRead) {
-        times = UnpackTimesOfDaySettings(quint32(m_older.timesFlags), quint8(m_older.timesBOD),
-                                         quint8(m_older.timesMile), quint8(m_older.timesTT));
+        times = UnpackTimesOfDaySettings(
+            quint32(m_older.timesFlags), quint8(m_older.timesBOD), quint8(m_older.timesMile), quint8(m_older.timesTT));
     }
     if (m_older.omitCandlesRead) {
         const qint32 shown = m_older.omitCandles ? 0 : 1;
@@ -122,10 +116,7 @@ void Velmo2Settings::Normalise()
         Letter_Signature_Align = 0;
 }
 
-QString Velmo2Settings::GetTypeName() const
-{
-    return QStringLiteral("Velmo2Settings");
-}
+QString Velmo2Settings::GetTypeName() const { return QStringLiteral("Velmo2Settings"); }
 
 std::vector<XmlBinding> Velmo2Settings::Bindings()
 {
@@ -252,8 +243,10 @@ std::vector<XmlBinding> Velmo2Settings::Bindings()
         {XmlUInt8, u"Vek.timesOfDaySettings.RiseSetDiffMethod", &Vek.timesOfDaySettings.RiseSetDiffMethod},
         {XmlUInt8, u"Vek.timesOfDaySettings.MilesMethod", &Vek.timesOfDaySettings.MilesMethod},
         {XmlUInt8, u"Vek.timesOfDaySettings.TalitTfilinMethod", &Vek.timesOfDaySettings.TalitTfilinMethod},
-        {XmlUInt8, u"Vek.timesOfDaySettings.StarsOutRabeinuTamMinutes", &Vek.timesOfDaySettings.StarsOutRabeinuTamMinutes},
-        {XmlUInt8, u"Vek.timesOfDaySettings.StarsOutRabeinuTamMethod", &Vek.timesOfDaySettings.StarsOutRabeinuTamMethod},
+        {XmlUInt8, u"Vek.timesOfDaySettings.StarsOutRabeinuTamMinutes",
+            &Vek.timesOfDaySettings.StarsOutRabeinuTamMinutes},
+        {XmlUInt8, u"Vek.timesOfDaySettings.StarsOutRabeinuTamMethod",
+            &Vek.timesOfDaySettings.StarsOutRabeinuTamMethod},
         {XmlBoolean, u"Vek.timesOfDaySettings.flagBreakOfDawn", &Vek.timesOfDaySettings.flagBreakOfDawn},
         {XmlBoolean, u"Vek.timesOfDaySettings.flagTalitTfilin", &Vek.timesOfDaySettings.flagTalitTfilin},
         {XmlBoolean, u"Vek.timesOfDaySettings.flagSunrise", &Vek.timesOfDaySettings.flagSunrise},

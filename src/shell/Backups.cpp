@@ -93,9 +93,12 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
     if (ParseDashDate(lastBackup) == today)
         return false;
     switch (mode) {
-    case 1: return true;
-    case 2: return CivilWeekday(today) == 1;
-    default: return today.day == 1;
+    case 1:
+        return true;
+    case 2:
+        return CivilWeekday(today) == 1;
+    default:
+        return today.day == 1;
     }
 }
 

@@ -28,7 +28,7 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today);
 enum class RestoreResult {
     Restored,
     SafetyBackupFailed, // the current file could not be backed up first: nothing changed
-    CopyFailed,         // the backup could not be copied over the file: it is unchanged
+    CopyFailed, // the backup could not be copied over the file: it is unchanged
 };
 // Backs up the current file, copies the backup over it and runs the open
 // sequence on the restored file. `safetyBackup` receives the fresh backup.

@@ -12,14 +12,12 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-
-
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : CSKDialog(DialogTemplates::CAboutDlg, parent)
-    , ui_(std::make_unique<Ui::CAboutDlg>())
+    : CSKDialog(DialogTemplates::CAboutDlg, parent), ui_(std::make_unique<Ui::CAboutDlg>())
 {
     ui_->setupUi(body());
-    onCommand(ShowWelcome, [this] { Profile::WriteProfileInt(QStringLiteral("ShowWelcome"), IsDlgButtonChecked(ShowWelcome)); });
+    onCommand(ShowWelcome,
+        [this] { Profile::WriteProfileInt(QStringLiteral("ShowWelcome"), IsDlgButtonChecked(ShowWelcome)); });
 }
 
 CAboutDlg::~CAboutDlg() = default;
@@ -35,11 +33,13 @@ bool CAboutDlg::OnInitDialog()
     ui_->c1414->SetFontStyle(tahoma, 14, RGB(0, 0, 0), boldAntialiased);
     ShowAsLink(ui_->c1096, QStringLiteral("mailto:") + QLatin1String(SupportAddress));
     ShowAsLink(ui_->c1462, QUrl::fromUserInput(ui_->c1462->text()).toString());
-    const QPixmap icon = QPixmap::fromImage(CVelmo2Dlg::DefaultMainPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap icon = QPixmap::fromImage(
+        CVelmo2Dlg::DefaultMainPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ui_->c1192->setPixmap(icon);
     ui_->c1193->setPixmap(icon);
     SetDlgItemText(Version, GetVersionString(QStringLiteral("ProductVersion")));
-    CheckDlgButton(ShowWelcome, Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(
+        ShowWelcome, Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0 ? BST_CHECKED : BST_UNCHECKED);
     return true;
 }
 

@@ -6,7 +6,9 @@
 
 #include <memory>
 
-namespace Ui { class CAboutDlg; }
+namespace Ui {
+class CAboutDlg;
+}
 
 class CAboutDlg : public CSKDialog {
     Q_OBJECT

@@ -18,8 +18,7 @@
 #include <QFile>
 
 CBackupsDlg::CBackupsDlg(QWidget* parent)
-    : CSKDialog(DialogTemplates::CBackupsDlg, parent)
-    , ui_(std::make_unique<Ui::CBackupsDlg>())
+    : CSKDialog(DialogTemplates::CBackupsDlg, parent), ui_(std::make_unique<Ui::CBackupsDlg>())
 {
     ui_->setupUi(body());
     connect(ui_->c1180, &CDoubleListBox::selectionChanged, this, &CBackupsDlg::onSelectionChanged);
@@ -55,9 +54,12 @@ QString CBackupsDlg::BackupListText(const QString& name)
 {
     const auto part = [&name](int from, int length) { return LeadingInteger(QStringView(name).mid(from, length)); };
     return QStringLiteral("%1-%2-%3 %4:%5:%6")
-        .arg(part(0, 4), 4, 10, QLatin1Char('0')).arg(part(5, 2), 2, 10, QLatin1Char('0'))
-        .arg(part(8, 2), 2, 10, QLatin1Char('0')).arg(part(11, 2), 2, 10, QLatin1Char('0'))
-        .arg(part(14, 2), 2, 10, QLatin1Char('0')).arg(part(17, 2), 2, 10, QLatin1Char('0'));
+        .arg(part(0, 4), 4, 10, QLatin1Char('0'))
+        .arg(part(5, 2), 2, 10, QLatin1Char('0'))
+        .arg(part(8, 2), 2, 10, QLatin1Char('0'))
+        .arg(part(11, 2), 2, 10, QLatin1Char('0'))
+        .arg(part(14, 2), 2, 10, QLatin1Char('0'))
+        .arg(part(17, 2), 2, 10, QLatin1Char('0'));
 }
 
 void CBackupsDlg::LoadBackupList()
@@ -87,7 +89,8 @@ void CBackupsDlg::onSelectionChanged()
 void CBackupsDlg::chooseFolder()
 {
     QString folder;
-    if (!BrowseForFolder(this, false, false, GetDlgItemText(Folder) + u'/', Translate(QStringLiteral("Backup"), QStringLiteral("CHOOSE_BAKCUP_FOLDER")), folder)
+    if (!BrowseForFolder(this, false, false, GetDlgItemText(Folder) + u'/',
+            Translate(QStringLiteral("Backup"), QStringLiteral("CHOOSE_BAKCUP_FOLDER")), folder)
         || !IsDirectoryPath(folder))
         return;
     if (settings)
@@ -104,7 +107,8 @@ void CBackupsDlg::backupNow()
     }
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERRROR")),
-                          Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")), IDI_ERROR, CVelmo2Dlg::BackupBalloonOptions, 5000);
+            Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")), IDI_ERROR,
+            CVelmo2Dlg::BackupBalloonOptions, 5000);
 }
 
 void CBackupsDlg::restore()
@@ -112,14 +116,17 @@ void CBackupsDlg::restore()
     const int selected = ui_->c1180->selectedItem();
     if (selected < 0)
         return;
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT")), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT")),
+            QString(), CMessageBoxDlg::YesNo)
+        != IDYES)
         return;
     const RestoreResult result = RestoreBackup(MakeLongPath(ui_->c1180->secondText(selected)));
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->SetDlgItemText(CVelmo2Dlg::SynagogueTitle, GetSynagogueTitle());
     if (result != RestoreResult::Restored) {
         // The file in use is as it was; say so rather than claim a restore.
-        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_ERROR")), QString(), CMessageBoxDlg::Ok);
+        CMessageBoxDlg(this).Show(
+            Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_ERROR")), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
 }
@@ -129,7 +136,9 @@ void CBackupsDlg::deleteBackup()
     const int selected = ui_->c1180->selectedItem();
     if (selected < 0)
         return;
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("DELETE_BACKUP_PROMPT")), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("DELETE_BACKUP_PROMPT")),
+            QString(), CMessageBoxDlg::YesNo)
+        != IDYES)
         return;
     if (QFile::remove(MakeLongPath(ui_->c1180->secondText(selected))))
         LoadBackupList();

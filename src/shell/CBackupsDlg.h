@@ -6,7 +6,9 @@
 
 #include <memory>
 
-namespace Ui { class CBackupsDlg; }
+namespace Ui {
+class CBackupsDlg;
+}
 class CDoubleListBox;
 class Velmo2Settings;
 
@@ -17,8 +19,17 @@ public:
     ~CBackupsDlg() override;
 
     enum Control : int {
-        ChooseFolder = 1044, Folder = 1264, List = 1180, Restore = 1323, BackupNow = 1031, Delete = 1086,
-        Automatic = 1028, Daily = 1464, Weekly = 1465, Monthly = 1466, Close = 1058,
+        ChooseFolder = 1044,
+        Folder = 1264,
+        List = 1180,
+        Restore = 1323,
+        BackupNow = 1031,
+        Delete = 1086,
+        Automatic = 1028,
+        Daily = 1464,
+        Weekly = 1465,
+        Monthly = 1466,
+        Close = 1058,
     };
 
     Velmo2Settings* settings = nullptr;

@@ -19,11 +19,11 @@ const QString unchangedPassword = QStringLiteral("\x01\x01\x01\x01\x01\x01\x01\x
 } // namespace
 
 CPasswordSettingsDlg::CPasswordSettingsDlg(QWidget* parent)
-    : CSKDialog(DialogTemplates::CPasswordSettingsDlg, parent)
-    , ui_(std::make_unique<Ui::CPasswordSettingsDlg>())
+    : CSKDialog(DialogTemplates::CPasswordSettingsDlg, parent), ui_(std::make_unique<Ui::CPasswordSettingsDlg>())
 {
     ui_->setupUi(body());
-    ui_->c1481->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui_->c1481));
+    ui_->c1481->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui_->c1481));
 }
 
 CPasswordSettingsDlg::~CPasswordSettingsDlg() = default;

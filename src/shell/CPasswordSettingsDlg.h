@@ -9,9 +9,13 @@
 
 #include <memory>
 
-namespace Ui { class CPasswordSettingsDlg; }
+namespace Ui {
+class CPasswordSettingsDlg;
+}
 class Velmo2Settings;
-namespace SQLite { class Database; }
+namespace SQLite {
+class Database;
+}
 
 class CPasswordSettingsDlg : public CSKDialog {
     Q_OBJECT

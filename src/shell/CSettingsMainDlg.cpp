@@ -27,16 +27,13 @@ Velmo2Settings* applicationSettings()
 } // namespace
 
 CSettingsMainDlg::CSettingsMainDlg(QWidget* parent, AutoOpenDatabase* database)
-    : CSKDialog(DialogTemplates::CSettingsMainDlg, parent)
-    , ui_(std::make_unique<Ui::CSettingsMainDlg>())
-    , m_settings(applicationSettings())
-    , m_general(std::make_unique<CSettingsPageGeneral>(database, m_settings))
-    , m_interface(std::make_unique<CSettingsPageInterface>(database, m_settings))
-    , m_database(std::make_unique<CSettingsPageDb>(database, m_settings))
-    , m_vek(std::make_unique<CSettingsPageVek>(database, m_settings))
-    , m_email(std::make_unique<CSettingsPageEmail>(database, m_settings))
-    , m_reports(std::make_unique<CSettingsPageReports>(database, m_settings))
-    , m_israelTax(std::make_unique<QWidget>())
+    : CSKDialog(DialogTemplates::CSettingsMainDlg, parent), ui_(std::make_unique<Ui::CSettingsMainDlg>()),
+      m_settings(applicationSettings()), m_general(std::make_unique<CSettingsPageGeneral>(database, m_settings)),
+      m_interface(std::make_unique<CSettingsPageInterface>(database, m_settings)),
+      m_database(std::make_unique<CSettingsPageDb>(database, m_settings)),
+      m_vek(std::make_unique<CSettingsPageVek>(database, m_settings)),
+      m_email(std::make_unique<CSettingsPageEmail>(database, m_settings)),
+      m_reports(std::make_unique<CSettingsPageReports>(database, m_settings)), m_israelTax(std::make_unique<QWidget>())
 {
     ui_->setupUi(body());
     connect(ui_->c1180, &QListWidget::currentRowChanged, this, [this] { ShowSelectedPage(); });
@@ -62,13 +59,20 @@ int CSettingsMainDlg::StartPageIndex(const QString& name)
 QWidget* CSettingsMainDlg::page(int index) const
 {
     switch (index) {
-    case General: return m_general.get();
-    case Interface: return m_interface.get();
-    case Database: return m_database.get();
-    case Vek: return m_vek.get();
-    case Email: return m_email.get();
-    case Reports: return m_reports.get();
-    case IsraelTax: return m_israelTax.get();
+    case General:
+        return m_general.get();
+    case Interface:
+        return m_interface.get();
+    case Database:
+        return m_database.get();
+    case Vek:
+        return m_vek.get();
+    case Email:
+        return m_email.get();
+    case Reports:
+        return m_reports.get();
+    case IsraelTax:
+        return m_israelTax.get();
     }
     return nullptr;
 }
@@ -88,7 +92,7 @@ bool CSettingsMainDlg::OnInitDialog()
         if (auto* window = dynamic_cast<CVelmo2Dlg*>(app->mainWindow()))
             m_vek->SetUserLocations(window->locations);
     }
-    for (CSettingsPage* settingsPage : std::initializer_list<CSettingsPage*>{
+    for (CSettingsPage* settingsPage : std::initializer_list<CSettingsPage*> {
              m_general.get(), m_interface.get(), m_database.get(), m_vek.get(), m_email.get(), m_reports.get()}) {
         settingsPage->SetBackgroundColor(background);
         settingsPage->CreateAsChild(area);
@@ -151,7 +155,7 @@ void CSettingsMainDlg::OnOK()
                                                                   "password is used until the program closes and "
                                                                   "cannot be remembered.")
                                                  : text,
-                                  QString(), CMessageBoxDlg::Ok);
+            QString(), CMessageBoxDlg::Ok);
     }
     m_reports->SaveToSettings();
     EndDialog(IDOK);

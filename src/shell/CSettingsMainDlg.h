@@ -8,7 +8,9 @@
 
 #include <memory>
 
-namespace Ui { class CSettingsMainDlg; }
+namespace Ui {
+class CSettingsMainDlg;
+}
 class AutoOpenDatabase;
 class CSettingsPage;
 class CSettingsPageDb;

@@ -5,12 +5,10 @@
 
 #include <QKeyEvent>
 
-CSettingsPage::CSettingsPage(TemplatePair templates, AutoOpenDatabase* database, Velmo2Settings* settings,
-                             QWidget* parent)
-    : Dialog(templates.choose(CSKDialog::languageRightToLeft()), CSKDialog::languageRightToLeft(), parent)
-    , m_database(database)
-    , m_settings(settings)
-    , m_background(RGB(240, 240, 240))
+CSettingsPage::CSettingsPage(
+    TemplatePair templates, AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
+    : Dialog(templates.choose(CSKDialog::languageRightToLeft()), CSKDialog::languageRightToLeft(), parent),
+      m_database(database), m_settings(settings), m_background(RGB(240, 240, 240))
 {
 }
 

@@ -10,19 +10,19 @@ class AutoOpenDatabase;
 class Velmo2Settings;
 
 namespace SettingsPageTemplates {
-constexpr TemplatePair General{302, 303};
-constexpr TemplatePair Interface{305, 304};
-constexpr TemplatePair Database{300, 301};
-constexpr TemplatePair Vek{306, 307};
-constexpr TemplatePair Email{309, 308};
-constexpr TemplatePair Reports{326, 327};
+constexpr TemplatePair General {302, 303};
+constexpr TemplatePair Interface {305, 304};
+constexpr TemplatePair Database {300, 301};
+constexpr TemplatePair Vek {306, 307};
+constexpr TemplatePair Email {309, 308};
+constexpr TemplatePair Reports {326, 327};
 } // namespace SettingsPageTemplates
 
 class CSettingsPage : public Dialog {
     Q_OBJECT
 public:
-    CSettingsPage(TemplatePair templates, AutoOpenDatabase* database, Velmo2Settings* settings,
-                  QWidget* parent = nullptr);
+    CSettingsPage(
+        TemplatePair templates, AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent = nullptr);
 
     // The colour the settings dialog paints; set before the page is created.
     void SetBackgroundColor(COLORREF color);

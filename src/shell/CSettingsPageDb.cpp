@@ -19,21 +19,15 @@ namespace {
 
 const QString databaseFileName = QStringLiteral("Velmora2.dat");
 
-QString settingsText(const char* key)
-{
-    return Translate(QStringLiteral("Settings"), QString::fromLatin1(key));
-}
+QString settingsText(const char* key) { return Translate(QStringLiteral("Settings"), QString::fromLatin1(key)); }
 
-void deleteOpened(SQLite::Database* db)
-{
-    delete db;
-}
+void deleteOpened(SQLite::Database* db) { delete db; }
 
 } // namespace
 
 CSettingsPageDb::CSettingsPageDb(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
-    : CSettingsPage(SettingsPageTemplates::Database, database, settings, parent)
-    , ui_(std::make_unique<Ui::CSettingsPageDb>())
+    : CSettingsPage(SettingsPageTemplates::Database, database, settings, parent),
+      ui_(std::make_unique<Ui::CSettingsPageDb>())
 {
     ui_->setupUi(body());
     onCommand(ChangeFolder, &CSettingsPageDb::OnChangeFolder);
@@ -95,8 +89,8 @@ void CSettingsPageDb::OnChangeFolder()
     if (QDir::cleanPath(newPath).compare(QDir::cleanPath(current), Qt::CaseInsensitive) == 0)
         return;
 
-    const bool move = CMessageBoxDlg(this).Show(settingsText("PROMPT_MOVE_DATABASE"), QString(),
-                                                CMessageBoxDlg::YesNo) == IDYES;
+    const bool move
+        = CMessageBoxDlg(this).Show(settingsText("PROMPT_MOVE_DATABASE"), QString(), CMessageBoxDlg::YesNo) == IDYES;
     if (move) {
         app->CloseSession();
         if (!MoveDatabaseFile(current, newPath)) {
@@ -109,8 +103,8 @@ void CSettingsPageDb::OnChangeFolder()
     if (!recorded) {
         // Said rather than skipped: the next run would look in the old folder.
         Tell(QStringLiteral("CANNOT_RECORD_DATABASE_FOLDER"),
-             QStringLiteral("The new database folder could not be recorded; the program will look for the "
-                            "database in the old folder next time."));
+            QStringLiteral("The new database folder could not be recorded; the program will look for the "
+                           "database in the old folder next time."));
     }
     if (move) {
         // A moved file stays in use even when its folder could not be recorded,
@@ -129,8 +123,8 @@ void CSettingsPageDb::OnChangeFolder()
 void CSettingsPageDb::OnOpenExternal()
 {
     CVelmo2App* app = AfxGetApp();
-    const QString path = ChooseFileToOpen(nullptr, databaseFileName,
-                                          QStringLiteral("Velmora2 database (dat) (*.dat);;All Files (*.*) (*)"));
+    const QString path = ChooseFileToOpen(
+        nullptr, databaseFileName, QStringLiteral("Velmora2 database (dat) (*.dat);;All Files (*.*) (*)"));
     if (!app || path.isEmpty())
         return;
     app->CloseSession();
@@ -179,8 +173,8 @@ void CSettingsPageDb::OnResetReceiptNumbering()
     const int next = box.value.trimmed().toInt(&ok);
     if (!ok || !SetNextReceiptNumber(db, next))
         Tell(QStringLiteral("RECEIPTS_NUMBERING_NOT_CHANGED"),
-             QStringLiteral("The receipt numbering was not changed: the number must be a whole number above the "
-                            "last receipt number used."));
+            QStringLiteral("The receipt numbering was not changed: the number must be a whole number above the "
+                           "last receipt number used."));
 }
 
 void CSettingsPageDb::OnVacuum()

@@ -9,8 +9,12 @@
 #include <functional>
 #include <memory>
 
-namespace Ui { class CSettingsPageDb; }
-namespace SQLite { class Database; }
+namespace Ui {
+class CSettingsPageDb;
+}
+namespace SQLite {
+class Database;
+}
 
 class CSettingsPageDb : public CSettingsPage {
     Q_OBJECT
@@ -41,7 +45,6 @@ protected:
     bool OnInitDialog() override;
 
 private:
-
     void Tell(const QString& key, const QString& english);
 
     std::unique_ptr<Ui::CSettingsPageDb> ui_;

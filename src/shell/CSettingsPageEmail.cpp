@@ -7,11 +7,12 @@
 #include <QRegularExpressionValidator>
 
 CSettingsPageEmail::CSettingsPageEmail(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
-    : CSettingsPage(SettingsPageTemplates::Email, database, settings, parent)
-    , ui_(std::make_unique<Ui::CSettingsPageEmail>())
+    : CSettingsPage(SettingsPageTemplates::Email, database, settings, parent),
+      ui_(std::make_unique<Ui::CSettingsPageEmail>())
 {
     ui_->setupUi(body());
-    ui_->c1539->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui_->c1539));
+    ui_->c1539->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui_->c1539));
 }
 
 CSettingsPageEmail::~CSettingsPageEmail() = default;

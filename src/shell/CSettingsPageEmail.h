@@ -6,7 +6,9 @@
 
 #include <memory>
 
-namespace Ui { class CSettingsPageEmail; }
+namespace Ui {
+class CSettingsPageEmail;
+}
 
 class CSettingsPageEmail : public CSettingsPage {
     Q_OBJECT
@@ -15,8 +17,14 @@ public:
     ~CSettingsPageEmail() override;
 
     enum Control : int {
-        Address = 1541, DisplayName = 1540, UserName = 1535, Password = 1536, Server = 1537,
-        Port = 1538, MaxAddresses = 1539, Secure = 1051,
+        Address = 1541,
+        DisplayName = 1540,
+        UserName = 1535,
+        Password = 1536,
+        Server = 1537,
+        Port = 1538,
+        MaxAddresses = 1539,
+        Secure = 1051,
     };
 
     void LoadFromSettings();

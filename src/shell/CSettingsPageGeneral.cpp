@@ -9,8 +9,8 @@
 #include <cmath>
 
 CSettingsPageGeneral::CSettingsPageGeneral(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
-    : CSettingsPage(SettingsPageTemplates::General, database, settings, parent)
-    , ui_(std::make_unique<Ui::CSettingsPageGeneral>())
+    : CSettingsPage(SettingsPageTemplates::General, database, settings, parent),
+      ui_(std::make_unique<Ui::CSettingsPageGeneral>())
 {
     ui_->setupUi(body());
 }
@@ -41,7 +41,7 @@ void CSettingsPageGeneral::FillLists()
     ui_->c1067->clear();
     for (const auto& currency : currencies) {
         auto* item = new QListWidgetItem(Translate(QStringLiteral("Currency"), QString::fromLatin1(currency.key))
-                                         + QString::fromLatin1(currency.tabs) + currency.symbol);
+            + QString::fromLatin1(currency.tabs) + currency.symbol);
         item->setData(Qt::UserRole, currency.data);
         ui_->c1067->addItem(item);
     }
@@ -50,7 +50,12 @@ void CSettingsPageGeneral::FillLists()
         const char* text;
         int data;
     } formats[] = {
-        {"dd/mm/yyyy", 0}, {"dd-mm-yyyy", 1}, {"mm/dd/yyyy", 10}, {"mm-dd-yyyy", 11}, {"yyyy/mm/dd", 20}, {"yyyy-mm-dd", 21},
+        {"dd/mm/yyyy", 0},
+        {"dd-mm-yyyy", 1},
+        {"mm/dd/yyyy", 10},
+        {"mm-dd-yyyy", 11},
+        {"yyyy/mm/dd", 20},
+        {"yyyy-mm-dd", 21},
     };
     ui_->c1597->clear();
     for (const auto& format : formats)

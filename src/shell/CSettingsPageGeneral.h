@@ -7,7 +7,9 @@
 
 #include <memory>
 
-namespace Ui { class CSettingsPageGeneral; }
+namespace Ui {
+class CSettingsPageGeneral;
+}
 
 class CSettingsPageGeneral : public CSettingsPage {
     Q_OBJECT
@@ -16,8 +18,15 @@ public:
     ~CSettingsPageGeneral() override;
 
     enum Control : int {
-        Currency = 1067, GiftAmount = 1139, GiftComment = 1140, FeesRemind = 1317,
-        CivilYear = 1129, HebrewYear = 1130, DateFormat = 1597, AdarA = 1383, AdarB = 1384,
+        Currency = 1067,
+        GiftAmount = 1139,
+        GiftComment = 1140,
+        FeesRemind = 1317,
+        CivilYear = 1129,
+        HebrewYear = 1130,
+        DateFormat = 1597,
+        AdarA = 1383,
+        AdarB = 1384,
     };
 
     void LoadFromSettings();

@@ -10,8 +10,8 @@
 #include "ui_CSettingsPageInterface.h"
 
 CSettingsPageInterface::CSettingsPageInterface(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
-    : CSettingsPage(SettingsPageTemplates::Interface, database, settings, parent)
-    , ui_(std::make_unique<Ui::CSettingsPageInterface>())
+    : CSettingsPage(SettingsPageTemplates::Interface, database, settings, parent),
+      ui_(std::make_unique<Ui::CSettingsPageInterface>())
 {
     ui_->setupUi(body());
     onCommand(ResetSizes, &CSettingsPageInterface::OnResetSizes);
@@ -47,8 +47,8 @@ void CSettingsPageInterface::FillLanguages()
     }
 }
 
-int CSettingsPageInterface::CurrentLanguage(const QList<LanguageInfo>& records, const QString& languageFile,
-                                            const QString& languageCode)
+int CSettingsPageInterface::CurrentLanguage(
+    const QList<LanguageInfo>& records, const QString& languageFile, const QString& languageCode)
 {
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (GetFileNamePart(records[i].filePath).compare(languageFile, Qt::CaseInsensitive) == 0)

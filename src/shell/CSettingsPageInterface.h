@@ -9,7 +9,9 @@
 
 #include <memory>
 
-namespace Ui { class CSettingsPageInterface; }
+namespace Ui {
+class CSettingsPageInterface;
+}
 
 class CSettingsPageInterface : public CSettingsPage {
     Q_OBJECT
@@ -26,8 +28,8 @@ public:
 
     // Which of the records is the language of the settings: by file name, else
     // by code (both without regard to case), else the first; -1 for no records.
-    static int CurrentLanguage(const QList<LanguageInfo>& records, const QString& languageFile,
-                               const QString& languageCode);
+    static int CurrentLanguage(
+        const QList<LanguageInfo>& records, const QString& languageFile, const QString& languageCode);
 
 protected:
     bool OnInitDialog() override;

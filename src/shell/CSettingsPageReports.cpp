@@ -11,8 +11,8 @@
 namespace {
 
 const int colorButtons[] = {CSettingsPageReports::HeaderColor, CSettingsPageReports::HeaderBackground,
-                            CSettingsPageReports::LineColor, CSettingsPageReports::LineBackground,
-                            CSettingsPageReports::AltLineColor, CSettingsPageReports::AltLineBackground};
+    CSettingsPageReports::LineColor, CSettingsPageReports::LineBackground, CSettingsPageReports::AltLineColor,
+    CSettingsPageReports::AltLineBackground};
 
 // Each spin with the edit it steps.
 const struct {
@@ -23,9 +23,9 @@ const struct {
 } // namespace
 
 CSettingsPageReports::CSettingsPageReports(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
-    : CSettingsPage(SettingsPageTemplates::Reports, database, settings, parent)
-    , ui_(std::make_unique<Ui::CSettingsPageReports>())
-    , m_texts(FindLanguageSection(QStringLiteral("SettingsPageReports")))
+    : CSettingsPage(SettingsPageTemplates::Reports, database, settings, parent),
+      ui_(std::make_unique<Ui::CSettingsPageReports>()),
+      m_texts(FindLanguageSection(QStringLiteral("SettingsPageReports")))
 {
     ui_->setupUi(body());
     for (int id : colorButtons)
@@ -41,10 +41,7 @@ bool CSettingsPageReports::OnInitDialog()
     return true;
 }
 
-CDecimalSpinCtrl* CSettingsPageReports::spin(int id) const
-{
-    return dynamic_cast<CDecimalSpinCtrl*>(item(id));
-}
+CDecimalSpinCtrl* CSettingsPageReports::spin(int id) const { return dynamic_cast<CDecimalSpinCtrl*>(item(id)); }
 
 void CSettingsPageReports::InitControls()
 {
@@ -64,9 +61,17 @@ void CSettingsPageReports::InitControls()
         const char* key;
         std::initializer_list<int> ids;
     } labels[] = {
-        {"GROUP_HEADING", {1575}}, {"GROUP_LINE", {1576}}, {"GROUP_ALTLINE", {1577}}, {"MM", {1580}}, {"MM2", {1581}},
-        {"FONT_SIZE", {1578, 1579}}, {"FONT_COLOR", {1582, 1583, 1584}}, {"BG_COLOR", {1585, 1586, 1587}},
-        {"BOLD", {1561, 1567}}, {"ITALIC", {1562, 1568}}, {"UNDERLINE", {1563, 1569}},
+        {"GROUP_HEADING", {1575}},
+        {"GROUP_LINE", {1576}},
+        {"GROUP_ALTLINE", {1577}},
+        {"MM", {1580}},
+        {"MM2", {1581}},
+        {"FONT_SIZE", {1578, 1579}},
+        {"FONT_COLOR", {1582, 1583, 1584}},
+        {"BG_COLOR", {1585, 1586, 1587}},
+        {"BOLD", {1561, 1567}},
+        {"ITALIC", {1562, 1568}},
+        {"UNDERLINE", {1563, 1569}},
     };
     for (const auto& label : labels) {
         const QString text = m_texts.TranslateInSection(QString::fromLatin1(label.key));
@@ -81,10 +86,7 @@ void CSettingsPageReports::InitControls()
     }
 }
 
-COLORREF CSettingsPageReports::ButtonColor(int id) const
-{
-    return item(id)->property("colorRef").toUInt();
-}
+COLORREF CSettingsPageReports::ButtonColor(int id) const { return item(id)->property("colorRef").toUInt(); }
 
 void CSettingsPageReports::SetButtonColor(int id, COLORREF color)
 {

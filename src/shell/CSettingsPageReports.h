@@ -9,7 +9,9 @@
 
 #include <memory>
 
-namespace Ui { class CSettingsPageReports; }
+namespace Ui {
+class CSettingsPageReports;
+}
 class CDecimalSpinCtrl;
 
 class CSettingsPageReports : public CSettingsPage {
@@ -19,11 +21,27 @@ public:
     ~CSettingsPageReports() override;
 
     enum Control : int {
-        HeaderFont = 1560, HeaderSize = 1570, HeaderBold = 1561, HeaderItalic = 1562, HeaderUnderline = 1563,
-        HeaderColor = 1558, HeaderBackground = 1571,
-        LineFont = 1566, LineSize = 1393, LineBold = 1567, LineItalic = 1568, LineUnderline = 1569,
-        LineColor = 1564, LineBackground = 1572, AltLineColor = 1573, AltLineBackground = 1574,
-        MarginLeft = 1594, MarginTop = 1598, MarginRight = 1602, MarginBottom = 1606, HideWebsite = 1589,
+        HeaderFont = 1560,
+        HeaderSize = 1570,
+        HeaderBold = 1561,
+        HeaderItalic = 1562,
+        HeaderUnderline = 1563,
+        HeaderColor = 1558,
+        HeaderBackground = 1571,
+        LineFont = 1566,
+        LineSize = 1393,
+        LineBold = 1567,
+        LineItalic = 1568,
+        LineUnderline = 1569,
+        LineColor = 1564,
+        LineBackground = 1572,
+        AltLineColor = 1573,
+        AltLineBackground = 1574,
+        MarginLeft = 1594,
+        MarginTop = 1598,
+        MarginRight = 1602,
+        MarginBottom = 1606,
+        HideWebsite = 1589,
     };
 
     void LoadFromSettings();

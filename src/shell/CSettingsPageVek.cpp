@@ -5,8 +5,8 @@
 #include "ui_CSettingsPageVek.h"
 
 CSettingsPageVek::CSettingsPageVek(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
-    : CSettingsPage(SettingsPageTemplates::Vek, database, settings, parent)
-    , ui_(std::make_unique<Ui::CSettingsPageVek>())
+    : CSettingsPage(SettingsPageTemplates::Vek, database, settings, parent),
+      ui_(std::make_unique<Ui::CSettingsPageVek>())
 {
     ui_->setupUi(body());
 }
@@ -25,7 +25,8 @@ void CSettingsPageVek::FillLocations()
     const CVelmo2App* app = AfxGetApp();
     const bool hebrew = app && app->languageCode == u"he";
     auto text = [hebrew](const VekLocation& location) {
-        return QStringLiteral("%1 (%2)").arg(hebrew ? location.name_heb : location.name_eng, QString::number(location.candle_dif));
+        return QStringLiteral("%1 (%2)").arg(
+            hebrew ? location.name_heb : location.name_eng, QString::number(location.candle_dif));
     };
     ui_->c1440->clear();
     for (const VekLocation& location : VekBuiltinLocations())

@@ -9,7 +9,9 @@
 
 #include <memory>
 
-namespace Ui { class CSettingsPageVek; }
+namespace Ui {
+class CSettingsPageVek;
+}
 
 class CSettingsPageVek : public CSettingsPage {
     Q_OBJECT

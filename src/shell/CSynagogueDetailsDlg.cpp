@@ -14,7 +14,6 @@
 #include "ui/ListHelpers.h"
 #include "ui_CSynagogueDetailsDlg.h"
 
-
 namespace {
 
 const QString logoQuery = QStringLiteral("SELECT value FROM settings WHERE name='receipt_logo'");
@@ -22,10 +21,8 @@ const QString logoQuery = QStringLiteral("SELECT value FROM settings WHERE name=
 } // namespace
 
 CSynagogueDetailsDlg::CSynagogueDetailsDlg(QWidget* parent, AutoOpenDatabase* database)
-    : CSKDialog(DialogTemplates::CSynagogueDetailsDlg, parent)
-    , ui_(std::make_unique<Ui::CSynagogueDetailsDlg>())
-    , m_database(database)
-    , m_settings(AfxGetApp() ? &AfxGetApp()->settings : nullptr)
+    : CSKDialog(DialogTemplates::CSynagogueDetailsDlg, parent), ui_(std::make_unique<Ui::CSynagogueDetailsDlg>()),
+      m_database(database), m_settings(AfxGetApp() ? &AfxGetApp()->settings : nullptr)
 {
     ui_->setupUi(body());
     onCommand(LoadLogo, &CSynagogueDetailsDlg::OnLoadLogo);
@@ -72,11 +69,11 @@ void CSynagogueDetailsDlg::ShowLogo(const QImage& logo)
 void CSynagogueDetailsDlg::OnLoadLogo()
 {
     const QString path = ChooseFileToOpen(this, QString(),
-                                          QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;"
-                                                         "Windows Bitmap Pictures (BMP) (*.bmp);;"
-                                                         "Joint Photographic Experts Group (JPEG) (*.jpg);;"
-                                                         "Graphics Interchange Format (GIF) (*.gif);;"
-                                                         "Portable Network Graphics (PNG) (*.png);;All Files (*.*) (*)"));
+        QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;"
+                       "Windows Bitmap Pictures (BMP) (*.bmp);;"
+                       "Joint Photographic Experts Group (JPEG) (*.jpg);;"
+                       "Graphics Interchange Format (GIF) (*.gif);;"
+                       "Portable Network Graphics (PNG) (*.png);;All Files (*.*) (*)"));
     if (path.isEmpty())
         return;
     QImage logo;
@@ -96,8 +93,9 @@ void CSynagogueDetailsDlg::OnLoadLogo()
 void CSynagogueDetailsDlg::TellLogoUnchanged()
 {
     const QString text = Translate(QStringLiteral("Global"), QStringLiteral("LOGO_NOT_READ"));
-    CMessageBoxDlg(this).Show(text.isEmpty() ? QStringLiteral("The picture could not be read; the logo is unchanged.") : text,
-                              QString(), CMessageBoxDlg::Ok);
+    CMessageBoxDlg(this).Show(
+        text.isEmpty() ? QStringLiteral("The picture could not be read; the logo is unchanged.") : text, QString(),
+        CMessageBoxDlg::Ok);
 }
 
 void CSynagogueDetailsDlg::OnClearLogo()
@@ -116,8 +114,8 @@ void CSynagogueDetailsDlg::OnOK()
         SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
         if (!m_logoPath.isEmpty()) {
             // The file may have gone since it was chosen (a removed disk).
-            if (!SaveFileBlob(db, QStringLiteral("REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)"),
-                              m_logoPath))
+            if (!SaveFileBlob(
+                    db, QStringLiteral("REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)"), m_logoPath))
                 TellLogoUnchanged();
             m_keepStoredLogo = true;
             m_logoPath.clear();

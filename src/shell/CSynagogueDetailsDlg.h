@@ -7,7 +7,9 @@
 
 #include <memory>
 
-namespace Ui { class CSynagogueDetailsDlg; }
+namespace Ui {
+class CSynagogueDetailsDlg;
+}
 class AutoOpenDatabase;
 class Velmo2Settings;
 
@@ -18,8 +20,13 @@ public:
     ~CSynagogueDetailsDlg() override;
 
     enum Control : int {
-        Preview = 1158, LoadLogo = 1159, ClearLogo = 1160, Address = 1011, AssociationNumber = 1027,
-        PrintLogoReports = 1287, PrintLogoLetters = 1286,
+        Preview = 1158,
+        LoadLogo = 1159,
+        ClearLogo = 1160,
+        Address = 1011,
+        AssociationNumber = 1027,
+        PrintLogoReports = 1287,
+        PrintLogoLetters = 1286,
     };
 
     void OnLoadLogo();

@@ -43,9 +43,7 @@ CVelmo2App* app() { return AfxGetApp(); }
 
 } // namespace
 
-CVelmo2Dlg::CVelmo2Dlg()
-    : CSKDialog(DialogTemplates::CVelmo2Dlg, nullptr)
-    , ui_(std::make_unique<Ui::CVelmo2Dlg>())
+CVelmo2Dlg::CVelmo2Dlg() : CSKDialog(DialogTemplates::CVelmo2Dlg, nullptr), ui_(std::make_unique<Ui::CVelmo2Dlg>())
 {
     ui_->setupUi(body());
     bindCommands();
@@ -65,9 +63,9 @@ void CVelmo2Dlg::bindCommands()
 {
     // The working windows of the other subsystems open from these buttons as
     // those windows are built; until then a press opens nothing.
-    for (int id : { QueueAliot, ManageQueues, MemberPreferences, Diary, HebrewCalendar, Members, SeatsMapping,
-                    MembersIndex, Presentation, BookKeeping, BankAccounts })
-        onCommand(id, [] { });
+    for (int id : {QueueAliot, ManageQueues, MemberPreferences, Diary, HebrewCalendar, Members, SeatsMapping,
+             MembersIndex, Presentation, BookKeeping, BankAccounts})
+        onCommand(id, [] {});
     onCommand(PrintSettings, [this] {
         runCommand(PrintSettings, QString(), true, [this] {
             AutoOpenDatabase::AutoIncrement guard(&app()->database);
@@ -77,7 +75,8 @@ void CVelmo2Dlg::bindCommands()
     onCommand(Settings, &CVelmo2Dlg::openSettings);
     onCommand(PasswordSettings, &CVelmo2Dlg::openPasswordSettings);
     onCommand(Backups, &CVelmo2Dlg::openBackups);
-    onCommand(About, [this] { runCommand(About, QStringLiteral("Welcome.htm"), false, [this] { CAboutDlg(this).DoModal(); }); });
+    onCommand(About,
+        [this] { runCommand(About, QStringLiteral("Welcome.htm"), false, [this] { CAboutDlg(this).DoModal(); }); });
     onCommand(Exit, &CVelmo2Dlg::ConfirmExit);
     onCommand(Help, [] { app()->OnHelp(); });
 }
@@ -105,14 +104,16 @@ bool CVelmo2Dlg::OnInitDialog()
     ui_->c1385->SetFontStyle(QStringLiteral("Tahoma"), 20, RGB(0, 0, 0), CFontStatic::Bold | CFontStatic::Antialiased);
     SetDlgItemText(Version, GetVersionString(QStringLiteral("ProductVersion")));
     // Image buttons a shade darker than the background, as the skin wants.
-    const QColor face = QColor(backgroundColor() & 0xFF, (backgroundColor() >> 8) & 0xFF, (backgroundColor() >> 16) & 0xFF).darker(110);
+    const QColor face
+        = QColor(backgroundColor() & 0xFF, (backgroundColor() >> 8) & 0xFF, (backgroundColor() >> 16) & 0xFF)
+              .darker(110);
     for (auto* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(RGB(face.red(), face.green(), face.blue()));
     ui_->c57670->setIcon(HelpPicture(28));
     ui_->c57670->setIconSize(QSize(28, 28));
     ui_->c57671->setIcon(PadlockPicture(40));
     ui_->c57671->setIconSize(QSize(40, 40));
-    for (QToolButton* button : { ui_->c57670, ui_->c57671 }) {
+    for (QToolButton* button : {ui_->c57670, ui_->c57671}) {
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
     }
@@ -136,10 +137,7 @@ bool CVelmo2Dlg::OnInitDialog()
     return true;
 }
 
-void CVelmo2Dlg::setTitleStatic()
-{
-    SetDlgItemText(SynagogueTitle, GetSynagogueTitle());
-}
+void CVelmo2Dlg::setTitleStatic() { SetDlgItemText(SynagogueTitle, GetSynagogueTitle()); }
 
 void CVelmo2Dlg::UpdateTitle(const QString& databasePath)
 {
@@ -166,7 +164,8 @@ void CVelmo2Dlg::AskPassword()
         return;
     CInputBoxDlg box(nullptr);
     box.password = true;
-    const QString prompt = Translate(QStringLiteral("Security"), firstPrompt_ ? QStringLiteral("ASK_PASSWORD_FIRST") : QStringLiteral("ASK_PASSWORD_IDLE"));
+    const QString prompt = Translate(QStringLiteral("Security"),
+        firstPrompt_ ? QStringLiteral("ASK_PASSWORD_FIRST") : QStringLiteral("ASK_PASSWORD_IDLE"));
     for (;;) {
         box.value.clear();
         if (box.Show(prompt, QString(), QString()) != IDOK) {
@@ -225,18 +224,19 @@ void CVelmo2Dlg::ConfirmExit()
         EndDialog(IDOK);
         return;
     }
-    ShowBalloon(item(Exit), QString(), Translate(QStringLiteral("Velmo2"), QStringLiteral("EXIT_VELMORA_CONFIRM")), IDI_QUESTION,
-                CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unCLOSE_ON_LBUTTON_UP, 5000);
+    ShowBalloon(item(Exit), QString(), Translate(QStringLiteral("Velmo2"), QStringLiteral("EXIT_VELMORA_CONFIRM")),
+        IDI_QUESTION, CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unCLOSE_ON_LBUTTON_UP, 5000);
     SetTimer(ExitTimer, 5000);
     exitArmed_ = true;
 }
 
-void CVelmo2Dlg::ShowBalloon(QWidget* parent, const QString& title, const QString& text, int icon, unsigned options, int timeoutMs)
+void CVelmo2Dlg::ShowBalloon(
+    QWidget* parent, const QString& title, const QString& text, int icon, unsigned options, int timeoutMs)
 {
     if (LanguageDocument::rightToLeft)
         options |= CBalloonHelp::unRTL_LAYOUT;
-    balloon_ = CBalloonHelp::LaunchBalloon(title, text, QPoint(0, 0), icon, options, parent ? parent : this, QString(),
-                                           unsigned(timeoutMs), this);
+    balloon_ = CBalloonHelp::LaunchBalloon(
+        title, text, QPoint(0, 0), icon, options, parent ? parent : this, QString(), unsigned(timeoutMs), this);
 }
 
 void CVelmo2Dlg::openSettings()
@@ -289,12 +289,14 @@ void CVelmo2Dlg::automaticBackup()
     if (!AutomaticBackupDue(settings.Backup_Mode, settings.Backup_Last, today))
         return;
     if (!DoBackup(false).isEmpty()) {
-        settings.Backup_Last = QStringLiteral("%1-%2-%3").arg(today.year, 4, 10, QLatin1Char('0'))
-                                   .arg(today.month, 2, 10, QLatin1Char('0')).arg(today.day, 2, 10, QLatin1Char('0'));
+        settings.Backup_Last = QStringLiteral("%1-%2-%3")
+                                   .arg(today.year, 4, 10, QLatin1Char('0'))
+                                   .arg(today.month, 2, 10, QLatin1Char('0'))
+                                   .arg(today.day, 2, 10, QLatin1Char('0'));
         return;
     }
-    ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERROR")), Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")),
-                IDI_ERROR, BackupBalloonOptions, 5000);
+    ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERROR")),
+        Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")), IDI_ERROR, BackupBalloonOptions, 5000);
 }
 
 void CVelmo2Dlg::RemindFeeCharges()
@@ -303,8 +305,8 @@ void CVelmo2Dlg::RemindFeeCharges()
     const QList<DueFee> fees = FindDueFees(app()->database.GetDatabase(), TodayCivilDate());
     if (fees.isEmpty())
         return;
-    ShowBalloon(this, Translate(QStringLiteral("Velmo2"), QStringLiteral("REMINDER")), FeeReminderText(fees), IDI_INFORMATION,
-                BackupBalloonOptions, 5000);
+    ShowBalloon(this, Translate(QStringLiteral("Velmo2"), QStringLiteral("REMINDER")), FeeReminderText(fees),
+        IDI_INFORMATION, BackupBalloonOptions, 5000);
 }
 
 void CVelmo2Dlg::OnCancel()
@@ -350,7 +352,7 @@ QImage CVelmo2Dlg::DefaultMainPicture()
     roof.closeSubpath();
     p.drawPath(roof);
     p.setBrush(QColor(70, 110, 170));
-    for (int x : { 50, 150 })
+    for (int x : {50, 150})
         p.drawRoundedRect(x, 95, 20, 35, 10, 10);
     p.setBrush(QColor(120, 80, 40));
     p.drawRoundedRect(95, 120, 30, 50, 15, 15);

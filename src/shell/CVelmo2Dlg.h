@@ -16,7 +16,9 @@
 #include <memory>
 #include <optional>
 
-namespace Ui { class CVelmo2Dlg; }
+namespace Ui {
+class CVelmo2Dlg;
+}
 class QLabel;
 
 class CVelmo2Dlg : public CSKDialog, public IMainWindow {
@@ -27,11 +29,25 @@ public:
 
     // Command ids of the window's buttons.
     enum Command : int {
-        QueueAliot = 1301, ManageQueues = 1216, MemberPreferences = 1222, Diary = 1091,
-        HebrewCalendar = 1201, Members = 1075, SeatsMapping = 1338, MembersIndex = 1225,
-        Presentation = 1474, BookKeeping = 1043, BankAccounts = 1033, PrintSettings = 1403,
-        Backups = 1032, Settings = 1342, About = 1000, Exit = 1113, Website = 1462,
-        Help = 57670, PasswordSettings = 57671,
+        QueueAliot = 1301,
+        ManageQueues = 1216,
+        MemberPreferences = 1222,
+        Diary = 1091,
+        HebrewCalendar = 1201,
+        Members = 1075,
+        SeatsMapping = 1338,
+        MembersIndex = 1225,
+        Presentation = 1474,
+        BookKeeping = 1043,
+        BankAccounts = 1033,
+        PrintSettings = 1403,
+        Backups = 1032,
+        Settings = 1342,
+        About = 1000,
+        Exit = 1113,
+        Website = 1462,
+        Help = 57670,
+        PasswordSettings = 57671,
     };
     enum Timer : UINT { ExitTimer = 1, WelcomeTimer = 2, IdleTimer = 3 };
     enum Control : int { MainPicture = 1192, SynagogueTitle = 1385, Version = 1457 };
@@ -64,7 +80,8 @@ public:
     // Shows a balloon tip at the top corner of a control (or the window); it
     // closes by itself after the timeout and tells this window when it goes.
     // icon is an IDI_ id, options the balloon's option bits.
-    void ShowBalloon(QWidget* parent, const QString& title, const QString& text, int icon, unsigned options, int timeoutMs);
+    void ShowBalloon(
+        QWidget* parent, const QString& title, const QString& text, int icon, unsigned options, int timeoutMs);
     // Close button, close on click and a fixed orientation.
     static constexpr unsigned BackupBalloonOptions = 0x801 | 0x200000;
 
@@ -73,8 +90,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnOK() override { }    // Enter never closes the main window
-    void OnCancel() override;   // the close box does
+    void OnOK() override { } // Enter never closes the main window
+    void OnCancel() override; // the close box does
     void OnTimer(UINT id) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The window's menu on its caption band: the About item.

@@ -58,12 +58,12 @@ std::optional<FeeReminderDates> FindFeeReminderDates(CivilDate start, int month,
         const auto h = moveToReminderDay(CivilToHebrew(start), month, day, NextHebrewDay, PrevHebrewDay);
         if (!h)
             return std::nullopt;
-        return FeeReminderDates { HebrewToCivil(*h), HebrewToCivil(AddHebrewYears(*h, 1)) };
+        return FeeReminderDates {HebrewToCivil(*h), HebrewToCivil(AddHebrewYears(*h, 1))};
     }
     const auto c = moveToReminderDay(start, month, day, NextCivilDay, PrevCivilDay);
     if (!c)
         return std::nullopt;
-    return FeeReminderDates { *c, NextCivilYearSameDay(*c) };
+    return FeeReminderDates {*c, NextCivilYearSameDay(*c)};
 }
 
 QList<DueFee> FindDueFees(SQLite::Database* db, CivilDate today)
@@ -82,16 +82,20 @@ QList<DueFee> FindDueFees(SQLite::Database* db, CivilDate today)
         bool charged = false;
         SQLite::Table last = db->QueryTable(QStringLiteral(
             "select id, date from fee_charges, (select max(date) AS max_date from fee_charges where fee_id=%1) temp_tb "
-            "where date=temp_tb.max_date and fee_id=%1 order by id desc;").arg(id));
+            "where date=temp_tb.max_date and fee_id=%1 order by id desc;")
+                                                .arg(id));
         if (last.ResetRow()) {
             start = ParseDashDate(last.Value(QStringLiteral("date")));
             charged = true;
         } else {
-            SQLite::Table check = db->QueryTable(QStringLiteral("select value from settings where name='last_fee_charge_check'"));
+            SQLite::Table check
+                = db->QueryTable(QStringLiteral("select value from settings where name='last_fee_charge_check'"));
             if (!check.ResetRow()) {
-                db->Execute(QStringLiteral("replace INTO settings (name, value) VALUES ('last_fee_charge_check', '%1-%2-%3')")
-                                .arg(today.year, 4, 10, QLatin1Char('0')).arg(today.month, 2, 10, QLatin1Char('0'))
-                                .arg(today.day, 2, 10, QLatin1Char('0')));
+                db->Execute(
+                    QStringLiteral("replace INTO settings (name, value) VALUES ('last_fee_charge_check', '%1-%2-%3')")
+                        .arg(today.year, 4, 10, QLatin1Char('0'))
+                        .arg(today.month, 2, 10, QLatin1Char('0'))
+                        .arg(today.day, 2, 10, QLatin1Char('0')));
                 continue;
             }
             start = ParseDashDate(check.Value(0));
@@ -99,7 +103,7 @@ QList<DueFee> FindDueFees(SQLite::Database* db, CivilDate today)
         const auto dates = FindFeeReminderDates(start, month, day, hebrew);
         if (!dates || today < dates->due)
             continue;
-        due.append(DueFee { fees.Value(QStringLiteral("desc")), charged, dates->anchor });
+        due.append(DueFee {fees.Value(QStringLiteral("desc")), charged, dates->anchor});
     }
     return due;
 }
@@ -108,9 +112,11 @@ QString FeeReminderText(const QList<DueFee>& fees)
 {
     QString lines;
     for (const DueFee& fee : fees) {
-        const QString when = fee.charged ? FormatDualDate(false, u' ', fee.anchor) : Translate(QStringLiteral("Velmo2"), QStringLiteral("NEVER_HAPPENED"));
+        const QString when = fee.charged ? FormatDualDate(false, u' ', fee.anchor)
+                                         : Translate(QStringLiteral("Velmo2"), QStringLiteral("NEVER_HAPPENED"));
         lines += QStringLiteral("\n%1 - %2").arg(fee.name, when);
     }
-    QString text = TranslateFormat(QStringLiteral("Velmo2"), QStringLiteral("REMIND_CHARGE_FEES"), QStringLiteral("These member fees are due for charging:%s"));
+    QString text = TranslateFormat(QStringLiteral("Velmo2"), QStringLiteral("REMIND_CHARGE_FEES"),
+        QStringLiteral("These member fees are due for charging:%s"));
     return text.replace(QStringLiteral("%s"), lines);
 }

@@ -10,11 +10,13 @@
 
 #include <optional>
 
-namespace SQLite { class Database; }
+namespace SQLite {
+class Database;
+}
 
 struct FeeReminderDates {
     CivilDate anchor; // the reminder day that belongs to the start date
-    CivilDate due;    // one year after it
+    CivilDate due; // one year after it
 };
 
 // The reminder day belonging to `start` for a reminder on (month, day), in

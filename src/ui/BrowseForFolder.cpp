@@ -15,7 +15,7 @@ QStringList WritableVolumeRoots()
 }
 
 bool BrowseForFolder(QWidget* owner, bool withEditBox, bool drivesOnly, const QString& initialFolder,
-                     const QString& title, QString& folder)
+    const QString& title, QString& folder)
 {
     std::optional<QString> chosen;
     if (BrowseForFolderAnswer) {

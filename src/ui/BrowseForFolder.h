@@ -13,7 +13,7 @@ class QWidget;
 // True with the chosen folder in `folder`; false (folder unchanged) when the
 // user cancels.
 bool BrowseForFolder(QWidget* owner, bool withEditBox, bool drivesOnly, const QString& initialFolder,
-                     const QString& title, QString& folder);
+    const QString& title, QString& folder);
 
 // Tests answer the next pickers here instead of a user: no value cancels.
 inline std::function<std::optional<QString>()> BrowseForFolderAnswer;

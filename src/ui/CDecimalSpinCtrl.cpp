@@ -25,8 +25,7 @@ QString trimmedNumber(QString text, QChar point)
 
 } // namespace
 
-CDecimalSpinCtrl::CDecimalSpinCtrl(QWidget* parent)
-    : QWidget(parent)
+CDecimalSpinCtrl::CDecimalSpinCtrl(QWidget* parent) : QWidget(parent)
 {
     const char* point = std::localeconv()->decimal_point;
     decimalPoint_ = QLatin1Char(point && *point ? *point : '.');
@@ -49,10 +48,7 @@ CDecimalSpinCtrl::CDecimalSpinCtrl(QWidget* parent)
     connect(down, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
-void CDecimalSpinCtrl::SetBuddy(QLineEdit* buddy)
-{
-    buddy_ = buddy;
-}
+void CDecimalSpinCtrl::SetBuddy(QLineEdit* buddy) { buddy_ = buddy; }
 
 void CDecimalSpinCtrl::SetRange(double minimum, double maximum, double step)
 {

@@ -26,9 +26,7 @@ QColor lighter(QColor color, int percent)
 
 } // namespace
 
-CDoubleListBox::CDoubleListBox(QWidget* parent)
-    : QWidget(parent)
-    , scrollBar_(new QScrollBar(Qt::Vertical, this))
+CDoubleListBox::CDoubleListBox(QWidget* parent) : QWidget(parent), scrollBar_(new QScrollBar(Qt::Vertical, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -127,7 +125,8 @@ int CDoubleListBox::SetCurSel(int index)
 void CDoubleListBox::PlaceScrollBar()
 {
     const int width = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    scrollBar_->setGeometry(rightToLeft_ ? QRect(1, 1, width, height() - 2) : QRect(this->width() - width - 1, 1, width, height() - 2));
+    scrollBar_->setGeometry(
+        rightToLeft_ ? QRect(1, 1, width, height() - 2) : QRect(this->width() - width - 1, 1, width, height() - 2));
 }
 
 void CDoubleListBox::updateScrollBar()
@@ -193,7 +192,8 @@ void CDoubleListBox::paintEvent(QPaintEvent*)
         const int firstHeight = QFontMetrics(bold).height();
         painter.drawText(textArea, align | Qt::TextSingleLine, first_[i]);
         painter.setFont(font());
-        painter.drawText(textArea.adjusted(0, firstHeight + (rightToLeft_ ? 1 : 0), 0, 0), align | Qt::TextSingleLine, second_[i]);
+        painter.drawText(
+            textArea.adjusted(0, firstHeight + (rightToLeft_ ? 1 : 0), 0, 0), align | Qt::TextSingleLine, second_[i]);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawLine(area.left(), y + h + 1, area.right(), y + h + 1);
     }
@@ -234,7 +234,8 @@ void CDoubleListBox::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::RightButton)
         return;
     emit rightButtonClicked();
-    PostMessage(parentWidget(), WM_DOUBLELISTBOX_RBUTTON, WPARAM(property("ctrlId").toInt()), LPARAM(reinterpret_cast<std::intptr_t>(this)));
+    PostMessage(parentWidget(), WM_DOUBLELISTBOX_RBUTTON, WPARAM(property("ctrlId").toInt()),
+        LPARAM(reinterpret_cast<std::intptr_t>(this)));
 }
 
 void CDoubleListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -243,21 +244,28 @@ void CDoubleListBox::mouseDoubleClickEvent(QMouseEvent* event)
         emit doubleClicked();
 }
 
-void CDoubleListBox::wheelEvent(QWheelEvent* event)
-{
-    setTop(top_ + (event->angleDelta().y() < 0 ? 1 : -1));
-}
+void CDoubleListBox::wheelEvent(QWheelEvent* event) { setTop(top_ + (event->angleDelta().y() < 0 ? 1 : -1)); }
 
 void CDoubleListBox::keyPressEvent(QKeyEvent* event)
 {
     const int count = itemCount();
     int next;
     switch (event->key()) {
-    case Qt::Key_Up: next = selected_ < 0 ? 0 : (selected_ + count - 1) % std::max(count, 1); break;
-    case Qt::Key_Down: next = selected_ < 0 ? 0 : (selected_ + 1) % std::max(count, 1); break;
-    case Qt::Key_Home: next = 0; break;
-    case Qt::Key_End: next = count - 1; break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Up:
+        next = selected_ < 0 ? 0 : (selected_ + count - 1) % std::max(count, 1);
+        break;
+    case Qt::Key_Down:
+        next = selected_ < 0 ? 0 : (selected_ + 1) % std::max(count, 1);
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = count - 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     if (count == 0)
         return;

@@ -38,8 +38,8 @@ public:
     QRect itemsArea() const;
 
 signals:
-    void selectionChanged();   // LBN_SELCHANGE
-    void doubleClicked();      // LBN_DBLCLK
+    void selectionChanged(); // LBN_SELCHANGE
+    void doubleClicked(); // LBN_DBLCLK
     void rightButtonClicked(); // "DoubleListBox RButton Clicked" also goes to the parent
 
 protected:

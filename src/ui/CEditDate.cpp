@@ -1,10 +1,6 @@
 #include "ui/CEditDate.h"
 
-CEditDate::CEditDate(QWidget* parent)
-    : CMaskedEdit(parent)
-    , layout_(DateLayout::forOrder(0, QLatin1Char('/')))
-{
-}
+CEditDate::CEditDate(QWidget* parent) : CMaskedEdit(parent), layout_(DateLayout::forOrder(0, QLatin1Char('/'))) { }
 
 void CEditDate::SetLayout(QChar separator, int order)
 {
@@ -27,10 +23,7 @@ void CEditDate::GetDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& ye
     NormalizeDate(day, month, year);
 }
 
-void CEditDate::ShowEmptyMask()
-{
-    setText(layout_.emptyMask());
-}
+void CEditDate::ShowEmptyMask() { setText(layout_.emptyMask()); }
 
 void CEditDate::Refresh()
 {
@@ -49,7 +42,4 @@ void CEditDate::NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32
     MaskedTyping::normalizeDate(day, month, year);
 }
 
-void CEditDate::typeChar(MaskedText& state, QChar ch)
-{
-    MaskedTyping::typeDateChar(layout_, state, ch);
-}
+void CEditDate::typeChar(MaskedText& state, QChar ch) { MaskedTyping::typeDateChar(layout_, state, ch); }

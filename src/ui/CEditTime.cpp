@@ -4,20 +4,14 @@ namespace {
 const QString kEmptyTime = QStringLiteral("  :  ");
 }
 
-CEditTime::CEditTime(QWidget* parent)
-    : CMaskedEdit(parent)
-{
-}
+CEditTime::CEditTime(QWidget* parent) : CMaskedEdit(parent) { }
 
 void CEditTime::GetTime(std::uint8_t& hours, std::uint8_t& minutes) const
 {
     MaskedTyping::readTime(text(), hours, minutes);
 }
 
-void CEditTime::ShowEmptyMask()
-{
-    setText(kEmptyTime);
-}
+void CEditTime::ShowEmptyMask() { setText(kEmptyTime); }
 
 void CEditTime::Refresh()
 {
@@ -27,10 +21,8 @@ void CEditTime::Refresh()
     }
     std::uint8_t hours = 0, minutes = 0;
     GetTime(hours, minutes);
-    refreshKeepingSelection(QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0')));
+    refreshKeepingSelection(
+        QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0')));
 }
 
-void CEditTime::typeChar(MaskedText& state, QChar ch)
-{
-    MaskedTyping::typeTimeChar(state, ch);
-}
+void CEditTime::typeChar(MaskedText& state, QChar ch) { MaskedTyping::typeTimeChar(state, ch); }

@@ -64,8 +64,14 @@ void CExcel::writeStyle(int index)
     const quint16 flags = styleFlags_[size_t(index)];
     QString style = QStringLiteral("  <Style ss:ID=\"s%1\">\n   <Alignment").arg(index + kFirstStyleId);
     // Of several alignment bits the later one in this order wins.
-    const char* horizontal = (flags & AlignRight) ? "Right" : (flags & AlignLeft) ? "Left" : (flags & AlignCenter) ? "Center" : nullptr;
-    const char* vertical = (flags & AlignBottom) ? "Bottom" : (flags & AlignTop) ? "Top" : (flags & AlignVCenter) ? "Center" : nullptr;
+    const char* horizontal = (flags & AlignRight) ? "Right"
+        : (flags & AlignLeft)                     ? "Left"
+        : (flags & AlignCenter)                   ? "Center"
+                                                  : nullptr;
+    const char* vertical = (flags & AlignBottom) ? "Bottom"
+        : (flags & AlignTop)                     ? "Top"
+        : (flags & AlignVCenter)                 ? "Center"
+                                                 : nullptr;
     if (horizontal)
         style += QStringLiteral(" ss:Horizontal=\"%1\"").arg(QLatin1StringView(horizontal));
     if (vertical)

@@ -29,8 +29,8 @@ public:
         Bold = 0x0100,
         Underline = 0x0200,
         Italic = 0x0400,
-        NumberInteger = 0x0800,  // "0"
-        NumberDecimal = 0x1000,  // "0.00"
+        NumberInteger = 0x0800, // "0"
+        NumberDecimal = 0x1000, // "0.00"
         ShortDate = 0x2000,
         ShortTime = 0x4000,
         Currency = 0x8000,

@@ -5,10 +5,7 @@
 #include <QApplication>
 #include <QPainter>
 
-CFontStatic::CFontStatic(QWidget* parent)
-    : QLabel(parent)
-{
-}
+CFontStatic::CFontStatic(QWidget* parent) : QLabel(parent) { }
 
 void CFontStatic::SetFontStyle(const QString& face, int height, COLORREF color, int styleBits)
 {
@@ -36,8 +33,8 @@ void CFontStatic::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     CDC dc(&painter);
-    const COLORREF back = hasBackground ? backgroundColor
-                                        : colorRefFrom(QApplication::palette().color(QPalette::Button));
+    const COLORREF back
+        = hasBackground ? backgroundColor : colorRefFrom(QApplication::palette().color(QPalette::Button));
     dc.FillSolidRect(rect(), back);
     dc.SelectFont(paintFont());
     dc.SetBkMode(TRANSPARENT);

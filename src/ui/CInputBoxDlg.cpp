@@ -8,8 +8,7 @@
 #include <QLineEdit>
 
 CInputBoxDlg::CInputBoxDlg(QWidget* parent)
-    : CSKDialog(DialogTemplates::CInputBoxDlg, parent)
-    , ui_(std::make_unique<Ui::CInputBoxDlg>())
+    : CSKDialog(DialogTemplates::CInputBoxDlg, parent), ui_(std::make_unique<Ui::CInputBoxDlg>())
 {
     ui_->setupUi(body());
 }
@@ -41,7 +40,7 @@ bool CInputBoxDlg::OnInitDialog()
     const int editHeight = item(4001)->height();
     // The prompt's width decides, but never so narrow that the buttons are cut.
     const int width = std::max(frame.left() + text.width + frame.right() + 10,
-                               frame.left() + ok.width() + cancel.width() + 14 + frame.right());
+        frame.left() + ok.width() + cancel.width() + 14 + frame.right());
     const int height = editHeight + text.height + ok.height() + frame.top() + frame.bottom() + 20;
     SetWindowSize(width, height);
     CenterWindow();
@@ -51,7 +50,8 @@ bool CInputBoxDlg::OnInitDialog()
     MoveDlgItem(4001, QRect(5, text.height + 10, client.width() - 10, editHeight));
     const int right = client.width();
     MoveDlgItem(IDCANCEL, QRect(right / 2 + 2, client.height() - ok.height() - 5, cancel.width(), cancel.height()));
-    MoveDlgItem(IDOK, QRect(right / 2 - cancel.width() - 2, client.height() - cancel.height() - 5, ok.width(), ok.height()));
+    MoveDlgItem(
+        IDOK, QRect(right / 2 - cancel.width() - 2, client.height() - cancel.height() - 5, ok.width(), ok.height()));
     ShowDlgItem(IDOK, true);
     ShowDlgItem(IDCANCEL, true);
     SetDlgItemText(4000, prompt_);

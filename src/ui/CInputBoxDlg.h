@@ -6,7 +6,9 @@
 
 #include <memory>
 
-namespace Ui { class CInputBoxDlg; }
+namespace Ui {
+class CInputBoxDlg;
+}
 
 class CInputBoxDlg : public CSKDialog {
     Q_OBJECT
@@ -18,8 +20,8 @@ public:
     // IDCANCEL it still holds the initial value.
     int Show(const QString& prompt, const QString& caption, const QString& initialValue);
 
-    QString value;              // the initial value on the way in, the answer on the way out
-    bool password = false;      // shows every typed character as a bullet
+    QString value; // the initial value on the way in, the answer on the way out
+    bool password = false; // shows every typed character as a bullet
 
     int skinChoice() const { return skinChoice_; }
 

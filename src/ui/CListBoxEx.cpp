@@ -7,9 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-CListBoxEx::CListBoxEx(QWidget* parent)
-    : QAbstractScrollArea(parent)
-    , header_(new CSortHeaderCtrl(this))
+CListBoxEx::CListBoxEx(QWidget* parent) : QAbstractScrollArea(parent), header_(new CSortHeaderCtrl(this))
 {
     setFrameShape(QFrame::Box);
     setFocusPolicy(Qt::StrongFocus);
@@ -68,7 +66,7 @@ void CListBoxEx::SetColumnWidth(int column, int width)
 
 int CListBoxEx::AddRow(const QString& firstCell)
 {
-    rows_.push_back(QStringList{firstCell});
+    rows_.push_back(QStringList {firstCell});
     CountVisibleColumns();
     markDirty();
     return GetRowCount() - 1;
@@ -116,10 +114,7 @@ int CListBoxEx::CountVisibleColumns()
     return visibleCount_ = std::max(1, count);
 }
 
-int CListBoxEx::visibleRows() const
-{
-    return rowHeight_ > 0 ? viewport()->height() / rowHeight_ : 0;
-}
+int CListBoxEx::visibleRows() const { return rowHeight_ > 0 ? viewport()->height() / rowHeight_ : 0; }
 
 void CListBoxEx::EnsureVisible(int row)
 {
@@ -277,10 +272,7 @@ void CListBoxEx::mouseReleaseEvent(QMouseEvent* event)
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
-void CListBoxEx::mouseDoubleClickEvent(QMouseEvent*)
-{
-    emit dblClk();
-}
+void CListBoxEx::mouseDoubleClickEvent(QMouseEvent*) { emit dblClk(); }
 
 void CListBoxEx::wheelEvent(QWheelEvent* event)
 {
@@ -313,10 +305,7 @@ void CListBoxEx::keyPressEvent(QKeyEvent* event)
     EnsureVisible(row);
 }
 
-bool CListBoxEx::event(QEvent* event)
-{
-    return dispatchMessage(event) || QAbstractScrollArea::event(event);
-}
+bool CListBoxEx::event(QEvent* event) { return dispatchMessage(event) || QAbstractScrollArea::event(event); }
 
 void CListBoxEx::sortRows()
 {

@@ -37,7 +37,11 @@ public:
 
     int GetRowCount() const { return int(rows_.size()); }
     int GetCurSel() const { return selected_; }
-    void SetCurSel(int row) { selected_ = row; markDirty(); }
+    void SetCurSel(int row)
+    {
+        selected_ = row;
+        markDirty();
+    }
     int topRow() const { return topRow_; }
     int firstVisibleColumn() const { return firstColumn_; }
     int visibleColumns() const { return visibleCount_; }
@@ -49,8 +53,8 @@ public:
     void SetRightToLeft(bool on);
 
 signals:
-    void selChange();     // LBN_SELCHANGE: a button was pressed in the list
-    void dblClk();        // LBN_DBLCLK
+    void selChange(); // LBN_SELCHANGE: a button was pressed in the list
+    void dblClk(); // LBN_DBLCLK
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,7 +80,7 @@ private:
 
     CSortHeaderCtrl* header_;
     std::vector<QStringList> rows_;
-    std::vector<int> widths_{0};
+    std::vector<int> widths_ {0};
     int firstColumn_ = 0;
     int visibleCount_ = 1;
     bool partial_ = false;

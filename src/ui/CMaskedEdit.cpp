@@ -5,14 +5,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-CMaskedEdit::CMaskedEdit(QWidget* parent)
-    : QLineEdit(parent)
-{
-}
+CMaskedEdit::CMaskedEdit(QWidget* parent) : QLineEdit(parent) { }
 
 void CMaskedEdit::applyChar(QChar ch)
 {
-    MaskedText state{text(), selectionStart(), selectionStart() + int(selectedText().size())};
+    MaskedText state {text(), selectionStart(), selectionStart() + int(selectedText().size())};
     if (!hasSelectedText())
         state.selStart = state.selEnd = cursorPosition();
     typeChar(state, ch);
@@ -70,8 +67,8 @@ void CMaskedEdit::keyPressEvent(QKeyEvent* event)
         break;
     }
     const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool printable
+        = !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (!printable) {
         QLineEdit::keyPressEvent(event); // caret movement, Tab, Enter
         return;

@@ -2,10 +2,7 @@
 
 #include <QWidget>
 
-bool CMemoryDC::Create(const QWidget* window)
-{
-    return window && Create(window->size());
-}
+bool CMemoryDC::Create(const QWidget* window) { return window && Create(window->size()); }
 
 bool CMemoryDC::Create(const QSize& size)
 {

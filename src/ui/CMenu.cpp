@@ -9,9 +9,7 @@
 
 #include <utility>
 
-CMenu::CMenu(CMenu&& other) noexcept
-    : menu_(other.menu_)
-    , owned_(std::exchange(other.owned_, false))
+CMenu::CMenu(CMenu&& other) noexcept : menu_(other.menu_), owned_(std::exchange(other.owned_, false))
 {
     other.menu_ = nullptr;
 }
@@ -27,15 +25,9 @@ CMenu& CMenu::operator=(CMenu&& other) noexcept
     return *this;
 }
 
-CMenu::~CMenu()
-{
-    DestroyMenu();
-}
+CMenu::~CMenu() { DestroyMenu(); }
 
-CMenu CMenu::FromHandle(QMenu* menu)
-{
-    return CMenu(menu, false);
-}
+CMenu CMenu::FromHandle(QMenu* menu) { return CMenu(menu, false); }
 
 bool CMenu::create()
 {
@@ -45,15 +37,9 @@ bool CMenu::create()
     return true;
 }
 
-bool CMenu::CreateMenu()
-{
-    return create();
-}
+bool CMenu::CreateMenu() { return create(); }
 
-bool CMenu::CreatePopupMenu()
-{
-    return create();
-}
+bool CMenu::CreatePopupMenu() { return create(); }
 
 void CMenu::DestroyMenu()
 {
@@ -63,10 +49,7 @@ void CMenu::DestroyMenu()
     owned_ = false;
 }
 
-UINT CMenu::commandId(const QAction* action)
-{
-    return action ? action->property(kCommandProperty).toUInt() : 0;
-}
+UINT CMenu::commandId(const QAction* action) { return action ? action->property(kCommandProperty).toUInt() : 0; }
 
 UINT CMenu::stateOf(const QAction* action)
 {
@@ -161,10 +144,7 @@ bool CMenu::DeleteMenu(UINT item, UINT flags)
     return true;
 }
 
-int CMenu::GetMenuItemCount() const
-{
-    return menu_ ? int(menu_->actions().size()) : -1;
-}
+int CMenu::GetMenuItemCount() const { return menu_ ? int(menu_->actions().size()) : -1; }
 
 UINT CMenu::GetMenuItemID(int position) const
 {
@@ -186,10 +166,7 @@ CMenu CMenu::GetSubMenu(int position) const
     return FromHandle(action ? action->menu() : nullptr);
 }
 
-UINT CMenu::GetMenuState(UINT item, UINT flags) const
-{
-    return stateOf(action(item, flags));
-}
+UINT CMenu::GetMenuState(UINT item, UINT flags) const { return stateOf(action(item, flags)); }
 
 UINT CMenu::CheckMenuItem(UINT item, UINT flags)
 {
@@ -291,13 +268,16 @@ void CMenu::Popup(UINT flags, int x, int y, QWidget* owner)
         if (!action->menu() && commandId(action) != 0)
             PostCommand(target, commandId(action));
     });
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [chosen] {
-        // The chosen action triggers after the menu hides: let it through first.
-        QTimer::singleShot(0, [chosen] {
-            QObject::disconnect(*chosen);
-            delete chosen;
-        });
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        menu, &QMenu::aboutToHide, menu,
+        [chosen] {
+            // The chosen action triggers after the menu hides: let it through first.
+            QTimer::singleShot(0, [chosen] {
+                QObject::disconnect(*chosen);
+                delete chosen;
+            });
+        },
+        Qt::SingleShotConnection);
     menu->popup(at);
 }
 

@@ -59,7 +59,7 @@ public:
     // A handle on a menu that someone else owns.
     static CMenu FromHandle(QMenu* menu);
 
-    bool CreateMenu();       // the items of a menu bar
+    bool CreateMenu(); // the items of a menu bar
     bool CreatePopupMenu();
     void DestroyMenu();
     QMenu* handle() const { return menu_; }

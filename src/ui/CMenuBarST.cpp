@@ -40,10 +40,8 @@ constexpr ShadowColumn kShadow[kShadowWidth] = {
 } // namespace
 
 CMenuBarST::CMenuBarST(QWidget* parent)
-    : QWidget(parent)
-    , startColor_(GetSysColor(COLOR_BTNFACE))
-    , endColor_(AdjustColorHls(startColor_, 30, 30))
-    , hotColor_(AdjustColorHls(GetSysColor(COLOR_HIGHLIGHT), 70, -57))
+    : QWidget(parent), startColor_(GetSysColor(COLOR_BTNFACE)), endColor_(AdjustColorHls(startColor_, 30, 30)),
+      hotColor_(AdjustColorHls(GetSysColor(COLOR_HIGHLIGHT), 70, -57))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -68,20 +66,14 @@ void CMenuBarST::SetMenu(CMenu menu)
     hot_ = open_ = pending_ = -1;
 }
 
-QSize CMenuBarST::sizeHint() const
-{
-    return QSize(200, fontMetrics().height() + 8);
-}
+QSize CMenuBarST::sizeHint() const { return QSize(200, fontMetrics().height() + 8); }
 
 QRect CMenuBarST::itemRect(int index) const
 {
     return index >= 0 && index < itemCount() ? itemRects_[std::size_t(index)] : QRect();
 }
 
-bool CMenuBarST::hasDropDown(int index) const
-{
-    return menu_.GetSubMenu(index).IsMenu();
-}
+bool CMenuBarST::hasDropDown(int index) const { return menu_.GetSubMenu(index).IsMenu(); }
 
 int CMenuBarST::itemAt(const QPoint& point) const
 {
@@ -130,7 +122,8 @@ void CMenuBarST::RenderBar()
         const UINT format = DT_SINGLELINE | DT_VCENTER | (rightToLeft_ ? DT_RIGHT | DT_RTLREADING : 0);
         dc.DrawText(menu_.GetMenuString(UINT(i), MF_BYPOSITION), measured, format | DT_CALCRECT);
         const int width = measured.width() + kItemPadding;
-        itemRects_.push_back(rightToLeft_ ? QRect(x - width, 0, width, client.height()) : QRect(x, 0, width, client.height()));
+        itemRects_.push_back(
+            rightToLeft_ ? QRect(x - width, 0, width, client.height()) : QRect(x, 0, width, client.height()));
         x += rightToLeft_ ? -width : width;
         drawItemText(dc, i);
     }
@@ -191,7 +184,8 @@ void CMenuBarST::shadeTrailingColumns(CDC& dc, const QRect& item)
             const COLORREF c0 = dc.GetPixel(x, row);
             if (c0 == 0xFFFFFFFF)
                 continue;
-            dc.SetPixel(x, row, RGB(GetRValue(c0) * percent / 100, GetGValue(c0) * percent / 100, GetBValue(c0) * percent / 100));
+            dc.SetPixel(x, row,
+                RGB(GetRValue(c0) * percent / 100, GetGValue(c0) * percent / 100, GetBValue(c0) * percent / 100));
         }
     }
 }
@@ -215,10 +209,7 @@ void CMenuBarST::paintEvent(QPaintEvent* event)
 
 // ---- opening items
 
-void CMenuBarST::postItemCommand(int index)
-{
-    PostCommand(parentWidget(), menu_.GetMenuItemID(index));
-}
+void CMenuBarST::postItemCommand(int index) { PostCommand(parentWidget(), menu_.GetMenuItemID(index)); }
 
 void CMenuBarST::OpenItem(int index, bool skipToDropDown, bool selectOnly)
 {
@@ -268,15 +259,18 @@ void CMenuBarST::trackDropDown(int index)
     trackedBar_ = this;
     CMenu dropDown = menu_.GetSubMenu(index);
     trackedMenu_ = dropDown.handle();
-    connect(trackedMenu_, &QMenu::aboutToHide, this, [this] {
-        // Let the menu finish closing (and its command go out) first.
-        QMetaObject::invokeMethod(this, &CMenuBarST::endTracking, Qt::QueuedConnection);
-    }, Qt::SingleShotConnection);
+    connect(
+        trackedMenu_, &QMenu::aboutToHide, this,
+        [this] {
+            // Let the menu finish closing (and its command go out) first.
+            QMetaObject::invokeMethod(this, &CMenuBarST::endTracking, Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
     const QRect item = itemRect(index);
-    const QPoint corner = mapToGlobal(rightToLeft_ ? QPoint(item.right() + 1, item.bottom() + 1)
-                                                   : QPoint(item.left(), item.bottom() + 1));
-    dropDown.Popup(rightToLeft_ ? TPM_RIGHTALIGN | TPM_LAYOUTRTL : TPM_LEFTALIGN, corner.x(), corner.y(),
-                   parentWidget());
+    const QPoint corner = mapToGlobal(
+        rightToLeft_ ? QPoint(item.right() + 1, item.bottom() + 1) : QPoint(item.left(), item.bottom() + 1));
+    dropDown.Popup(
+        rightToLeft_ ? TPM_RIGHTALIGN | TPM_LAYOUTRTL : TPM_LEFTALIGN, corner.x(), corner.y(), parentWidget());
 }
 
 void CMenuBarST::endTracking()
@@ -480,8 +474,8 @@ bool CMenuBarST::TranslateKey(QEvent* event)
     altAlone_ = false;
     if (!(key->modifiers() & Qt::AltModifier))
         return false;
-    const bool character = (key->text().size() == 1 && key->text()[0].isPrint())
-                           || (key->key() > 0x20 && key->key() < 0x10000);
+    const bool character
+        = (key->text().size() == 1 && key->text()[0].isPrint()) || (key->key() > 0x20 && key->key() < 0x10000);
     if (!character)
         return false;
     if (!parentReady())

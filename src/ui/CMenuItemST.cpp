@@ -15,7 +15,13 @@ constexpr int kAccelMargin = 12;
 
 // The desktop's check mark, 7 by 7 pixels.
 constexpr const char* kCheckGlyph[7] = {
-    "......X", ".....XX", "X...XXX", "XX.XXX.", "XXXXX..", ".XXX...", "..X....",
+    "......X",
+    ".....XX",
+    "X...XXX",
+    "XX.XXX.",
+    "XXXXX..",
+    ".XXX...",
+    "..X....",
 };
 
 QImage tinted(const QImage& image, COLORREF color)
@@ -29,15 +35,9 @@ QImage tinted(const QImage& image, COLORREF color)
 
 } // namespace
 
-COLORREF CMenuItemST::faceColor()
-{
-    return GetSysColor(COLOR_BTNFACE);
-}
+COLORREF CMenuItemST::faceColor() { return GetSysColor(COLOR_BTNFACE); }
 
-COLORREF CMenuItemST::menuColor()
-{
-    return AdjustColorHls(faceColor(), 75, 0);
-}
+COLORREF CMenuItemST::menuColor() { return AdjustColorHls(faceColor(), 75, 0); }
 
 QString CMenuItemST::GetLabel() const
 {
@@ -77,11 +77,12 @@ void CMenuItemST::Draw(CDC& dc, const QRect& rect, UINT states, COLORREF highlig
         return;
     }
     const COLORREF checkBack = disabled ? AdjustColorHls(face, 73, 0)
-                             : selected ? AdjustColorHls(highlight, 50, -50)
+        : selected                      ? AdjustColorHls(highlight, 50, -50)
                                         : AdjustColorHls(highlight, 70, -57);
     if (marked) {
-        const QRect square = rightToLeft ? QRect(QPoint(rect.right() - 19, rect.top() + 1), QPoint(rect.right() - 1, rect.bottom() - 1))
-                                         : QRect(QPoint(rect.left() + 1, rect.top() + 1), QPoint(rect.left() + 19, rect.bottom() - 1));
+        const QRect square = rightToLeft
+            ? QRect(QPoint(rect.right() - 19, rect.top() + 1), QPoint(rect.right() - 1, rect.bottom() - 1))
+            : QRect(QPoint(rect.left() + 1, rect.top() + 1), QPoint(rect.left() + 19, rect.bottom() - 1));
         DCTools::CSelectPen pen(dc, PS_SOLID, 1, highlight);
         DCTools::CSelectBrush brush(dc, checkBack);
         dc.Rectangle(square);
@@ -120,7 +121,7 @@ void CMenuItemST::drawTexts(CDC& dc, const QRect& rect, UINT states) const
         return;
     const COLORREF face = faceColor();
     const COLORREF color = (states & Inactive) ? GetSysColor(COLOR_BTNSHADOW)
-                         : disabled            ? AdjustColorHls(face, -18, 0)
+        : disabled                             ? AdjustColorHls(face, -18, 0)
                                                : GetSysColor(COLOR_MENUTEXT);
     dc.SetBkMode(TRANSPARENT);
     const COLORREF previous = dc.SetTextColor(color);
@@ -134,7 +135,8 @@ void CMenuItemST::drawTexts(CDC& dc, const QRect& rect, UINT states) const
     dc.DrawText(label, labelRect, format | (rightToLeft ? DT_RIGHT : DT_LEFT));
     const QString accel = GetAccelText();
     if (!accel.isEmpty()) {
-        const QRect accelRect = rightToLeft ? labelRect.adjusted(kAccelMargin, 0, 0, 0) : labelRect.adjusted(0, 0, -kAccelMargin, 0);
+        const QRect accelRect
+            = rightToLeft ? labelRect.adjusted(kAccelMargin, 0, 0, 0) : labelRect.adjusted(0, 0, -kAccelMargin, 0);
         dc.DrawText(accel, accelRect, format | (rightToLeft ? DT_LEFT : DT_RIGHT));
     }
     if (opensPopup)

@@ -19,12 +19,12 @@ public:
     // Drawing states of an item.
     enum : UINT { Selected = 0x1, Hot = 0x2, Inactive = 0x4, NoAccel = 0x8 };
 
-    QString text;            // the label, then after a tab the accelerator text
+    QString text; // the label, then after a tab the accelerator text
     QIcon image;
     bool separator = false;
-    bool marked = false;     // a check mark, or a bullet for a radio item
+    bool marked = false; // a check mark, or a bullet for a radio item
     bool radio = false;
-    bool isDefault = false;  // drawn in bold
+    bool isDefault = false; // drawn in bold
     bool disabled = false;
     bool opensPopup = false; // an arrow at the trailing edge
     bool rightToLeft = false;

@@ -6,8 +6,7 @@
 #include "ui_CMessageBoxDlg.h"
 
 CMessageBoxDlg::CMessageBoxDlg(QWidget* parent)
-    : CSKDialog(DialogTemplates::CMessageBoxDlg, parent)
-    , ui_(std::make_unique<Ui::CMessageBoxDlg>())
+    : CSKDialog(DialogTemplates::CMessageBoxDlg, parent), ui_(std::make_unique<Ui::CMessageBoxDlg>())
 {
     ui_->setupUi(body());
     onCommand(IDYES, [this] { EndDialog(IDYES); });
@@ -32,10 +31,17 @@ bool CMessageBoxDlg::OnInitDialog()
 
     QList<int> ids;
     switch (style_) {
-    case YesNo: ids = {IDYES, IDNO}; break;
-    case Ok: ids = {IDOK}; break;
-    case YesNoCancel: ids = {IDYES, IDNO, IDCANCEL}; break;
-    default: break;
+    case YesNo:
+        ids = {IDYES, IDNO};
+        break;
+    case Ok:
+        ids = {IDOK};
+        break;
+    case YesNoCancel:
+        ids = {IDYES, IDNO, IDCANCEL};
+        break;
+    default:
+        break;
     }
     for (int id : {IDOK, IDYES, IDNO, IDCANCEL}) {
         auto* button = static_cast<CButtonST*>(item(id));
@@ -69,7 +75,4 @@ bool CMessageBoxDlg::OnInitDialog()
     return false;
 }
 
-void CMessageBoxDlg::OnCancel()
-{
-    EndDialog(style_ == YesNo ? IDNO : IDCANCEL);
-}
+void CMessageBoxDlg::OnCancel() { EndDialog(style_ == YesNo ? IDNO : IDCANCEL); }

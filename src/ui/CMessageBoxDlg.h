@@ -6,7 +6,9 @@
 
 #include <memory>
 
-namespace Ui { class CMessageBoxDlg; }
+namespace Ui {
+class CMessageBoxDlg;
+}
 class CButtonST;
 
 class CMessageBoxDlg : public CSKDialog {

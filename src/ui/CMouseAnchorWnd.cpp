@@ -15,11 +15,8 @@ constexpr int kTickMs = 50;
 } // namespace
 
 CMouseAnchorWnd::CMouseAnchorWnd(QAbstractScrollArea* area, const QPoint& screenPoint)
-    : QWidget(area, Qt::Popup | Qt::FramelessWindowHint)
-    , area_(area)
-    , origin_(screenPoint)
-    , horizontal_(area->horizontalScrollBar()->isVisible())
-    , vertical_(area->verticalScrollBar()->isVisible())
+    : QWidget(area, Qt::Popup | Qt::FramelessWindowHint), area_(area), origin_(screenPoint),
+      horizontal_(area->horizontalScrollBar()->isVisible()), vertical_(area->verticalScrollBar()->isVisible())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kSize, kSize);
@@ -37,7 +34,7 @@ QPoint CMouseAnchorWnd::scrollFor(const QPoint& screenPoint) const
     const QRect anchor(origin_ - QPoint(kSize / 2, kSize / 2), QSize(kSize, kSize));
     auto beyond = [](int p, int low, int high) { return p < low ? p - low : (p > high ? p - high : 0); };
     return QPoint(horizontal_ ? beyond(screenPoint.x(), anchor.left(), anchor.right()) / 10 : 0,
-                  vertical_ ? beyond(screenPoint.y(), anchor.top(), anchor.bottom()) / 10 : 0);
+        vertical_ ? beyond(screenPoint.y(), anchor.top(), anchor.bottom()) / 10 : 0);
 }
 
 void CMouseAnchorWnd::timerEvent(QTimerEvent*)
@@ -72,10 +69,7 @@ void CMouseAnchorWnd::paintEvent(QPaintEvent*)
     painter.drawEllipse(rect().center(), 3, 3);
 }
 
-void CMouseAnchorWnd::mousePressEvent(QMouseEvent*)
-{
-    ending_ = true;
-}
+void CMouseAnchorWnd::mousePressEvent(QMouseEvent*) { ending_ = true; }
 
 void CMouseAnchorWnd::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -87,12 +81,6 @@ void CMouseAnchorWnd::mouseReleaseEvent(QMouseEvent* event)
         ending_ = true;
 }
 
-void CMouseAnchorWnd::keyPressEvent(QKeyEvent*)
-{
-    ending_ = true;
-}
+void CMouseAnchorWnd::keyPressEvent(QKeyEvent*) { ending_ = true; }
 
-void CMouseAnchorWnd::wheelEvent(QWheelEvent*)
-{
-    ending_ = true;
-}
+void CMouseAnchorWnd::wheelEvent(QWheelEvent*) { ending_ = true; }

@@ -7,8 +7,7 @@
 using MathExpressions::DecimalCharacter;
 using MathExpressions::IsAsciiDigit;
 
-CNumericEdit::CNumericEdit(QWidget* parent)
-    : QLineEdit(parent)
+CNumericEdit::CNumericEdit(QWidget* parent) : QLineEdit(parent)
 {
     // Text set by code or pasted passes the same filter as typing; the filter
     // keeps whatever typing lets through, so running it again is harmless.
@@ -86,8 +85,8 @@ bool CNumericEdit::acceptsChar(QChar ch) const
 void CNumericEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool printable
+        = !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (m_bExpression || !printable) {
         QLineEdit::keyPressEvent(event);
         return;

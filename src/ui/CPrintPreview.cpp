@@ -34,13 +34,10 @@ QCursor magnifierCursor()
     return QCursor(glass, 9, 8);
 }
 
-constexpr int kMargin = 8;      // around the pages, screen pixels
+constexpr int kMargin = 8; // around the pages, screen pixels
 constexpr int kShadow = 3;
 
-QRect printableArea(const QPrinter& printer)
-{
-    return QRect(0, 0, printer.width(), printer.height());
-}
+QRect printableArea(const QPrinter& printer) { return QRect(0, 0, printer.width(), printer.height()); }
 
 // The unprintable edge of the sheet, in printer pixels.
 QPoint physicalOffset(const QPrinter& printer)
@@ -50,17 +47,12 @@ QPoint physicalOffset(const QPrinter& printer)
     return layout.paintRectPixels(resolution).topLeft() - layout.fullRectPixels(resolution).topLeft();
 }
 
-QSize paperPixels(const QPrinter& printer)
-{
-    return printer.pageLayout().fullRectPixels(printer.resolution()).size();
-}
+QSize paperPixels(const QPrinter& printer) { return printer.pageLayout().fullRectPixels(printer.resolution()).size(); }
 
 } // namespace
 
 CPrintPreview::CPrintPreview(CPrintPreviewDlg* dialog)
-    : QAbstractScrollArea(dialog)
-    , dialog_(dialog)
-    , measureImage_(1, 1, QImage::Format_RGB32)
+    : QAbstractScrollArea(dialog), dialog_(dialog), measureImage_(1, 1, QImage::Format_RGB32)
 {
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
@@ -209,9 +201,15 @@ void CPrintPreview::computeGeometry()
         g.zoomedOutScale = double(width) / natural.width();
     const double r = g.zoomedOutScale;
     switch (zoom_) {
-    case ZoomMiddle: g.scale = r < 1 ? (r + 1) / 2 : (3 * r - 1) / 2; break;
-    case ZoomIn: g.scale = r < 1 ? 1.0 : 2 * r - 1; break;
-    default: g.scale = r; break;
+    case ZoomMiddle:
+        g.scale = r < 1 ? (r + 1) / 2 : (3 * r - 1) / 2;
+        break;
+    case ZoomIn:
+        g.scale = r < 1 ? 1.0 : 2 * r - 1;
+        break;
+    default:
+        g.scale = r;
+        break;
     }
     const QSize scaled(int(natural.width() * g.scale), int(natural.height() * g.scale));
     const QRect page(kMargin, kMargin, scaled.width() + kShadow, scaled.height() + kShadow);
@@ -270,8 +268,10 @@ void CPrintPreview::paintEvent(QPaintEvent*)
         if (!frame.isValid())
             break;
         const QRect sheet(frame.topLeft(), frame.size() - QSize(kShadow, kShadow));
-        painter.fillRect(QRect(sheet.left() + kShadow, sheet.bottom() + 1, sheet.width(), kShadow), palette().color(QPalette::Shadow));
-        painter.fillRect(QRect(sheet.right() + 1, sheet.top() + kShadow, kShadow, sheet.height()), palette().color(QPalette::Shadow));
+        painter.fillRect(QRect(sheet.left() + kShadow, sheet.bottom() + 1, sheet.width(), kShadow),
+            palette().color(QPalette::Shadow));
+        painter.fillRect(QRect(sheet.right() + 1, sheet.top() + kShadow, kShadow, sheet.height()),
+            palette().color(QPalette::Shadow));
         painter.fillRect(sheet, Qt::white);
         painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
         painter.drawRect(sheet.adjusted(-1, -1, 0, 0));
@@ -349,10 +349,7 @@ void CPrintPreview::resizeEvent(QResizeEvent* event)
     geometryKnown_ = false;
 }
 
-void CPrintPreview::scrollContentsBy(int, int)
-{
-    viewport()->update();
-}
+void CPrintPreview::scrollContentsBy(int, int) { viewport()->update(); }
 
 void CPrintPreview::wheelEvent(QWheelEvent* event)
 {
@@ -381,7 +378,8 @@ void CPrintPreview::SetZoom(int zoom, std::optional<QPoint> at)
     // The clicked point as a fraction of the page, to centre it after zooming.
     QPointF fraction(0.5, 0.5);
     if (at && before.isValid())
-        fraction = QPointF(double(at->x() - before.left()) / before.width(), double(at->y() - before.top()) / before.height());
+        fraction = QPointF(
+            double(at->x() - before.left()) / before.width(), double(at->y() - before.top()) / before.height());
     const UINT page = currentPage_ + UINT(slot);
     zoom_ = std::clamp(zoom, int(ZoomOut), int(ZoomIn));
     if (zoom_ == ZoomOut) {
@@ -395,7 +393,8 @@ void CPrintPreview::SetZoom(int zoom, std::optional<QPoint> at)
     currentPage_ = std::min(page, info_->GetMaxPage());
     computeGeometry();
     const QRect page0 = geometry_.pageRects[0];
-    const QPoint target(page0.left() + int(fraction.x() * page0.width()), page0.top() + int(fraction.y() * page0.height()));
+    const QPoint target(
+        page0.left() + int(fraction.x() * page0.width()), page0.top() + int(fraction.y() * page0.height()));
     horizontalScrollBar()->setValue(target.x() - viewport()->width() / 2);
     verticalScrollBar()->setValue(target.y() - viewport()->height() / 2);
     viewport()->update();

@@ -66,9 +66,9 @@ private:
     struct Geometry {
         QSize available;
         double zoomedOutScale = 1; // page on screen at zoom 0, relative to its natural size
-        double scale = 1;          // current, relative to the natural size
+        double scale = 1; // current, relative to the natural size
         QRect pageRects[2];
-        QSize content;             // scrollable size while zoomed
+        QSize content; // scrollable size while zoomed
     };
     void computeGeometry();
     double printerToScreen() const;

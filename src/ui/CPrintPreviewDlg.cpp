@@ -18,15 +18,35 @@
 
 namespace {
 
-enum Text { Title, Print, NextPage, PrevPage, OnePage, TwoPages, ZoomIn, ZoomOut, Close, PagesDesc, Landscape, TextCount };
+enum Text {
+    Title,
+    Print,
+    NextPage,
+    PrevPage,
+    OnePage,
+    TwoPages,
+    ZoomIn,
+    ZoomOut,
+    Close,
+    PagesDesc,
+    Landscape,
+    TextCount
+};
 
 const QStringList& builtInTexts()
 {
     static const QStringList texts = {
-        QStringLiteral("Print Preview"), QStringLiteral("&Print..."), QStringLiteral("&Next Page"),
-        QStringLiteral("Pre&v Page"), QStringLiteral("&One Page"), QStringLiteral("&Two Pages"),
-        QStringLiteral("Zoom &In"), QStringLiteral("Zoom &Out"), QStringLiteral("&Close"),
-        QStringLiteral("Page %u\nPages %u-%u\n"), QStringLiteral("L&andscape"),
+        QStringLiteral("Print Preview"),
+        QStringLiteral("&Print..."),
+        QStringLiteral("&Next Page"),
+        QStringLiteral("Pre&v Page"),
+        QStringLiteral("&One Page"),
+        QStringLiteral("&Two Pages"),
+        QStringLiteral("Zoom &In"),
+        QStringLiteral("Zoom &Out"),
+        QStringLiteral("&Close"),
+        QStringLiteral("Page %u\nPages %u-%u\n"),
+        QStringLiteral("L&andscape"),
     };
     return texts;
 }
@@ -36,9 +56,9 @@ constexpr int kButtonWidth = 66;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonStep = 68;
 constexpr int kLandscapeWidth = 116;
-constexpr int kToolbarIds[] = {CPrintPreviewDlg::ID_PRINT,    CPrintPreviewDlg::ID_NEXT_PAGE, CPrintPreviewDlg::ID_PREV_PAGE,
-                               CPrintPreviewDlg::ID_ONE_TWO_PAGES, CPrintPreviewDlg::ID_ZOOM_IN, CPrintPreviewDlg::ID_ZOOM_OUT,
-                               CPrintPreviewDlg::ID_CLOSE};
+constexpr int kToolbarIds[] = {CPrintPreviewDlg::ID_PRINT, CPrintPreviewDlg::ID_NEXT_PAGE,
+    CPrintPreviewDlg::ID_PREV_PAGE, CPrintPreviewDlg::ID_ONE_TWO_PAGES, CPrintPreviewDlg::ID_ZOOM_IN,
+    CPrintPreviewDlg::ID_ZOOM_OUT, CPrintPreviewDlg::ID_CLOSE};
 
 } // namespace
 
@@ -48,21 +68,17 @@ std::deque<CPrintPreviewDlg::PrintDialogAnswer>& CPrintPreviewDlg::printAnswers(
     return answers;
 }
 
-void CPrintPreviewDlg::answerNextPrintDialog(const PrintDialogAnswer& answer)
-{
-    printAnswers().push_back(answer);
-}
+void CPrintPreviewDlg::answerNextPrintDialog(const PrintDialogAnswer& answer) { printAnswers().push_back(answer); }
 
 CPrintPreviewDlg::CPrintPreviewDlg(QObject* owner, QWidget* parent)
-    : Dialog(0, false, parent ? parent : qobject_cast<QWidget*>(owner))
-    , owner_(owner)
-    , preview_(new CPrintPreview(this))
+    : Dialog(0, false, parent ? parent : qobject_cast<QWidget*>(owner)), owner_(owner),
+      preview_(new CPrintPreview(this))
 {
     // Print jobs are named after the main window's title.
     const QWidget* mainWindow = AfxGetMainWnd();
     documentName_ = mainWindow ? mainWindow->windowTitle() : QApplication::applicationDisplayName();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     preview_->setParent(body());
     setItemId(preview_, ID_PREVIEW);
     buildToolbar();
@@ -89,10 +105,7 @@ void CPrintPreviewDlg::SetMarginGuides(int left, int top, int right, int bottom,
     preview_->SetMarginGuides(left, top, right, bottom, show);
 }
 
-void CPrintPreviewDlg::SetPhysicalOffsetShift(bool shift)
-{
-    preview_->SetPhysicalOffsetShift(shift);
-}
+void CPrintPreviewDlg::SetPhysicalOffsetShift(bool shift) { preview_->SetPhysicalOffsetShift(shift); }
 
 void CPrintPreviewDlg::buildToolbar()
 {
@@ -198,11 +211,12 @@ void CPrintPreviewDlg::updateToolbar()
     const CPrintInfo* info = preview_->previewInfo();
     if (!info)
         return;
-    const int shown = preview_->zoom() == CPrintPreview::ZoomOut ? preview_->pagesShown() : preview_->pagesShownZoomedOut();
+    const int shown
+        = preview_->zoom() == CPrintPreview::ZoomOut ? preview_->pagesShown() : preview_->pagesShownZoomedOut();
     QPushButton* pages = buttons_[3];
     pages->setText(text(shown == 1 ? TwoPages : OnePage));
     pages->setEnabled(preview_->zoom() == CPrintPreview::ZoomOut
-                      && (info->GetMaxPage() - info->GetMinPage() >= 1 || preview_->pagesShown() == 2));
+        && (info->GetMaxPage() - info->GetMinPage() >= 1 || preview_->pagesShown() == 2));
     buttons_[1]->setEnabled(preview_->currentPage() + UINT(preview_->pagesShown()) - 1 < info->GetMaxPage());
     buttons_[2]->setEnabled(info->GetMinPage() < preview_->currentPage());
     buttons_[4]->setEnabled(preview_->zoom() != CPrintPreview::ZoomIn);
@@ -313,8 +327,9 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer)
         EndDialog(IDOK);
         sendToOwner(WM_PREVIEW_HIDE_STATUS, WPARAM(this), LPARAM(this));
         const QString text = Translate(QStringLiteral("PrintPreview"), QStringLiteral("PRINT_NOT_STARTED"));
-        CMessageBoxDlg(parentWidget()).Show(text.isEmpty() ? QStringLiteral("The print job could not be started.") : text,
-                                            QString(), CMessageBoxDlg::Ok);
+        CMessageBoxDlg(parentWidget())
+            .Show(text.isEmpty() ? QStringLiteral("The print job could not be started.") : text, QString(),
+                CMessageBoxDlg::Ok);
         return;
     }
     const int minPage = int(info.GetMinPage());

@@ -34,8 +34,8 @@ public:
         COLORREF text = colorRefFrom(list_->palette().color(QPalette::ButtonText));
         if (hot || selected) {
             const CPropListBox::ColorSet set = hot && selected ? CPropListBox::hotSelectedSet(list_->base_)
-                                               : hot          ? CPropListBox::hotSet(list_->base_)
-                                                              : CPropListBox::selectedSet(list_->base_);
+                : hot                                          ? CPropListBox::hotSet(list_->base_)
+                                                               : CPropListBox::selectedSet(list_->base_);
             drawTile(dc, QRect(QPoint(0, 0), item.size()), set);
             text = set.text;
         }
@@ -59,12 +59,18 @@ private:
         const int lowerHeight = inner.bottom() + 1 - middle;
         DrawGradientFill(&dc, QRect(inner.left(), middle, halfWidth, lowerHeight), set.glowCentre, set.glowOuter, 5);
         DrawGradientFill(&dc, QRect(inner.left() + halfWidth, middle, inner.width() - halfWidth, lowerHeight),
-                         set.glowCentre, set.glowOuter, 4);
+            set.glowCentre, set.glowOuter, 4);
         const QRect o = inner.adjusted(0, 0, -1, -1).adjusted(-1, -1, 1, 1);
         const QPoint corners[] = {
-            {o.left() + 1, o.top()}, {o.right() - 1, o.top()}, {o.right(), o.top() + 1},
-            {o.right(), o.bottom() - 1}, {o.right() - 1, o.bottom()}, {o.left() + 1, o.bottom()},
-            {o.left(), o.bottom() - 1}, {o.left(), o.top() + 1}, {o.left() + 1, o.top()},
+            {o.left() + 1, o.top()},
+            {o.right() - 1, o.top()},
+            {o.right(), o.top() + 1},
+            {o.right(), o.bottom() - 1},
+            {o.right() - 1, o.bottom()},
+            {o.left() + 1, o.bottom()},
+            {o.left(), o.bottom() - 1},
+            {o.left(), o.top() + 1},
+            {o.left() + 1, o.top()},
         };
         const QPen previous = dc.SelectPen(CDC::CreatePen(PS_SOLID, 1, set.outline));
         dc.Polyline(corners, 9);
@@ -75,8 +81,7 @@ private:
     mutable CMemoryDC buffer_;
 };
 
-CPropListBox::CPropListBox(QWidget* parent)
-    : QListWidget(parent)
+CPropListBox::CPropListBox(QWidget* parent) : QListWidget(parent)
 {
     setMouseTracking(true);
     setItemDelegate(new PropListDelegate(this));
@@ -90,21 +95,21 @@ CPropListBox::ColorSet CPropListBox::selectedSet(COLORREF b)
 {
     const COLORREF text = colorRefFrom(QApplication::palette().color(QPalette::ButtonText));
     return {AdjustColorHls(b, -20, -80), AdjustColorHls(b, 50, -15), AdjustColorHls(b, 30, -15), b,
-            AdjustColorHls(b, 40, -60), text};
+        AdjustColorHls(b, 40, -60), text};
 }
 
 CPropListBox::ColorSet CPropListBox::hotSet(COLORREF b)
 {
     const COLORREF text = colorRefFrom(QApplication::palette().color(QPalette::ButtonText));
-    return {AdjustColorHls(b, 50, -80), AdjustColorHls(b, 90, 25), AdjustColorHls(b, 70, 25),
-            AdjustColorHls(b, 40, 25), AdjustColorHls(b, 80, -20), text};
+    return {AdjustColorHls(b, 50, -80), AdjustColorHls(b, 90, 25), AdjustColorHls(b, 70, 25), AdjustColorHls(b, 40, 25),
+        AdjustColorHls(b, 80, -20), text};
 }
 
 CPropListBox::ColorSet CPropListBox::hotSelectedSet(COLORREF b)
 {
     const COLORREF text = colorRefFrom(QApplication::palette().color(QPalette::Base));
     return {AdjustColorHls(b, -40, -80), AdjustColorHls(b, 0, -15), AdjustColorHls(b, -20, -15),
-            AdjustColorHls(b, -50, 0), AdjustColorHls(b, -10, -60), text};
+        AdjustColorHls(b, -50, 0), AdjustColorHls(b, -10, -60), text};
 }
 
 void CPropListBox::setUpFont()
@@ -124,10 +129,7 @@ void CPropListBox::setUpFont()
     textHeight_ = height < 15 ? height + 2 : height + 5;
 }
 
-int CPropListBox::itemHeight() const
-{
-    return textHeight_ + 12;
-}
+int CPropListBox::itemHeight() const { return textHeight_ + 12; }
 
 void CPropListBox::setHot(int row)
 {

@@ -1,7 +1,6 @@
 #include "ui/CReadOnlyEdit.h"
 
-CReadOnlyEdit::CReadOnlyEdit(QWidget* parent)
-    : QLineEdit(parent)
+CReadOnlyEdit::CReadOnlyEdit(QWidget* parent) : QLineEdit(parent)
 {
     setReadOnly(true);
     QPalette pal = palette();

@@ -14,8 +14,8 @@ int CReportTable::verticalPoints(double points) const
     return m_pDC ? int(m_pDC->GetDeviceCaps(LOGPIXELSY) * points / 72) : 0;
 }
 
-void CReportTable::Begin(CDC* dc, int rightToLeft, int x, int y, int columnCount, int totalWidth,
-                         const std::vector<double>& widths)
+void CReportTable::Begin(
+    CDC* dc, int rightToLeft, int x, int y, int columnCount, int totalWidth, const std::vector<double>& widths)
 {
     m_pDC = dc;
     m_bRightToLeft = rightToLeft;
@@ -38,8 +38,8 @@ void CReportTable::Begin(CDC* dc, int rightToLeft, int x, int y, int columnCount
     m_nTopInset = verticalPoints(1);
 }
 
-void CReportTable::Restart(CDC* dc, int rightToLeft, int x, int y, int columnCount, int totalWidth,
-                           const std::vector<double>& widths)
+void CReportTable::Restart(
+    CDC* dc, int rightToLeft, int x, int y, int columnCount, int totalWidth, const std::vector<double>& widths)
 {
     Begin(dc, rightToLeft, x, y, columnCount, totalWidth, widths);
 }
@@ -67,10 +67,10 @@ void CReportTable::drawCell(const QString& text, int width, UINT format)
     const int height = GetRowHeight();
     if (m_bRightToLeft)
         m_rcCell = QRect(QPoint(m_nCurX - width + m_nCellInset + m_nLineWidth, m_nCurY + m_nTopInset),
-                         QPoint(m_nCurX - m_nCellInset - 1, m_nCurY + 2 * height - 1));
+            QPoint(m_nCurX - m_nCellInset - 1, m_nCurY + 2 * height - 1));
     else
         m_rcCell = QRect(QPoint(m_nCurX + m_nCellInset + m_nLineWidth, m_nCurY + m_nTopInset),
-                         QPoint(m_nCurX + width - m_nCellInset - 1, m_nCurY + 2 * height - 1));
+            QPoint(m_nCurX + width - m_nCellInset - 1, m_nCurY + 2 * height - 1));
     if (m_pDC)
         m_pDC->DrawText(text, m_rcCell, format | DT_SINGLELINE | DT_NOPREFIX | DT_TOP);
     m_nCurX += m_bRightToLeft ? -width : width;

@@ -22,31 +22,31 @@ class CDC;
 class CReportTable {
 public:
     int m_bRightToLeft = 0;
-    int m_bFixedRowHeight = 0;  // the current row has m_nFixedRowHeight; cleared by NewRow
+    int m_bFixedRowHeight = 0; // the current row has m_nFixedRowHeight; cleared by NewRow
     int m_nFixedRowHeight = 0;
-    int m_nOriginX = 0;         // leading edge: left, or right in a right-to-left table
+    int m_nOriginX = 0; // leading edge: left, or right in a right-to-left table
     int m_nOriginY = 0;
-    int m_nCurX = 0;            // leading edge of the next cell
-    int m_nCurY = 0;            // top of the current row
+    int m_nCurX = 0; // leading edge of the next cell
+    int m_nCurY = 0; // top of the current row
     unsigned m_nCurColumn = 0;
-    int m_nRowCount = 0;        // rows closed so far
+    int m_nRowCount = 0; // rows closed so far
     int m_nColumnCount = 0;
     int m_nTotalWidth = 0;
-    CDC* m_pDC = nullptr;       // not owned
-    int m_nLineWidth = 0;       // 1 point
-    QRect m_rcCell;             // text rectangle of the last cell drawn
-    int m_nCellInset = 0;       // 2 points
-    int m_nTopInset = 0;        // 1 point
+    CDC* m_pDC = nullptr; // not owned
+    int m_nLineWidth = 0; // 1 point
+    QRect m_rcCell; // text rectangle of the last cell drawn
+    int m_nCellInset = 0; // 2 points
+    int m_nTopInset = 0; // 1 point
     std::vector<int> m_arColumnWidths;
     std::vector<int> m_arRowHeights;
 
     // With totalWidth >= 1 the widths are fractions of it; below 1 they are
     // widths in pixels and the total is their sum.
     void Begin(CDC* dc, int rightToLeft, int x, int y, int columnCount, int totalWidth,
-               const std::vector<double>& widths = {});
+        const std::vector<double>& widths = {});
     // Begin on a table in use: new widths and origin, no rows.
     void Restart(CDC* dc, int rightToLeft, int x, int y, int columnCount, int totalWidth,
-                 const std::vector<double>& widths = {});
+        const std::vector<double>& widths = {});
     void NewRow();
     // Draws the text in the next column and moves past it; nothing past the
     // last column. The reading flag counts only in a right-to-left table.

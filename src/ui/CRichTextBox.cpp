@@ -70,16 +70,19 @@ WORD alignmentOf(const QTextBlock& block)
 Qt::Alignment qtAlignmentOf(WORD alignment)
 {
     switch (alignment) {
-    case PFA_RIGHT: return Qt::AlignRight | Qt::AlignAbsolute;
-    case PFA_CENTER: return Qt::AlignHCenter;
-    case PFA_JUSTIFY: return Qt::AlignJustify;
-    default: return Qt::AlignLeft | Qt::AlignAbsolute;
+    case PFA_RIGHT:
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    case PFA_CENTER:
+        return Qt::AlignHCenter;
+    case PFA_JUSTIFY:
+        return Qt::AlignJustify;
+    default:
+        return Qt::AlignLeft | Qt::AlignAbsolute;
     }
 }
 
 // The blocks that the cursor's selection touches (the cursor's block without one).
-template <typename Visit>
-void forEachSelectedBlock(const QTextCursor& cursor, Visit visit)
+template <typename Visit> void forEachSelectedBlock(const QTextCursor& cursor, Visit visit)
 {
     const QTextDocument* document = cursor.document();
     QTextBlock block = document->findBlock(cursor.selectionStart());
@@ -110,7 +113,7 @@ std::vector<SelectedRun> selectedRuns(const QTextCursor& cursor)
             const int from = std::max(start, fragment.position());
             const int to = std::min(end, fragment.position() + fragment.length());
             if (from < to)
-                runs.push_back({ from, to, fragment.charFormat() });
+                runs.push_back({from, to, fragment.charFormat()});
         }
     }
     return runs;
@@ -118,8 +121,7 @@ std::vector<SelectedRun> selectedRuns(const QTextCursor& cursor)
 
 } // namespace
 
-CRichTextBox::CRichTextBox(QWidget* parent)
-    : QTextEdit(parent)
+CRichTextBox::CRichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
     document()->setIndentWidth(pixelsOf(kBulletIndent));
@@ -139,10 +141,7 @@ void CRichTextBox::markStale()
     paraStale_ = true;
 }
 
-void CRichTextBox::postUpdateUi()
-{
-    PostMessage(parentWidget(), WM_RICHTEXTBOX_UPDATE_UI, 0, 0);
-}
+void CRichTextBox::postUpdateUi() { PostMessage(parentWidget(), WM_RICHTEXTBOX_UPDATE_UI, 0, 0); }
 
 void CRichTextBox::refreshCharFormat()
 {
@@ -177,8 +176,8 @@ void CRichTextBox::ToggleCharEffect(DWORD mask, DWORD effect)
 {
     refreshCharFormat();
     // A selection with one value toggles it; a mixed one gets it set.
-    const DWORD effects = (charFormat_.dwMask & mask) == mask ? charFormat_.dwEffects ^ effect
-                                                                : charFormat_.dwEffects | effect;
+    const DWORD effects
+        = (charFormat_.dwMask & mask) == mask ? charFormat_.dwEffects ^ effect : charFormat_.dwEffects | effect;
     QTextCharFormat format;
     if (mask & CFM_BOLD)
         format.setFontWeight(effects & CFE_BOLD ? QFont::Bold : QFont::Normal);
@@ -190,7 +189,7 @@ void CRichTextBox::ToggleCharEffect(DWORD mask, DWORD effect)
         format.setFontStrikeOut(effects & CFE_STRIKEOUT);
     if (mask & CFM_SUBSCRIPT) {
         format.setVerticalAlignment(effects & CFE_SUPERSCRIPT ? QTextCharFormat::AlignSuperScript
-                                    : effects & CFE_SUBSCRIPT ? QTextCharFormat::AlignSubScript
+                : effects & CFE_SUBSCRIPT                     ? QTextCharFormat::AlignSubScript
                                                               : QTextCharFormat::AlignNormal);
     }
     applyCharFormat(format);
@@ -211,15 +210,9 @@ void CRichTextBox::SetBackColor(COLORREF color)
     applyCharFormat(format);
 }
 
-void CRichTextBox::SetAutoTextColor()
-{
-    clearCharProperty(QTextFormat::ForegroundBrush);
-}
+void CRichTextBox::SetAutoTextColor() { clearCharProperty(QTextFormat::ForegroundBrush); }
 
-void CRichTextBox::SetAutoBackColor()
-{
-    clearCharProperty(QTextFormat::BackgroundBrush);
-}
+void CRichTextBox::SetAutoBackColor() { clearCharProperty(QTextFormat::BackgroundBrush); }
 
 // Merging cannot remove a property, so each run of the selection is set again
 // without it (or the typing format, without a selection).
@@ -250,7 +243,7 @@ void CRichTextBox::clearCharProperty(int property)
 void CRichTextBox::SetFontName(const QString& faceName)
 {
     QTextCharFormat format;
-    format.setFontFamilies({ faceName });
+    format.setFontFamilies({faceName});
     applyCharFormat(format);
 }
 
@@ -351,8 +344,8 @@ DWORD CRichTextBox::GetSelectionCharFormat(CHARFORMAT2& format) const
         if (faceOf(other) != format.szFaceName)
             differing |= CFM_FACE;
     }
-    const DWORD all = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_SUBSCRIPT | CFM_COLOR
-        | CFM_BACKCOLOR | CFM_SIZE | CFM_FACE;
+    const DWORD all = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_SUBSCRIPT | CFM_COLOR | CFM_BACKCOLOR
+        | CFM_SIZE | CFM_FACE;
     format.dwMask = all & ~differing;
     return format.dwMask;
 }
@@ -396,10 +389,7 @@ DWORD CRichTextBox::GetParaFormat(PARAFORMAT2& format) const
     return format.dwMask;
 }
 
-QString CRichTextBox::GetRtf() const
-{
-    return RtfConversionTools::RtfWriter::Write(*document());
-}
+QString CRichTextBox::GetRtf() const { return RtfConversionTools::RtfWriter::Write(*document()); }
 
 bool CRichTextBox::SetRtf(const QString& rtf)
 {
@@ -447,9 +437,8 @@ int CRichTextBox::drawPage(QPainter* painter, const QRect& rect, QPoint offset, 
     const int length = page->characterCount() - 1;
     firstCharacter = std::clamp(firstCharacter, 0, std::max(0, length));
 
-    auto lineTop = [](const QTextBlock& block, const QTextLine& line) {
-        return block.layout()->position().y() + line.y();
-    };
+    auto lineTop
+        = [](const QTextBlock& block, const QTextLine& line) { return block.layout()->position().y() + line.y(); };
     const QTextBlock startBlock = page->findBlock(firstCharacter);
     const QTextLine startLine = startBlock.layout()->lineForTextPosition(firstCharacter - startBlock.position());
     const double top = startLine.isValid() ? lineTop(startBlock, startLine) : 0;

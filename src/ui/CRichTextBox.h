@@ -68,7 +68,7 @@ struct PARAFORMAT2 {
     WORD wNumbering = 0;
     WORD wEffects = 0;
     int dxStartIndent = 0; // twips
-    int dxOffset = 0;      // twips
+    int dxOffset = 0; // twips
     WORD wAlignment = PFA_LEFT;
     WORD wNumberingStyle = 0;
 };

@@ -14,17 +14,11 @@ CSKDialog::CSKDialog(TemplatePair templates, QWidget* parent)
 {
 }
 
-CSKDialog::CSKDialog(int templateId, bool rightToLeft, QWidget* parent)
-    : Dialog(templateId, rightToLeft, parent)
-{
-}
+CSKDialog::CSKDialog(int templateId, bool rightToLeft, QWidget* parent) : Dialog(templateId, rightToLeft, parent) { }
 
 CSKDialog::~CSKDialog() = default;
 
-bool CSKDialog::languageRightToLeft()
-{
-    return LanguageDocument::rightToLeft == 1;
-}
+bool CSKDialog::languageRightToLeft() { return LanguageDocument::rightToLeft == 1; }
 
 COLORREF CSKDialog::backgroundColor() const
 {
@@ -33,10 +27,7 @@ COLORREF CSKDialog::backgroundColor() const
     return colorRefFrom(QApplication::palette().color(QPalette::Button));
 }
 
-QMargins CSKDialog::frameWidths() const
-{
-    return layout() ? layout()->contentsMargins() : QMargins();
-}
+QMargins CSKDialog::frameWidths() const { return layout() ? layout()->contentsMargins() : QMargins(); }
 
 void CSKDialog::setFrameButtons(bool minimise, bool maximise, bool sizable)
 {
@@ -107,10 +98,7 @@ SkinFrame CSKDialog::frame() const
     return f;
 }
 
-QPoint CSKDialog::logical(QPoint p) const
-{
-    return mirrored_ ? QPoint(width() - 1 - p.x(), p.y()) : p;
-}
+QPoint CSKDialog::logical(QPoint p) const { return mirrored_ ? QPoint(width() - 1 - p.x(), p.y()) : p; }
 
 QRect CSKDialog::physical(const QRect& r) const
 {
@@ -134,7 +122,12 @@ QRegion CSKDialog::outline() const
         return region;
     const int W = width();
     const int H = height();
-    struct Corner { int part; int bit; bool right; bool bottom; };
+    struct Corner {
+        int part;
+        int bit;
+        bool right;
+        bool bottom;
+    };
     const Corner corners[] = {
         {mirrored_ ? SkinTopLeftRtl : SkinTopLeft, mirrored_ ? 4 : 0, false, false},
         {mirrored_ ? SkinTopRightRtl : SkinTopRight, mirrored_ ? 5 : 1, true, false},
@@ -282,7 +275,8 @@ void CSKDialog::paintCaptionText(QPainter& painter)
     const SkinRecord& s = *skin();
     const MemoryBitmap& tl = s.part(mirrored_ ? SkinTopLeftRtl : SkinTopLeft);
     const MemoryBitmap& tr = s.part(mirrored_ ? SkinTopRightRtl : SkinTopRight);
-    const QRect logicalRect(QPoint(tl.width() + 2, 0), QPoint(width() - tr.width() + 2 - 1, s.part(SkinTop).height() - 1));
+    const QRect logicalRect(
+        QPoint(tl.width() + 2, 0), QPoint(width() - tr.width() + 2 - 1, s.part(SkinTop).height() - 1));
     CDC dc(&painter);
     QFont font = QApplication::font();
     font.setWeight(QFont::Bold);
@@ -321,23 +315,29 @@ void CSKDialog::paintButtons(CDC& dc)
 
 namespace {
 
-bool isButtonCode(int code)
-{
-    return code == HTCLOSE || code == HTMAXBUTTON || code == HTMINBUTTON;
-}
+bool isButtonCode(int code) { return code == HTCLOSE || code == HTMAXBUTTON || code == HTMINBUTTON; }
 
 Qt::Edges edgesOf(int code)
 {
     switch (code) {
-    case HTLEFT: return Qt::LeftEdge;
-    case HTRIGHT: return Qt::RightEdge;
-    case HTTOP: return Qt::TopEdge;
-    case HTBOTTOM: return Qt::BottomEdge;
-    case HTTOPLEFT: return Qt::TopEdge | Qt::LeftEdge;
-    case HTTOPRIGHT: return Qt::TopEdge | Qt::RightEdge;
-    case HTBOTTOMLEFT: return Qt::BottomEdge | Qt::LeftEdge;
-    case HTBOTTOMRIGHT: return Qt::BottomEdge | Qt::RightEdge;
-    default: return {};
+    case HTLEFT:
+        return Qt::LeftEdge;
+    case HTRIGHT:
+        return Qt::RightEdge;
+    case HTTOP:
+        return Qt::TopEdge;
+    case HTBOTTOM:
+        return Qt::BottomEdge;
+    case HTTOPLEFT:
+        return Qt::TopEdge | Qt::LeftEdge;
+    case HTTOPRIGHT:
+        return Qt::TopEdge | Qt::RightEdge;
+    case HTBOTTOMLEFT:
+        return Qt::BottomEdge | Qt::LeftEdge;
+    case HTBOTTOMRIGHT:
+        return Qt::BottomEdge | Qt::RightEdge;
+    default:
+        return {};
     }
 }
 
@@ -346,11 +346,25 @@ Qt::Edges edgesOf(int code)
 void CSKDialog::updateCursor(int code)
 {
     switch (code) {
-    case HTLEFT: case HTRIGHT: setCursor(Qt::SizeHorCursor); break;
-    case HTTOP: case HTBOTTOM: setCursor(Qt::SizeVerCursor); break;
-    case HTTOPLEFT: case HTBOTTOMRIGHT: setCursor(Qt::SizeFDiagCursor); break;
-    case HTTOPRIGHT: case HTBOTTOMLEFT: setCursor(Qt::SizeBDiagCursor); break;
-    default: unsetCursor(); break;
+    case HTLEFT:
+    case HTRIGHT:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case HTTOP:
+    case HTBOTTOM:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
     }
 }
 
@@ -366,10 +380,14 @@ void CSKDialog::mouseMoveEvent(QMouseEvent* event)
         const Qt::Edges edges = edgesOf(dragCode_);
         if (dragCode_ == HTCAPTION)
             g.translate(delta);
-        if (edges & Qt::LeftEdge) g.setLeft(std::min(g.left() + delta.x(), g.right() - minimumWidth() + 1));
-        if (edges & Qt::RightEdge) g.setRight(g.right() + delta.x());
-        if (edges & Qt::TopEdge) g.setTop(std::min(g.top() + delta.y(), g.bottom() - minimumHeight() + 1));
-        if (edges & Qt::BottomEdge) g.setBottom(g.bottom() + delta.y());
+        if (edges & Qt::LeftEdge)
+            g.setLeft(std::min(g.left() + delta.x(), g.right() - minimumWidth() + 1));
+        if (edges & Qt::RightEdge)
+            g.setRight(g.right() + delta.x());
+        if (edges & Qt::TopEdge)
+            g.setTop(std::min(g.top() + delta.y(), g.bottom() - minimumHeight() + 1));
+        if (edges & Qt::BottomEdge)
+            g.setBottom(g.bottom() + delta.y());
         setGeometry(g);
         return;
     }
@@ -434,10 +452,17 @@ void CSKDialog::mouseReleaseEvent(QMouseEvent* event)
     if (!wasPressed || hitTestAt(event->position().toPoint()) != code)
         return;
     switch (code) {
-    case HTMINBUTTON: showMinimized(); break;
-    case HTMAXBUTTON: toggleMaximised(); break;
-    case HTCLOSE: close(); break;
-    default: break;
+    case HTMINBUTTON:
+        showMinimized();
+        break;
+    case HTMAXBUTTON:
+        toggleMaximised();
+        break;
+    case HTCLOSE:
+        close();
+        break;
+    default:
+        break;
     }
 }
 

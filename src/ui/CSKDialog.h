@@ -23,7 +23,10 @@ public:
     // True when the loaded language reads from right to left.
     static bool languageRightToLeft();
 
-    static int AddSkin(int topLeftId, int mirroredTopLeftId) { return SkinTable::AddSkin(topLeftId, mirroredTopLeftId); }
+    static int AddSkin(int topLeftId, int mirroredTopLeftId)
+    {
+        return SkinTable::AddSkin(topLeftId, mirroredTopLeftId);
+    }
 
     // Takes the skin of the index (0 the main window's, 1 every other dialog's);
     // an invalid index is ignored. Called from OnInitDialog.

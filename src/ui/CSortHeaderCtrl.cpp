@@ -7,8 +7,7 @@
 #include <QPainter>
 #include <QRubberBand>
 
-CSortHeaderCtrl::CSortHeaderCtrl(QWidget* parent)
-    : QWidget(parent)
+CSortHeaderCtrl::CSortHeaderCtrl(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setFixedHeight(kHeight);
@@ -17,7 +16,7 @@ CSortHeaderCtrl::CSortHeaderCtrl(QWidget* parent)
 void CSortHeaderCtrl::InsertItem(int position)
 {
     const std::size_t at = std::min<std::size_t>(std::size_t(std::max(position, 0)), items_.size());
-    items_.insert(items_.begin() + std::ptrdiff_t(at), Item{});
+    items_.insert(items_.begin() + std::ptrdiff_t(at), Item {});
     CountVisibleItems();
     update();
 }
@@ -71,7 +70,7 @@ std::vector<std::pair<int, CSortHeaderCtrl::Span>> CSortHeaderCtrl::drawnSpans()
     int x = rightToLeft_ ? width() : 0;
     for (int i = firstVisible_; i < last; ++i) {
         const int w = items_[std::size_t(i)].width;
-        spans.push_back({i, rightToLeft_ ? Span{x - w, x} : Span{x, x + w}});
+        spans.push_back({i, rightToLeft_ ? Span {x - w, x} : Span {x, x + w}});
         x += rightToLeft_ ? -w : w;
     }
     return spans;

@@ -5,11 +5,7 @@
 
 #include <QPainter>
 
-CStaticBmp::CStaticBmp(QWidget* parent)
-    : QLabel(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+CStaticBmp::CStaticBmp(QWidget* parent) : QLabel(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
 CStaticBmp::~CStaticBmp() = default;
 

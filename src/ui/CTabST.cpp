@@ -12,18 +12,13 @@ namespace {
 constexpr int kTitlePadding = 21;
 constexpr int kSlant = 8;
 
-COLORREF highlightColor()
-{
-    return colorRefFrom(QApplication::palette().color(QPalette::Highlight));
-}
+COLORREF highlightColor() { return colorRefFrom(QApplication::palette().color(QPalette::Highlight)); }
 
 } // namespace
 
 CTabST::CTabST(QWidget* parent)
-    : QWidget(parent)
-    , backColor_(RGB(255, 255, 255))
-    , tabColor_(AdjustColorHls(highlightColor(), 30, -50))
-    , outlineColor_(highlightColor())
+    : QWidget(parent), backColor_(RGB(255, 255, 255)), tabColor_(AdjustColorHls(highlightColor(), 30, -50)),
+      outlineColor_(highlightColor())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     stripHeight_ = fontMetrics().height() + 5;
@@ -44,7 +39,7 @@ void CTabST::changeEvent(QEvent* event)
 
 void CTabST::AddItem(const QString& title)
 {
-    items_.push_back(Item{title});
+    items_.push_back(Item {title});
     if (isVisible())
         RedrawTabs();
 }
@@ -59,15 +54,9 @@ void CTabST::SetCurSel(int index)
     emit selectionChanged(index);
 }
 
-COLORREF CTabST::GetPageColor() const
-{
-    return AdjustColorHls(backColor_, 60, -60);
-}
+COLORREF CTabST::GetPageColor() const { return AdjustColorHls(backColor_, 60, -60); }
 
-void CTabST::SetBackColor(COLORREF color)
-{
-    backColor_ = color;
-}
+void CTabST::SetBackColor(COLORREF color) { backColor_ = color; }
 
 void CTabST::SetRegion(bool on)
 {
@@ -108,15 +97,9 @@ CTabST::Span CTabST::tabSpan(int index) const
     return {offset, offset + w};
 }
 
-int CTabST::innerRow() const
-{
-    return bottom_ ? height() - 1 - stripHeight_ : stripHeight_;
-}
+int CTabST::innerRow() const { return bottom_ ? height() - 1 - stripHeight_ : stripHeight_; }
 
-int CTabST::outerRow() const
-{
-    return bottom_ ? height() - 1 : 0;
-}
+int CTabST::outerRow() const { return bottom_ ? height() - 1 : 0; }
 
 QPolygon CTabST::tabOutline(int index, bool selectedShape) const
 {
@@ -126,8 +109,8 @@ QPolygon CTabST::tabOutline(int index, bool selectedShape) const
     // Drawn left to right; in right-to-left order every x is mirrored about the tab.
     auto x = [&](int value) { return rtlOrder_ ? L + R - value : value; };
     QPolygon outline;
-    outline << QPoint(x(L), inner) << QPoint(x(L), outer + 4 * d) << QPoint(x(L + 4), outer)
-            << QPoint(x(R - 2), outer) << QPoint(x(R + kSlant), inner);
+    outline << QPoint(x(L), inner) << QPoint(x(L), outer + 4 * d) << QPoint(x(L + 4), outer) << QPoint(x(R - 2), outer)
+            << QPoint(x(R + kSlant), inner);
     if (selectedShape)
         outline << QPoint(x(R + kSlant), inner + d) << QPoint(x(L), inner + d);
     outline << QPoint(x(L), inner);

@@ -40,10 +40,7 @@ CMenuItemST itemOf(const QStyleOptionMenuItem& option, const QAction* action)
 
 } // namespace
 
-CWndMenuST::CWndMenuST()
-{
-    setParent(qApp);
-}
+CWndMenuST::CWndMenuST() { setParent(qApp); }
 
 CWndMenuST* CWndMenuST::instance()
 {
@@ -64,10 +61,7 @@ bool CWndMenuST::isOptedIn(const QWidget* window)
     return window && window->window()->property(kWindowProperty).toInt() != 0;
 }
 
-bool CWndMenuST::isDressed(const QMenu* menu)
-{
-    return menu && menu->style() == instance();
-}
+bool CWndMenuST::isDressed(const QMenu* menu) { return menu && menu->style() == instance(); }
 
 void CWndMenuST::SetHighlight(QWidget* window, MenuHighlight highlight)
 {
@@ -153,8 +147,8 @@ void CWndMenuST::paintFrame(QPainter* painter, const QRect& outline)
     painter->restore();
 }
 
-void CWndMenuST::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                               const QWidget* widget) const
+void CWndMenuST::drawPrimitive(
+    PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     switch (element) {
     case PE_PanelMenu:
@@ -168,8 +162,8 @@ void CWndMenuST::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     }
 }
 
-void CWndMenuST::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                             const QWidget* widget) const
+void CWndMenuST::drawControl(
+    ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     const auto* menuOption = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element == CE_MenuEmptyArea) {
@@ -195,8 +189,8 @@ void CWndMenuST::drawControl(ControlElement element, const QStyleOption* option,
     painter->restore();
 }
 
-QSize CWndMenuST::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                                   const QWidget* widget) const
+QSize CWndMenuST::sizeFromContents(
+    ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
 {
     const auto* menuOption = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (type != CT_MenuItem || !menuOption)
@@ -226,8 +220,8 @@ int CWndMenuST::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     }
 }
 
-int CWndMenuST::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                          QStyleHintReturn* returnData) const
+int CWndMenuST::styleHint(
+    StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
 {
     switch (hint) {
     case SH_Menu_AllowActiveAndDisabled:

@@ -3,8 +3,7 @@
 namespace DCTools {
 
 CBufferDC::CBufferDC(CDC& target, const QRect& rect)
-    : target_(target)
-    , rect_(rect.isEmpty() ? target.GetClipBox() : rect)
+    : target_(target), rect_(rect.isEmpty() ? target.GetClipBox() : rect)
 {
     const QSize size(std::max(0, rect_.left() + rect_.width()), std::max(0, rect_.top() + rect_.height()));
     if (!CreateImageDC(size, QImage::Format_ARGB32_Premultiplied))
@@ -20,12 +19,11 @@ CBufferDC::CBufferDC(CDC& target, const QRect& rect)
 CBufferDC::~CBufferDC()
 {
     if (image())
-        target_.BitBlt(rect_.left(), rect_.top(), rect_.width(), rect_.height(), this, rect_.left(), rect_.top(), SRCCOPY);
+        target_.BitBlt(
+            rect_.left(), rect_.top(), rect_.width(), rect_.height(), this, rect_.left(), rect_.top(), SRCCOPY);
 }
 
-CSelectBold::CSelectBold(CDC& dc, bool bold)
-    : dc_(dc)
-    , previous_(dc.GetFont())
+CSelectBold::CSelectBold(CDC& dc, bool bold) : dc_(dc), previous_(dc.GetFont())
 {
     const int weight = previous_.weight();
     if ((bold && weight != QFont::Bold) || (!bold && weight == QFont::Bold)) {

@@ -55,8 +55,10 @@ private:
 class CSelectFont {
 public:
     CSelectFont(CDC& dc, const QFont& font, COLORREF textColor = kNoColor)
-        : dc_(dc), previous_(dc.SelectFont(font))
-        , previousColor_(textColor == kNoColor ? kNoColor : dc.SetTextColor(textColor)) { }
+        : dc_(dc), previous_(dc.SelectFont(font)),
+          previousColor_(textColor == kNoColor ? kNoColor : dc.SetTextColor(textColor))
+    {
+    }
     ~CSelectFont()
     {
         dc_.SelectFont(previous_);

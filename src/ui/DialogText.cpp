@@ -10,5 +10,5 @@ DialogTextSize measureDialogText(QWidget* control, const QString& text, unsigned
     dc.SelectFont(control->font());
     QRect r;
     dc.DrawText(text, r, DT_CALCRECT | extraFormat);
-    return DialogTextSize{r.width(), r.height()};
+    return DialogTextSize {r.width(), r.height()};
 }

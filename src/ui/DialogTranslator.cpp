@@ -6,10 +6,7 @@
 
 #include <memory>
 
-static void initTranslationResources()
-{
-    Q_INIT_RESOURCE(translations);
-}
+static void initTranslationResources() { Q_INIT_RESOURCE(translations); }
 
 bool DialogTranslator::loadTs(const QString& path)
 {

@@ -13,8 +13,8 @@ public:
     // Reads a Linguist .ts file; false when it cannot be read or parsed.
     bool loadTs(const QString& path);
     bool isEmpty() const override { return texts_.isEmpty(); }
-    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
-                      int n = -1) const override;
+    QString translate(
+        const char* context, const char* sourceText, const char* disambiguation = nullptr, int n = -1) const override;
 
 private:
     QHash<QString, QString> texts_; // "context\nsource" -> translation

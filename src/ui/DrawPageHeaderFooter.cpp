@@ -60,11 +60,11 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
     if (rtl) {
         dc->DrawText(date, QRect(r), DT_LEFT | DT_TOP | DT_NOPREFIX | DT_RTLREADING);
         dc->DrawText(Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), QRect(r),
-                     DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_RTLREADING);
+            DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_RTLREADING);
     } else {
         dc->DrawText(date, QRect(r), DT_RIGHT | DT_TOP | DT_NOPREFIX);
         dc->DrawText(Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), QRect(r),
-                     DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     // 3. The logo beside the date: its pixels taken as points, fitted into 60 x 50 points.
@@ -75,7 +75,7 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
         const int boxLeft = rtl ? r.left() + ptX(12) + dateWidth : r.right() + 1 - ptX(12) - size.width() - dateWidth;
         const int boxTop = r.top() - ptY(12);
         DrawImageAt(*logo, *dc, boxLeft + (box.width() - size.width()) / 2, boxTop + (box.height() - size.height()) / 2,
-                    size.width(), size.height());
+            size.width(), size.height());
     }
 
     // 4. The report's title; a title of two lines takes more room.
@@ -88,8 +88,8 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
     if (footer) {
         dc->SelectFont(normal);
         dc->DrawText(GetProductCaption(), QRect(r), DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading);
-        const QString format = TranslateFormat(QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"),
-                                               QStringLiteral("Page %u of %u"));
+        const QString format = TranslateFormat(
+            QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"));
         const QString page = QString::asprintf(format.toUtf8().constData(), info->m_nCurPage, info->GetMaxPage());
         dc->DrawText(page, QRect(r), (rtl ? DT_LEFT : DT_RIGHT) | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading);
         r.setBottom(r.bottom() - ptY(20));

@@ -132,7 +132,8 @@ void DrawGradientFill(CDC* dc, const QRect& rect, COLORREF first, COLORREF secon
     case 5: {
         std::vector<COLORREF> table(static_cast<size_t>(W + 1));
         for (int k = 0; k <= W; ++k)
-            table[size_t(k)] = kind == 4 ? mix(second, first, double(k) / (W + 1)) : mix(first, second, double(k) / (W + 1));
+            table[size_t(k)]
+                = kind == 4 ? mix(second, first, double(k) / (W + 1)) : mix(first, second, double(k) / (W + 1));
         for (int i = 0; i < H; ++i)
             for (int j = 0; j < W; ++j) {
                 double c = kind == 4 ? 1.0 - (0.5 * j / W + 0.5 * i / H) : 0.5 * (1.0 - double(j) / W) + 0.5 * i / H;
@@ -165,7 +166,7 @@ void DrawGradientBands(CDC* dc, const QRect& rect, COLORREF first, COLORREF seco
         if (to <= from)
             continue;
         const COLORREF color = RGB(c(GetRValue(first), GetRValue(second), k), c(GetGValue(first), GetGValue(second), k),
-                                   c(GetBValue(first), GetBValue(second), k));
+            c(GetBValue(first), GetBValue(second), k));
         const QRect band = vertical ? QRect(rect.left(), rect.top() + from, rect.width(), to - from)
                                     : QRect(rect.left() + from, rect.top(), to - from, rect.height());
         dc->FillSolidRect(band, color);
@@ -178,7 +179,8 @@ void DrawGradientStops(CDC* dc, const QRect& rect, const COLORREF* colors, int c
         return;
     const int step = rect.height() / (count - 1);
     for (int i = 0; i + 1 < count; ++i)
-        DrawGradientBands(dc, QRect(rect.left(), rect.top() + i * step, rect.width(), step), colors[i], colors[i + 1], true);
+        DrawGradientBands(
+            dc, QRect(rect.left(), rect.top() + i * step, rect.width(), step), colors[i], colors[i + 1], true);
 }
 
 void DrawGradientRegion(CDC* dc, const QRegion& region, COLORREF first, COLORREF second)

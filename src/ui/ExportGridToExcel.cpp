@@ -41,11 +41,11 @@ std::optional<ChosenFile> askForFile(QWidget* parent, const QString& defaultFile
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return ChosenFile{dialog.selectedFiles().front(), int(exportFilters().indexOf(dialog.selectedNameFilter()))};
+    return ChosenFile {dialog.selectedFiles().front(), int(exportFilters().indexOf(dialog.selectedNameFilter()))};
 }
 
-void writeDataCell(CExcel& excel, const CGridCtrl& grid, int row, int col, bool exportEmptyAsZero, int integerStyle,
-                   int decimalStyle)
+void writeDataCell(
+    CExcel& excel, const CGridCtrl& grid, int row, int col, bool exportEmptyAsZero, int integerStyle, int decimalStyle)
 {
     if (grid.IsCheckCell(row, col)) {
         excel.WriteCell(grid.GetCell(row, col)->checked ? QStringLiteral("X") : QString(), -1, false);
@@ -71,8 +71,8 @@ void writeDataCell(CExcel& excel, const CGridCtrl& grid, int row, int col, bool 
 
 } // namespace
 
-int ExportGridToExcel(QWidget* parent, CGridCtrl* grid, const QString& defaultFileName, bool xmlByDefault,
-                      bool exportEmptyAsZero)
+int ExportGridToExcel(
+    QWidget* parent, CGridCtrl* grid, const QString& defaultFileName, bool xmlByDefault, bool exportEmptyAsZero)
 {
     if (!grid)
         return EXPORT_NO_GRID;

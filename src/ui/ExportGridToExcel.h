@@ -10,13 +10,13 @@ class QWidget;
 
 // Results of ExportGridToExcel.
 enum : int {
-    EXPORT_DONE = 0,      // written, or the user cancelled
+    EXPORT_DONE = 0, // written, or the user cancelled
     EXPORT_NO_GRID = 1,
     EXPORT_WRITE_FAILED = 2, // the caller shows ("Global", "ERROR_ACCESS_FILE")
 };
 
-int ExportGridToExcel(QWidget* parent, CGridCtrl* grid, const QString& defaultFileName, bool xmlByDefault,
-                      bool exportEmptyAsZero);
+int ExportGridToExcel(
+    QWidget* parent, CGridCtrl* grid, const QString& defaultFileName, bool xmlByDefault, bool exportEmptyAsZero);
 
 // The writing half, for a path already chosen: XML or CSV by the path's
 // suffix; utf8 false writes a CSV file in the ANSI code page.

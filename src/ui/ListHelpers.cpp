@@ -41,15 +41,9 @@ std::optional<QStringList> firstRow(SQLite::Database* db, const QString& sql)
 
 } // namespace
 
-CivilDate ParseDashDate(const QString& text)
-{
-    return ParseStoredDashDate(text);
-}
+CivilDate ParseDashDate(const QString& text) { return ParseStoredDashDate(text); }
 
-CivilDate ParseSlashDate(const QString& text)
-{
-    return ParseDaySlashDate(text);
-}
+CivilDate ParseSlashDate(const QString& text) { return ParseDaySlashDate(text); }
 
 int GetHebrewMonthDayCode(int& monthCode, int& day, CivilDate date)
 {
@@ -61,9 +55,14 @@ QString FormatCivilDateLong(CivilDate date)
 {
     const int month = std::clamp<int>(date.month, 1, 12) - 1;
     if (hebrew())
-        return QStringLiteral("%1 %2, %3").arg(QString::fromUtf16(VekHebrewLocale().CivilMonthNames()[month])).arg(date.day).arg(date.year);
-    return QStringLiteral("%1 %2 %3").arg(QString::fromUtf16(VekEnglishLocale().CivilMonthNames()[month]),
-                                          VekEnglishLocale().NumberText(date.day, 0)).arg(date.year);
+        return QStringLiteral("%1 %2, %3")
+            .arg(QString::fromUtf16(VekHebrewLocale().CivilMonthNames()[month]))
+            .arg(date.day)
+            .arg(date.year);
+    return QStringLiteral("%1 %2 %3")
+        .arg(
+            QString::fromUtf16(VekEnglishLocale().CivilMonthNames()[month]), VekEnglishLocale().NumberText(date.day, 0))
+        .arg(date.year);
 }
 
 QString FormatDualDate(bool afterSunset, QChar separator, CivilDate date)
@@ -80,11 +79,14 @@ QString FormatWeekdayDate(int weekday, HebrewDate date)
         const VekLocaleBase& locale = VekHebrewLocale();
         const auto names = IsHebrewLeapYear(date.year) ? locale.HebrewLeapMonthNames() : locale.HebrewMonthNames();
         const int month = std::clamp<int>(date.month, 1, IsHebrewLeapYear(date.year) ? 13 : 12) - 1;
-        return QStringLiteral("%1, %2 %3").arg(QString::fromUtf16(locale.DayNames()[day]), HebrewNumeral(date.day), QString::fromUtf16(names[month]));
+        return QStringLiteral("%1, %2 %3")
+            .arg(QString::fromUtf16(locale.DayNames()[day]), HebrewNumeral(date.day), QString::fromUtf16(names[month]));
     }
     const CivilDate civil = HebrewToCivil(date);
-    return QStringLiteral("%1, %2/%3").arg(QString::fromUtf16(VekEnglishLocale().DayNames()[day]))
-        .arg(civil.day, 2, 10, QLatin1Char('0')).arg(civil.month, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1, %2/%3")
+        .arg(QString::fromUtf16(VekEnglishLocale().DayNames()[day]))
+        .arg(civil.day, 2, 10, QLatin1Char('0'))
+        .arg(civil.month, 2, 10, QLatin1Char('0'));
 }
 
 void SelectComboByData(QComboBox* combo, int value)
@@ -110,13 +112,16 @@ void SelectComboByDataNoDefault(QComboBox* combo, int value)
 
 QString GetTribeText(int tribe)
 {
-    const QString key = tribe == 1 ? QStringLiteral("LEVI") : tribe == 2 ? QStringLiteral("COHEN") : QStringLiteral("ISRAEL");
+    const QString key = tribe == 1 ? QStringLiteral("LEVI")
+        : tribe == 2               ? QStringLiteral("COHEN")
+                                   : QStringLiteral("ISRAEL");
     return Translate(QStringLiteral("Velmo2"), key);
 }
 
 void LoadWindowSize(QWidget* window, const QString& name, SQLite::Database* db)
 {
-    const auto row = firstRow(db, QStringLiteral("SELECT width, height FROM wnd_sizes WHERE name='%1'").arg(SqlQuote(name)));
+    const auto row
+        = firstRow(db, QStringLiteral("SELECT width, height FROM wnd_sizes WHERE name='%1'").arg(SqlQuote(name)));
     if (!window || !row)
         return;
     const QRect desktop = window->screen() ? window->screen()->geometry() : QRect(0, 0, 1920, 1080);
@@ -164,7 +169,8 @@ void SaveColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db,
     if (!grid || !isOpen(db))
         return;
     const QString text = QStringLiteral("s%1:%2").arg(value).arg(grid->GetLayout());
-    db->Execute(QStringLiteral("REPLACE INTO col_sizes (name, sizes) VALUES('%1', '%2')").arg(SqlQuote(name), SqlQuote(text)));
+    db->Execute(
+        QStringLiteral("REPLACE INTO col_sizes (name, sizes) VALUES('%1', '%2')").arg(SqlQuote(name), SqlQuote(text)));
 }
 
 CivilDate TodayCivilDate()
@@ -173,10 +179,7 @@ CivilDate TodayCivilDate()
     return CivilDate(today.day(), today.month(), today.year());
 }
 
-HebrewDate TodayHebrewDate()
-{
-    return CivilToHebrew(TodayCivilDate());
-}
+HebrewDate TodayHebrewDate() { return CivilToHebrew(TodayCivilDate()); }
 
 CivilDate GetFilterYearStart()
 {
@@ -199,9 +202,12 @@ bool RememberComment(int type, SQLite::Database* db, const QString& text)
     if (text.isEmpty() || !isOpen(db))
         return false;
     const QString quoted = SqlQuote(text);
-    if (firstRow(db, QStringLiteral("select id from comments_history where text='%1' and type=%2").arg(quoted).arg(type)))
+    if (firstRow(
+            db, QStringLiteral("select id from comments_history where text='%1' and type=%2").arg(quoted).arg(type)))
         return false;
-    return db->Execute(QStringLiteral("insert into comments_history (text, type) values('%1', %2)").arg(quoted).arg(type)) == 0;
+    return db->Execute(
+               QStringLiteral("insert into comments_history (text, type) values('%1', %2)").arg(quoted).arg(type))
+        == 0;
 }
 
 void LoadReceiptLogo(SQLite::Database* db)
@@ -214,7 +220,8 @@ void LoadReceiptLogo(SQLite::Database* db)
 
 qint64 GetDebtTypeForAliaType(SQLite::Database* db, qint64 aliaType)
 {
-    const auto row = firstRow(db, QStringLiteral("select debt_type from alia_to_debt where alia_type=%1").arg(aliaType));
+    const auto row
+        = firstRow(db, QStringLiteral("select debt_type from alia_to_debt where alia_type=%1").arg(aliaType));
     return row ? row->value(0).toLongLong() : 0;
 }
 
@@ -223,16 +230,25 @@ void ApplyDateFormat(CEditDate* edit)
     if (!edit)
         return;
     switch (CivilDateFormatCode) {
-    case 1: edit->SetLayout(u'-', 0); break;
-    case 10: edit->SetLayout(u'/', 1); break;
-    case 11: edit->SetLayout(u'-', 1); break;
-    case 20: edit->SetLayout(u'/', 2); break;
-    case 21: edit->SetLayout(u'-', 2); break;
-    default: edit->SetLayout(u'/', 0); break;
+    case 1:
+        edit->SetLayout(u'-', 0);
+        break;
+    case 10:
+        edit->SetLayout(u'/', 1);
+        break;
+    case 11:
+        edit->SetLayout(u'-', 1);
+        break;
+    case 20:
+        edit->SetLayout(u'/', 2);
+        break;
+    case 21:
+        edit->SetLayout(u'-', 2);
+        break;
+    default:
+        edit->SetLayout(u'/', 0);
+        break;
     }
 }
 
-int GetTableRowCount(const SQLite::Table* table)
-{
-    return table ? table->GetRowCount() : 0;
-}
+int GetTableRowCount(const SQLite::Table* table) { return table ? table->GetRowCount() : 0; }

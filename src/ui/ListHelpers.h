@@ -13,7 +13,9 @@ class CEditDate;
 class CGridCtrl;
 class QComboBox;
 class QWidget;
-namespace SQLite { class Database; }
+namespace SQLite {
+class Database;
+}
 
 // "2024-03-05" (a leading minus belongs to the year) and "5/3/2024".
 CivilDate ParseDashDate(const QString& text);

@@ -22,10 +22,7 @@ void clampUpperYear(int& day, int& month, int& year)
 
 bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
 
-void setCaret(MaskedText& state, int caret)
-{
-    state.selStart = state.selEnd = caret;
-}
+void setCaret(MaskedText& state, int caret) { state.selStart = state.selEnd = caret; }
 
 // A two-digit field that overflowed its limit: typed into its second digit,
 // the first digit slides right and the typed one starts the next field;
@@ -94,18 +91,18 @@ QString DateLayout::format(int day, int month, int year) const
     const QString yyyy = year < 0 ? QStringLiteral("-%1").arg(-year, 3, 10, QLatin1Char('0'))
                                   : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
     switch (order) {
-    case 1: return mm + separator + dd + separator + yyyy;
-    case 2: return yyyy + separator + mm + separator + dd;
-    default: return dd + separator + mm + separator + yyyy;
+    case 1:
+        return mm + separator + dd + separator + yyyy;
+    case 2:
+        return yyyy + separator + mm + separator + dd;
+    default:
+        return dd + separator + mm + separator + yyyy;
     }
 }
 
 namespace MaskedTyping {
 
-bool hasNoDigit(const QString& text)
-{
-    return std::none_of(text.begin(), text.end(), isDigit);
-}
+bool hasNoDigit(const QString& text) { return std::none_of(text.begin(), text.end(), isDigit); }
 
 void blankSelection(MaskedText& state, QChar keep)
 {

@@ -16,10 +16,7 @@ QChar DecimalCharacter()
     return decimal;
 }
 
-MathTokenizer::MathTokenizer(QString text)
-    : text_(std::move(text))
-{
-}
+MathTokenizer::MathTokenizer(QString text) : text_(std::move(text)) { }
 
 MathTokenPtr MathTokenizer::readNumber()
 {
@@ -45,13 +42,20 @@ MathTokenPtr MathTokenizer::readToken()
         return readNumber();
     ++pos_;
     switch (ch.unicode()) {
-    case '(': return std::make_shared<MathToken>(TokenOpen);
-    case ')': return std::make_shared<MathToken>(TokenClose);
-    case '+': return std::make_shared<MathTokenOperation>(OpAdd);
-    case '-': return std::make_shared<MathTokenOperation>(OpSubtract);
-    case '*': return std::make_shared<MathTokenOperation>(OpMultiply);
-    case '/': return std::make_shared<MathTokenOperation>(OpDivide);
-    default: return {};
+    case '(':
+        return std::make_shared<MathToken>(TokenOpen);
+    case ')':
+        return std::make_shared<MathToken>(TokenClose);
+    case '+':
+        return std::make_shared<MathTokenOperation>(OpAdd);
+    case '-':
+        return std::make_shared<MathTokenOperation>(OpSubtract);
+    case '*':
+        return std::make_shared<MathTokenOperation>(OpMultiply);
+    case '/':
+        return std::make_shared<MathTokenOperation>(OpDivide);
+    default:
+        return {};
     }
 }
 

@@ -13,7 +13,7 @@ enum Operator { OpAdd = 0, OpSubtract = 1, OpMultiply = 2, OpDivide = 3 };
 
 class MathToken {
 public:
-    explicit MathToken(int type) : type_(type) {}
+    explicit MathToken(int type) : type_(type) { }
     virtual ~MathToken() = default;
     void SetType(int type) { type_ = type; }
     int GetType() const { return type_; }
@@ -24,7 +24,7 @@ private:
 
 class MathTokenNumber : public MathToken {
 public:
-    explicit MathTokenNumber(double value) : MathToken(TokenNumber), value_(value) {}
+    explicit MathTokenNumber(double value) : MathToken(TokenNumber), value_(value) { }
     void SetValue(double value) { value_ = value; }
     double GetValue() const { return value_; }
 
@@ -34,7 +34,7 @@ private:
 
 class MathTokenOperation : public MathToken {
 public:
-    explicit MathTokenOperation(int op) : MathToken(TokenOperation), op_(op) {}
+    explicit MathTokenOperation(int op) : MathToken(TokenOperation), op_(op) { }
     void SetOperator(int op) { op_ = op; }
     int GetOperator() const { return op_; }
 

@@ -23,7 +23,7 @@ public:
     int bitsPerPixel() const { return image_.isNull() ? 0 : image_.depth(); }
     const QImage& image() const { return image_; }
 
-    bool transparent = false;           // draw without the transparent colour
+    bool transparent = false; // draw without the transparent colour
     COLORREF transparentColor = 0xFFFFFF;
 
     // Draws at (x, y); 0 as width or height means the part's own.

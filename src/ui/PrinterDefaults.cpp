@@ -72,7 +72,4 @@ std::unique_ptr<QPrinter> PrinterDefaults::makeRunPrinter()
     return run;
 }
 
-void PrinterDefaults::reset()
-{
-    shared().reset();
-}
+void PrinterDefaults::reset() { shared().reset(); }

@@ -10,9 +10,21 @@
 
 // Hit-test codes, with their Windows values.
 enum : int {
-    HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2, HTMINBUTTON = 8, HTMAXBUTTON = 9,
-    HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HTTOPLEFT = 13, HTTOPRIGHT = 14,
-    HTBOTTOM = 15, HTBOTTOMLEFT = 16, HTBOTTOMRIGHT = 17, HTBORDER = 18, HTCLOSE = 20,
+    HTNOWHERE = 0,
+    HTCLIENT = 1,
+    HTCAPTION = 2,
+    HTMINBUTTON = 8,
+    HTMAXBUTTON = 9,
+    HTLEFT = 10,
+    HTRIGHT = 11,
+    HTTOP = 12,
+    HTTOPLEFT = 13,
+    HTTOPRIGHT = 14,
+    HTBOTTOM = 15,
+    HTBOTTOMLEFT = 16,
+    HTBOTTOMRIGHT = 17,
+    HTBORDER = 18,
+    HTCLOSE = 20,
 };
 
 struct SkinFrame {
@@ -33,8 +45,8 @@ struct SkinFrame {
     static SkinFrame fromSkin(const SkinRecord& skin, bool mirrored);
 
     QRect closeRect() const;
-    QRect maximiseRect() const;  // empty without a maximise button
-    QRect minimiseRect() const;  // empty without a minimise button
+    QRect maximiseRect() const; // empty without a maximise button
+    QRect minimiseRect() const; // empty without a minimise button
     QRect clientRect() const { return QRect(left, top, window.width() - left - right, window.height() - top - bottom); }
     int hitTest(QPoint windowPoint) const;
 

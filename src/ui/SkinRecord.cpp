@@ -13,9 +13,32 @@ namespace {
 
 // Bitmap ids of the parts that every skin shares (0 and 20 come from AddSkin).
 constexpr std::array<int, SkinPartCount> kPartIds = {
-    0, 148, 143, 139, 141, 135, 137, 134,
-    151, 149, 149, 153, 152, 150, 150, 154, 152, 150, 150, 154,
-    0, 148, 140, 142, 136, 138,
+    0,
+    148,
+    143,
+    139,
+    141,
+    135,
+    137,
+    134,
+    151,
+    149,
+    149,
+    153,
+    152,
+    150,
+    150,
+    154,
+    152,
+    150,
+    150,
+    154,
+    0,
+    148,
+    140,
+    142,
+    136,
+    138,
 };
 
 } // namespace
@@ -57,9 +80,6 @@ void InstallDefaultSkins()
     AddSkin(144, 147);
 }
 
-void Clear()
-{
-    skins().clear();
-}
+void Clear() { skins().clear(); }
 
 } // namespace SkinTable

@@ -9,13 +9,32 @@
 
 // Indexes of the parts of a skin.
 enum SkinPart : int {
-    SkinTopLeft = 0, SkinTopRight = 1, SkinTop = 2, SkinLeft = 3, SkinRight = 4,
-    SkinBottomLeft = 5, SkinBottomRight = 6, SkinBottom = 7,
-    SkinMinimise = 8, SkinMaximise = 9, SkinRestore = 10, SkinClose = 11,
-    SkinMinimiseHot = 12, SkinMaximiseHot = 13, SkinRestoreHot = 14, SkinCloseHot = 15,
-    SkinMinimisePressed = 16, SkinMaximisePressed = 17, SkinRestorePressed = 18, SkinClosePressed = 19,
-    SkinTopLeftRtl = 20, SkinTopRightRtl = 21, SkinLeftRtl = 22, SkinRightRtl = 23,
-    SkinBottomLeftRtl = 24, SkinBottomRightRtl = 25,
+    SkinTopLeft = 0,
+    SkinTopRight = 1,
+    SkinTop = 2,
+    SkinLeft = 3,
+    SkinRight = 4,
+    SkinBottomLeft = 5,
+    SkinBottomRight = 6,
+    SkinBottom = 7,
+    SkinMinimise = 8,
+    SkinMaximise = 9,
+    SkinRestore = 10,
+    SkinClose = 11,
+    SkinMinimiseHot = 12,
+    SkinMaximiseHot = 13,
+    SkinRestoreHot = 14,
+    SkinCloseHot = 15,
+    SkinMinimisePressed = 16,
+    SkinMaximisePressed = 17,
+    SkinRestorePressed = 18,
+    SkinClosePressed = 19,
+    SkinTopLeftRtl = 20,
+    SkinTopRightRtl = 21,
+    SkinLeftRtl = 22,
+    SkinRightRtl = 23,
+    SkinBottomLeftRtl = 24,
+    SkinBottomRightRtl = 25,
     SkinPartCount = 26,
 };
 
@@ -29,7 +48,7 @@ struct SkinRecord {
     int buttonRightInset = 10;
     int buttonGap = 3;
     int buttonTopMinimised = 3;
-    WORD cornerMask = 0x00FF;     // bits 0-3: parts 0, 1, 5, 6; bits 4-7: parts 20, 21, 24, 25
+    WORD cornerMask = 0x00FF; // bits 0-3: parts 0, 1, 5, 6; bits 4-7: parts 20, 21, 24, 25
     COLORREF regionKey = 0xFF00FF;
 
     const MemoryBitmap& part(int index) const { return parts[size_t(index)]; }

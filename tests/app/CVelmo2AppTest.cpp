@@ -25,10 +25,13 @@ protected:
     void SetUp() override
     {
         ProgramFolder::setOverride(program.path());
-        Profile::setLocations(profile.path() + "/user", { profile.path() + "/system" });
+        Profile::setLocations(profile.path() + "/user", {profile.path() + "/system"});
         LanguageDocument::Clear();
         CVelmo2App::ShowPlatformError = [this](const QString& text) { platformErrors << text; };
-        CVelmo2App::ShowMessageBox = [this](QWidget*, const QString& text, int) { messages << text; return 1; };
+        CVelmo2App::ShowMessageBox = [this](QWidget*, const QString& text, int) {
+            messages << text;
+            return 1;
+        };
     }
     void TearDown() override
     {
@@ -42,7 +45,7 @@ protected:
     void installLanguages()
     {
         QDir().mkpath(program.file("Languages"));
-        for (const QString& name : { QStringLiteral("English.xml"), QStringLiteral("Hebrew.xml") })
+        for (const QString& name : {QStringLiteral("English.xml"), QStringLiteral("Hebrew.xml")})
             QFile::copy(shippedLanguages + "/" + name, program.file("Languages/" + name));
     }
 
@@ -68,7 +71,8 @@ protected:
 
 TEST_F(CVelmo2AppTest, DatabasePathRules)
 {
-    const QString documentsFile = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
+    const QString documentsFile
+        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
     const QString programFile = program.file("Velmora2.dat");
     QDir().mkpath(data.file("shared"));
     QDir().mkpath(data.file("locked"));
@@ -81,13 +85,14 @@ TEST_F(CVelmo2AppTest, DatabasePathRules)
         QString expected;
         bool valueRemains;
     } cases[] = {
-        { "nothing anywhere: the documents folder", false, "", documentsFile, false },
-        { "a file beside the program wins over documents", true, "", programFile, false },
-        { "a usable folder value", false, data.file("shared"), data.file("shared/Velmora2.dat"), true },
-        { "a folder value with trailing separators", true, data.file("shared") + "//", data.file("shared/Velmora2.dat"), true },
-        { "a folder that does not exist", false, data.file("gone"), documentsFile, true },
-        { "a read-only folder", true, data.file("locked"), programFile, true },
-        { "the program folder itself: the value is removed", true, program.path() + "/", programFile, false },
+        {"nothing anywhere: the documents folder", false, "", documentsFile, false},
+        {"a file beside the program wins over documents", true, "", programFile, false},
+        {"a usable folder value", false, data.file("shared"), data.file("shared/Velmora2.dat"), true},
+        {"a folder value with trailing separators", true, data.file("shared") + "//", data.file("shared/Velmora2.dat"),
+            true},
+        {"a folder that does not exist", false, data.file("gone"), documentsFile, true},
+        {"a read-only folder", true, data.file("locked"), programFile, true},
+        {"the program folder itself: the value is removed", true, program.path() + "/", programFile, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,7 +115,7 @@ TEST_F(CVelmo2AppTest, NewFileGetsTablesVersionGuestAndQueueTypesOnce)
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         CVelmo2App app;
-        EXPECT_EQ(app.InitInstance({ path }), 0);
+        EXPECT_EQ(app.InitInstance({path}), 0);
         EXPECT_EQ(app.databaseVersion, 52);
         EXPECT_TRUE(app.databasePathOverride.isEmpty()) << "cleared when the pass ends";
     }
@@ -122,13 +127,16 @@ TEST_F(CVelmo2AppTest, NewFileGetsTablesVersionGuestAndQueueTypesOnce)
     EXPECT_EQ(count(db, "select count(*) from sqlite_master where type='table' and name not like 'sqlite_%'"), 33);
     EXPECT_EQ(text(db, "select value from settings where name='dbver'"), "52");
     EXPECT_EQ(count(db, "select count(*) from members"), 1);
-    EXPECT_EQ(text(db, "select fname from members where id=0"), QStringLiteral("אורח")) << "Hebrew is the default language";
+    EXPECT_EQ(text(db, "select fname from members where id=0"), QStringLiteral("אורח"))
+        << "Hebrew is the default language";
     EXPECT_EQ(count(db, "select count(*) from queue_type"), 5);
     EXPECT_EQ(text(db, "select group_concat(desc, '|') from (select desc from queue_type order by id)"),
-              QStringLiteral("עלייה לתורה|קריאה בתורה|חזנות|דבר תורה|מפטיר"));
+        QStringLiteral("עלייה לתורה|קריאה בתורה|חזנות|דבר תורה|מפטיר"));
     EXPECT_EQ(count(db, "select count(*) from aliot_types_to_queue_type"), 11);
-    EXPECT_EQ(text(db, "select group_concat(aliot_types_id) from (select aliot_types_id from aliot_types_to_queue_type "
-                       "where queue_type_id=(select id from queue_type order by id limit 1 offset 4))"), "7");
+    EXPECT_EQ(text(db,
+                  "select group_concat(aliot_types_id) from (select aliot_types_id from aliot_types_to_queue_type "
+                  "where queue_type_id=(select id from queue_type order by id limit 1 offset 4))"),
+        "7");
     EXPECT_EQ(Profile::GetProfileString("LanguageFile"), "Hebrew.xml");
     EXPECT_EQ(Profile::GetProfileString("LanguageCode"), "he");
 }
@@ -138,7 +146,7 @@ TEST_F(CVelmo2AppTest, GuestFollowsTheProfileLanguage)
     installLanguages();
     Profile::WriteProfileInt("Language", 1); // the older choice: English
     CVelmo2App app;
-    app.InitInstance({ data.file("english.dat") });
+    app.InitInstance({data.file("english.dat")});
     EXPECT_EQ(app.languageCode, "en");
     EXPECT_EQ(app.languageFile, "English.xml");
     EXPECT_EQ(app.helpFile, "English");
@@ -154,10 +162,11 @@ TEST_F(CVelmo2AppTest, NewerFileKeepsItsVersionAndWarns)
     {
         SQLite::Database db;
         ASSERT_EQ(db.Open(path), 0);
-        db.Execute("create table settings (name text primary key, value text); insert into settings values ('dbver', '53')");
+        db.Execute(
+            "create table settings (name text primary key, value text); insert into settings values ('dbver', '53')");
     }
     CVelmo2App app;
-    app.InitInstance({ path });
+    app.InitInstance({path});
     EXPECT_EQ(app.databaseVersion, 53);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], Translate("Global", "DBVER_LARGER"));
@@ -171,7 +180,7 @@ TEST_F(CVelmo2AppTest, NewerFileKeepsItsVersionAndWarns)
 TEST_F(CVelmo2AppTest, NoLanguagesFolderShowsTheBilingualErrorOnce)
 {
     CVelmo2App app;
-    app.InitInstance({ data.file("x.dat") });
+    app.InitInstance({data.file("x.dat")});
     ASSERT_EQ(platformErrors.size(), 1);
     EXPECT_TRUE(platformErrors[0].contains("No language files has been found"));
     EXPECT_TRUE(platformErrors[0].contains(QStringLiteral("לא נמצאו קבצי שפה")));
@@ -185,11 +194,12 @@ TEST_F(CVelmo2AppTest, DamagedHebrewFallsBackToTheNextLanguage)
     installLanguages();
     QFile hebrew(program.file("Languages/Hebrew.xml"));
     ASSERT_TRUE(hebrew.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    hebrew.write("\xEF\xBB\xBF<?xml version=\"1.0\"?><Language language=\"Hebrew\" code=\"he\"><Section name=\"Global\">");
+    hebrew.write(
+        "\xEF\xBB\xBF<?xml version=\"1.0\"?><Language language=\"Hebrew\" code=\"he\"><Section name=\"Global\">");
     hebrew.close();
 
     CVelmo2App app;
-    app.InitInstance({ data.file("y.dat") });
+    app.InitInstance({data.file("y.dat")});
     EXPECT_TRUE(platformErrors.isEmpty());
     EXPECT_EQ(LanguageDocument::code, "en");
     EXPECT_EQ(app.languageFile, "Hebrew.xml") << "the remembered choice stays";
@@ -226,16 +236,20 @@ TEST_F(CVelmo2AppTest, CommandLineNamingTheDefaultFileInOtherCaseIsNoOverride)
     app.SetMainWindowFactory([&]() -> std::unique_ptr<IMainWindow> {
         struct Recorder : FakeMainWindow {
             QString* out;
-            int DoModal() override { *out = app->databasePathOverride; return 1; }
+            int DoModal() override
+            {
+                *out = app->databasePathOverride;
+                return 1;
+            }
         };
         auto w = std::make_unique<Recorder>();
         w->app = &app;
         w->out = &shown;
         return w;
     });
-    app.RunPass({ GetDatabasePath().toUpper() });
+    app.RunPass({GetDatabasePath().toUpper()});
     EXPECT_EQ(shown, "");
-    app.RunPass({ data.file("other.dat") });
+    app.RunPass({data.file("other.dat")});
     EXPECT_EQ(shown, data.file("other.dat"));
 }
 
@@ -272,7 +286,7 @@ TEST_F(CVelmo2AppTest, UnopenableFileIsReportedOverTheMainWindow)
     app.OpenDatabaseConnection(&db);
     EXPECT_FALSE(db.IsOpen());
     EXPECT_NE(db.GetLastError(), 0);
-    EXPECT_EQ(window.errors, QStringList({ Translate("Global", "DB_ACCESS_ERROR") }));
+    EXPECT_EQ(window.errors, QStringList({Translate("Global", "DB_ACCESS_ERROR")}));
     app.setMainWindow(nullptr);
 }
 
@@ -289,9 +303,9 @@ TEST_F(CVelmo2AppTest, LanguageChangeRunsAnotherPass)
         overrides << app.databasePathOverride;
         return w;
     });
-    app.InitInstance({ data.file("z.dat") });
+    app.InitInstance({data.file("z.dat")});
     EXPECT_EQ(passes, 2);
-    EXPECT_EQ(overrides, QStringList({ data.file("z.dat"), data.file("z.dat") })) << "the argument holds on every pass";
+    EXPECT_EQ(overrides, QStringList({data.file("z.dat"), data.file("z.dat")})) << "the argument holds on every pass";
 }
 
 } // namespace

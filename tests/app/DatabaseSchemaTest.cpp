@@ -10,8 +10,8 @@ namespace {
 QStringList tablesOf(SQLite::Database& db)
 {
     QStringList tables;
-    SQLite::Table names = db.QueryTable(
-        "select name from sqlite_master where type='table' and name not like 'sqlite_%' order by name");
+    SQLite::Table names
+        = db.QueryTable("select name from sqlite_master where type='table' and name not like 'sqlite_%' order by name");
     if (!names.ResetRow())
         return tables;
     do {
@@ -68,33 +68,60 @@ const QStringList kTables = {
     "aliot(id INTEGER, member_id INTEGER, MinyanId INTEGER, type INTEGER, date TEXT, comment TEXT)",
     "aliot_types(id INTEGER, name TEXT)",
     "aliot_types_to_queue_type(aliot_types_id INTEGER, queue_type_id INTEGER)",
-    "bank_accounts(id INTEGER, name TEXT, bank_code INTEGER, bank INTEGER, account INTEGER, bank_name TEXT, init_amount REAL)",
+    "bank_accounts(id INTEGER, name TEXT, bank_code INTEGER, bank INTEGER, account INTEGER, bank_name TEXT, "
+    "init_amount REAL)",
     "col_sizes(name TEXT, sizes TEXT)",
     "comments_history(id INTEGER, text TEXT, type INT)",
-    "credits(id INTEGER, member_id INTEGER, main_id INTEGER, amount REAL, comment TEXT, receipt_id INTEGER, date string, bank_id INTEGER, means INTEGER, reference TEXT, branch TEXT, bank TEXT, accountno TEXT, pay_date TEXT, last_4_digits TEXT)",
+    "credits(id INTEGER, member_id INTEGER, main_id INTEGER, amount REAL, comment TEXT, receipt_id INTEGER, date "
+    "string, bank_id INTEGER, means INTEGER, reference TEXT, branch TEXT, bank TEXT, accountno TEXT, pay_date TEXT, "
+    "last_4_digits TEXT)",
     "debt_types(id INTEGER, name TEXT)",
-    "debts(id INTEGER, member_id INTEGER, amount REAL, comment TEXT, date TEXT, type INTEGER, alia_id INTEGER, mark INT, fee_id INTEGER, fee_charge_id INTEGER)",
+    "debts(id INTEGER, member_id INTEGER, amount REAL, comment TEXT, date TEXT, type INTEGER, alia_id INTEGER, mark "
+    "INT, fee_id INTEGER, fee_charge_id INTEGER)",
     "expense_types(id INTEGER, name TEXT)",
-    "expenses(id INTEGER, amount REAL, comment TEXT, date TEXT, type INTEGER, bank_id INTEGER, provider_id INTEGER, reference TEXT, paid INT, paid_date TEXT)",
+    "expenses(id INTEGER, amount REAL, comment TEXT, date TEXT, type INTEGER, bank_id INTEGER, provider_id INTEGER, "
+    "reference TEXT, paid INT, paid_date TEXT)",
     "fee_charges(id INTEGER, date TEXT, fee_id INTEGER)",
     "fees_members(id INTEGER, fee_id INTEGER, member_id INTEGER)",
     "letters(subject TEXT, body TEXT, plain INT, report_settings_account_balance TEXT)",
-    "member_fees(id INTEGER, desc TEXT, amount REAL, remind_month INT, remind_day INT, remind_heb INT, remind INT, debt_type INT)",
-    "member_prefs(id INTEGER, member_id INTEGER, date TEXT, pref INTEGER, comment TEXT, hebyear INTEGER, hebmonth INTEGER, hebday INTEGER)",
-    "members(id INTEGER, fname TEXT, lname TEXT, mname TEXT, prefix TEXT, suffix TEXT, idnum TEXT, phone TEXT, cellphone TEXT, email TEXT, city TEXT, state TEXT, country TEXT, address TEXT, zip TEXT, comment TEXT, birth TEXT, birth_as INT, mitzva TEXT, parasha TEXT, parasha_id INTEGER, wedding TEXT, wedding_as INT, fees INTEGER, sex INTEGER, married INTEGER, status INTEGER, father_id INTEGER, mother_id INTEGER, partner_id INTEGER, guestof_id INTEGER, father_name TEXT, mother_name TEXT, partner_name TEXT, partner_mother_name TEXT, partner_father_name TEXT, partner_birth TEXT, guestof_name TEXT, picture BLOB, is_child_status INTEGER, deleted INTEGER, dead INTEGER)",
+    "member_fees(id INTEGER, desc TEXT, amount REAL, remind_month INT, remind_day INT, remind_heb INT, remind INT, "
+    "debt_type INT)",
+    "member_prefs(id INTEGER, member_id INTEGER, date TEXT, pref INTEGER, comment TEXT, hebyear INTEGER, hebmonth "
+    "INTEGER, hebday INTEGER)",
+    "members(id INTEGER, fname TEXT, lname TEXT, mname TEXT, prefix TEXT, suffix TEXT, idnum TEXT, phone TEXT, "
+    "cellphone TEXT, email TEXT, city TEXT, state TEXT, country TEXT, address TEXT, zip TEXT, comment TEXT, birth "
+    "TEXT, birth_as INT, mitzva TEXT, parasha TEXT, parasha_id INTEGER, wedding TEXT, wedding_as INT, fees INTEGER, "
+    "sex INTEGER, married INTEGER, status INTEGER, father_id INTEGER, mother_id INTEGER, partner_id INTEGER, "
+    "guestof_id INTEGER, father_name TEXT, mother_name TEXT, partner_name TEXT, partner_mother_name TEXT, "
+    "partner_father_name TEXT, partner_birth TEXT, guestof_name TEXT, picture BLOB, is_child_status INTEGER, deleted "
+    "INTEGER, dead INTEGER)",
     "members_queue_type(member_id INTEGER, queue_type_id INTEGER)",
     "payment_method(id INTEGER, name TEXT)",
-    "presentor_items(id INTEGER, parent TEXT, type INT, x INT, y INT, cx INT, cy INT, border_style INT, border_color INT, bkcolor INT, bkimage BLOB, image_stretch INT, image_constrain INT, rtf TEXT, scroll_speed INT, scroll_steps INT, scroll_mode INT, scroll_down INT)",
+    "presentor_items(id INTEGER, parent TEXT, type INT, x INT, y INT, cx INT, cy INT, border_style INT, border_color "
+    "INT, bkcolor INT, bkimage BLOB, image_stretch INT, image_constrain INT, rtf TEXT, scroll_speed INT, scroll_steps "
+    "INT, scroll_mode INT, scroll_down INT)",
     "presentor_main(name TEXT, bkcolor INT, resx INT, resy INT)",
     "providers(id INTEGER, name TEXT)",
     "queue_positions(member_id INTEGER, queue_type_id INTEGER, last_date TEXT)",
     "queue_type(id INTEGER, desc TEXT, queue_settings TEXT)",
-    "receipts(id INTEGER, member_id INTEGER, credit_ids TEXT, amount REAL, printed INTEGER, cancelled INTEGER, is_donation INT, date string, cancel_date string, comment TEXT, lname TEXT, fname TEXT, mname TEXT, prefix TEXT, suffix TEXT, idnum TEXT, is_tax_reported INT, is_cancel_tax_reported INT, tax_confirmation_id TEXT)",
+    "receipts(id INTEGER, member_id INTEGER, credit_ids TEXT, amount REAL, printed INTEGER, cancelled INTEGER, "
+    "is_donation INT, date string, cancel_date string, comment TEXT, lname TEXT, fname TEXT, mname TEXT, prefix TEXT, "
+    "suffix TEXT, idnum TEXT, is_tax_reported INT, is_cancel_tax_reported INT, tax_confirmation_id TEXT)",
     "seats_mapping(name TEXT, bound_x1 INTEGER, bound_y1 INTEGER, bound_x2 INTEGER, bound_y2 INTEGER, hall BLOB)",
     "settings(name TEXT, value TEXT)",
-    "transfers(id INTEGER, source_bank INTEGER, dest_bank INTEGER, amount REAL, date TEXT, comment TEXT, reference TEXT)",
-    "vek_locations(id INTEGER, name_heb TEXT, name_eng TEXT, latitude REAL, longitude REAL, distance REAL, height REAL, candle_dif INTEGER, refraction INTEGER)",
-    "week_events(date TEXT, s_0 TEXT, s_1 TEXT, s_2 TEXT, s_3 TEXT, s_4 TEXT, s_5 TEXT, s_6 TEXT, s_7 TEXT, s_8 TEXT, s_9 TEXT, s_10 TEXT, s_11 TEXT, s_12 TEXT, s_13 TEXT, s_14 TEXT, s_15 TEXT, s_16 TEXT, s_17 TEXT, sa_8 TEXT, sa_9 TEXT, sa_10 TEXT, sa_11 TEXT, sa_12 TEXT, sa_13 TEXT, sa_14 TEXT, sa_15 TEXT, sa_16 TEXT, sa_17 TEXT, sr_0 TEXT, sr_1 TEXT, sr_2 TEXT, sr_3 TEXT, sr_4 TEXT, sr_5 TEXT, sr_6 TEXT, sr_7 TEXT, w_0 TEXT, w_1 TEXT, w_2 TEXT, w_3 TEXT, w_4 TEXT, w_5 TEXT, w_6 TEXT, w_7 TEXT, w_8 TEXT, w_9 TEXT, w_10 TEXT, w_11 TEXT, w_12 TEXT, w_13 TEXT, w_14 TEXT, w_15 TEXT, w_16 TEXT, w_17 TEXT, w_18 TEXT, w_19 TEXT, w_20 TEXT, w_21 TEXT, w_22 TEXT, w_23 TEXT, w_24 TEXT, w_25 TEXT, w_26 TEXT, w_27 TEXT, w_28 TEXT, wa_9 TEXT, wa_10 TEXT, wa_11 TEXT, wa_12 TEXT, wa_13 TEXT, wa_14 TEXT, wa_15 TEXT, wa_16 TEXT, wa_17 TEXT, wa_18 TEXT, wa_19 TEXT, wa_20 TEXT, wa_21 TEXT, wa_22 TEXT, wa_23 TEXT, wa_24 TEXT, wa_25 TEXT, wa_26 TEXT, wa_27 TEXT, wa_28 TEXT)",
+    "transfers(id INTEGER, source_bank INTEGER, dest_bank INTEGER, amount REAL, date TEXT, comment TEXT, reference "
+    "TEXT)",
+    "vek_locations(id INTEGER, name_heb TEXT, name_eng TEXT, latitude REAL, longitude REAL, distance REAL, height "
+    "REAL, candle_dif INTEGER, refraction INTEGER)",
+    "week_events(date TEXT, s_0 TEXT, s_1 TEXT, s_2 TEXT, s_3 TEXT, s_4 TEXT, s_5 TEXT, s_6 TEXT, s_7 TEXT, s_8 TEXT, "
+    "s_9 TEXT, s_10 TEXT, s_11 TEXT, s_12 TEXT, s_13 TEXT, s_14 TEXT, s_15 TEXT, s_16 TEXT, s_17 TEXT, sa_8 TEXT, sa_9 "
+    "TEXT, sa_10 TEXT, sa_11 TEXT, sa_12 TEXT, sa_13 TEXT, sa_14 TEXT, sa_15 TEXT, sa_16 TEXT, sa_17 TEXT, sr_0 TEXT, "
+    "sr_1 TEXT, sr_2 TEXT, sr_3 TEXT, sr_4 TEXT, sr_5 TEXT, sr_6 TEXT, sr_7 TEXT, w_0 TEXT, w_1 TEXT, w_2 TEXT, w_3 "
+    "TEXT, w_4 TEXT, w_5 TEXT, w_6 TEXT, w_7 TEXT, w_8 TEXT, w_9 TEXT, w_10 TEXT, w_11 TEXT, w_12 TEXT, w_13 TEXT, "
+    "w_14 TEXT, w_15 TEXT, w_16 TEXT, w_17 TEXT, w_18 TEXT, w_19 TEXT, w_20 TEXT, w_21 TEXT, w_22 TEXT, w_23 TEXT, "
+    "w_24 TEXT, w_25 TEXT, w_26 TEXT, w_27 TEXT, w_28 TEXT, wa_9 TEXT, wa_10 TEXT, wa_11 TEXT, wa_12 TEXT, wa_13 TEXT, "
+    "wa_14 TEXT, wa_15 TEXT, wa_16 TEXT, wa_17 TEXT, wa_18 TEXT, wa_19 TEXT, wa_20 TEXT, wa_21 TEXT, wa_22 TEXT, wa_23 "
+    "TEXT, wa_24 TEXT, wa_25 TEXT, wa_26 TEXT, wa_27 TEXT, wa_28 TEXT)",
     "wnd_sizes(name TEXT, width INTEGER, height INTEGER)",
 };
 

@@ -14,20 +14,11 @@
 
 namespace {
 
-QString english(int code)
-{
-    return QString::fromUtf16(GetParashaNames(true)[code]);
-}
+QString english(int code) { return QString::fromUtf16(GetParashaNames(true)[code]); }
 
-QString hebrew(int code)
-{
-    return QString::fromUtf16(GetParashaNames(false)[code]);
-}
+QString hebrew(int code) { return QString::fromUtf16(GetParashaNames(false)[code]); }
 
-QString quoted(QString text)
-{
-    return "'" + text.replace("'", "''") + "'";
-}
+QString quoted(QString text) { return "'" + text.replace("'", "''") + "'"; }
 
 class DatabaseUpgradeTest : public testing::Test {
 protected:
@@ -93,7 +84,7 @@ QStringList freshColumnSets()
 TEST_F(DatabaseUpgradeTest, EveryOlderVersionEndsWithTheCurrentSchemaAndNoFailures)
 {
     const QStringList expected = freshColumnSets();
-    for (int version : { 0, 7, 14, 21, 22, 23, 32, 35, 38, 42, 43, 45, 49, 51, 52 }) {
+    for (int version : {0, 7, 14, 21, 22, 23, 32, 35, 38, 42, 43, 45, 49, 51, 52}) {
         SCOPED_TRACE(version);
         db.Close();
         QFile::remove(path());
@@ -108,8 +99,10 @@ TEST_F(DatabaseUpgradeTest, EveryOlderVersionEndsWithTheCurrentSchemaAndNoFailur
         // The second open adds the indexes that older columns kept out.
         CreateDatabaseTables(&db);
         // The older honours columns stay in older files; nothing reads them.
-        EXPECT_EQ(expected, ColumnSets(db, { "last_alia", "ole", "last_kria", "kore", "last_chazan", "chazan",
-                                             "last_dvar", "dover", "last_maftir", "maftir" }));
+        EXPECT_EQ(expected,
+            ColumnSets(db,
+                {"last_alia", "ole", "last_kria", "kore", "last_chazan", "chazan", "last_dvar", "dover", "last_maftir",
+                    "maftir"}));
         EXPECT_EQ(0, value("select count(*) from sqlite_master where name='grid_sorts'").toInt());
         // Nothing of the upgrade's own making stays behind.
         EXPECT_EQ(24, value("select count(*) from sqlite_master where type='index' and sql is not null").toInt());
@@ -119,26 +112,33 @@ TEST_F(DatabaseUpgradeTest, EveryOlderVersionEndsWithTheCurrentSchemaAndNoFailur
 TEST_F(DatabaseUpgradeTest, TheOldestFileCarriesItsDataOver)
 {
     BuildOlderSchema(db, 0);
-    ASSERT_EQ(0, db.Execute(QStringLiteral(
-        "insert into member_fees (id, desc, amount) values(2, 'Yearly', 360);"
-        "insert into members (id, fname, lname, birth, wedding, mitzva, parasha, fees, last_alia, ole, kore) values"
-        " (1, 'Avraham', 'Cohen', '1980-05-12', '2005-06-01', '1993-05-22', 'unknown', 2, '2020-01-04', 1, 0),"
-        " (2, 'Sean', 'O''Brien', '1975-01-01', '', '', %1, 0, '', 0, 1);"
-        "insert into member_prefs (id, member_id, date, pref) values(1, 1, '2000-03-20', 1);"
-        "insert into settings (name, value) values('fees_month', '3'), ('fees_day', '15'), ('fees_remind', '1'),"
-        " ('pwd_timeout', '10'), ('receipt_bkcolor', '0'), ('gift_amount', '36.5'), ('receipt_official', '2'),"
-        " ('vek_times_flags', '268435456'), ('events_precede_shabbat', '1');"
-        "insert into credits (id, member_id, amount, receipt_id, date) values"
-        " (1, 1, 0, 1, '2010-01-01'), (2, 1, 0, 2, '2010-02-01'), (3, 1, 0, 2, '2010-02-01'), (4, 2, 0, -1, '2010-03-01');"
-        "insert into receipts (id, member_id, amount, credit_id, cancelled, date) values"
-        " (1, 1, 100, 1, 0, '2010-01-01'), (2, 1, 300, 2, 0, '2010-02-01');"
-        "insert into letters (subject, body) values('Welcome', 'Shalom');"
-        "insert into vek_locations (id, name_eng, longitude) values(1, 'Jerusalem', 35.2), (2, 'New York', -73.9);"
-        "insert into expenses (id, amount, date) values(1, 50, '2011-02-02');")
-                               .arg(quoted(" " + english(0).left(3) + " " + english(0).mid(3) + " ")))) << db.GetLastError();
+    ASSERT_EQ(0,
+        db.Execute(QStringLiteral(
+            "insert into member_fees (id, desc, amount) values(2, 'Yearly', 360);"
+            "insert into members (id, fname, lname, birth, wedding, mitzva, parasha, fees, last_alia, ole, kore) values"
+            " (1, 'Avraham', 'Cohen', '1980-05-12', '2005-06-01', '1993-05-22', 'unknown', 2, '2020-01-04', 1, 0),"
+            " (2, 'Sean', 'O''Brien', '1975-01-01', '', '', %1, 0, '', 0, 1);"
+            "insert into member_prefs (id, member_id, date, pref) values(1, 1, '2000-03-20', 1);"
+            "insert into settings (name, value) values('fees_month', '3'), ('fees_day', '15'), ('fees_remind', '1'),"
+            " ('pwd_timeout', '10'), ('receipt_bkcolor', '0'), ('gift_amount', '36.5'), ('receipt_official', '2'),"
+            " ('vek_times_flags', '268435456'), ('events_precede_shabbat', '1');"
+            "insert into credits (id, member_id, amount, receipt_id, date) values"
+            " (1, 1, 0, 1, '2010-01-01'), (2, 1, 0, 2, '2010-02-01'), (3, 1, 0, 2, '2010-02-01'), (4, 2, 0, -1, "
+            "'2010-03-01');"
+            "insert into receipts (id, member_id, amount, credit_id, cancelled, date) values"
+            " (1, 1, 100, 1, 0, '2010-01-01'), (2, 1, 300, 2, 0, '2010-02-01');"
+            "insert into letters (subject, body) values('Welcome', 'Shalom');"
+            "insert into vek_locations (id, name_eng, longitude) values(1, 'Jerusalem', 35.2), (2, 'New York', -73.9);"
+            "insert into expenses (id, amount, date) values(1, 50, '2011-02-02');")
+                       .arg(quoted(" " + english(0).left(3) + " " + english(0).mid(3) + " "))))
+        << db.GetLastError();
     CreateDatabaseTables(&db); // the open sequence makes the missing tables first
     db.Close();
-    const QByteArray original = [&] { QFile f(path()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray original = [&] {
+        QFile f(path());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     ASSERT_EQ(0, db.Open(path()));
 
     const UpgradeResult result = open();
@@ -152,29 +152,31 @@ TEST_F(DatabaseUpgradeTest, TheOldestFileCarriesItsDataOver)
     EXPECT_EQ(original, backup.readAll());
 
     // Fees: links and reminders.
-    EXPECT_EQ(QStringList { "2|1" }, column("select fee_id || '|' || member_id from fees_members"));
+    EXPECT_EQ(QStringList {"2|1"}, column("select fee_id || '|' || member_id from fees_members"));
     EXPECT_EQ("<none>", value("select fees from members where id=1 and fees is not null"));
     EXPECT_EQ("3|15|0|1", value("select remind_month||'|'||remind_day||'|'||remind_heb||'|'||remind from member_fees"));
     // Readings: the week of the bar-mitzva date; a name matches whatever its spacing.
-    EXPECT_EQ(QString::number(ParashaCodeOfCivilDate(CivilDate(22, 5, 1993))), value("select parasha_id from members where id=1"));
+    EXPECT_EQ(QString::number(ParashaCodeOfCivilDate(CivilDate(22, 5, 1993))),
+        value("select parasha_id from members where id=1"));
     EXPECT_EQ("0", value("select parasha_id from members where id=2"));
     // The queue model.
     EXPECT_EQ(5, value("select count(*) from queue_type").toInt());
     EXPECT_EQ("1|2020-01-04", value("select member_id||'|'||last_date from queue_positions"));
-    EXPECT_EQ(QStringList({ "1", "2" }), column("select member_id from members_queue_type order by member_id"));
+    EXPECT_EQ(QStringList({"1", "2"}), column("select member_id from members_queue_type order by member_id"));
     EXPECT_EQ(11, value("select count(*) from aliot_types_to_queue_type").toInt());
     // Preferences: the older one moved up, birthdays and a wedding day added.
     EXPECT_EQ("2", value("select pref from member_prefs where id=1"));
-    EXPECT_EQ(QStringList({ "1|1980-05-12|-1", "1|2005-06-01|-2", "2|1975-01-01|-1" }),
-              column("select member_id||'|'||date||'|'||pref from member_prefs where pref<0 order by member_id, pref desc"));
+    EXPECT_EQ(QStringList({"1|1980-05-12|-1", "1|2005-06-01|-2", "2|1975-01-01|-1"}),
+        column("select member_id||'|'||date||'|'||pref from member_prefs where pref<0 order by member_id, pref desc"));
     EXPECT_EQ("0", value("select count(*) from member_prefs where hebmonth is null or hebday is null or hebday=0"));
     // Payments: means renumbered, dates and groups kept, receipt amounts only where the receipt has that one credit.
-    EXPECT_EQ(QStringList({ "1|-1|2010-01-01|1|100.0", "2|-1|2010-02-01|2|0.0", "3|-1|2010-02-01|3|0.0", "4|-1|2010-03-01|4|0.0" }),
-              column("select id||'|'||means||'|'||pay_date||'|'||main_id||'|'||amount from credits order by id"));
+    EXPECT_EQ(QStringList({"1|-1|2010-01-01|1|100.0", "2|-1|2010-02-01|2|0.0", "3|-1|2010-02-01|3|0.0",
+                  "4|-1|2010-03-01|4|0.0"}),
+        column("select id||'|'||means||'|'||pay_date||'|'||main_id||'|'||amount from credits order by id"));
     EXPECT_EQ("<none>", value("select receipt_id from credits where id=4 and receipt_id is not null"));
-    EXPECT_EQ(QStringList({ "1", "2,3" }), column("select credit_ids from receipts order by id"));
+    EXPECT_EQ(QStringList({"1", "2,3"}), column("select credit_ids from receipts order by id"));
     EXPECT_EQ("1", value("select plain from letters"));
-    EXPECT_EQ(QStringList({ "-35.2", "73.9" }), column("select longitude from vek_locations order by id"));
+    EXPECT_EQ(QStringList({"-35.2", "73.9"}), column("select longitude from vek_locations order by id"));
     EXPECT_EQ("1|2011-02-02", value("select paid||'|'||paid_date from expenses"));
 
     // The older settings rows are in the settings object, stored, and gone.
@@ -184,8 +186,8 @@ TEST_F(DatabaseUpgradeTest, TheOldestFileCarriesItsDataOver)
     EXPECT_EQ(3, settings.Receipt_DesignMode); // 2 read, then raised by one at version 27
     EXPECT_EQ(0, settings.Vek.timesOfDaySettings.flagCandleLighting);
     EXPECT_EQ("he", settings.LanguageCode);
-    EXPECT_EQ(QStringList({ "Velmo2Settings", "dbver", "fees_day", "fees_month" }),
-              column("select name from settings order by name"));
+    EXPECT_EQ(QStringList({"Velmo2Settings", "dbver", "fees_day", "fees_month"}),
+        column("select name from settings order by name"));
     Velmo2Settings stored;
     ASSERT_TRUE(LoadSerializable("Velmo2Settings", &db, &stored));
     EXPECT_EQ(10, stored.IdleTimeOut);
@@ -249,9 +251,10 @@ TEST_F(DatabaseUpgradeTest, NoBackupMeansNoUpgrade)
 TEST_F(DatabaseUpgradeTest, FailedStatementsAreReportedAndTheRestStillRuns)
 {
     BuildOlderSchema(db, 29);
-    db.Execute("insert into credits (id, means) values(1, 0);"
-               "insert into vek_locations (id, longitude) values(1, 35.2);"
-               "create trigger no_means before update of means on credits begin select raise(abort, 'means are locked'); end");
+    db.Execute(
+        "insert into credits (id, means) values(1, 0);"
+        "insert into vek_locations (id, longitude) values(1, 35.2);"
+        "create trigger no_means before update of means on credits begin select raise(abort, 'means are locked'); end");
     const UpgradeResult result = open();
     EXPECT_EQ(UpgradeResult::UpgradedWithErrors, result.status);
     ASSERT_EQ(1, result.failures.size()) << result.failures.join("\n").toStdString();
@@ -264,13 +267,14 @@ TEST_F(DatabaseUpgradeTest, MemberDatesWithApostrophesKeepTheirPreferences)
 {
     BuildOlderSchema(db, 33);
     db.Execute("insert into members (id, birth, wedding) values(7, '1990-02-03 (O''Day)', '2015-08-09');"
-               "insert into member_prefs (member_id, date, pref) values(7, '1990-02-03', -1), (7, '2015-08-09', -2), (7, '2001-01-01', 3)");
+               "insert into member_prefs (member_id, date, pref) values(7, '1990-02-03', -1), (7, '2015-08-09', -2), "
+               "(7, '2001-01-01', 3)");
     ASSERT_EQ(UpgradeResult::Upgraded, open().status);
-    EXPECT_EQ(QStringList({ "1990-02-03 (O'Day)|-1", "2015-08-09|-2", "2001-01-01|3" }),
-              column("select date||'|'||pref from member_prefs where member_id=7 order by pref=3, pref desc"));
+    EXPECT_EQ(QStringList({"1990-02-03 (O'Day)|-1", "2015-08-09|-2", "2001-01-01|3"}),
+        column("select date||'|'||pref from member_prefs where member_id=7 order by pref=3, pref desc"));
     // 3 February 1990 is 8 Shevat 5750; 9 August 2015 is 24 Av 5775.
-    EXPECT_EQ(QStringList({ "5|8", "11|24" }),
-              column("select hebmonth||'|'||hebday from member_prefs where pref<0 order by pref desc"));
+    EXPECT_EQ(QStringList({"5|8", "11|24"}),
+        column("select hebmonth||'|'||hebday from member_prefs where pref<0 order by pref desc"));
 }
 
 TEST_F(DatabaseUpgradeTest, MemberDatesKeepPercentSignsAsTheyStand)
@@ -278,8 +282,8 @@ TEST_F(DatabaseUpgradeTest, MemberDatesKeepPercentSignsAsTheyStand)
     BuildOlderSchema(db, 33);
     db.Execute("insert into members (id, birth) values(8, '1990-02-03 %3 %4 %5')");
     ASSERT_EQ(UpgradeResult::Upgraded, open().status);
-    EXPECT_EQ(QStringList({ "1990-02-03 %3 %4 %5|-1|5|8" }),
-              column("select date||'|'||pref||'|'||hebmonth||'|'||hebday from member_prefs where member_id=8"));
+    EXPECT_EQ(QStringList({"1990-02-03 %3 %4 %5|-1|5|8"}),
+        column("select date||'|'||pref||'|'||hebmonth||'|'||hebday from member_prefs where member_id=8"));
 }
 
 TEST_F(DatabaseUpgradeTest, ReceiptAmountsGoOnlyToTheirOwnSingleCredit)
@@ -287,22 +291,23 @@ TEST_F(DatabaseUpgradeTest, ReceiptAmountsGoOnlyToTheirOwnSingleCredit)
     BuildOlderSchema(db, 40);
     db.Execute("insert into receipts (id, member_id, amount) values(1, 5, 100), (2, 5, 300), (3, 6, 50), (4, 5, 70);"
                "insert into credits (id, member_id, amount, receipt_id, means) values"
-               " (1, 5, 0, 1, -1),"                    // its receipt's only credit: takes 100
-               " (2, 5, 0, 2, -1), (3, 5, 0, 2, -2),"  // parts of one payment: stay as they are
-               " (4, 5, 0, NULL, -1),"                 // no receipt: stays 0
-               " (5, 5, 0, 3, -1),"                    // a receipt of another member: stays 0
-               " (6, 5, 0, 4, -3),"                    // a cheque: stays 0
+               " (1, 5, 0, 1, -1)," // its receipt's only credit: takes 100
+               " (2, 5, 0, 2, -1), (3, 5, 0, 2, -2)," // parts of one payment: stay as they are
+               " (4, 5, 0, NULL, -1)," // no receipt: stays 0
+               " (5, 5, 0, 3, -1)," // a receipt of another member: stays 0
+               " (6, 5, 0, 4, -3)," // a cheque: stays 0
                " (7, 5, 20, NULL, -1)");
     ASSERT_EQ(UpgradeResult::Upgraded, open().status);
-    EXPECT_EQ(QStringList({ "1|100.0", "2|0.0", "3|0.0", "4|0.0", "5|0.0", "6|0.0", "7|20.0" }),
-              column("select id||'|'||ifnull(amount, 'NULL') from credits order by id"));
+    EXPECT_EQ(QStringList({"1|100.0", "2|0.0", "3|0.0", "4|0.0", "5|0.0", "6|0.0", "7|20.0"}),
+        column("select id||'|'||ifnull(amount, 'NULL') from credits order by id"));
 }
 
 TEST_F(DatabaseUpgradeTest, OlderSettingsRowsAreConvertedAndDeletedOnTheUpgradesConnection)
 {
     BuildOlderSchema(db, 14);
-    db.Execute("insert into settings (name, value) values('pwd', 'secret'), ('currency', '2'), ('receipt_2copies', '1'),"
-               " ('seats_labels_font_face', 'David'), ('vek_times_tt', '5'), ('events_precede_shabbat', '0')");
+    db.Execute(
+        "insert into settings (name, value) values('pwd', 'secret'), ('currency', '2'), ('receipt_2copies', '1'),"
+        " ('seats_labels_font_face', 'David'), ('vek_times_tt', '5'), ('events_precede_shabbat', '0')");
     settings.SeatLabels_FontBold = true;
     ASSERT_EQ(UpgradeResult::Upgraded, open().status);
     EXPECT_EQ(2, settings.CurrencyType);
@@ -311,30 +316,34 @@ TEST_F(DatabaseUpgradeTest, OlderSettingsRowsAreConvertedAndDeletedOnTheUpgrades
     EXPECT_TRUE(settings.SeatLabels_FontBold); // missing row: the current value
     EXPECT_EQ(5, settings.Vek.timesOfDaySettings.TalitTfilinMethod);
     EXPECT_TRUE(settings.CheckIdlePassword("secret"));
-    EXPECT_EQ(QStringList({ "Velmo2Settings", "dbver" }), column("select name from settings order by name"));
+    EXPECT_EQ(QStringList({"Velmo2Settings", "dbver"}), column("select name from settings order by name"));
 }
 
 TEST_F(DatabaseUpgradeTest, ReadingNamesOnlyFillMembersWithoutACode)
 {
     BuildOlderSchema(db, 46);
     db.Execute(QStringLiteral("insert into members (id, parasha, parasha_id) values"
-                              " (1, %1, 5),"   // has a code: kept although the English name is another's
-                              " (2, %2, -1),"  // Hebrew name, no code
-                              " (3, %3, -1),"  // English name, no code
+                              " (1, %1, 5)," // has a code: kept although the English name is another's
+                              " (2, %2, -1)," // Hebrew name, no code
+                              " (3, %3, -1)," // English name, no code
                               " (4, %4, NULL)")
                    .arg(quoted(english(7)), quoted(hebrew(9)), quoted(english(11)), quoted(english(12))));
     ASSERT_EQ(UpgradeResult::Upgraded, open().status);
-    EXPECT_EQ(QStringList({ "5", "9", "11", "" }), column("select ifnull(parasha_id, '') from members where id>0 order by id"));
+    EXPECT_EQ(
+        QStringList({"5", "9", "11", ""}), column("select ifnull(parasha_id, '') from members where id>0 order by id"));
 }
 
 TEST_F(DatabaseUpgradeTest, BarMitzvaDatesGiveTheWeeksReading)
 {
     BuildOlderSchema(db, 31);
     languageCode = "he";
-    db.Execute("insert into members (id, mitzva, parasha, parasha_id) values"
-               " (1, '2024-03-15', '', NULL), (2, '2024-03-15', 'x', 0), (3, '2024-3-15', '', 0), (4, '2024-03-15', 'y', 3)");
+    db.Execute(
+        "insert into members (id, mitzva, parasha, parasha_id) values"
+        " (1, '2024-03-15', '', NULL), (2, '2024-03-15', 'x', 0), (3, '2024-3-15', '', 0), (4, '2024-03-15', 'y', 3)");
     ASSERT_EQ(UpgradeResult::Upgraded, open().status);
     const int code = ParashaCodeOfCivilDate(CivilDate(15, 3, 2024));
-    EXPECT_EQ(QString::number(code) + "|" + hebrew(code), value("select parasha_id||'|'||parasha from members where id=2"));
-    EXPECT_EQ(QStringList({ "", "0", "3" }), column("select ifnull(parasha_id, '') from members where id in (1, 3, 4) order by id"));
+    EXPECT_EQ(
+        QString::number(code) + "|" + hebrew(code), value("select parasha_id||'|'||parasha from members where id=2"));
+    EXPECT_EQ(QStringList({"", "0", "3"}),
+        column("select ifnull(parasha_id, '') from members where id in (1, 3, 4) order by id"));
 }

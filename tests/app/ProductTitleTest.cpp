@@ -16,4 +16,3 @@ TEST(ProductTitleTest, SynagogueTitleFollowsTheLanguage)
     EXPECT_TRUE(GetProductCaption(false).startsWith("Velmora 2 - "));
     LanguageDocument::Clear();
 }
-

@@ -19,13 +19,12 @@ namespace {
 class SettingsTableTest : public testing::Test {
 protected:
     SettingsTableTest()
-        : path(scratch.file(QStringLiteral("Velmora2.dat")))
-        , holder([this] {
-            auto* db = new SQLite::Database;
-            db->Open(path);
-            return db;
-        })
-        , guard(&holder)
+        : path(scratch.file(QStringLiteral("Velmora2.dat"))), holder([this] {
+              auto* db = new SQLite::Database;
+              db->Open(path);
+              return db;
+          }),
+          guard(&holder)
     {
         CreateDatabaseTables(db());
         SetSettingsDatabaseHolder(&holder);
@@ -35,7 +34,8 @@ protected:
     SQLite::Database* db() const { return holder.GetDatabase(); }
     void store(const QString& name, const QString& valueSql)
     {
-        ASSERT_EQ(0, db()->Execute(QStringLiteral("replace into settings (name, value) values ('%1', %2)").arg(name, valueSql)));
+        ASSERT_EQ(0,
+            db()->Execute(QStringLiteral("replace into settings (name, value) values ('%1', %2)").arg(name, valueSql)));
     }
     QString storedText(const QString& name)
     {
@@ -89,8 +89,9 @@ TEST_F(SettingsTableTest, ObjectsAreStoredAsCompactXml)
     queue.CountCohens = 5;
     ASSERT_TRUE(SaveSerializable(QStringLiteral("queue's"), db(), &queue));
     const QString text = storedText(QStringLiteral("queue''s"));
-    EXPECT_TRUE(text.startsWith(QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><QueueSettings><IgnoreBirthDates Type=\"Boolean\">False</IgnoreBirthDates>")))
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" "
+                                       "?><QueueSettings><IgnoreBirthDates Type=\"Boolean\">False</IgnoreBirthDates>")))
         << qPrintable(text);
     EXPECT_FALSE(text.contains(u'\n'));
 
@@ -125,7 +126,8 @@ TEST_F(SettingsTableTest, AnEmptyValueEmptiesACollectionAndLeavesAPlainObject)
 
 TEST_F(SettingsTableTest, AStoredValueEndsAtItsFirstNulByte)
 {
-    const QByteArray value("<QueueSettings><CountCohens>5</CountCohens></QueueSettings>\0<CountLevis>1</CountLevis>", 86);
+    const QByteArray value(
+        "<QueueSettings><CountCohens>5</CountCohens></QueueSettings>\0<CountLevis>1</CountLevis>", 86);
     ASSERT_EQ(0, db()->WriteBlob(QStringLiteral("replace into settings (name, value) values ('nul', ?)"), value));
     QueueSettings queue;
     EXPECT_TRUE(LoadSerializable(QStringLiteral("nul"), db(), &queue));

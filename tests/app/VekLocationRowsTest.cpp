@@ -80,8 +80,8 @@ TEST_F(VekLocationRowsTest, UpdateAndDeleteByRowId)
     const int idB = list.at(1).id;
 
     VekLocation changed = place(QStringLiteral("B's new name"), QStringLiteral("b"));
-    changed.refraction = 7;  // any true value is stored as 1
-    changed.distance = 25;   // beyond any clock: kept at +14
+    changed.refraction = 7; // any true value is stored as 1
+    changed.distance = 25; // beyond any clock: kept at +14
     ASSERT_EQ(UpdateVekLocation(&holder_, list, changed, idB), 1);
     EXPECT_EQ(list.at(1).id, idB);
     EXPECT_EQ(list.at(1).name_eng, QStringLiteral("B's new name"));
@@ -104,13 +104,13 @@ TEST_F(VekLocationRowsTest, RowsWrittenElsewhereAreReadInRowOrder)
         ASSERT_EQ(holder_.GetDatabase()->Execute(QStringLiteral(
                       "INSERT INTO vek_locations (name_heb, name_eng, latitude, longitude, distance) "
                       "VALUES('x', 'Far East', 1.5, 2.5, 99); INSERT INTO vek_locations (name_eng) VALUES('Plain')")),
-                  0);
+            0);
     }
     const QList<VekLocation> list = rows();
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.at(0).name_eng, QStringLiteral("Far East"));
     EXPECT_FLOAT_EQ(list.at(0).distance, 14.0f); // an impossible offset is kept within bounds
-    EXPECT_EQ(list.at(1).candle_dif, 22);        // the column's default
+    EXPECT_EQ(list.at(1).candle_dif, 22); // the column's default
     EXPECT_EQ(list.at(1).refraction, 0);
 }
 

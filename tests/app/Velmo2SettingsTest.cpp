@@ -98,11 +98,11 @@ TEST_F(Velmo2SettingsTest, KeysAreReadByTheirOwnTypeAndComparedExactly)
 {
     Velmo2Settings settings;
     readText(settings,
-             "<Velmo2Settings><Backup_Mode Type=\"String\">2</Backup_Mode>"
-             "<Gift_Amount Type=\"Int32\">7.5</Gift_Amount>"
-             "<language Type=\"Int16\">9</language>"
-             "<Vek.bCalcHeights Type=\"Boolean\">True</Vek.bCalcHeights>"
-             "<Unknown>1</Unknown></Velmo2Settings>");
+        "<Velmo2Settings><Backup_Mode Type=\"String\">2</Backup_Mode>"
+        "<Gift_Amount Type=\"Int32\">7.5</Gift_Amount>"
+        "<language Type=\"Int16\">9</language>"
+        "<Vek.bCalcHeights Type=\"Boolean\">True</Vek.bCalcHeights>"
+        "<Unknown>1</Unknown></Velmo2Settings>");
     EXPECT_EQ(2, settings.Backup_Mode);
     EXPECT_DOUBLE_EQ(7.5, settings.Gift_Amount);
     EXPECT_EQ(0, settings.Language);
@@ -140,38 +140,41 @@ TEST_F(Velmo2SettingsTest, OlderPrayerTimeKeysConvertWhenRead)
         QByteArray children;
         TimesOfDaySettings expected;
     } cases[] = {
-        {"the packed word alone, methods 0",
-         "<Vek.iTimesFlags>" + QByteArray::number(word) + "</Vek.iTimesFlags>",
-         UnpackTimesOfDaySettings(word, 0, 0, 0)},
+        {"the packed word alone, methods 0", "<Vek.iTimesFlags>" + QByteArray::number(word) + "</Vek.iTimesFlags>",
+            UnpackTimesOfDaySettings(word, 0, 0, 0)},
         {"the word and its three methods, low bytes",
-         "<Vek.iTimesFlags>" + QByteArray::number(word) + "</Vek.iTimesFlags><Vek.iTimesBOD>1</Vek.iTimesBOD>"
-         "<Vek.iTimesMile>90</Vek.iTimesMile><Vek.iTimesTT>261</Vek.iTimesTT>",
-         UnpackTimesOfDaySettings(word, 1, 90, 5)},
-        {"a method alone unpacks the word 0",
-         "<Vek.iTimesMile>120</Vek.iTimesMile>",
-         UnpackTimesOfDaySettings(0, 0, 120, 0)},
+            "<Vek.iTimesFlags>" + QByteArray::number(word)
+                + "</Vek.iTimesFlags><Vek.iTimesBOD>1</Vek.iTimesBOD>"
+                  "<Vek.iTimesMile>90</Vek.iTimesMile><Vek.iTimesTT>261</Vek.iTimesTT>",
+            UnpackTimesOfDaySettings(word, 1, 90, 5)},
+        {"a method alone unpacks the word 0", "<Vek.iTimesMile>120</Vek.iTimesMile>",
+            UnpackTimesOfDaySettings(0, 0, 120, 0)},
         {"the packed word replaces the current keys",
-         "<Vek.timesOfDaySettings.flagMidday>False</Vek.timesOfDaySettings.flagMidday>"
-         "<Vek.iTimesFlags>" + QByteArray::number(word) + "</Vek.iTimesFlags>",
-         UnpackTimesOfDaySettings(word, 0, 0, 0)},
+            "<Vek.timesOfDaySettings.flagMidday>False</Vek.timesOfDaySettings.flagMidday>"
+            "<Vek.iTimesFlags>"
+                + QByteArray::number(word) + "</Vek.iTimesFlags>",
+            UnpackTimesOfDaySettings(word, 0, 0, 0)},
         {"omit True wins over the current switches",
-         "<Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>True</Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>"
-         "<Vek.timesOfDaySettings.flagCandleLighting>True</Vek.timesOfDaySettings.flagCandleLighting>"
-         "<Vek.timesOfDaySettings.flagMotzash>True</Vek.timesOfDaySettings.flagMotzash>",
-         candlesOff},
+            "<Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>True</Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>"
+            "<Vek.timesOfDaySettings.flagCandleLighting>True</Vek.timesOfDaySettings.flagCandleLighting>"
+            "<Vek.timesOfDaySettings.flagMotzash>True</Vek.timesOfDaySettings.flagMotzash>",
+            candlesOff},
         {"omit in another case reads as False",
-         "<Vek.timesOfDaySettings.flagCandleLighting>False</Vek.timesOfDaySettings.flagCandleLighting>"
-         "<Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>true</Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>",
-         candlesOn},
+            "<Vek.timesOfDaySettings.flagCandleLighting>False</Vek.timesOfDaySettings.flagCandleLighting>"
+            "<Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>true</Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>",
+            candlesOn},
         {"omit wins over bit 28 of the packed word",
-         "<Vek.iTimesFlags>" + QByteArray::number(DefaultPackedTimesFlags | omitBit) + "</Vek.iTimesFlags>"
-         "<Vek.iTimesBOD>2</Vek.iTimesBOD><Vek.iTimesMile>72</Vek.iTimesMile><Vek.iTimesTT>3</Vek.iTimesTT>"
-         "<Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>False</Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>",
-         candlesOn},
+            "<Vek.iTimesFlags>" + QByteArray::number(DefaultPackedTimesFlags | omitBit)
+                + "</Vek.iTimesFlags>"
+                  "<Vek.iTimesBOD>2</Vek.iTimesBOD><Vek.iTimesMile>72</Vek.iTimesMile><Vek.iTimesTT>3</Vek.iTimesTT>"
+                  "<Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>False</"
+                  "Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>",
+            candlesOn},
         {"the default packed word gives the defaults",
-         "<Vek.iTimesFlags>" + QByteArray::number(DefaultPackedTimesFlags) + "</Vek.iTimesFlags>"
-         "<Vek.iTimesBOD>2</Vek.iTimesBOD><Vek.iTimesMile>72</Vek.iTimesMile><Vek.iTimesTT>3</Vek.iTimesTT>",
-         defaults},
+            "<Vek.iTimesFlags>" + QByteArray::number(DefaultPackedTimesFlags)
+                + "</Vek.iTimesFlags>"
+                  "<Vek.iTimesBOD>2</Vek.iTimesBOD><Vek.iTimesMile>72</Vek.iTimesMile><Vek.iTimesTT>3</Vek.iTimesTT>",
+            defaults},
     };
     for (const auto& c : cases) {
         Velmo2Settings settings;
@@ -197,13 +200,14 @@ TEST_F(Velmo2SettingsTest, SavingAfterAnOlderFileWritesOnlyTheCurrentKeys)
 {
     Velmo2Settings settings;
     readText(settings,
-             "<Velmo2Settings><Vek.iTimesFlags>0</Vek.iTimesFlags>"
-             "<Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>True</Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>"
-             "</Velmo2Settings>");
+        "<Velmo2Settings><Vek.iTimesFlags>0</Vek.iTimesFlags>"
+        "<Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>True</Vek.timesOfDaySettings.flagOmitCandlesAndMotzash>"
+        "</Velmo2Settings>");
     const QByteArray text = compactText(settings);
     EXPECT_FALSE(text.contains("iTimes"));
     EXPECT_FALSE(text.contains("flagOmitCandlesAndMotzash"));
-    EXPECT_TRUE(text.contains("<Vek.timesOfDaySettings.flagSunrise Type=\"Boolean\">False</Vek.timesOfDaySettings.flagSunrise>"));
+    EXPECT_TRUE(text.contains(
+        "<Vek.timesOfDaySettings.flagSunrise Type=\"Boolean\">False</Vek.timesOfDaySettings.flagSunrise>"));
 }
 
 TEST_F(Velmo2SettingsTest, AClearProgramPasswordOfAnOlderFileIsHashedAtOnce)
@@ -241,10 +245,10 @@ TEST_F(Velmo2SettingsTest, ClearSecretsOfAnOlderFileMoveIntoTheStore)
 {
     Velmo2Settings settings;
     readText(settings,
-             "<Velmo2Settings><EmailAccPwd Type=\"String\">old-pass</EmailAccPwd>"
-             "<IsraelTaxSettings Type=\"Serializable\"><IsraelTaxSettings>"
-             "<DonationsAccessToken Type=\"String\">old-token</DonationsAccessToken>"
-             "</IsraelTaxSettings></IsraelTaxSettings></Velmo2Settings>");
+        "<Velmo2Settings><EmailAccPwd Type=\"String\">old-pass</EmailAccPwd>"
+        "<IsraelTaxSettings Type=\"Serializable\"><IsraelTaxSettings>"
+        "<DonationsAccessToken Type=\"String\">old-token</DonationsAccessToken>"
+        "</IsraelTaxSettings></IsraelTaxSettings></Velmo2Settings>");
     EXPECT_EQ(QStringLiteral("old-pass"), settings.EmailAccPwd);
     EXPECT_EQ(QStringLiteral("old-token"), settings.IsraelTaxSettings.DonationsAccessToken);
     EXPECT_EQ(QStringLiteral("old-pass"), secrets->Secrets().value(Velmo2Settings::EmailPasswordSecret));

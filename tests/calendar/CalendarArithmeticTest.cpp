@@ -21,13 +21,13 @@ TEST(CalendarArithmetic, ConvertsKnownDaysBothWays)
         {{7, 10, -3761}, {1, 1, 1}, 2},
         {{19, 12, 107240}, {29, 12, 110999}, DayNumberWeekday(LastDayNumber())},
         {{3, 10, 2024}, {1, 1, 5785}, 5},
-        {{12, 4, 2025}, {14, 7, 5785}, 7},        // Nisan is month 7 of a common year
-        {{23, 4, 2024}, {15, 8, 5784}, 3},        // and month 8 of a leap year
-        {{14, 3, 2025}, {14, 6, 5785}, 6},        // Purim
-        {{24, 3, 2024}, {14, 7, 5784}, 1},        // Purim in Adar II
+        {{12, 4, 2025}, {14, 7, 5785}, 7}, // Nisan is month 7 of a common year
+        {{23, 4, 2024}, {15, 8, 5784}, 3}, // and month 8 of a leap year
+        {{14, 3, 2025}, {14, 6, 5785}, 6}, // Purim
+        {{24, 3, 2024}, {14, 7, 5784}, 1}, // Purim in Adar II
         {{1, 1, 2025}, {1, 4, 5785}, 4},
-        {{4, 10, 1582}, {18, 1, 5343}, 5},        // the last Julian day
-        {{15, 10, 1582}, {19, 1, 5343}, 6},       // the first Gregorian day
+        {{4, 10, 1582}, {18, 1, 5343}, 5}, // the last Julian day
+        {{15, 10, 1582}, {19, 1, 5343}, 6}, // the first Gregorian day
         {{31, 12, -1}, CivilToHebrew({31, 12, -1}), 6},
         {{1, 1, 1}, CivilToHebrew({1, 1, 1}), 7},
     };
@@ -45,8 +45,16 @@ TEST(CalendarArithmetic, ConvertsKnownDaysBothWays)
 
 TEST(CalendarArithmetic, YearLengthsAndLeapYears)
 {
-    const struct { int year; int length; int roshHashana; } cases[] = {
-        {5784, 383, 7}, {5785, 355, 5}, {5786, 354, 3}, {5787, 385, 7}, {5783, 355, 2},
+    const struct {
+        int year;
+        int length;
+        int roshHashana;
+    } cases[] = {
+        {5784, 383, 7},
+        {5785, 355, 5},
+        {5786, 354, 3},
+        {5787, 385, 7},
+        {5783, 355, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
@@ -59,9 +67,24 @@ TEST(CalendarArithmetic, YearLengthsAndLeapYears)
     for (int y = 5701; y <= 5719; ++y)
         EXPECT_EQ(IsHebrewLeapYear(y), QList<int>({3, 6, 8, 11, 14, 17, 19}).contains((y - 1) % 19 + 1)) << y;
 
-    const struct { int year; bool leap; } civil[] = {
-        {-3761, true}, {-1, true}, {-5, true}, {-2, false}, {4, true}, {100, true}, {1500, true},
-        {1582, false}, {1600, true}, {1700, false}, {1900, false}, {2000, true}, {2023, false}, {2024, true},
+    const struct {
+        int year;
+        bool leap;
+    } civil[] = {
+        {-3761, true},
+        {-1, true},
+        {-5, true},
+        {-2, false},
+        {4, true},
+        {100, true},
+        {1500, true},
+        {1582, false},
+        {1600, true},
+        {1700, false},
+        {1900, false},
+        {2000, true},
+        {2023, false},
+        {2024, true},
     };
     for (const auto& c : civil)
         EXPECT_EQ(IsCivilLeapYear(c.year), c.leap) << c.year;
@@ -72,19 +95,13 @@ TEST(CalendarArithmetic, YearLengthsAndLeapYears)
 
 TEST(CalendarArithmetic, NormalizesCivilDates)
 {
-    const struct { CivilDate in, out; } cases[] = {
-        {{31, 2, 2023}, {3, 3, 2023}},
-        {{35, 12, 2023}, {4, 1, 2024}},
-        {{0, 5, 2023}, {1, 5, 2023}},
-        {{10, 10, 1582}, {15, 10, 1582}},
-        {{5, 10, 1582}, {15, 10, 1582}},
-        {{15, 0, 2023}, {15, 1, 2023}},
-        {{15, 13, 2023}, {15, 12, 2023}},
-        {{1, 6, 200000}, {1, 6, 107240}},
-        {{25, 12, 200000}, {19, 12, 107240}},
-        {{40, 11, 107240}, {10, 12, 107240}},
-        {{1, 1, -5000}, {7, 10, -3761}},
-        {{32, 12, -1}, {1, 1, 1}},
+    const struct {
+        CivilDate in, out;
+    } cases[] = {
+        {{31, 2, 2023}, {3, 3, 2023}}, {{35, 12, 2023}, {4, 1, 2024}}, {{0, 5, 2023}, {1, 5, 2023}},
+        {{10, 10, 1582}, {15, 10, 1582}}, {{5, 10, 1582}, {15, 10, 1582}}, {{15, 0, 2023}, {15, 1, 2023}},
+        {{15, 13, 2023}, {15, 12, 2023}}, {{1, 6, 200000}, {1, 6, 107240}}, {{25, 12, 200000}, {19, 12, 107240}},
+        {{40, 11, 107240}, {10, 12, 107240}}, {{1, 1, -5000}, {7, 10, -3761}}, {{32, 12, -1}, {1, 1, 1}},
         {{1, 1, 0}, {1, 1, 1}}, // no year 0: read as year 1
     };
     for (const auto& c : cases)
@@ -108,7 +125,11 @@ TEST(CalendarArithmetic, ToleratesTheUnsetDate)
 
 TEST(CalendarArithmetic, CivilSteppersCrossTheReformAndStopAtTheEnds)
 {
-    const struct { CivilDate (*step)(CivilDate); CivilDate in, out; const char* what; } cases[] = {
+    const struct {
+        CivilDate (*step)(CivilDate);
+        CivilDate in, out;
+        const char* what;
+    } cases[] = {
         {NextCivilDay, {4, 10, 1582}, {15, 10, 1582}, "next day over the reform"},
         {PrevCivilDay, {15, 10, 1582}, {4, 10, 1582}, "previous day over the reform"},
         {NextCivilDay, {28, 2, 2024}, {29, 2, 2024}, "leap day"},
@@ -134,7 +155,11 @@ TEST(CalendarArithmetic, CivilSteppersCrossTheReformAndStopAtTheEnds)
 
 TEST(CalendarArithmetic, AddsCivilYears)
 {
-    const struct { CivilDate in; int years; CivilDate out; } cases[] = {
+    const struct {
+        CivilDate in;
+        int years;
+        CivilDate out;
+    } cases[] = {
         {{29, 2, 2024}, 1, {28, 2, 2025}},
         {{29, 2, 2024}, 4, {29, 2, 2028}},
         {{10, 3, -1}, 1, {10, 3, 1}},
@@ -152,7 +177,11 @@ TEST(CalendarArithmetic, AddsCivilYears)
 
 TEST(CalendarArithmetic, HebrewSteppersAndYearArithmetic)
 {
-    const struct { HebrewDate (*step)(HebrewDate); HebrewDate in, out; const char* what; } steps[] = {
+    const struct {
+        HebrewDate (*step)(HebrewDate);
+        HebrewDate in, out;
+        const char* what;
+    } steps[] = {
         {NextHebrewDay, {29, 12, 110999}, {29, 12, 110999}, "last day"},
         {PrevHebrewDay, {1, 1, 1}, {1, 1, 1}, "first day"},
         {NextHebrewDay, {29, 12, 5785}, {1, 1, 5786}, "new year"},
@@ -168,27 +197,35 @@ TEST(CalendarArithmetic, HebrewSteppersAndYearArithmetic)
     for (const auto& c : steps)
         EXPECT_EQ(c.step(c.in), c.out) << c.what;
 
-    const struct { HebrewDate in; int years; HebrewDate out; } years[] = {
-        {{15, 7, 5784}, 1, {15, 6, 5785}},  // Adar II becomes Adar
-        {{15, 6, 5785}, 2, {15, 6, 5787}},  // Adar becomes Adar I
-        {{15, 7, 5785}, 2, {15, 8, 5787}},  // Nisan stays Nisan
-        {{30, 2, 5783}, 1, {29, 2, 5784}},  // 5784 has a 29-day Cheshvan
+    const struct {
+        HebrewDate in;
+        int years;
+        HebrewDate out;
+    } years[] = {
+        {{15, 7, 5784}, 1, {15, 6, 5785}}, // Adar II becomes Adar
+        {{15, 6, 5785}, 2, {15, 6, 5787}}, // Adar becomes Adar I
+        {{15, 7, 5785}, 2, {15, 8, 5787}}, // Nisan stays Nisan
+        {{30, 2, 5783}, 1, {29, 2, 5784}}, // 5784 has a 29-day Cheshvan
         {{1, 1, 5}, -10, {1, 1, 1}},
         {{1, 1, 110990}, 10, {29, 12, 110999}},
     };
     for (const auto& c : years)
         EXPECT_EQ(AddHebrewYears(c.in, c.years), c.out) << testing::PrintToString(c.in) << " + " << c.years;
 
-    const struct { HebrewDate in; int days; HebrewDate out; } days[] = {
+    const struct {
+        HebrewDate in;
+        int days;
+        HebrewDate out;
+    } days[] = {
         {{1, 1, 1}, -1, {1, 1, 1}},
         {{29, 12, 5784}, 1, {30, 12, 5784}},
         {{29, 13, 5784}, 1, {1, 1, 5785}},
         {{1, 1, 5785}, -1, {29, 13, 5784}},
         {{1, 1, 5785}, 355, {1, 1, 5786}},
-        {{40, 1, 5785}, 0, {10, 2, 5785}},   // a day beyond the month is carried
+        {{40, 1, 5785}, 0, {10, 2, 5785}}, // a day beyond the month is carried
         {{0, 2, 5785}, 0, {30, 1, 5785}},
-        {{5, 0, 5785}, 0, {5, 13, 5784}},    // month 0 is the last month of the year before
-        {{5, 14, 5784}, 0, {5, 1, 5785}},    // a month beyond the year carries into the next
+        {{5, 0, 5785}, 0, {5, 13, 5784}}, // month 0 is the last month of the year before
+        {{5, 14, 5784}, 0, {5, 1, 5785}}, // a month beyond the year carries into the next
         {{5, 1, 0}, 3, {1, 1, 1}},
         {{20, 12, 110999}, 100, {29, 12, 110999}},
     };
@@ -208,13 +245,13 @@ TEST(CalendarArithmetic, EveryDayOfTheRangeRoundTrips)
     for (int n = kFirstDayNumber; n <= last && failures < 10; ++n) {
         const HebrewDate h = HebrewDateOfDayNumber(n);
         const CivilDate c = HebrewToCivil(h);
-        const bool ok = h == hebrew && c == civil && HebrewDayNumber(h) == n && CivilDayNumber(c) == n
-            && CivilToHebrew(c) == h;
+        const bool ok
+            = h == hebrew && c == civil && HebrewDayNumber(h) == n && CivilDayNumber(c) == n && CivilToHebrew(c) == h;
         if (!ok) {
             ++failures;
-            ADD_FAILURE() << "day " << n << ": " << testing::PrintToString(h) << " / "
-                          << testing::PrintToString(c) << ", stepped to " << testing::PrintToString(hebrew)
-                          << " / " << testing::PrintToString(civil);
+            ADD_FAILURE() << "day " << n << ": " << testing::PrintToString(h) << " / " << testing::PrintToString(c)
+                          << ", stepped to " << testing::PrintToString(hebrew) << " / "
+                          << testing::PrintToString(civil);
         }
         hebrew = NextHebrewDay(hebrew);
         civil = NextCivilDay(civil);
@@ -247,7 +284,7 @@ TEST(CalendarArithmetic, RoshHashanaFollowsThePostponementRules)
     for (int civilYear = 1800; civilYear <= 2300; ++civilYear) {
         const int year = civilYear + 3761;
         const long long months = (235LL * year - 234) / 19; // lunations before the year
-        const long long molad = 31524 + 765433 * months;    // BaHaRaD plus whole lunations
+        const long long molad = 31524 + 765433 * months; // BaHaRaD plus whole lunations
         long long day = molad / partsPerDay;
         const long long parts = molad % partsPerDay;
         const auto weekday = [](long long d) { return int(d % 7) + 1; };

@@ -27,8 +27,8 @@ inline QMap<QDate, QStringList> hebcalEvents(int firstYear, int years, bool isra
     const QString program = QStandardPaths::findExecutable(QStringLiteral("hebcal"));
     if (program.isEmpty())
         return events;
-    QStringList args{QStringLiteral("-s"), QStringLiteral("-g"), QStringLiteral("--years"),
-                     QString::number(years), QString::number(firstYear)};
+    QStringList args {QStringLiteral("-s"), QStringLiteral("-g"), QStringLiteral("--years"), QString::number(years),
+        QString::number(firstYear)};
     if (israel)
         args.prepend(QStringLiteral("-i"));
     QProcess hebcal;

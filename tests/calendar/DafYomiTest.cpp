@@ -16,20 +16,20 @@ TEST(DafYomi, FollowsThePrintedCycle)
 {
     const DafCase cases[] = {
         {{5, 1, 2020}, "Brachot Page 2"},
-        {{13, 4, 2021}, "Yoma Page 2"},          // Yoma follows Shekalim
+        {{13, 4, 2021}, "Yoma Page 2"}, // Yoma follows Shekalim
         {{11, 10, 2021}, "Rosh Hashana Page 2"}, // after Beiza
-        {{14, 1, 2022}, "Mo'ed Katan Page 2"},   // before Hagiga
+        {{14, 1, 2022}, "Mo'ed Katan Page 2"}, // before Hagiga
         {{11, 2, 2022}, "Hagiga Page 2"},
-        {{10, 4, 2025}, "Makot Page 2"},         // Makot before Shavuot
+        {{10, 4, 2025}, "Makot Page 2"}, // Makot before Shavuot
         {{3, 5, 2025}, "Shavuot Page 2"},
         {{12, 3, 2027}, "Me'ila Page 22"},
-        {{13, 3, 2027}, "Kinim Page 23"},        // Kinim, Tamid and Midot go on
-        {{16, 3, 2027}, "Tamid Page 26"},        // with the pages of Me'ila
+        {{13, 3, 2027}, "Kinim Page 23"}, // Kinim, Tamid and Midot go on
+        {{16, 3, 2027}, "Tamid Page 26"}, // with the pages of Me'ila
         {{24, 3, 2027}, "Midot Page 34"},
         {{27, 3, 2027}, "Midot Page 37"},
         {{28, 3, 2027}, "Nida Page 2"},
         {{7, 6, 2027}, "Nida Page 73"},
-        {{8, 6, 2027}, "Brachot Page 2"},        // 2711 days after 5 January 2020
+        {{8, 6, 2027}, "Brachot Page 2"}, // 2711 days after 5 January 2020
         {{24, 6, 1975}, "Brachot Page 2"},
         {{23, 6, 1975}, "Nida Page 73"},
         {{29, 9, 1976}, "Shekalim Page 22"},

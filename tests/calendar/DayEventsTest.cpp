@@ -25,21 +25,22 @@ TEST(DayEvents, TextsOfTheYear)
 {
     const EventCase cases[] = {
         // 5785: Rosh Hashana on Thursday (e = 5), 15 Nisan on Sunday (p = 1).
-        {"fast of Gedaliah postponed", {6, 10, 2024}, 1, texts({u"Tzom Gedaliah 'Postponed'", u"Aseret Yemai Teshuvah"})},
+        {"fast of Gedaliah postponed", {6, 10, 2024}, 1,
+            texts({u"Tzom Gedaliah 'Postponed'", u"Aseret Yemai Teshuvah"})},
         {"3 Tishrei on Shabbat", {5, 10, 2024}, 1, {}},
         {"Ta'anit Esther", {13, 3, 2025}, 1, texts({u"Ta'anit Esther"})},
         {"Purim tripled", {14, 3, 2025}, 1,
-         texts({u"Purim Holiday", u"In cities Purim is tripled", u"Purim Holiday 'Megillat Esther'"})},
+            texts({u"Purim Holiday", u"In cities Purim is tripled", u"Purim Holiday 'Megillat Esther'"})},
         {"Shushan Purim on Shabbat", {15, 3, 2025}, 1, texts({u"'Tripled' Purim De'Mukafot"})},
         {"Purim feast on Sunday", {16, 3, 2025}, 1, texts({u"In cities Purim is tripled", u"Purim Feast"})},
         {"Bedikat Hametz early", {10, 4, 2025}, 1, texts({u"Bedikat Hametz 'Early'"})},
         {"Holocaust day moved to Thursday", {24, 4, 2025}, 1,
-         texts({u"Holocaust Martyrs & Heroes Remembrance Day", u"11th of the Omer"})},
+            texts({u"Holocaust Martyrs & Heroes Remembrance Day", u"11th of the Omer"})},
         {"Remembrance Day on 2 Iyar", {30, 4, 2025}, 1,
-         texts({u"17th of the Omer", u"Remembrance Day for the Fallen of Israel's Wars"})},
-        {"Independence Day on 3 Iyar", {1, 5, 2025}, 1, texts({u"18th of the Omer", u"Israel's Independence Day the 77"})},
-        {"Tisha B'Av", {3, 8, 2025}, 1,
-         texts({u"Tish'a B'Av-2447 for the First Temple-1956 for the Second Temple"})},
+            texts({u"17th of the Omer", u"Remembrance Day for the Fallen of Israel's Wars"})},
+        {"Independence Day on 3 Iyar", {1, 5, 2025}, 1,
+            texts({u"18th of the Omer", u"Israel's Independence Day the 77"})},
+        {"Tisha B'Av", {3, 8, 2025}, 1, texts({u"Tish'a B'Av-2447 for the First Temple-1956 for the Second Temple"})},
         {"Sigd on 29 Cheshvan", {20, 11, 2025}, 1, texts({u"Sig'd Holiday"})},
         {"Sigd brought to Thursday", {28, 11, 2024}, 1, texts({u"Sig'd Holiday"})}, // 29 Cheshvan 5785 is Shabbat
         {"no Sigd on Shabbat", {30, 11, 2024}, 1, {}},
@@ -49,9 +50,9 @@ TEST(DayEvents, TextsOfTheYear)
         {"Chanukah's 8th day after a short Kislev", {15, 12, 2023}, 1, texts({u"8th of Hanukkah"})}, // 3 Tevet 5784
         // 5782: 15 Nisan on Shabbat (p = 7), the fasts postponed.
         {"17 Tammuz postponed", {17, 7, 2022}, 1,
-         texts({u"The Fast of the 17th of Tammuz 'Postponed'", u"Bein HaMetzarim"})},
+            texts({u"The Fast of the 17th of Tammuz 'Postponed'", u"Bein HaMetzarim"})},
         {"Tisha B'Av postponed", {7, 8, 2022}, 1,
-         texts({u"Tish'a B'Av 'Postponed'-2444 for the First Temple-1953 for the Second Temple"})},
+            texts({u"Tish'a B'Av 'Postponed'-2444 for the First Temple-1953 for the Second Temple"})},
         // Isru chag by place.
         {"23 Tishrei in Israel", {25, 10, 2024}, 1, texts({u"Isru Chag"})},
         {"24 Tishrei in Israel", {26, 10, 2024}, 1, {}},
@@ -72,14 +73,14 @@ TEST(DayEvents, TextsOfTheYear)
         {"17 Nisan abroad", {15, 4, 2025}, 2, texts({u"1st Hol Hamoed Pesach", u"2nd of the Omer"})},
         // The Gregorian reform, in the middle of Sukkot.
         {"4 October 1582", {4, 10, 1582}, 1,
-         texts({u"3rd Hol Hamoed Sukkot", u"Today Pope Gregory the 13th has", u"subtracted 10 days from the calendar",
-                u"The day after 4/10/1582 is 15/10/1582"})},
+            texts({u"3rd Hol Hamoed Sukkot", u"Today Pope Gregory the 13th has",
+                u"subtracted 10 days from the calendar", u"The day after 4/10/1582 is 15/10/1582"})},
         {"15 October 1582", {15, 10, 1582}, 1,
-         texts({u"4th Hol Hamoed Sukkot", u"Until today every 4yrs. Feb. is 29 days", u"From now every 100yrs. Feb. is 28 days",
-                u"Except 400yrs. when Feb. is 29 days"})},
+            texts({u"4th Hol Hamoed Sukkot", u"Until today every 4yrs. Feb. is 29 days",
+                u"From now every 100yrs. Feb. is 28 days", u"Except 400yrs. when Feb. is 29 days"})},
         // The state's first years.
         {"declaration of the state", {14, 5, 1948}, 1,
-         texts({u"20th of the Omer", u"Declaration of the Establishment of the State of Israel"})},
+            texts({u"20th of the Omer", u"Declaration of the Establishment of the State of Israel"})},
         {"first Independence Day", {4, 5, 1949}, 1, texts({u"20th of the Omer", u"Israel's Independence Day the 1"})},
     };
     for (const EventCase& c : cases)
@@ -100,8 +101,7 @@ TEST(DayEvents, HebrewTexts)
 {
     EXPECT_EQ(GetDayEventTexts(false, 1, CivilDate(26, 12, 2024)).texts, texts({u"א' דחנוכה"}));
     EXPECT_EQ(GetDayEventTexts(false, 1, CivilDate(25, 12, 2024)).texts, texts({u"ערב חג החנוכה"}));
-    EXPECT_EQ(GetDayEventTexts(false, 1, CivilDate(1, 5, 2025)).texts,
-              texts({u"יח' לעומר", u"יום העצמאות ה... 77"}));
+    EXPECT_EQ(GetDayEventTexts(false, 1, CivilDate(1, 5, 2025)).texts, texts({u"יח' לעומר", u"יום העצמאות ה... 77"}));
     EXPECT_EQ(GetDayEventTexts(false, 2, CivilDate(19, 10, 2024)).texts, texts({u"א חוה\"מ סוכות"}));
 }
 
@@ -139,14 +139,39 @@ TEST(DayEvents, MarkedDaysOfTheMonthGrid)
         bool marked;
     };
     const Case cases[] = {
-        {{1, 1, 5785}, true},   {{3, 1, 5785}, false},  {{4, 1, 5785}, true},   {{11, 1, 5785}, false},
-        {{30, 1, 5785}, true},  {{1, 2, 5785}, true},   {{7, 2, 5785}, true},   {{24, 3, 5785}, true},
-        {{10, 4, 5785}, true},  {{3, 4, 5785}, false},  {{3, 4, 5784}, true},   {{15, 5, 5785}, true},
-        {{14, 6, 5784}, true},  {{15, 6, 5784}, false}, {{13, 6, 5785}, true},  {{11, 6, 5785}, false},
-        {{16, 6, 5785}, true},  {{12, 7, 5785}, true},  {{13, 7, 5785}, false}, {{26, 7, 5785}, true},
-        {{27, 7, 5785}, false}, {{2, 8, 5785}, true},   {{3, 8, 5785}, true},   {{4, 8, 5785}, false},
-        {{5, 9, 5708}, true},   {{17, 10, 5785}, true}, {{9, 11, 5785}, true},  {{21, 12, 5785}, true},
-        {{22, 12, 5785}, false}, {{29, 12, 5785}, true}, {{15, 8, 5784}, true}, {{15, 7, 5784}, true},  {{20, 7, 5784}, false},
+        {{1, 1, 5785}, true},
+        {{3, 1, 5785}, false},
+        {{4, 1, 5785}, true},
+        {{11, 1, 5785}, false},
+        {{30, 1, 5785}, true},
+        {{1, 2, 5785}, true},
+        {{7, 2, 5785}, true},
+        {{24, 3, 5785}, true},
+        {{10, 4, 5785}, true},
+        {{3, 4, 5785}, false},
+        {{3, 4, 5784}, true},
+        {{15, 5, 5785}, true},
+        {{14, 6, 5784}, true},
+        {{15, 6, 5784}, false},
+        {{13, 6, 5785}, true},
+        {{11, 6, 5785}, false},
+        {{16, 6, 5785}, true},
+        {{12, 7, 5785}, true},
+        {{13, 7, 5785}, false},
+        {{26, 7, 5785}, true},
+        {{27, 7, 5785}, false},
+        {{2, 8, 5785}, true},
+        {{3, 8, 5785}, true},
+        {{4, 8, 5785}, false},
+        {{5, 9, 5708}, true},
+        {{17, 10, 5785}, true},
+        {{9, 11, 5785}, true},
+        {{21, 12, 5785}, true},
+        {{22, 12, 5785}, false},
+        {{29, 12, 5785}, true},
+        {{15, 8, 5784}, true},
+        {{15, 7, 5784}, true},
+        {{20, 7, 5784}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsMarkedDay(c.date), c.marked) << int(c.date.day) << "/" << int(c.date.month) << "/" << c.date.year;

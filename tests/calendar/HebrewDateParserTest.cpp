@@ -8,10 +8,25 @@ namespace {
 
 TEST(HebrewDateParser, ReadsNumerals)
 {
-    const struct { const char16_t* text; int value; } cases[] = {
-        {u"טו", 15}, {u"טז", 16}, {u"ה'תשפה", 5785}, {u"התשפה", 5785}, {u"ה׳תשפה", 5785},
-        {u"תשפה", 785}, {u"ך", 20}, {u"כ", 20}, {u"ל", 30}, {u"א", 1}, {u"ת", 400},
-        {u"תתק", 900}, {u"abc", 0}, {u"", 0}, {u"י\"ח", 18},
+    const struct {
+        const char16_t* text;
+        int value;
+    } cases[] = {
+        {u"טו", 15},
+        {u"טז", 16},
+        {u"ה'תשפה", 5785},
+        {u"התשפה", 5785},
+        {u"ה׳תשפה", 5785},
+        {u"תשפה", 785},
+        {u"ך", 20},
+        {u"כ", 20},
+        {u"ל", 30},
+        {u"א", 1},
+        {u"ת", 400},
+        {u"תתק", 900},
+        {u"abc", 0},
+        {u"", 0},
+        {u"י\"ח", 18},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseHebrewNumeral(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
@@ -27,27 +42,30 @@ TEST(HebrewDateParser, FindsMonthNames)
     EXPECT_EQ(HebrewMonthFromName(false, u"Shebat", true), 5);
     EXPECT_EQ(HebrewMonthFromName(true, u"Sheba", true), 5); // as the leap-year table spells it
     EXPECT_EQ(HebrewMonthFromName(false, u"shebat", true), 0);
-    EXPECT_EQ(HebrewMonthFromName(false, u"", false), 0);   // the empty 13th entry is not a month
+    EXPECT_EQ(HebrewMonthFromName(false, u"", false), 0); // the empty 13th entry is not a month
 }
 
 TEST(HebrewDateParser, ReadsTypedDates)
 {
-    const struct { const char16_t* text; HebrewDate date; } cases[] = {
+    const struct {
+        const char16_t* text;
+        HebrewDate date;
+    } cases[] = {
         {u"טו אדר ב ה'תשפד", {15, 7, 5784}},
         {u"טו אדר א ה'תשפד", {15, 6, 5784}},
-        {u"טו אדר ה'תשפד", {15, 7, 5784}},      // bare Adar in a leap year is Adar II
+        {u"טו אדר ה'תשפד", {15, 7, 5784}}, // bare Adar in a leap year is Adar II
         {u"טו אדר-ב ה'תשפד", {15, 7, 5784}},
         {u"א' אדר ה'תשפה", {1, 6, 5785}},
-        {u"א' אדר ב ה'תשפה", {1, 6, 5785}},    // Adar II typed for a common year
-        {u"ל חשון ה'תשפד", {29, 2, 5784}},      // a 29-day Cheshvan that year
+        {u"א' אדר ב ה'תשפה", {1, 6, 5785}}, // Adar II typed for a common year
+        {u"ל חשון ה'תשפד", {29, 2, 5784}}, // a 29-day Cheshvan that year
         {u"ל חשון ה'תשפה", {30, 2, 5785}},
         {u"  ג   תשרי   ה'תשפה", {3, 1, 5785}},
-        {u"טו ניסן תשפד", {15, 7, 784}},        // the year read without its thousands
+        {u"טו ניסן תשפד", {15, 7, 784}}, // the year read without its thousands
         {u"יא שבט ה'תשפה יום ב", {11, 5, 5785}}, // words after the year are ignored
-        {u"טו פלוני ה'תשפה", {15, 0, 5785}},    // unknown month
+        {u"טו פלוני ה'תשפה", {15, 0, 5785}}, // unknown month
         {u"ניסן", {}},
         {u"טו ניסן", {}},
-        {u"טו ניסן קיא'תשפה", {}},               // a year beyond the range
+        {u"טו ניסן קיא'תשפה", {}}, // a year beyond the range
         {u"", {}},
     };
     for (const auto& c : cases)

@@ -12,9 +12,9 @@ TEST(HebrewNumeral, WritesNumbersInLetters)
         {1, u"א"},
         {15, u"טו"},
         {16, u"טז"},
-        {20, u"כ"},        // a lone tens letter keeps its plain form
+        {20, u"כ"}, // a lone tens letter keeps its plain form
         {115, u"קטו"},
-        {120, u"קך"},      // closing tens letter after others: final form
+        {120, u"קך"}, // closing tens letter after others: final form
         {780, u"תשף"},
         {999, u"תתקצט"},
         {1000, u"א'"},

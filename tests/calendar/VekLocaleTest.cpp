@@ -8,9 +8,22 @@ QString text(const char16_t* s) { return QString::fromUtf16(s); }
 
 TEST(VekLocale, EnglishOrdinals)
 {
-    const struct { int number; const char* text; } cases[] = {
-        {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"},
-        {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {30, "30th"}, {49, "49th"},
+    const struct {
+        int number;
+        const char* text;
+    } cases[] = {
+        {1, "1st"},
+        {2, "2nd"},
+        {3, "3rd"},
+        {4, "4th"},
+        {11, "11th"},
+        {12, "12th"},
+        {13, "13th"},
+        {21, "21st"},
+        {22, "22nd"},
+        {23, "23rd"},
+        {30, "30th"},
+        {49, "49th"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VekEnglishLocale().NumberText(c.number, 0), QString::fromLatin1(c.text));
@@ -19,11 +32,26 @@ TEST(VekLocale, EnglishOrdinals)
 TEST(VekLocale, HebrewNumberWords)
 {
     const VekLocaleBase& he = VekHebrewLocale();
-    const struct { int number; int form; const char16_t* text; } cases[] = {
-        {1, 0, u""}, {0, 1, u""}, {2, 0, u"שניה"}, {2, 1, u"שני"}, {9, 0, u"תשיעית"},
-        {10, 0, u"עשירית"}, {10, 1, u"עשירי"}, {11, 0, u"אחת עשרה"}, {19, 1, u"תשעה עשר"},
-        {20, 0, u"עשרים"}, {21, 0, u"עשרים ואחת"}, {22, 1, u"עשרים ושניים"}, {49, 0, u"ארבעים ותשע"},
-        {125, 0, u"עשרים וחמש"}, {102, 1, u"שני"},
+    const struct {
+        int number;
+        int form;
+        const char16_t* text;
+    } cases[] = {
+        {1, 0, u""},
+        {0, 1, u""},
+        {2, 0, u"שניה"},
+        {2, 1, u"שני"},
+        {9, 0, u"תשיעית"},
+        {10, 0, u"עשירית"},
+        {10, 1, u"עשירי"},
+        {11, 0, u"אחת עשרה"},
+        {19, 1, u"תשעה עשר"},
+        {20, 0, u"עשרים"},
+        {21, 0, u"עשרים ואחת"},
+        {22, 1, u"עשרים ושניים"},
+        {49, 0, u"ארבעים ותשע"},
+        {125, 0, u"עשרים וחמש"},
+        {102, 1, u"שני"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(he.NumberText(c.number, c.form), text(c.text)) << c.number << '/' << c.form;

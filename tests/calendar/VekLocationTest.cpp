@@ -28,7 +28,8 @@ TEST(VekLocation, BuiltinTable)
     EXPECT_EQ(builtins.last().candle_dif, 20);
     for (const VekLocation& location : builtins) {
         EXPECT_EQ(location.id, 0);
-        EXPECT_EQ(location.refraction, location.distance == 2.0f && location.longitude > 34 && location.longitude < 36 ? 1 : 0)
+        EXPECT_EQ(location.refraction,
+            location.distance == 2.0f && location.longitude > 34 && location.longitude < 36 ? 1 : 0)
             << location.name_eng.toStdString();
     }
 }
@@ -41,7 +42,7 @@ TEST(VekLocation, LocationIds)
     VekLocation b;
     b.id = 9;
     b.name_eng = QStringLiteral("Shul B");
-    const QList<VekLocation> users{a, b};
+    const QList<VekLocation> users {a, b};
     EXPECT_EQ(GetVekLocation(3, users).name_eng, QStringLiteral("Ashkelon"));
     EXPECT_EQ(GetVekLocation(79, users).name_eng, QStringLiteral("Chicago"));
     EXPECT_EQ(GetVekLocation(84, users).name_eng, QStringLiteral("Shul A"));
@@ -58,8 +59,14 @@ TEST(VekLocation, UtcOffsetBounds)
         int hours, minutes;
     };
     const Split splits[] = {
-        {2, 2, 0}, {-3.5f, -3, -30}, {5.75f, 5, 45}, {5 + 10 / 60.0f, 5, 10}, {-9.5f, -9, -30},
-        {-0.5f, 0, -30}, {30, 14, 0}, {-99, -14, 0},
+        {2, 2, 0},
+        {-3.5f, -3, -30},
+        {5.75f, 5, 45},
+        {5 + 10 / 60.0f, 5, 10},
+        {-9.5f, -9, -30},
+        {-0.5f, 0, -30},
+        {30, 14, 0},
+        {-99, -14, 0},
     };
     for (const Split& s : splits) {
         const UtcOffsetParts parts = SplitUtcOffset(s.distance);

@@ -24,19 +24,60 @@ QList<int> list(std::span<const int> codes) { return QList<int>(codes.begin(), c
 QList<int> readingsOf(int code, int place)
 {
     static const std::map<int, QList<int>> special = {
-        {53, {17}}, {54, {18}}, {55, {21}}, {56, {22}}, {57, {18}}, {58, {19}}, {59, {23}}, {60, {24}},
-        {61, {20}}, {62, {21}}, {63, {21, 22}}, {64, {24}}, {65, {25}}, {66, {21, 22}}, {67, {22}},
-        {68, {23}}, {69, {25}}, {70, {26}}, {71, {24}}, {72, {27}}, {73, {28}}, {74, {51}}, {75, {52}},
-        {99, {26, 27}}, {100, {28, 29}}, {101, {31, 32}}, {102, {41, 42}}, {103, {50, 51}},
+        {53, {17}},
+        {54, {18}},
+        {55, {21}},
+        {56, {22}},
+        {57, {18}},
+        {58, {19}},
+        {59, {23}},
+        {60, {24}},
+        {61, {20}},
+        {62, {21}},
+        {63, {21, 22}},
+        {64, {24}},
+        {65, {25}},
+        {66, {21, 22}},
+        {67, {22}},
+        {68, {23}},
+        {69, {25}},
+        {70, {26}},
+        {71, {24}},
+        {72, {27}},
+        {73, {28}},
+        {74, {51}},
+        {75, {52}},
+        {99, {26, 27}},
+        {100, {28, 29}},
+        {101, {31, 32}},
+        {102, {41, 42}},
+        {103, {50, 51}},
     };
     // Codes 76-98: {in Israel, outside Israel}.
     static const std::map<int, std::pair<QList<int>, QList<int>>> split = {
-        {76, {{28}, {}}}, {77, {{25}, {}}}, {78, {{29}, {28}}}, {79, {{26, 27}, {25}}},
-        {80, {{30}, {29}}}, {81, {{28, 29}, {26, 27}}}, {82, {{31}, {30}}}, {83, {{30}, {28, 29}}},
-        {84, {{31}, {30}}}, {85, {{32}, {31}}}, {86, {{33}, {32}}}, {87, {{32}, {31, 32}}},
-        {88, {{34}, {}}}, {89, {{34}, {33}}}, {90, {{35}, {34}}}, {91, {{36}, {35}}},
-        {92, {{37}, {36}}}, {93, {{38}, {37}}}, {94, {{39}, {38, 39}}}, {95, {{39}, {38}}},
-        {96, {{40}, {39}}}, {97, {{41}, {40}}}, {98, {{42}, {41, 42}}},
+        {76, {{28}, {}}},
+        {77, {{25}, {}}},
+        {78, {{29}, {28}}},
+        {79, {{26, 27}, {25}}},
+        {80, {{30}, {29}}},
+        {81, {{28, 29}, {26, 27}}},
+        {82, {{31}, {30}}},
+        {83, {{30}, {28, 29}}},
+        {84, {{31}, {30}}},
+        {85, {{32}, {31}}},
+        {86, {{33}, {32}}},
+        {87, {{32}, {31, 32}}},
+        {88, {{34}, {}}},
+        {89, {{34}, {33}}},
+        {90, {{35}, {34}}},
+        {91, {{36}, {35}}},
+        {92, {{37}, {36}}},
+        {93, {{38}, {37}}},
+        {94, {{39}, {38, 39}}},
+        {95, {{39}, {38}}},
+        {96, {{40}, {39}}},
+        {97, {{41}, {40}}},
+        {98, {{42}, {41, 42}}},
     };
     if (code >= 0 && code <= 52)
         return {code};
@@ -67,12 +108,59 @@ QString specialShabbatOf(int code)
 
 // hebcal's names of the weekly readings, in order.
 const QStringList kHebcalNames = {
-    "Bereshit", "Noach", "Lech-Lecha", "Vayera", "Chayei Sara", "Toldot", "Vayetzei", "Vayishlach",
-    "Vayeshev", "Miketz", "Vayigash", "Vayechi", "Shemot", "Vaera", "Bo", "Beshalach", "Yitro",
-    "Mishpatim", "Terumah", "Tetzaveh", "Ki Tisa", "Vayakhel", "Pekudei", "Vayikra", "Tzav", "Shmini",
-    "Tazria", "Metzora", "Achrei Mot", "Kedoshim", "Emor", "Behar", "Bechukotai", "Bamidbar", "Nasso",
-    "Beha'alotcha", "Sh'lach", "Korach", "Chukat", "Balak", "Pinchas", "Matot", "Masei", "Devarim",
-    "Vaetchanan", "Eikev", "Re'eh", "Shoftim", "Ki Teitzei", "Ki Tavo", "Nitzavim", "Vayeilech", "Ha'Azinu",
+    "Bereshit",
+    "Noach",
+    "Lech-Lecha",
+    "Vayera",
+    "Chayei Sara",
+    "Toldot",
+    "Vayetzei",
+    "Vayishlach",
+    "Vayeshev",
+    "Miketz",
+    "Vayigash",
+    "Vayechi",
+    "Shemot",
+    "Vaera",
+    "Bo",
+    "Beshalach",
+    "Yitro",
+    "Mishpatim",
+    "Terumah",
+    "Tetzaveh",
+    "Ki Tisa",
+    "Vayakhel",
+    "Pekudei",
+    "Vayikra",
+    "Tzav",
+    "Shmini",
+    "Tazria",
+    "Metzora",
+    "Achrei Mot",
+    "Kedoshim",
+    "Emor",
+    "Behar",
+    "Bechukotai",
+    "Bamidbar",
+    "Nasso",
+    "Beha'alotcha",
+    "Sh'lach",
+    "Korach",
+    "Chukat",
+    "Balak",
+    "Pinchas",
+    "Matot",
+    "Masei",
+    "Devarim",
+    "Vaetchanan",
+    "Eikev",
+    "Re'eh",
+    "Shoftim",
+    "Ki Teitzei",
+    "Ki Tavo",
+    "Nitzavim",
+    "Vayeilech",
+    "Ha'Azinu",
 };
 
 QList<int> hebcalReadings(const QStringList& events)
@@ -96,7 +184,8 @@ QList<int> hebcalReadings(const QStringList& events)
 bool isHolidayOrCholHamoed(HebrewDate d, int place)
 {
     const int nisan = 7 + (IsHebrewLeapYear(d.year) ? 1 : 0);
-    const bool festival = (d.month == 1 && d.day >= 15 && d.day <= 21) || (d.month == nisan && d.day >= 15 && d.day <= 21);
+    const bool festival
+        = (d.month == 1 && d.day >= 15 && d.day <= 21) || (d.month == nisan && d.day >= 15 && d.day <= 21);
     return festival || IsYomTov(d, place);
 }
 
@@ -104,7 +193,11 @@ TEST(WeeklyReadings, YearOfThursdayWith355Days)
 {
     ASSERT_EQ(RoshHashanaWeekday(5785), 5);
     ASSERT_EQ(HebrewYearLength(5785), 355);
-    const struct { HebrewDate date; int code; const char* name; } cases[] = {
+    const struct {
+        HebrewDate date;
+        int code;
+        const char* name;
+    } cases[] = {
         {{3, 1, 5785}, 75, "Ha'azinu - Shabbat Shuva"},
         {{10, 1, 5785}, 105, "Shabbat Kippur"},
         {{1, 1, 5785}, 75, "Ha'azinu - Shabbat Shuva"}, // a weekday carries the coming Shabbat
@@ -120,14 +213,18 @@ TEST(WeeklyReadings, YearOfThursdayWith355Days)
 
 TEST(WeeklyReadings, SplitCodesNameEachPlace)
 {
-    const struct { int code; int place; const char* name; } cases[] = {
+    const struct {
+        int code;
+        int place;
+        const char* name;
+    } cases[] = {
         {76, 0, "Achare Mot : Outside Israel Yom-Tov"},
         {76, 1, "Achare Mot"},
         {76, 2, "7th of Pesach - 2nd Yom-Tov"},
         {88, 2, "Shavuot 2nd Yom-Tov"},
         {98, 2, "Matot Masei"},
         {98, 1, "Masei"},
-        {75, 1, "Ha'azinu - Shabbat Shuva"},   // codes outside 76-98 keep their one name
+        {75, 1, "Ha'azinu - Shabbat Shuva"}, // codes outside 76-98 keep their one name
         {99, 2, "Tazria - Metzora"},
     };
     for (const auto& c : cases)
@@ -147,8 +244,8 @@ TEST(WeeklyReadings, SecondDaysOnShabbatOpenTheSplitWeeks)
     int shavuot = 0;
     for (int year = 5700; year < 5900; ++year) {
         const int leap = IsHebrewLeapYear(year) ? 1 : 0;
-        const HebrewDate eighthOfPesach{22, 7 + leap, year};
-        const HebrewDate secondOfShavuot{7, 9 + leap, year};
+        const HebrewDate eighthOfPesach {22, 7 + leap, year};
+        const HebrewDate secondOfShavuot {7, 9 + leap, year};
         if (IsHebrewShabbat(eighthOfPesach)) {
             ++pesach;
             const int code = ParashaCodeOfHebrewDate(eighthOfPesach, ParashaIsrael);
@@ -166,7 +263,12 @@ TEST(WeeklyReadings, SecondDaysOnShabbatOpenTheSplitWeeks)
 // Dates whose readings and holidays were read from Debian's hebcal program.
 TEST(WeeklyReadings, AgreesWithPrintedCalendars)
 {
-    const struct { QDate date; int code; const char* israel; const char* abroad; } cases[] = {
+    const struct {
+        QDate date;
+        int code;
+        const char* israel;
+        const char* abroad;
+    } cases[] = {
         {{2018, 4, 7}, 77, "Shemini", "Pesach 2nd Yom-Tov"},
         {{2019, 4, 27}, 76, "Achare Mot", "7th of Pesach - 2nd Yom-Tov"},
         {{2022, 4, 23}, 76, "Achare Mot", "7th of Pesach - 2nd Yom-Tov"},
@@ -202,14 +304,18 @@ TEST(WeeklyReadings, AgreesWithPrintedCalendars)
 
 TEST(WeeklyReadings, HolidayFlagGivesTheHolidayReadingOnWeekdays)
 {
-    const struct { HebrewDate date; int place; int code; } cases[] = {
-        {{15, 7, 5785}, 0, 117},   // Sunday, Pesach
-        {{29, 12, 5785}, 0, 112},  // Monday, eve of Rosh Hashana
-        {{16, 7, 5785}, 2, 117},   // second day abroad
+    const struct {
+        HebrewDate date;
+        int place;
+        int code;
+    } cases[] = {
+        {{15, 7, 5785}, 0, 117}, // Sunday, Pesach
+        {{29, 12, 5785}, 0, 112}, // Monday, eve of Rosh Hashana
+        {{16, 7, 5785}, 2, 117}, // second day abroad
         {{16, 7, 5785}, 1, ParashaCodeOfHebrewDate({16, 7, 5785}, 1)}, // no holiday in Israel
-        {{6, 9, 5785}, 1, 119},    // Shavuot
-        {{10, 1, 5786}, 1, 114},   // Yom Kippur on a Thursday
-        {{14, 7, 5785}, 0, 71},    // Shabbat: the flag has no effect
+        {{6, 9, 5785}, 1, 119}, // Shavuot
+        {{10, 1, 5786}, 1, 114}, // Yom Kippur on a Thursday
+        {{14, 7, 5785}, 0, 71}, // Shabbat: the flag has no effect
         {{10, 1, 5785}, 0, 105},
     };
     for (const auto& c : cases)
@@ -310,13 +416,14 @@ TEST(WeeklyReadings, AgreesWithHebcalFor200Years)
             const QStringList dayEvents = events.value(q);
             const int code = ParashaCodeOfCivilDate(civil, place);
             SCOPED_TRACE(q.toString(Qt::ISODate).toStdString() + " place " + std::to_string(place) + ": "
-                         + dayEvents.join(u';').toStdString());
+                + dayEvents.join(u';').toStdString());
             EXPECT_EQ(readingsOf(code, place), hebcalReadings(dayEvents)) << "code " << code;
             const QString special = specialShabbatOf(code);
             if (!special.isEmpty()) {
                 EXPECT_TRUE(dayEvents.contains(special)) << "code " << code;
             }
-            for (const char* s : {"Shabbat Shekalim", "Shabbat Zachor", "Shabbat Parah", "Shabbat HaChodesh", "Shabbat HaGadol", "Shabbat Shuva"}) {
+            for (const char* s : {"Shabbat Shekalim", "Shabbat Zachor", "Shabbat Parah", "Shabbat HaChodesh",
+                     "Shabbat HaGadol", "Shabbat Shuva"}) {
                 if (dayEvents.contains(QLatin1String(s))) {
                     EXPECT_EQ(special, QLatin1String(s)) << "code " << code;
                 }

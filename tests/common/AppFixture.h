@@ -24,14 +24,15 @@ protected:
     void SetUp() override
     {
         QDir().mkpath(program.file("Languages"));
-        for (const char* name : { "English.xml", "Hebrew.xml" })
-            QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/languages/") + name, program.file(QStringLiteral("Languages/") + name));
+        for (const char* name : {"English.xml", "Hebrew.xml"})
+            QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/languages/") + name,
+                program.file(QStringLiteral("Languages/") + name));
         ProgramFolder::setOverride(program.path());
-        Profile::setLocations(profile.path() + "/user", { profile.path() + "/system" });
+        Profile::setLocations(profile.path() + "/user", {profile.path() + "/system"});
         Profile::WriteProfileInt("ShowWelcome", 0);
         SkinTable::InstallDefaultSkins();
         Dialog::clearPreAnswers();
-        CVelmo2App::ShowPlatformError = [](const QString&) { };
+        CVelmo2App::ShowPlatformError = [](const QString&) {};
         CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
         app = std::make_unique<CVelmo2App>();
         app->languageCode = "en";

@@ -20,7 +20,8 @@ TEST(CoreUtilitiesTest, Quoting)
     EXPECT_EQ(SqlQuote("O'Brien"), "O''Brien");
     EXPECT_EQ(SqlQuote("O'Brien", true), "'O''Brien'");
     EXPECT_EQ(SqlQuote("", true), "''");
-    EXPECT_EQ(HtmlEscape("<a href=\"x\">Tom & Jerry's</a>"), "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt;");
+    EXPECT_EQ(
+        HtmlEscape("<a href=\"x\">Tom & Jerry's</a>"), "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt;");
     EXPECT_EQ(HtmlEscape(QString()), "");
 }
 
@@ -42,10 +43,10 @@ TEST(CoreUtilitiesTest, PathParts)
 
     QStringList flat, deep, none;
     FindFiles(flat, dir.path() + "/", "*.xml", false, true);
-    EXPECT_EQ(flat, QStringList({ dir.file("a.xml") }));
+    EXPECT_EQ(flat, QStringList({dir.file("a.xml")}));
     FindFiles(deep, dir.path(), "*.xml", true, true);
     deep.sort();
-    EXPECT_EQ(deep, QStringList({ dir.file("a.xml"), dir.file("sub.xml/c.xml") }));
+    EXPECT_EQ(deep, QStringList({dir.file("a.xml"), dir.file("sub.xml/c.xml")}));
     FindFiles(none, "", "*.xml", false, true);
     EXPECT_TRUE(none.isEmpty());
 }
@@ -113,12 +114,12 @@ TEST(CoreUtilitiesTest, BitmapBlobRoundTripAndBounds)
         const char* what;
         QByteArray blob;
     } bad[] = {
-        { "24 bytes only", record(1, 1, 4, 32) },
-        { "height beyond the bytes", pixels + record(3, 3, 12, 32) },
-        { "stride too small for the width", pixels + record(3, 2, 8, 32) },
-        { "huge sizes that overflow", pixels + record(0x40000000, 0x40000000, 0x7FFFFFFF, 32) },
-        { "negative width", pixels + record(-3, 2, 12, 32) },
-        { "palette bitmap", pixels + record(3, 2, 4, 8) },
+        {"24 bytes only", record(1, 1, 4, 32)},
+        {"height beyond the bytes", pixels + record(3, 3, 12, 32)},
+        {"stride too small for the width", pixels + record(3, 2, 8, 32)},
+        {"huge sizes that overflow", pixels + record(0x40000000, 0x40000000, 0x7FFFFFFF, 32)},
+        {"negative width", pixels + record(-3, 2, 12, 32)},
+        {"palette bitmap", pixels + record(3, 2, 4, 8)},
     };
     for (const auto& b : bad)
         EXPECT_TRUE(BitmapFromBlob(b.blob).isNull()) << b.what;

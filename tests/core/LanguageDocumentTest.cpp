@@ -12,19 +12,19 @@ using testsupport::ScratchDir;
 
 namespace {
 
-const QString sampleLanguage = QStringLiteral(
-    "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
-    "<Language language=\"Hebrew\" localizedName=\"עברית\" code=\"he\" direction=\"RTL\">\n"
-    "  <Section name=\"Global\">\n"
-    "    <Entry key=\"ERROR_ACCESS_FILE\">לא ניתן לגשת לקובץ</Entry>\n"
-    "    <Entry key=\"AMP\">   Hello &amp; welcome   </Entry>\n"
-    "    <Entry key=\"CDATA\"><![CDATA[hidden]]></Entry>\n"
-    "    <Entry key=\"JOINED\">Hello<!-- a remark -->world</Entry>\n"
-    "    <Entry key=\"NUMERIC\">&#x5D0;&#1489;</Entry>\n"
-    "  </Section>\n"
-    "  <Section name=\"Members\"><Entry key=\"FIRST\">one</Entry></Section>\n"
-    "  <Section name=\"Members\"><Entry key=\"SECOND\">two</Entry></Section>\n"
-    "</Language>\n");
+const QString sampleLanguage
+    = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
+                     "<Language language=\"Hebrew\" localizedName=\"עברית\" code=\"he\" direction=\"RTL\">\n"
+                     "  <Section name=\"Global\">\n"
+                     "    <Entry key=\"ERROR_ACCESS_FILE\">לא ניתן לגשת לקובץ</Entry>\n"
+                     "    <Entry key=\"AMP\">   Hello &amp; welcome   </Entry>\n"
+                     "    <Entry key=\"CDATA\"><![CDATA[hidden]]></Entry>\n"
+                     "    <Entry key=\"JOINED\">Hello<!-- a remark -->world</Entry>\n"
+                     "    <Entry key=\"NUMERIC\">&#x5D0;&#1489;</Entry>\n"
+                     "  </Section>\n"
+                     "  <Section name=\"Members\"><Entry key=\"FIRST\">one</Entry></Section>\n"
+                     "  <Section name=\"Members\"><Entry key=\"SECOND\">two</Entry></Section>\n"
+                     "</Language>\n");
 
 QString writeFile(const ScratchDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -58,10 +58,10 @@ TEST_F(LanguageDocumentTest, EveryEncodingLoadsTheSameTexts)
         const char* name;
         QByteArray bytes;
     } files[] = {
-        { "utf16-mark.xml", utf16(sampleLanguage, true) },
-        { "utf16-bare.xml", utf16(sampleLanguage, false) },
-        { "utf8-mark.xml", QByteArray("\xEF\xBB\xBF") + sampleLanguage.toUtf8() },
-        { "ansi.xml", ToCodePage(sampleLanguage, CodePage::Windows1255) },
+        {"utf16-mark.xml", utf16(sampleLanguage, true)},
+        {"utf16-bare.xml", utf16(sampleLanguage, false)},
+        {"utf8-mark.xml", QByteArray("\xEF\xBB\xBF") + sampleLanguage.toUtf8()},
+        {"ansi.xml", ToCodePage(sampleLanguage, CodePage::Windows1255)},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
@@ -100,7 +100,8 @@ TEST_F(LanguageDocumentTest, LookupRules)
     EXPECT_EQ(FindLanguageSection("Nowhere").TranslateInSection("AMP"), "");
 
     // A handle keeps its section after another language loads.
-    ASSERT_TRUE(LoadLanguageFile(writeFile(dir, "en.xml", QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><L language=\"English\" code=\"en\"></L>"))));
+    ASSERT_TRUE(LoadLanguageFile(writeFile(
+        dir, "en.xml", QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><L language=\"English\" code=\"en\"></L>"))));
     EXPECT_EQ(LanguageDocument::rightToLeft, 0);
     EXPECT_EQ(section.TranslateInSection("AMP"), "Hello & welcome");
     EXPECT_EQ(Translate("Global", "AMP"), "");
@@ -120,7 +121,7 @@ TEST_F(LanguageDocumentTest, AFailedLoadKeepsThePreviousLanguage)
 {
     ASSERT_TRUE(LoadLanguageFile(writeFile(dir, "he.xml", utf16(sampleLanguage, true))));
     const char* broken[] = {
-        "<?xml version=\"1.0\"?><L language=\"X\"><S name=\"Global\"><E key=\"AMP\">a</E></S>",  // no end tag
+        "<?xml version=\"1.0\"?><L language=\"X\"><S name=\"Global\"><E key=\"AMP\">a</E></S>", // no end tag
         "<?xml version=\"1.0\"?><L language=\"X\"><S name=\"Global\"><E key=\"AMP\">a&nbsp;b</E></S></L>",
     };
     for (const char* text : broken) {
@@ -133,7 +134,9 @@ TEST_F(LanguageDocumentTest, AFailedLoadKeepsThePreviousLanguage)
 
 TEST_F(LanguageDocumentTest, LanguageListOffersOnlyUsableNamedFiles)
 {
-    writeFile(dir, "English.xml", QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><L language=\"English\" localizedName=\"English\" code=\"en\"></L>"));
+    writeFile(dir, "English.xml",
+        QByteArray(
+            "\xEF\xBB\xBF<?xml version=\"1.0\"?><L language=\"English\" localizedName=\"English\" code=\"en\"></L>"));
     writeFile(dir, "Hebrew.xml", utf16(sampleLanguage, true));
     writeFile(dir, "Nameless.xml", QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><L language=\"\" code=\"xx\"></L>"));
     writeFile(dir, "Entity.xml", QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><L language=\"Bad\">&nbsp;</L>"));
@@ -141,14 +144,14 @@ TEST_F(LanguageDocumentTest, LanguageListOffersOnlyUsableNamedFiles)
     writeFile(dir, "notes.txt", QByteArray("<?xml version=\"1.0\"?><L language=\"Text\"></L>"));
 
     QList<LanguageInfo> list;
-    list.append(LanguageInfo { "Kept", "", "", 0, "" });
+    list.append(LanguageInfo {"Kept", "", "", 0, ""});
     LoadLanguageList(list, dir.path());
     ASSERT_EQ(list.size(), 3) << "the list is appended to, not cleared";
     QStringList names;
     for (const LanguageInfo& info : list.mid(1))
         names << info.language;
     names.sort();
-    EXPECT_EQ(names, QStringList({ "English", "Hebrew" }));
+    EXPECT_EQ(names, QStringList({"English", "Hebrew"}));
     for (const LanguageInfo& info : list.mid(1)) {
         EXPECT_TRUE(info.filePath.startsWith(dir.path()));
         EXPECT_EQ(info.rightToLeft, info.language == "Hebrew" ? 1 : 0);
@@ -158,14 +161,13 @@ TEST_F(LanguageDocumentTest, LanguageListOffersOnlyUsableNamedFiles)
 
 TEST_F(LanguageDocumentTest, FormatTextsMustMatchTheBuiltInConversions)
 {
-    const QString text = QStringLiteral(
-        "<?xml version=\"1.0\"?><L language=\"X\"><S name=\"PrintPreview\">"
-        "<E key=\"GOOD\">עמוד %u מתוך %u</E>"
-        "<E key=\"TOO_MANY\">Page %u of %u %s</E>"
-        "<E key=\"WRONG_KIND\">Page %s of %u</E>"
-        "<E key=\"PERCENT\">100%% of %u pages: %u</E>"
-        "<E key=\"STRAY\">Page %u of %u %</E>"
-        "</S></L>");
+    const QString text = QStringLiteral("<?xml version=\"1.0\"?><L language=\"X\"><S name=\"PrintPreview\">"
+                                        "<E key=\"GOOD\">עמוד %u מתוך %u</E>"
+                                        "<E key=\"TOO_MANY\">Page %u of %u %s</E>"
+                                        "<E key=\"WRONG_KIND\">Page %s of %u</E>"
+                                        "<E key=\"PERCENT\">100%% of %u pages: %u</E>"
+                                        "<E key=\"STRAY\">Page %u of %u %</E>"
+                                        "</S></L>");
     ASSERT_TRUE(LoadLanguageFile(writeFile(dir, "f.xml", utf16(text, true))));
     const QString builtin = "Page %u of %u";
     EXPECT_EQ(TranslateFormat("PrintPreview", "GOOD", builtin), QStringLiteral("עמוד %u מתוך %u"));

@@ -132,10 +132,9 @@ TEST_F(SQLiteDatabaseTest, BlobsAreBoundAndReadByteForByte)
         const char* sql;
         std::optional<QByteArray> expected;
     } const cases[] = {
-        { "select b from t where id=1", bytes },
-        { "select b from t where id=2", QByteArray() }, // zero-length: a value, empty
-        { "select b from t where id=3", QByteArray() },
-        { "select b from t where id=4", std::nullopt }, // no row: no value
+        {"select b from t where id=1", bytes},
+        {"select b from t where id=2", QByteArray()}, // zero-length: a value, empty
+        {"select b from t where id=3", QByteArray()}, {"select b from t where id=4", std::nullopt}, // no row: no value
     };
     for (const Case& c : cases) {
         std::optional<QByteArray> blob;
@@ -157,11 +156,11 @@ TEST_F(SQLiteDatabaseTest, ConcatIsAvailableWithSQLitesMeaning)
         const char* expression;
         const char* expected;
     } const cases[] = {
-        { "concat('a', NULL, 'b', 3, 1.5)", "ab31.5" },
-        { "concat(NULL)", "" },
-        { "typeof(concat(NULL, NULL))", "text" },
-        { "typeof(concat(12))", "text" },
-        { "concat('שלום', ' ', 'O''Brien')", "שלום O'Brien" },
+        {"concat('a', NULL, 'b', 3, 1.5)", "ab31.5"},
+        {"concat(NULL)", ""},
+        {"typeof(concat(NULL, NULL))", "text"},
+        {"typeof(concat(12))", "text"},
+        {"concat('שלום', ' ', 'O''Brien')", "שלום O'Brien"},
     };
     for (const Case& c : cases) {
         std::optional<QString> value;

@@ -18,19 +18,19 @@ struct ErrorCase {
 TEST(WXmlNodeTest, ParseErrors)
 {
     const ErrorCase cases[] = {
-        { "well formed", u"<a><b x='1'/></a>", WXmlNode::NoError, true },
-        { "missing end tag", u"<a><b>text</b>", WXmlNode::UnclosedElement, true },
-        { "implied end tag", u"<a><b></a>", WXmlNode::UnclosedElement, true },
-        { "no element", u"just words", WXmlNode::NoElement, true },
-        { "no tag name", u"<a><=x></a>", WXmlNode::MissingTagName, false },
-        { "bad end tag", u"<a></a b>", WXmlNode::BadEndTag, false },
-        { "end tag of nothing", u"<a></a></b>", WXmlNode::UnmatchedEndTag, false },
-        { "unclosed comment", u"<a><!-- never closed</a>", WXmlNode::UnclosedClearSection, false },
-        { "token out of place", u"<a =x></a>", WXmlNode::MisplacedToken, false },
-        { "unknown entity", u"<a>&nbsp;</a>", WXmlNode::UnknownEntity, false },
-        { "reference without semicolon", u"<a>&#65</a>", WXmlNode::UnknownEntity, false },
-        { "wrong digit", u"<a>&#x4G;</a>", WXmlNode::UnknownEntity, false },
-        { "entity in attribute", u"<a v='&bogus;'></a>", WXmlNode::UnknownEntity, false },
+        {"well formed", u"<a><b x='1'/></a>", WXmlNode::NoError, true},
+        {"missing end tag", u"<a><b>text</b>", WXmlNode::UnclosedElement, true},
+        {"implied end tag", u"<a><b></a>", WXmlNode::UnclosedElement, true},
+        {"no element", u"just words", WXmlNode::NoElement, true},
+        {"no tag name", u"<a><=x></a>", WXmlNode::MissingTagName, false},
+        {"bad end tag", u"<a></a b>", WXmlNode::BadEndTag, false},
+        {"end tag of nothing", u"<a></a></b>", WXmlNode::UnmatchedEndTag, false},
+        {"unclosed comment", u"<a><!-- never closed</a>", WXmlNode::UnclosedClearSection, false},
+        {"token out of place", u"<a =x></a>", WXmlNode::MisplacedToken, false},
+        {"unknown entity", u"<a>&nbsp;</a>", WXmlNode::UnknownEntity, false},
+        {"reference without semicolon", u"<a>&#65</a>", WXmlNode::UnknownEntity, false},
+        {"wrong digit", u"<a>&#x4G;</a>", WXmlNode::UnknownEntity, false},
+        {"entity in attribute", u"<a v='&bogus;'></a>", WXmlNode::UnknownEntity, false},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +87,8 @@ TEST(WXmlNodeTest, ErrorPositionIsLineAndColumn)
 TEST(WXmlNodeTest, DeclarationStaysOpenAtTheTop)
 {
     WXmlNode::ParseResult result;
-    const WXmlNode top = WXmlNode::ParseString(QStringLiteral("<?xml version=\"1.0\" encoding='UTF-16'?>\n<root a=1 B=\"two\" flag><s/></root>"), result);
+    const WXmlNode top = WXmlNode::ParseString(
+        QStringLiteral("<?xml version=\"1.0\" encoding='UTF-16'?>\n<root a=1 B=\"two\" flag><s/></root>"), result);
     ASSERT_EQ(result.error, 0);
     EXPECT_TRUE(top.isDeclaration());
     EXPECT_EQ(top.name(), "xml");
@@ -106,7 +107,8 @@ TEST(WXmlNodeTest, TextsAndClearSections)
 {
     WXmlNode::ParseResult result;
     const WXmlNode top = WXmlNode::ParseString(
-        QStringLiteral("<e>  one &lt;two&gt; <![CDATA[<raw & text>]]> three <!-- c -->four<PRE>kept</PRE></e>"), result);
+        QStringLiteral("<e>  one &lt;two&gt; <![CDATA[<raw & text>]]> three <!-- c -->four<PRE>kept</PRE></e>"),
+        result);
     ASSERT_EQ(result.error, 0);
     EXPECT_EQ(top.textCount(), 2);
     EXPECT_EQ(top.text(0), "one <two>");

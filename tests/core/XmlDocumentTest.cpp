@@ -8,10 +8,7 @@ namespace {
 
 const QByteArray declaration = XmlHeader::DefaultDeclaration;
 
-QByteArray reportLayout()
-{
-    return declaration + "\r\n<Report>\r\n\t<Count Type=\"Int32\">5</Count>\r\n</Report>\r\n";
-}
+QByteArray reportLayout() { return declaration + "\r\n<Report>\r\n\t<Count Type=\"Int32\">5</Count>\r\n</Report>\r\n"; }
 
 std::unique_ptr<XmlElement> reportTree()
 {
@@ -63,7 +60,7 @@ TEST(XmlDocument, AnEmptyElementEndsItsLineEvenInTheCompactLayout)
     name->AddAttribute(QStringLiteral("Type"), QStringLiteral("String"));
     document.Root()->SetExportFlags();
     EXPECT_EQ(declaration + "<Report><Count Type=\"Int32\">5</Count><Name Type=\"String\" />\r\n</Report>",
-              document.ToUtf8());
+        document.ToUtf8());
 }
 
 TEST(XmlDocument, BothLayoutsRoundTripByteForByte)
@@ -202,13 +199,13 @@ TEST(XmlParser, MalformedTextGivesWhatTreeItCan)
         {"<", "root", 0},
         {"<a", "root", 0},
         {"<a b=\"", "root", 0},
-        {"<a><b></b>", "root", 0},            // the root's end tag is missing
-        {"<A /><B />", "root", 2},            // two top-level elements
+        {"<a><b></b>", "root", 0}, // the root's end tag is missing
+        {"<A /><B />", "root", 2}, // two top-level elements
         {"<A></A><B></B>", "root", 2},
         {"</a>", "root", 0},
-        {"<a><b><c></b></a>", "root", 0},     // unbalanced inside: counted, not compared
+        {"<a><b><c></b></a>", "root", 0}, // unbalanced inside: counted, not compared
         {"<a><b /><c><d></c></a>", "root", 0},
-        {"<a><b /></x>", "a", 1},             // end tags are not compared by name
+        {"<a><b /></x>", "a", 1}, // end tags are not compared by name
         {"<a><!--", "root", 0},
         {"<a><![CDATA[", "root", 0},
         {"<?xml", "root", 0},

@@ -53,11 +53,21 @@ protected:
     std::vector<XmlBinding> Bindings() override
     {
         return {
-            {XmlInt8, u"I8", &I8},         {XmlInt16, u"I16", &I16},     {XmlInt32, u"I32", &I32},
-            {XmlInt64, u"I64", &I64},      {XmlUInt8, u"U8", &U8},       {XmlUInt16, u"U16", &U16},
-            {XmlUInt32, u"U32", &U32},     {XmlUInt64, u"U64", &U64},    {XmlBoolean, u"Flag", &Flag},
-            {XmlBoolean, u"Switch", &Switch}, {XmlFloat, u"F", &F},      {XmlDouble, u"D", &D},
-            {XmlString, u"S", &S},         {XmlData, u"Bytes", &Bytes},  {XmlStringData, u"SD", &SD},
+            {XmlInt8, u"I8", &I8},
+            {XmlInt16, u"I16", &I16},
+            {XmlInt32, u"I32", &I32},
+            {XmlInt64, u"I64", &I64},
+            {XmlUInt8, u"U8", &U8},
+            {XmlUInt16, u"U16", &U16},
+            {XmlUInt32, u"U32", &U32},
+            {XmlUInt64, u"U64", &U64},
+            {XmlBoolean, u"Flag", &Flag},
+            {XmlBoolean, u"Switch", &Switch},
+            {XmlFloat, u"F", &F},
+            {XmlDouble, u"D", &D},
+            {XmlString, u"S", &S},
+            {XmlData, u"Bytes", &Bytes},
+            {XmlStringData, u"SD", &SD},
             {XmlSerializable, u"Nested", &Nested},
         };
     }
@@ -96,25 +106,25 @@ TEST(XmlSerializable, WritesEveryTypeInItsStoredForm)
 {
     AllTypes object;
     EXPECT_EQ(declaration
-                  + "<AllTypes>"
-                    "<I8 Type=\"Int8\">-8</I8>"
-                    "<I16 Type=\"Int16\">-16</I16>"
-                    "<I32 Type=\"Int32\">-32</I32>"
-                    "<I64 Type=\"Int64\">-6400000000</I64>"
-                    "<U8 Type=\"UInt8\">200</U8>"
-                    "<U16 Type=\"UInt16\">60000</U16>"
-                    "<U32 Type=\"UInt32\">4000000000</U32>"
-                    "<U64 Type=\"UInt64\">18000000000000000000</U64>"
-                    "<Flag Type=\"Boolean\">True</Flag>"
-                    "<Switch Type=\"Boolean\">True</Switch>"
-                    "<F Type=\"Float\">0.10000000149</F>"
-                    "<D Type=\"Double\">123.5</D>"
-                    "<S Type=\"String\" Name=\"S\">A&amp;B</S>"
-                    "<Bytes Type=\"Data\">00ab10</Bytes>"
-                    "<SD Type=\"StringData\">2061620d0a00</SD>"
-                    "<Nested Type=\"Serializable\"><Inner><Count Type=\"Int32\">7</Count></Inner></Nested>"
-                    "</AllTypes>",
-              compactText(object));
+            + "<AllTypes>"
+              "<I8 Type=\"Int8\">-8</I8>"
+              "<I16 Type=\"Int16\">-16</I16>"
+              "<I32 Type=\"Int32\">-32</I32>"
+              "<I64 Type=\"Int64\">-6400000000</I64>"
+              "<U8 Type=\"UInt8\">200</U8>"
+              "<U16 Type=\"UInt16\">60000</U16>"
+              "<U32 Type=\"UInt32\">4000000000</U32>"
+              "<U64 Type=\"UInt64\">18000000000000000000</U64>"
+              "<Flag Type=\"Boolean\">True</Flag>"
+              "<Switch Type=\"Boolean\">True</Switch>"
+              "<F Type=\"Float\">0.10000000149</F>"
+              "<D Type=\"Double\">123.5</D>"
+              "<S Type=\"String\" Name=\"S\">A&amp;B</S>"
+              "<Bytes Type=\"Data\">00ab10</Bytes>"
+              "<SD Type=\"StringData\">2061620d0a00</SD>"
+              "<Nested Type=\"Serializable\"><Inner><Count Type=\"Int32\">7</Count></Inner></Nested>"
+              "</AllTypes>",
+        compactText(object));
 }
 
 TEST(XmlSerializable, ReadingBackGivesAnEqualObject)
@@ -141,11 +151,21 @@ TEST(XmlSerializable, FormatsNumbersToTwelveDigitsWithThreeDigitExponents)
         double value;
         const char* text;
     } cases[] = {
-        {0, "0"},           {2.0, "2"},           {0.25, "0.25"},        {123.5, "123.5"},
-        {0.05, "5.e-002"},  {1.5e20, "1.5e+020"}, {1e-10, "1.e-010"},     {-18.0, "-18"},
-        {double(0.1f), "0.10000000149"},          {double(0.3f), "0.300000011921"},
-        {123456789012.0, "123456789012"},         {1234567890123.0, "1.23456789012e+012"},
-        {999999999999.5, "1.e+012"},              {0.1, "0.1"},           {-0.0625, "-6.25e-002"},
+        {0, "0"},
+        {2.0, "2"},
+        {0.25, "0.25"},
+        {123.5, "123.5"},
+        {0.05, "5.e-002"},
+        {1.5e20, "1.5e+020"},
+        {1e-10, "1.e-010"},
+        {-18.0, "-18"},
+        {double(0.1f), "0.10000000149"},
+        {double(0.3f), "0.300000011921"},
+        {123456789012.0, "123456789012"},
+        {1234567890123.0, "1.23456789012e+012"},
+        {999999999999.5, "1.e+012"},
+        {0.1, "0.1"},
+        {-0.0625, "-6.25e-002"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QByteArray(c.text), FormatXmlDouble(c.value)) << c.value;
@@ -229,7 +249,7 @@ TEST(XmlSerializable, ANestedObjectThatWritesNothingLeavesAnEmptyRoot)
         Silent inner;
         const XmlFieldList* GetFieldList() const override
         {
-            static const XmlFieldList fields{{XmlSerializable, QStringLiteral("Inner")}};
+            static const XmlFieldList fields {{XmlSerializable, QStringLiteral("Inner")}};
             return &fields;
         }
         QString GetTypeName() const override { return QStringLiteral("Holder"); }
@@ -237,8 +257,8 @@ TEST(XmlSerializable, ANestedObjectThatWritesNothingLeavesAnEmptyRoot)
     protected:
         std::vector<XmlBinding> Bindings() override { return {{XmlSerializable, u"Inner", &inner}}; }
     } holder;
-    EXPECT_EQ(declaration + "<Holder><Inner Type=\"Serializable\"><Silent />\r\n</Inner></Holder>",
-              compactText(holder));
+    EXPECT_EQ(
+        declaration + "<Holder><Inner Type=\"Serializable\"><Silent />\r\n</Inner></Holder>", compactText(holder));
 
     AllTypes object;
     object.Nested.Count = 3;

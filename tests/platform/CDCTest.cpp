@@ -15,7 +15,13 @@ QImage imageAtDpi(int dpi, QSize size = QSize(200, 100))
 
 TEST(CDCUnits, PointsAndMillimetresFollowTheDevice)
 {
-    struct { int dpi; double points; int pixels; double mm; int mmPixels; } cases[] = {
+    struct {
+        int dpi;
+        double points;
+        int pixels;
+        double mm;
+        int mmPixels;
+    } cases[] = {
         {96, 12, 16, 25.4, 96},
         {300, 12, 50, 10, 118},
         {600, 10, 83, 1, 23},
@@ -128,7 +134,7 @@ TEST(CDCState, RestoreGivesBackWhatWasSaved)
     dc.SetViewportOrg(5, 5);
     dc.IntersectClipRect(QRect(0, 0, 2, 2));
     dc.FillSolidRect(QRect(0, 0, 20, 20), RGB(0, 0, 0));
-    EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(0, 0));   // (5, 5) on the device
+    EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(0, 0)); // (5, 5) on the device
     EXPECT_TRUE(dc.RestoreDC(saved));
     EXPECT_EQ(RGB(1, 2, 3), dc.GetTextColor());
     EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(8, 8));

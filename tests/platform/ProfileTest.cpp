@@ -12,7 +12,7 @@ namespace {
 
 class ProfileTest : public testing::Test {
 protected:
-    void SetUp() override { Profile::setLocations(scratch.file("user"), { scratch.file("etc") }); }
+    void SetUp() override { Profile::setLocations(scratch.file("user"), {scratch.file("etc")}); }
     void TearDown() override { Profile::setLocations({}); }
 
     void writeSystemValue(const QString& key, const QString& value)
@@ -59,7 +59,7 @@ TEST(ProfilePlaces, FollowTheXdgVariablesByDefault)
     const QString home = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
     const QString etc = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_DIRS"));
     EXPECT_EQ(QDir(home).filePath("Velmora2/Velmora2.ini"), Profile::userFile(Profile::Scope::User));
-    EXPECT_EQ(QStringList { QDir(etc).filePath("Velmora2/Machine.ini") }, Profile::systemFiles(Profile::Scope::Machine));
+    EXPECT_EQ(QStringList {QDir(etc).filePath("Velmora2/Machine.ini")}, Profile::systemFiles(Profile::Scope::Machine));
 }
 
 TEST(ProgramFolderTest, IsTheFolderOfTheExecutable)

@@ -9,13 +9,15 @@ TEST(TextConversion, CodePagesBothWays)
         QString text;
         QByteArray bytes;
     } const cases[] = {
-        { CodePage::Windows1255, QStringLiteral("שלום"), QByteArray("\xf9\xec\xe5\xed") },
-        { CodePage::Windows1255, QStringLiteral("א-ת ₪"), QByteArray("\xe0-\xfa \xa4") },
+        {CodePage::Windows1255, QStringLiteral("שלום"), QByteArray("\xf9\xec\xe5\xed")},
+        {CodePage::Windows1255, QStringLiteral("א-ת ₪"), QByteArray("\xe0-\xfa \xa4")},
         // Points stay separate characters: bet, dagesh (not the composed U+FB31).
-        { CodePage::Windows1255, QString::fromUtf16(u"\u05D1\u05BC"), QByteArray("\xe1\xcc") },
-        { CodePage::Windows1252, QStringLiteral("Café €5 — ok"), QByteArray("Caf\xe9 \x80" "5 \x97 ok") },
-        { CodePage::Windows1252, QStringLiteral("plain ASCII 'quote'"), QByteArray("plain ASCII 'quote'") },
-        { CodePage::Windows1252, QString(), QByteArray() },
+        {CodePage::Windows1255, QString::fromUtf16(u"\u05D1\u05BC"), QByteArray("\xe1\xcc")},
+        {CodePage::Windows1252, QStringLiteral("Café €5 — ok"),
+            QByteArray("Caf\xe9 \x80"
+                       "5 \x97 ok")},
+        {CodePage::Windows1252, QStringLiteral("plain ASCII 'quote'"), QByteArray("plain ASCII 'quote'")},
+        {CodePage::Windows1252, QString(), QByteArray()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.bytes, ToCodePage(c.text, c.codePage)) << c.text.toStdString();

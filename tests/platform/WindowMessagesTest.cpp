@@ -33,7 +33,7 @@ protected:
     {
         if (message != answered_)
             return false;
-        received.push_back({ message, wParam, lParam });
+        received.push_back({message, wParam, lParam});
         result = LRESULT(wParam) + lParam;
         return true;
     }

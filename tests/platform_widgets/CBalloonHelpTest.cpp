@@ -30,9 +30,9 @@ TEST(BalloonHelp, ClosesAfterItsTimeoutAndTellsTheWindow)
     anchor.move(300, 300);
     anchor.show();
     Listener listener;
-    QPointer<CBalloonHelp> balloon = CBalloonHelp::LaunchBalloon(
-        QString(), QStringLiteral("Press again to leave"), QPoint(0, 0), IDI_QUESTION,
-        CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unCLOSE_ON_LBUTTON_UP, &anchor, QString(), 50, &listener);
+    QPointer<CBalloonHelp> balloon
+        = CBalloonHelp::LaunchBalloon(QString(), QStringLiteral("Press again to leave"), QPoint(0, 0), IDI_QUESTION,
+            CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unCLOSE_ON_LBUTTON_UP, &anchor, QString(), 50, &listener);
     ASSERT_TRUE(balloon);
     EXPECT_TRUE(balloon->isVisible());
     EXPECT_EQ(QStringLiteral("BalloonHelp Destroyed"), QStringLiteral("BalloonHelp Destroyed"));
@@ -46,15 +46,14 @@ TEST(BalloonHelp, AClickClosesItOnlyWithTheOption)
     anchor.resize(100, 30);
     anchor.move(300, 300);
     anchor.show();
-    QPointer<CBalloonHelp> keeps = CBalloonHelp::LaunchBalloon(QStringLiteral("Title"), QStringLiteral("Text"),
-                                                               QPoint(10, 10), 0, 0, &anchor);
+    QPointer<CBalloonHelp> keeps
+        = CBalloonHelp::LaunchBalloon(QStringLiteral("Title"), QStringLiteral("Text"), QPoint(10, 10), 0, 0, &anchor);
     QTest::mouseClick(keeps, Qt::LeftButton, {}, QPoint(40, 30));
     QCoreApplication::processEvents();
     EXPECT_FALSE(keeps.isNull());
 
     QPointer<CBalloonHelp> closes = CBalloonHelp::LaunchBalloon(QStringLiteral("Title"), QStringLiteral("Text"),
-                                                                QPoint(10, 10), IDI_ERROR,
-                                                                CBalloonHelp::unCLOSE_ON_LBUTTON_UP, &anchor);
+        QPoint(10, 10), IDI_ERROR, CBalloonHelp::unCLOSE_ON_LBUTTON_UP, &anchor);
     QTest::mouseClick(closes, Qt::LeftButton, {}, QPoint(40, 30));
     QTRY_VERIFY_WITH_TIMEOUT(closes.isNull(), 2000);
     keeps->closeBalloon();
@@ -68,7 +67,7 @@ TEST(BalloonHelp, ItsStemPointsAtTheAnchor)
     anchor.show();
     for (unsigned rtl : {0u, unsigned(CBalloonHelp::unRTL_LAYOUT)}) {
         CBalloonHelp* b = CBalloonHelp::LaunchBalloon(QString(), QStringLiteral("Database error"), QPoint(20, 0),
-                                                      IDI_ERROR, rtl | CBalloonHelp::unFIXED_ORIENTATION, &anchor);
+            IDI_ERROR, rtl | CBalloonHelp::unFIXED_ORIENTATION, &anchor);
         const QPoint tip = anchor.mapToGlobal(QPoint(20, 0));
         EXPECT_FALSE(b->pointsUp());
         EXPECT_EQ(tip.y(), b->geometry().bottom() + 1);

@@ -53,7 +53,6 @@ void chooseInNextMenu(const QString& text)
     });
 }
 
-
 } // namespace
 
 TEST(CGridCtrl, RowsAndCellsAreCountedWithTheHeadingRow)
@@ -135,7 +134,7 @@ TEST(CGridCtrl, SelectionAndFocusFollowTheirRowThroughASort)
     grid->SetFocusCell(1, 0);
     grid->SortByHeading(0);
     EXPECT_EQ(2, grid->GetFocusCell().row);
-    EXPECT_EQ(std::vector<int>{2}, grid->GetSelectedRows());
+    EXPECT_EQ(std::vector<int> {2}, grid->GetSelectedRows());
     EXPECT_EQ(QStringLiteral("b"), grid->GetItemText(2, 0));
 }
 
@@ -181,7 +180,7 @@ TEST(CGridCtrl, LayoutStringKeepsOrderWidthsHiddenColumnsAndSort)
     auto copy = makeGrid(3);
     copy->SetMaxSortLevels(2);
     ASSERT_TRUE(copy->SetLayout(QStringLiteral("Layout_v1-3;2;0;1;80;0;-1;2,0,0,1;")));
-    EXPECT_EQ((std::vector<int>{1, 2, 0}), copy->GetColumnOrder());
+    EXPECT_EQ((std::vector<int> {1, 2, 0}), copy->GetColumnOrder());
     EXPECT_EQ(80, copy->GetColumnWidth(0));
     EXPECT_EQ(0, copy->GetColumnWidth(1));
     EXPECT_FALSE(copy->IsColumnWidthExplicit(2));
@@ -204,11 +203,11 @@ TEST(CGridCtrl, LayoutsThatDoNotFitAreIgnoredOrFallBackToTheNaturalOrder)
         int width0;
     };
     const Case cases[] = {
-        {"Layout_v1-4;0;1;2;3;50;50;50;50;;", false, {2, 0, 1}, 90},  // other column count
-        {"Layout_v2-3;0;1;2;50;50;50;;", false, {2, 0, 1}, 90},       // other version
-        {"Layout_v1-3", true, {2, 0, 1}, 90},                         // head alone: nothing else
-        {"Layout_v1-3;0;0;2;50;-1;-1;0,1;", true, {0, 1, 2}, 50},     // repeated position
-        {"Layout_v1-3;0;1;7;50;-1;-1;;", true, {0, 1, 2}, 50},        // position out of range
+        {"Layout_v1-4;0;1;2;3;50;50;50;50;;", false, {2, 0, 1}, 90}, // other column count
+        {"Layout_v2-3;0;1;2;50;50;50;;", false, {2, 0, 1}, 90}, // other version
+        {"Layout_v1-3", true, {2, 0, 1}, 90}, // head alone: nothing else
+        {"Layout_v1-3;0;0;2;50;-1;-1;0,1;", true, {0, 1, 2}, 50}, // repeated position
+        {"Layout_v1-3;0;1;7;50;-1;-1;;", true, {0, 1, 2}, 50}, // position out of range
         {"Layout_v1-3;1;2;0;50;-1;-1;;", true, {2, 0, 1}, 50},
     };
     for (const Case& c : cases) {
@@ -293,7 +292,7 @@ TEST(CGridCtrl, RightClickOpensTheChooserOnlyOnTheHeadingAndOnlyWhenTheParentLet
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
     QApplication::processEvents();
     EXPECT_EQ(1, menus) << "a data row opens no chooser";
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 1}, {0, 1}, {1, 0}}), offered);
+    EXPECT_EQ((std::vector<std::pair<int, int>> {{0, 1}, {0, 1}, {1, 0}}), offered);
 
     grid->m_bColumnChooser = false;
     closeMenuIfAny();
@@ -318,13 +317,15 @@ TEST(CGridCtrl, ListsLookTheSameInBothDirections)
     for (bool rightToLeft : {false, true}) {
         auto grid = makeGrid(0);
         for (const char* heading : {"Id", "Name", "Amount", "Paid"})
-            grid->InsertColumn(rightToLeft ? QString::fromUtf8(heading) + QStringLiteral(" ·") : QString::fromUtf8(heading));
+            grid->InsertColumn(
+                rightToLeft ? QString::fromUtf8(heading) + QStringLiteral(" ·") : QString::fromUtf8(heading));
         grid->SetRightToLeft(rightToLeft);
         grid->SetColumnType(0, GRID_TYPE_INTEGER);
         grid->SetMaxSortLevels(2);
         for (int i = 1; i <= 12; ++i) {
             const int row = grid->InsertRow(QString::number(i * 7 % 13));
-            grid->SetItemText(row, 1, rightToLeft ? QStringLiteral("משפחת לוי %1").arg(i) : QStringLiteral("Levi family %1").arg(i));
+            grid->SetItemText(
+                row, 1, rightToLeft ? QStringLiteral("משפחת לוי %1").arg(i) : QStringLiteral("Levi family %1").arg(i));
             grid->SetItemText(row, 2, QString::asprintf("%.2f", i * 12.5 - 40));
             grid->SetItemFormat(row, 2, Qt::AlignRight);
             if (i * 12.5 - 40 < 0)

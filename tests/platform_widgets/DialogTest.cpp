@@ -18,8 +18,7 @@ namespace {
 // A small form built in code: an edit, a check box, OK, Cancel and one more button.
 class SampleDialog : public Dialog {
 public:
-    explicit SampleDialog(bool rightToLeft = false)
-        : Dialog(500, rightToLeft)
+    explicit SampleDialog(bool rightToLeft = false) : Dialog(500, rightToLeft)
     {
         body()->resize(300, 200);
         add(new QLineEdit(body()), 1001);
@@ -117,8 +116,7 @@ TEST(DialogControls, RightToLeftPlacesFromTheRightEdge)
 // an edit and a spin box at fixed points.
 class PlacedFormDialog : public Dialog {
 public:
-    explicit PlacedFormDialog(bool rightToLeft)
-        : Dialog(501, rightToLeft)
+    explicit PlacedFormDialog(bool rightToLeft) : Dialog(501, rightToLeft)
     {
         body()->resize(300, 200);
         auto* label = new QLabel(QStringLiteral("Label"), body());
@@ -172,13 +170,13 @@ TEST(DialogControls, AControlPlacedBeforeSetUpIsNotTurnedTwice)
 struct KeyCase {
     const char* name;
     Qt::Key key;
-    int focusId;        // 0: the dialog's first edit keeps the focus
-    bool defaultApply;  // Apply is the default button
-    int expectedEnd;    // 0: the dialog stays open
+    int focusId; // 0: the dialog's first edit keeps the focus
+    bool defaultApply; // Apply is the default button
+    int expectedEnd; // 0: the dialog stays open
     int expectedApplied;
 };
 
-class DialogKeys : public ::testing::TestWithParam<KeyCase> {};
+class DialogKeys : public ::testing::TestWithParam<KeyCase> { };
 
 TEST_P(DialogKeys, EnterAndEscFollowTheDialogRules)
 {
@@ -196,14 +194,14 @@ TEST_P(DialogKeys, EnterAndEscFollowTheDialogRules)
     EXPECT_EQ(c.expectedApplied, dlg.applied) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogKeys, ::testing::Values(
-    KeyCase{"Esc cancels", Qt::Key_Escape, 0, false, IDCANCEL, 0},
-    KeyCase{"Enter in an edit is OK", Qt::Key_Return, 0, false, IDOK, 0},
-    KeyCase{"keypad Enter is OK too", Qt::Key_Enter, 0, false, IDOK, 0},
-    KeyCase{"Enter goes to the default button", Qt::Key_Return, 0, true, 0, 1},
-    KeyCase{"Enter on a focused button presses it", Qt::Key_Return, 1010, false, 0, 1},
-    KeyCase{"Enter on the focused Cancel cancels", Qt::Key_Return, IDCANCEL, false, IDCANCEL, 0},
-    KeyCase{"Enter in a multi-line edit is a new line", Qt::Key_Return, 1003, false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, DialogKeys,
+    ::testing::Values(KeyCase {"Esc cancels", Qt::Key_Escape, 0, false, IDCANCEL, 0},
+        KeyCase {"Enter in an edit is OK", Qt::Key_Return, 0, false, IDOK, 0},
+        KeyCase {"keypad Enter is OK too", Qt::Key_Enter, 0, false, IDOK, 0},
+        KeyCase {"Enter goes to the default button", Qt::Key_Return, 0, true, 0, 1},
+        KeyCase {"Enter on a focused button presses it", Qt::Key_Return, 1010, false, 0, 1},
+        KeyCase {"Enter on the focused Cancel cancels", Qt::Key_Return, IDCANCEL, false, IDCANCEL, 0},
+        KeyCase {"Enter in a multi-line edit is a new line", Qt::Key_Return, 1003, false, 0, 0}));
 
 TEST(DialogModal, PreAnswersAreTakenInOrderWithTheirText)
 {
@@ -295,11 +293,14 @@ TEST(DialogMessages, PostedMessagesArriveThroughTheEventLoop)
     SampleDialog dlg;
     const UINT message = RegisterWindowMessage(QStringLiteral("DialogTest Posted"));
     QList<WPARAM> seen;
-    dlg.onMessage(message, [&](WPARAM w, LPARAM) -> LRESULT { seen << w; return 0; });
+    dlg.onMessage(message, [&](WPARAM w, LPARAM) -> LRESULT {
+        seen << w;
+        return 0;
+    });
     EXPECT_TRUE(dlg.PostMessage(message, 5));
     EXPECT_TRUE(::PostMessage(&dlg, message, 6));
     EXPECT_TRUE(seen.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(seen, (QList<WPARAM>{5, 6}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(seen, (QList<WPARAM> {5, 6}), 2000);
 }
 
 } // namespace

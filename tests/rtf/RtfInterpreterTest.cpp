@@ -25,65 +25,61 @@ struct VisualCase {
     QString visuals;
 };
 
-class RtfInterpreterCases : public testing::TestWithParam<VisualCase> {};
+class RtfInterpreterCases : public testing::TestWithParam<VisualCase> { };
 
-TEST_P(RtfInterpreterCases, GivesVisuals)
-{
-    EXPECT_EQ(visualsOf(GetParam().rtf), GetParam().visuals);
-}
+TEST_P(RtfInterpreterCases, GivesVisuals) { EXPECT_EQ(visualsOf(GetParam().rtf), GetParam().visuals); }
 
 const VisualCase kCases[] = {
-    { "FontsColoursAndRuns",
-      R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil\fcharset0 Calibri;}}{\colortbl ;\red255\green0\blue0;}\viewkind4\pard\f0\fs22 Hi \cf1 there\cf0\par})",
-      R"("Hi "(fs22) "there"(fs22 fg=ff0000) <par>)" },
-    { "NoFontTableMeansNoDefaultFont", R"({\rtf1\b Bold})", "" },
-    { "HeaderWordsBeforeFirstTextAreIgnored", R"({\rtf1{\fonttbl{\f0 Arial;}}\b Bold})", R"("Bold")" },
-    { "GroupFormattingEndsWithGroup", kHeader + R"({\b x}y})", R"("x"(b) "y")" },
-    { "UndefinedFontSkipsRestOfItsGroup", kHeader + R"(a{\f9 b}c\f9 d})", R"("ac")" },
-    { "DuplicateFontSkipsWholeDocument",
-      R"({\rtf1{\fonttbl{\f0 Arial;}{\f0 Times;}}{\colortbl ;}\pard x})", "" },
-    { "ShapePictureWinsOverAlternative",
-      kHeader + R"({\*\shppict{\pict\pngblip\picw10\pich20 89}}{\nonshppict{\pict\wmetafile8\picw10\pich20 01}}})",
-      "[img 10x20]" },
-    { "AlternativePictureAlone", kHeader + R"({\nonshppict{\pict\wmetafile8\picw10\pich20 01}}})", "[img 10x20]" },
-    { "PictureGoalSizesOnly", kHeader + R"({\pict\pngblip\picwgoal2880\pichgoal1440 89}})", "[img 2880x1440]" },
-    { "PictureWithoutSizeIsNotAdded", kHeader + R"(a{\pict\pngblip 89}b})", R"("a")" },
-    { "ParagraphNumberGroup", kHeader + R"({\pntext\f1 \'b7\tab}Item\par})",
-      R"([pn] "·"(font=Symbol) [tab] [/pn] "Item" <par>)" },
-    { "IgnoredDestinations",
-      kHeader + R"({\*\pn\pnlvlblt{\pntxtb x}}{\*\listtable{\list y}}{\stylesheet{\s0 Normal;}}{\header h}{\footer f}z})",
-      R"("z")" },
-    { "BoldSizesAndFontErrorsKeepTheGroupsBefore", kHeader + R"(a{\fs0 b}{\fs70000 c}{\cf9 d}e})", R"("ae")" },
-    { "SpecialCharacterWords",
-      kHeader + R"(\tab\~\emdash\endash\emspace\enspace\qmspace\bullet\lquote\rquote\ldblquote\rdblquote\-\_})",
-      "[tab] [nbsp] [emdash] [endash] [emspace] [enspace] [qmspace] [bullet] [lquote] [rquote] "
-      "[ldblquote] [rdblquote] [opthyphen] [nbhyphen]" },
-    { "Breaks", kHeader + R"(a\line b\page c\sect d\par})", R"("a" <line> "b" <page> "c" <sect> "d" <par>)" },
-    { "CharacterFlagsOnAndOff", kHeader + R"(\b\i\ul\strike a\b0\i0\ulnone\strike0 b\v c})",
-      R"("a"(b i u s) "b" "c"(v))" },
-    { "RaisedAndLoweredText", kHeader + R"(\super a\nosupersub b\up4 c\dn0 d\up0 e\dn f\sub g})",
-      R"("a"(up=1) "b" "c"(up=4) "d"(up=-6) "e"(up=6) "f"(up=1) "g")" },
-    { "ColoursAndAlignment", kHeader + R"(\qc\cf1\highlight2 a\cb0\qr b\qj\chcbpat1 c})",
-      R"("a"(fg=ff0000 bg=ffff00 qc) "b"(fg=ff0000 bg=000000 qr) "c"(fg=ff0000 bg=ff0000 qj))" },
-    { "PlainKeepsAlignmentAndResets", kHeader + R"(\qc\b\fs30 a\plain b})", R"("a"(fs30 b qc) "b"(qc))" },
-    { "RightToLeftParagraphRestoredByPard", kHeader + R"(\rtlpar a\par\pard b\ltrpar\pard c})",
-      R"("a"(rtl) <par> "b"(rtl) "c")" },
-    { "RightToLeftDocument", R"({\rtf1\deff0{\fonttbl{\f0 Arial;}}{\colortbl ;}\rtldoc\b a\plain b\ltrpar\pard c})",
-      R"("a"(b rtl) "b"(rtl) "c")" },
-    { "TextBeforeRtfTag", R"({x\rtf1})", "" },
-    { "TagBeforeRtfTag", R"({\ansi\rtf1 x})", "" },
-    { "GroupBeforeRtfTag", R"({{\b x}\rtf1 y})", "" },
-    { "NestedRtfGroupIsRead", R"({{\rtf1{\fonttbl{\f0 A;}}x}})", R"("x")" },
-    { "ColourTableWithText", R"({\rtf1{\fonttbl{\f0 A;}}{\colortbl ;red;}x})", "" },
-    { "InvalidGeneratorSkipsRestOfGroup",
-      R"({\rtf1{\fonttbl{\f0 A;}}{\*\generator}x})", "" },
-    { "FontsWithoutOwnGroups", R"({\rtf1\deff0{\fonttbl\f0\fswiss Arial;\f1\froman Times;}{\colortbl ;}\f1 x})",
-      R"("x"(font=Times))" },
-    { "UnicodeAlternativeOfUserText", kHeader + R"({\upr{a}{\*\ud{b}}}{\upr{a}{c}}})", R"("bc")" },
-    { "MergesAcrossEscapesAndGroups", kHeader + R"(He{l}\u108?\b0 o})", R"("Hello")" },
+    {"FontsColoursAndRuns",
+        R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil\fcharset0 Calibri;}}{\colortbl ;\red255\green0\blue0;}\viewkind4\pard\f0\fs22 Hi \cf1 there\cf0\par})",
+        R"("Hi "(fs22) "there"(fs22 fg=ff0000) <par>)"},
+    {"NoFontTableMeansNoDefaultFont", R"({\rtf1\b Bold})", ""},
+    {"HeaderWordsBeforeFirstTextAreIgnored", R"({\rtf1{\fonttbl{\f0 Arial;}}\b Bold})", R"("Bold")"},
+    {"GroupFormattingEndsWithGroup", kHeader + R"({\b x}y})", R"("x"(b) "y")"},
+    {"UndefinedFontSkipsRestOfItsGroup", kHeader + R"(a{\f9 b}c\f9 d})", R"("ac")"},
+    {"DuplicateFontSkipsWholeDocument", R"({\rtf1{\fonttbl{\f0 Arial;}{\f0 Times;}}{\colortbl ;}\pard x})", ""},
+    {"ShapePictureWinsOverAlternative",
+        kHeader + R"({\*\shppict{\pict\pngblip\picw10\pich20 89}}{\nonshppict{\pict\wmetafile8\picw10\pich20 01}}})",
+        "[img 10x20]"},
+    {"AlternativePictureAlone", kHeader + R"({\nonshppict{\pict\wmetafile8\picw10\pich20 01}}})", "[img 10x20]"},
+    {"PictureGoalSizesOnly", kHeader + R"({\pict\pngblip\picwgoal2880\pichgoal1440 89}})", "[img 2880x1440]"},
+    {"PictureWithoutSizeIsNotAdded", kHeader + R"(a{\pict\pngblip 89}b})", R"("a")"},
+    {"ParagraphNumberGroup", kHeader + R"({\pntext\f1 \'b7\tab}Item\par})",
+        R"([pn] "·"(font=Symbol) [tab] [/pn] "Item" <par>)"},
+    {"IgnoredDestinations",
+        kHeader
+            + R"({\*\pn\pnlvlblt{\pntxtb x}}{\*\listtable{\list y}}{\stylesheet{\s0 Normal;}}{\header h}{\footer f}z})",
+        R"("z")"},
+    {"BoldSizesAndFontErrorsKeepTheGroupsBefore", kHeader + R"(a{\fs0 b}{\fs70000 c}{\cf9 d}e})", R"("ae")"},
+    {"SpecialCharacterWords",
+        kHeader + R"(\tab\~\emdash\endash\emspace\enspace\qmspace\bullet\lquote\rquote\ldblquote\rdblquote\-\_})",
+        "[tab] [nbsp] [emdash] [endash] [emspace] [enspace] [qmspace] [bullet] [lquote] [rquote] "
+        "[ldblquote] [rdblquote] [opthyphen] [nbhyphen]"},
+    {"Breaks", kHeader + R"(a\line b\page c\sect d\par})", R"("a" <line> "b" <page> "c" <sect> "d" <par>)"},
+    {"CharacterFlagsOnAndOff", kHeader + R"(\b\i\ul\strike a\b0\i0\ulnone\strike0 b\v c})",
+        R"("a"(b i u s) "b" "c"(v))"},
+    {"RaisedAndLoweredText", kHeader + R"(\super a\nosupersub b\up4 c\dn0 d\up0 e\dn f\sub g})",
+        R"("a"(up=1) "b" "c"(up=4) "d"(up=-6) "e"(up=6) "f"(up=1) "g")"},
+    {"ColoursAndAlignment", kHeader + R"(\qc\cf1\highlight2 a\cb0\qr b\qj\chcbpat1 c})",
+        R"("a"(fg=ff0000 bg=ffff00 qc) "b"(fg=ff0000 bg=000000 qr) "c"(fg=ff0000 bg=ff0000 qj))"},
+    {"PlainKeepsAlignmentAndResets", kHeader + R"(\qc\b\fs30 a\plain b})", R"("a"(fs30 b qc) "b"(qc))"},
+    {"RightToLeftParagraphRestoredByPard", kHeader + R"(\rtlpar a\par\pard b\ltrpar\pard c})",
+        R"("a"(rtl) <par> "b"(rtl) "c")"},
+    {"RightToLeftDocument", R"({\rtf1\deff0{\fonttbl{\f0 Arial;}}{\colortbl ;}\rtldoc\b a\plain b\ltrpar\pard c})",
+        R"("a"(b rtl) "b"(rtl) "c")"},
+    {"TextBeforeRtfTag", R"({x\rtf1})", ""},
+    {"TagBeforeRtfTag", R"({\ansi\rtf1 x})", ""},
+    {"GroupBeforeRtfTag", R"({{\b x}\rtf1 y})", ""},
+    {"NestedRtfGroupIsRead", R"({{\rtf1{\fonttbl{\f0 A;}}x}})", R"("x")"},
+    {"ColourTableWithText", R"({\rtf1{\fonttbl{\f0 A;}}{\colortbl ;red;}x})", ""},
+    {"InvalidGeneratorSkipsRestOfGroup", R"({\rtf1{\fonttbl{\f0 A;}}{\*\generator}x})", ""},
+    {"FontsWithoutOwnGroups", R"({\rtf1\deff0{\fonttbl\f0\fswiss Arial;\f1\froman Times;}{\colortbl ;}\f1 x})",
+        R"("x"(font=Times))"},
+    {"UnicodeAlternativeOfUserText", kHeader + R"({\upr{a}{\*\ud{b}}}{\upr{a}{c}}})", R"("bc")"},
+    {"MergesAcrossEscapesAndGroups", kHeader + R"(He{l}\u108?\b0 o})", R"("Hello")"},
 };
 INSTANTIATE_TEST_SUITE_P(Documents, RtfInterpreterCases, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RtfInterpreter, ReadsFontAndColourTables)
 {
@@ -102,12 +98,13 @@ TEST(RtfInterpreter, ReadsFontAndColourTables)
     ASSERT_EQ(colors.size(), 2u);
     EXPECT_EQ(colors[0], RtfColor::Black);
     EXPECT_EQ(colors[0].value(), 0);
-    EXPECT_EQ(colors[1], (RtfColor { 255, 0, 0 }));
+    EXPECT_EQ(colors[1], (RtfColor {255, 0, 0}));
 }
 
 TEST(RtfInterpreter, InformationIsReadOnlyInTheBody)
 {
-    const QString info = R"({\info{\title Letter}{\author Dana}{\creatim\yr2024\mo3\dy5\hr9\min30}{\revtim}\nofpages3})";
+    const QString info
+        = R"({\info{\title Letter}{\author Dana}{\creatim\yr2024\mo3\dy5\hr9\min30}{\revtim}\nofpages3})";
     auto inHeader = rtftest::interpret(R"({\rtf1{\fonttbl{\f0 A;}}{\colortbl ;})" + info + "x}");
     EXPECT_EQ(inHeader.document->documentInfo.title, "");
 
@@ -115,8 +112,8 @@ TEST(RtfInterpreter, InformationIsReadOnlyInTheBody)
     const RtfDocumentInfo& read = inBody.document->documentInfo;
     EXPECT_EQ(read.title, "Letter");
     EXPECT_EQ(read.author, "Dana");
-    EXPECT_EQ(read.creationTime, (RtfTimestamp { 2024, 3, 5, 9, 30, 0 }));
-    EXPECT_EQ(read.revisionTime, (RtfTimestamp { 1970, 1, 1, 0, 0, 0 }));
+    EXPECT_EQ(read.creationTime, (RtfTimestamp {2024, 3, 5, 9, 30, 0}));
+    EXPECT_EQ(read.revisionTime, (RtfTimestamp {1970, 1, 1, 0, 0, 0}));
     EXPECT_EQ(read.pageCount, 3);
 }
 
@@ -184,9 +181,8 @@ TEST(RtfInterpretedDocument, MisuseRaisesItsTexts)
     EXPECT_EQ(raised([&] { document.GetCurrentTextFormat(); }), "Invalid default font!");
     EXPECT_EQ(raised([&] { document.PopTextFormat(); }), "Invalid text context state!");
     EXPECT_EQ(raised([&] { RtfFont("f0", RtfFontKind::Nil, RtfFontPitch::Default, -1, 0, "A"); }),
-              "invalid argument: [charSet]");
-    EXPECT_EQ(raised([&] { RtfTextFormat(nullptr, RtfTextDirection::LeftToRight); }),
-              "argument [font] is NULL!");
+        "invalid argument: [charSet]");
+    EXPECT_EQ(raised([&] { RtfTextFormat(nullptr, RtfTextDirection::LeftToRight); }), "argument [font] is NULL!");
     EXPECT_EQ(raised([&] { document.fonts.Add(nullptr); }), "argument [item] is NULL!");
 }
 
@@ -199,7 +195,7 @@ TEST(RtfTextFormat, DeriveNormal)
 
     format.bold = true;
     format.fontSize = 30;
-    format.backgroundColor = RtfColor { 1, 2, 3 };
+    format.backgroundColor = RtfColor {1, 2, 3};
     const RtfTextFormat normal = format.DeriveNormal();
     EXPECT_EQ(normal.font, &font);
     EXPECT_EQ(normal.alignment, RtfTextAlignment::Center);
@@ -216,15 +212,18 @@ TEST(RtfInterpreter, SupportedDocuments)
         QString rtf;
         bool supported;
     } cases[] = {
-        { R"({\rtf1 x})", true },  { R"({\rtf2 x})", false }, { R"({\rtf x})", false },
-        { R"({\ansi x})", false }, { "{}", false },           { R"({{\rtf1}})", false },
-        { R"({x\rtf1})", false },
+        {R"({\rtf1 x})", true},
+        {R"({\rtf2 x})", false},
+        {R"({\rtf x})", false},
+        {R"({\ansi x})", false},
+        {"{}", false},
+        {R"({{\rtf1}})", false},
+        {R"({x\rtf1})", false},
     };
     for (const auto& c : cases) {
         RtfInterpreter interpreter;
         interpreter.ParseRtf(c.rtf);
-        EXPECT_EQ(RtfInterpreter::IsSupportedDocument(interpreter.GetRootGroup()), c.supported)
-            << c.rtf.toStdString();
+        EXPECT_EQ(RtfInterpreter::IsSupportedDocument(interpreter.GetRootGroup()), c.supported) << c.rtf.toStdString();
     }
     EXPECT_FALSE(RtfInterpreter::IsSupportedDocument(nullptr));
 }
@@ -232,8 +231,12 @@ TEST(RtfInterpreter, SupportedDocuments)
 TEST(RtfInterpreter, PictureFailingAnyCheckIsDroppedWithTheRestOfItsGroup)
 {
     const char* pictures[] = {
-        R"(\picw0\pich1)",  R"(\picw1\pich0)",          R"(\picw1\pich1\picwgoal-1)",
-        R"(\picw1\pich1\pichgoal-1)", R"(\picw1\pich1\picscalex0)", R"(\picw1\pich1\picscaley0)",
+        R"(\picw0\pich1)",
+        R"(\picw1\pich0)",
+        R"(\picw1\pich1\picwgoal-1)",
+        R"(\picw1\pich1\pichgoal-1)",
+        R"(\picw1\pich1\picscalex0)",
+        R"(\picw1\pich1\picscaley0)",
     };
     for (const char* sizes : pictures) {
         EXPECT_EQ(visualsOf(kHeader + "a{{\\pict\\pngblip" + sizes + " 00}b}c}"), R"("a" "c")") << sizes;

@@ -52,7 +52,7 @@ static QString formatFields(const RtfTextFormat& format, const RtfInterpretedDoc
         fields << "fg=" + hex(format.foregroundColor);
     if (!(format.backgroundColor == RtfColor::White))
         fields << "bg=" + hex(format.backgroundColor);
-    static const char* alignments[] = { "", "qc", "qr", "qj" };
+    static const char* alignments[] = {"", "qc", "qr", "qj"};
     if (format.alignment != RtfTextAlignment::Left)
         fields << alignments[int(format.alignment)];
     if (format.direction == RtfTextDirection::RightToLeft)
@@ -64,11 +64,10 @@ static QString formatFields(const RtfTextFormat& format, const RtfInterpretedDoc
 
 QString dumpVisuals(const RtfInterpretedDocument& document)
 {
-    static const char* breaks[] = { "<line>", "<page>", "<par>", "<sect>" };
-    static const char* specials[] = { "[tab]", "[pn]", "[/pn]", "[nbsp]", "[emdash]", "[endash]",
-                                      "[emspace]", "[enspace]", "[qmspace]", "[bullet]", "[lquote]",
-                                      "[rquote]", "[ldblquote]", "[rdblquote]", "[opthyphen]",
-                                      "[nbhyphen]" };
+    static const char* breaks[] = {"<line>", "<page>", "<par>", "<sect>"};
+    static const char* specials[]
+        = {"[tab]", "[pn]", "[/pn]", "[nbsp]", "[emdash]", "[endash]", "[emspace]", "[enspace]", "[qmspace]",
+            "[bullet]", "[lquote]", "[rquote]", "[ldblquote]", "[rdblquote]", "[opthyphen]", "[nbhyphen]"};
     QStringList parts;
     for (const auto& visual : document.visuals) {
         switch (visual->GetKind()) {

@@ -43,13 +43,14 @@ TEST(RtfTextDocumentBuilderTest, PictureSizesComeFromGoalAndScaleWithoutOverflow
         double width;
         double height;
     } const cases[] = {
-        { R"(\picwgoal60\pichgoal45)", 4, 3 },
-        { R"(\picwgoal60\pichgoal45\picscalex200\picscaley50)", 8, 1.5 },
+        {R"(\picwgoal60\pichgoal45)", 4, 3},
+        {R"(\picwgoal60\pichgoal45\picscalex200\picscaley50)", 8, 1.5},
         // Goal times scale passes the int range; the size must stay positive.
-        { R"(\picwgoal30000000\pichgoal30000000\picscalex100\picscaley100)", 2000000, 2000000 },
+        {R"(\picwgoal30000000\pichgoal30000000\picscalex100\picscaley100)", 2000000, 2000000},
     };
     for (const Case& c : cases) {
-        const QString rtf = QStringLiteral(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\viewkind4\pard\f0 {\pict\pngblip\picw4\pich3%1 %2}\par})")
+        const QString rtf = QStringLiteral(
+            R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\viewkind4\pard\f0 {\pict\pngblip\picw4\pich3%1 %2}\par})")
                                 .arg(QLatin1String(c.size), pngHex());
         QTextDocument document;
         ASSERT_TRUE(RtfTextDocumentBuilder::Load(&document, rtf)) << c.size;

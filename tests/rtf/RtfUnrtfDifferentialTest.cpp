@@ -36,10 +36,11 @@ struct StyledChar {
 QString describe(const std::vector<StyledChar>& chars)
 {
     QString text;
-    StyledChar last { QChar() };
+    StyledChar last {QChar()};
     for (const StyledChar& c : chars) {
         const QString flags = QString(c.bold ? "b" : "") + (c.italic ? "i" : "") + (c.underline ? "u" : "") + c.color;
-        const QString lastFlags = QString(last.bold ? "b" : "") + (last.italic ? "i" : "") + (last.underline ? "u" : "") + last.color;
+        const QString lastFlags
+            = QString(last.bold ? "b" : "") + (last.italic ? "i" : "") + (last.underline ? "u" : "") + last.color;
         if (flags != lastFlags)
             text += "[" + flags + "]";
         text += c.c;
@@ -78,17 +79,17 @@ std::vector<StyledChar> ourReading(const QString& rtf)
         } else if (visual->GetKind() == RtfVisualKind::Break) {
             const auto kind = static_cast<const RtfVisualBreak&>(*visual).breakKind;
             if (kind == RtfBreakKind::Paragraph || kind == RtfBreakKind::Line)
-                chars.push_back({ QChar(0x00B6) });
+                chars.push_back({QChar(0x00B6)});
         } else if (visual->GetKind() == RtfVisualKind::Text && !inNumber) {
             const auto& text = static_cast<const RtfVisualText&>(*visual);
             const RtfTextFormat& f = *text.format;
             const QString color = f.foregroundColor.value() == 0
                 ? QString()
-                : QString::asprintf("#%02x%02x%02x", f.foregroundColor.red, f.foregroundColor.green,
-                                    f.foregroundColor.blue);
+                : QString::asprintf(
+                    "#%02x%02x%02x", f.foregroundColor.red, f.foregroundColor.green, f.foregroundColor.blue);
             for (QChar c : text.text) {
                 if (!skipped(c) && !f.hidden)
-                    chars.push_back({ c, f.bold, f.italic, f.underline, color });
+                    chars.push_back({c, f.bold, f.italic, f.underline, color});
             }
         }
     }
@@ -101,10 +102,8 @@ std::vector<StyledChar> unrtfReading(const QString& html)
 {
     static const QRegularExpression token(R"re(<(/?)([a-zA-Z]+)([^>]*)>|&#(\d+);|&([a-z]+);|([^<&]))re");
     static const QRegularExpression colorAttribute(R"re(color="(#[0-9a-fA-F]{6})")re");
-    const QHash<QString, QChar> entities { { "amp", u'&' }, { "lt", u'<' }, { "gt", u'>' },
-                                           { "quot", u'"' }, { "nbsp", QChar(0xA0) },
-                                           { "bull", QChar(0x2022) }, { "mdash", QChar(0x2014) },
-                                           { "ndash", QChar(0x2013) } };
+    const QHash<QString, QChar> entities {{"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'},
+        {"nbsp", QChar(0xA0)}, {"bull", QChar(0x2022)}, {"mdash", QChar(0x2014)}, {"ndash", QChar(0x2013)}};
     const qsizetype bodyStart = html.indexOf("<body>");
     QString body = html.mid(bodyStart < 0 ? 0 : bodyStart + 6);
     static const QRegularExpression comment("<!--.*?-->", QRegularExpression::DotMatchesEverythingOption);
@@ -116,7 +115,7 @@ std::vector<StyledChar> unrtfReading(const QString& html)
         if (skipped(c))
             return;
         const QString color = colors.isEmpty() || colors.last() == "#000000" ? QString() : colors.last();
-        chars.push_back({ c, bold > 0, italic > 0, underline > 0, color });
+        chars.push_back({c, bold > 0, italic > 0, underline > 0, color});
     };
     for (auto it = token.globalMatch(body); it.hasNext();) {
         const auto m = it.next();
@@ -130,7 +129,7 @@ std::vector<StyledChar> unrtfReading(const QString& html)
             else if (name == "u")
                 underline += step;
             else if (name == "br")
-                chars.push_back({ QChar(0x00B6) });
+                chars.push_back({QChar(0x00B6)});
             else if (name == "font") {
                 if (step > 0) {
                     const auto color = colorAttribute.match(m.captured(3));
@@ -190,7 +189,7 @@ protected:
         file.close();
         QProcess process;
         process.setWorkingDirectory(scratch.path());
-        process.start(unrtf_, { "--html", "--nopict", path });
+        process.start(unrtf_, {"--html", "--nopict", path});
         ASSERT_TRUE(process.waitForFinished(30000));
         const QString html = QString::fromUtf8(process.readAllStandardOutput());
 
@@ -215,12 +214,9 @@ TEST_P(RtfUnrtfDifferential, SameTextAndFormattingAsUnrtf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RtfUnrtfDifferential,
-                         testing::Values(Fixture { "richedit-hebrew.rtf", true },
-                                         Fixture { "richedit-picture.rtf", true },
-                                         Fixture { "word-styles.rtf", false }),
-                         [](const auto& info) {
-                             return QString(info.param.file).section('.', 0, 0).remove('-').toStdString();
-                         });
+    testing::Values(Fixture {"richedit-hebrew.rtf", true}, Fixture {"richedit-picture.rtf", true},
+        Fixture {"word-styles.rtf", false}),
+    [](const auto& info) { return QString(info.param.file).section('.', 0, 0).remove('-').toStdString(); });
 
 // A document with what the rich-text box edits, written by our writer.
 QTextDocument* writerSample(QObject* parent)

@@ -26,16 +26,20 @@ const QByteArray declaration = XmlHeader::DefaultDeclaration;
 
 QByteArray labelItem(int index, int id, const char* customText)
 {
-    return "<Item Index=\"" + QByteArray::number(index) + "\"><Item Type=\"Serializable\"><IntKey_XmlSerializable_Map>"
-           "<Key Type=\"Int32\">" + QByteArray::number(id) + "</Key><Object Type=\"Serializable\"><ReceiptLabelSettings>"
-           "<IsHidden Type=\"Boolean\">False</IsHidden>" + QByteArray(customText) +
-           "<LabelWidth Type=\"Float\">5</LabelWidth><LabelHeight Type=\"Float\">2</LabelHeight>"
-           "<LabelLeft Type=\"Float\">1</LabelLeft><LabelTop Type=\"Float\">1</LabelTop>"
-           "<FontFamily Type=\"String\" Name=\"FontFamily\">Tahoma</FontFamily><FontSize Type=\"Float\">6</FontSize>"
-           "<FontColor Type=\"UInt32\">0</FontColor><FontBold Type=\"Boolean\">False</FontBold>"
-           "<FontUnderline Type=\"Boolean\">False</FontUnderline><FontItalic Type=\"Boolean\">False</FontItalic>"
-           "<TextAlign Type=\"Int32\">0</TextAlign></ReceiptLabelSettings></Object></IntKey_XmlSerializable_Map>"
-           "</Item></Item>";
+    return "<Item Index=\"" + QByteArray::number(index)
+        + "\"><Item Type=\"Serializable\"><IntKey_XmlSerializable_Map>"
+          "<Key Type=\"Int32\">"
+        + QByteArray::number(id)
+        + "</Key><Object Type=\"Serializable\"><ReceiptLabelSettings>"
+          "<IsHidden Type=\"Boolean\">False</IsHidden>"
+        + QByteArray(customText)
+        + "<LabelWidth Type=\"Float\">5</LabelWidth><LabelHeight Type=\"Float\">2</LabelHeight>"
+          "<LabelLeft Type=\"Float\">1</LabelLeft><LabelTop Type=\"Float\">1</LabelTop>"
+          "<FontFamily Type=\"String\" Name=\"FontFamily\">Tahoma</FontFamily><FontSize Type=\"Float\">6</FontSize>"
+          "<FontColor Type=\"UInt32\">0</FontColor><FontBold Type=\"Boolean\">False</FontBold>"
+          "<FontUnderline Type=\"Boolean\">False</FontUnderline><FontItalic Type=\"Boolean\">False</FontItalic>"
+          "<TextAlign Type=\"Int32\">0</TextAlign></ReceiptLabelSettings></Object></IntKey_XmlSerializable_Map>"
+          "</Item></Item>";
 }
 
 } // namespace
@@ -44,7 +48,8 @@ TEST(DesignedReceiptSettings, ALayoutWithoutLabelsHasCollectionSizeZero)
 {
     DesignedReceiptSettings layout;
     const QByteArray text = compactText(layout);
-    EXPECT_TRUE(text.contains("<LabelSettings Type=\"Serializable\"><ReceiptLabelList CollectionSize=\"0\" />\r\n</LabelSettings>"))
+    EXPECT_TRUE(text.contains(
+        "<LabelSettings Type=\"Serializable\"><ReceiptLabelList CollectionSize=\"0\" />\r\n</LabelSettings>"))
         << text.constData();
     EXPECT_TRUE(text.contains("<ReceiptTop Type=\"Float\">0.34999999404</ReceiptTop>"));
 
@@ -60,8 +65,10 @@ TEST(DesignedReceiptSettings, LabelsLookedUpAreSavedInIdOrder)
     layout.LabelSettings[1003].CustomText = QStringLiteral("Thank you");
     layout.LabelSettings[1];
     const QByteArray text = compactText(layout);
-    const QByteArray labels = "<ReceiptLabelList CollectionSize=\"2\">" + labelItem(0, 1, "<CustomText Type=\"String\" Name=\"CustomText\" />\r\n")
-        + labelItem(1, 1003, "<CustomText Type=\"String\" Name=\"CustomText\">Thank you</CustomText>") + "</ReceiptLabelList>";
+    const QByteArray labels = "<ReceiptLabelList CollectionSize=\"2\">"
+        + labelItem(0, 1, "<CustomText Type=\"String\" Name=\"CustomText\" />\r\n")
+        + labelItem(1, 1003, "<CustomText Type=\"String\" Name=\"CustomText\">Thank you</CustomText>")
+        + "</ReceiptLabelList>";
     EXPECT_TRUE(text.contains(labels)) << text.constData();
 
     DesignedReceiptSettings read;
@@ -108,9 +115,9 @@ TEST(IsraelTaxSettings, WritesItsFourKeys)
     IsraelTaxSettings settings;
     settings.ExpiresIn = 1767225600;
     EXPECT_EQ(declaration
-                  + "<IsraelTaxSettings><DonationsAccessToken Type=\"String\" Name=\"DonationsAccessToken\" />\r\n"
-                    "<DonationsRefreshToken Type=\"String\" Name=\"DonationsRefreshToken\" />\r\n"
-                    "<ExpiresIn Type=\"Int64\">1767225600</ExpiresIn>"
-                    "<RefreshTokenExpiresIn Type=\"Int64\">0</RefreshTokenExpiresIn></IsraelTaxSettings>",
-              compactText(settings));
+            + "<IsraelTaxSettings><DonationsAccessToken Type=\"String\" Name=\"DonationsAccessToken\" />\r\n"
+              "<DonationsRefreshToken Type=\"String\" Name=\"DonationsRefreshToken\" />\r\n"
+              "<ExpiresIn Type=\"Int64\">1767225600</ExpiresIn>"
+              "<RefreshTokenExpiresIn Type=\"Int64\">0</RefreshTokenExpiresIn></IsraelTaxSettings>",
+        compactText(settings));
 }

@@ -68,7 +68,8 @@ TEST(QueueSettings, TheTabLayoutRoundTrips)
 TEST(LetterAccountReportSettings, DatesAreStoredAsThreeKeys)
 {
     LetterAccountReportSettings settings;
-    readText(settings, "<LetterAccountReportSettings><FilterDateFrom.day>31</FilterDateFrom.day></LetterAccountReportSettings>");
+    readText(settings,
+        "<LetterAccountReportSettings><FilterDateFrom.day>31</FilterDateFrom.day></LetterAccountReportSettings>");
     EXPECT_EQ(31, settings.FilterDateFrom.day);
     EXPECT_EQ(0, settings.FilterDateFrom.month);
     EXPECT_EQ(0, settings.FilterDateFrom.year);

@@ -12,10 +12,7 @@ namespace {
 
 class BackupsTest : public AppFixture {
 protected:
-    QStringList backups(const QString& folder)
-    {
-        return QDir(folder).entryList({ "*.dat" }, QDir::Files, QDir::Name);
-    }
+    QStringList backups(const QString& folder) { return QDir(folder).entryList({"*.dat"}, QDir::Files, QDir::Name); }
 };
 
 TEST(AutomaticBackupDueTest, Rules)
@@ -27,16 +24,16 @@ TEST(AutomaticBackupDueTest, Rules)
         CivilDate today;
         bool due;
     } cases[] = {
-        { 0, "", monday, false },
-        { 4, "", monday, false },
-        { 2, "", monday, true },             // never made: at once, whatever the day
-        { 2, "2024-01-01", monday, false },
-        { 2, "2024-01-01", sunday, true },
-        { 1, "2024-01-07", monday, true },
-        { 1, "2024-01-08", monday, false },  // not twice a day
-        { 3, "2024-01-15", first, true },
-        { 3, "2024-02-01", first, false },
-        { 3, "2024-01-15", monday, false },
+        {0, "", monday, false},
+        {4, "", monday, false},
+        {2, "", monday, true}, // never made: at once, whatever the day
+        {2, "2024-01-01", monday, false},
+        {2, "2024-01-01", sunday, true},
+        {1, "2024-01-07", monday, true},
+        {1, "2024-01-08", monday, false}, // not twice a day
+        {3, "2024-01-15", first, true},
+        {3, "2024-02-01", first, false},
+        {3, "2024-01-15", monday, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AutomaticBackupDue(c.mode, c.last, c.today), c.due) << c.mode << " " << c.last;
@@ -119,7 +116,7 @@ TEST_F(BackupsTest, WindowListsNewestFirstAndStoresTheMode)
     const QString folder = data.file("list");
     QDir().mkpath(folder);
     app->settings.Backup_Folder_Path = folder;
-    for (const char* name : { "2024_03_15_09_30_00.dat", "2025_01_02_03_04_05.dat", "notes.DAT", "readme.txt" })
+    for (const char* name : {"2024_03_15_09_30_00.dat", "2025_01_02_03_04_05.dat", "notes.DAT", "readme.txt"})
         QFile(folder + "/" + name).open(QIODevice::WriteOnly);
     app->settings.Backup_Mode = 2;
     CBackupsDlg dialog;

@@ -11,7 +11,8 @@ TEST_F(CPasswordSettingsDlgTest, PasswordRules)
 {
     EXPECT_EQ(CPasswordSettingsDlg::PasswordProblem("Secret", "Secret"), "");
     EXPECT_EQ(CPasswordSettingsDlg::PasswordProblem("", ""), "") << "no password";
-    EXPECT_EQ(CPasswordSettingsDlg::PasswordProblem("Secret", "secret"), Translate("Security", "ASK_PASSWORD_DO_NOT_MATCH"));
+    EXPECT_EQ(
+        CPasswordSettingsDlg::PasswordProblem("Secret", "secret"), Translate("Security", "ASK_PASSWORD_DO_NOT_MATCH"));
     EXPECT_EQ(CPasswordSettingsDlg::PasswordProblem(" Secret", " Secret"), Translate("Security", "PASSWORD_BLANKS"));
     EXPECT_EQ(CPasswordSettingsDlg::PasswordProblem("   ", "   "), Translate("Security", "PASSWORD_BLANKS"));
     EXPECT_EQ(CPasswordSettingsDlg::PasswordProblem("two words", "two words"), "");

@@ -28,7 +28,8 @@ void shoot(AutoOpenDatabase* database, const QString& language)
             painter.setClipRegion(dialog.mask().isEmpty() ? QRegion(dialog.rect()) : dialog.mask());
             painter.drawPixmap(0, 0, dialog.grab());
         }
-        const QString path = QDir(folder).filePath(QStringLiteral("settings-%1-%2.png").arg(QString::fromLatin1(page), language));
+        const QString path
+            = QDir(folder).filePath(QStringLiteral("settings-%1-%2.png").arg(QString::fromLatin1(page), language));
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
         dialog.EndDialog(IDCANCEL);
     }

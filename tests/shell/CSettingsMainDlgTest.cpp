@@ -62,7 +62,8 @@ TEST_F(CSettingsMainDlgTest, StartPageNamesAreComparedExactly)
     const struct {
         const char* name;
         int index;
-    } cases[] = {{"", 0}, {"interface", 1}, {"db", 2}, {"DB", 0}, {"vek", 3}, {"email", 4}, {"reports", 5}, {"tax", 6}, {"other", 0}};
+    } cases[] = {{"", 0}, {"interface", 1}, {"db", 2}, {"DB", 0}, {"vek", 3}, {"email", 4}, {"reports", 5}, {"tax", 6},
+        {"other", 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.index, CSettingsMainDlg::StartPageIndex(QString::fromLatin1(c.name))) << c.name;
     }
@@ -81,31 +82,39 @@ TEST_F(CSettingsMainDlgTest, GeneralPageLoadsAndSaves)
         std::function<void(const Velmo2Settings&)> check;
     };
     const Case cases[] = {
-        {"an unknown currency loads as none and saves -1",
-         [](Velmo2Settings& s) { s.CurrencyType = 7; }, [](CSettingsPageGeneral&) {},
-         [](const Velmo2Settings& s) { EXPECT_EQ(-1, s.CurrencyType); }},
-        {"a negative gift is stored as its size",
-         [](Velmo2Settings&) {}, [](CSettingsPageGeneral& p) { p.SetDlgItemText(1139, "-18"); },
-         [](const Velmo2Settings& s) { EXPECT_DOUBLE_EQ(18.0, s.Gift_Amount); }},
-        {"a gift that is not a number is 0",
-         [](Velmo2Settings&) {}, [](CSettingsPageGeneral& p) { p.SetDlgItemText(1139, "abc"); },
-         [](const Velmo2Settings& s) { EXPECT_DOUBLE_EQ(0.0, s.Gift_Amount); }},
-        {"an unknown filter year checks the civil year",
-         [](Velmo2Settings& s) { s.Filter_Default_Year = 5; }, [](CSettingsPageGeneral&) {},
-         [](const Velmo2Settings& s) { EXPECT_EQ(1, s.Filter_Default_Year); }},
-        {"the Hebrew year",
-         [](Velmo2Settings& s) { s.Filter_Default_Year = 2; }, [](CSettingsPageGeneral&) {},
-         [](const Velmo2Settings& s) { EXPECT_EQ(2, s.Filter_Default_Year); }},
-        {"an unknown date format saves the first one",
-         [](Velmo2Settings& s) { s.ShortCivilDateFormat = 99; }, [](CSettingsPageGeneral&) {},
-         [](const Velmo2Settings& s) { EXPECT_EQ(0, s.ShortCivilDateFormat); }},
-        {"a date format becomes the program's at once",
-         [](Velmo2Settings& s) { s.ShortCivilDateFormat = 21; }, [](CSettingsPageGeneral&) {},
-         [](const Velmo2Settings& s) { EXPECT_EQ(21, s.ShortCivilDateFormat); EXPECT_EQ(21, CivilDateFormatCode); }},
+        {"an unknown currency loads as none and saves -1", [](Velmo2Settings& s) { s.CurrencyType = 7; },
+            [](CSettingsPageGeneral&) {}, [](const Velmo2Settings& s) { EXPECT_EQ(-1, s.CurrencyType); }},
+        {"a negative gift is stored as its size", [](Velmo2Settings&) {},
+            [](CSettingsPageGeneral& p) { p.SetDlgItemText(1139, "-18"); },
+            [](const Velmo2Settings& s) { EXPECT_DOUBLE_EQ(18.0, s.Gift_Amount); }},
+        {"a gift that is not a number is 0", [](Velmo2Settings&) {},
+            [](CSettingsPageGeneral& p) { p.SetDlgItemText(1139, "abc"); },
+            [](const Velmo2Settings& s) { EXPECT_DOUBLE_EQ(0.0, s.Gift_Amount); }},
+        {"an unknown filter year checks the civil year", [](Velmo2Settings& s) { s.Filter_Default_Year = 5; },
+            [](CSettingsPageGeneral&) {}, [](const Velmo2Settings& s) { EXPECT_EQ(1, s.Filter_Default_Year); }},
+        {"the Hebrew year", [](Velmo2Settings& s) { s.Filter_Default_Year = 2; }, [](CSettingsPageGeneral&) {},
+            [](const Velmo2Settings& s) { EXPECT_EQ(2, s.Filter_Default_Year); }},
+        {"an unknown date format saves the first one", [](Velmo2Settings& s) { s.ShortCivilDateFormat = 99; },
+            [](CSettingsPageGeneral&) {}, [](const Velmo2Settings& s) { EXPECT_EQ(0, s.ShortCivilDateFormat); }},
+        {"a date format becomes the program's at once", [](Velmo2Settings& s) { s.ShortCivilDateFormat = 21; },
+            [](CSettingsPageGeneral&) {},
+            [](const Velmo2Settings& s) {
+                EXPECT_EQ(21, s.ShortCivilDateFormat);
+                EXPECT_EQ(21, CivilDateFormatCode);
+            }},
         {"the Adar rule and the reminder",
-         [](Velmo2Settings& s) { s.MemorialsRecurInAdarA = true; s.FeesRemind = false; },
-         [](CSettingsPageGeneral& p) { p.CheckDlgButton(1384, BST_CHECKED); p.CheckDlgButton(1317, BST_CHECKED); },
-         [](const Velmo2Settings& s) { EXPECT_FALSE(s.MemorialsRecurInAdarA); EXPECT_TRUE(s.FeesRemind); }},
+            [](Velmo2Settings& s) {
+                s.MemorialsRecurInAdarA = true;
+                s.FeesRemind = false;
+            },
+            [](CSettingsPageGeneral& p) {
+                p.CheckDlgButton(1384, BST_CHECKED);
+                p.CheckDlgButton(1317, BST_CHECKED);
+            },
+            [](const Velmo2Settings& s) {
+                EXPECT_FALSE(s.MemorialsRecurInAdarA);
+                EXPECT_TRUE(s.FeesRemind);
+            }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

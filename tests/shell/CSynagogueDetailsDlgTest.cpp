@@ -41,8 +41,8 @@ protected:
     void storeLogo(const QString& path)
     {
         AutoOpenDatabase::AutoIncrement guard(&app->database);
-        ASSERT_TRUE(SaveFileBlob(app->database.GetDatabase(),
-                                 "REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)", path));
+        ASSERT_TRUE(SaveFileBlob(
+            app->database.GetDatabase(), "REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)", path));
     }
     CSynagogueDetailsDlg& open()
     {
@@ -73,14 +73,18 @@ TEST_F(CSynagogueDetailsDlgTest, TheLogoRowFollowsWhatTheUserDid)
         {"OK without touching the logo", [] {}, IDOK, stored},
         {"a picture loaded, then Cancel", [&] { chooseFile(other); }, IDCANCEL, stored},
         {"cleared, then Cancel", [&] { dialog->pressButton(CSynagogueDetailsDlg::ClearLogo); }, IDCANCEL, stored},
-        {"cleared, then a picture loaded", [&] {
-             dialog->pressButton(CSynagogueDetailsDlg::ClearLogo);
-             chooseFile(other);
-         }, IDOK, other},
-        {"a picture loaded, then cleared", [&] {
-             chooseFile(other);
-             dialog->pressButton(CSynagogueDetailsDlg::ClearLogo);
-         }, IDOK, std::nullopt},
+        {"cleared, then a picture loaded",
+            [&] {
+                dialog->pressButton(CSynagogueDetailsDlg::ClearLogo);
+                chooseFile(other);
+            },
+            IDOK, other},
+        {"a picture loaded, then cleared",
+            [&] {
+                chooseFile(other);
+                dialog->pressButton(CSynagogueDetailsDlg::ClearLogo);
+            },
+            IDOK, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +182,8 @@ TEST_F(CSynagogueDetailsDlgTest, ScreenshotsInBothDirections)
             LoadLanguageFile(program.file("Languages/English.xml"));
         open();
         QApplication::processEvents();
-        EXPECT_TRUE(dialog->grab().save(QDir(folder).filePath(QStringLiteral("synagogue-details-%1.png").arg(language))));
+        EXPECT_TRUE(
+            dialog->grab().save(QDir(folder).filePath(QStringLiteral("synagogue-details-%1.png").arg(language))));
         dialog->EndDialog(IDCANCEL);
     }
 }

@@ -168,13 +168,14 @@ TEST_F(CVelmo2DlgTest, AHebrewTitleIsolatesTheDatabasePath)
 TEST_F(CVelmo2DlgTest, EveryCommandButtonIsThere)
 {
     auto window = open();
-    for (int id : { 1301, 1216, 1222, 1091, 1201, 1075, 1338, 1225, 1474, 1043, 1033, 1403, 1032, 1342, 1000, 1113, 1462, 57670, 57671 })
+    for (int id : {1301, 1216, 1222, 1091, 1201, 1075, 1338, 1225, 1474, 1043, 1033, 1403, 1032, 1342, 1000, 1113, 1462,
+             57670, 57671})
         EXPECT_NE(window->item(id), nullptr) << id;
 }
 
 TEST_F(CVelmo2DlgTest, EveryCaptionFitsItsButtonInBothLanguages)
 {
-    for (const bool hebrew : { false, true }) {
+    for (const bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
         auto window = open();
@@ -209,16 +210,17 @@ TEST_F(CVelmo2DlgTest, AutomaticBackupWhenDueButNotForANewFile)
 
     app->newDatabaseFile = false;
     open();
-    EXPECT_EQ(QDir(data.file("Backups")).entryList({ "*.dat" }, QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(data.file("Backups")).entryList({"*.dat"}, QDir::Files).size(), 1);
     const QDate today = QDate::currentDate();
     EXPECT_EQ(app->settings.Backup_Last, today.toString("yyyy-MM-dd"));
     open();
-    EXPECT_EQ(QDir(data.file("Backups")).entryList({ "*.dat" }, QDir::Files).size(), 1) << "once a day";
+    EXPECT_EQ(QDir(data.file("Backups")).entryList({"*.dat"}, QDir::Files).size(), 1) << "once a day";
 }
 
 TEST_F(CVelmo2DlgTest, FeeReminderOnlyForTheDefaultDatabase)
 {
-    execute("insert into member_fees (id, desc, remind, remind_month, remind_day, remind_heb) values (1, 'Yearly', 1, 1, 1, 0)");
+    execute("insert into member_fees (id, desc, remind, remind_month, remind_day, remind_heb) values (1, 'Yearly', 1, "
+            "1, 1, 0)");
     execute("insert into fee_charges (date, fee_id) values ('2001-01-01', 1)");
     app->settings.FeesRemind = true;
     auto withPath = std::make_unique<TestMainWindow>();

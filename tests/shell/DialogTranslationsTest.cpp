@@ -29,10 +29,9 @@ protected:
         CPasswordSettingsDlg password;
         password.settings = &app->settings;
         Captions shown;
-        for (auto [dialog, id, text] : { std::tuple<Dialog*, int, QString*>{ &main, CVelmo2Dlg::QueueAliot, &shown.main },
-                                         { &about, CAboutDlg::ShowWelcome, &shown.about },
-                                         { &backups, CBackupsDlg::Close, &shown.backups },
-                                         { &password, IDOK, &shown.password } }) {
+        for (auto [dialog, id, text] : {std::tuple<Dialog*, int, QString*> {&main, CVelmo2Dlg::QueueAliot, &shown.main},
+                 {&about, CAboutDlg::ShowWelcome, &shown.about}, {&backups, CBackupsDlg::Close, &shown.backups},
+                 {&password, IDOK, &shown.password}}) {
             dialog->Create();
             *text = qobject_cast<QAbstractButton*>(dialog->item(id))->text();
         }
@@ -75,7 +74,8 @@ struct SettingsCaption {
 const SettingsCaption settingsCaptions[] = {
     {false, "c1", QStringLiteral("שמור וצא"), QStringLiteral("Save && Exit")},
     {false, "w18", QStringLiteral("אזכרות של אדר בשנה מעוברת"), QStringLiteral("Memorials of Adar in a leap year")},
-    {false, "c1322", QStringLiteral("אפס את גדלי כל החלונות והעמודות"), QStringLiteral("Reset all windows'/columns' sizes")},
+    {false, "c1322", QStringLiteral("אפס את גדלי כל החלונות והעמודות"),
+        QStringLiteral("Reset all windows'/columns' sizes")},
     {false, "w104", QStringLiteral(" תחזוקת מסד הנתונים "), QStringLiteral(" Database Maintenance ")},
     {false, "c1081", QStringLiteral("שעון קיץ - 3 שעות"), QStringLiteral("Daylight saving clock - 3 hour")},
     {false, "w46", QStringLiteral("שרת SMTP:"), QStringLiteral("SMTP server:")},

@@ -13,11 +13,11 @@ TEST(FeeReminderDatesTest, CivilAnchorAndDue)
         int month, day;
         CivilDate anchor, due;
     } cases[] = {
-        { "before the reminder day", CivilDate(15, 8, 2024), 9, 1, CivilDate(1, 9, 2024), CivilDate(1, 9, 2025) },
-        { "later in the reminder month", CivilDate(20, 9, 2024), 9, 1, CivilDate(1, 9, 2024), CivilDate(1, 9, 2025) },
-        { "a later month", CivilDate(20, 9, 2024), 3, 1, CivilDate(20, 9, 2024), CivilDate(20, 9, 2025) },
-        { "29 February", CivilDate(10, 2, 2024), 2, 29, CivilDate(29, 2, 2024), CivilDate(28, 2, 2025) },
-        { "on the day", CivilDate(1, 9, 2024), 9, 1, CivilDate(1, 9, 2024), CivilDate(1, 9, 2025) },
+        {"before the reminder day", CivilDate(15, 8, 2024), 9, 1, CivilDate(1, 9, 2024), CivilDate(1, 9, 2025)},
+        {"later in the reminder month", CivilDate(20, 9, 2024), 9, 1, CivilDate(1, 9, 2024), CivilDate(1, 9, 2025)},
+        {"a later month", CivilDate(20, 9, 2024), 3, 1, CivilDate(20, 9, 2024), CivilDate(20, 9, 2025)},
+        {"29 February", CivilDate(10, 2, 2024), 2, 29, CivilDate(29, 2, 2024), CivilDate(28, 2, 2025)},
+        {"on the day", CivilDate(1, 9, 2024), 9, 1, CivilDate(1, 9, 2024), CivilDate(1, 9, 2025)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,10 +45,7 @@ protected:
     }
 };
 
-TEST_F(MainWindowScreenshotsTest, English)
-{
-    shootAll("en");
-}
+TEST_F(MainWindowScreenshotsTest, English) { shootAll("en"); }
 
 TEST_F(MainWindowScreenshotsTest, Hebrew)
 {

@@ -16,10 +16,7 @@ QByteArray readFile(const QString& path)
 }
 
 // Expected files are written here with "\n"; on disk every line ends in CR LF.
-QByteArray onDisk(QByteArray text)
-{
-    return text.replace("\n", "\r\n");
-}
+QByteArray onDisk(QByteArray text) { return text.replace("\n", "\r\n"); }
 
 } // namespace
 
@@ -124,9 +121,10 @@ TEST(CExcel, WritesCsvWithTheSheetNameLineAndATrailingCommaAfterEveryField)
         ASSERT_TRUE(excel.Close());
         SetAnsiCodePage(CodePage::Windows1252);
 
-        const QByteArray hebrew = c.utf8 ? QByteArray("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D") : QByteArray("\xF9\xEC\xE5\xED");
-        const QByteArray expected = c.start + onDisk("\"Sheet\",\n\n\"two lines \"\"quoted\"\"\",2.250000,12,\n\"" + hebrew
-                                                     + "\",\n\n\"Second\",\n\n");
+        const QByteArray hebrew
+            = c.utf8 ? QByteArray("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D") : QByteArray("\xF9\xEC\xE5\xED");
+        const QByteArray expected = c.start
+            + onDisk("\"Sheet\",\n\n\"two lines \"\"quoted\"\"\",2.250000,12,\n\"" + hebrew + "\",\n\n\"Second\",\n\n");
         EXPECT_EQ(expected, readFile(dir.file(c.name))) << c.name;
     }
 }
@@ -171,6 +169,14 @@ TEST(CExcel, AFileThatCannotBeCreatedIsReportedAndAnOldFileSurvivesAFailedRun)
 
 TEST(CExcel, ControlCharactersThatXmlCannotHoldAreLeftOut)
 {
-    EXPECT_EQ(QStringLiteral("ab\tc&#xA;d"), CExcel::Escape(QStringLiteral("a\x01" "b\tc\nd\x1f"), true));
-    EXPECT_EQ(QStringLiteral("a\x01" "b"), CExcel::Escape(QStringLiteral("a\x01" "b"), false)) << "CSV keeps the text";
+    EXPECT_EQ(QStringLiteral("ab\tc&#xA;d"),
+        CExcel::Escape(QStringLiteral("a\x01"
+                                      "b\tc\nd\x1f"),
+            true));
+    EXPECT_EQ(QStringLiteral("a\x01"
+                             "b"),
+        CExcel::Escape(QStringLiteral("a\x01"
+                                      "b"),
+            false))
+        << "CSV keeps the text";
 }

@@ -134,7 +134,7 @@ TEST(CMenuBarST, ArrowsMoveAcrossDropDownsAndWrap)
         bool rtl;
         Qt::Key next;
     };
-    for (const Case c : {Case{false, Qt::Key_Right}, Case{true, Qt::Key_Left}}) {
+    for (const Case c : {Case {false, Qt::Key_Right}, Case {true, Qt::Key_Left}}) {
         Host host(c.rtl, editorMenu(c.rtl));
         const Qt::Key previous = c.next == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
         host.open();
@@ -192,7 +192,7 @@ TEST(CMenuBarST, EnterExecutesASelectedCommandItem)
     ASSERT_EQ(2, host.bar->openItem());
     host.key(Qt::Key_Return);
     host.settle();
-    EXPECT_EQ(std::vector<UINT>{ID_CLOSE}, host.commands);
+    EXPECT_EQ(std::vector<UINT> {ID_CLOSE}, host.commands);
     EXPECT_EQ(-1, host.bar->openItem());
     EXPECT_FALSE(host.isEnded()) << "Enter went to the bar, not to the dialog";
 }
@@ -203,7 +203,7 @@ TEST(CMenuBarST, MnemonicOfACommandItemExecutesIt)
     host.open();
     host.altWith(Qt::Key_C, QStringLiteral("c"));
     host.settle();
-    EXPECT_EQ(std::vector<UINT>{ID_CLOSE}, host.commands);
+    EXPECT_EQ(std::vector<UINT> {ID_CLOSE}, host.commands);
     EXPECT_EQ(-1, host.bar->openItem());
 }
 
@@ -215,7 +215,7 @@ TEST(CMenuBarST, DropDownCommandsReachTheDialog)
     host.key(Qt::Key_Down);
     host.key(Qt::Key_Return);
     host.settle();
-    EXPECT_EQ(std::vector<UINT>{ID_NEW}, host.commands);
+    EXPECT_EQ(std::vector<UINT> {ID_NEW}, host.commands);
     EXPECT_FALSE(host.bar->isDropDownOpen());
     EXPECT_EQ(host.edit, QApplication::focusWidget());
 
@@ -229,7 +229,7 @@ TEST(CMenuBarST, DropDownCommandsReachTheDialog)
     host.key(Qt::Key_Down);
     host.key(Qt::Key_Return);
     host.settle();
-    EXPECT_EQ((std::vector<UINT>{ID_NEW, ID_EXIT, ID_RECENT}), host.commands);
+    EXPECT_EQ((std::vector<UINT> {ID_NEW, ID_EXIT, ID_RECENT}), host.commands);
 }
 
 TEST(CMenuBarST, SingleItemBarSwallowsArrows)
@@ -318,7 +318,7 @@ TEST(CMenuBarST, ClickOnACommandItemExecutesIt)
     host.open();
     QTest::mousePress(host.bar, Qt::LeftButton, {}, host.bar->itemRect(2).center());
     host.settle();
-    EXPECT_EQ(std::vector<UINT>{ID_CLOSE}, host.commands);
+    EXPECT_EQ(std::vector<UINT> {ID_CLOSE}, host.commands);
 }
 
 TEST(CMenuBarST, DropDownsHangFromTheItemsLeadingCorner)

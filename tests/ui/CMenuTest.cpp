@@ -51,14 +51,19 @@ TEST(CMenu, StatesOfItems)
     const Case cases[] = {
         {"check", [](CMenu& m) { return m.CheckMenuItem(30129, MF_CHECKED); }, MF_UNCHECKED, 30129, MF_CHECKED},
         {"check again", [](CMenu& m) { return m.CheckMenuItem(30129, MF_CHECKED); }, MF_CHECKED, 30129, MF_CHECKED},
-        {"uncheck by position", [](CMenu& m) { return m.CheckMenuItem(1, MF_BYPOSITION | MF_UNCHECKED); }, MF_CHECKED, 30129, 0},
+        {"uncheck by position", [](CMenu& m) { return m.CheckMenuItem(1, MF_BYPOSITION | MF_UNCHECKED); }, MF_CHECKED,
+            30129, 0},
         {"enable a grey item", [](CMenu& m) { return m.EnableMenuItem(30121, MF_ENABLED); }, MF_GRAYED, 30121, 0},
         {"grey it again", [](CMenu& m) { return m.EnableMenuItem(30121, MF_GRAYED); }, MF_ENABLED, 30121, MF_GRAYED},
         {"missing item", [](CMenu& m) { return m.CheckMenuItem(1, MF_CHECKED); }, UINT(-1), 30128, 0},
-        {"radio in a range", [](CMenu& m) { return UINT(m.CheckMenuRadioItem(30128, 30130, 30130, MF_BYCOMMAND)); }, 1, 30130, MF_CHECKED | MFT_RADIOCHECK},
-        {"radio moves on", [](CMenu& m) { return UINT(m.CheckMenuRadioItem(30128, 30130, 30128, MF_BYCOMMAND)); }, 1, 30130, 0},
-        {"default item", [](CMenu& m) { return UINT(m.SetDefaultItem(30128)); }, 1, 30128, MF_CHECKED | MFT_RADIOCHECK | MF_DEFAULT},
-        {"no default", [](CMenu& m) { return UINT(m.SetDefaultItem(UINT(-1))); }, 1, 30128, MF_CHECKED | MFT_RADIOCHECK},
+        {"radio in a range", [](CMenu& m) { return UINT(m.CheckMenuRadioItem(30128, 30130, 30130, MF_BYCOMMAND)); }, 1,
+            30130, MF_CHECKED | MFT_RADIOCHECK},
+        {"radio moves on", [](CMenu& m) { return UINT(m.CheckMenuRadioItem(30128, 30130, 30128, MF_BYCOMMAND)); }, 1,
+            30130, 0},
+        {"default item", [](CMenu& m) { return UINT(m.SetDefaultItem(30128)); }, 1, 30128,
+            MF_CHECKED | MFT_RADIOCHECK | MF_DEFAULT},
+        {"no default", [](CMenu& m) { return UINT(m.SetDefaultItem(UINT(-1))); }, 1, 30128,
+            MF_CHECKED | MFT_RADIOCHECK},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.expectedResult, c.act(menu)) << c.step;
@@ -128,7 +133,7 @@ TEST(CMenu, TrackPopupMenuReturnsOrPostsTheCommand)
     host.onCommand(30128, [&host] { host.commands.push_back(30128); });
     EXPECT_EQ(1, menu.TrackPopupMenu(TPM_LEFTALIGN, 50, 50, &host));
     host.settle();
-    EXPECT_EQ(std::vector<UINT>{30128}, host.commands);
+    EXPECT_EQ(std::vector<UINT> {30128}, host.commands);
 
     QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); });
     EXPECT_EQ(0, menu.TrackPopupMenu(TPM_RETURNCMD, 50, 50, &host));

@@ -30,15 +30,17 @@ void whenShown(std::function<void(QWidget*)> action)
     });
 }
 
-QWidget* control(QWidget* box, int id)
-{
-    return static_cast<Dialog*>(box)->item(id);
-}
+QWidget* control(QWidget* box, int id) { return static_cast<Dialog*>(box)->item(id); }
 
 TEST_F(BoxTest, EscAnswersNoInTheYesNoBoxAndCancelOtherwise)
 {
-    struct { int style; int expected; } cases[] = {
-        {CMessageBoxDlg::YesNo, IDNO}, {CMessageBoxDlg::Ok, IDCANCEL}, {CMessageBoxDlg::YesNoCancel, IDCANCEL},
+    struct {
+        int style;
+        int expected;
+    } cases[] = {
+        {CMessageBoxDlg::YesNo, IDNO},
+        {CMessageBoxDlg::Ok, IDCANCEL},
+        {CMessageBoxDlg::YesNoCancel, IDCANCEL},
     };
     for (const auto& c : cases) {
         CMessageBoxDlg box;
@@ -61,7 +63,10 @@ TEST_F(BoxTest, ButtonsAnswerWithTheirIds)
 
 TEST_F(BoxTest, ShortMessageBoxIsAsWideAsItsButtons)
 {
-    struct { int style; int buttons; } cases[] = {{0, 2}, {1, 1}, {2, 3}};
+    struct {
+        int style;
+        int buttons;
+    } cases[] = {{0, 2}, {1, 1}, {2, 3}};
     for (const auto& c : cases) {
         Dialog::answerNextModal(IDCANCEL);
         CMessageBoxDlg box;
@@ -78,7 +83,8 @@ TEST_F(BoxTest, ShortMessageBoxIsAsWideAsItsButtons)
 
 TEST_F(BoxTest, MessageBoxGrowsWithItsTextWithoutWrapping)
 {
-    const QString longLine = QStringLiteral("This line is long enough to be wider than the three buttons of the box together");
+    const QString longLine
+        = QStringLiteral("This line is long enough to be wider than the three buttons of the box together");
     Dialog::answerNextModal(IDOK);
     Dialog::answerNextModal(IDOK);
     CMessageBoxDlg one;
@@ -192,7 +198,7 @@ TEST_F(BoxTest, InputBoxIsSizedByThePromptButNeverCutsItsButtons)
     const QMargins frame = wide.frameWidths();
     EXPECT_EQ(frame.left() + wide.item(4000)->width() + frame.right() + 10, wide.width());
     EXPECT_EQ(QRect(5, wide.item(4000)->height() + 10, wide.GetClientRect().width() - 10, wide.item(4001)->height()),
-              wide.GetDlgItemRect(4001));
+        wide.GetDlgItemRect(4001));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ namespace {
 // draws a framed table on Print and notes every message it receives.
 class ReportOwner : public QObject, public MessageTarget {
 public:
-    int pages = 2;          // 0: never sets the page count
+    int pages = 2; // 0: never sets the page count
     QString title = QStringLiteral("Members Report");
     QStringList log;
 
@@ -77,7 +77,8 @@ private:
         CReportTable table;
         table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), 3, body.width(), {0.2, 0.5, 0.3});
         table.FillRow(CDC::CreateSolidBrush(RGB(220, 220, 220)));
-        const QStringList headings = rtl ? QStringList{"מספר", "שם", "סכום"} : QStringList{"Number", "Name", "Amount"};
+        const QStringList headings
+            = rtl ? QStringList {"מספר", "שם", "סכום"} : QStringList {"Number", "Name", "Amount"};
         for (const QString& heading : headings)
             table.AddCell(heading, 1);
         table.NewRow();
@@ -85,7 +86,8 @@ private:
             if (row % 2 == 0)
                 table.FillRow(CDC::CreateSolidBrush(RGB(240, 240, 255)));
             table.AddCell(QString::number((int(info->m_nCurPage) - 1) * 12 + row), 1);
-            table.AddCell(rtl ? QStringLiteral("משפחת כהן %1").arg(row) : QStringLiteral("Cohen family %1").arg(row), 1);
+            table.AddCell(
+                rtl ? QStringLiteral("משפחת כהן %1").arg(row) : QStringLiteral("Cohen family %1").arg(row), 1);
             table.AddCell(QString::asprintf("%.2f", row * 18.5), 1);
             table.NewRow();
         }
@@ -112,8 +114,8 @@ int pdfPageCount(const QString& pdf)
 
 QString pdfPageText(const QString& pdf, int page)
 {
-    return run(QStringLiteral("pdftotext"),
-               {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+    return run(
+        QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
 }
 
 void useLanguage(const QString& file)
@@ -172,7 +174,7 @@ TEST_F(PrintPreviewTest, PreviewAsksTheOwnerForPagesAtEveryRepaintAndEndsOnClose
     EXPECT_TRUE(preview.item(CPrintPreviewDlg::ID_PREV_PAGE)->isEnabled());
     preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
     EXPECT_EQ(QStringList({"prepare preview", "begin preview", "print 1 preview", "print 2 preview", "end preview"}),
-              owner.log);
+        owner.log);
     EXPECT_EQ(IDOK, preview.endResult());
 }
 
@@ -180,10 +182,10 @@ TEST_F(PrintPreviewTest, TwoPageReportPrintsToPdfWithItsFrame)
 {
     ReportOwner owner;
     const QString pdf = printToPdf(owner);
-    EXPECT_EQ(QStringList({"prepare preview", "begin preview", "prepare printer", "begin printer", "show status",
-                           "status 1", "print 1 printer", "status 2", "print 2 printer", "end printer",
-                           "hide status", "end preview"}),
-              owner.log);
+    EXPECT_EQ(
+        QStringList({"prepare preview", "begin preview", "prepare printer", "begin printer", "show status", "status 1",
+            "print 1 printer", "status 2", "print 2 printer", "end printer", "hide status", "end preview"}),
+        owner.log);
     ASSERT_EQ(2, pdfPageCount(pdf));
     const QString first = pdfPageText(pdf, 1);
     EXPECT_TRUE(first.contains(QStringLiteral("Ohel Moshe Synagogue"))) << first.toStdString();
@@ -318,12 +320,13 @@ TEST_F(PrintPreviewTest, ReportPagesLookTheSameInBothDirections)
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected)) || !text.isEmpty()) << text.toStdString();
         if (!keep.isEmpty()) {
             QDir().mkpath(keep);
-            run(QStringLiteral("pdftoppm"), {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
-                                             keep + QStringLiteral("/report-page-") + QString::fromLatin1(c.name)});
+            run(QStringLiteral("pdftoppm"),
+                {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
+                    keep + QStringLiteral("/report-page-") + QString::fromLatin1(c.name)});
             CPrintPreviewDlg preview(&owner);
             QStringList texts;
             for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES",
-                                    "ZOOM_IN", "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
+                     "ZOOM_IN", "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
                 texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
             preview.SetTexts(LanguageDocument::rightToLeft ? 0x500000 : 0, texts);
             ASSERT_TRUE(preview.CreatePreview());

@@ -30,7 +30,7 @@ TEST(CPropListBoxTest, HoverLightsAnItemUntilThePointerLeaves)
     const QPoint second = list.visualItemRect(list.item(1)).center();
     QTest::mouseMove(list.viewport(), second);
     QMouseEvent move(QEvent::MouseMove, QPointF(second), QPointF(list.viewport()->mapToGlobal(second)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list.viewport(), &move);
     EXPECT_EQ(1, list.hotItem());
     QEvent leave(QEvent::Leave);
@@ -41,8 +41,7 @@ TEST(CPropListBoxTest, HoverLightsAnItemUntilThePointerLeaves)
     const QImage shown = list.grab().toImage();
     const QRect third = list.visualItemRect(list.item(2));
     // the selected tile is drawn in the base colour's shades, not in the plain background
-    EXPECT_NE(list.palette().color(QPalette::Base).rgb(),
-              shown.pixel(third.left() + 20, third.top() + 4) | 0xFF000000);
+    EXPECT_NE(list.palette().color(QPalette::Base).rgb(), shown.pixel(third.left() + 20, third.top() + 4) | 0xFF000000);
 }
 
 } // namespace

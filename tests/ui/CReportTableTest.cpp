@@ -31,7 +31,7 @@ TEST(CReportTable, ColumnWidthsAreFractionsOfTheTotalOrAbsoluteWidths)
     Page page;
     CReportTable table;
     table.Begin(&page.dc, 0, 100, 50, 3, 1000, {0.25, 0.5, 0.25});
-    EXPECT_EQ((std::vector<int>{250, 500, 250}), table.m_arColumnWidths);
+    EXPECT_EQ((std::vector<int> {250, 500, 250}), table.m_arColumnWidths);
     EXPECT_EQ(1000, table.m_nTotalWidth);
     EXPECT_EQ(2, table.m_nLineWidth);
     EXPECT_EQ(4, table.m_nCellInset);
@@ -39,7 +39,7 @@ TEST(CReportTable, ColumnWidthsAreFractionsOfTheTotalOrAbsoluteWidths)
 
     for (int total : {0, -5}) {
         table.Begin(&page.dc, 0, 100, 50, 2, total, {120, 80.9});
-        EXPECT_EQ((std::vector<int>{120, 80}), table.m_arColumnWidths);
+        EXPECT_EQ((std::vector<int> {120, 80}), table.m_arColumnWidths);
         EXPECT_EQ(200, table.m_nTotalWidth) << "total " << total;
     }
 }
@@ -87,7 +87,7 @@ TEST(CReportTable, AFixedRowHeightHoldsForOneRow)
     table.m_nFixedRowHeight = 77;
     table.NewRow();
     table.NewRow();
-    EXPECT_EQ((std::vector<int>{77, textHeight}), table.m_arRowHeights);
+    EXPECT_EQ((std::vector<int> {77, textHeight}), table.m_arRowHeights);
 }
 
 TEST(CReportTable, SpanCellsMirrorTheirAlignmentInARightToLeftTable)

@@ -42,8 +42,10 @@ QString describe(CRichTextBox& box)
         select(box, block.position(), block.position());
         PARAFORMAT2 para;
         box.GetParaFormat(para);
-        QString line = QString("[%1 a%2 n%3]").arg(para.wEffects & PFE_RTLPARA ? "rtl" : "ltr")
-                           .arg(para.wAlignment).arg(para.wNumbering);
+        QString line = QString("[%1 a%2 n%3]")
+                           .arg(para.wEffects & PFE_RTLPARA ? "rtl" : "ltr")
+                           .arg(para.wAlignment)
+                           .arg(para.wNumbering);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             const QStringList families = f.fontFamilies().toStringList();
@@ -135,10 +137,7 @@ TEST(CRichTextBox, ColoursFontAndSize)
 }
 
 // The x at which the paragraph's text starts.
-double textStart(const QTextBlock& block)
-{
-    return block.layout()->position().x() + block.layout()->lineAt(0).x();
-}
+double textStart(const QTextBlock& block) { return block.layout()->position().x() + block.layout()->lineAt(0).x(); }
 
 TEST(CRichTextBox, BulletsIndentPlainParagraphsAndKeepExistingIndents)
 {
@@ -222,14 +221,14 @@ TEST(CRichTextBox, TellsItsParentAfterFormattingAndSelectionChanges)
         std::function<void()> command;
         bool posts;
     } commands[] = {
-        { "ToggleCharEffect", [&] { box->ToggleCharEffect(CFM_BOLD, CFE_BOLD); }, true },
-        { "SetAlignment", [&] { box->SetAlignment(PFA_RIGHT); }, true },
-        { "ToggleBullets", [&] { box->ToggleBullets(); }, true },
-        { "SetRtlParagraph", [&] { box->SetRtlParagraph(true); }, true },
-        { "SetTextColor", [&] { box->SetTextColor(RGB(1, 2, 3)); }, false },
-        { "SetBackColor", [&] { box->SetBackColor(RGB(1, 2, 3)); }, false },
-        { "SetFontName", [&] { box->SetFontName("DejaVu Sans"); }, false },
-        { "SetFontSize", [&] { box->SetFontSize(200); }, false },
+        {"ToggleCharEffect", [&] { box->ToggleCharEffect(CFM_BOLD, CFE_BOLD); }, true},
+        {"SetAlignment", [&] { box->SetAlignment(PFA_RIGHT); }, true},
+        {"ToggleBullets", [&] { box->ToggleBullets(); }, true},
+        {"SetRtlParagraph", [&] { box->SetRtlParagraph(true); }, true},
+        {"SetTextColor", [&] { box->SetTextColor(RGB(1, 2, 3)); }, false},
+        {"SetBackColor", [&] { box->SetBackColor(RGB(1, 2, 3)); }, false},
+        {"SetFontName", [&] { box->SetFontName("DejaVu Sans"); }, false},
+        {"SetFontSize", [&] { box->SetFontSize(200); }, false},
     };
     for (const auto& c : commands) {
         parent.count = 0;
@@ -262,16 +261,24 @@ TEST(CRichTextBox, RoundTripKeepsTheDocument)
         const char* text;
         std::function<void()> format;
     } steps[] = {
-        { "bold", [&] { box.ToggleCharEffect(CFM_BOLD, CFE_BOLD); } },
-        { "italic", [&] { box.ToggleCharEffect(CFM_ITALIC, CFE_ITALIC); } },
-        { "under", [&] { box.ToggleCharEffect(CFM_UNDERLINE, CFE_UNDERLINE); } },
-        { "red", [&] { box.SetTextColor(RGB(200, 0, 0)); } },
-        { "marked", [&] { box.SetBackColor(RGB(255, 255, 0)); } },
-        { "big", [&] { box.SetFontSize(360); box.SetFontName("DejaVu Serif"); } },
-        { "עולם", [&] { box.ToggleCharEffect(CFM_BOLD, CFE_BOLD); } },
-        { "שלום", [&] { box.SetRtlParagraph(true); box.SetAlignment(PFA_RIGHT); } },
-        { "First\nSecond", [&] { box.ToggleBullets(); } },
-        { "End", [&] { box.SetAlignment(PFA_CENTER); } },
+        {"bold", [&] { box.ToggleCharEffect(CFM_BOLD, CFE_BOLD); }},
+        {"italic", [&] { box.ToggleCharEffect(CFM_ITALIC, CFE_ITALIC); }},
+        {"under", [&] { box.ToggleCharEffect(CFM_UNDERLINE, CFE_UNDERLINE); }},
+        {"red", [&] { box.SetTextColor(RGB(200, 0, 0)); }},
+        {"marked", [&] { box.SetBackColor(RGB(255, 255, 0)); }},
+        {"big",
+            [&] {
+                box.SetFontSize(360);
+                box.SetFontName("DejaVu Serif");
+            }},
+        {"עולם", [&] { box.ToggleCharEffect(CFM_BOLD, CFE_BOLD); }},
+        {"שלום",
+            [&] {
+                box.SetRtlParagraph(true);
+                box.SetAlignment(PFA_RIGHT);
+            }},
+        {"First\nSecond", [&] { box.ToggleBullets(); }},
+        {"End", [&] { box.SetAlignment(PFA_CENTER); }},
     };
     for (const auto& step : steps) {
         select(box, QString::fromUtf8(step.text));
@@ -323,11 +330,13 @@ TEST(CRichTextBox, LoadsPicturesOfTheWindowsEditor)
             if (!it.fragment().charFormat().isImageFormat())
                 continue;
             const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
-            const QImage picture = box.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+            const QImage picture
+                = box.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
             sizes.push_back(picture.size());
         }
     }
-    EXPECT_EQ(sizes, (std::vector<QSize> { QSize(4, 3), QSize(2, 2) })) << "the PNG alone, not its metafile twin, and the bitmap";
+    EXPECT_EQ(sizes, (std::vector<QSize> {QSize(4, 3), QSize(2, 2)}))
+        << "the PNG alone, not its metafile twin, and the bitmap";
     EXPECT_TRUE(box.toPlainText().contains(QString::fromUtf8("מודעה")));
     EXPECT_TRUE(box.toPlainText().contains("Before"));
 

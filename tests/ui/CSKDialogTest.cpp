@@ -9,9 +9,7 @@ namespace {
 
 class SkinnedSample : public CSKDialog {
 public:
-    explicit SkinnedSample(bool rightToLeft, int skin = 1)
-        : CSKDialog(900, rightToLeft)
-        , skin_(skin)
+    explicit SkinnedSample(bool rightToLeft, int skin = 1) : CSKDialog(900, rightToLeft), skin_(skin)
     {
         body()->resize(278, 150); // 300 x 200 with the frame of the program's skins
         setWindowTitle(QStringLiteral("Sample"));
@@ -36,13 +34,27 @@ protected:
 TEST_F(SkinTest, PartsHaveTheSizesOfTheArtworkTable)
 {
     ASSERT_GE(SkinTable::skins().size(), 2u);
-    struct Size { int part; int w; int h; };
+    struct Size {
+        int part;
+        int w;
+        int h;
+    };
     const Size shared[] = {
-        {SkinTopRight, 17, 38}, {SkinTop, 2, 38}, {SkinLeft, 11, 2}, {SkinRight, 11, 2},
-        {SkinBottomLeft, 11, 12}, {SkinBottomRight, 11, 12}, {SkinBottom, 2, 12},
-        {SkinMinimise, 16, 16}, {SkinRestoreHot, 16, 16}, {SkinClosePressed, 16, 16},
-        {SkinTopRightRtl, 17, 38}, {SkinLeftRtl, 11, 2}, {SkinRightRtl, 11, 2},
-        {SkinBottomLeftRtl, 11, 12}, {SkinBottomRightRtl, 11, 12},
+        {SkinTopRight, 17, 38},
+        {SkinTop, 2, 38},
+        {SkinLeft, 11, 2},
+        {SkinRight, 11, 2},
+        {SkinBottomLeft, 11, 12},
+        {SkinBottomRight, 11, 12},
+        {SkinBottom, 2, 12},
+        {SkinMinimise, 16, 16},
+        {SkinRestoreHot, 16, 16},
+        {SkinClosePressed, 16, 16},
+        {SkinTopRightRtl, 17, 38},
+        {SkinLeftRtl, 11, 2},
+        {SkinRightRtl, 11, 2},
+        {SkinBottomLeftRtl, 11, 12},
+        {SkinBottomRightRtl, 11, 12},
     };
     for (int s = 0; s < 2; ++s) {
         const SkinRecord& skin = *SkinTable::skin(s);
@@ -184,8 +196,8 @@ TEST_F(SkinTest, ShrinkingStopsAtTheSkinMinimum)
 
 void mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons buttons)
 {
-    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  buttons, Qt::NoModifier);
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)),
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 

@@ -8,10 +8,7 @@
 
 namespace {
 
-QImage render(QWidget& w)
-{
-    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage render(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 TEST(CStaticBmpTest, ALargerPictureShowsItsMiddle)
 {
@@ -45,8 +42,8 @@ TEST(CStaticBmpTest, TheTopLeftPixelIsTheKeyOfATransparentBitmap)
     control.SetTransparentBitmap(bitmap);
     const QImage shown = render(control);
     EXPECT_EQ(RGB(255, 0, 255), control.transparentColor());
-    EXPECT_EQ(qRgb(0, 0, 80), shown.pixel(1, 1));       // magenta left out
-    EXPECT_EQ(qRgb(255, 255, 255), shown.pixel(5, 5));  // white is drawn
+    EXPECT_EQ(qRgb(0, 0, 80), shown.pixel(1, 1)); // magenta left out
+    EXPECT_EQ(qRgb(255, 255, 255), shown.pixel(5, 5)); // white is drawn
 }
 
 TEST(CFontStaticTest, StyleBitsOnlySwitchFlagsOn)
@@ -71,9 +68,9 @@ TEST(CReadOnlyEditTest, ReadOnlyButWhiteWhileEnabled)
     EXPECT_EQ(QColor(Qt::white), edit->palette().color(QPalette::Active, QPalette::Base));
     // disabled it looks like any disabled edit
     EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::Base),
-              edit->palette().color(QPalette::Disabled, QPalette::Base));
+        edit->palette().color(QPalette::Disabled, QPalette::Base));
     EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
-              edit->palette().color(QPalette::Disabled, QPalette::Text));
+        edit->palette().color(QPalette::Disabled, QPalette::Text));
 }
 
 } // namespace

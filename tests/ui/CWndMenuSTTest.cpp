@@ -15,7 +15,8 @@ using namespace menutest;
 TEST(CWndMenuST, OnMenuCharFindsTheFirstItemWithTheMnemonic)
 {
     QMenu menu;
-    for (const char* text : {"&New", "Save &As\tCtrl+S", "R&&D", "&&Nothing", "Re&do &it", "\t&Accel only", "&\xD7\xA9\xD7\x9E\xD7\x95\xD7\xA8"})
+    for (const char* text : {"&New", "Save &As\tCtrl+S", "R&&D", "&&Nothing", "Re&do &it", "\t&Accel only",
+             "&\xD7\xA9\xD7\x9E\xD7\x95\xD7\xA8"})
         menu.addAction(QString::fromUtf8(text));
     struct Case {
         const char* typed;
@@ -25,12 +26,11 @@ TEST(CWndMenuST, OnMenuCharFindsTheFirstItemWithTheMnemonic)
     const LRESULT execute = CWndMenuST::MNC_EXECUTE << 16;
     const Case cases[] = {
         {"n", MF_POPUP, execute | 0},
-        {"A", MF_POPUP, execute | 1},  // the label only: not the accelerator text of item 5
-        {"d", MF_POPUP, execute | 4},  // "&&" is no mnemonic
-        {"i", 0, execute | 4},         // the last marker of a label counts too
-        {"\xD7\xA9", MF_POPUP, execute | 6},
-        {"x", MF_POPUP, 0},
-        {"n", MF_POPUP | 0x2000, 0},   // the system menu is not ours
+        {"A", MF_POPUP, execute | 1}, // the label only: not the accelerator text of item 5
+        {"d", MF_POPUP, execute | 4}, // "&&" is no mnemonic
+        {"i", 0, execute | 4}, // the last marker of a label counts too
+        {"\xD7\xA9", MF_POPUP, execute | 6}, {"x", MF_POPUP, 0},
+        {"n", MF_POPUP | 0x2000, 0}, // the system menu is not ours
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, CWndMenuST::OnMenuChar(QString::fromUtf8(c.typed)[0], c.flags, &menu)) << c.typed;
@@ -63,7 +63,8 @@ TEST(CWndMenuST, OnlyOptedInWindowsGetTheLook)
         QMenu* dropDown = host.popup();
         ASSERT_NE(nullptr, dropDown);
         EXPECT_EQ(optIn, CWndMenuST::isDressed(dropDown));
-        EXPECT_EQ(optIn, CWndMenuST::isDressed(host.bar->GetMenu().GetSubMenu(0).GetSubMenu(3).handle())) << "submenus too";
+        EXPECT_EQ(optIn, CWndMenuST::isDressed(host.bar->GetMenu().GetSubMenu(0).GetSubMenu(3).handle()))
+            << "submenus too";
         host.key(Qt::Key_Escape);
         host.settle();
     }
@@ -102,8 +103,9 @@ TEST(CWndMenuST, ItemsAreSizedFromTheWidestLabelAndAccelerator)
     bold.setBold(true);
     const int newWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("New"));
     const int widestLabel = std::max({newWidth, fm.horizontalAdvance(QStringLiteral("Open...")),
-                                      fm.horizontalAdvance(QStringLiteral("Recent")), fm.horizontalAdvance(QStringLiteral("Exit"))});
-    const int widestAccel = std::max(fm.horizontalAdvance(QStringLiteral("Ctrl+N")), fm.horizontalAdvance(QStringLiteral("Ctrl+O")));
+        fm.horizontalAdvance(QStringLiteral("Recent")), fm.horizontalAdvance(QStringLiteral("Exit"))});
+    const int widestAccel
+        = std::max(fm.horizontalAdvance(QStringLiteral("Ctrl+N")), fm.horizontalAdvance(QStringLiteral("Ctrl+O")));
     const QList<QAction*> actions = menu->actions();
     const int itemHeight = std::max(16, fm.height() + 2) + 4;
     EXPECT_EQ(itemHeight, menu->actionGeometry(actions[0]).height());
@@ -124,7 +126,7 @@ TEST(CWndMenuST, FrameAndHighlightColours)
 {
     Host host(false, editorMenu(false));
     const COLORREF own = RGB(40, 120, 60);
-    CWndMenuST::SetHighlight(&host, MenuHighlight{true, own});
+    CWndMenuST::SetHighlight(&host, MenuHighlight {true, own});
     host.open();
     host.altTap();
     QMenu* dropDown = host.popup();
@@ -138,7 +140,8 @@ TEST(CWndMenuST, FrameAndHighlightColours)
     EXPECT_EQ(menuColour, shot.pixelColor(1, 5));
     EXPECT_EQ(menuColour, shot.pixelColor(2, 5));
     const QRect first = dropDown->actionGeometry(dropDown->actions()[0]);
-    EXPECT_EQ(qColorFrom(own), shot.pixelColor(first.left(), first.center().y())) << "the window's own highlight frames the item";
+    EXPECT_EQ(qColorFrom(own), shot.pixelColor(first.left(), first.center().y()))
+        << "the window's own highlight frames the item";
     EXPECT_EQ(qColorFrom(AdjustColorHls(own, 70, -57)), shot.pixelColor(first.left() + 25, first.top() + 2));
 }
 

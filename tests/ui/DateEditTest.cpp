@@ -10,8 +10,7 @@
 namespace {
 
 // A window with the edit and a second field to move the focus to.
-template <class Edit>
-struct EditWindow {
+template <class Edit> struct EditWindow {
     QWidget window;
     Edit* edit = new Edit(&window);
     QLineEdit* other = new QLineEdit(&window);
@@ -44,9 +43,9 @@ TEST(DateEdit, TypedDatesReadBackInBothOrders)
         const char* shown;
         int day, month, year;
     };
-    for (const Case& c : {Case{0, '/', "3111 23", "01/12/2023", 1, 12, 2023},
-                          Case{1, '-', "0229 1900", "03-01-1900", 1, 3, 1900},
-                          Case{2, '/', "2024/2/30", "2024/03/01", 1, 3, 2024}}) {
+    for (const Case& c :
+        {Case {0, '/', "3111 23", "01/12/2023", 1, 12, 2023}, Case {1, '-', "0229 1900", "03-01-1900", 1, 3, 1900},
+            Case {2, '/', "2024/2/30", "2024/03/01", 1, 3, 2024}}) {
         EditWindow<CEditDate> w;
         w.edit->SetLayout(QLatin1Char(c.separator), c.order);
         w.edit->setCursorPosition(0);

@@ -12,7 +12,12 @@ TEST(AdjustColorHlsTest, WhiteDarkenedByTenPercent)
 
 TEST(AdjustColorHlsTest, GreysStayGreyWhateverTheSaturation)
 {
-    struct { COLORREF grey; int lum; int sat; COLORREF expected; } cases[] = {
+    struct {
+        COLORREF grey;
+        int lum;
+        int sat;
+        COLORREF expected;
+    } cases[] = {
         {RGB(128, 128, 128), 0, 50, RGB(128, 128, 128)},
         {RGB(128, 128, 128), 50, -30, RGB(191, 191, 191)},
         {RGB(64, 64, 64), -50, 100, RGB(32, 32, 32)},
@@ -40,8 +45,10 @@ TEST(AdjustColorHlsTest, LighterAndDarkerKeepTheHue)
     const COLORREF base = 0xF7AC44; // a light blue
     const COLORREF lighter = AdjustColorHls(base, 50, 0);
     const COLORREF darker = AdjustColorHls(base, -50, 0);
-    EXPECT_GT(GetRValue(lighter) + GetGValue(lighter) + GetBValue(lighter), GetRValue(base) + GetGValue(base) + GetBValue(base));
-    EXPECT_LT(GetRValue(darker) + GetGValue(darker) + GetBValue(darker), GetRValue(base) + GetGValue(base) + GetBValue(base));
+    EXPECT_GT(GetRValue(lighter) + GetGValue(lighter) + GetBValue(lighter),
+        GetRValue(base) + GetGValue(base) + GetBValue(base));
+    EXPECT_LT(
+        GetRValue(darker) + GetGValue(darker) + GetBValue(darker), GetRValue(base) + GetGValue(base) + GetBValue(base));
     EXPECT_NEAR(int(RgbToHls(base) & 0xFF), int(RgbToHls(lighter) & 0xFF), 2);
     EXPECT_NEAR(int(RgbToHls(base) & 0xFF), int(RgbToHls(darker) & 0xFF), 2);
 }

@@ -81,8 +81,7 @@ TEST(ExportGridToExcel, CsvHoldsTheShownColumnsInDisplayOrderWithTypedNumbersAnd
                                 "\"Amount\",\"Id\",\"Name\",\"Paid\",\"Comment\",\r\n"
                                 "1250.500000,12,\"כהן, \"\"דוד\"\"\",\"X\",\"it's\",\r\n")
                   .toUtf8()
-            + QByteArray(c.secondRow) + "\r\n"
-            + QString::fromUtf8("-0.250000,-3,\"שרה\",\"\",\"\",\r\n").toUtf8();
+            + QByteArray(c.secondRow) + "\r\n" + QString::fromUtf8("-0.250000,-3,\"שרה\",\"\",\"\",\r\n").toUtf8();
         EXPECT_EQ(expected, readFile(path)) << "empty as zero " << c.emptyAsZero;
     }
 }
@@ -113,11 +112,12 @@ TEST(ExportGridToExcel, XmlSpreadsheetLeavesTheHiddenColumnOutEverywhere)
                                              "   <Column ss:AutoFitWidth=\"1\"/>\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("   <Row ss:StyleID=\"s21\">\r\n"
                                              "    <Cell><Data ss:Type=\"String\">Amount</Data></Cell>\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("    <Cell ss:StyleID=\"s23\"><Data ss:Type=\"Number\">1250.500000</Data></Cell>\r\n"
-                                             "    <Cell ss:StyleID=\"s22\"><Data ss:Type=\"Number\">12</Data></Cell>\r\n"
-                                             "    <Cell><Data ss:Type=\"String\">כהן, &quot;דוד&quot;</Data></Cell>\r\n"
-                                             "    <Cell><Data ss:Type=\"String\">X</Data></Cell>\r\n"
-                                             "    <Cell><Data ss:Type=\"String\">it&apos;s</Data></Cell>\r\n")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("    <Cell ss:StyleID=\"s23\"><Data ss:Type=\"Number\">1250.500000</Data></Cell>\r\n"
+                       "    <Cell ss:StyleID=\"s22\"><Data ss:Type=\"Number\">12</Data></Cell>\r\n"
+                       "    <Cell><Data ss:Type=\"String\">כהן, &quot;דוד&quot;</Data></Cell>\r\n"
+                       "    <Cell><Data ss:Type=\"String\">X</Data></Cell>\r\n"
+                       "    <Cell><Data ss:Type=\"String\">it&apos;s</Data></Cell>\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("two&#xA;lines")));
 }
 
@@ -128,7 +128,7 @@ TEST(ExportGridToExcel, GridsWithoutDataRowsOrWithoutRowsAtAll)
     headingOnly->DeleteNonFixedRows();
     ASSERT_EQ(EXPORT_DONE, WriteGridToFile(*headingOnly, dir.file("h.csv"), true, true));
     EXPECT_EQ(QByteArray("\xEF\xBB\xBF\"Velmora2\",\r\n\r\n\"Amount\",\"Id\",\"Name\",\"Paid\",\"Comment\",\r\n"),
-              readFile(dir.file("h.csv")));
+        readFile(dir.file("h.csv")));
 
     CGridCtrl empty;
     ASSERT_EQ(EXPORT_DONE, WriteGridToFile(empty, dir.file("e.csv"), true, true));
@@ -185,9 +185,9 @@ TEST(ExportGridToExcel, OpensInLibreOfficeWithTheRightCells)
 
     QProcess convert;
     convert.setWorkingDirectory(dir.path());
-    convert.start(office, {"-env:UserInstallation=file://" + dir.file("profile"), "--headless", "--convert-to",
-                           "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false", "--outdir",
-                           dir.file("out"), xml});
+    convert.start(office,
+        {"-env:UserInstallation=file://" + dir.file("profile"), "--headless", "--convert-to",
+            "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false", "--outdir", dir.file("out"), xml});
     ASSERT_TRUE(convert.waitForFinished(120000));
     QFile csv(dir.file("out/members.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << convert.readAllStandardError().toStdString();

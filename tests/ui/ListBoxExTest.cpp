@@ -47,10 +47,7 @@ struct ListFixture {
         for (const char* text : firstCells)
             list->AddRow(QString::fromUtf8(text));
     }
-    QPoint rowPoint(int row) const
-    {
-        return QPoint(10, row * list->rowHeight() + list->rowHeight() / 2);
-    }
+    QPoint rowPoint(int row) const { return QPoint(10, row * list->rowHeight() + list->rowHeight() / 2); }
     QPoint headerPoint(int column) const
     {
         int x = 0;

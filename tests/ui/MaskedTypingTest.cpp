@@ -10,7 +10,7 @@ struct NormalizeCase {
     int wantDay, wantMonth, wantYear;
 };
 
-class NormalizeDate : public testing::TestWithParam<NormalizeCase> {};
+class NormalizeDate : public testing::TestWithParam<NormalizeCase> { };
 
 TEST_P(NormalizeDate, ClampsAndCarries)
 {
@@ -23,24 +23,20 @@ TEST_P(NormalizeDate, ClampsAndCarries)
     EXPECT_EQ(c.wantYear, year);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NormalizeDate, testing::Values(
-    NormalizeCase{31, 11, 2023, 1, 12, 2023},      // November has 30 days
-    NormalizeCase{29, 2, 1900, 1, 3, 1900},        // Gregorian century rule
-    NormalizeCase{29, 2, 2000, 29, 2, 2000},
-    NormalizeCase{29, 2, 1500, 29, 2, 1500},       // Julian leap year before the reform
-    NormalizeCase{29, 2, 1582, 1, 3, 1582},        // the reform year is common
-    NormalizeCase{10, 10, 1582, 15, 10, 1582},     // the ten days that never were
-    NormalizeCase{4, 10, 1582, 4, 10, 1582},
-    NormalizeCase{32, 12, 2023, 1, 1, 2024},
-    NormalizeCase{0, 0, 2023, 1, 1, 2023},
-    NormalizeCase{5, 13, 2023, 5, 12, 2023},
-    NormalizeCase{25, 12, 200000, 19, 12, 107240}, // upper bound of the calendar
-    NormalizeCase{31, 11, 107240, 1, 12, 107240},
-    NormalizeCase{40, 12, 107240, 19, 12, 107240},
-    NormalizeCase{1, 1, -5000, 7, 10, -3761},      // lower bound
-    NormalizeCase{20, 11, -4000, 20, 11, -3761},
-    NormalizeCase{29, 2, -1, 29, 2, -1},           // -1 + 3761 divisible by 4
-    NormalizeCase{29, 2, -2, 1, 3, -2}));
+INSTANTIATE_TEST_SUITE_P(Table, NormalizeDate,
+    testing::Values(NormalizeCase {31, 11, 2023, 1, 12, 2023}, // November has 30 days
+        NormalizeCase {29, 2, 1900, 1, 3, 1900}, // Gregorian century rule
+        NormalizeCase {29, 2, 2000, 29, 2, 2000},
+        NormalizeCase {29, 2, 1500, 29, 2, 1500}, // Julian leap year before the reform
+        NormalizeCase {29, 2, 1582, 1, 3, 1582}, // the reform year is common
+        NormalizeCase {10, 10, 1582, 15, 10, 1582}, // the ten days that never were
+        NormalizeCase {4, 10, 1582, 4, 10, 1582}, NormalizeCase {32, 12, 2023, 1, 1, 2024},
+        NormalizeCase {0, 0, 2023, 1, 1, 2023}, NormalizeCase {5, 13, 2023, 5, 12, 2023},
+        NormalizeCase {25, 12, 200000, 19, 12, 107240}, // upper bound of the calendar
+        NormalizeCase {31, 11, 107240, 1, 12, 107240}, NormalizeCase {40, 12, 107240, 19, 12, 107240},
+        NormalizeCase {1, 1, -5000, 7, 10, -3761}, // lower bound
+        NormalizeCase {20, 11, -4000, 20, 11, -3761}, NormalizeCase {29, 2, -1, 29, 2, -1}, // -1 + 3761 divisible by 4
+        NormalizeCase {29, 2, -2, 1, 3, -2}));
 
 struct TypingCase {
     const char* name;
@@ -53,47 +49,47 @@ struct TypingCase {
     int wantCaret;
 };
 
-class DateTyping : public testing::TestWithParam<TypingCase> {};
+class DateTyping : public testing::TestWithParam<TypingCase> { };
 
 TEST_P(DateTyping, FollowsTheMask)
 {
     const TypingCase c = GetParam();
     const DateLayout layout = DateLayout::forOrder(c.order, QLatin1Char(c.separator));
-    MaskedText state{c.start.isNull() ? layout.emptyMask() : c.start, c.caret, c.caret};
+    MaskedText state {c.start.isNull() ? layout.emptyMask() : c.start, c.caret, c.caret};
     for (QChar ch : c.keys)
         MaskedTyping::typeDateChar(layout, state, ch);
     EXPECT_EQ(c.wantText, state.text) << c.name;
     EXPECT_EQ(c.wantCaret, state.selStart) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DateTyping, testing::Values(
-    TypingCase{"day digits", 0, '/', {}, 0, "12", "12/  /    ", 2},
-    TypingCase{"jumps the separator", 0, '/', {}, 0, "120", "12/0 /    ", 4},
-    TypingCase{"day overflow moves on", 0, '/', {}, 0, "45", "04/5 /    ", 4},
-    TypingCase{"first day digit too big", 0, '/', "15/05/2023", 0, "7", "31/05/2023", 1},
-    TypingCase{"first month digit too big", 0, '/', "15/05/2023", 3, "3", "15/12/2023", 4},
-    TypingCase{"whole date", 0, '/', {}, 0, "01022024", "01/02/2024", 10},
-    TypingCase{"year may grow", 0, '/', "01/02/2024", 10, "5", "01/02/20245", 11},
-    TypingCase{"slash to next field", 0, '/', {}, 0, "1/", "1 /  /    ", 3},
-    TypingCase{"slash from month", 0, '/', {}, 4, "/", "  /  /    ", 6},
-    TypingCase{"minus before era", 0, '/', {}, 6, "-3", "  /  /-3  ", 8},
-    TypingCase{"minus as separator", 0, '/', {}, 0, "-", "  /  /    ", 3},
-    TypingCase{"dash separator", 0, '-', {}, 0, "5-", "5 -  -    ", 3},
-    TypingCase{"letters ignored", 0, '/', {}, 0, "x", "  /  /    ", 0},
-    TypingCase{"backspace blanks separator", 0, '/', "12/05/2023", 3, "\b", "12 05/2023", 2},
-    TypingCase{"backspace at start", 0, '/', "12/05/2023", 0, "\b", "12/05/2023", 0},
-    TypingCase{"month first", 1, '/', {}, 0, "13", "01/3 /    ", 4},
-    TypingCase{"year first", 2, '-', {}, 0, "20241299", "2024-12-09", 12}));
+INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
+    testing::Values(TypingCase {"day digits", 0, '/', {}, 0, "12", "12/  /    ", 2},
+        TypingCase {"jumps the separator", 0, '/', {}, 0, "120", "12/0 /    ", 4},
+        TypingCase {"day overflow moves on", 0, '/', {}, 0, "45", "04/5 /    ", 4},
+        TypingCase {"first day digit too big", 0, '/', "15/05/2023", 0, "7", "31/05/2023", 1},
+        TypingCase {"first month digit too big", 0, '/', "15/05/2023", 3, "3", "15/12/2023", 4},
+        TypingCase {"whole date", 0, '/', {}, 0, "01022024", "01/02/2024", 10},
+        TypingCase {"year may grow", 0, '/', "01/02/2024", 10, "5", "01/02/20245", 11},
+        TypingCase {"slash to next field", 0, '/', {}, 0, "1/", "1 /  /    ", 3},
+        TypingCase {"slash from month", 0, '/', {}, 4, "/", "  /  /    ", 6},
+        TypingCase {"minus before era", 0, '/', {}, 6, "-3", "  /  /-3  ", 8},
+        TypingCase {"minus as separator", 0, '/', {}, 0, "-", "  /  /    ", 3},
+        TypingCase {"dash separator", 0, '-', {}, 0, "5-", "5 -  -    ", 3},
+        TypingCase {"letters ignored", 0, '/', {}, 0, "x", "  /  /    ", 0},
+        TypingCase {"backspace blanks separator", 0, '/', "12/05/2023", 3, "\b", "12 05/2023", 2},
+        TypingCase {"backspace at start", 0, '/', "12/05/2023", 0, "\b", "12/05/2023", 0},
+        TypingCase {"month first", 1, '/', {}, 0, "13", "01/3 /    ", 4},
+        TypingCase {"year first", 2, '-', {}, 0, "20241299", "2024-12-09", 12}));
 
 TEST(DateTyping, DotBlanksTheSelectionButKeepsSeparators)
 {
     const DateLayout layout = DateLayout::forOrder(0, QLatin1Char('/'));
-    MaskedText state{QStringLiteral("12/05/2023"), 1, 7};
+    MaskedText state {QStringLiteral("12/05/2023"), 1, 7};
     MaskedTyping::typeDateChar(layout, state, QLatin1Char('.'));
     EXPECT_EQ(QStringLiteral("1 /  / 023"), state.text);
     EXPECT_EQ(1, state.selStart);
 
-    MaskedText empty{QStringLiteral("12/05/2023"), 4, 4};
+    MaskedText empty {QStringLiteral("12/05/2023"), 4, 4};
     MaskedTyping::typeDateChar(layout, empty, QLatin1Char('.'));
     EXPECT_EQ(QStringLiteral("12/05/2023"), empty.text);
 }
@@ -103,7 +99,7 @@ struct ReadCase {
     int day, month, year;
 };
 
-class ReadDate : public testing::TestWithParam<ReadCase> {};
+class ReadDate : public testing::TestWithParam<ReadCase> { };
 
 TEST_P(ReadDate, CompletesShortYears)
 {
@@ -114,13 +110,10 @@ TEST_P(ReadDate, CompletesShortYears)
     EXPECT_EQ(c.year, parts.year);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadDate, testing::Values(
-    ReadCase{"01/02/39  ", 1, 2, 2039},
-    ReadCase{"01/02/40  ", 1, 2, 1940},
-    ReadCase{"01/02/5   ", 1, 2, 2005},
-    ReadCase{"01/02/0024", 1, 2, 24},
-    ReadCase{"01/02/-300", 1, 2, -300},
-    ReadCase{"12/3/2024 /  /    ", 12, 3, 24})); // a pasted short date: the month is "3/"
+INSTANTIATE_TEST_SUITE_P(Table, ReadDate,
+    testing::Values(ReadCase {"01/02/39  ", 1, 2, 2039}, ReadCase {"01/02/40  ", 1, 2, 1940},
+        ReadCase {"01/02/5   ", 1, 2, 2005}, ReadCase {"01/02/0024", 1, 2, 24}, ReadCase {"01/02/-300", 1, 2, -300},
+        ReadCase {"12/3/2024 /  /    ", 12, 3, 24})); // a pasted short date: the month is "3/"
 
 struct TimeCase {
     QString start;
@@ -129,32 +122,32 @@ struct TimeCase {
     QString wantText;
 };
 
-class TimeTyping : public testing::TestWithParam<TimeCase> {};
+class TimeTyping : public testing::TestWithParam<TimeCase> { };
 
 TEST_P(TimeTyping, FollowsTheMask)
 {
     const TimeCase c = GetParam();
-    MaskedText state{c.start, c.caret, c.caret};
+    MaskedText state {c.start, c.caret, c.caret};
     for (QChar ch : c.keys)
         MaskedTyping::typeTimeChar(state, ch);
     EXPECT_EQ(c.wantText, state.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TimeTyping, testing::Values(
-    TimeCase{"  :  ", 0, "0930", "09:30"},
-    TimeCase{"  :  ", 0, "25", "02:5 "},   // hours above 24 slide into the minutes
-    TimeCase{"  :  ", 0, "24", "24:  "},   // 24 is let through while typing
-    TimeCase{"15:00", 0, "3", "00:00"},    // 35 typed into the first digit
-    TimeCase{"  :  ", 0, "9 3", "9 :3 "},  // a blank jumps to the minutes
-    TimeCase{"09:30", 3, "\b", "09:30"},   // backspace on the colon only moves
-    TimeCase{"09:30", 5, "123", "09:30"})); // nothing is appended
+INSTANTIATE_TEST_SUITE_P(Table, TimeTyping,
+    testing::Values(TimeCase {"  :  ", 0, "0930", "09:30"},
+        TimeCase {"  :  ", 0, "25", "02:5 "}, // hours above 24 slide into the minutes
+        TimeCase {"  :  ", 0, "24", "24:  "}, // 24 is let through while typing
+        TimeCase {"15:00", 0, "3", "00:00"}, // 35 typed into the first digit
+        TimeCase {"  :  ", 0, "9 3", "9 :3 "}, // a blank jumps to the minutes
+        TimeCase {"09:30", 3, "\b", "09:30"}, // backspace on the colon only moves
+        TimeCase {"09:30", 5, "123", "09:30"})); // nothing is appended
 
 struct ReadTimeCase {
     QString text;
     int hours, minutes;
 };
 
-class ReadTime : public testing::TestWithParam<ReadTimeCase> {};
+class ReadTime : public testing::TestWithParam<ReadTimeCase> { };
 
 TEST_P(ReadTime, CarriesMinutesAndWrapsHours)
 {
@@ -164,10 +157,8 @@ TEST_P(ReadTime, CarriesMinutesAndWrapsHours)
     EXPECT_EQ(GetParam().minutes, minutes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadTime, testing::Values(
-    ReadTimeCase{"25:70", 2, 10},
-    ReadTimeCase{"24:00", 0, 0},
-    ReadTimeCase{"09:05", 9, 5},
-    ReadTimeCase{"  :  ", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, ReadTime,
+    testing::Values(ReadTimeCase {"25:70", 2, 10}, ReadTimeCase {"24:00", 0, 0}, ReadTimeCase {"09:05", 9, 5},
+        ReadTimeCase {"  :  ", 0, 0}));
 
 } // namespace

@@ -17,8 +17,15 @@
 namespace menutest {
 
 enum Command : UINT {
-    ID_NEW = 101, ID_OPEN = 102, ID_EXIT = 103, ID_RECENT = 111,
-    ID_DAY = 121, ID_WEEK = 122, ID_GRID = 123, ID_CLOSE = 2, ID_ABOUT = 131,
+    ID_NEW = 101,
+    ID_OPEN = 102,
+    ID_EXIT = 103,
+    ID_RECENT = 111,
+    ID_DAY = 121,
+    ID_WEEK = 122,
+    ID_GRID = 123,
+    ID_CLOSE = 2,
+    ID_ABOUT = 131,
 };
 
 inline QString he(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -65,9 +72,7 @@ public:
     std::vector<UINT> commands;
 
     explicit Host(bool rightToLeft, CMenu menu, bool optIn = true)
-        : Dialog(0, rightToLeft)
-        , bar(new CMenuBarST(body()))
-        , edit(new QLineEdit(body()))
+        : Dialog(0, rightToLeft), bar(new CMenuBarST(body())), edit(new QLineEdit(body()))
     {
         if (optIn)
             setProperty(CWndMenuST::kWindowProperty, 1);

@@ -51,7 +51,13 @@ TEST(DecimalSpin, ValueIsTheLeadingNumberOfTheText)
     CDecimalSpinCtrl spin;
     spin.SetBuddy(&buddy);
     const std::pair<const char*, double> cases[] = {
-        {"12.5", 12.5}, {" 3 mm", 3}, {"", 0}, {"nan", 0}, {"inf", 0}, {"0x1A", 0}, {"-2", -2},
+        {"12.5", 12.5},
+        {" 3 mm", 3},
+        {"", 0},
+        {"nan", 0},
+        {"inf", 0},
+        {"0x1A", 0},
+        {"-2", -2},
     };
     for (const auto& [text, value] : cases) {
         buddy.setText(QString::fromLatin1(text));
@@ -66,7 +72,7 @@ struct FormatCase {
     QString text;
 };
 
-class SpinFormat : public testing::TestWithParam<FormatCase> {};
+class SpinFormat : public testing::TestWithParam<FormatCase> { };
 
 TEST_P(SpinFormat, Formats)
 {
@@ -76,14 +82,10 @@ TEST_P(SpinFormat, Formats)
     EXPECT_EQ(GetParam().text, spin.FormatValue(GetParam().value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SpinFormat, testing::Values(
-    FormatCase{2, true, 2.5, "2.5"},
-    FormatCase{2, true, 3, "3"},
-    FormatCase{2, false, 2.5, "2.50"},
-    FormatCase{2, false, 3, "3.00"},
-    FormatCase{2, true, 1e20, "1e+20"},
-    FormatCase{2, false, 1e20, "1.00e+20"},
-    FormatCase{-1, true, 0.25, "0.25"}));
+INSTANTIATE_TEST_SUITE_P(Table, SpinFormat,
+    testing::Values(FormatCase {2, true, 2.5, "2.5"}, FormatCase {2, true, 3, "3"}, FormatCase {2, false, 2.5, "2.50"},
+        FormatCase {2, false, 3, "3.00"}, FormatCase {2, true, 1e20, "1e+20"}, FormatCase {2, false, 1e20, "1.00e+20"},
+        FormatCase {-1, true, 0.25, "0.25"}));
 
 TEST(NumericEdit, FilterKeepsOneSignedNumber)
 {
@@ -127,7 +129,7 @@ TEST(NumericEdit, ExpressionIsEvaluatedWhenTheFocusLeaves)
     window.show();
     QApplication::setActiveWindow(&window);
 
-    for (const auto& [typed, shown] : {std::pair{"2+3*4", "14"}, {"10/4", "2.5"}, {"7/0", "7/0"}, {"2+x", "2+x"}}) {
+    for (const auto& [typed, shown] : {std::pair {"2+3*4", "14"}, {"10/4", "2.5"}, {"7/0", "7/0"}, {"2+x", "2+x"}}) {
         edit->setFocus();
         edit->setText(QString::fromLatin1(typed));
         other->setFocus();

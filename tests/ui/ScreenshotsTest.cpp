@@ -26,10 +26,7 @@
 
 namespace {
 
-QString outputFolder()
-{
-    return qEnvironmentVariable("VELMORA_SCREENSHOTS");
-}
+QString outputFolder() { return qEnvironmentVariable("VELMORA_SCREENSHOTS"); }
 
 // The window as the screen shows it: the frame's outline cut out.
 void save(QWidget* window, const QString& name)
@@ -61,8 +58,7 @@ void shootNextModal(const QString& name)
 // A member's details in the look of every module dialog.
 class SampleDetailsDlg : public CSKDialog {
 public:
-    explicit SampleDetailsDlg(bool hebrew)
-        : CSKDialog(DialogTemplates::CAddRelativeDlg)
+    explicit SampleDetailsDlg(bool hebrew) : CSKDialog(DialogTemplates::CAddRelativeDlg)
     {
         const auto t = [hebrew](const char* en, const char* he) { return QString::fromUtf8(hebrew ? he : en); };
         setWindowTitle(t("Relative details", "פרטי קרוב משפחה"));
@@ -78,7 +74,7 @@ public:
         dates->addWidget(new QCheckBox(t("Born after sunset", "נולדה אחרי השקיעה")));
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
-        for (auto [id, en, he] : {std::tuple{IDOK, "Ok", "אישור"}, std::tuple{IDCANCEL, "Cancel", "ביטול"}}) {
+        for (auto [id, en, he] : {std::tuple {IDOK, "Ok", "אישור"}, std::tuple {IDCANCEL, "Cancel", "ביטול"}}) {
             auto* b = new CButtonST(t(en, he));
             b->setProperty("ctrlId", id);
             b->setMinimumSize(75, 23);
@@ -114,7 +110,7 @@ protected:
         Dialog::clearPreAnswers();
         const bool hebrew = GetParam();
         ASSERT_TRUE(LoadLanguageFile(QStringLiteral(VELMORA_SOURCE_DIR "/languages/")
-                                     + (hebrew ? QStringLiteral("Hebrew.xml") : QStringLiteral("English.xml"))));
+            + (hebrew ? QStringLiteral("Hebrew.xml") : QStringLiteral("English.xml"))));
         EXPECT_EQ(hebrew ? 1 : 0, LanguageDocument::rightToLeft);
         installDialogTranslations(LanguageDocument::code);
         suffix_ = hebrew ? QStringLiteral("-he") : QStringLiteral("-en");
@@ -132,14 +128,15 @@ TEST_P(Screenshots, MessageBoxes)
     {
         CMessageBoxDlg box;
         shootNextModal(QStringLiteral("messagebox-yesno") + suffix_);
-        box.Show(Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")), QString(), CMessageBoxDlg::YesNo);
+        box.Show(Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")), QString(),
+            CMessageBoxDlg::YesNo);
     }
     {
         CMessageBoxDlg box;
         shootNextModal(QStringLiteral("messagebox-caption") + suffix_);
         box.Show(Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")) + QStringLiteral("\n")
-                     + Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")),
-                 QStringLiteral("Velmora 2"), CMessageBoxDlg::YesNoCancel);
+                + Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")),
+            QStringLiteral("Velmora 2"), CMessageBoxDlg::YesNoCancel);
     }
     {
         CMessageBoxDlg box;
@@ -153,11 +150,12 @@ TEST_P(Screenshots, InputBox)
     CInputBoxDlg box;
     shootNextModal(QStringLiteral("inputbox") + suffix_);
     box.Show(Translate(QStringLiteral("Settings"), QStringLiteral("INIT_RECEIPTS_NUMBERING")),
-             QStringLiteral("Velmora 2"), QStringLiteral("1001"));
+        QStringLiteral("Velmora 2"), QStringLiteral("1001"));
     CInputBoxDlg password;
     password.password = true;
     shootNextModal(QStringLiteral("inputbox-password") + suffix_);
-    password.Show(Translate(QStringLiteral("Security"), QStringLiteral("ASK_PASSWORD_IDLE")), QString(), QStringLiteral("secret"));
+    password.Show(Translate(QStringLiteral("Security"), QStringLiteral("ASK_PASSWORD_IDLE")), QString(),
+        QStringLiteral("secret"));
 }
 
 TEST_P(Screenshots, SkinnedDialog)
@@ -169,12 +167,14 @@ TEST_P(Screenshots, SkinnedDialog)
     save(&dlg, QStringLiteral("skinned") + suffix_);
     // the close button under the mouse
     const QRect close = dlg.frame().closeRect();
-    const QPoint at = dlg.isRightToLeft() ? QPoint(dlg.width() - 1 - close.center().x(), close.center().y()) : close.center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(dlg.mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    const QPoint at
+        = dlg.isRightToLeft() ? QPoint(dlg.width() - 1 - close.center().x(), close.center().y()) : close.center();
+    QMouseEvent move(
+        QEvent::MouseMove, QPointF(at), QPointF(dlg.mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&dlg, &move);
     save(&dlg, QStringLiteral("skinned-hot") + suffix_);
-    CBalloonHelp* balloon = CBalloonHelp::LaunchBalloon(
-        QString(), Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")), QPoint(10, 5), IDI_QUESTION,
+    CBalloonHelp* balloon = CBalloonHelp::LaunchBalloon(QString(),
+        Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")), QPoint(10, 5), IDI_QUESTION,
         CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unCLOSE_ON_LBUTTON_UP
             | (LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u),
         dlg.item(IDOK));
@@ -185,6 +185,6 @@ TEST_P(Screenshots, SkinnedDialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Hebrew" : "English"; });
+    [](const auto& info) { return info.param ? "Hebrew" : "English"; });
 
 } // namespace

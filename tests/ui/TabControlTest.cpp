@@ -39,7 +39,7 @@ TEST(TabControl, OutlinesFollowTheOrder)
 
     Tabs rtl(true);
     const QPolygon rtlFirst = rtl.tabs.tabOutline(0, false);
-    EXPECT_EQ(400 - 1, rtlFirst[0].x());   // the first tab sits at the right edge
+    EXPECT_EQ(400 - 1, rtlFirst[0].x()); // the first tab sits at the right edge
     EXPECT_LT(rtlFirst[4].x(), rtlFirst[3].x()); // and its slant points left
 }
 
@@ -68,7 +68,7 @@ TEST(TabControl, ClicksSelectByShape)
 
 TEST(TabControl, ASelectionOutsideTheTabsPaintsTheNearestTabAsSelected)
 {
-    for (auto [selection, shown] : {std::pair{-1, 0}, std::pair{3, 2}, std::pair{50, 2}}) {
+    for (auto [selection, shown] : {std::pair {-1, 0}, std::pair {3, 2}, std::pair {50, 2}}) {
         Tabs outside;
         outside.tabs.SetCurSel(selection);
         EXPECT_EQ(selection, outside.tabs.GetCurSel());
@@ -86,7 +86,7 @@ TEST(TabControl, EmptyControlPaintsBackgroundAndPageOnly)
     const QImage image = tabs.grab().toImage();
     const QColor page = qColorFrom(tabs.GetPageColor());
     EXPECT_EQ(QColor(Qt::white), image.pixelColor(100, 2));
-    EXPECT_EQ(page, image.pixelColor(0, tabs.stripHeight()));   // no frame line
+    EXPECT_EQ(page, image.pixelColor(0, tabs.stripHeight())); // no frame line
     EXPECT_EQ(page, image.pixelColor(100, 99 - 1));
 }
 

@@ -15,8 +15,8 @@
 namespace {
 
 const QColor kKey(255, 0, 255);
-const QColor kOuter(0x4f, 0x68, 0x8c);     // outline of the window
-const QColor kInner(0x9c, 0xb0, 0xca);     // line between frame and body
+const QColor kOuter(0x4f, 0x68, 0x8c); // outline of the window
+const QColor kInner(0x9c, 0xb0, 0xca); // line between frame and body
 const QColor kCaptionTop(0xf5, 0xf8, 0xfc);
 const QColor kCaptionBottom(0xc6, 0xd5, 0xe8);
 const QColor kEdgeOut(0xc6, 0xd5, 0xe8);
@@ -87,8 +87,7 @@ void cutCorner(QImage& image, QPoint corner, int radius)
     const double cy = bottom ? h - radius : radius;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const bool inCornerBox = (right ? x >= w - radius : x < radius)
-                && (bottom ? y >= h - radius : y < radius);
+            const bool inCornerBox = (right ? x >= w - radius : x < radius) && (bottom ? y >= h - radius : y < radius);
             if (!inCornerBox)
                 continue;
             const double dx = x + 0.5 - cx;
@@ -224,7 +223,9 @@ QImage captionButton(Glyph glyph, bool hot)
     p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::SquareCap));
     p.setBrush(Qt::NoBrush);
     switch (glyph) {
-    case Glyph::Minimise: p.drawLine(QPointF(4.5, 11), QPointF(11.5, 11)); break;
+    case Glyph::Minimise:
+        p.drawLine(QPointF(4.5, 11), QPointF(11.5, 11));
+        break;
     case Glyph::Maximise:
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(ink, 1));
@@ -265,9 +266,15 @@ int main(int argc, char** argv)
     save(strip(2, kCaption, paintCaption, 2), 143);
 
     QImage left(kEdge, 2, QImage::Format_RGB32);
-    { QPainter p(&left); paintEdge(p, 2, true); }
+    {
+        QPainter p(&left);
+        paintEdge(p, 2, true);
+    }
     QImage right(kEdge, 2, QImage::Format_RGB32);
-    { QPainter p(&right); paintEdge(p, 2, false); }
+    {
+        QPainter p(&right);
+        paintEdge(p, 2, false);
+    }
     save(left, 139);
     save(right, 141);
     save(left, 140);

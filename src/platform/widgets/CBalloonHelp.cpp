@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kStem = 14;      // height of the stem
+const int kStem = 14; // height of the stem
 const int kMargin = 8;
 const int kRadius = 8;
 const int kMaxTextWidth = 320;
@@ -21,11 +21,16 @@ QIcon standardIcon(int icon)
 {
     QStyle* style = QApplication::style();
     switch (icon) {
-    case IDI_ERROR: return style->standardIcon(QStyle::SP_MessageBoxCritical);
-    case IDI_QUESTION: return style->standardIcon(QStyle::SP_MessageBoxQuestion);
-    case IDI_WARNING: return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    case IDI_INFORMATION: return style->standardIcon(QStyle::SP_MessageBoxInformation);
-    default: return QIcon();
+    case IDI_ERROR:
+        return style->standardIcon(QStyle::SP_MessageBoxCritical);
+    case IDI_QUESTION:
+        return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+    case IDI_WARNING:
+        return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    case IDI_INFORMATION:
+        return style->standardIcon(QStyle::SP_MessageBoxInformation);
+    default:
+        return QIcon();
     }
 }
 
@@ -38,8 +43,7 @@ UINT CBalloonHelp::destroyedMessage()
 }
 
 CBalloonHelp* CBalloonHelp::LaunchBalloon(const QString& title, const QString& content, QPoint anchor, int icon,
-                                          unsigned options, QWidget* parent, const QString& url,
-                                          unsigned timeoutMs, QObject* notify)
+    unsigned options, QWidget* parent, const QString& url, unsigned timeoutMs, QObject* notify)
 {
     Q_UNUSED(url); // links are not shown; nothing in the program gives one
     auto* balloon = new CBalloonHelp(title, content, icon, options, parent);
@@ -53,12 +57,8 @@ CBalloonHelp* CBalloonHelp::LaunchBalloon(const QString& title, const QString& c
 }
 
 CBalloonHelp::CBalloonHelp(const QString& title, const QString& content, int icon, unsigned options, QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint)
-    , title_(title)
-    , content_(content)
-    , icon_(icon)
-    , options_(options)
-    , timer_(new QTimer(this))
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint), title_(title), content_(content), icon_(icon),
+      options_(options), timer_(new QTimer(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection((options & unRTL_LAYOUT) ? Qt::RightToLeft : Qt::LeftToRight);
@@ -80,7 +80,8 @@ void CBalloonHelp::layoutAt(QPoint globalAnchor)
     const int titleWidth = title_.isEmpty() ? 0 : fmBold.horizontalAdvance(title_);
     const int headWidth = iconSize + (iconSize && titleWidth ? 6 : 0) + titleWidth + (closeSize ? closeSize + 8 : 0);
     const int headHeight = std::max({iconSize, closeSize, title_.isEmpty() ? 0 : fmBold.height()});
-    const int bodyWidth = std::max(headWidth, textBounds.width() + (title_.isEmpty() ? iconSize + (iconSize ? 6 : 0) + (closeSize ? closeSize + 8 : 0) : 0));
+    const int bodyWidth = std::max(headWidth,
+        textBounds.width() + (title_.isEmpty() ? iconSize + (iconSize ? 6 : 0) + (closeSize ? closeSize + 8 : 0) : 0));
     const int innerWidth = std::max(bodyWidth, 40);
     const bool textBesideIcon = title_.isEmpty();
     const int innerHeight = textBesideIcon ? std::max(headHeight, textBounds.height())
@@ -89,7 +90,8 @@ void CBalloonHelp::layoutAt(QPoint globalAnchor)
 
     // Above the anchor, unless it does not fit there and the orientation may change.
     const QRect screen = (QGuiApplication::screenAt(globalAnchor) ? QGuiApplication::screenAt(globalAnchor)
-                                                                  : QGuiApplication::primaryScreen())->availableGeometry();
+                                                                  : QGuiApplication::primaryScreen())
+                             ->availableGeometry();
     below_ = !(options_ & unFIXED_ORIENTATION) && globalAnchor.y() - bodySize.height() - kStem < screen.top();
     const int total = bodySize.height() + kStem;
     body_ = QRect(QPoint(0, below_ ? kStem : 0), bodySize);
@@ -107,7 +109,9 @@ void CBalloonHelp::layoutAt(QPoint globalAnchor)
     iconRect_ = icon_ ? QRect(leading(x, iconSize), inner.top(), iconSize, iconSize) : QRect();
     if (icon_)
         x += iconSize + 6;
-    closeRect_ = closeSize ? QRect(rtl ? inner.left() : inner.right() + 1 - closeSize, inner.top(), closeSize, closeSize) : QRect();
+    closeRect_ = closeSize
+        ? QRect(rtl ? inner.left() : inner.right() + 1 - closeSize, inner.top(), closeSize, closeSize)
+        : QRect();
     const int textRight = inner.right() + 1 - (closeSize ? closeSize + 8 : 0);
     titleRect_ = title_.isEmpty() ? QRect() : QRect(leading(x, textRight - x), inner.top(), textRight - x, headHeight);
     if (textBesideIcon)
@@ -165,10 +169,7 @@ void CBalloonHelp::paintEvent(QPaintEvent*)
     }
 }
 
-void CBalloonHelp::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void CBalloonHelp::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void CBalloonHelp::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -12,8 +12,15 @@
 class QTimer;
 
 // Standard icons, by their Windows ids.
-enum : int { IDI_HAND = 32513, IDI_ERROR = 32513, IDI_QUESTION = 32514, IDI_EXCLAMATION = 32515,
-             IDI_WARNING = 32515, IDI_ASTERISK = 32516, IDI_INFORMATION = 32516 };
+enum : int {
+    IDI_HAND = 32513,
+    IDI_ERROR = 32513,
+    IDI_QUESTION = 32514,
+    IDI_EXCLAMATION = 32515,
+    IDI_WARNING = 32515,
+    IDI_ASTERISK = 32516,
+    IDI_INFORMATION = 32516
+};
 
 class CBalloonHelp : public QWidget {
     Q_OBJECT
@@ -30,10 +37,10 @@ public:
     // icon: 0 or one of the IDI_ ids. timeoutMs 0 keeps it until closed.
     // notify receives "BalloonHelp Destroyed" when it closes (the parent when null).
     static CBalloonHelp* LaunchBalloon(const QString& title, const QString& content, QPoint anchor, int icon,
-                                       unsigned options, QWidget* parent, const QString& url = QString(),
-                                       unsigned timeoutMs = 0, QObject* notify = nullptr);
+        unsigned options, QWidget* parent, const QString& url = QString(), unsigned timeoutMs = 0,
+        QObject* notify = nullptr);
 
-    static UINT destroyedMessage();  // the registered "BalloonHelp Destroyed"
+    static UINT destroyedMessage(); // the registered "BalloonHelp Destroyed"
 
     QString title() const { return title_; }
     QString content() const { return content_; }
@@ -61,8 +68,8 @@ private:
     unsigned options_;
     QPointer<QObject> notify_;
     QTimer* timer_;
-    bool below_ = false;      // the balloon hangs under its anchor, the stem pointing up
-    int stemX_ = 0;           // where the stem meets the anchor, in the balloon's coordinates
+    bool below_ = false; // the balloon hangs under its anchor, the stem pointing up
+    int stemX_ = 0; // where the stem meets the anchor, in the balloon's coordinates
     QRect body_;
     QRect closeRect_;
     QRect iconRect_;

@@ -8,17 +8,12 @@
 #include <QStyleOptionButton>
 
 CButtonST::CButtonST(QWidget* parent)
-    : QPushButton(parent)
-    , face_(colorRefFrom(QApplication::palette().color(QPalette::Button)))
+    : QPushButton(parent), face_(colorRefFrom(QApplication::palette().color(QPalette::Button)))
 {
     setAttribute(Qt::WA_Hover);
 }
 
-CButtonST::CButtonST(const QString& text, QWidget* parent)
-    : CButtonST(parent)
-{
-    setText(text);
-}
+CButtonST::CButtonST(const QString& text, QWidget* parent) : CButtonST(parent) { setText(text); }
 
 void CButtonST::SetFaceColor(COLORREF color)
 {

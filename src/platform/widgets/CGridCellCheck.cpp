@@ -3,17 +3,9 @@
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/widgets/GridModel.h"
 
-CGridCellCheck::CGridCellCheck(CGridCtrl* grid, int row, int col)
-    : grid_(grid)
-    , row_(row)
-    , col_(col)
-{
-}
+CGridCellCheck::CGridCellCheck(CGridCtrl* grid, int row, int col) : grid_(grid), row_(row), col_(col) { }
 
-bool CGridCellCheck::IsValid() const
-{
-    return grid_ && grid_->IsCheckCell(row_, col_);
-}
+bool CGridCellCheck::IsValid() const { return grid_ && grid_->IsCheckCell(row_, col_); }
 
 bool CGridCellCheck::SetCheck(bool checked)
 {
@@ -22,10 +14,7 @@ bool CGridCellCheck::SetCheck(bool checked)
     return grid_->model_->changeCell(row_, col_, [checked](CGridCell& c) { c.checked = checked; });
 }
 
-bool CGridCellCheck::GetCheck() const
-{
-    return IsValid() && grid_->GetCell(row_, col_)->checked;
-}
+bool CGridCellCheck::GetCheck() const { return IsValid() && grid_->GetCell(row_, col_)->checked; }
 
 void CGridCellCheck::SetReadOnly(bool readOnly)
 {
@@ -33,10 +22,7 @@ void CGridCellCheck::SetReadOnly(bool readOnly)
         grid_->model_->changeCell(row_, col_, [readOnly](CGridCell& c) { c.readOnly = readOnly; });
 }
 
-bool CGridCellCheck::IsReadOnly() const
-{
-    return IsValid() && grid_->GetCell(row_, col_)->readOnly;
-}
+bool CGridCellCheck::IsReadOnly() const { return IsValid() && grid_->GetCell(row_, col_)->readOnly; }
 
 void CGridCellCheck::SetCentred(bool centred)
 {
@@ -44,7 +30,4 @@ void CGridCellCheck::SetCentred(bool centred)
         grid_->model_->changeCell(row_, col_, [centred](CGridCell& c) { c.centred = centred; });
 }
 
-bool CGridCellCheck::IsCentred() const
-{
-    return IsValid() && grid_->GetCell(row_, col_)->centred;
-}
+bool CGridCellCheck::IsCentred() const { return IsValid() && grid_->GetCell(row_, col_)->centred; }

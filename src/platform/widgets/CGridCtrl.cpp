@@ -10,9 +10,7 @@
 
 #include <cstdarg>
 
-CGridCtrl::CGridCtrl(QWidget* parent)
-    : QTableView(parent)
-    , model_(new GridModel(this))
+CGridCtrl::CGridCtrl(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
 {
     setModel(model_);
     setItemDelegate(new GridCellDelegate(model_, this));
@@ -40,7 +38,7 @@ CGridCtrl::CGridCtrl(QWidget* parent)
     connect(heading, &QHeaderView::sectionMoved, this, &CGridCtrl::onSectionMoved);
     connect(heading, &QWidget::customContextMenuRequested, this, &CGridCtrl::onHeadingContextMenu);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { onCurrentChanged(current); });
+        [this](const QModelIndex& current) { onCurrentChanged(current); });
 }
 
 CGridCtrl::~CGridCtrl() = default;
@@ -99,7 +97,7 @@ int CGridCtrl::InsertColumn(const QString& heading, Qt::Alignment format, int co
         SetRowCount(1); // the heading row holds the column's heading
     col = model_->insertGridColumn(col, heading, format);
     columnTypes_.insert(columnTypes_.begin() + col, GRID_TYPE_TEXT);
-    compares_.insert(compares_.begin() + col, GridCompareFunc{});
+    compares_.insert(compares_.begin() + col, GridCompareFunc {});
     explicitWidth_.insert(explicitWidth_.begin() + col, false);
     for (auto& level : sortLevels_)
         if (level.col >= col)
@@ -107,10 +105,7 @@ int CGridCtrl::InsertColumn(const QString& heading, Qt::Alignment format, int co
     return col;
 }
 
-int CGridCtrl::InsertRow(const QString& firstCellText, int row)
-{
-    return model_->insertGridRow(row, firstCellText);
-}
+int CGridCtrl::InsertRow(const QString& firstCellText, int row) { return model_->insertGridRow(row, firstCellText); }
 
 bool CGridCtrl::DeleteRow(int row)
 {
@@ -120,10 +115,7 @@ bool CGridCtrl::DeleteRow(int row)
     return true;
 }
 
-void CGridCtrl::DeleteNonFixedRows()
-{
-    model_->removeRowsBelowFixed();
-}
+void CGridCtrl::DeleteNonFixedRows() { model_->removeRowsBelowFixed(); }
 
 void CGridCtrl::DeleteAllItems()
 {
@@ -158,10 +150,7 @@ QString CGridCtrl::GetItemText(int row, int col) const
     return c ? c->text : QString();
 }
 
-bool CGridCtrl::SetItemData(int row, int col, qint64 data)
-{
-    return model_->setCellData(row, col, data);
-}
+bool CGridCtrl::SetItemData(int row, int col, qint64 data) { return model_->setCellData(row, col, data); }
 
 qint64 CGridCtrl::GetItemData(int row, int col) const
 {
@@ -211,15 +200,9 @@ CGridCellCheck CGridCtrl::GetCheckCell(int row, int col)
     return IsCheckCell(row, col) ? CGridCellCheck(this, row, col) : CGridCellCheck();
 }
 
-const CGridCell* CGridCtrl::GetCell(int row, int col) const
-{
-    return model_->cell(row, col);
-}
+const CGridCell* CGridCtrl::GetCell(int row, int col) const { return model_->cell(row, col); }
 
-void CGridCtrl::SetHeadingTip(int col, const QString& tip)
-{
-    model_->setHeadingTip(col, tip);
-}
+void CGridCtrl::SetHeadingTip(int col, const QString& tip) { model_->setHeadingTip(col, tip); }
 
 bool CGridCtrl::toggleCheck(int row, int col)
 {
@@ -295,7 +278,7 @@ int CGridCtrl::widestText(int col) const
     }
     if (lengths.size() > measured) {
         std::nth_element(lengths.begin(), lengths.begin() + measured, lengths.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+            [](const auto& a, const auto& b) { return a.first > b.first; });
         lengths.resize(measured);
     }
     const QFontMetrics metrics = fontMetrics();
@@ -348,15 +331,9 @@ std::vector<int> CGridCtrl::GetColumnOrder() const
     return order;
 }
 
-int CGridCtrl::GetColumnAtPosition(int position) const
-{
-    return horizontalHeader()->logicalIndex(position);
-}
+int CGridCtrl::GetColumnAtPosition(int position) const { return horizontalHeader()->logicalIndex(position); }
 
-int CGridCtrl::GetColumnPosition(int col) const
-{
-    return horizontalHeader()->visualIndex(col);
-}
+int CGridCtrl::GetColumnPosition(int col) const { return horizontalHeader()->visualIndex(col); }
 
 void CGridCtrl::MoveColumn(int col, int position)
 {
@@ -369,10 +346,7 @@ void CGridCtrl::MoveColumn(int col, int position)
     movingInCode_ = false;
 }
 
-void CGridCtrl::EnableColumnReorder(bool enable)
-{
-    horizontalHeader()->setSectionsMovable(enable);
-}
+void CGridCtrl::EnableColumnReorder(bool enable) { horizontalHeader()->setSectionsMovable(enable); }
 
 void CGridCtrl::onSectionMoved(int, int, int)
 {
@@ -423,10 +397,7 @@ void CGridCtrl::SetRightToLeft(bool rightToLeft)
 
 // ---- selection and scrolling ----
 
-QModelIndex CGridCtrl::viewIndex(int row, int col) const
-{
-    return model_->index(model_->viewRow(row), col);
-}
+QModelIndex CGridCtrl::viewIndex(int row, int col) const { return model_->index(model_->viewRow(row), col); }
 
 CCellID CGridCtrl::GetFocusCell() const
 {
@@ -467,8 +438,7 @@ void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol)
     const QModelIndex to = viewIndex(maxRow, maxCol);
     if (!from.isValid() || !to.isValid())
         return;
-    selectionModel()->select(QItemSelection(from, to),
-                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 std::vector<int> CGridCtrl::GetSelectedRows() const
@@ -486,10 +456,7 @@ bool CGridCtrl::IsRowSelected(int row) const
     return at.isValid() && selectionModel()->isRowSelected(at.row(), {});
 }
 
-void CGridCtrl::ClearSelection()
-{
-    selectionModel()->clearSelection();
-}
+void CGridCtrl::ClearSelection() { selectionModel()->clearSelection(); }
 
 void CGridCtrl::EnsureVisible(int row, int col)
 {
@@ -503,7 +470,7 @@ CCellID CGridCtrl::GetCellFromPt(const QPoint& clientPoint) const
     const QHeaderView* heading = horizontalHeader();
     if (heading->isVisible() && heading->geometry().contains(clientPoint)) {
         const int col = heading->logicalIndexAt(heading->mapFrom(this, clientPoint));
-        return col >= 0 ? CCellID{0, col} : CCellID{};
+        return col >= 0 ? CCellID {0, col} : CCellID {};
     }
     const QModelIndex at = indexAt(viewport()->mapFrom(this, clientPoint));
     if (!at.isValid())

@@ -15,10 +15,7 @@ namespace {
 
 constexpr int kLayoutVersion = 1;
 
-QString layoutHead(int columns)
-{
-    return QStringLiteral("Layout_v%1-%2").arg(kLayoutVersion).arg(columns);
-}
+QString layoutHead(int columns) { return QStringLiteral("Layout_v%1-%2").arg(kLayoutVersion).arg(columns); }
 
 // Display positions must name every position once; anything else means the
 // natural order.
@@ -48,8 +45,8 @@ QString CGridCtrl::GetLayout() const
         if (col == -1)
             break;
         // A column listed twice keeps the direction of its first level.
-        const auto first = std::find_if(sortLevels_.begin(), sortLevels_.end(),
-                                        [col](const SortLevel& l) { return l.col == col; });
+        const auto first
+            = std::find_if(sortLevels_.begin(), sortLevels_.end(), [col](const SortLevel& l) { return l.col == col; });
         if (j > 0)
             layout += u',';
         layout += QStringLiteral("%1,%2").arg(col).arg(first->ascending ? 1 : 0);

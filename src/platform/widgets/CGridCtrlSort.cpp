@@ -11,11 +11,7 @@
 
 namespace {
 
-template <class T>
-int threeWay(T a, T b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
+template <class T> int threeWay(T a, T b) { return a < b ? -1 : (b < a ? 1 : 0); }
 
 // One sort level with its keys read once, so that a sort of many rows does
 // not parse the same text again at every comparison.
@@ -80,10 +76,7 @@ void CGridCtrl::SetHeaderSort(bool sortOnClick)
         horizontalHeader()->setSortIndicatorShown(false);
 }
 
-void CGridCtrl::SetMaxSortLevels(int levels)
-{
-    maxSortLevels_ = std::max(levels, 1);
-}
+void CGridCtrl::SetMaxSortLevels(int levels) { maxSortLevels_ = std::max(levels, 1); }
 
 void CGridCtrl::SetSortLevel(int level, int col, bool ascending)
 {
@@ -131,8 +124,8 @@ bool CGridCtrl::updateSortIndicator()
     const bool sorted = !sortLevels_.empty() && sortLevels_.front().col < GetColumnCount();
     heading->setSortIndicatorShown(headerSort_ && sorted);
     if (sorted)
-        heading->setSortIndicator(sortLevels_.front().col,
-                                  sortLevels_.front().ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        heading->setSortIndicator(
+            sortLevels_.front().col, sortLevels_.front().ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     return sorted;
 }
 

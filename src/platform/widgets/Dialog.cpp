@@ -50,10 +50,7 @@ bool isFormContainer(const QWidget* widget)
 } // namespace
 
 Dialog::Dialog(int templateId, bool rightToLeft, QWidget* parent)
-    : QDialog(parent)
-    , templateId_(templateId)
-    , rightToLeft_(rightToLeft)
-    , body_(new QWidget(this))
+    : QDialog(parent), templateId_(templateId), rightToLeft_(rightToLeft), body_(new QWidget(this))
 {
     setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     body_->setObjectName(QStringLiteral("body"));
@@ -71,35 +68,17 @@ std::deque<Dialog::PreAnswer>& Dialog::preAnswers()
     return queue;
 }
 
-void Dialog::answerNextModal(int code)
-{
-    preAnswers().push_back(PreAnswer{code, QString(), false});
-}
+void Dialog::answerNextModal(int code) { preAnswers().push_back(PreAnswer {code, QString(), false}); }
 
-void Dialog::answerNextModal(int code, const QString& text)
-{
-    preAnswers().push_back(PreAnswer{code, text, true});
-}
+void Dialog::answerNextModal(int code, const QString& text) { preAnswers().push_back(PreAnswer {code, text, true}); }
 
-void Dialog::clearPreAnswers()
-{
-    preAnswers().clear();
-}
+void Dialog::clearPreAnswers() { preAnswers().clear(); }
 
-int Dialog::pendingPreAnswers()
-{
-    return int(preAnswers().size());
-}
+int Dialog::pendingPreAnswers() { return int(preAnswers().size()); }
 
-QString Dialog::lastShownText()
-{
-    return g_lastShownText;
-}
+QString Dialog::lastShownText() { return g_lastShownText; }
 
-QString Dialog::lastShownCaption()
-{
-    return g_lastShownCaption;
-}
+QString Dialog::lastShownCaption() { return g_lastShownCaption; }
 
 bool Dialog::takePreAnswer(PreAnswer& answer, const QString& shownText, const QString& caption)
 {
@@ -140,10 +119,7 @@ void Dialog::Create()
         show();
 }
 
-void Dialog::EndDialog(int result)
-{
-    done(result);
-}
+void Dialog::EndDialog(int result) { done(result); }
 
 void Dialog::done(int result)
 {
@@ -306,23 +282,20 @@ void Dialog::SetDlgItemText(int id, const QString& text)
         w->setWindowTitle(text);
 }
 
-int Dialog::GetDlgItemInt(int id, bool* ok) const
-{
-    return GetDlgItemText(id).trimmed().toInt(ok);
-}
+int Dialog::GetDlgItemInt(int id, bool* ok) const { return GetDlgItemText(id).trimmed().toInt(ok); }
 
-void Dialog::SetDlgItemInt(int id, int value)
-{
-    SetDlgItemText(id, QString::number(value));
-}
+void Dialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, QString::number(value)); }
 
 int Dialog::IsDlgButtonChecked(int id) const
 {
     if (auto* box = qobject_cast<QCheckBox*>(item(id))) {
         switch (box->checkState()) {
-        case Qt::Checked: return BST_CHECKED;
-        case Qt::PartiallyChecked: return BST_INDETERMINATE;
-        default: return BST_UNCHECKED;
+        case Qt::Checked:
+            return BST_CHECKED;
+        case Qt::PartiallyChecked:
+            return BST_INDETERMINATE;
+        default:
+            return BST_UNCHECKED;
         }
     }
     if (auto* button = qobject_cast<QAbstractButton*>(item(id)))
@@ -336,8 +309,8 @@ void Dialog::CheckDlgButton(int id, int state)
         if (state == BST_INDETERMINATE)
             box->setTristate(true);
         box->setCheckState(state == BST_CHECKED ? Qt::Checked
-                           : state == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                        : Qt::Unchecked);
+                : state == BST_INDETERMINATE    ? Qt::PartiallyChecked
+                                                : Qt::Unchecked);
     } else if (auto* button = qobject_cast<QAbstractButton*>(item(id))) {
         button->setChecked(state == BST_CHECKED);
     }
@@ -389,8 +362,8 @@ void Dialog::SetWindowSize(int width, int height)
 {
     const QMargins m = layout()->contentsMargins();
     resize(width, height);
-    body_->resize(std::max(0, size().width() - m.left() - m.right()),
-                  std::max(0, size().height() - m.top() - m.bottom()));
+    body_->resize(
+        std::max(0, size().width() - m.left() - m.right()), std::max(0, size().height() - m.top() - m.bottom()));
 }
 
 void Dialog::CenterWindow()
@@ -405,10 +378,7 @@ void Dialog::CenterWindow()
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void Dialog::onCommand(int id, Handler handler)
-{
-    commands_.insert(id, std::move(handler));
-}
+void Dialog::onCommand(int id, Handler handler) { commands_.insert(id, std::move(handler)); }
 
 void Dialog::pressButton(int id)
 {
@@ -512,10 +482,7 @@ void Dialog::timerEvent(QTimerEvent* event)
     OnTimer(*it);
 }
 
-void Dialog::onMessage(UINT message, MessageHandler handler)
-{
-    messages_.insert(message, std::move(handler));
-}
+void Dialog::onMessage(UINT message, MessageHandler handler) { messages_.insert(message, std::move(handler)); }
 
 LRESULT Dialog::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {

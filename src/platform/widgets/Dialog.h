@@ -76,8 +76,7 @@ public:
     // button), Esc and the close box (IDCANCEL).
     using Handler = std::function<void()>;
     void onCommand(int id, Handler handler);
-    template <class D>
-    void onCommand(int id, void (D::*method)())
+    template <class D> void onCommand(int id, void (D::*method)())
     {
         onCommand(id, [this, method] { (static_cast<D*>(this)->*method)(); });
     }
@@ -115,8 +114,8 @@ public:
     static QString lastShownCaption();
     // For modal windows that are not Dialogs (file and folder choosers): takes
     // the next queued answer, if any, and records what the window showed.
-    static bool takePreAnswer(PreAnswer& answer, const QString& shownText = QString(),
-                              const QString& caption = QString());
+    static bool takePreAnswer(
+        PreAnswer& answer, const QString& shownText = QString(), const QString& caption = QString());
 
 protected:
     virtual bool OnInitDialog() { return true; }
@@ -158,8 +157,8 @@ private:
     QHash<int, QPointer<QWidget>> items_;
     QHash<int, Handler> commands_;
     QHash<UINT, MessageHandler> messages_;
-    QHash<UINT, int> timers_;      // our id -> Qt timer id
-    QHash<int, UINT> timerIds_;    // Qt timer id -> our id
+    QHash<UINT, int> timers_; // our id -> Qt timer id
+    QHash<int, UINT> timerIds_; // Qt timer id -> our id
 
     static std::deque<PreAnswer>& preAnswers();
 };

@@ -7,8 +7,7 @@
 #include <QPainter>
 
 FooButton::FooButton(QWidget* parent)
-    : QToolButton(parent)
-    , face_(colorRefFrom(QApplication::palette().color(QPalette::Window)))
+    : QToolButton(parent), face_(colorRefFrom(QApplication::palette().color(QPalette::Window)))
 {
     setAutoRaise(true);
     setAttribute(Qt::WA_Hover);

@@ -23,11 +23,11 @@ struct CGridCell {
     qint64 data = 0;
     COLORREF bkColour = GRID_DEFAULT_COLOUR;
     COLORREF fgColour = GRID_DEFAULT_COLOUR;
-    Qt::Alignment format;             // empty: the grid's default alignment
+    Qt::Alignment format; // empty: the grid's default alignment
     GridCellType type = GridCellType::Text;
-    bool checked = false;             // check cells only
-    bool readOnly = false;            // a check box that a click does not toggle
-    bool centred = false;             // the check box drawn in the middle of the cell
+    bool checked = false; // check cells only
+    bool readOnly = false; // a check box that a click does not toggle
+    bool centred = false; // the check box drawn in the middle of the cell
 };
 
 // A column's own sort comparison: negative, 0 or positive as first sorts
@@ -40,6 +40,6 @@ enum : int {
     GRID_TYPE_TEXT = 0,
     GRID_TYPE_INTEGER = 1, // the texts' leading integers
     GRID_TYPE_DECIMAL = 2, // the texts' leading decimal numbers
-    GRID_TYPE_DATA = 3,    // the cells' 64-bit data
+    GRID_TYPE_DATA = 3, // the cells' 64-bit data
     GRID_TYPE_CUSTOM = 99, // the column's own compare function
 };

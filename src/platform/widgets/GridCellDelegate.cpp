@@ -6,9 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 
-GridCellDelegate::GridCellDelegate(const GridModel* model, QObject* parent)
-    : QStyledItemDelegate(parent)
-    , model_(model)
+GridCellDelegate::GridCellDelegate(const GridModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model)
 {
 }
 

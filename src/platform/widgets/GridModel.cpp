@@ -6,10 +6,7 @@
 #include <QBrush>
 #include <QPalette>
 
-GridModel::GridModel(QObject* parent)
-    : QAbstractTableModel(parent)
-{
-}
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) { }
 
 void GridModel::setGridRowCount(int rows)
 {
@@ -100,7 +97,7 @@ int GridModel::insertGridColumn(int column, const QString& heading, Qt::Alignmen
         column = columns_;
     beginInsertColumns({}, column, column);
     for (auto& row : rows_) {
-        auto at = row.insert(row.begin() + column, CGridCell{});
+        auto at = row.insert(row.begin() + column, CGridCell {});
         at->format = format;
     }
     ++columns_;
@@ -185,10 +182,7 @@ int GridModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : gridRowCount() - headingRows();
 }
 
-int GridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : columns_;
-}
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {

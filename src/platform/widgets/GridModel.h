@@ -35,8 +35,7 @@ public:
     }
     const CGridCell* cell(int row, int column) const;
     // Changes a cell through a function and tells the view.
-    template <class Change>
-    bool changeCell(int row, int column, Change change)
+    template <class Change> bool changeCell(int row, int column, Change change)
     {
         if (!isValidCell(row, column))
             return false;
