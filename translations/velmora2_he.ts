@@ -524,4 +524,169 @@ Entry / Update</source>
         <translation>ביטול</translation>
     </message>
 </context>
+<context>
+    <name>CSeatsMappingDlg</name>
+    <message>
+        <source>Seats mapping</source>
+        <translation>מפת מקומות</translation>
+    </message>
+    <message>
+        <source>Double-Click or Right-Click on a seat in order to connect it to a member.</source>
+        <translation>לחיצה כפולה או לחיצה ימנית על מקום מקשרת אותו למתפלל.</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;חדש...</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;פתיחה</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;שמירה</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>שמירה &amp;בשם...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחיקה</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;שינוי שם</translation>
+    </message>
+    <message>
+        <source>Numbers Only</source>
+        <translation>מספרים בלבד</translation>
+    </message>
+    <message>
+        <source>Add selected seats to a &amp;block</source>
+        <translation>שיוך המקומות שנבחרו ל&amp;גוש</translation>
+    </message>
+    <message>
+        <source>R&amp;eset block for selected seats</source>
+        <translation>&amp;ביטול הגוש של המקומות שנבחרו</translation>
+    </message>
+    <message>
+        <source>&amp;Force english letters (A-Z) for blocks</source>
+        <translation>&amp;אותיות לועזיות (A-Z) לגושים</translation>
+    </message>
+    <message>
+        <source>Re-&amp;Number all blocks</source>
+        <translation>מ&amp;ספור מחדש של כל הגושים</translation>
+    </message>
+    <message>
+        <source>with full names</source>
+        <translation>עם שמות מלאים</translation>
+    </message>
+    <message>
+        <source>with last names</source>
+        <translation>עם שמות משפחה</translation>
+    </message>
+    <message>
+        <source>with blocks and numbers</source>
+        <translation>עם גושים ומספרים</translation>
+    </message>
+    <message>
+        <source>taken seats</source>
+        <translation>מקומות תפוסים</translation>
+    </message>
+    <message>
+        <source>empty seats</source>
+        <translation>מקומות פנויים</translation>
+    </message>
+    <message>
+        <source>all seats</source>
+        <translation>כל המקומות</translation>
+    </message>
+    <message>
+        <source>Print seats &amp;map</source>
+        <translation>הדפסת &amp;מפת המקומות</translation>
+    </message>
+    <message>
+        <source>Print seats &amp;list</source>
+        <translation>הדפסת &amp;רשימת המקומות</translation>
+    </message>
+    <message>
+        <source>Print &amp;labels</source>
+        <translation>הדפסת &amp;מדבקות</translation>
+    </message>
+    <message>
+        <source>&amp;Halls</source>
+        <translation>&amp;אולמות</translation>
+    </message>
+    <message>
+        <source>&amp;Blocks</source>
+        <translation>&amp;גושים</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>ה&amp;דפסה</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadMapDlg</name>
+    <message>
+        <source>Load hall</source>
+        <translation>פתיחת אולם</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>פתיחה...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CSeatsMappingConnectSeatDlg</name>
+    <message>
+        <source>Connect seat to member / name</source>
+        <translation>קישור מקום למתפלל או לשם</translation>
+    </message>
+    <message>
+        <source>Connect to member:</source>
+        <translation>קישור למתפלל:</translation>
+    </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>מספר מתפלל:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <source>Middle Name:</source>
+        <translation>שם אמצעי:</translation>
+    </message>
+    <message>
+        <source>Connect to name:</source>
+        <translation>קישור לשם:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Choosing a member from the list is not available yet: type the member's ID.</source>
+        <translation>בחירת מתפלל מהרשימה אינה זמינה עדיין: יש להקליד את מספר המתפלל.</translation>
+    </message>
+</context>
 </TS>

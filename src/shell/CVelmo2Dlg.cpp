@@ -11,6 +11,7 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/Profile.h"
+#include "seating/CSeatsMappingDlg.h"
 #include "shell/Backups.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CBackupsDlg.h"
@@ -63,9 +64,13 @@ void CVelmo2Dlg::bindCommands()
 {
     // The working windows of the other subsystems open from these buttons as
     // those windows are built; until then a press opens nothing.
-    for (int id : {QueueAliot, ManageQueues, MemberPreferences, Diary, HebrewCalendar, Members, SeatsMapping,
-             MembersIndex, Presentation, BookKeeping, BankAccounts})
+    for (int id : {QueueAliot, ManageQueues, MemberPreferences, Diary, HebrewCalendar, Members, MembersIndex,
+             Presentation, BookKeeping, BankAccounts})
         onCommand(id, [] {});
+    onCommand(SeatsMapping, [this] {
+        runCommand(SeatsMapping, QStringLiteral("Seats Mapping.htm"), true,
+            [this] { CSeatsMappingDlg(this, &app()->database).DoModal(); });
+    });
     onCommand(PrintSettings, [this] {
         runCommand(PrintSettings, QString(), true, [this] {
             AutoOpenDatabase::AutoIncrement guard(&app()->database);

@@ -1,0 +1,41 @@
+#include "seating/CLoadMapDlg.h"
+
+#include "seating/HallRows.h"
+#include "ui/DialogTemplates.h"
+#include "ui_CLoadMapDlg.h"
+
+#include <QListWidget>
+
+CLoadMapDlg::CLoadMapDlg(QWidget* parent, SQLite::Database* db)
+    : CSKDialog(DialogTemplates::CLoadMapDlg, parent), ui_(std::make_unique<Ui::CLoadMapDlg>()), db_(db)
+{
+    ui_->setupUi(body());
+    setWindowTitle(tr("Load hall"));
+    connect(ui_->c1184, &QListWidget::currentRowChanged, this, &CLoadMapDlg::updateLoadButton);
+    connect(ui_->c1184, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
+}
+
+CLoadMapDlg::~CLoadMapDlg() = default;
+
+QListWidget* CLoadMapDlg::list() const { return ui_->c1184; }
+
+bool CLoadMapDlg::OnInitDialog()
+{
+    SetSkin(1);
+    ui_->c1184->addItems(StoredHallNames(db_));
+    if (ui_->c1184->count() > 0)
+        ui_->c1184->setCurrentRow(0);
+    updateLoadButton();
+    return true;
+}
+
+void CLoadMapDlg::updateLoadButton() { EnableDlgItem(IDOK, ui_->c1184->currentItem() != nullptr); }
+
+void CLoadMapDlg::OnOK()
+{
+    const QListWidgetItem* item = ui_->c1184->currentItem();
+    if (!item)
+        return;
+    chosenName = item->text();
+    EndDialog(IDOK);
+}

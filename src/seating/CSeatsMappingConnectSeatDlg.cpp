@@ -1,0 +1,114 @@
+#include "seating/CSeatsMappingConnectSeatDlg.h"
+
+#include "core/AutoOpenDatabase.h"
+#include "core/SQLiteDatabase.h"
+#include "core/SQLiteTable.h"
+#include "ui/DialogTemplates.h"
+#include "ui_CSeatsMappingConnectSeatDlg.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+CSeatsMappingConnectSeatDlg::CSeatsMappingConnectSeatDlg(QWidget* parent, AutoOpenDatabase* database)
+    : CSKDialog(DialogTemplates::CSeatsMappingConnectSeatDlg, parent),
+      ui_(std::make_unique<Ui::CSeatsMappingConnectSeatDlg>()), database_(database)
+{
+    ui_->setupUi(body());
+    setWindowTitle(tr("Connect seat to member / name"));
+    ui_->c1221->installEventFilter(this);
+    for (QLineEdit* name : {ui_->c1248, ui_->c1247})
+        connect(name, &QLineEdit::textEdited, this, [this] { CheckDlgButton(ToName, BST_CHECKED); });
+    // The member picker comes with the members' windows; until then the id is typed.
+    ui_->c1195->setEnabled(false);
+    ui_->c1195->setToolTip(tr("Choosing a member from the list is not available yet: type the member's ID."));
+}
+
+CSeatsMappingConnectSeatDlg::~CSeatsMappingConnectSeatDlg() = default;
+
+bool CSeatsMappingConnectSeatDlg::OnInitDialog()
+{
+    SetSkin(1);
+    ui_->c1195->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    const bool named = !lastName.isEmpty() || !firstName.isEmpty();
+    CheckDlgButton(named ? ToName : ToMember, BST_CHECKED);
+    if (memberId < 1) {
+        if (named) {
+            SetDlgItemText(LastName, lastName);
+            SetDlgItemText(FirstName, firstName);
+        }
+    } else {
+        LoadMember(memberId);
+    }
+    if (named)
+        ui_->c1248->setFocus();
+    return true;
+}
+
+bool CSeatsMappingConnectSeatDlg::LoadMember(int id)
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    SQLite::Table table
+        = db->QueryTable(QString::asprintf("SELECT fname, lname, mname FROM members WHERE id=%d AND deleted=0", id));
+    if (!table.ResetRow())
+        return false;
+    memberId = id;
+    SetDlgItemText(MemberId, QString::asprintf("%d", id));
+    SetDlgItemText(MemberFirstName, table.Value(QStringLiteral("fname")));
+    SetDlgItemText(MemberLastName, table.Value(QStringLiteral("lname")));
+    SetDlgItemText(MemberMiddleName, table.Value(QStringLiteral("mname")));
+    CheckDlgButton(ToMember, BST_CHECKED);
+    return true;
+}
+
+void CSeatsMappingConnectSeatDlg::memberIdTyped()
+{
+    const QString typed = GetDlgItemText(MemberId).trimmed();
+    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
+    if (typed.isEmpty() || !number.match(typed).hasMatch())
+        return; // anything else is left as typed, without a message
+    bool ok = false;
+    const int id = typed.toInt(&ok);
+    if (ok && id == memberId)
+        return;
+    if (!ok || !LoadMember(id)) {
+        ui_->c1221->setFocus();
+        ui_->c1221->selectAll();
+    }
+}
+
+bool CSeatsMappingConnectSeatDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->c1221 && event->type() == QEvent::FocusOut)
+        QMetaObject::invokeMethod(
+            this, [this] { memberIdTyped(); }, Qt::QueuedConnection);
+    return CSKDialog::eventFilter(watched, event);
+}
+
+void CSeatsMappingConnectSeatDlg::OnOK()
+{
+    if (IsDlgButtonChecked(ToName) == BST_CHECKED) {
+        lastName = GetDlgItemText(LastName).trimmed();
+        firstName = GetDlgItemText(FirstName).trimmed();
+        memberId = -1;
+    } else {
+        lastName.clear();
+        firstName.clear();
+    }
+    EndDialog(IDOK);
+}
+
+void CSeatsMappingConnectSeatDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Enter moves on to the next field; only on OK or Cancel does it press them.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && focus && focus != item(IDOK) && focus != item(IDCANCEL)) {
+        focusNextChild();
+        return;
+    }
+    CSKDialog::keyPressEvent(event);
+}
