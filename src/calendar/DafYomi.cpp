@@ -116,6 +116,8 @@ DafYomiPage DafYomiOfCivilDate(CivilDate date)
     static const int newCycleStart = dayNumberOf(24, 6, 1975);
     static const int firstCycleStart = dayNumberOf(11, 9, 1923);
     const int dayNumber = CivilDayNumber(NormalizeCivilDate(date));
+    if (dayNumber < firstCycleStart)
+        return {};
     const bool oldCycles = dayNumber < newCycleStart;
     const int cycleDays = oldCycles ? kOldCycleDays : kCycleDays;
     const int since = dayNumber - (oldCycles ? firstCycleStart : newCycleStart);
@@ -132,6 +134,8 @@ DafYomiPage DafYomiOfCivilDate(CivilDate date)
 QString DafYomiText(bool english, CivilDate date)
 {
     const DafYomiPage daf = DafYomiOfCivilDate(date);
+    if (!daf.isPage())
+        return {};
     const QString tractate = QString::fromUtf16(VekLocale(english).TractateNames()[daf.tractate]);
     if (english)
         return QStringLiteral("%1 Page %2").arg(tractate).arg(daf.page);

@@ -11,6 +11,10 @@
 
 namespace {
 
+// Division that rounds towards minus infinity, so times before midnight wrap
+// the same way as times after it.
+long long floorDivide(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
 constexpr double kIsraelRefraction = 0.5166666666666667; // 31 minutes of arc
 constexpr double kWorldRefraction = 0.5833333333333334; // 35 minutes of arc
 constexpr double kSunSemidiameter = 0.26666666666666666;
@@ -194,23 +198,21 @@ double TimeZoneOffsetSeconds(double distanceHours, bool daylightSaving, int dayl
 
 QString FormatTimeOfDay(double hours, TimeRounding rounding)
 {
-    double t = std::isfinite(hours) ? std::clamp(hours, -48.0, 96.0) : 0;
-    if (rounding == TimeRounding::Up)
-        t = std::trunc(t * 3600) / 3600 + 0.0165;
-    int hour = static_cast<int>(std::trunc(t));
-    int minute = static_cast<int>(std::lround((t - hour) * 60));
-    if (minute < 0) {
-        minute += 60;
-        hour -= 1;
+    const double t = std::isfinite(hours) ? std::clamp(hours, -48.0, 96.0) : 0;
+    long long minutes = 0;
+    if (rounding == TimeRounding::Up) {
+        // Whole seconds first, so a time a fraction past the minute stays on it.
+        const long long seconds = static_cast<long long>(std::floor(t * 3600));
+        minutes = floorDivide(seconds + 59, 60);
+    } else {
+        minutes = std::llround(t * 60);
     }
+    long long hour = floorDivide(minutes, 60);
+    const int minute = static_cast<int>(minutes - hour * 60);
     while (hour < 0)
         hour += 24;
-    if (minute == 60) {
-        minute = 0;
-        hour += 1;
-    }
     // Written digit by digit: a timetable formats a few thousand of these.
-    hour = std::min(hour, 99);
+    hour = std::min(hour, 99LL);
     const char16_t text[] = {char16_t(u'0' + hour / 10), char16_t(u'0' + hour % 10), u':', char16_t(u'0' + minute / 10),
         char16_t(u'0' + minute % 10)};
     return QString(reinterpret_cast<const QChar*>(text), 5);

@@ -35,7 +35,7 @@ TimesHoliday TimesHolidayOfCivilDate(CivilDate date, int place);
 double TimeZoneOffsetSeconds(double distanceHours, bool daylightSaving, int daylightSavingHours);
 
 enum class TimeRounding {
-    Up, // drops the seconds and adds 59.4 of them before taking the nearest minute
+    Up, // the next whole minute, unless the whole seconds are zero
     Nearest, // the nearest minute
 };
 

@@ -46,6 +46,16 @@ TEST(DafYomi, FollowsThePrintedCycle)
         EXPECT_EQ(DafYomiText(true, c.date), QString::fromLatin1(c.english)) << c.english;
 }
 
+TEST(DafYomi, NoPageBeforeTheFirstCycle)
+{
+    for (const CivilDate date : {CivilDate(10, 9, 1923), CivilDate(1, 1, 1900), kFirstCivilDate}) {
+        EXPECT_FALSE(DafYomiOfCivilDate(date).isPage()) << date.year;
+        EXPECT_TRUE(DafYomiText(true, date).isEmpty()) << date.year;
+        EXPECT_TRUE(DafYomiText(false, date).isEmpty()) << date.year;
+    }
+    EXPECT_TRUE(DafYomiOfCivilDate(CivilDate(11, 9, 1923)).isPage());
+}
+
 TEST(DafYomi, HebrewTextNamesTractateAndPage)
 {
     EXPECT_EQ(DafYomiText(false, CivilDate(5, 1, 2020)), QString::fromUtf16(u"מסכת ברכות דף ב'"));

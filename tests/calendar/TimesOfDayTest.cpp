@@ -372,17 +372,21 @@ TEST(TimesOfDay, TextsRoundAsTheCalendarPrintsThem)
     };
     using enum TimeRounding;
     const Case cases[] = {
-        {10.0, Up, "10:01"}, // the seconds dropped, 59.4 added, then the nearest minute
+        {10.0, Up, "10:00"}, // "up" is the next whole minute unless the seconds are zero
+        {4 + 37 / 60.0, Up, "04:37"},
+        {4 + 37 / 60.0 + 0.6 / 3600, Up, "04:37"}, // a fraction of a second is dropped first
+        {4 + 37 / 60.0 + 1 / 3600.0, Up, "04:38"},
+        {4 + 37 / 60.0 + 59 / 3600.0, Up, "04:38"},
         {10 + 29 / 3600.0, Up, "10:01"},
-        {10 + 31.5 / 3600, Up, "10:02"}, // so "up" is later by half a minute to a minute and a half
         {10 + 29 / 3600.0, Nearest, "10:00"},
         {10 + 30.2 / 3600, Nearest, "10:01"},
         {23 + 59.6 / 60, Nearest, "24:00"}, // after midnight the hours go on from 24
-        {25.5, Up, "25:31"},
+        {25.5, Up, "25:30"},
         {-0.25, Nearest, "23:45"}, // before midnight: the evening before
         {-30.0, Nearest, "18:00"},
         {1e9, Nearest, "96:00"}, // nothing longer than five characters
-        {std::nan(""), Up, "00:01"},
+        {std::nan(""), Up, "00:00"},
+        {-0.25, Up, "23:45"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatTimeOfDay(c.hours, c.rounding), QString::fromLatin1(c.text)) << c.hours;
