@@ -1,5 +1,8 @@
 #include "ui/CMessageBoxDlg.h"
 #include "app/CVelmo2App.h"
+#include "calendar_window/CVEKDlg.h"
+#include "calendar_window/DatePicker.h"
+#include "shell/CAboutDlg.h"
 #include "shell/CVelmo2Dlg.h"
 #include "ui/DialogTranslator.h"
 #include "ui/SkinRecord.h"
@@ -21,6 +24,14 @@ int main(int argc, char* argv[])
         return CMessageBoxDlg(parent).Show(text, QString(), style);
     };
     CVelmo2App::LanguageLoaded = [](const QString& code) { installDialogTranslations(code); };
+    // The calendar opens from dialogs of every subsystem; what it needs of the
+    // shell above it is installed here.
+    InstallCalendarDatePicker();
+    CVEKDlg::UserLocations = []() -> QList<VekLocation>* {
+        auto* window = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow());
+        return window ? &window->locations : nullptr;
+    };
+    CVEKDlg::ShowAbout = [](QWidget* parent) { CAboutDlg(parent).DoModal(); };
     velmora.SetMainWindowFactory([] { return std::make_unique<CVelmo2Dlg>(); });
     return velmora.InitInstance(QApplication::arguments().mid(1));
 }

@@ -689,4 +689,382 @@ Entry / Update</source>
         <translation>בחירת מתפלל מהרשימה אינה זמינה עדיין: יש להקליד את מספר המתפלל.</translation>
     </message>
 </context>
+<context>
+    <name>CVEKDlg</name>
+    <message>
+        <source> Hebrew Date </source>
+        <translation> תאריך עברי </translation>
+    </message>
+    <message>
+        <source> Civil Date </source>
+        <translation> תאריך לועזי </translation>
+    </message>
+    <message>
+        <source>Perpetual Hebrew Calendar</source>
+        <translation>לוח שנה עברי נצחי</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;היום</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;הגדרות</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;דוחות</translation>
+    </message>
+    <message>
+        <source>&amp;Explanation</source>
+        <translation>ה&amp;סבר</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>Gregorian Calendar</source>
+        <translation>לוח גרגוריאני</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>אזור זמן</translation>
+    </message>
+    <message>
+        <source>Daylight Saving Clock</source>
+        <translation>שעון קיץ</translation>
+    </message>
+    <message>
+        <source>Daylight Saving Clock Off</source>
+        <translation>כיבוי שעון קיץ</translation>
+    </message>
+    <message>
+        <source>Daylight Saving Clock On</source>
+        <translation>הפעלת שעון קיץ</translation>
+    </message>
+    <message>
+        <source>Daylight Saving: 1 Hour</source>
+        <translation>שעון קיץ: שעה אחת</translation>
+    </message>
+    <message>
+        <source>Daylight Saving: 2 Hours</source>
+        <translation>שעון קיץ: שעתיים</translation>
+    </message>
+    <message>
+        <source>Daylight Saving: 3 Hours</source>
+        <translation>שעון קיץ: 3 שעות</translation>
+    </message>
+    <message>
+        <source>Halachic times Settings</source>
+        <translation>הגדרות זמני ההלכה</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>אודות...</translation>
+    </message>
+    <message>
+        <source>Daily Report</source>
+        <translation>דוח יומי</translation>
+    </message>
+    <message>
+        <source>Weekly Report</source>
+        <translation>דוח שבועי</translation>
+    </message>
+    <message>
+        <source>Monthly Report</source>
+        <translation>דוח חודשי</translation>
+    </message>
+    <message>
+        <source>Yearly Report</source>
+        <translation>דוח שנתי</translation>
+    </message>
+    <message>
+        <source>Yearly sunset timetable</source>
+        <translation>לוח שקיעות שנתי</translation>
+    </message>
+    <message>
+        <source>Yearly sunrise timetable</source>
+        <translation>לוח זריחות שנתי</translation>
+    </message>
+    <message>
+        <source>Yearly break-of-dawn timetable</source>
+        <translation>לוח עלות השחר שנתי</translation>
+    </message>
+</context>
+<context>
+    <name>CVEKTimesEventsDlg</name>
+    <message>
+        <source>Today's Events</source>
+        <translation>אירועי היום</translation>
+    </message>
+    <message>
+        <source>Times of the Day</source>
+        <translation>זמני היום</translation>
+    </message>
+</context>
+<context>
+    <name>CVEKSettingsDlg</name>
+    <message>
+        <source>Times of day settings</source>
+        <translation>הגדרות זמני היום</translation>
+    </message>
+    <message>
+        <source>For those who are not familiar with the Halacha and rules of the times,
+Tt is not recommended to change these settings. For about any doubt - one might ask the local authorized Rabbi.</source>
+        <translation>שינוי הגדרות אלה דורש בקיאות בהלכות הזמנים,
+ולכן לא מומלץ לשנותן בלי ידיעה. בכל ספק יש לשאול את רב המקום.</translation>
+    </message>
+    <message>
+        <source>Calculate also the elevation (height) of the location</source>
+        <translation>חישוב גם לפי גובה המקום</translation>
+    </message>
+    <message>
+        <source>We have defined the height only for a small part of the locations. Most of the common calendars do not consider heights.
+You have to verify with an authorized Rabbi before adding the height to the calculations.</source>
+        <translation>הגובה מוגדר רק לחלק קטן מהמקומות. רוב הלוחות המקובלים אינם מתחשבים בגובה.
+יש להתייעץ עם רב מוסמך לפני הוספת הגובה לחישובים.</translation>
+    </message>
+    <message>
+        <source> Show the following times: </source>
+        <translation> הצג את הזמנים הבאים: </translation>
+    </message>
+    <message>
+        <source>Break of dawn (CockCrow)</source>
+        <translation>עלות השחר</translation>
+    </message>
+    <message>
+        <source>Talith and Tefilin</source>
+        <translation>זמן טלית ותפילין</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>הנץ החמה</translation>
+    </message>
+    <message>
+        <source>Temporary hour (Maga)</source>
+        <translation>שעה זמנית (מג"א)</translation>
+    </message>
+    <message>
+        <source>Temporary hour (Gra)</source>
+        <translation>שעה זמנית (גר"א)</translation>
+    </message>
+    <message>
+        <source>End of Shma time (Maga)</source>
+        <translation>סוף זמן קריאת שמע (מג"א)</translation>
+    </message>
+    <message>
+        <source>End of Sh'ma time (Gra)</source>
+        <translation>סוף זמן קריאת שמע (גר"א)</translation>
+    </message>
+    <message>
+        <source>End of Shachrit time (Maga)</source>
+        <translation>סוף זמן תפילה (מג"א)</translation>
+    </message>
+    <message>
+        <source>End of Shachrit time (Gra)</source>
+        <translation>סוף זמן תפילה (גר"א)</translation>
+    </message>
+    <message>
+        <source>Midday</source>
+        <translation>חצות היום</translation>
+    </message>
+    <message>
+        <source>Mincha Gedola (Maga)</source>
+        <translation>מנחה גדולה (מג"א)</translation>
+    </message>
+    <message>
+        <source>Mincha Gedola (Gra)</source>
+        <translation>מנחה גדולה (גר"א)</translation>
+    </message>
+    <message>
+        <source>Mincha Gedola (30 min)</source>
+        <translation>מנחה גדולה (30 דקות)</translation>
+    </message>
+    <message>
+        <source>Mincha Ketana (Maga)</source>
+        <translation>מנחה קטנה (מג"א)</translation>
+    </message>
+    <message>
+        <source>Mincha Ketana (Gra)</source>
+        <translation>מנחה קטנה (גר"א)</translation>
+    </message>
+    <message>
+        <source>Plag ha'Mincha (Maga)</source>
+        <translation>פלג המנחה (מג"א)</translation>
+    </message>
+    <message>
+        <source>Plag ha'Mincha (Gra)</source>
+        <translation>פלג המנחה (גר"א)</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>שקיעה</translation>
+    </message>
+    <message>
+        <source>Stars out (Standard as Motzash, 8.5 degrees)</source>
+        <translation>צאת הכוכבים (רגיל, כמוצאי שבת, 8.5 מעלות)</translation>
+    </message>
+    <message>
+        <source>Stars out (Gra)</source>
+        <translation>צאת הכוכבים (גר"א)</translation>
+    </message>
+    <message>
+        <source>Stars out (Rashaz)</source>
+        <translation>צאת הכוכבים (רש"ז)</translation>
+    </message>
+    <message>
+        <source>Stars out (R.T)</source>
+        <translation>צאת הכוכבים (ר"ת)</translation>
+    </message>
+    <message>
+        <source>Mile walking</source>
+        <translation>שיעור מיל</translation>
+    </message>
+    <message>
+        <source>18 m X 4 (72 minutes)</source>
+        <translation>18 דק' X 4 (72 דקות)</translation>
+    </message>
+    <message>
+        <source>22.5 m X 4 (90 minutes)</source>
+        <translation>22.5 דק' X 4 (90 דקות)</translation>
+    </message>
+    <message>
+        <source>24 m X 4 (120 minutes)</source>
+        <translation>24 דק' X 4 (120 דקות)</translation>
+    </message>
+    <message>
+        <source> Break of dawn calculations </source>
+        <translation> חישוב עלות השחר </translation>
+    </message>
+    <message>
+        <source>Fixed minutes</source>
+        <translation>דקות קבועות</translation>
+    </message>
+    <message>
+        <source>Temporary minutes</source>
+        <translation>דקות זמניות</translation>
+    </message>
+    <message>
+        <source>Degrees (Sun's Angle)</source>
+        <translation>מעלות (זווית השמש)</translation>
+    </message>
+    <message>
+        <source> Talit and Tefilin </source>
+        <translation> טלית ותפילין </translation>
+    </message>
+    <message>
+        <source>40 minutes before sunrise</source>
+        <translation>40 דקות לפני הנץ</translation>
+    </message>
+    <message>
+        <source>52 minutes before sunrise</source>
+        <translation>52 דקות לפני הנץ</translation>
+    </message>
+    <message>
+        <source>60 minutes before sunrise</source>
+        <translation>60 דקות לפני הנץ</translation>
+    </message>
+    <message>
+        <source>11.5 degrees below the horizon</source>
+        <translation>11.5 מעלות מתחת לאופק</translation>
+    </message>
+    <message>
+        <source>11 degrees</source>
+        <translation>11 מעלות</translation>
+    </message>
+    <message>
+        <source>10.2 degrees</source>
+        <translation>10.2 מעלות</translation>
+    </message>
+    <message>
+        <source> Stars out - by rabeinu Tam</source>
+        <translation> צאת הכוכבים - לפי רבנו תם</translation>
+    </message>
+    <message>
+        <source>72 minutes</source>
+        <translation>72 דקות</translation>
+    </message>
+    <message>
+        <source>90 minutes</source>
+        <translation>90 דקות</translation>
+    </message>
+    <message>
+        <source>120 minutes</source>
+        <translation>120 דקות</translation>
+    </message>
+    <message>
+        <source>The Halacha (and so is this program) does not calculate the height for the stars-out time, because it is ir-relevant.</source>
+        <translation>ההלכה (וכך גם תוכנה זו) אינה מתחשבת בגובה בזמן צאת הכוכבים, כי אין לו נגיעה לזמן זה.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>ברירת מחדל</translation>
+    </message>
+    <message>
+        <source>Ok!</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CVEKDetails</name>
+    <message>
+        <source>Details about the perpetual Hebrew calendar</source>
+        <translation>פרטים על לוח השנה העברי הנצחי</translation>
+    </message>
+    <message>
+        <source>The calendar calculates the dates according to all of the rules of the Hebrew, Julian, and Gregorian calendars.
+On 24/10/1582 Pope Gregory the 13th reformed the calendar: the Gregorian calendar was made, and the number of leap days was reduced.</source>
+        <translation>הלוח מחשב את התאריכים לפי כל כללי הלוח העברי, היוליאני והגרגוריאני.
+ב-24/10/1582 תיקן האפיפיור גרגוריוס ה-13 את הלוח: נוצר הלוח הגרגוריאני, ומספר ימי העיבור (29 בפברואר) הוקטן.</translation>
+    </message>
+    <message>
+        <source>The Julian calendar ends on 04/10/1582, and the Gregorian calendar starts on 15/10/1582.</source>
+        <translation>הלוח היוליאני מסתיים ב-04/10/1582, והלוח הגרגוריאני מתחיל ב-15/10/1582.</translation>
+    </message>
+    <message>
+        <source>The Hebrew Halachic times are calculated astronomically (!), most accurate,
+and are taking into account the sun's refraction phenomena.</source>
+        <translation>זמני ההלכה מחושבים באופן אסטרונומי (!), בדיוק רב,
+ובהתחשבות בשבירת אור השמש באטמוספרה (רפרקציה).</translation>
+    </message>
+    <message>
+        <source>For cities in Israel, Israel's refraction average is used, and for outside israel - the world's refraction average is used.</source>
+        <translation>לערים בישראל משמש ממוצע השבירה של ישראל, ולמקומות בחוץ לארץ - ממוצע השבירה העולמי.</translation>
+    </message>
+    <message>
+        <source>Except the refraction, there's no use of 'averages' for the astronomical calculations.
+All of the calculations are the most accurate, and using the astronomical formulas.</source>
+        <translation>מלבד השבירה, אין שימוש ב'ממוצעים' בחישובים האסטרונומיים.
+כל החישובים מדויקים ככל האפשר, לפי הנוסחאות האסטרונומיות.</translation>
+    </message>
+    <message>
+        <source>(The refraction is an average, because it depends on the weather, atmosphere density and more variables)</source>
+        <translation>(השבירה היא ממוצע, כי היא תלויה במזג האוויר, בצפיפות האטמוספרה ובגורמים נוספים)</translation>
+    </message>
+    <message>
+        <source>In most of the common calendars today, there's no consideration of the elevation (height) of the location, and all of the calculations are traditionally made for the sea-level.</source>
+        <translation>ברוב הלוחות המקובלים כיום אין התחשבות בגובה המקום, וכל החישובים נעשים כמקובל לגובה פני הים. לוח זה מתחשב בגובה המקום כאשר הדבר נבחר בהגדרות (אין זו ברירת המחדל).</translation>
+    </message>
+    <message>
+        <source>Most of the conventions and more than that, are brought to you by this calendar.
+Because of the complexity of all the rules of the times of Halacha,
+One must consult the local authorized Rabbinated before applying any changes to the calendar.</source>
+        <translation>רוב המנהגים, ואף יותר מכך, מובאים בלוח זה.
+בשל מורכבות כללי זמני ההלכה,
+יש להתייעץ עם הרבנות המוסמכת במקום לפני כל שינוי בהגדרות הלוח.</translation>
+    </message>
+    <message>
+        <source>Any questions and doubts must be clarified with the local authorized Rabbinate.</source>
+        <translation>כל שאלה וספק יש לברר עם הרבנות המוסמכת במקום.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>אישור</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "shell/CVelmo2Dlg.h"
 
 #include "calendar/VekLocationRows.h"
+#include "calendar_window/CVEKDlg.h"
 #include "ui/CInputBoxDlg.h"
 #include "app/CVelmo2App.h"
 #include "core/DirectionalIsolate.h"
@@ -64,12 +65,15 @@ void CVelmo2Dlg::bindCommands()
 {
     // The working windows of the other subsystems open from these buttons as
     // those windows are built; until then a press opens nothing.
-    for (int id : {QueueAliot, ManageQueues, MemberPreferences, Diary, HebrewCalendar, Members, MembersIndex,
-             Presentation, BookKeeping, BankAccounts})
+    for (int id : {QueueAliot, ManageQueues, MemberPreferences, Diary, Members, MembersIndex, Presentation, BookKeeping,
+             BankAccounts})
         onCommand(id, [] {});
     onCommand(SeatsMapping, [this] {
         runCommand(SeatsMapping, QStringLiteral("Seats Mapping.htm"), true,
             [this] { CSeatsMappingDlg(this, &app()->database).DoModal(); });
+    });
+    onCommand(HebrewCalendar, [this] {
+        runCommand(HebrewCalendar, QStringLiteral("VEK.htm"), true, [this] { CVEKDlg(this, 0).DoModal(); });
     });
     onCommand(PrintSettings, [this] {
         runCommand(PrintSettings, QString(), true, [this] {

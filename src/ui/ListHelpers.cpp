@@ -13,6 +13,7 @@
 #include "app/UpgradeRunner.h"
 #include "settings/Velmo2Settings.h"
 #include "platform/widgets/CGridCtrl.h"
+#include "platform/widgets/Dialog.h"
 #include "platform/LeadingNumber.h"
 #include "ui/CEditDate.h"
 #include "app/IMainWindow.h"
@@ -171,6 +172,15 @@ void SaveColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db,
     const QString text = QStringLiteral("s%1:%2").arg(value).arg(grid->GetLayout());
     db->Execute(
         QStringLiteral("REPLACE INTO col_sizes (name, sizes) VALUES('%1', '%2')").arg(SqlQuote(name), SqlQuote(text)));
+}
+
+void PickDateIntoEdit(Dialog* dialog, int id, CivilDate date)
+{
+    if (!dialog || !DatePicker || !DatePicker(dialog, date))
+        return;
+    dialog->SetDlgItemText(id, FormatCivilDate(date));
+    if (QWidget* edit = dialog->item(id))
+        edit->setFocus();
 }
 
 CivilDate TodayCivilDate()

@@ -9,7 +9,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class CEditDate;
+class Dialog;
 class CGridCtrl;
 class QComboBox;
 class QWidget;
@@ -31,6 +34,15 @@ QString FormatCivilDateLong(CivilDate date);
 QString FormatDualDate(bool afterSunset, QChar separator, CivilDate date);
 // Weekday (1 Sunday .. 7 Saturday) and the short date of a Hebrew day.
 QString FormatWeekdayDate(int weekday, HebrewDate date);
+
+// The calendar's date picker lives above this layer; the program installs it
+// at start-up. It opens on the date and returns true, with the day in `date`,
+// when the user chose one.
+inline std::function<bool(QWidget* parent, CivilDate& date)> DatePicker;
+// Opens the date picker on the date; a chosen day goes into the dialog's edit
+// of the id in the short date format and the edit takes the focus. A cancelled
+// picker, or none installed, leaves the edit as it was.
+void PickDateIntoEdit(Dialog* dialog, int id, CivilDate date);
 
 // Selects the first item whose data equals the value; 0 selects the first item.
 void SelectComboByData(QComboBox* combo, int value);

@@ -1,0 +1,495 @@
+#include "calendar_window/CVEKDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "app/HelpTopicStack.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewDateParser.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/HebrewNumeral.h"
+#include "calendar/VekLocaleBase.h"
+#include "calendar_window/CVEKCalendar.h"
+#include "calendar_window/CVEKDetails.h"
+#include "calendar_window/CVEKSettingsDlg.h"
+#include "calendar_window/CVEKTimesEventsDlg.h"
+#include "calendar_window/CalendarClock.h"
+#include "calendar_window/CalendarDayTexts.h"
+#include "calendar_window/CalendarMenu.h"
+#include "calendar_window/DeltaSpinButton.h"
+#include "calendar_window/TypedDates.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "ui/CMenuBarST.h"
+#include "ui/CTabST.h"
+#include "ui/CWndMenuST.h"
+#include "ui/DrawingHelpers.h"
+#include "ui_CVEKDlg.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr CivilDate kLastJulianDay {4, 10, 1582};
+
+int readingPlace()
+{
+    const CVelmo2App* app = AfxGetApp();
+    return app ? app->settings.Vek_Parsha_Mode : 0;
+}
+
+QStringList monthNames(const char16_t* const* table, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QString::fromUtf16(table[i]));
+    return names;
+}
+
+} // namespace
+
+CVEKDlg::CVEKDlg(QWidget* parent, BYTE pickerFlag)
+    : CSKDialog(DialogTemplates::CVEKDlg, parent), ui_(std::make_unique<Ui::CVEKDlg>()), picker_(pickerFlag != 0)
+{
+    ui_->setupUi(body());
+    if (CVelmo2App* app = AfxGetApp()) {
+        settings_ = app->settings.Vek;
+        PushHelpTopic();
+        app->helpTopic = QStringLiteral("VEK.htm");
+    }
+    location_ = VekBuiltinLocations().first();
+    onMessage(WM_VEK_DATE_CHANGED, [this](WPARAM wParam, LPARAM lParam) { return OnDateChanged(wParam, lParam); });
+    onMessage(WM_VEK_DBLCLICKED, [this](WPARAM, LPARAM) -> LRESULT {
+        if (picker_ && !isEnded())
+            EndDialog(IDOK);
+        return 0;
+    });
+    bindControls();
+    bindMenu();
+}
+
+CVEKDlg::~CVEKDlg() { writeBack(); }
+
+int CVEKDlg::OpenShaded(QWidget* parent)
+{
+    CVEKDlg dialog(parent, 0);
+    dialog.m_bShaded = 1;
+    return dialog.DoModal();
+}
+
+CVEKCalendar* CVEKDlg::grid() const { return ui_->c6000; }
+CMenuBarST* CVEKDlg::menuBar() const { return ui_->c6034; }
+CTabST* CVEKDlg::tabs() const { return ui_->c6004; }
+QComboBox* CVEKDlg::combo(int id) const { return qobject_cast<QComboBox*>(item(id)); }
+QLineEdit* CVEKDlg::edit(int id) const { return qobject_cast<QLineEdit*>(item(id)); }
+QString CVEKDlg::eventsText() const { return pane_ ? pane_->eventsText() : QString(); }
+QString CVEKDlg::timesText() const { return pane_ ? pane_->timesText() : QString(); }
+
+void CVEKDlg::bindControls()
+{
+    for (int id : {HebrewDaySpin, HebrewYearSpin, HebrewDecadeSpin, CivilDaySpin, CivilYearSpin, CivilDecadeSpin}) {
+        connect(qobject_cast<DeltaSpinButton*>(item(id)), &DeltaSpinButton::deltaPos, this,
+            [this, id](int delta) { OnSpinDelta(id, delta); });
+    }
+    for (QLineEdit* field : {ui_->c6027, ui_->c6029, ui_->c6005, ui_->c6007}) {
+        const int id = field->property("ctrlId").toInt();
+        connect(field, &QLineEdit::textEdited, this, [this, id] { OnTypedField(id); });
+        field->installEventFilter(this);
+    }
+    for (QComboBox* list : {ui_->c6028, ui_->c6006}) {
+        const int id = list->property("ctrlId").toInt();
+        connect(list, &QComboBox::activated, this, [this, id] { OnMonthSelected(id); });
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnMonthTyped(id); });
+    }
+    connect(ui_->c6004, &CTabST::selectionChanged, this, &CVEKDlg::OnTabChanged);
+}
+
+void CVEKDlg::bindMenu()
+{
+    using namespace CalendarMenu;
+    onCommand(Today, &CVEKDlg::goToday);
+    onCommand(MonthKind, &CVEKDlg::toggleMonthKind);
+    onCommand(DaylightSavingOff, [this] {
+        if (settings_.bDaylightSaving)
+            setDaylightSaving(false, settings_.iDaylightSaving);
+    });
+    onCommand(DaylightSavingOn,
+        [this] { setDaylightSaving(true, settings_.iDaylightSaving <= 0 ? 1 : settings_.iDaylightSaving); });
+    const std::initializer_list<std::pair<UINT, int>> clocks {{DaylightSaving1, 1}, {DaylightSaving2, 2}, {DaylightSaving3, 3}};
+    for (const auto& clock : clocks) {
+        const int hours = clock.second;
+        onCommand(int(clock.first), [this, hours] {
+            if (!(settings_.bDaylightSaving && settings_.iDaylightSaving == hours))
+                setDaylightSaving(true, hours);
+        });
+    }
+    onCommand(HalachicTimesSettings, &CVEKDlg::openHalachicSettings);
+    onCommand(About, [this] {
+        if (ShowAbout)
+            ShowAbout(this);
+    });
+    onCommand(Explanation, [this] { CVEKDetails(this).DoModal(); });
+}
+
+bool CVEKDlg::OnInitDialog()
+{
+    SetSkin(1);
+    SetWindowText(tr("Perpetual Hebrew Calendar"));
+    setProperty(CWndMenuST::kWindowProperty, 1);
+    initMenuBar();
+    initTabs();
+    lookUpLocation();
+    grid()->FillMonth(); // fills every field and both texts for today
+    CalendarMenu::SetTimeZoneCaption(menuBar()->GetMenu(), location_);
+    renewDaylightSaving();
+    opened_ = true;
+    if (pendingDate_) {
+        pendingDate_ = false;
+        grid()->SetCivilDate(pending_);
+    }
+    return true;
+}
+
+void CVEKDlg::initMenuBar()
+{
+    const COLORREF background = backgroundColor();
+    CMenuBarST* bar = menuBar();
+    if (m_bShaded) {
+        CWndMenuST::SetHighlight(this, {true, AdjustColorHls(background, -70, 57)});
+        bar->SetHotColor(AdjustColorHls(background, 70, -57));
+    }
+    bar->SetGradient(true);
+    bar->SetStartColor(background);
+    bar->SetEndColor(RGB(254, 254, 254));
+    bar->SetRightToLeft(isRightToLeft());
+    bar->SetMenu(CalendarMenu::Build());
+    // Printouts and locations come with the timetables.
+    CMenu settings = CalendarMenu::SettingsMenu(bar->GetMenu());
+    settings.EnableMenuItem(CalendarMenu::TimeZone, MF_BYCOMMAND | MF_GRAYED);
+    for (UINT id : {CalendarMenu::DailyReport, CalendarMenu::WeeklyReport, CalendarMenu::MonthlyReport,
+             CalendarMenu::YearlyReport, CalendarMenu::YearlySunset, CalendarMenu::YearlySunrise,
+             CalendarMenu::YearlyDawn})
+        bar->GetMenu().EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
+    bar->RedrawBar();
+}
+
+void CVEKDlg::initTabs()
+{
+    CTabST* tabs = this->tabs();
+    tabs->SetBackColor(backgroundColor());
+    tabs->SetRightToLeftReading(isRightToLeft());
+    tabs->SetRightToLeftOrder(isRightToLeft());
+    tabs->AddItem(Translate(QStringLiteral("Vek"), QStringLiteral("CALENDAR")));
+    tabs->AddItem(Translate(QStringLiteral("Vek"), QStringLiteral("TIMESEVENTS")));
+    const QRect page = tabs->GetPageRect().translated(tabs->pos()).adjusted(2, 2, -2, -2);
+    grid()->setGeometry(page);
+    pane_ = new CVEKTimesEventsDlg();
+    pane_->setParent(body(), Qt::Widget);
+    pane_->Create();
+    pane_->setGeometry(page);
+    pane_->hide();
+}
+
+void CVEKDlg::lookUpLocation()
+{
+    const QList<VekLocation>* users = UserLocations ? UserLocations() : nullptr;
+    location_ = GetVekLocation(settings_.iTimeZone, users ? *users : QList<VekLocation>());
+}
+
+void CVEKDlg::SetCivilDate(CivilDate date)
+{
+    if (!opened_) {
+        pending_ = date;
+        pendingDate_ = true;
+        return;
+    }
+    grid()->SetCivilDate(date);
+}
+
+void CVEKDlg::SetHebrewDate(HebrewDate date)
+{
+    if (!opened_) {
+        // Applied at opening without a second normalisation, as it is already a real day.
+        pending_ = HebrewToCivil(date);
+        pendingDate_ = true;
+        return;
+    }
+    grid()->SetHebrewDate(date);
+}
+
+CivilDate CVEKDlg::GetCivilDate() const { return grid()->selectedDay(); }
+HebrewDate CVEKDlg::GetHebrewDate() const { return CivilToHebrew(GetCivilDate()); }
+
+LRESULT CVEKDlg::OnDateChanged(WPARAM wParam, LPARAM lParam)
+{
+    if (!wParam || !lParam)
+        return 0;
+    const CivilDate civil = *reinterpret_cast<const CivilDate*>(wParam);
+    const HebrewDate hebrew = *reinterpret_cast<const HebrewDate*>(lParam);
+    const bool english = !CalendarTextsInHebrew();
+    updating_ = true;
+    SetDlgItemText(HebrewDay, HebrewNumeral(hebrew.day));
+    if (hebrew.year != lastHebrewYearFilled_) {
+        lastHebrewYearFilled_ = hebrew.year;
+        fillMonthLists(hebrew.year);
+    }
+    ui_->c6028->setCurrentIndex(
+        ui_->c6028->findText(HebrewMonthName(hebrew.year, hebrew.month, english), Qt::MatchStartsWith));
+    SetDlgItemText(HebrewYear, HebrewNumeral(hebrew.year));
+    SetDlgItemText(CivilDay, QString::number(civil.day));
+    SetDlgItemText(CivilYear, QString::number(civil.year));
+    ui_->c6006->setCurrentIndex(ui_->c6006->findText(
+        QString::fromUtf16(VekLocale(english).CivilMonthNames()[std::clamp(int(civil.month), 1, 12) - 1]),
+        Qt::MatchStartsWith));
+    renewTimesText();
+    renewEventsText();
+    renewMonthKindCaption();
+    updating_ = false;
+    return 0;
+}
+
+void CVEKDlg::fillMonthLists(int hebrewYear)
+{
+    const VekLocaleBase& locale = VekLocale(!CalendarTextsInHebrew());
+    const bool leap = IsHebrewLeapYear(hebrewYear);
+    ui_->c6028->clear();
+    ui_->c6028->addItems(monthNames(leap ? locale.HebrewLeapMonthNames() : locale.HebrewMonthNames(), leap ? 13 : 12));
+    ui_->c6006->clear();
+    ui_->c6006->addItems(monthNames(locale.CivilMonthNames(), 12));
+}
+
+void CVEKDlg::renewTimesText()
+{
+    if (pane_)
+        pane_->SetTimesText(CalendarTimesText(
+            GetCivilDate(), settings_, location_, readingPlace(), !CalendarTextsInHebrew()));
+}
+
+void CVEKDlg::renewEventsText()
+{
+    if (pane_)
+        pane_->SetEventsText(CalendarEventsText(GetCivilDate(), readingPlace(), CalendarTextLanguage::current()));
+}
+
+void CVEKDlg::renewMonthKindCaption()
+{
+    if (menuBar()->GetMenu().IsMenu())
+        CalendarMenu::SetMonthKindCaption(
+            menuBar()->GetMenu(), grid()->isCivilMonthMode(), GetCivilDate() <= kLastJulianDay);
+}
+
+void CVEKDlg::renewDaylightSaving()
+{
+    CalendarMenu::SetDaylightSavingMarks(menuBar()->GetMenu(), settings_);
+    menuBar()->RedrawBar();
+}
+
+void CVEKDlg::moveTo(CivilDate civil)
+{
+    if (civil != grid()->selectedDay()) {
+        grid()->setSelectedDay(civil);
+        grid()->FillMonth();
+    }
+}
+
+void CVEKDlg::OnSpinDelta(int id, int delta)
+{
+    if (updating_)
+        return;
+    const HebrewDate hebrew = GetHebrewDate();
+    const CivilDate civil = GetCivilDate();
+    switch (id) {
+    case HebrewDaySpin:
+        moveTo(HebrewToCivil(delta <= 0 ? NextHebrewDay(hebrew) : PrevHebrewDay(hebrew)));
+        break;
+    case HebrewYearSpin:
+        moveTo(HebrewToCivil(AddHebrewYears(hebrew, -delta)));
+        break;
+    case HebrewDecadeSpin:
+        moveTo(HebrewToCivil(AddHebrewYears(hebrew, -10 * delta)));
+        break;
+    case CivilDaySpin:
+        moveTo(NormalizeCivilDate(delta <= 0 ? NextCivilDay(civil) : PrevCivilDay(civil)));
+        break;
+    case CivilYearSpin:
+        moveTo(NormalizeCivilDate(AddCivilYears(civil, -delta)));
+        break;
+    case CivilDecadeSpin:
+        moveTo(NormalizeCivilDate(AddCivilYears(civil, -10 * delta)));
+        break;
+    default:
+        break;
+    }
+}
+
+void CVEKDlg::OnTypedField(int id)
+{
+    if (updating_)
+        return;
+    QLineEdit* field = edit(id);
+    const QString text = field->text();
+    const int cursor = field->cursorPosition();
+    const int selectionStart = field->selectionStart();
+    const int selectionLength = field->selectedText().size();
+    if (id == HebrewDay || id == HebrewYear) {
+        const int value = ParseHebrewNumeral(text);
+        HebrewDate hebrew = GetHebrewDate();
+        // An emptied or unreadable field waits for more typing instead of moving.
+        if (value > 0) {
+            if (id == HebrewDay)
+                hebrew.day = std::uint8_t(std::min(value, 255));
+            else
+                hebrew.year = value;
+            grid()->SetHebrewDate(ClampTypedHebrewDate(hebrew));
+        }
+    } else {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        CivilDate civil = GetCivilDate();
+        if (ok && value != 0) {
+            if (id == CivilDay)
+                civil.day = std::uint8_t(std::clamp(value, 0, 255));
+            else
+                civil.year = value;
+            grid()->SetCivilDate(ClampTypedCivilDate(civil));
+        }
+    }
+    if (selectionLength > 0)
+        field->setSelection(selectionStart, selectionLength);
+    else
+        field->setCursorPosition(std::min(cursor, int(field->text().size())));
+}
+
+void CVEKDlg::OnMonthSelected(int id)
+{
+    if (updating_)
+        return;
+    const bool english = !CalendarTextsInHebrew();
+    QComboBox* list = combo(id);
+    const QString name = list->currentText();
+    if (id == HebrewMonth) {
+        HebrewDate hebrew = GetHebrewDate();
+        hebrew.month = std::uint8_t(HebrewMonthFromName(IsHebrewLeapYear(hebrew.year), name, english));
+        grid()->SetHebrewDate(ClampTypedHebrewDate(hebrew));
+    } else {
+        const QStringList names = monthNames(VekLocale(english).CivilMonthNames(), 12);
+        CivilDate civil = GetCivilDate();
+        civil.month = std::uint8_t(names.indexOf(name) + 1);
+        grid()->SetCivilDate(ClampTypedCivilDate(civil));
+    }
+}
+
+void CVEKDlg::OnMonthTyped(int id)
+{
+    if (updating_)
+        return;
+    QComboBox* list = combo(id);
+    QLineEdit* field = list->lineEdit();
+    const QString text = field->text();
+    int start = field->cursorPosition();
+    int found = text.isEmpty() ? -1 : list->findText(text, Qt::MatchStartsWith);
+    if (found < 0) {
+        // A typed number picks the entry by its place: the last digit, plus 10
+        // after a first character.
+        const int digit = text.isEmpty() ? 0 : text.right(1).toInt();
+        const int number = digit + (text.size() == 2 ? 10 : 0);
+        if (text.size() != 2) {
+            field->setSelection(1, int(text.size()));
+            start = 1;
+        }
+        if (number < 1 || number > list->count())
+            return;
+        found = number - 1;
+    }
+    list->setCurrentIndex(found);
+    OnMonthSelected(id);
+    field->setSelection(start, int(field->text().size()) - start);
+}
+
+void CVEKDlg::OnTabChanged(int index)
+{
+    const bool pane = index == 1;
+    if (pane_)
+        pane_->setVisible(pane);
+    grid()->setVisible(!pane);
+}
+
+bool CVEKDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && !updating_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
+            moveByKey(watched->property("ctrlId").toInt(), key->key() == Qt::Key_Up);
+    }
+    return CSKDialog::eventFilter(watched, event);
+}
+
+void CVEKDlg::moveByKey(int id, bool up)
+{
+    const HebrewDate hebrew = GetHebrewDate();
+    const CivilDate civil = GetCivilDate();
+    switch (id) {
+    case HebrewDay:
+        moveTo(HebrewToCivil(up ? NextHebrewDay(hebrew) : PrevHebrewDay(hebrew)));
+        break;
+    case HebrewYear:
+        moveTo(HebrewToCivil(AddHebrewYears(hebrew, up ? 1 : -1)));
+        break;
+    case CivilDay:
+        moveTo(NormalizeCivilDate(up ? NextCivilDay(civil) : PrevCivilDay(civil)));
+        break;
+    case CivilYear:
+        moveTo(NormalizeCivilDate(AddCivilYears(civil, up ? 1 : -1)));
+        break;
+    default:
+        break;
+    }
+}
+
+void CVEKDlg::goToday()
+{
+    CVEKCalendar* calendar = grid();
+    const CivilDate today = CalendarToday();
+    if (calendar->todayCivil() == today && calendar->selectedDay() == today)
+        return;
+    calendar->setToday(today);
+    calendar->setSelectedDay(today);
+    calendar->FillMonth();
+}
+
+void CVEKDlg::toggleMonthKind() { grid()->ToggleMonthMode(); }
+
+void CVEKDlg::setDaylightSaving(bool on, int hours)
+{
+    settings_.bDaylightSaving = on ? 1 : 0;
+    settings_.iDaylightSaving = hours;
+    renewTimesText();
+    renewDaylightSaving();
+}
+
+void CVEKDlg::openHalachicSettings()
+{
+    CVEKSettingsDlg dialog(this);
+    dialog.settings = settings_;
+    if (dialog.DoModal() != IDOK)
+        return;
+    settings_ = dialog.settings;
+    renewTimesText();
+}
+
+void CVEKDlg::writeBack()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    if (CVelmo2App* app = AfxGetApp()) {
+        app->settings.Vek = settings_;
+        PopHelpTopic();
+    }
+}
+
+void CVEKDlg::done(int result)
+{
+    writeBack();
+    CSKDialog::done(result);
+}

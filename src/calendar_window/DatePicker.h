@@ -1,0 +1,13 @@
+// The calendar window as the program's date picker.
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+class QWidget;
+
+// Opens the calendar on the date in picker mode; true, with the chosen day in
+// `date`, when the user double-clicked a day. Otherwise `date` is unchanged.
+bool PickCalendarDate(QWidget* parent, CivilDate& date);
+
+// Makes the calendar the picker behind PickDateIntoEdit.
+void InstallCalendarDatePicker();

@@ -1,0 +1,31 @@
+// A pair of arrow buttons that tells by how much a value should move instead
+// of holding a value itself: the window decides what a step means (a day, a
+// year, ten years). As with an up-down control of the default range, the up
+// arrow reports -1 and the down arrow +1.
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+class DeltaSpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit DeltaSpinButton(QWidget* parent = nullptr);
+
+    // Reports a step as a press of the arrow would.
+    void step(int delta) { emit deltaPos(delta); }
+    QToolButton* upButton() const { return up_; }
+    QToolButton* downButton() const { return down_; }
+
+signals:
+    // UDN_DELTAPOS: the proposed change of the position.
+    void deltaPos(int delta);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+};

@@ -1,0 +1,318 @@
+#include "CalendarWindowFixture.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/VekLocation.h"
+#include "calendar_window/CVEKCalendar.h"
+#include "calendar_window/CVEKDlg.h"
+#include "calendar_window/CVEKTimesEventsDlg.h"
+#include "calendar_window/CalendarDayTexts.h"
+#include "calendar_window/CalendarMenu.h"
+#include "calendar_window/DatePicker.h"
+#include "core/RegisteredMessages.h"
+#include "ui/CMenuBarST.h"
+#include "ui/CTabST.h"
+#include "ui/ListHelpers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+class CVEKDlgTest : public CalendarWindowFixture {
+protected:
+    void TearDown() override
+    {
+        DatePicker = nullptr;
+        CalendarWindowFixture::TearDown();
+    }
+    // Types into a field as a user would: the new text, one edit.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // Key presses that carry their characters, Hebrew letters too.
+    static void typeMore(QLineEdit* field, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+    }
+    static void type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            typeMore(field, text);
+    }
+    CMenu settingsMenu(CVEKDlg& dialog) { return CalendarMenu::SettingsMenu(dialog.menuBar()->GetMenu()); }
+};
+
+TEST_F(CVEKDlgTest, OpensOnTodayWithEveryFieldFilled)
+{
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    EXPECT_EQ(dialog.GetCivilDate(), CivilDate(14, 3, 2025));
+    EXPECT_EQ(dialog.GetDlgItemText(CVEKDlg::HebrewDay), QString::fromUtf16(u"יד"));
+    EXPECT_EQ(dialog.combo(CVEKDlg::HebrewMonth)->currentText(), "Adar");
+    EXPECT_EQ(dialog.GetDlgItemText(CVEKDlg::HebrewYear), QString::fromUtf16(u"ה'תשפה"));
+    EXPECT_EQ(dialog.GetDlgItemText(CVEKDlg::CivilDay), "14");
+    EXPECT_EQ(dialog.combo(CVEKDlg::CivilMonth)->currentText(), "March");
+    EXPECT_EQ(dialog.GetDlgItemText(CVEKDlg::CivilYear), "2025");
+    EXPECT_EQ(dialog.tabs()->GetItemCount(), 2);
+    EXPECT_EQ(app->helpTopic, "VEK.htm");
+}
+
+TEST_F(CVEKDlgTest, ThePickerAnswersOnlyADoubleClick)
+{
+    CVEKDlg picker(nullptr, 1);
+    picker.SetCivilDate(CivilDate(5, 6, 2024));
+    picker.Create();
+    EXPECT_EQ(picker.GetCivilDate(), CivilDate(5, 6, 2024)) << "the preset day, not today";
+    EXPECT_EQ(picker.GetDlgItemText(CVEKDlg::CivilDay), "5");
+
+    QTest::keyClick(&picker, Qt::Key_Return);
+    EXPECT_FALSE(picker.isEnded()) << "Enter does nothing";
+
+    // A double-click on a blank answers with the day selected before.
+    QCoreApplication::processEvents();
+    const CVEKCalendar* grid = picker.grid();
+    QWidget* blank = nullptr;
+    for (int column = 0; column < 7 && !blank; ++column)
+        if (grid->cell(6, column)->isInactive())
+            blank = grid->cell(6, column);
+    ASSERT_TRUE(blank);
+    QTest::mouseDClick(blank, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(picker.isEnded());
+    EXPECT_EQ(picker.endResult(), IDOK);
+    EXPECT_EQ(picker.GetCivilDate(), CivilDate(5, 6, 2024));
+
+    CVEKDlg escaped(nullptr, 1);
+    escaped.Create();
+    QTest::keyClick(&escaped, Qt::Key_Escape);
+    EXPECT_EQ(escaped.endResult(), IDCANCEL);
+
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    QTest::mouseDClick(window.grid()->cell(3, 3), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(window.isEnded()) << "the window only selects";
+}
+
+TEST_F(CVEKDlgTest, PickDateIntoEditWritesTheChosenDayOnly)
+{
+    InstallCalendarDatePicker();
+    CivilDateFormatCode = 0;
+    Dialog form(0, false);
+    auto* field = new QLineEdit(form.body());
+    form.setItemId(field, 100);
+    form.Create();
+    form.SetDlgItemText(100, "kept");
+
+    Dialog::answerNextModal(IDCANCEL);
+    PickDateIntoEdit(&form, 100, CivilDate(2, 1, 2024));
+    EXPECT_EQ(form.GetDlgItemText(100), "kept");
+
+    Dialog::answerNextModal(IDOK);
+    PickDateIntoEdit(&form, 100, CivilDate(2, 1, 2024));
+    EXPECT_EQ(form.GetDlgItemText(100), FormatCivilDate(CivilDate(2, 1, 2024)));
+
+    PickDateIntoEdit(nullptr, 100, CivilDate(2, 1, 2024)); // no dialog: nothing
+}
+
+TEST_F(CVEKDlgTest, TypingNumbersIntoTheMonthList)
+{
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    QComboBox* months = dialog.combo(CVEKDlg::HebrewMonth);
+    QLineEdit* field = months->lineEdit();
+    type(field, "1");
+    EXPECT_EQ(months->currentIndex(), 0);
+    EXPECT_EQ(CivilToHebrew(dialog.GetCivilDate()).month, 1);
+    EXPECT_EQ(field->text(), "Tishrei");
+    EXPECT_EQ(field->selectedText(), "ishrei");
+
+    typeMore(field, "2"); // "T2" after the first letter: the twelfth
+    EXPECT_EQ(months->currentIndex(), 11);
+    EXPECT_EQ(CivilToHebrew(dialog.GetCivilDate()).month, 12);
+
+    const CivilDate before = dialog.GetCivilDate();
+    type(field, "2");
+    typeMore(field, "5"); // 15: beyond the list
+    EXPECT_EQ(months->currentIndex(), 1);
+    EXPECT_EQ(CivilToHebrew(dialog.GetCivilDate()).month, 2);
+    EXPECT_NE(dialog.GetCivilDate(), before);
+
+    type(field, "Ad");
+    EXPECT_EQ(months->currentText(), "Adar") << "found by its beginning";
+}
+
+TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsStayInRange)
+{
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    dialog.SetCivilDate(CivilDate(10, 2, 2025));
+    type(dialog.edit(CVEKDlg::CivilDay), "31");
+    EXPECT_EQ(dialog.GetCivilDate(), CivilDate(3, 3, 2025)) << "31 February carries into March";
+    EXPECT_EQ(dialog.combo(CVEKDlg::CivilMonth)->currentText(), "March");
+
+    struct Case {
+        int field;
+        QString typed;
+        CivilDate expected;
+    };
+    const Case cases[] = {
+        {CVEKDlg::CivilYear, "", CivilDate(3, 3, 2025)}, // emptied: waits
+        {CVEKDlg::CivilYear, "0", CivilDate(3, 3, 2025)},
+        {CVEKDlg::CivilYear, "999999", CivilDate(3, 3, kLastCivilYear)},
+        {CVEKDlg::CivilYear, "-5000", NormalizeCivilDate(CivilDate(3, 3, kFirstCivilYear))},
+        {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), CivilDate(3, 3, 2025)},
+        {CVEKDlg::HebrewYear, "", CivilDate(3, 3, 2025)},
+    };
+    for (const Case& c : cases) {
+        dialog.SetCivilDate(CivilDate(3, 3, 2025));
+        type(dialog.edit(c.field), c.typed);
+        EXPECT_EQ(dialog.GetCivilDate(), c.expected) << c.typed.toStdString();
+    }
+}
+
+TEST_F(CVEKDlgTest, TheHebrewMonthListFollowsLeapYears)
+{
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    QComboBox* months = dialog.combo(CVEKDlg::HebrewMonth);
+    EXPECT_EQ(months->count(), 12); // 5785
+    dialog.SetHebrewDate(HebrewDate(10, 5, 5785)); // Shebat
+    dialog.OnSpinDelta(CVEKDlg::HebrewYearSpin, -1);
+    dialog.OnSpinDelta(CVEKDlg::HebrewYearSpin, -1);
+    EXPECT_EQ(CivilToHebrew(dialog.GetCivilDate()).year, 5787);
+    EXPECT_EQ(months->count(), 13) << "a leap year";
+    EXPECT_EQ(months->currentText(), HebrewMonthName(5787, 5, true)) << "the same month, by its name in a leap year";
+    dialog.OnSpinDelta(CVEKDlg::HebrewYearSpin, 1);
+    EXPECT_EQ(months->count(), 12);
+    EXPECT_EQ(months->currentText(), "Shebat");
+}
+
+TEST_F(CVEKDlgTest, SpinsAndArrowKeysMoveByDaysAndYears)
+{
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    struct Case {
+        int id;
+        int delta;
+        CivilDate expected;
+    };
+    const Case spins[] = {
+        {CVEKDlg::CivilDaySpin, -1, CivilDate(15, 3, 2025)}, // the up arrow: on
+        {CVEKDlg::CivilDaySpin, 1, CivilDate(13, 3, 2025)},
+        {CVEKDlg::CivilYearSpin, -1, CivilDate(14, 3, 2026)},
+        {CVEKDlg::CivilDecadeSpin, 1, CivilDate(14, 3, 2015)},
+        {CVEKDlg::HebrewDaySpin, -1, CivilDate(15, 3, 2025)},
+        {CVEKDlg::HebrewYearSpin, -1, HebrewToCivil(HebrewDate(14, 6, 5786))},
+    };
+    for (const Case& c : spins) {
+        dialog.SetCivilDate(CivilDate(14, 3, 2025));
+        dialog.OnSpinDelta(c.id, c.delta);
+        EXPECT_EQ(dialog.GetCivilDate(), c.expected) << c.id << " " << c.delta;
+    }
+    dialog.SetCivilDate(CivilDate(4, 10, 1582));
+    QTest::keyClick(dialog.edit(CVEKDlg::CivilDay), Qt::Key_Up);
+    EXPECT_EQ(dialog.GetCivilDate(), CivilDate(15, 10, 1582));
+    QTest::keyClick(dialog.edit(CVEKDlg::CivilYear), Qt::Key_Down);
+    EXPECT_EQ(dialog.GetCivilDate(), CivilDate(15, 10, 1581));
+}
+
+TEST_F(CVEKDlgTest, TheMonthKindCaptionSwitchesAcrossTheReform)
+{
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    auto caption = [&] { return settingsMenu(dialog).GetMenuString(0, MF_BYPOSITION); };
+    dialog.SetCivilDate(CivilDate(15, 10, 1582));
+    EXPECT_EQ(caption(), Translate("Vek", "GREG_CALENDAR"));
+    dialog.OnSpinDelta(CVEKDlg::CivilDaySpin, 1);
+    EXPECT_EQ(dialog.GetCivilDate(), CivilDate(4, 10, 1582));
+    EXPECT_EQ(caption(), Translate("Vek", "JULY_CALENDAR"));
+
+    dialog.dispatchCommand(CalendarMenu::MonthKind);
+    EXPECT_TRUE(dialog.grid()->isCivilMonthMode());
+    EXPECT_EQ(caption(), Translate("Vek", "HEBREW_CALENDAR"));
+    dialog.dispatchCommand(CalendarMenu::MonthKind);
+    EXPECT_FALSE(dialog.grid()->isCivilMonthMode());
+}
+
+TEST_F(CVEKDlgTest, TheDaylightSavingClockIsKeptAfterClosing)
+{
+    app->settings.Vek.bDaylightSaving = 0;
+    app->settings.Vek.iDaylightSaving = 0;
+    {
+        CVEKDlg dialog(nullptr, 0);
+        dialog.Create();
+        CMenu menu = settingsMenu(dialog);
+        EXPECT_EQ(menu.GetMenuString(CalendarMenu::DaylightSavingPosition, MF_BYPOSITION),
+            Translate("Vek", "DAYLIGHT_SAVING_0"));
+        EXPECT_TRUE(menu.GetMenuState(CalendarMenu::DaylightSavingOff, MF_BYCOMMAND) & MF_CHECKED);
+
+        dialog.dispatchCommand(CalendarMenu::DaylightSavingOn);
+        EXPECT_EQ(dialog.vekSettings().iDaylightSaving, 1) << "switching on with 0 hours makes 1";
+        EXPECT_EQ(menu.GetMenuString(CalendarMenu::DaylightSavingPosition, MF_BYPOSITION),
+            Translate("Vek", "DAYLIGHT_SAVING_1"));
+        EXPECT_TRUE(menu.GetMenuState(CalendarMenu::DaylightSaving1, MF_BYCOMMAND) & MF_CHECKED);
+        EXPECT_FALSE(menu.GetMenuState(CalendarMenu::DaylightSavingOff, MF_BYCOMMAND) & MF_CHECKED);
+
+        dialog.dispatchCommand(CalendarMenu::DaylightSaving2);
+        EXPECT_TRUE(menu.GetMenuState(CalendarMenu::DaylightSaving2, MF_BYCOMMAND) & MF_CHECKED);
+        EXPECT_FALSE(menu.GetMenuState(CalendarMenu::DaylightSaving1, MF_BYCOMMAND) & MF_CHECKED);
+        EXPECT_EQ(app->settings.Vek.bDaylightSaving, 0) << "nothing is written while the window is open";
+
+        dialog.dispatchCommand(CalendarMenu::Close);
+        EXPECT_EQ(dialog.endResult(), IDCANCEL);
+    }
+    EXPECT_EQ(app->settings.Vek.bDaylightSaving, 1);
+    EXPECT_EQ(app->settings.Vek.iDaylightSaving, 2);
+
+    VekSettings odd;
+    odd.bDaylightSaving = 1;
+    odd.iDaylightSaving = 5;
+    EXPECT_EQ(CalendarMenu::DaylightSavingCaption(odd), QString()) << "on with hours outside 1-3";
+}
+
+TEST_F(CVEKDlgTest, TheTabsShowTheEngineTexts)
+{
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    dialog.SetCivilDate(CivilDate(8, 3, 2025));
+    EXPECT_TRUE(dialog.eventsText().startsWith("\r\n5785 yrs. to the Creation\r\n"));
+    const VekLocation jerusalem = VekBuiltinLocations().first();
+    EXPECT_EQ(dialog.currentLocation(), jerusalem);
+    EXPECT_EQ(dialog.timesText(), CalendarTimesText(CivilDate(8, 3, 2025), app->settings.Vek, jerusalem, 0, true));
+    EXPECT_FALSE(dialog.timesText().isEmpty());
+
+    EXPECT_TRUE(dialog.grid()->isVisible());
+    EXPECT_FALSE(dialog.timesEventsPane()->isVisible());
+    dialog.tabs()->SetCurSel(1);
+    EXPECT_FALSE(dialog.grid()->isVisible());
+    EXPECT_TRUE(dialog.timesEventsPane()->isVisible());
+    dialog.tabs()->SetCurSel(0);
+    EXPECT_TRUE(dialog.grid()->isVisible());
+}
+
+TEST_F(CVEKDlgTest, TodayBringsTheSelectionBack)
+{
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    dialog.SetCivilDate(CivilDate(1, 1, 1990));
+    SetCalendarToday(CivilDate(16, 3, 2025));
+    dialog.dispatchCommand(CalendarMenu::Today);
+    EXPECT_EQ(dialog.GetCivilDate(), CivilDate(16, 3, 2025));
+    EXPECT_EQ(dialog.grid()->todayCivil(), CivilDate(16, 3, 2025));
+}
+
+} // namespace
