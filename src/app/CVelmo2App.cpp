@@ -1,6 +1,7 @@
 #include "app/CVelmo2App.h"
 
 #include "calendar/CivilDateFormat.h"
+#include "app/BackupSecrets.h"
 #include "app/DatabaseFileCheck.h"
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
@@ -395,7 +396,7 @@ void CVelmo2App::createMissingTables(SQLite::Database* db)
         return;
     // A file of the current version has every table; one that lacks some was
     // damaged, and the user should look for the lost data in a backup.
-    const bool current = !newDatabaseFile && databaseVersion >= CurrentSchemaVersion;
+    const bool current = !newDatabaseFile && databaseVersion == CurrentSchemaVersion;
     const QStringList missing = current ? MissingSchemaTables(db) : QStringList();
     CreateDatabaseTables(db);
     if (!missing.isEmpty())
@@ -501,12 +502,14 @@ bool CVelmo2App::UpgradeDatabase(SQLite::Database* db)
     case UpgradeResult::Stopped:
         settings = before;
         return false;
-    case UpgradeResult::UpgradedWithErrors:
-        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_UPGRADE_ERRORS")));
-        return true;
     default:
-        return true;
+        break;
     }
+    if (result.changedFile() && !result.backupPath.isEmpty() && !HideClearSecrets(result.backupPath))
+        qWarning("The clear passwords of %s could not be hidden", qPrintable(result.backupPath));
+    if (result.status == UpgradeResult::UpgradedWithErrors)
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_UPGRADE_ERRORS")));
+    return true;
 }
 
 void CVelmo2App::SeedQueueTypes(SQLite::Database* db)

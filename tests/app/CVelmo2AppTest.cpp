@@ -1,5 +1,7 @@
 #include "app/CVelmo2App.h"
 #include "OlderDatabaseFixture.h"
+#include "core/IdlePassword.h"
+#include "platform/MemorySecretStore.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "platform/Profile.h"
@@ -493,4 +495,34 @@ TEST_F(CVelmo2AppTest, AReadOnlyFileIsToldOnceAndAnOlderOneIsNotUpgraded)
     }
     EXPECT_EQ(fileBytes(current), currentBytes);
     EXPECT_EQ(fileBytes(older), olderBytes);
+}
+
+TEST_F(CVelmo2AppTest, TheCopyOfAnOlderFileKeepsNoClearSecret)
+{
+    installLanguages();
+    SecretStore::Install(std::make_unique<MemorySecretStore>());
+    const QString path = data.file("older.dat");
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(path), 0);
+        BuildOlderSchema(db, 14);
+        ASSERT_EQ(db.Execute("replace into settings (name, value) values ('pwd', 'open sesame'), ('Velmo2Settings', "
+                             "'<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><Velmo2Settings>"
+                             "<EmailAccPwd Type=\"String\" Name=\"EmailAccPwd\">mail&amp;pw</EmailAccPwd>"
+                             "</Velmo2Settings>')"),
+            0);
+    }
+    CVelmo2App app;
+    app.InitInstance({path});
+    EXPECT_EQ(app.databaseVersion, 52);
+    const QStringList backups = QDir(data.file("Backups")).entryList({"*.dat"}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    SQLite::Database copy;
+    ASSERT_EQ(copy.Open(data.file("Backups/" + backups[0])), 0);
+    const QString password = text(copy, "select value from settings where name='pwd'");
+    EXPECT_TRUE(IdlePassword::Check(password, "open sesame"));
+    EXPECT_TRUE(IdlePassword::IsHash(password));
+    EXPECT_FALSE(text(copy, "select value from settings where name='Velmo2Settings'").contains("mail"));
+    EXPECT_EQ(text(copy, "select value from settings where name='dbver'"), "14") << "otherwise the copy is the older file";
+    SecretStore::Install(nullptr);
 }
