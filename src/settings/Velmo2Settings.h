@@ -18,6 +18,8 @@
 #include "settings/IsraelTaxSettings.h"
 #include "settings/EventReportSettings.h"
 
+#include <QList>
+
 // The calendar and prayer-times options; the b fields and switches hold 0 or 1.
 struct VekSettings {
     qint32 bCalcHeights = 0;
