@@ -50,8 +50,7 @@ UpgradeResult UpgradeDatabase(SQLite::Database& database, const UpgradeContext& 
     const bool stepsToRun = UpgradeNeeded(context);
     const int from = std::max(context.storedVersion, 0);
     if (stepsToRun) {
-        result.backupPath
-            = context.backupPath.isEmpty() ? MakePreUpgradeBackup(database, context) : context.backupPath;
+        result.backupPath = context.backupPath.isEmpty() ? MakePreUpgradeBackup(database, context) : context.backupPath;
         if (result.backupPath.isEmpty()) {
             result.status = UpgradeResult::BackupFailed;
             return result;

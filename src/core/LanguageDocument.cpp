@@ -186,7 +186,8 @@ bool FormatFitsEnglish(const QString& translation, const QString& english)
         return t.captured(part).toLongLong() <= e.captured(part).toLongLong();
     };
     for (qsizetype i = 0; i < ours.size(); ++i) {
-        if (ours[i].captured(4) != theirs[i].captured(4) || !fits(ours[i], theirs[i], 2) || !fits(ours[i], theirs[i], 3))
+        if (ours[i].captured(4) != theirs[i].captured(4) || !fits(ours[i], theirs[i], 2)
+            || !fits(ours[i], theirs[i], 3))
             return false;
     }
     return true;

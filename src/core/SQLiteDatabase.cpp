@@ -40,8 +40,7 @@ int Database::Open(const QString& path, OpenMode mode)
         mode = OpenMode::ReadOnly;
     if (mode == OpenMode::ReadWriteCreate)
         createPrivateFile(path);
-    const int flags
-        = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(UTF8MBSTR(path), &handle_, flags, nullptr);
     if (rc != SQLITE_OK) {
         Close(); // the library hands out a handle even when opening fails

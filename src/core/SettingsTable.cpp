@@ -129,16 +129,17 @@ int ReadSetting(SQLite::Database* db, const QString& name, std::optional<QString
     if (!SQLite::Database::IsOpen(db))
         return SQLITE_CANTOPEN;
     bool hasTable = false;
-    int rc = runWithRetry(db, "select 1 from sqlite_master where type='table' and lower(name)='settings'",
-        [&](sqlite3_stmt* statement) {
+    int rc = runWithRetry(
+        db, "select 1 from sqlite_master where type='table' and lower(name)='settings'", [&](sqlite3_stmt* statement) {
             const int step = sqlite3_step(statement);
             hasTable = step == SQLITE_ROW;
             return step;
         });
     if (rc != SQLITE_OK || !hasTable)
         return rc;
-    const QByteArray sql
-        = QStringLiteral("select value from settings where name='%1' and not value is null").arg(SqlQuote(name)).toUtf8();
+    const QByteArray sql = QStringLiteral("select value from settings where name='%1' and not value is null")
+                               .arg(SqlQuote(name))
+                               .toUtf8();
     return runWithRetry(db, sql, [&](sqlite3_stmt* statement) {
         const int step = sqlite3_step(statement);
         if (step == SQLITE_ROW)

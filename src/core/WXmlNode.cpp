@@ -480,8 +480,8 @@ bool declaresUtf8(const QByteArray& bytes)
     const qsizetype end = bytes.indexOf("?>");
     if (end < 0)
         return false;
-    static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*[\"']\\s*utf-?8\\s*[\"']"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression encoding(
+        QStringLiteral("encoding\\s*=\\s*[\"']\\s*utf-?8\\s*[\"']"), QRegularExpression::CaseInsensitiveOption);
     return encoding.match(QString::fromLatin1(bytes.first(end))).hasMatch();
 }
 

@@ -523,6 +523,7 @@ TEST_F(CVelmo2AppTest, TheCopyOfAnOlderFileKeepsNoClearSecret)
     EXPECT_TRUE(IdlePassword::Check(password, "open sesame"));
     EXPECT_TRUE(IdlePassword::IsHash(password));
     EXPECT_FALSE(text(copy, "select value from settings where name='Velmo2Settings'").contains("mail"));
-    EXPECT_EQ(text(copy, "select value from settings where name='dbver'"), "14") << "otherwise the copy is the older file";
+    EXPECT_EQ(text(copy, "select value from settings where name='dbver'"), "14")
+        << "otherwise the copy is the older file";
     SecretStore::Install(nullptr);
 }

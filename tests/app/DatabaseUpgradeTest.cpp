@@ -257,17 +257,19 @@ TEST_F(DatabaseUpgradeTest, AFileThatFailsStopsTheUpgradeAndStaysExactlyAsItWas)
         std::function<void(SQLite::Database&)> fail;
     } cases[] = {
         // SQLite rolls the transaction back by itself when the disk is full.
-        {"full", [](SQLite::Database& file) {
-             std::optional<QString> pages;
-             file.QueryScalar("pragma page_count", pages);
-             file.Execute(QStringLiteral("pragma max_page_count = %1").arg(pages.value_or("0").toInt() + 5));
-         }},
-        {"read-only", [this](SQLite::Database& file) {
-             file.Close();
-             SQLite::Database::OpenAllReadOnly = true;
-             file.Open(path());
-             SQLite::Database::OpenAllReadOnly = false;
-         }},
+        {"full",
+            [](SQLite::Database& file) {
+                std::optional<QString> pages;
+                file.QueryScalar("pragma page_count", pages);
+                file.Execute(QStringLiteral("pragma max_page_count = %1").arg(pages.value_or("0").toInt() + 5));
+            }},
+        {"read-only",
+            [this](SQLite::Database& file) {
+                file.Close();
+                SQLite::Database::OpenAllReadOnly = true;
+                file.Open(path());
+                SQLite::Database::OpenAllReadOnly = false;
+            }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

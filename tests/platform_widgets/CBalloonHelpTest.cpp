@@ -84,8 +84,8 @@ TEST(BalloonHelp, ItsFrameStaysOnTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     // Start-up balloons are anchored at the window's corner, which may be the
     // screen's own corner (or off it) before the window has a place.
-    for (const QPoint anchor : {screen.topLeft(), QPoint(screen.left() - 50, screen.top() - 80),
-             screen.bottomRight(), QPoint(screen.right() + 40, screen.bottom() + 40)}) {
+    for (const QPoint anchor : {screen.topLeft(), QPoint(screen.left() - 50, screen.top() - 80), screen.bottomRight(),
+             QPoint(screen.right() + 40, screen.bottom() + 40)}) {
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(anchor.x()).arg(anchor.y()).toStdString());
         CBalloonHelp* b = CBalloonHelp::LaunchBalloon(QStringLiteral("Error"),
             QStringLiteral("The backup could not be made. Check the backup folder in the settings."), anchor, IDI_ERROR,
