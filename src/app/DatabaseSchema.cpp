@@ -201,6 +201,8 @@ bool HasCurrentColumns(SQLite::Database* database)
         return false;
     CreateDatabaseTables(&current);
     const QStringList present = tablesOf(database);
+    if (tablesOf(&current).size() != schemaTables().size())
+        return false; // no schema to compare with
     if (!present.contains(QLatin1String("members")))
         return false;
     for (const QString& table : schemaTables()) {
