@@ -201,7 +201,7 @@ bool HasCurrentColumns(SQLite::Database* database)
         return false;
     CreateDatabaseTables(&current);
     const QStringList present = tablesOf(database);
-    if (tablesOf(&current).size() != schemaTables().size())
+    if (!tablesOf(&current).contains(QLatin1String("members")))
         return false; // no schema to compare with
     if (!present.contains(QLatin1String("members")))
         return false;
