@@ -522,7 +522,9 @@ TEST_F(CVelmo2AppTest, TheCopyOfAnOlderFileKeepsNoClearSecret)
     const QString password = text(copy, "select value from settings where name='pwd'");
     EXPECT_TRUE(IdlePassword::Check(password, "open sesame"));
     EXPECT_TRUE(IdlePassword::IsHash(password));
-    EXPECT_FALSE(text(copy, "select value from settings where name='Velmo2Settings'").contains("mail"));
+    const QString stored = text(copy, "select value from settings where name='Velmo2Settings'");
+    EXPECT_FALSE(stored.contains("mail&amp;pw")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("<EmailAccPwd")) << "the key stays, empty";
     EXPECT_EQ(text(copy, "select value from settings where name='dbver'"), "14")
         << "otherwise the copy is the older file";
     SecretStore::Install(nullptr);
