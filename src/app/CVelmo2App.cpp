@@ -1,6 +1,8 @@
 #include "app/CVelmo2App.h"
 
 #include "calendar/CivilDateFormat.h"
+#include "app/BackupSecrets.h"
+#include "app/DatabaseFileCheck.h"
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
 #include "core/FileUtils.h"
@@ -22,6 +24,10 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <sqlite3.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -289,6 +295,11 @@ void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
     const QString path = databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
     if (db->IsOpen())
         db->Close();
+    // A refused file is not opened again behind the user's back.
+    if (databaseRefused) {
+        db->SetLastError(SQLITE_CANTOPEN);
+        return;
+    }
     if (db->Open(path) != 0 && mainWindow_)
         mainWindow_->ShowDatabaseOpenError(Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")));
 }
@@ -297,20 +308,112 @@ SQLite::Database* CVelmo2App::OpenDatabase()
 {
     const QString path = databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
     newDatabaseFile = !QFileInfo::exists(path);
+    databaseRefused = false;
+    databaseReadOnly = false;
+    preUpgradeBackup_.clear();
     auto* db = new SQLite::Database;
+    if (QFileInfo(path).isDir()) {
+        refuseDatabase(db, "DB_IS_FOLDER");
+        return db;
+    }
     OpenDatabaseConnection(db);
-    CreateDatabaseTables(db);
-    LoadDatabaseSettings(db);
-    UpgradeDatabase(db);
-    ensureGuestMember(db);
-    SeedQueueTypes(db);
+    if (!acceptDatabaseFile(db))
+        return db;
+    if (!LoadDatabaseSettings(db)) {
+        refuseDatabase(db, "DB_READ_FAILED");
+        return db;
+    }
+    // The copy of an older file is taken before anything is written to it.
+    if (!backupBeforeUpgrade(db, preUpgradeBackup_)) {
+        refuseDatabase(db, "DB_UPGRADE_FAILED");
+        return db;
+    }
+    createMissingTables(db);
+    if (!UpgradeDatabase(db)) {
+        refuseDatabase(db, "DB_UPGRADE_FAILED");
+        return db;
+    }
+    if (!databaseReadOnly) {
+        ensureGuestMember(db);
+        SeedQueueTypes(db);
+    }
     if (newDatabaseFile) {
         settings.LanguageFile = languageFile;
         settings.LanguageCode = languageCode;
     }
+    if (databaseReadOnly)
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_READ_ONLY")));
     if (databaseVersion > CurrentSchemaVersion)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER")));
     return db;
+}
+
+void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
+{
+    const int code = db->GetLastError();
+    db->Close();
+    db->SetLastError(code != 0 ? code : SQLITE_CANTOPEN);
+    databaseRefused = true;
+    databaseReadOnly = false;
+    showNotice(Translate(QStringLiteral("Global"), QString::fromLatin1(key)));
+}
+
+bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db)
+{
+    // A file that cannot be opened at all keeps the behaviour of old: the
+    // balloon over the main window, and every database operation fails.
+    if (!db->IsOpen())
+        return true;
+    switch (CheckDatabaseFile(*db)) {
+    case DatabaseFileState::Usable:
+        break;
+    case DatabaseFileState::Empty:
+        // Only a file made just now is new; an existing empty file is no data
+        // file of ours, and writing a fresh one over it would hide the loss.
+        if (!newDatabaseFile) {
+            refuseDatabase(db, "DB_NOT_VELMORA");
+            return false;
+        }
+        CreateDatabaseTables(db);
+        break;
+    case DatabaseFileState::NotDatabase:
+        refuseDatabase(db, "DB_NOT_VELMORA");
+        return false;
+    case DatabaseFileState::Damaged:
+        refuseDatabase(db, "DB_DAMAGED");
+        return false;
+    case DatabaseFileState::Unreadable:
+        refuseDatabase(db, "DB_READ_FAILED");
+        return false;
+    }
+    databaseReadOnly = db->IsReadOnly();
+    return true;
+}
+
+void CVelmo2App::createMissingTables(SQLite::Database* db)
+{
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    // A file of the current version has every table; one that lacks some was
+    // damaged, and the user should look for the lost data in a backup.
+    const bool current = !newDatabaseFile && databaseVersion == CurrentSchemaVersion;
+    const QStringList missing = current ? MissingSchemaTables(db) : QStringList();
+    CreateDatabaseTables(db);
+    if (!missing.isEmpty())
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_TABLES_MISSING")));
+}
+
+bool CVelmo2App::backupBeforeUpgrade(SQLite::Database* db, QString& backupPath)
+{
+    UpgradeContext context;
+    context.storedVersion = databaseVersion;
+    context.newDatabaseFile = newDatabaseFile;
+    if (!SQLite::Database::IsOpen(db) || !UpgradeNeeded(context))
+        return true;
+    if (IsDirectoryPath(settings.Backup_Folder_Path))
+        context.backupFolder = settings.Backup_Folder_Path;
+    backupPath = MakePreUpgradeBackup(*db, context);
+    return !backupPath.isEmpty();
 }
 
 void CVelmo2App::ensureGuestMember(SQLite::Database* db)
@@ -331,12 +434,35 @@ void CVelmo2App::showNotice(const QString& text)
         qWarning("%s", qPrintable(text));
 }
 
-void CVelmo2App::LoadDatabaseSettings(SQLite::Database* db)
+int CVelmo2App::storedVersion(SQLite::Database* db, bool& failed)
 {
-    databaseVersion = GetSettingInt(QStringLiteral("dbver"), 0);
+    failed = false;
+    if (!SQLite::Database::IsOpen(db))
+        return 0; // nothing can be read, and nothing will be written
+    std::optional<QString> text;
+    if (ReadSetting(db, QStringLiteral("dbver"), text) != 0) {
+        failed = true;
+        return 0;
+    }
+    if (text)
+        return qint32(std::strtol(text->toUtf8().constData(), nullptr, 10));
+    // Files from before the version was recorded lack the row; a file that
+    // lost it but has every current column is of the current version, and
+    // running the old conversions over it would double its data.
+    return !newDatabaseFile && HasCurrentColumns(db) ? CurrentSchemaVersion : 0;
+}
+
+bool CVelmo2App::LoadDatabaseSettings(SQLite::Database* db)
+{
+    bool failed = false;
+    databaseVersion = storedVersion(db, failed);
+    if (failed)
+        return false;
     QString fileName = languageFile;
-    if (db)
-        LoadSerializable(QStringLiteral("Velmo2Settings"), db, &settings);
+    // A settings row that cannot be read is not taken for a missing one: the
+    // defaults would be saved over the real settings at the end of the pass.
+    if (SQLite::Database::IsOpen(db) && !LoadSerializable(QStringLiteral("Velmo2Settings"), db, &settings))
+        return false;
     // A language named by the file is taken only as a bare file name of the
     // Languages folder; anything else keeps the profile's choice.
     if (isBareFileName(settings.LanguageFile))
@@ -344,30 +470,46 @@ void CVelmo2App::LoadDatabaseSettings(SQLite::Database* db)
     LoadUiLanguage(fileName);
     settings.Gift_Comment = Translate(QStringLiteral("Velmo2"), QStringLiteral("GIFT"));
     CivilDateFormatCode = settings.ShortCivilDateFormat;
+    return true;
 }
 
-void CVelmo2App::UpgradeDatabase(SQLite::Database* db)
+bool CVelmo2App::UpgradeDatabase(SQLite::Database* db)
 {
     if (!SQLite::Database::IsOpen(db))
-        return;
+        return true;
     UpgradeContext context;
     context.storedVersion = databaseVersion;
     context.newDatabaseFile = newDatabaseFile;
+    // A read-only file of the current version needs nothing written.
+    if (databaseReadOnly && !UpgradeNeeded(context))
+        return true;
     context.languageCode = LanguageDocument::code;
     if (IsDirectoryPath(settings.Backup_Folder_Path))
         context.backupFolder = settings.Backup_Folder_Path;
+    context.backupPath = preUpgradeBackup_;
     context.settings = &settings;
     context.saveSettings = [this](SQLite::Database& connection) {
         return SaveSerializable(QStringLiteral("Velmo2Settings"), &connection, &settings);
     };
+    // The steps change the settings object as they go; a file left as it
+    // was keeps the settings it had.
+    const Velmo2Settings before = settings;
     const UpgradeResult result = ::UpgradeDatabase(*db, context);
     databaseVersion = result.version;
-    // An older file that could not be brought up to date is left as it was;
-    // the user hears of it rather than working on a half-converted file.
-    if (result.status == UpgradeResult::BackupFailed || result.status == UpgradeResult::CommitFailed)
-        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_UPGRADE_FAILED")));
-    else if (result.status == UpgradeResult::UpgradedWithErrors)
+    switch (result.status) {
+    case UpgradeResult::BackupFailed:
+    case UpgradeResult::CommitFailed:
+    case UpgradeResult::Stopped:
+        settings = before;
+        return false;
+    default:
+        break;
+    }
+    if (result.changedFile() && !result.backupPath.isEmpty() && !HideClearSecrets(result.backupPath))
+        qWarning("The clear passwords of %s could not be hidden", qPrintable(result.backupPath));
+    if (result.status == UpgradeResult::UpgradedWithErrors)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_UPGRADE_ERRORS")));
+    return true;
 }
 
 void CVelmo2App::SeedQueueTypes(SQLite::Database* db)
@@ -405,9 +547,12 @@ void CVelmo2App::SeedQueueTypes(SQLite::Database* db)
     }
 }
 
-void CVelmo2App::SaveSettings()
+bool CVelmo2App::SaveSettings()
 {
+    // Settings read from a file that failed are not written anywhere.
+    if (databaseRefused)
+        return false;
     AutoOpenDatabase::AutoIncrement guard(&database);
-    if (SQLite::Database* db = database.GetDatabase())
-        SaveSerializable(QStringLiteral("Velmo2Settings"), db, &settings);
+    SQLite::Database* db = database.GetDatabase();
+    return db && SaveSerializable(QStringLiteral("Velmo2Settings"), db, &settings);
 }

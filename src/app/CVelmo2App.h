@@ -36,6 +36,12 @@ public:
     int databaseVersion = 0; // "dbver" of the open database
     Velmo2Settings settings;
     bool newDatabaseFile = true; // the last open sequence created the file
+    // The open sequence refused this pass's file (not ours, damaged, unreadable,
+    // not brought up to date): the holder opens nothing and nothing is saved
+    // until another file is opened.
+    bool databaseRefused = false;
+    // The file could be opened for reading only; the user was told once.
+    bool databaseReadOnly = false;
 
     // The start-up routine and the main loop; returns when the user quits.
     // `arguments` are the command line without the program name.
@@ -50,7 +56,9 @@ public:
     SQLite::Database* OpenDatabase();
     SQLite::Database* SwitchDatabase(const QString& path);
     void OpenDatabaseConnection(SQLite::Database* db);
-    void SaveSettings();
+    // True when the settings were stored; false when the file could not be
+    // written or was refused.
+    bool SaveSettings();
     void CloseSession();
     void OnHelp();
 
@@ -68,9 +76,10 @@ public:
     // The help page of a topic in the current language (full path).
     QString HelpPagePath(const QString& topic) const;
 
-    // Steps of the open sequence.
-    void LoadDatabaseSettings(SQLite::Database* db);
-    void UpgradeDatabase(SQLite::Database* db);
+    // Steps of the open sequence; false when the file could not be read or
+    // brought up to date (the sequence then stops and tells the user).
+    bool LoadDatabaseSettings(SQLite::Database* db);
+    bool UpgradeDatabase(SQLite::Database* db);
     void SeedQueueTypes(SQLite::Database* db);
 
     // The platform's error box for the few errors outside any dialog (no
@@ -90,12 +99,21 @@ public:
 private:
     void ensureGuestMember(SQLite::Database* db);
     void showNotice(const QString& text);
+    // Stops the open sequence on a file that must not be used; closes the
+    // connection and tells the user by the text of `key` (section "Global").
+    void refuseDatabase(SQLite::Database* db, const char* key);
+    // Checks the opened file; false when it was refused.
+    bool acceptDatabaseFile(SQLite::Database* db);
+    int storedVersion(SQLite::Database* db, bool& failed);
+    bool backupBeforeUpgrade(SQLite::Database* db, QString& backupPath);
+    void createMissingTables(SQLite::Database* db);
     void installIdleWatch();
 
     MainWindowFactory mainWindowFactory_;
     IMainWindow* mainWindow_ = nullptr;
     std::unique_ptr<QObject> idleWatch_;
     bool missingLanguageShown_ = false;
+    QString preUpgradeBackup_; // the copy the open sequence made of an older file
 };
 
 // The application object of the process.

@@ -34,6 +34,8 @@ QString CopyDatabaseBackup(const QString& databasePath, const QString& folder)
     QFile::remove(partial);
     if (!QFile::copy(databasePath, partial))
         return {};
+    // A backup holds the members' personal details: the owner's alone.
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFileInfo(partial).size() != QFileInfo(databasePath).size() || !QFile::rename(partial, target)) {
         QFile::remove(partial);
         return {};

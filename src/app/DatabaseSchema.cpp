@@ -133,3 +133,86 @@ void CreateDatabaseTables(SQLite::Database* database)
     for (const QString& statement : DatabaseSchemaStatements())
         database->Execute(statement);
 }
+
+namespace {
+
+QStringList schemaTables()
+{
+    static const QStringList tables = [] {
+        QStringList names;
+        const QString prefix = QStringLiteral("create table IF NOT EXISTS ");
+        for (const QString& statement : DatabaseSchemaStatements()) {
+            if (statement.startsWith(prefix))
+                names << statement.mid(prefix.size()).section(u' ', 0, 0).toLower();
+        }
+        return names;
+    }();
+    return tables;
+}
+
+QStringList tablesOf(SQLite::Database* database)
+{
+    QStringList names;
+    SQLite::Table rows
+        = database->QueryTable(QStringLiteral("select lower(name) from sqlite_master where type='table'"));
+    if (rows.ResetRow()) {
+        do
+            names << rows.Value(0);
+        while (rows.NextRow());
+    }
+    return names;
+}
+
+QStringList columnsOf(SQLite::Database* database, const QString& table)
+{
+    QStringList names;
+    SQLite::Table rows = database->QueryTable(QStringLiteral("pragma table_info(%1)").arg(table));
+    if (rows.ResetRow()) {
+        do
+            names << rows.Value(QStringLiteral("name")).toLower();
+        while (rows.NextRow());
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList MissingSchemaTables(SQLite::Database* database)
+{
+    if (!SQLite::Database::IsOpen(database))
+        return {};
+    const QStringList present = tablesOf(database);
+    if (present.isEmpty())
+        return {};
+    QStringList missing;
+    for (const QString& table : schemaTables()) {
+        if (!present.contains(table))
+            missing << table;
+    }
+    return missing;
+}
+
+bool HasCurrentColumns(SQLite::Database* database)
+{
+    if (!SQLite::Database::IsOpen(database))
+        return false;
+    SQLite::Database current;
+    if (current.Open(QStringLiteral(":memory:")) != 0)
+        return false;
+    CreateDatabaseTables(&current);
+    const QStringList present = tablesOf(database);
+    if (!tablesOf(&current).contains(QLatin1String("members")))
+        return false; // no schema to compare with
+    if (!present.contains(QLatin1String("members")))
+        return false;
+    for (const QString& table : schemaTables()) {
+        if (!present.contains(table))
+            continue;
+        const QStringList columns = columnsOf(database, table);
+        for (const QString& column : columnsOf(&current, table)) {
+            if (!columns.contains(column))
+                return false;
+        }
+    }
+    return true;
+}

@@ -15,3 +15,11 @@ const QStringList& DatabaseSchemaStatements();
 // Runs every statement on the connection; a failing statement does not stop
 // the others. Does nothing without an open connection.
 void CreateDatabaseTables(SQLite::Database* database);
+
+// The tables of the schema that the file lacks (lower case); an empty list
+// also when the file cannot be read.
+QStringList MissingSchemaTables(SQLite::Database* database);
+
+// Whether every table of the file that the schema knows already has all its
+// current columns (a file of the current version, whatever its "dbver" says).
+bool HasCurrentColumns(SQLite::Database* database);

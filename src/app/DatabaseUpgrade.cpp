@@ -1,6 +1,7 @@
 #include "DatabaseUpgrade.h"
 
 #include "DatabaseBackup.h"
+#include "DatabaseSchema.h"
 #include "core/SQLiteDatabase.h"
 #include "UpgradeRunner.h"
 #include "UpgradeSteps.h"
@@ -26,6 +27,19 @@ void runSteps(UpgradeRunner& runner, int from)
 
 } // namespace
 
+bool UpgradeNeeded(const UpgradeContext& context)
+{
+    return !context.newDatabaseFile && context.storedVersion < CurrentSchemaVersion;
+}
+
+QString MakePreUpgradeBackup(SQLite::Database& database, const UpgradeContext& context)
+{
+    const QString path = databaseFilePath(database);
+    if (path.isEmpty())
+        return {};
+    return CopyDatabaseBackup(path, context.backupFolder.isEmpty() ? DefaultBackupFolder(path) : context.backupFolder);
+}
+
 UpgradeResult UpgradeDatabase(SQLite::Database& database, const UpgradeContext& context)
 {
     UpgradeResult result;
@@ -33,12 +47,10 @@ UpgradeResult UpgradeDatabase(SQLite::Database& database, const UpgradeContext& 
     if (!database.IsOpen())
         return result;
 
-    const bool stepsToRun = !context.newDatabaseFile && context.storedVersion < CurrentSchemaVersion;
+    const bool stepsToRun = UpgradeNeeded(context);
     const int from = std::max(context.storedVersion, 0);
     if (stepsToRun) {
-        const QString path = databaseFilePath(database);
-        const QString folder = context.backupFolder.isEmpty() ? DefaultBackupFolder(path) : context.backupFolder;
-        result.backupPath = path.isEmpty() ? QString() : CopyDatabaseBackup(path, folder);
+        result.backupPath = context.backupPath.isEmpty() ? MakePreUpgradeBackup(database, context) : context.backupPath;
         if (result.backupPath.isEmpty()) {
             result.status = UpgradeResult::BackupFailed;
             return result;
@@ -46,24 +58,40 @@ UpgradeResult UpgradeDatabase(SQLite::Database& database, const UpgradeContext& 
     }
 
     UpgradeRunner runner(database, context);
-    database.BeginTransaction();
-    if (stepsToRun && from < CurrentSchemaVersion)
+    if (!database.BeginTransaction()) {
+        result.status = UpgradeResult::CommitFailed;
+        return result;
+    }
+    if (stepsToRun && from < CurrentSchemaVersion) {
         runSteps(runner, from);
+        // Indexes on columns that the steps added could not be made before them.
+        for (const QString& statement : DatabaseSchemaStatements()) {
+            if (statement.startsWith(QLatin1String("create index")))
+                runner.run(CurrentSchemaVersion, statement);
+        }
+    }
     const bool newer = context.storedVersion > CurrentSchemaVersion;
     if (!newer)
         runner.run(CurrentSchemaVersion,
             QStringLiteral("REPLACE INTO settings (name, value) VALUES('dbver', '%1')").arg(CurrentSchemaVersion));
 
+    result.failures = runner.failures();
+    if (runner.stopped()) {
+        if (database.InTransaction())
+            database.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+        database.SetLastError(runner.stopCode());
+        result.status = UpgradeResult::Stopped;
+        return result;
+    }
     if (!database.CommitTransaction()) {
         const int code = database.GetLastError();
-        database.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+        if (database.InTransaction())
+            database.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
         database.SetLastError(code);
         result.status = UpgradeResult::CommitFailed;
-        result.failures = runner.failures();
         return result;
     }
     result.version = newer ? context.storedVersion : CurrentSchemaVersion;
-    result.failures = runner.failures();
     if (!stepsToRun)
         result.status = UpgradeResult::UpToDate;
     else

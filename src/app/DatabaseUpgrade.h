@@ -1,12 +1,15 @@
 // Brings a database file made by an older version of the program to schema
 // version 52, in one transaction on the open sequence's connection.
 //
-// Before the first change the file is copied into the backup folder; when that
-// copy cannot be made nothing is changed and the caller tells the user. A
-// statement that fails does not stop the upgrade (most failures are harmless:
-// a column that the file already has), but real failures are collected and
-// returned, so that the caller can tell the user instead of stamping the new
-// version in silence.
+// Before the first change the file is copied into the backup folder (the open
+// sequence makes that copy before it writes anything, see
+// MakePreUpgradeBackup); when that copy cannot be made nothing is changed and
+// the caller tells the user. A statement that fails does not stop the upgrade
+// (most failures are harmless: a column that the file already has), but real
+// failures are collected and returned, so that the caller can tell the user
+// instead of stamping the new version in silence. A failure of the file
+// itself (full, I/O, locked, read-only, damaged), or a transaction that SQLite
+// ended by itself, stops it: everything is rolled back and no later step runs.
 #pragma once
 
 #include <QString>
@@ -26,6 +29,7 @@ struct UpgradeContext {
     bool newDatabaseFile = false; // a file made just now only records the version
     QString languageCode; // of the loaded language file; "he" picks Hebrew reading names
     QString backupFolder; // the backups window's folder; empty: "Backups" beside the file
+    QString backupPath; // a copy the caller already made of the unchanged file
     // The application settings object ("Velmo2Settings"), changed through its
     // keys; the steps that convert settings are left out when it is null.
     IXmlSerializable* settings = nullptr;
@@ -42,6 +46,7 @@ struct UpgradeResult {
         UpgradedWithErrors, // committed, but some statements failed: see failures
         BackupFailed, // the backup copy could not be made: the file is unchanged
         CommitFailed, // the transaction was rolled back: the file is unchanged
+        Stopped, // the file failed during the steps; rolled back: the file is unchanged
     };
     Status status = NotOpen;
     int version = 0; // the version the file carries now
@@ -50,5 +55,12 @@ struct UpgradeResult {
 
     bool changedFile() const { return status == Upgraded || status == UpgradedWithErrors; }
 };
+
+// Whether the file needs the steps of the upgrade (an older file, not made now).
+bool UpgradeNeeded(const UpgradeContext& context);
+
+// The copy of the still unchanged file that an upgrade needs; an empty text
+// when it could not be made.
+QString MakePreUpgradeBackup(SQLite::Database& database, const UpgradeContext& context);
 
 UpgradeResult UpgradeDatabase(SQLite::Database& database, const UpgradeContext& context);

@@ -247,11 +247,9 @@ void ConvertOlderSettingsRows(UpgradeRunner& runner)
     for (const OlderRow& row : kRowsAfterTimes)
         conversion.convert(row);
 
-    const UpgradeContext& context = runner.context();
-    if (!context.saveSettings || !context.saveSettings(runner.database())) {
-        runner.fail(kVersion, QStringLiteral("the settings could not be stored; the older settings rows are kept"));
+    // The older rows are deleted only once the settings that replace them are stored.
+    if (!runner.saveSettings(kVersion))
         return;
-    }
     QStringList rows = conversion.rowsRead();
     rows << QStringLiteral("events_precede_shabbat");
     for (const QString& name : rows)

@@ -11,10 +11,23 @@ UpgradeRunner::UpgradeRunner(SQLite::Database& database, const UpgradeContext& c
 {
 }
 
+void UpgradeRunner::stopOnFileFailure(int version, int code)
+{
+    if (stopCode_ != 0)
+        return;
+    // Every statement runs inside the frame's transaction; when it is gone,
+    // each later statement would commit on its own.
+    if (SQLite::IsFileFailure(code) || !database_.InTransaction()) {
+        stopCode_ = code != SQLITE_OK ? code : SQLITE_ABORT;
+        fail(version, QStringLiteral("stopped: the file could not be written (code %1)").arg(stopCode_));
+    }
+}
+
 void UpgradeRunner::record(int version, int code, const QString& sql)
 {
     if (code == SQLITE_OK)
         return;
+    stopOnFileFailure(version, code);
     const QString message = database_.Handle() ? QString::fromUtf8(sqlite3_errmsg(database_.Handle())) : QString();
     // The file already is as the statement wants it: older files gain the
     // newer tables with their current columns before the upgrade runs.
@@ -31,6 +44,8 @@ void UpgradeRunner::fail(int version, const QString& what)
 
 int UpgradeRunner::run(int version, const QString& sql)
 {
+    if (stopped())
+        return stopCode_;
     const int code = database_.Execute(sql);
     record(version, code, sql);
     return code;
@@ -44,6 +59,8 @@ void UpgradeRunner::runAll(int version, std::initializer_list<const char*> state
 
 SQLite::Table UpgradeRunner::query(int version, const QString& sql)
 {
+    if (stopped())
+        return {};
     const int before = database_.GetLastError();
     database_.SetLastError(SQLITE_OK);
     SQLite::Table table = database_.QueryTable(sql);
@@ -54,12 +71,30 @@ SQLite::Table UpgradeRunner::query(int version, const QString& sql)
     return table;
 }
 
+bool UpgradeRunner::saveSettings(int version)
+{
+    if (stopped())
+        return false;
+    if (context_.saveSettings && context_.saveSettings(database_)) {
+        stopOnFileFailure(version, SQLITE_OK);
+        return !stopped();
+    }
+    const int code = database_.Handle() ? sqlite3_errcode(database_.Handle()) : SQLITE_MISUSE;
+    stopOnFileFailure(version, code);
+    if (!stopped())
+        fail(version, QStringLiteral("the settings could not be stored"));
+    return false;
+}
+
 std::optional<QString> UpgradeRunner::oldSetting(const QString& name)
 {
-    std::optional<QString> value;
-    database_.QueryScalar(
-        QStringLiteral("select value from settings where name='%1' and not value is null").arg(SqlQuote(name)), value);
-    return value;
+    // Only step 15 reads the older rows; a read that fails is recorded (and
+    // stops the upgrade when the file failed), never taken for a missing row.
+    SQLite::Table rows = query(
+        15, QStringLiteral("select value from settings where name='%1' and not value is null").arg(SqlQuote(name)));
+    if (!rows.ResetRow())
+        return std::nullopt;
+    return rows.Value(0);
 }
 
 QString ReadingCodeStatements(bool onlyWithoutCode)

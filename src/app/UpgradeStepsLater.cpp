@@ -81,8 +81,7 @@ void settingsDesignMode(UpgradeRunner& runner)
     const qint64 mode = settings.integer(QStringLiteral("Receipt_DesignMode"));
     if (mode > 0)
         settings.setInteger(QStringLiteral("Receipt_DesignMode"), mode + 1);
-    if (!runner.context().saveSettings || !runner.context().saveSettings(runner.database()))
-        runner.fail(27, QStringLiteral("the settings could not be stored"));
+    runner.saveSettings(27);
 }
 
 void moveText(UpgradeRunner& runner, const char* from, const char* to)

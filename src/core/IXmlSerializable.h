@@ -75,7 +75,7 @@ public:
 
     // Replaces the document's root by the object's tree (the declaration stays);
     // false only when the object has no field list.
-    bool WriteToXml(XmlDocument& document);
+    virtual bool WriteToXml(XmlDocument& document);
 
     // The Type attribute of a type code; empty for codes outside 0..14.
     static QString TypeName(int type);

@@ -47,8 +47,10 @@ bool Check(const QString& stored, const QString& typed)
     if (!IsHash(stored))
         return equalBytes(stored.toUtf8(), typed.toUtf8());
     const QStringList parts = stored.split(u'$');
+    // The stored form comes from the data file: a count above our own would
+    // freeze the prompt for hours, so such a form matches nothing.
     const int rounds = parts[1].toInt();
-    if (rounds <= 0)
+    if (rounds <= 0 || rounds > iterations)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts[3].toLatin1());

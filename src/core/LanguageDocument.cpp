@@ -109,10 +109,16 @@ namespace {
 // The argument kinds of a printf-style format, one letter per argument:
 // i integer, u 64-bit integer, f floating point, s text, c character,
 // p pointer, n count. A "*" width or precision takes an integer of its own.
-QString conversionKinds(const QString& format)
+const QRegularExpression& conversionPattern()
 {
     static const QRegularExpression conversion(QStringLiteral(
         "%([-+ #0]*)(\\*|\\d+)?(?:\\.(\\*|\\d*))?(hh|h|ll|l|L|q|j|z|t|I64|I32|I)?([diouxXeEfFgGaAcCsSpn%])"));
+    return conversion;
+}
+
+QString conversionKinds(const QString& format)
+{
+    const QRegularExpression& conversion = conversionPattern();
     QString kinds;
     auto it = conversion.globalMatch(format);
     while (it.hasNext()) {
@@ -152,10 +158,45 @@ QString conversionKinds(const QString& format)
 
 bool SameFormatConversions(const QString& a, const QString& b) { return conversionKinds(a) == conversionKinds(b); }
 
+bool FormatFitsEnglish(const QString& translation, const QString& english)
+{
+    if (!SameFormatConversions(translation, english))
+        return false;
+    // A width or precision of a million characters fills memory for minutes;
+    // a length modifier changes what the argument is read as.
+    const auto conversions = [](const QString& format) {
+        QList<QRegularExpressionMatch> list;
+        auto it = conversionPattern().globalMatch(format);
+        while (it.hasNext()) {
+            QRegularExpressionMatch m = it.next();
+            if (m.captured(5) != u"%")
+                list << m;
+        }
+        return list;
+    };
+    const QList<QRegularExpressionMatch> ours = conversions(translation);
+    const QList<QRegularExpressionMatch> theirs = conversions(english);
+    const auto fits = [](const QRegularExpressionMatch& t, const QRegularExpressionMatch& e, int part) {
+        if (!t.hasCaptured(part))
+            return true;
+        if (!e.hasCaptured(part))
+            return false;
+        if (t.captured(part) == u"*" || e.captured(part) == u"*")
+            return t.captured(part) == e.captured(part);
+        return t.captured(part).toLongLong() <= e.captured(part).toLongLong();
+    };
+    for (qsizetype i = 0; i < ours.size(); ++i) {
+        if (ours[i].captured(4) != theirs[i].captured(4) || !fits(ours[i], theirs[i], 2)
+            || !fits(ours[i], theirs[i], 3))
+            return false;
+    }
+    return true;
+}
+
 QString TranslateFormat(const QString& section, const QString& key, const QString& builtinEnglish)
 {
     const QString text = Translate(section, key);
-    if (text.isEmpty() || !SameFormatConversions(text, builtinEnglish))
+    if (text.isEmpty() || !FormatFitsEnglish(text, builtinEnglish))
         return builtinEnglish;
     return text;
 }

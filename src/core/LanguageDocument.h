@@ -62,10 +62,15 @@ LanguageSection FindLanguageSection(const QString& section);
 
 // A text from the language file that the caller uses as a printf-style format.
 // It is used only when its conversions match those of the built-in English
-// text in number and kind; otherwise the built-in text is returned, so that a
+// text in number and kind, with no larger width or precision and the same
+// length modifiers; otherwise the built-in text is returned, so that a
 // faulty translation can never mismatch the arguments.
 QString TranslateFormat(const QString& section, const QString& key, const QString& builtinEnglish);
 
 // True when two printf-style formats take the same arguments (count and kind
 // of every conversion; "%%" takes none).
 bool SameFormatConversions(const QString& a, const QString& b);
+
+// True when a translated format takes the English one's arguments and asks
+// for no wider field, no greater precision and no other length modifier.
+bool FormatFitsEnglish(const QString& translation, const QString& english);

@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace SQLite {
 
 namespace {
@@ -12,23 +15,65 @@ constexpr int kNotOpen = 1;
 
 QString fromUtf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
+// SQLite creates files readable by everyone; the data file holds members'
+// personal details, so a new one is made readable by its owner only (the
+// journal files take the mode of the file).
+void createPrivateFile(const QString& path)
+{
+    if (path.isEmpty() || path == u":memory:" || QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 UTF8MBSTR::UTF8MBSTR(const QString& text) : bytes_(text.toUtf8()), sourceLength_(text.size()) { }
 
 Database::~Database() { Close(); }
 
-int Database::Open(const QString& path)
+int Database::Open(const QString& path, OpenMode mode)
 {
     Close();
-    const int rc = sqlite3_open_v2(UTF8MBSTR(path), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (OpenAllReadOnly)
+        mode = OpenMode::ReadOnly;
+    if (mode == OpenMode::ReadWriteCreate)
+        createPrivateFile(path);
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(UTF8MBSTR(path), &handle_, flags, nullptr);
     if (rc != SQLITE_OK) {
         Close(); // the library hands out a handle even when opening fails
         lastError_ = rc;
         return rc;
     }
+    sqlite3_busy_timeout(handle_, BusyTimeoutMs);
+    // Deleted members' details and old secrets must not linger in free pages.
+    sqlite3_exec(handle_, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
     RegisterConcatFunction(handle_);
     return rc;
+}
+
+bool Database::IsReadOnly() const { return handle_ && sqlite3_db_readonly(handle_, "main") == 1; }
+
+bool Database::InTransaction() const { return handle_ && sqlite3_get_autocommit(handle_) == 0; }
+
+bool IsFileFailure(int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Database::Close()

@@ -43,13 +43,26 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens (and creates when missing) the file for reading and writing. A
-    // failure leaves the connection closed and its code as the last error.
-    int Open(const QString& path);
+    enum class OpenMode { ReadWriteCreate, ReadOnly };
+    // Opens (and, for reading and writing, creates when missing: readable by
+    // the owner only) the file. Every connection waits for another process's
+    // lock for a while (BusyTimeoutMs) and overwrites deleted data. A failure
+    // leaves the connection closed and its code as the last error.
+    int Open(const QString& path, OpenMode mode = OpenMode::ReadWriteCreate);
+    // How long a statement waits for a lock held by another connection.
+    static inline int BusyTimeoutMs = 5000;
+    // Tests: every later open is read-only, as for a file the user may not
+    // write (the tests run with rights that ignore file modes).
+    static inline bool OpenAllReadOnly = false;
     // Closes the connection; its handle is null afterwards.
     void Close();
 
     bool IsOpen() const { return handle_ != nullptr; }
+    // The file could only be opened for reading (no write permission, a
+    // read-only folder or medium).
+    bool IsReadOnly() const;
+    // A transaction is open; false also when SQLite has rolled it back itself.
+    bool InTransaction() const;
     // A null database pointer is not open.
     static bool IsOpen(const Database* database) { return database && database->IsOpen(); }
 
@@ -97,5 +110,10 @@ private:
     sqlite3* handle_ = nullptr;
     int lastError_ = 0;
 };
+
+// A failure of the file or the library rather than of one statement (a full
+// disk, an I/O error, no memory, a lock, a read-only or damaged file): nothing
+// written after it can be trusted, and SQLite may have ended the transaction.
+bool IsFileFailure(int code);
 
 } // namespace SQLite

@@ -123,6 +123,31 @@ bool DeleteSetting(const QString& name)
     });
 }
 
+int ReadSetting(SQLite::Database* db, const QString& name, std::optional<QString>& value)
+{
+    value.reset();
+    if (!SQLite::Database::IsOpen(db))
+        return SQLITE_CANTOPEN;
+    bool hasTable = false;
+    int rc = runWithRetry(
+        db, "select 1 from sqlite_master where type='table' and lower(name)='settings'", [&](sqlite3_stmt* statement) {
+            const int step = sqlite3_step(statement);
+            hasTable = step == SQLITE_ROW;
+            return step;
+        });
+    if (rc != SQLITE_OK || !hasTable)
+        return rc;
+    const QByteArray sql = QStringLiteral("select value from settings where name='%1' and not value is null")
+                               .arg(SqlQuote(name))
+                               .toUtf8();
+    return runWithRetry(db, sql, [&](sqlite3_stmt* statement) {
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        return step;
+    });
+}
+
 bool SaveSerializable(const QString& name, SQLite::Database* db, IXmlSerializable* object)
 {
     if (!SQLite::Database::IsOpen(db))

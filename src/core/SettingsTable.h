@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class AutoOpenDatabase;
 class IXmlSerializable;
 namespace SQLite {
@@ -21,6 +23,11 @@ QString GetSettingString(const QString& name, const QString& defaultValue);
 bool SetSettingInt(const QString& name, qint32 value);
 // True only when exactly one row was deleted.
 bool DeleteSetting(const QString& name);
+
+// Reads a row on the given connection, telling a failed read (the SQLite
+// result code) from a missing one (0 with no value: no row, a NULL value, or
+// a file without the settings table yet).
+int ReadSetting(SQLite::Database* db, const QString& name, std::optional<QString>& value);
 
 // The object as compact XML text in the row of that name; true when written.
 bool SaveSerializable(const QString& name, SQLite::Database* db, IXmlSerializable* object);

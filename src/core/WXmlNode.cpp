@@ -3,6 +3,8 @@
 #include "platform/TextConversion.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 struct WXmlNode::Node {
     struct Attribute {
@@ -468,6 +470,23 @@ WXmlNode WXmlNode::ParseString(const QString& text, ParseResult& result)
     return WXmlNode(document);
 }
 
+namespace {
+
+// The encoding named by the XML declaration at the start of the bytes.
+bool declaresUtf8(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("<?xml"))
+        return false;
+    const qsizetype end = bytes.indexOf("?>");
+    if (end < 0)
+        return false;
+    static const QRegularExpression encoding(
+        QStringLiteral("encoding\\s*=\\s*[\"']\\s*utf-?8\\s*[\"']"), QRegularExpression::CaseInsensitiveOption);
+    return encoding.match(QString::fromLatin1(bytes.first(end))).hasMatch();
+}
+
+} // namespace
+
 std::optional<QString> WXmlNode::DecodeFileBytes(const QByteArray& bytes)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -477,6 +496,15 @@ std::optional<QString> WXmlNode::DecodeFileBytes(const QByteArray& bytes)
     if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
         QStringDecoder decoder(QStringDecoder::Utf8);
         QString text = decoder.decode(bytes.mid(3));
+        if (decoder.hasError())
+            return std::nullopt;
+        return text;
+    }
+    // Without a mark, a declaration that names UTF-8 is taken at its word:
+    // read in the ANSI code page, every Hebrew letter would turn to mojibake.
+    if (declaresUtf8(bytes)) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QString text = decoder.decode(bytes);
         if (decoder.hasError())
             return std::nullopt;
         return text;

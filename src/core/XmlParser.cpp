@@ -28,7 +28,7 @@ void XmlParser::Parse(QByteArrayView text)
         m_document.Prolog().SetDeclaration(XmlHeader::DefaultDeclaration);
     }
 
-    ReadContent(text.begin(), text.end(), nullptr, 0);
+    ReadContent(text.begin(), text.end());
 
     if (m_topLevel.size() == 1) {
         m_document.SetRoot(std::move(m_topLevel.front()));
@@ -41,59 +41,75 @@ void XmlParser::Parse(QByteArrayView text)
     m_topLevel.clear();
 }
 
-void XmlParser::ReadContent(Cursor begin, Cursor end, XmlElement* parent, int depth)
+void XmlParser::ReadContent(Cursor begin, Cursor end)
 {
+    // The elements opened and not closed yet, outermost first. Each joins its
+    // parent when its end tag comes; whatever is still open when the text
+    // ends (or breaks off) was never closed and is dropped. One pass: the
+    // cost stays in step with the length of the text, however deep it nests.
+    std::vector<std::unique_ptr<XmlElement>> open;
+    int skipping = 0; // end tags still to pass to leave a too deeply nested part
+    const auto current = [&open]() -> XmlElement* { return open.empty() ? nullptr : open.back().get(); };
+    const auto closeCurrent = [&] {
+        std::unique_ptr<XmlElement> element = std::move(open.back());
+        open.pop_back();
+        if (XmlElement* parent = current())
+            parent->AddChild(std::move(element));
+        else
+            AddTopLevel(std::move(element));
+    };
+
     Cursor pos = begin;
     while (pos < end) {
         const Cursor lt = static_cast<Cursor>(std::memchr(pos, '<', size_t(end - pos)));
-        AddText(pos, lt ? lt : end, parent);
+        if (!skipping)
+            AddText(pos, lt ? lt : end, current());
         if (!lt)
-            return;
+            break;
 
         if (StartsWith(lt, end, "<![CDATA[")) {
             const Cursor close = Find(lt + 9, end, "]]>");
             if (!close)
-                return;
-            if (parent)
-                parent->AddCData(QByteArray(lt + 9, close - (lt + 9)));
+                break;
+            if (!skipping && current())
+                current()->AddCData(QByteArray(lt + 9, close - (lt + 9)));
             pos = close + 3;
         } else if (StartsWith(lt, end, "<!--")) {
             const Cursor close = Find(lt + 4, end, "-->");
             if (!close)
-                return;
-            AddComment(QByteArrayView(lt + 4, close - (lt + 4)), parent);
+                break;
+            if (!skipping)
+                AddComment(QByteArrayView(lt + 4, close - (lt + 4)), current());
             pos = close + 3;
         } else if (StartsWith(lt, end, "<?") || StartsWith(lt, end, "<!")) {
             // Processing instructions and document types: the program writes none.
             const Cursor close = StartsWith(lt, end, "<?") ? Find(lt + 2, end, "?>") : Find(lt + 2, end, ">");
             if (!close)
-                return;
+                break;
             pos = close + (lt[1] == '?' ? 2 : 1);
         } else {
             const Cursor gt = FindTagEnd(lt, end);
             if (!gt)
-                return;
-            if (lt + 1 < end && lt[1] == '/') {
-                if (parent)
-                    return; // closes the element being read; whatever follows is outside it
-                pos = gt + 1;
-                continue;
-            }
-            auto element = ReadStartTag(lt, gt);
-            if (gt[-1] == '/' && gt - 1 > lt) {
-                pos = gt + 1;
+                break;
+            pos = gt + 1;
+            const bool endTag = lt[1] == '/';
+            const bool selfClosing = !endTag && gt[-1] == '/';
+            if (skipping) {
+                if (endTag && --skipping == 0)
+                    closeCurrent(); // the element whose rest was dropped
+                else if (!endTag && !selfClosing)
+                    ++skipping;
+            } else if (endTag) {
+                if (!open.empty())
+                    closeCurrent(); // a stray end tag outside every element is passed over
+            } else if (int(open.size()) >= MaxDepth) {
+                // Dropped with the rest of its enclosing element.
+                skipping = selfClosing ? 1 : 2;
             } else {
-                Cursor afterEndTag = nullptr;
-                const Cursor contentEnd = depth < MaxDepth ? FindElementEnd(gt + 1, end, &afterEndTag) : nullptr;
-                if (!contentEnd)
-                    return;
-                ReadContent(gt + 1, contentEnd, element.get(), depth + 1);
-                pos = afterEndTag;
+                open.push_back(ReadStartTag(lt, gt));
+                if (selfClosing)
+                    closeCurrent();
             }
-            if (parent)
-                parent->AddChild(std::move(element));
-            else
-                AddTopLevel(std::move(element));
         }
     }
 }
@@ -146,47 +162,6 @@ void XmlParser::AddComment(QByteArrayView text, XmlElement* parent)
 }
 
 void XmlParser::AddTopLevel(std::unique_ptr<XmlElement> element) { m_topLevel.push_back(std::move(element)); }
-
-// Counts start and end tags from just after a start tag; returns the '<' of
-// the end tag that balances it, or null when the tags never balance.
-XmlParser::Cursor XmlParser::FindElementEnd(Cursor from, Cursor end, Cursor* afterEndTag) const
-{
-    int depth = 1;
-    Cursor pos = from;
-    while (pos < end) {
-        const Cursor lt = static_cast<Cursor>(std::memchr(pos, '<', size_t(end - pos)));
-        if (!lt)
-            return nullptr;
-        Cursor next = nullptr;
-        if (StartsWith(lt, end, "<![CDATA[")) {
-            if (const Cursor close = Find(lt + 9, end, "]]>"))
-                next = close + 3;
-        } else if (StartsWith(lt, end, "<!--")) {
-            if (const Cursor close = Find(lt + 4, end, "-->"))
-                next = close + 3;
-        } else if (StartsWith(lt, end, "<?")) {
-            if (const Cursor close = Find(lt + 2, end, "?>"))
-                next = close + 2;
-        } else if (StartsWith(lt, end, "<!")) {
-            if (const Cursor close = Find(lt + 2, end, ">"))
-                next = close + 1;
-        } else if (const Cursor gt = FindTagEnd(lt, end)) {
-            if (lt[1] == '/') {
-                if (--depth == 0) {
-                    *afterEndTag = gt + 1;
-                    return lt;
-                }
-            } else if (gt[-1] != '/') {
-                ++depth;
-            }
-            next = gt + 1;
-        }
-        if (!next)
-            return nullptr;
-        pos = next;
-    }
-    return nullptr;
-}
 
 // The '>' that ends the tag starting at lt, skipping double-quoted values.
 XmlParser::Cursor XmlParser::FindTagEnd(Cursor lt, Cursor end)

@@ -1,7 +1,7 @@
-// Reads the program's XML text into an XmlDocument. Elements are found by
-// counting start and end tags, not by comparing names; an element whose end
-// cannot be found is dropped with the rest of its enclosing element, and
-// reading goes on after that. Nothing here ever fails as a whole.
+// Reads the program's XML text into an XmlDocument, in one pass. An end tag
+// closes the element being read, whatever its name; an element whose end
+// never comes is dropped, and so is an element nested too deeply, with the
+// rest of its enclosing element. Nothing here ever fails as a whole.
 #pragma once
 
 #include <QByteArrayView>
@@ -24,13 +24,12 @@ public:
 private:
     using Cursor = const char*;
 
-    void ReadContent(Cursor begin, Cursor end, XmlElement* parent, int depth);
+    void ReadContent(Cursor begin, Cursor end);
     std::unique_ptr<XmlElement> ReadStartTag(Cursor lt, Cursor gt) const;
     void AddText(Cursor begin, Cursor end, XmlElement* parent) const;
     void AddComment(QByteArrayView text, XmlElement* parent);
     void AddTopLevel(std::unique_ptr<XmlElement> element);
 
-    Cursor FindElementEnd(Cursor from, Cursor end, Cursor* afterEndTag) const;
     static Cursor FindTagEnd(Cursor lt, Cursor end);
     static Cursor Find(Cursor from, Cursor end, QByteArrayView what);
     static bool StartsWith(Cursor at, Cursor end, QByteArrayView what);

@@ -1,8 +1,11 @@
 #include "Velmo2Settings.h"
 
 #include "core/IdlePassword.h"
+#include "core/XmlDocument.h"
 #include "core/XmlElement.h"
 #include "core/XmlNumbers.h"
+
+#include <algorithm>
 
 const QString Velmo2Settings::EmailPasswordSecret = QStringLiteral("EmailAccPwd");
 
@@ -24,12 +27,36 @@ void Velmo2Settings::ReadFromXml(const XmlElement& root)
     m_older.clearEmailPassword.clear();
     XmlRecord::ReadFromXml(root);
     // The older keys are read but never written, so they are not in the field list.
+    const XmlFieldList& fields = *GetFieldList();
+    m_unknownKeys.clear();
     for (int i = 0; i < root.ChildCount(); ++i) {
         const XmlElement& element = *root.Child(i);
         const QString text = element.TextCount() ? element.TextAsString(0) : QString();
-        SetOlderKey(element.Name(), text);
+        if (SetOlderKey(element.Name(), text))
+            continue;
+        // A clear password of an older file is converted, never kept as it stands.
+        const bool known = element.Name() == u"EmailAccPwd"
+            || std::any_of(
+                fields.begin(), fields.end(), [&](const XmlFieldInfo& field) { return field.key == element.Name(); });
+        if (!known) {
+            QByteArray stored;
+            element.Export(&stored, 0);
+            m_unknownKeys << stored;
+        }
     }
     ConvertOlderKeys();
+}
+
+bool Velmo2Settings::WriteToXml(XmlDocument& document)
+{
+    const bool written = XmlRecord::WriteToXml(document);
+    for (const QByteArray& stored : m_unknownKeys) {
+        XmlDocument kept;
+        kept.Parse(stored);
+        if (std::unique_ptr<XmlElement> element = kept.TakeRoot())
+            document.Root()->AddChild(std::move(element));
+    }
+    return written;
 }
 
 void Velmo2Settings::ConvertOlderKeys()

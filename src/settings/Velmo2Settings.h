@@ -18,6 +18,8 @@
 #include "settings/IsraelTaxSettings.h"
 #include "settings/EventReportSettings.h"
 
+#include <QList>
+
 // The calendar and prayer-times options; the b fields and switches hold 0 or 1.
 struct VekSettings {
     qint32 bCalcHeights = 0;
@@ -165,6 +167,9 @@ public:
     static const QString EmailPasswordSecret;
 
     void ReadFromXml(const XmlElement& root) override;
+    // Writes the keys of this build and, after them, the keys it did not know
+    // when reading (a newer version's), so that those survive a save.
+    bool WriteToXml(XmlDocument& document) override;
     const XmlFieldList* GetFieldList() const override;
     int SetValue(const QString& key, int type, const XmlValue& value) override;
     int GetValue(const QString& key, int type, XmlValue& out) override;
@@ -195,4 +200,5 @@ private:
 
     OlderKeys m_older;
     SettingsSecrets m_secrets;
+    QList<QByteArray> m_unknownKeys; // the stored text of each element this build does not know
 };

@@ -3,6 +3,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "app/CVelmo2App.h"
 #include "app/DatabaseBackup.h"
+#include "app/DatabaseFileCheck.h"
 #include "core/FileUtils.h"
 #include "core/SQLiteDatabase.h"
 #include "settings/Velmo2Settings.h"
@@ -105,6 +106,9 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
 RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup)
 {
     CVelmo2App* app = AfxGetApp();
+    // A text file or a cut-off copy would replace good data with nothing.
+    if (!IsRestorableDatabase(backupPath))
+        return RestoreResult::NotDatabase;
     const QString made = DoBackup(true);
     if (safetyBackup)
         *safetyBackup = made;

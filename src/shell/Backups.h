@@ -27,6 +27,7 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today);
 
 enum class RestoreResult {
     Restored,
+    NotDatabase, // the chosen file is no sound database of the program: nothing changed
     SafetyBackupFailed, // the current file could not be backed up first: nothing changed
     CopyFailed, // the backup could not be copied over the file: it is unchanged
 };

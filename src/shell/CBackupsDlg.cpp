@@ -125,8 +125,9 @@ void CBackupsDlg::restore()
         main->SetDlgItemText(CVelmo2Dlg::SynagogueTitle, GetSynagogueTitle());
     if (result != RestoreResult::Restored) {
         // The file in use is as it was; say so rather than claim a restore.
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_ERROR")), QString(), CMessageBoxDlg::Ok);
+        const QString key = result == RestoreResult::NotDatabase ? QStringLiteral("RESTORE_NOT_DATABASE")
+                                                                 : QStringLiteral("RESTORE_ERROR");
+        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), key), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
 }

@@ -5,6 +5,7 @@
 #include "settings/Velmo2Settings.h"
 #include "platform/LeadingNumber.h"
 #include "ui/DialogTemplates.h"
+#include "shell/SaveSettingsOrTell.h"
 #include "ui_CPasswordSettingsDlg.h"
 
 #include <QLineEdit>
@@ -60,9 +61,16 @@ void CPasswordSettingsDlg::OnOK()
         return;
     }
     if (settings) {
+        const Velmo2Settings before = *settings;
         settings->IdleTimeOut = LeadingInteger(GetDlgItemText(IdleSeconds));
         if (password != unchangedPassword)
             settings->SetIdlePassword(password);
+        // A password that is not stored would leave the program open at the
+        // next start: OK must not pretend otherwise.
+        if (!SaveSettingsOrTell(this)) {
+            *settings = before;
+            return;
+        }
     }
     EndDialog(IDOK);
 }

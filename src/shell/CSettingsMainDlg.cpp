@@ -12,6 +12,7 @@
 #include "shell/CSettingsPageReports.h"
 #include "shell/CSettingsPageVek.h"
 #include "shell/CVelmo2Dlg.h"
+#include "shell/SaveSettingsOrTell.h"
 #include "ui_CSettingsMainDlg.h"
 
 #include <QStackedLayout>
@@ -141,15 +142,24 @@ void CSettingsMainDlg::OnOK()
         EndDialog(IDOK);
         return;
     }
+    const Velmo2Settings before = *m_settings;
     m_general->SaveToSettings();
-    if (m_interface->SaveToSettings()) {
+    const bool languageChanged = m_interface->SaveToSettings();
+    m_vek->SaveToSettings();
+    const bool emailPasswordKept = m_email->SaveToSettings();
+    m_reports->SaveToSettings();
+    // OK means stored: a file that cannot be written keeps the dialog open.
+    if (!SaveSettingsOrTell(this)) {
+        *m_settings = before;
+        return;
+    }
+    if (languageChanged) {
         if (CVelmo2App* app = AfxGetApp()) {
             if (auto* window = dynamic_cast<CVelmo2Dlg*>(app->mainWindow()))
                 window->RequestRestart();
         }
     }
-    m_vek->SaveToSettings();
-    if (!m_email->SaveToSettings()) {
+    if (!emailPasswordKept) {
         const QString text = Translate(QStringLiteral("Settings"), QStringLiteral("PASSWORD_NOT_REMEMBERED"));
         CMessageBoxDlg(this).Show(text.isEmpty() ? QStringLiteral("This computer has no password store: the e-mail "
                                                                   "password is used until the program closes and "
@@ -157,6 +167,5 @@ void CSettingsMainDlg::OnOK()
                                                  : text,
             QString(), CMessageBoxDlg::Ok);
     }
-    m_reports->SaveToSettings();
     EndDialog(IDOK);
 }

@@ -12,6 +12,7 @@
 #include "ui/ChooseFileToOpen.h"
 #include "shell/CVelmo2Dlg.h"
 #include "ui/ListHelpers.h"
+#include "shell/SaveSettingsOrTell.h"
 #include "ui_CSynagogueDetailsDlg.h"
 
 namespace {
@@ -130,10 +131,15 @@ void CSynagogueDetailsDlg::OnOK()
         }
     }
     if (m_settings) {
+        const Velmo2Settings before = *m_settings;
         m_settings->Receipt_Address = GetDlgItemText(Address).trimmed();
         m_settings->Receipt_Assoc = GetDlgItemText(AssociationNumber).trimmed();
         m_settings->Print_Logo_Reports = IsDlgButtonChecked(PrintLogoReports);
         m_settings->Print_Logo_Letters = IsDlgButtonChecked(PrintLogoLetters);
+        if (!SaveSettingsOrTell(this)) {
+            *m_settings = before;
+            return;
+        }
     }
     EndDialog(IDOK);
 }

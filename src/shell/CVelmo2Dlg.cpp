@@ -36,8 +36,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -244,8 +247,30 @@ void CVelmo2Dlg::ShowBalloon(
 {
     if (LanguageDocument::rightToLeft)
         options |= CBalloonHelp::unRTL_LAYOUT;
-    balloon_ = CBalloonHelp::LaunchBalloon(
+    auto* balloon = CBalloonHelp::LaunchBalloon(
         title, text, QPoint(0, 0), icon, options, parent ? parent : this, QString(), unsigned(timeoutMs), this);
+    balloon_ = balloon;
+    if (!isVisible()) {
+        balloon->Postpone();
+        pendingBalloons_ << balloon;
+    }
+}
+
+void CVelmo2Dlg::showEvent(QShowEvent* event)
+{
+    CSKDialog::showEvent(event);
+    // After the platform has placed the window.
+    if (!pendingBalloons_.isEmpty())
+        QTimer::singleShot(0, this, &CVelmo2Dlg::showPendingBalloons);
+}
+
+void CVelmo2Dlg::showPendingBalloons()
+{
+    const QList<QPointer<CBalloonHelp>> pending = std::exchange(pendingBalloons_, {});
+    for (const QPointer<CBalloonHelp>& balloon : pending) {
+        if (balloon)
+            balloon->ShowAt(QPoint(0, 0));
+    }
 }
 
 void CVelmo2Dlg::openSettings()
@@ -292,7 +317,9 @@ void CVelmo2Dlg::openBackups()
 void CVelmo2Dlg::automaticBackup()
 {
     Velmo2Settings& settings = app()->settings;
-    if (app()->newDatabaseFile)
+    // A refused file (not ours, damaged) gets no automatic backup: it would
+    // take its place among the good copies.
+    if (app()->newDatabaseFile || app()->databaseRefused)
         return;
     const CivilDate today = TodayCivilDate();
     if (!AutomaticBackupDue(settings.Backup_Mode, settings.Backup_Last, today))

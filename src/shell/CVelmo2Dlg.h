@@ -20,6 +20,7 @@ namespace Ui {
 class CVelmo2Dlg;
 }
 class QLabel;
+class CBalloonHelp;
 
 class CVelmo2Dlg : public CSKDialog, public IMainWindow {
     Q_OBJECT
@@ -96,6 +97,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The window's menu on its caption band: the About item.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::optional<QImage> receiptLogo_;
@@ -108,6 +110,7 @@ private:
     void automaticBackup();
     void setTitleStatic();
     void installSystemMenu();
+    void showPendingBalloons();
 
     std::unique_ptr<Ui::CVelmo2Dlg> ui_;
     int idleCounter_ = -1;
@@ -115,6 +118,9 @@ private:
     bool restartRequested_ = false;
     bool exitArmed_ = false;
     QPointer<QWidget> balloon_;
+    // Balloons of the start-up (a failed backup, the fee reminder) wait until
+    // the window has its place on the screen.
+    QList<QPointer<CBalloonHelp>> pendingBalloons_;
 };
 
 // Shows the label's text as a link that opens the address in the browser.

@@ -1,4 +1,7 @@
 #include "app/CVelmo2App.h"
+#include "OlderDatabaseFixture.h"
+#include "core/IdlePassword.h"
+#include "platform/MemorySecretStore.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "platform/Profile.h"
@@ -309,3 +312,220 @@ TEST_F(CVelmo2AppTest, LanguageChangeRunsAnotherPass)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A file of the current version, with a synagogue name in its settings.
+void makeCurrentFile(const QString& path)
+{
+    CVelmo2App app;
+    app.settings.SynagogueName = "Ohel Moshe";
+    app.InitInstance({path});
+}
+
+// Every open of the test is read-only, as for a file the user may not write.
+struct ReadOnlyOpens {
+    ReadOnlyOpens() { SQLite::Database::OpenAllReadOnly = true; }
+    ~ReadOnlyOpens() { SQLite::Database::OpenAllReadOnly = false; }
+};
+
+} // namespace
+
+TEST_F(CVelmo2AppTest, FilesThatAreNoDatabaseOfOursAreRefusedAndLeftAlone)
+{
+    installLanguages();
+    const QString sound = data.file("sound.dat");
+    makeCurrentFile(sound);
+    const QByteArray soundBytes = fileBytes(sound);
+    QByteArray random(8192, '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 251);
+    QByteArray foreign;
+    {
+        const QString path = data.file("foreign-source.db");
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(path), 0);
+        db.Execute("create table photos (id integer primary key, name text)");
+        db.Close();
+        foreign = fileBytes(path);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* key;
+    } cases[] = {
+        {"letter.dat", "Dear members,\nthe annual meeting is on Sunday.\n", "DB_NOT_VELMORA"},
+        {"random.dat", random, "DB_NOT_VELMORA"},
+        {"zero.dat", QByteArray(), "DB_NOT_VELMORA"},
+        {"photos.dat", foreign, "DB_NOT_VELMORA"},
+        {"cut.dat", soundBytes.left(soundBytes.size() / 2), "DB_DAMAGED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = data.file(c.name);
+        writeFile(path, c.bytes);
+        messages.clear();
+        CVelmo2App app;
+        app.InitInstance({path});
+        EXPECT_EQ(messages, QStringList({Translate("Global", c.key)}));
+        EXPECT_TRUE(app.databaseRefused);
+        EXPECT_EQ(fileBytes(path), c.bytes) << "nothing is written to the file";
+        EXPECT_FALSE(QDir(data.file("Backups")).exists()) << "no backup of it is made";
+    }
+
+    messages.clear();
+    const QString folder = data.file("a folder.dat");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    CVelmo2App app;
+    app.InitInstance({folder});
+    EXPECT_EQ(messages, QStringList({Translate("Global", "DB_IS_FOLDER")}));
+}
+
+TEST_F(CVelmo2AppTest, AFileLockedByAnotherProgramIsNeitherUpgradedNorOverwritten)
+{
+    installLanguages();
+    const QString path = data.file("locked.dat");
+    makeCurrentFile(path);
+    SQLite::Database other;
+    ASSERT_EQ(other.Open(path), 0);
+    ASSERT_EQ(other.Execute("BEGIN EXCLUSIVE"), 0);
+    const int timeout = SQLite::Database::BusyTimeoutMs;
+    SQLite::Database::BusyTimeoutMs = 50;
+    messages.clear();
+    {
+        CVelmo2App app;
+        app.InitInstance({path});
+        EXPECT_EQ(messages, QStringList({Translate("Global", "DB_READ_FAILED")}));
+        EXPECT_TRUE(app.databaseRefused);
+        EXPECT_FALSE(app.SaveSettings()) << "defaults are never saved over the real settings";
+    }
+    SQLite::Database::BusyTimeoutMs = timeout;
+    other.Execute("ROLLBACK");
+    EXPECT_EQ(text(other, "select value from settings where name='dbver'"), "52");
+    EXPECT_TRUE(text(other, "select value from settings where name='Velmo2Settings'").contains("Ohel Moshe"));
+    EXPECT_EQ(count(other, "select count(*) from queue_type"), 5);
+}
+
+TEST_F(CVelmo2AppTest, ACurrentFileThatLostItsVersionRowIsNotConvertedAgain)
+{
+    installLanguages();
+    const QString path = data.file("current.dat");
+    makeCurrentFile(path);
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(path), 0);
+        db.Execute("delete from settings where name='dbver';"
+                   "insert into vek_locations (id, longitude) values (1, 35.2);"
+                   "insert into expenses (id, amount, date, paid) values (1, 100, '2024-01-01', 0)");
+    }
+    messages.clear();
+    CVelmo2App app;
+    app.InitInstance({path});
+    EXPECT_EQ(app.databaseVersion, 52);
+    EXPECT_TRUE(messages.isEmpty());
+    SQLite::Database db;
+    ASSERT_EQ(db.Open(path), 0);
+    EXPECT_EQ(text(db, "select longitude from vek_locations"), "35.2");
+    EXPECT_EQ(text(db, "select paid from expenses"), "0");
+    EXPECT_EQ(text(db, "select value from settings where name='dbver'"), "52");
+    EXPECT_FALSE(QDir(data.file("Backups")).exists());
+}
+
+TEST_F(CVelmo2AppTest, ACurrentFileMissingATableIsReportedAsDamaged)
+{
+    installLanguages();
+    const QString path = data.file("current.dat");
+    makeCurrentFile(path);
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(path), 0);
+        ASSERT_EQ(db.Execute("drop table receipts"), 0);
+    }
+    messages.clear();
+    CVelmo2App app;
+    app.InitInstance({path});
+    EXPECT_EQ(messages, QStringList({Translate("Global", "DB_TABLES_MISSING")}));
+}
+
+TEST_F(CVelmo2AppTest, AReadOnlyFileIsToldOnceAndAnOlderOneIsNotUpgraded)
+{
+    installLanguages();
+    const QString current = data.file("current.dat");
+    makeCurrentFile(current);
+    const QByteArray currentBytes = fileBytes(current);
+    const QString older = data.file("older.dat");
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(older), 0);
+        BuildOlderSchema(db, 30);
+        db.Execute("insert into vek_locations (id, longitude) values (1, 35.2)");
+    }
+    const QByteArray olderBytes = fileBytes(older);
+    {
+        ReadOnlyOpens readOnly;
+        messages.clear();
+        CVelmo2App app;
+        app.databasePathOverride = current;
+        delete app.OpenDatabase();
+        EXPECT_EQ(messages, QStringList({Translate("Global", "DB_READ_ONLY")}));
+        EXPECT_TRUE(app.databaseReadOnly);
+        EXPECT_FALSE(app.databaseRefused);
+        EXPECT_EQ(app.settings.SynagogueName, "Ohel Moshe") << "the data can still be read";
+        EXPECT_FALSE(app.SaveSettings());
+
+        messages.clear();
+        app.databasePathOverride = older;
+        delete app.OpenDatabase();
+        EXPECT_EQ(messages, QStringList({Translate("Global", "DB_UPGRADE_FAILED")}));
+        EXPECT_TRUE(app.databaseRefused);
+        EXPECT_EQ(app.databaseVersion, 30);
+    }
+    EXPECT_EQ(fileBytes(current), currentBytes);
+    EXPECT_EQ(fileBytes(older), olderBytes);
+}
+
+TEST_F(CVelmo2AppTest, TheCopyOfAnOlderFileKeepsNoClearSecret)
+{
+    installLanguages();
+    SecretStore::Install(std::make_unique<MemorySecretStore>());
+    const QString path = data.file("older.dat");
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(path), 0);
+        BuildOlderSchema(db, 14);
+        ASSERT_EQ(db.Execute("replace into settings (name, value) values ('pwd', 'open sesame'), ('Velmo2Settings', "
+                             "'<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><Velmo2Settings>"
+                             "<EmailAccPwd Type=\"String\" Name=\"EmailAccPwd\">mail&amp;pw</EmailAccPwd>"
+                             "</Velmo2Settings>')"),
+            0);
+    }
+    CVelmo2App app;
+    app.InitInstance({path});
+    EXPECT_EQ(app.databaseVersion, 52);
+    const QStringList backups = QDir(data.file("Backups")).entryList({"*.dat"}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    SQLite::Database copy;
+    ASSERT_EQ(copy.Open(data.file("Backups/" + backups[0])), 0);
+    const QString password = text(copy, "select value from settings where name='pwd'");
+    EXPECT_TRUE(IdlePassword::Check(password, "open sesame"));
+    EXPECT_TRUE(IdlePassword::IsHash(password));
+    const QString stored = text(copy, "select value from settings where name='Velmo2Settings'");
+    EXPECT_FALSE(stored.contains("mail&amp;pw")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("<EmailAccPwd")) << "the key stays, empty";
+    EXPECT_EQ(text(copy, "select value from settings where name='dbver'"), "14")
+        << "otherwise the copy is the older file";
+    SecretStore::Install(nullptr);
+}

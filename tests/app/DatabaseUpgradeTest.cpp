@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 
 QString english(int code) { return QString::fromUtf16(GetParashaNames(true)[code]); }
@@ -246,6 +248,61 @@ TEST_F(DatabaseUpgradeTest, NoBackupMeansNoUpgrade)
     EXPECT_EQ(49, result.version);
     EXPECT_EQ(49, storedVersion());
     EXPECT_EQ("35.2", value("select longitude from vek_locations"));
+}
+
+TEST_F(DatabaseUpgradeTest, AFileThatFailsStopsTheUpgradeAndStaysExactlyAsItWas)
+{
+    const struct {
+        const char* name;
+        std::function<void(SQLite::Database&)> fail;
+    } cases[] = {
+        // SQLite rolls the transaction back by itself when the disk is full.
+        {"full",
+            [](SQLite::Database& file) {
+                std::optional<QString> pages;
+                file.QueryScalar("pragma page_count", pages);
+                file.Execute(QStringLiteral("pragma max_page_count = %1").arg(pages.value_or("0").toInt() + 5));
+            }},
+        {"read-only",
+            [this](SQLite::Database& file) {
+                file.Close();
+                SQLite::Database::OpenAllReadOnly = true;
+                file.Open(path());
+                SQLite::Database::OpenAllReadOnly = false;
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Close();
+        QFile::remove(path());
+        QDir(scratch.file("Backups")).removeRecursively();
+        ASSERT_EQ(0, db.Open(path()));
+        BuildOlderSchema(db, 0);
+        for (int id = 1; id <= 300; ++id) {
+            db.Execute(QStringLiteral("insert into members (id, fname, lname, birth, last_alia, ole, parasha) values"
+                                      "(%1, 'Member %1', 'Family', '1980-05-12', '2020-01-04', 1, %2);"
+                                      "insert into receipts (id, member_id, amount, credit_id, date) values"
+                                      "(%1, %1, 18, %1, '2010-01-01')")
+                           .arg(id)
+                           .arg(quoted(english(id % 50))));
+        }
+        CreateDatabaseTables(&db);
+        const QStringList columns = ColumnSets(db);
+        const QString data = DataDump(db);
+        c.fail(db);
+
+        const UpgradeResult result = open();
+        EXPECT_EQ(UpgradeResult::Stopped, result.status) << result.failures.join("\n").toStdString();
+        EXPECT_FALSE(result.changedFile());
+        EXPECT_EQ(0, result.version);
+        EXPECT_FALSE(db.InTransaction());
+        db.Close();
+        ASSERT_EQ(0, db.Open(path()));
+        EXPECT_EQ("<none>", value("select value from settings where name='dbver'"));
+        EXPECT_EQ(columns, ColumnSets(db));
+        EXPECT_EQ(data, DataDump(db));
+        EXPECT_EQ(0, value("select count(*) from queue_positions").toInt());
+    }
 }
 
 TEST_F(DatabaseUpgradeTest, FailedStatementsAreReportedAndTheRestStillRuns)

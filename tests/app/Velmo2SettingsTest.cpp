@@ -210,6 +210,25 @@ TEST_F(Velmo2SettingsTest, SavingAfterAnOlderFileWritesOnlyTheCurrentKeys)
         "<Vek.timesOfDaySettings.flagSunrise Type=\"Boolean\">False</Vek.timesOfDaySettings.flagSunrise>"));
 }
 
+TEST_F(Velmo2SettingsTest, KeysOfANewerVersionSurviveASave)
+{
+    Velmo2Settings settings;
+    readText(settings,
+        "<Velmo2Settings><Backup_Mode Type=\"Int32\">2</Backup_Mode>"
+        "<Cloud_Sync Type=\"Boolean\">True</Cloud_Sync>"
+        "<Display_Theme Type=\"Serializable\"><Theme><Dark Type=\"Boolean\">True</Dark></Theme></Display_Theme>"
+        "</Velmo2Settings>");
+    EXPECT_EQ(2, settings.Backup_Mode);
+    const QByteArray text = compactText(settings);
+    EXPECT_TRUE(text.contains("<Cloud_Sync Type=\"Boolean\">True</Cloud_Sync>")) << text.constData();
+    EXPECT_TRUE(text.contains("<Display_Theme Type=\"Serializable\"><Theme><Dark Type=\"Boolean\">True</Dark>"))
+        << text.constData();
+    // Read and written again, they are kept once, not piled up.
+    Velmo2Settings again;
+    readText(again, text);
+    EXPECT_EQ(text, compactText(again));
+}
+
 TEST_F(Velmo2SettingsTest, AClearProgramPasswordOfAnOlderFileIsHashedAtOnce)
 {
     Velmo2Settings settings;

@@ -181,6 +181,24 @@ TEST_F(LanguageDocumentTest, FormatTextsMustMatchTheBuiltInConversions)
     EXPECT_TRUE(SameFormatConversions("%.2f", "%8.3f"));
     EXPECT_FALSE(SameFormatConversions("%d", "%I64d"));
     EXPECT_FALSE(SameFormatConversions("%*d", "%d"));
+
+    const struct {
+        const char* translation;
+        const char* english;
+        bool fits;
+    } bounds[] = {
+        {"Page %u of %u", "Page %u of %u", true},
+        {"Page %999999999u of %u", "Page %u of %u", false}, // a field of a billion blanks
+        {"Page %lu of %u", "Page %u of %u", false},
+        {"%.999999999f", "%.2f", false},
+        {"%.100000s", "%s", false},
+        {"%5d", "%8d", true},
+        {"%-d", "%d", true},
+        {"%8.2f", "%8.3f", true},
+        {"%*d", "%*d", true},
+    };
+    for (const auto& b : bounds)
+        EXPECT_EQ(FormatFitsEnglish(b.translation, b.english), b.fits) << b.translation << " for " << b.english;
 }
 
 TEST_F(LanguageDocumentTest, ShippedLanguageFilesAreCompleteAndAgree)

@@ -75,6 +75,23 @@ TEST(WXmlNodeTest, FileErrors)
     EXPECT_EQ(result.error, WXmlNode::CannotConvert);
 }
 
+TEST(WXmlNodeTest, TheDeclaredEncodingIsHonouredWithoutAByteOrderMark)
+{
+    const QByteArray hebrew = QStringLiteral("שלום").toUtf8();
+    const struct {
+        QByteArray bytes;
+        std::optional<QString> text;
+    } cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>" + hebrew + "</a>",
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>שלום</a>")},
+        {"<?xml version='1.0' encoding='utf8' ?><a>" + hebrew + "</a>",
+            QStringLiteral("<?xml version='1.0' encoding='utf8' ?><a>שלום</a>")},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\x28</a>", std::nullopt}, // not UTF-8 after all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WXmlNode::DecodeFileBytes(c.bytes), c.text) << c.bytes.constData();
+}
+
 TEST(WXmlNodeTest, ErrorPositionIsLineAndColumn)
 {
     WXmlNode::ParseResult result;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -73,6 +75,22 @@ TEST(BalloonHelp, ItsStemPointsAtTheAnchor)
         EXPECT_EQ(tip.y(), b->geometry().bottom() + 1);
         EXPECT_TRUE(b->geometry().left() <= tip.x() && tip.x() <= b->geometry().right());
         EXPECT_EQ(rtl ? Qt::RightToLeft : Qt::LeftToRight, b->layoutDirection());
+        b->closeBalloon();
+    }
+}
+
+TEST(BalloonHelp, ItsFrameStaysOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Start-up balloons are anchored at the window's corner, which may be the
+    // screen's own corner (or off it) before the window has a place.
+    for (const QPoint anchor : {screen.topLeft(), QPoint(screen.left() - 50, screen.top() - 80), screen.bottomRight(),
+             QPoint(screen.right() + 40, screen.bottom() + 40)}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(anchor.x()).arg(anchor.y()).toStdString());
+        CBalloonHelp* b = CBalloonHelp::LaunchBalloon(QStringLiteral("Error"),
+            QStringLiteral("The backup could not be made. Check the backup folder in the settings."), anchor, IDI_ERROR,
+            CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unFIXED_ORIENTATION, nullptr);
+        EXPECT_TRUE(screen.contains(b->frameGeometry())) << b->frameGeometry().x() << "," << b->frameGeometry().y();
         b->closeBalloon();
     }
 }

@@ -91,13 +91,45 @@ TEST_F(BackupsTest, RestoreWithoutSafetyBackupChangesNothing)
     const QString first = DoBackup(false);
     ASSERT_FALSE(first.isEmpty());
     // A backups folder that cannot be made: a file stands in its way.
+    const QString kept = data.file("kept.dat");
+    ASSERT_TRUE(QFile::copy(first, kept));
     app->settings.Backup_Folder_Path.clear();
     QDir(data.file("Backups")).removeRecursively();
     QFile blocker(data.file("Backups"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(RestoreBackup(first), RestoreResult::SafetyBackupFailed);
+    EXPECT_EQ(RestoreBackup(kept), RestoreResult::SafetyBackupFailed);
     EXPECT_EQ(scalar("select count(*) from members where fname='Current'"), 1);
+}
+
+TEST_F(BackupsTest, RestoreOfAFileThatIsNoDatabaseChangesNothing)
+{
+    execute("insert into members (id, fname) values (9, 'Current')");
+    const QString good = DoBackup(false);
+    ASSERT_FALSE(good.isEmpty());
+    QFile whole(good);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const struct {
+        const char* name;
+        QByteArray content;
+    } candidates[] = {
+        {"notes.dat", "Members to call before the holidays\n"},
+        {"cut.dat", bytes.left(bytes.size() / 2)},
+        {"header-only.dat", bytes.left(100)},
+        {"empty.dat", QByteArray()},
+    };
+    const QStringList before = backups(data.file("Backups"));
+    for (const auto& candidate : candidates) {
+        SCOPED_TRACE(candidate.name);
+        QFile file(data.file(candidate.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(candidate.content);
+        file.close();
+        EXPECT_EQ(RestoreBackup(file.fileName()), RestoreResult::NotDatabase);
+        EXPECT_EQ(scalar("select count(*) from members where fname='Current'"), 1);
+        EXPECT_EQ(backups(data.file("Backups")), before) << "not even a safety backup is made";
+    }
 }
 
 TEST_F(BackupsTest, OlderBackupFolderValueMovesIntoTheSettings)

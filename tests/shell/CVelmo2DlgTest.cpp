@@ -6,6 +6,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "shell/CVelmo2Dlg.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -234,6 +235,24 @@ TEST_F(CVelmo2DlgTest, FeeReminderOnlyForTheDefaultDatabase)
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->title(), Translate("Velmo2", "REMINDER"));
     EXPECT_TRUE(balloon->content().contains("Yearly - "));
+}
+
+TEST_F(CVelmo2DlgTest, StartUpBalloonsAppearOnTheScreenOnceTheWindowIsShown)
+{
+    app->settings.Backup_Mode = 1;
+    app->newDatabaseFile = false;
+    // A file where the backups folder should be: the automatic backup fails.
+    QFile blocker(data.file("Backups"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto window = open();
+    QPointer<CBalloonHelp> balloon = qobject_cast<CBalloonHelp*>(window->balloon());
+    ASSERT_FALSE(balloon.isNull());
+    EXPECT_EQ(balloon->content(), Translate("Backup", "BACKUP_ERROR"));
+    QTRY_VERIFY_WITH_TIMEOUT(balloon && balloon->isVisible(), 2000);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(balloon->frameGeometry()))
+        << balloon->frameGeometry().x() << "," << balloon->frameGeometry().y();
 }
 
 } // namespace

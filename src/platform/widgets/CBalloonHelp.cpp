@@ -49,11 +49,27 @@ CBalloonHelp* CBalloonHelp::LaunchBalloon(const QString& title, const QString& c
     auto* balloon = new CBalloonHelp(title, content, icon, options, parent);
     balloon->notify_ = notify ? notify : static_cast<QObject*>(parent);
     const QPoint globalAnchor = parent ? parent->mapToGlobal(anchor) : anchor;
+    balloon->timeoutMs_ = timeoutMs;
     balloon->layoutAt(globalAnchor);
     balloon->show();
     if (timeoutMs > 0)
         balloon->timer_->start(int(timeoutMs));
     return balloon;
+}
+
+void CBalloonHelp::Postpone()
+{
+    timer_->stop();
+    hide();
+}
+
+void CBalloonHelp::ShowAt(QPoint anchor)
+{
+    QWidget* parent = parentWidget();
+    layoutAt(parent ? parent->mapToGlobal(anchor) : anchor);
+    show();
+    if (timeoutMs_ > 0)
+        timer_->start(int(timeoutMs_));
 }
 
 CBalloonHelp::CBalloonHelp(const QString& title, const QString& content, int icon, unsigned options, QWidget* parent)
@@ -92,7 +108,10 @@ void CBalloonHelp::layoutAt(QPoint globalAnchor)
     const QRect screen = (QGuiApplication::screenAt(globalAnchor) ? QGuiApplication::screenAt(globalAnchor)
                                                                   : QGuiApplication::primaryScreen())
                              ->availableGeometry();
-    below_ = !(options_ & unFIXED_ORIENTATION) && globalAnchor.y() - bodySize.height() - kStem < screen.top();
+    // A balloon that would leave the screen hangs below its anchor whatever
+    // the options say: a message nobody can see is no message.
+    const bool fitsAbove = globalAnchor.y() - bodySize.height() - kStem >= screen.top();
+    below_ = !fitsAbove;
     const int total = bodySize.height() + kStem;
     body_ = QRect(QPoint(0, below_ ? kStem : 0), bodySize);
 
@@ -100,7 +119,8 @@ void CBalloonHelp::layoutAt(QPoint globalAnchor)
     int left = rtl ? globalAnchor.x() - bodySize.width() + 24 : globalAnchor.x() - 24;
     left = std::clamp(left, screen.left(), std::max(screen.left(), screen.right() - bodySize.width()));
     stemX_ = std::clamp(globalAnchor.x() - left, kRadius + 2, bodySize.width() - kRadius - 2);
-    const int top = below_ ? globalAnchor.y() : globalAnchor.y() - total;
+    int top = below_ ? globalAnchor.y() : globalAnchor.y() - total;
+    top = std::clamp(top, screen.top(), std::max(screen.top(), screen.bottom() + 1 - total));
     setGeometry(left, top, bodySize.width(), total);
 
     const QRect inner = body_.adjusted(kMargin, kMargin, -kMargin, -kMargin);

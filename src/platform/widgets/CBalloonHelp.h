@@ -42,6 +42,13 @@ public:
 
     static UINT destroyedMessage(); // the registered "BalloonHelp Destroyed"
 
+    // Shows the balloon again with its stem at the anchor (in the parent's
+    // coordinates) and its time-out started afresh: for a balloon launched
+    // before its window had a place on the screen.
+    void ShowAt(QPoint anchor);
+    // Hides the balloon and holds its time-out until ShowAt.
+    void Postpone();
+
     QString title() const { return title_; }
     QString content() const { return content_; }
     unsigned options() const { return options_; }
@@ -68,6 +75,7 @@ private:
     unsigned options_;
     QPointer<QObject> notify_;
     QTimer* timer_;
+    unsigned timeoutMs_ = 0;
     bool below_ = false; // the balloon hangs under its anchor, the stem pointing up
     int stemX_ = 0; // where the stem meets the anchor, in the balloon's coordinates
     QRect body_;

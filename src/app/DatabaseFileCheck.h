@@ -1,0 +1,25 @@
+// What a file given as the database is, checked before anything is written
+// to it: a file that is not ours, or is damaged, is never "brought up to
+// date", backed up over good copies or restored over the data in use.
+#pragma once
+
+#include <QString>
+
+namespace SQLite {
+class Database;
+}
+
+enum class DatabaseFileState {
+    Usable, // a database with the settings table
+    Empty, // a database without any table (a file made just now, or a zero-byte file)
+    NotDatabase, // not SQLite at all, or a database of some other program
+    Damaged, // SQLite finds its pages inconsistent
+    Unreadable, // the file could not be read now (locked by another program, I/O error)
+};
+
+// Checks the open connection's file (PRAGMA quick_check, then its tables).
+DatabaseFileState CheckDatabaseFile(SQLite::Database& database);
+
+// Whether the file can replace the database in use: a usable database whose
+// settings table holds a schema version. Opened read-only; changes nothing.
+bool IsRestorableDatabase(const QString& path);

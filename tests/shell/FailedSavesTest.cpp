@@ -1,0 +1,91 @@
+#include "AppFixture.h"
+
+#include "platform/MemorySecretStore.h"
+#include "settings/Velmo2Settings.h"
+#include "shell/CPasswordSettingsDlg.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSynagogueDetailsDlg.h"
+
+#include <functional>
+
+namespace {
+
+// The dialogs whose OK stores the settings: when the file cannot be written,
+// they say so, stay open, and the settings in use stay as they were.
+class FailedSavesTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        SecretStore::Install(std::make_unique<MemorySecretStore>());
+    }
+    void TearDown() override
+    {
+        SQLite::Database::OpenAllReadOnly = false;
+        SecretStore::Install(nullptr);
+        AppFixture::TearDown();
+    }
+    QString storedSettings()
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        std::optional<QString> text;
+        app->database.GetDatabase()->QueryScalar("select value from settings where name='Velmo2Settings'", text);
+        return text.value_or("<none>");
+    }
+};
+
+TEST_F(FailedSavesTest, ADialogWhoseSettingsCannotBeStoredSaysSoAndStaysOpen)
+{
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Dialog>()> open;
+    } dialogs[] = {
+        {"password",
+            [this] {
+                auto dialog = std::make_unique<CPasswordSettingsDlg>();
+                dialog->settings = &app->settings;
+                dialog->Create();
+                dialog->SetDlgItemText(CPasswordSettingsDlg::Password, "Secret");
+                dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, "Secret");
+                return std::unique_ptr<Dialog>(std::move(dialog));
+            }},
+        {"synagogue details",
+            [this] {
+                auto dialog = std::make_unique<CSynagogueDetailsDlg>(nullptr, &app->database);
+                dialog->Create();
+                dialog->SetDlgItemText(CSynagogueDetailsDlg::Address, "1 Herzl Street");
+                return std::unique_ptr<Dialog>(std::move(dialog));
+            }},
+        {"settings",
+            [this] {
+                auto dialog = std::make_unique<CSettingsMainDlg>(nullptr, &app->database);
+                dialog->Create();
+                return std::unique_ptr<Dialog>(std::move(dialog));
+            }},
+    };
+    ASSERT_TRUE(app->SaveSettings());
+    const QString before = storedSettings();
+    const Velmo2Settings inUse = app->settings;
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        // Every connection from now on can only read, as for a file the
+        // user may not write.
+        SQLite::Database::OpenAllReadOnly = true;
+        std::unique_ptr<Dialog> dialog = d.open();
+        Dialog::answerNextModal(IDOK);
+        dialog->pressButton(IDOK);
+        EXPECT_FALSE(dialog->isEnded());
+        EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_FAILED"));
+        EXPECT_TRUE(app->settings == inUse);
+        EXPECT_FALSE(app->settings.HasIdlePassword()) << "no password that the next start would not ask for";
+
+        SQLite::Database::OpenAllReadOnly = false;
+        EXPECT_EQ(storedSettings(), before);
+        dialog->pressButton(IDOK);
+        EXPECT_TRUE(dialog->isEnded()) << "once the file can be written, OK stores and closes";
+        app->settings = inUse;
+        ASSERT_TRUE(app->SaveSettings());
+    }
+}
+
+} // namespace
