@@ -19,6 +19,7 @@
 namespace Ui {
 class CVelmo2Dlg;
 }
+class QAbstractButton;
 class QLabel;
 
 class CVelmo2Dlg : public CSKDialog, public IMainWindow {
@@ -106,7 +107,8 @@ private:
     void openPasswordSettings();
     void openBackups();
     void automaticBackup();
-    void setTitleStatic();
+    void showSynagogueTitle();
+    void disableWindowsNotBuilt();
     void installSystemMenu();
 
     std::unique_ptr<Ui::CVelmo2Dlg> ui_;
@@ -122,3 +124,8 @@ void ShowAsLink(QLabel* label, const QString& url);
 // The help and padlock pictures of the main window's small buttons.
 QPixmap HelpPicture(int size);
 QPixmap PadlockPicture(int size);
+// The settings button's gear.
+QImage GearPicture(int size);
+// Gives a button that shows only a picture its name, as a tooltip and for
+// screen readers.
+void NamePictureButton(QAbstractButton* button, const QString& name);

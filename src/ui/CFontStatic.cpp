@@ -29,6 +29,19 @@ QFont CFontStatic::paintFont() const
     return font;
 }
 
+QSize CFontStatic::sizeHint() const
+{
+    return QFontMetrics(paintFont()).size(Qt::TextExpandTabs, text()) + QSize(8, 2);
+}
+
+QSize CFontStatic::minimumSizeHint() const { return sizeHint(); }
+
+int CFontStatic::heightForWidth(int width) const
+{
+    const QRect r = QFontMetrics(paintFont()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text());
+    return r.height() + 2;
+}
+
 void CFontStatic::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
