@@ -155,7 +155,7 @@ bool CVelmo2Dlg::OnInitDialog()
     NamePictureButton(ui_->helpButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("HELP")));
     NamePictureButton(
         ui_->passwordButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("PASSWORD_SETTINGS")));
-    ui_->settingsButton->SetBitmap(GearPicture(40));
+    ui_->settingsButton->SetBitmap(GearPicture(32)); // 40 would crowd its caption out of the button
     disableWindowsNotBuilt();
     ShowAsLink(ui_->websiteLink, QUrl::fromUserInput(ui_->websiteLink->text()).toString());
 
