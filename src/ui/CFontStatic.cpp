@@ -17,6 +17,7 @@ void CFontStatic::SetFontStyle(const QString& face, int height, COLORREF color, 
     underline_ = underline_ || (styleBits & Underline);
     strikeOut_ = strikeOut_ || (styleBits & StrikeOut);
     antialiased_ = antialiased_ || (styleBits & Antialiased);
+    updateGeometry(); // the text needs the room of the new font
     update();
 }
 

@@ -29,8 +29,9 @@ bool showsNoFocus(const QWidget* widget)
 TEST_P(KeyboardTest, EveryTabStopShowsWhereTheKeyboardIs)
 {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->isVisibleTo(window.get()) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+        if (widget->isVisibleTo(window.get()) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
             EXPECT_FALSE(showsNoFocus(widget)) << nameOf(widget).toStdString();
+        }
     }
 }
 
@@ -55,8 +56,9 @@ TEST_P(KeyboardTest, ARadioGroupIsOneTabStopAtItsCheckedButton)
         bool groupChecked = false;
         for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
             groupChecked = groupChecked || other->isChecked();
-        if (groupChecked)
+        if (groupChecked) {
             EXPECT_EQ(radio->isChecked(), bool(radio->focusPolicy() & Qt::TabFocus)) << nameOf(radio).toStdString();
+        }
     }
 }
 

@@ -68,8 +68,9 @@ TEST_F(MainWindowLookTest, ButtonsOfWindowsNotBuiltAreDisabledAndSaySo)
              CVelmo2Dlg::Exit, CVelmo2Dlg::PasswordSettings, CVelmo2Dlg::Help})
         EXPECT_TRUE(window->IsDlgItemEnabled(id)) << id;
     for (const CButtonST* button : window->findChildren<CButtonST*>()) {
-        if (!button->isEnabled())
+        if (!button->isEnabled()) {
             EXPECT_EQ(button->toolTip(), Translate("MainWindow", "NOT_BUILT_YET")) << button->text().toStdString();
+        }
     }
 }
 
