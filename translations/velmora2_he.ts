@@ -71,7 +71,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Members Index</source>
-        <translation>אינדקס חברים</translation>
+        <translation>אלפון חברים</translation>
     </message>
     <message>
         <source>Presentation</source>
@@ -139,34 +139,38 @@ Entry / Update</source>
     </message>
     <message>
         <source>Show this screen on program startup</source>
-        <translation>הצג מסך זה בעת הפעלת התוכנה</translation>
+        <translation>הצגת מסך זה בהפעלת התוכנה</translation>
+    </message>
+    <message>
+        <source>About Velmora 2</source>
+        <translation>אודות ולמורה 2</translation>
     </message>
 </context>
 <context>
     <name>CBackupsDlg</name>
     <message>
-        <source>Backups folder:</source>
-        <translation>תיקיית הגיבויים:</translation>
+        <source>Backups &amp;folder:</source>
+        <translation>&amp;תיקיית הגיבויים:</translation>
     </message>
     <message>
-        <source>Available backups:</source>
-        <translation>גיבויים קיימים:</translation>
+        <source>&amp;Available backups:</source>
+        <translation>גיבויים &amp;קיימים:</translation>
     </message>
     <message>
-        <source>Restore!</source>
-        <translation>שחזור!</translation>
+        <source>&amp;Restore!</source>
+        <translation>&amp;שחזור!</translation>
     </message>
     <message>
-        <source>Backup now</source>
-        <translation>גבה עכשיו</translation>
+        <source>&amp;Backup now</source>
+        <translation>&amp;גיבוי עכשיו</translation>
     </message>
     <message>
-        <source>Delete backup</source>
-        <translation>מחק גיבוי</translation>
+        <source>&amp;Delete backup</source>
+        <translation>&amp;מחיקת גיבוי</translation>
     </message>
     <message>
-        <source>Backup automatically</source>
-        <translation>גיבוי אוטומטי</translation>
+        <source>Backup a&amp;utomatically</source>
+        <translation>גיבוי &amp;אוטומטי</translation>
     </message>
     <message>
         <source>Every day</source>
@@ -184,24 +188,28 @@ Entry / Update</source>
         <source>Close</source>
         <translation>סגירה</translation>
     </message>
+    <message>
+        <source>Backups</source>
+        <translation>גיבויים</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordSettingsDlg</name>
     <message>
         <source>Password protection: (Leave empty for none)</source>
-        <translation>הגנה בסיסמה: (השאר ריק ללא סיסמה)</translation>
+        <translation>הגנה בסיסמה: (ריק - ללא סיסמה)</translation>
     </message>
     <message>
-        <source>Password:</source>
-        <translation>סיסמה:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;סיסמה:</translation>
     </message>
     <message>
-        <source>Password: (re-type)</source>
-        <translation>סיסמה: (שוב)</translation>
+        <source>Password: (&amp;re-type)</source>
+        <translation>סיסמה: (&amp;שוב)</translation>
     </message>
     <message>
-        <source>Request password after</source>
-        <translation>בקש סיסמה לאחר</translation>
+        <source>Request password &amp;after</source>
+        <translation>בקשת סיסמה &amp;לאחר</translation>
     </message>
     <message>
         <source>seconds of no-activity</source>
@@ -215,16 +223,24 @@ Entry / Update</source>
         <source>Close</source>
         <translation>סגירה</translation>
     </message>
+    <message>
+        <source>Password settings</source>
+        <translation>הגדרות סיסמה</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsMainDlg</name>
     <message>
         <source>Save &amp;&amp; Exit</source>
-        <translation>שמור וצא</translation>
+        <translation>שמירה ויציאה</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>הגדרות</translation>
     </message>
 </context>
 <context>
@@ -235,7 +251,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Gift</source>
-        <translation>מתנה</translation>
+        <translation>נדבה</translation>
     </message>
     <message>
         <source>Amount:</source>
@@ -247,7 +263,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Remind me to charge member fees</source>
-        <translation>הזכר לי לחייב דמי חבר</translation>
+        <translation>תזכורת לחיוב דמי חבר</translation>
     </message>
     <message>
         <source>Default filter year</source>
@@ -310,26 +326,22 @@ Entry / Update</source>
     </message>
     <message>
         <source>Hide women from drop-down lists</source>
-        <translation>הסתר נשים מרשימות נפתחות</translation>
+        <translation>הסתרת נשים מרשימות נפתחות</translation>
     </message>
     <message>
         <source>Reset all windows'/columns' sizes</source>
-        <translation>אפס את גדלי כל החלונות והעמודות</translation>
+        <translation>איפוס גדלי כל החלונות והעמודות</translation>
     </message>
 </context>
 <context>
     <name>CSettingsPageDb</name>
     <message>
         <source>Change the folder for the database...</source>
-        <translation>שנה את תיקיית מסד הנתונים...</translation>
+        <translation>שינוי תיקיית מסד הנתונים...</translation>
     </message>
     <message>
         <source>Open external database...</source>
-        <translation>פתח מסד נתונים חיצוני...</translation>
-    </message>
-    <message>
-        <source>Reset Receipts' number...</source>
-        <translation>אפס את מספור הקבלות...</translation>
+        <translation>פתיחת מסד נתונים חיצוני...</translation>
     </message>
     <message>
         <source> Database Maintenance </source>
@@ -341,7 +353,11 @@ Entry / Update</source>
     </message>
     <message>
         <source>Re-organize database...</source>
-        <translation>ארגן מחדש את מסד הנתונים...</translation>
+        <translation>דחיסת מסד הנתונים...</translation>
+    </message>
+    <message>
+        <source>Reset Receipts' number...</source>
+        <translation>איפוס מספור הקבלות...</translation>
     </message>
 </context>
 <context>
@@ -470,7 +486,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Hide the software website address</source>
-        <translation>הסתר את כתובת אתר התוכנה</translation>
+        <translation>הסתרת כתובת אתר התוכנה</translation>
     </message>
     <message>
         <source>Page margins (mm)</source>
@@ -496,20 +512,20 @@ Entry / Update</source>
 <context>
     <name>CSynagogueDetailsDlg</name>
     <message>
-        <source>Address:</source>
-        <translation>כתובת:</translation>
+        <source>&amp;Address:</source>
+        <translation>&amp;כתובת:</translation>
     </message>
     <message>
-        <source>Association number:</source>
-        <translation>מספר עמותה:</translation>
+        <source>Ass&amp;ociation number:</source>
+        <translation>מספר &amp;עמותה:</translation>
     </message>
     <message>
         <source>Print logo in reports</source>
-        <translation>הדפס סמל בדוחות</translation>
+        <translation>הדפסת סמל בדוחות</translation>
     </message>
     <message>
         <source>Print logo in letters</source>
-        <translation>הדפס סמל במכתבים</translation>
+        <translation>הדפסת סמל במכתבים</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -522,6 +538,14 @@ Entry / Update</source>
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Update Synagogue's Details in printouts</source>
+        <translation>עדכון פרטי בית הכנסת בתדפיסים</translation>
+    </message>
+    <message>
+        <source>Synagogue's &amp;name:</source>
+        <translation>&amp;שם בית הכנסת:</translation>
     </message>
 </context>
 <context>

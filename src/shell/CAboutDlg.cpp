@@ -27,19 +27,25 @@ bool CAboutDlg::OnInitDialog()
     SetSkin(1);
     constexpr int boldAntialiased = CFontStatic::Bold | CFontStatic::Antialiased;
     const QString tahoma = QStringLiteral("Tahoma");
-    ui_->c1411->SetFontStyle(tahoma, 18, RGB(0, 0, 0), boldAntialiased);
-    ui_->c1412->SetFontStyle(tahoma, 14, RGB(0, 0, 255), boldAntialiased);
-    ui_->c1413->SetFontStyle(tahoma, 14, RGB(0, 0, 0), boldAntialiased);
-    ui_->c1414->SetFontStyle(tahoma, 14, RGB(0, 0, 0), boldAntialiased);
-    ShowAsLink(ui_->c1096, QStringLiteral("mailto:") + QLatin1String(SupportAddress));
-    ShowAsLink(ui_->c1462, QUrl::fromUserInput(ui_->c1462->text()).toString());
+    ui_->welcomeText->SetFontStyle(tahoma, 18, RGB(0, 0, 0), boldAntialiased);
+    ui_->sloganText->SetFontStyle(tahoma, 14, RGB(0, 0, 255), boldAntialiased);
+    ui_->authorsText->SetFontStyle(tahoma, 14, RGB(0, 0, 0), boldAntialiased);
+    ui_->contactText->SetFontStyle(tahoma, 14, RGB(0, 0, 0), boldAntialiased);
+    // The lines are painted on the dialog's own colour, not in pale stripes.
+    for (CFontStatic* text : {ui_->welcomeText, ui_->sloganText, ui_->authorsText, ui_->contactText}) {
+        text->hasBackground = true;
+        text->backgroundColor = backgroundColor();
+    }
+    ShowAsLink(ui_->emailLink, QStringLiteral("mailto:") + QLatin1String(SupportAddress));
+    ShowAsLink(ui_->websiteLink, QUrl::fromUserInput(ui_->websiteLink->text()).toString());
     const QPixmap icon = QPixmap::fromImage(
         CVelmo2Dlg::DefaultMainPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    ui_->c1192->setPixmap(icon);
-    ui_->c1193->setPixmap(icon);
+    ui_->trailingIcon->setPixmap(icon);
+    ui_->leadingIcon->setPixmap(icon);
     SetDlgItemText(Version, GetVersionString(QStringLiteral("ProductVersion")));
     CheckDlgButton(
         ShowWelcome, Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    resize(sizeHint()); // the painted fonts are larger than the form's
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/CMessageBoxDlg.h"
 #include "app/CVelmo2App.h"
+#include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
 #include "app/ProductTitle.h"
@@ -21,7 +22,7 @@ CBackupsDlg::CBackupsDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CBackupsDlg, parent), ui_(std::make_unique<Ui::CBackupsDlg>())
 {
     ui_->setupUi(body());
-    connect(ui_->c1180, &CDoubleListBox::selectionChanged, this, &CBackupsDlg::onSelectionChanged);
+    connect(ui_->backupList, &CDoubleListBox::selectionChanged, this, &CBackupsDlg::onSelectionChanged);
     onCommand(ChooseFolder, &CBackupsDlg::chooseFolder);
     onCommand(BackupNow, &CBackupsDlg::backupNow);
     onCommand(Restore, &CBackupsDlg::restore);
@@ -32,16 +33,18 @@ CBackupsDlg::CBackupsDlg(QWidget* parent)
 
 CBackupsDlg::~CBackupsDlg() = default;
 
-CDoubleListBox* CBackupsDlg::list() const { return ui_->c1180; }
+CDoubleListBox* CBackupsDlg::list() const { return ui_->backupList; }
 
 bool CBackupsDlg::OnInitDialog()
 {
     SetSkin(1);
-    ui_->c1180->SetRightToLeft(isRightToLeft());
-    ui_->c1044->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    ui_->c57670->setIcon(HelpPicture(24));
-    ui_->c57670->setIconSize(QSize(24, 24));
-    ui_->c57670->setAutoRaise(true);
+    ui_->backupList->SetRightToLeft(isRightToLeft());
+    ui_->folderButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    ui_->helpButton->setIcon(HelpPicture(24));
+    ui_->helpButton->setIconSize(QSize(24, 24));
+    ui_->helpButton->setAutoRaise(true);
+    NamePictureButton(ui_->folderButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("CHOOSE_FOLDER")));
+    NamePictureButton(ui_->helpButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("HELP")));
     SetDlgItemText(Folder, GetBackupFolder());
     LoadBackupList();
     const int mode = settings ? settings->Backup_Mode : 0;
@@ -68,20 +71,20 @@ void CBackupsDlg::LoadBackupList()
     FindFiles(paths, GetBackupFolder(), QStringLiteral("*"), false, false);
     std::sort(paths.begin(), paths.end());
     std::reverse(paths.begin(), paths.end());
-    ui_->c1180->DeleteAll();
+    ui_->backupList->DeleteAll();
     for (const QString& path : paths) {
         const QString name = GetFileNamePart(path);
         if (!name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
             continue;
-        ui_->c1180->AddItem(BackupListText(name), path, 0);
+        ui_->backupList->AddItem(BackupListText(name), path, 0);
     }
-    ui_->c1180->SetCurSel(-1);
+    ui_->backupList->SetCurSel(-1);
     onSelectionChanged();
 }
 
 void CBackupsDlg::onSelectionChanged()
 {
-    const bool selected = ui_->c1180->selectedItem() >= 0;
+    const bool selected = ui_->backupList->selectedItem() >= 0;
     EnableDlgItem(Restore, selected);
     EnableDlgItem(Delete, selected);
 }
@@ -113,14 +116,12 @@ void CBackupsDlg::backupNow()
 
 void CBackupsDlg::restore()
 {
-    const int selected = ui_->c1180->selectedItem();
+    const int selected = ui_->backupList->selectedItem();
     if (selected < 0)
         return;
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT")),
-            QString(), CMessageBoxDlg::YesNo)
-        != IDYES)
+    if (!confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), selected))
         return;
-    const RestoreResult result = RestoreBackup(MakeLongPath(ui_->c1180->secondText(selected)));
+    const RestoreResult result = RestoreBackup(MakeLongPath(ui_->backupList->secondText(selected)));
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->SetDlgItemText(CVelmo2Dlg::SynagogueTitle, GetSynagogueTitle());
     if (result != RestoreResult::Restored) {
@@ -128,21 +129,35 @@ void CBackupsDlg::restore()
         const QString key = result == RestoreResult::NotDatabase ? QStringLiteral("RESTORE_NOT_DATABASE")
                                                                  : QStringLiteral("RESTORE_ERROR");
         CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), key), QString(), CMessageBoxDlg::Ok);
+    } else {
+        CMessageBoxDlg(this).Show(textAbout(QStringLiteral("RESTORE_DONE"), selected), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
 }
 
 void CBackupsDlg::deleteBackup()
 {
-    const int selected = ui_->c1180->selectedItem();
+    const int selected = ui_->backupList->selectedItem();
     if (selected < 0)
         return;
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("DELETE_BACKUP_PROMPT")),
-            QString(), CMessageBoxDlg::YesNo)
-        != IDYES)
+    if (!confirmAbout(QStringLiteral("DELETE_BACKUP_PROMPT"), selected))
         return;
-    if (QFile::remove(MakeLongPath(ui_->c1180->secondText(selected))))
+    if (QFile::remove(MakeLongPath(ui_->backupList->secondText(selected))))
         LoadBackupList();
+}
+
+QString CBackupsDlg::textAbout(const QString& key, int item) const
+{
+    return Translate(QStringLiteral("Backup"), key).arg(IsolateLeftToRight(ui_->backupList->firstText(item)));
+}
+
+// Restoring and deleting cannot be undone: the question names the backup by
+// its date and time, and Enter answers No.
+bool CBackupsDlg::confirmAbout(const QString& key, int item)
+{
+    CMessageBoxDlg box(this);
+    box.defaultNo = true;
+    return box.Show(textAbout(key, item), QString(), CMessageBoxDlg::YesNo) == IDYES;
 }
 
 void CBackupsDlg::closeAndStoreMode()

@@ -51,6 +51,9 @@ private:
     void restore();
     void deleteBackup();
     void closeAndStoreMode();
+    // A text of the "Backup" section naming the backup of the list item.
+    QString textAbout(const QString& key, int item) const;
+    bool confirmAbout(const QString& key, int item);
 
     std::unique_ptr<Ui::CBackupsDlg> ui_;
 };

@@ -23,8 +23,8 @@ CPasswordSettingsDlg::CPasswordSettingsDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CPasswordSettingsDlg, parent), ui_(std::make_unique<Ui::CPasswordSettingsDlg>())
 {
     ui_->setupUi(body());
-    ui_->c1481->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui_->c1481));
+    ui_->idleSecondsEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui_->idleSecondsEdit));
 }
 
 CPasswordSettingsDlg::~CPasswordSettingsDlg() = default;

@@ -37,7 +37,7 @@ CSettingsMainDlg::CSettingsMainDlg(QWidget* parent, AutoOpenDatabase* database)
       m_reports(std::make_unique<CSettingsPageReports>(database, m_settings)), m_israelTax(std::make_unique<QWidget>())
 {
     ui_->setupUi(body());
-    connect(ui_->c1180, &QListWidget::currentRowChanged, this, [this] { ShowSelectedPage(); });
+    connect(ui_->pageList, &QListWidget::currentRowChanged, this, [this] { ShowSelectedPage(); });
     m_database->onDatabaseChanged = [this] { LoadPages(); };
     onCommand(Help, [] {
         if (CVelmo2App* app = AfxGetApp())
@@ -81,13 +81,13 @@ QWidget* CSettingsMainDlg::page(int index) const
 bool CSettingsMainDlg::OnInitDialog()
 {
     SetSkin(1);
-    SetWindowText(isRightToLeft() ? QStringLiteral("הגדרות") : QStringLiteral("Settings"));
     const COLORREF background = backgroundColor();
     for (int id : {IDOK, IDCANCEL}) {
         if (auto* button = qobject_cast<CButtonST*>(item(id)))
             button->SetFaceColor(background);
     }
-    QWidget* area = ui_->c1533;
+    NamePictureButton(ui_->helpButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("HELP")));
+    QWidget* area = ui_->pageArea;
 
     if (CVelmo2App* app = AfxGetApp()) {
         if (auto* window = dynamic_cast<CVelmo2Dlg*>(app->mainWindow()))
@@ -106,8 +106,8 @@ bool CSettingsMainDlg::OnInitDialog()
 
     static const char* const keys[] = {"GENERAL", "INTERFACE", "DATABASE", "VEK", "EMAIL", "REPORTS", "ISRAEL_TAX"};
     for (const char* key : keys)
-        ui_->c1180->addItem(Translate(QStringLiteral("Settings"), QString::fromLatin1(key)));
-    ui_->c1180->setCurrentRow(StartPageIndex(m_strStartPage));
+        ui_->pageList->addItem(Translate(QStringLiteral("Settings"), QString::fromLatin1(key)));
+    ui_->pageList->setCurrentRow(StartPageIndex(m_strStartPage));
     ShowSelectedPage();
     resize(sizeHint()); // the form is laid out, so that it mirrors in right-to-left
     return true;
@@ -115,13 +115,13 @@ bool CSettingsMainDlg::OnInitDialog()
 
 int CSettingsMainDlg::shownPage() const
 {
-    const int row = ui_->c1180->currentRow();
+    const int row = ui_->pageList->currentRow();
     return row >= 1 && row < PageCount ? row : General;
 }
 
 void CSettingsMainDlg::ShowSelectedPage()
 {
-    if (auto* stack = qobject_cast<QStackedLayout*>(ui_->c1533->layout()))
+    if (auto* stack = qobject_cast<QStackedLayout*>(ui_->pageArea->layout()))
         stack->setCurrentIndex(shownPage());
 }
 

@@ -11,8 +11,8 @@ CSettingsPageEmail::CSettingsPageEmail(AutoOpenDatabase* database, Velmo2Setting
       ui_(std::make_unique<Ui::CSettingsPageEmail>())
 {
     ui_->setupUi(body());
-    ui_->c1539->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui_->c1539));
+    ui_->maxAddressesEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui_->maxAddressesEdit));
 }
 
 CSettingsPageEmail::~CSettingsPageEmail() = default;

@@ -4,6 +4,7 @@
 #include "core/LanguageDocument.h"
 #include "settings/Velmo2Settings.h"
 #include "platform/LeadingNumber.h"
+#include "ui/TabColumnsDelegate.h"
 #include "ui_CSettingsPageGeneral.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@ CSettingsPageGeneral::CSettingsPageGeneral(AutoOpenDatabase* database, Velmo2Set
       ui_(std::make_unique<Ui::CSettingsPageGeneral>())
 {
     ui_->setupUi(body());
+    ui_->currencyList->setItemDelegate(new TabColumnsDelegate(ui_->currencyList));
 }
 
 CSettingsPageGeneral::~CSettingsPageGeneral() = default;
@@ -38,13 +40,14 @@ void CSettingsPageGeneral::FillLists()
         {"USD", "\t", u'$', 2},
         {"EURO", "\t\t", QChar(0x20AC), 3},
     };
-    ui_->c1067->clear();
+    ui_->currencyList->clear();
     for (const auto& currency : currencies) {
         auto* item = new QListWidgetItem(Translate(QStringLiteral("Currency"), QString::fromLatin1(currency.key))
             + QString::fromLatin1(currency.tabs) + currency.symbol);
         item->setData(Qt::UserRole, currency.data);
-        ui_->c1067->addItem(item);
+        ui_->currencyList->addItem(item);
     }
+    FitListToItems(ui_->currencyList);
 
     const struct {
         const char* text;
@@ -57,35 +60,35 @@ void CSettingsPageGeneral::FillLists()
         {"yyyy/mm/dd", 20},
         {"yyyy-mm-dd", 21},
     };
-    ui_->c1597->clear();
+    ui_->dateFormatCombo->clear();
     for (const auto& format : formats)
-        ui_->c1597->addItem(QString::fromLatin1(format.text), format.data);
+        ui_->dateFormatCombo->addItem(QString::fromLatin1(format.text), format.data);
 }
 
 void CSettingsPageGeneral::LoadFromSettings()
 {
     const Velmo2Settings& s = *m_settings;
     int currencyRow = 0;
-    for (int row = 0; row < ui_->c1067->count(); ++row) {
-        if (ui_->c1067->item(row)->data(Qt::UserRole).toInt() == s.CurrencyType) {
+    for (int row = 0; row < ui_->currencyList->count(); ++row) {
+        if (ui_->currencyList->item(row)->data(Qt::UserRole).toInt() == s.CurrencyType) {
             currencyRow = row;
             break;
         }
     }
-    ui_->c1067->setCurrentRow(currencyRow);
+    ui_->currencyList->setCurrentRow(currencyRow);
     SetDlgItemText(GiftAmount, QString::asprintf("%.2f", s.Gift_Amount));
     SetDlgItemText(GiftComment, s.Gift_Comment);
     CheckDlgButton(FeesRemind, s.FeesRemind ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(s.Filter_Default_Year == 2 ? HebrewYear : CivilYear, BST_CHECKED);
-    const int format = ui_->c1597->findData(s.ShortCivilDateFormat);
-    ui_->c1597->setCurrentIndex(format >= 0 ? format : 0);
+    const int format = ui_->dateFormatCombo->findData(s.ShortCivilDateFormat);
+    ui_->dateFormatCombo->setCurrentIndex(format >= 0 ? format : 0);
     CheckDlgButton(s.MemorialsRecurInAdarA ? AdarA : AdarB, BST_CHECKED);
 }
 
 void CSettingsPageGeneral::SaveToSettings()
 {
     Velmo2Settings& s = *m_settings;
-    if (QListWidgetItem* item = ui_->c1067->currentItem())
+    if (QListWidgetItem* item = ui_->currencyList->currentItem())
         s.CurrencyType = item->data(Qt::UserRole).toInt();
     s.Gift_Amount = std::fabs(LeadingDecimal(GetDlgItemText(GiftAmount)));
     s.Gift_Comment = GetDlgItemText(GiftComment);
@@ -94,8 +97,8 @@ void CSettingsPageGeneral::SaveToSettings()
         s.Filter_Default_Year = 1;
     else if (IsDlgButtonChecked(HebrewYear))
         s.Filter_Default_Year = 2;
-    if (ui_->c1597->currentIndex() >= 0)
-        s.ShortCivilDateFormat = ui_->c1597->currentData().toInt();
+    if (ui_->dateFormatCombo->currentIndex() >= 0)
+        s.ShortCivilDateFormat = ui_->dateFormatCombo->currentData().toInt();
     s.MemorialsRecurInAdarA = IsDlgButtonChecked(AdarA);
     CivilDateFormatCode = s.ShortCivilDateFormat;
 }

@@ -33,7 +33,7 @@ void CSettingsPageInterface::FillLanguages()
     QList<LanguageInfo> records;
     LoadLanguageList(records);
     m_languages.clear();
-    ui_->c1534->clear();
+    ui_->languageList->clear();
     for (const LanguageInfo& record : records) {
         QString text = record.localizedName;
         for (const QString& candidate : {record.language, record.code, GetFileNamePart(record.filePath)}) {
@@ -42,7 +42,7 @@ void CSettingsPageInterface::FillLanguages()
         }
         auto* item = new QListWidgetItem(text);
         item->setData(Qt::UserRole, int(m_languages.size()));
-        ui_->c1534->addItem(item);
+        ui_->languageList->addItem(item);
         m_languages.append(record);
     }
 }
@@ -68,9 +68,9 @@ void CSettingsPageInterface::LoadFromSettings()
     if (current < 0) {
         CMessageBoxDlg(this).Show(MissingLanguageFilesText(), QString(), CMessageBoxDlg::Ok);
     } else {
-        for (int row = 0; row < ui_->c1534->count(); ++row) {
-            if (ui_->c1534->item(row)->data(Qt::UserRole).toInt() == current)
-                ui_->c1534->setCurrentRow(row);
+        for (int row = 0; row < ui_->languageList->count(); ++row) {
+            if (ui_->languageList->item(row)->data(Qt::UserRole).toInt() == current)
+                ui_->languageList->setCurrentRow(row);
         }
     }
     CheckDlgButton(HideWomen, s.HideWomenFromLists ? BST_CHECKED : BST_UNCHECKED);
@@ -82,7 +82,7 @@ bool CSettingsPageInterface::SaveToSettings()
 {
     Velmo2Settings& s = *m_settings;
     bool restart = false;
-    if (QListWidgetItem* item = ui_->c1534->currentItem()) {
+    if (QListWidgetItem* item = ui_->languageList->currentItem()) {
         const LanguageInfo& chosen = m_languages[item->data(Qt::UserRole).toInt()];
         const QString oldFile = s.LanguageFile;
         s.LanguageFile = GetFileNamePart(chosen.filePath);

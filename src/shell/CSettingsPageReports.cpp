@@ -105,16 +105,16 @@ void CSettingsPageReports::ChooseColor(int id)
 void CSettingsPageReports::LoadFromSettings()
 {
     const ReportSettings& r = m_settings->DefaultReportSettings;
-    ui_->c1560->setCurrentFont(QFont(r.HeaderFontFace));
-    ui_->c1560->setEditText(r.HeaderFontFace);
+    ui_->headingFontCombo->setCurrentFont(QFont(r.HeaderFontFace));
+    ui_->headingFontCombo->setEditText(r.HeaderFontFace);
     spin(HeaderSize)->SetValue(r.HeaderFontSize);
     CheckDlgButton(HeaderBold, r.HeaderFontBold);
     CheckDlgButton(HeaderItalic, r.HeaderFontItalic);
     CheckDlgButton(HeaderUnderline, r.HeaderFontUnderline);
     SetButtonColor(HeaderColor, r.HeaderFontColor);
     SetButtonColor(HeaderBackground, r.HeaderBgColor);
-    ui_->c1566->setCurrentFont(QFont(r.LineFontFace));
-    ui_->c1566->setEditText(r.LineFontFace);
+    ui_->lineFontCombo->setCurrentFont(QFont(r.LineFontFace));
+    ui_->lineFontCombo->setEditText(r.LineFontFace);
     spin(LineSize)->SetValue(r.LineFontSize);
     CheckDlgButton(LineBold, r.LineFontBold);
     CheckDlgButton(LineItalic, r.LineFontItalic);
@@ -133,14 +133,14 @@ void CSettingsPageReports::LoadFromSettings()
 void CSettingsPageReports::SaveToSettings()
 {
     ReportSettings& r = m_settings->DefaultReportSettings;
-    r.HeaderFontFace = ui_->c1560->currentText();
+    r.HeaderFontFace = ui_->headingFontCombo->currentText();
     r.HeaderFontSize = float(spin(HeaderSize)->GetValue());
     r.HeaderFontBold = IsDlgButtonChecked(HeaderBold);
     r.HeaderFontItalic = IsDlgButtonChecked(HeaderItalic);
     r.HeaderFontUnderline = IsDlgButtonChecked(HeaderUnderline);
     r.HeaderFontColor = ButtonColor(HeaderColor);
     r.HeaderBgColor = ButtonColor(HeaderBackground);
-    r.LineFontFace = ui_->c1566->currentText();
+    r.LineFontFace = ui_->lineFontCombo->currentText();
     r.LineFontSize = float(spin(LineSize)->GetValue());
     r.LineFontBold = IsDlgButtonChecked(LineBold);
     r.LineFontItalic = IsDlgButtonChecked(LineItalic);

@@ -28,11 +28,11 @@ void CSettingsPageVek::FillLocations()
         return QStringLiteral("%1 (%2)").arg(
             hebrew ? location.name_heb : location.name_eng, QString::number(location.candle_dif));
     };
-    ui_->c1440->clear();
+    ui_->locationCombo->clear();
     for (const VekLocation& location : VekBuiltinLocations())
-        ui_->c1440->addItem(text(location), -1);
+        ui_->locationCombo->addItem(text(location), -1);
     for (const VekLocation& location : m_userLocations)
-        ui_->c1440->addItem(text(location), location.id);
+        ui_->locationCombo->addItem(text(location), location.id);
 }
 
 void CSettingsPageVek::LoadFromSettings()
@@ -40,14 +40,14 @@ void CSettingsPageVek::LoadFromSettings()
     const Velmo2Settings& s = *m_settings;
     int index = -1;
     if (s.Vek.iTimeZone >= kUserLocationIdBase) {
-        for (int i = kBuiltinLocationCount; i < ui_->c1440->count() && index < 0; ++i) {
-            if (ui_->c1440->itemData(i).toInt() + kUserLocationIdBase == s.Vek.iTimeZone)
+        for (int i = kBuiltinLocationCount; i < ui_->locationCombo->count() && index < 0; ++i) {
+            if (ui_->locationCombo->itemData(i).toInt() + kUserLocationIdBase == s.Vek.iTimeZone)
                 index = i;
         }
-    } else if (s.Vek.iTimeZone >= 0 && s.Vek.iTimeZone < ui_->c1440->count()) {
+    } else if (s.Vek.iTimeZone >= 0 && s.Vek.iTimeZone < ui_->locationCombo->count()) {
         index = s.Vek.iTimeZone;
     }
-    ui_->c1440->setCurrentIndex(index >= 0 ? index : 0);
+    ui_->locationCombo->setCurrentIndex(index >= 0 ? index : 0);
 
     const bool saving = s.Vek.bDaylightSaving && s.Vek.iDaylightSaving >= 0 && s.Vek.iDaylightSaving <= 3;
     CheckDlgButton(NoDaylightSaving + (saving ? s.Vek.iDaylightSaving : 0), BST_CHECKED);
@@ -58,9 +58,9 @@ void CSettingsPageVek::LoadFromSettings()
 void CSettingsPageVek::SaveToSettings()
 {
     Velmo2Settings& s = *m_settings;
-    const int index = ui_->c1440->currentIndex();
+    const int index = ui_->locationCombo->currentIndex();
     if (index >= 0) {
-        const int data = ui_->c1440->itemData(index).toInt();
+        const int data = ui_->locationCombo->itemData(index).toInt();
         s.Vek.iTimeZone = data == -1 ? index : data + kUserLocationIdBase;
     }
     for (int hours = 0; hours <= 3; ++hours) {

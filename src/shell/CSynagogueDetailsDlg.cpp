@@ -40,8 +40,12 @@ bool CSynagogueDetailsDlg::OnInitDialog()
         if (auto* button = qobject_cast<CButtonST*>(item(id)))
             button->SetFaceColor(background);
     }
-    ui_->c1159->SetBitmapResource(103);
-    ui_->c1160->SetBitmapResource(155);
+    for (FooButton* button : {ui_->loadLogoButton, ui_->clearLogoButton})
+        button->SetFaceColor(background);
+    ui_->loadLogoButton->SetBitmapResource(103);
+    ui_->clearLogoButton->SetBitmapResource(155);
+    NamePictureButton(ui_->loadLogoButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("LOAD_LOGO")));
+    NamePictureButton(ui_->clearLogoButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("CLEAR_LOGO")));
 
     {
         AutoOpenDatabase::AutoIncrement guard(m_database);
@@ -51,6 +55,7 @@ bool CSynagogueDetailsDlg::OnInitDialog()
         }
     }
     if (m_settings) {
+        SetDlgItemText(SynagogueName, m_settings->SynagogueName);
         SetDlgItemText(Address, m_settings->Receipt_Address);
         SetDlgItemText(AssociationNumber, m_settings->Receipt_Assoc);
         CheckDlgButton(PrintLogoReports, m_settings->Print_Logo_Reports);
@@ -64,7 +69,7 @@ void CSynagogueDetailsDlg::ShowLogo(const QImage& logo)
 {
     const QSize size = FitSizeKeepAspect(logo.width(), logo.height(), 110, 100);
     m_preview = logo.size() == size ? logo : logo.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    ui_->c1158->SetBitmap(m_preview);
+    ui_->logoPreview->SetBitmap(m_preview);
 }
 
 void CSynagogueDetailsDlg::OnLoadLogo()
@@ -104,8 +109,8 @@ void CSynagogueDetailsDlg::OnClearLogo()
     m_logoPath.clear();
     m_keepStoredLogo = false;
     m_preview = QImage();
-    ui_->c1158->SetBitmap(QImage());
-    ui_->c1158->update();
+    ui_->logoPreview->SetBitmap(QImage());
+    ui_->logoPreview->update();
 }
 
 void CSynagogueDetailsDlg::OnOK()
@@ -132,6 +137,7 @@ void CSynagogueDetailsDlg::OnOK()
     }
     if (m_settings) {
         const Velmo2Settings before = *m_settings;
+        m_settings->SynagogueName = GetDlgItemText(SynagogueName).trimmed();
         m_settings->Receipt_Address = GetDlgItemText(Address).trimmed();
         m_settings->Receipt_Assoc = GetDlgItemText(AssociationNumber).trimmed();
         m_settings->Print_Logo_Reports = IsDlgButtonChecked(PrintLogoReports);

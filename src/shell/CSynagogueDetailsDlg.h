@@ -20,6 +20,8 @@ public:
     ~CSynagogueDetailsDlg() override;
 
     enum Control : int {
+        // The name that heads the main window, window titles and printouts.
+        SynagogueName = 1010,
         Preview = 1158,
         LoadLogo = 1159,
         ClearLogo = 1160,

@@ -26,6 +26,7 @@
 #include "ui/ListHelpers.h"
 #include "ui_CVelmo2Dlg.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QToolButton>
 #include <QHBoxLayout>
@@ -64,13 +65,35 @@ CVelmo2Dlg::~CVelmo2Dlg()
         balloon_->deleteLater();
 }
 
+namespace {
+
+// The buttons whose windows are not built yet, one a line: each stays
+// disabled, with a tooltip saying so, until its line leaves this list and
+// its command is bound below.
+const int notBuiltYet[] = {
+    CVelmo2Dlg::QueueAliot,
+    CVelmo2Dlg::ManageQueues,
+    CVelmo2Dlg::MemberPreferences,
+    CVelmo2Dlg::Diary,
+    CVelmo2Dlg::Members,
+    CVelmo2Dlg::MembersIndex,
+    CVelmo2Dlg::Presentation,
+    CVelmo2Dlg::BookKeeping,
+    CVelmo2Dlg::BankAccounts,
+};
+
+} // namespace
+
+void CVelmo2Dlg::disableWindowsNotBuilt()
+{
+    for (int id : notBuiltYet) {
+        EnableDlgItem(id, false);
+        item(id)->setToolTip(Translate(QStringLiteral("MainWindow"), QStringLiteral("NOT_BUILT_YET")));
+    }
+}
+
 void CVelmo2Dlg::bindCommands()
 {
-    // The working windows of the other subsystems open from these buttons as
-    // those windows are built; until then a press opens nothing.
-    for (int id : {QueueAliot, ManageQueues, MemberPreferences, Diary, Members, MembersIndex, Presentation, BookKeeping,
-             BankAccounts})
-        onCommand(id, [] {});
     onCommand(SeatsMapping, [this] {
         runCommand(SeatsMapping, QStringLiteral("Seats Mapping.htm"), true,
             [this] { CSeatsMappingDlg(this, &app()->database).DoModal(); });
@@ -81,7 +104,8 @@ void CVelmo2Dlg::bindCommands()
     onCommand(PrintSettings, [this] {
         runCommand(PrintSettings, QString(), true, [this] {
             AutoOpenDatabase::AutoIncrement guard(&app()->database);
-            CSynagogueDetailsDlg(this, &app()->database).DoModal();
+            if (CSynagogueDetailsDlg(this, &app()->database).DoModal() == IDOK)
+                showSynagogueTitle(); // the name typed there heads this window at once
         });
     });
     onCommand(Settings, &CVelmo2Dlg::openSettings);
@@ -106,14 +130,16 @@ void CVelmo2Dlg::runCommand(int, const QString& helpTopic, bool saveSettings, co
 
 bool CVelmo2Dlg::OnInitDialog()
 {
+    setFrameButtons(true, false, false); // a minimise box, no maximise box
     SetSkin(0);
+    SetCaptionElision(Qt::ElideMiddle); // a long database path keeps both its ends
     app()->helpTopic = QStringLiteral("Main.htm");
 
     const QImage picture(QStringLiteral(":/bitmaps/119.png"));
-    ui_->c1192->setPixmap(QPixmap::fromImage(picture.isNull() ? DefaultMainPicture() : picture));
-    ui_->c1385->hasBackground = true;
-    ui_->c1385->backgroundColor = backgroundColor();
-    ui_->c1385->SetFontStyle(QStringLiteral("Tahoma"), 20, RGB(0, 0, 0), CFontStatic::Bold | CFontStatic::Antialiased);
+    ui_->mainPicture->setPixmap(QPixmap::fromImage(picture.isNull() ? DefaultMainPicture() : picture));
+    ui_->synagogueTitle->hasBackground = true;
+    ui_->synagogueTitle->backgroundColor = backgroundColor();
+    ui_->synagogueTitle->SetFontStyle(QStringLiteral("Tahoma"), 20, RGB(0, 0, 0), CFontStatic::Bold | CFontStatic::Antialiased);
     SetDlgItemText(Version, GetVersionString(QStringLiteral("ProductVersion")));
     // Image buttons a shade darker than the background, as the skin wants.
     const QColor face
@@ -121,18 +147,22 @@ bool CVelmo2Dlg::OnInitDialog()
               .darker(110);
     for (auto* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(RGB(face.red(), face.green(), face.blue()));
-    ui_->c57670->setIcon(HelpPicture(28));
-    ui_->c57670->setIconSize(QSize(28, 28));
-    ui_->c57671->setIcon(PadlockPicture(40));
-    ui_->c57671->setIconSize(QSize(40, 40));
-    for (QToolButton* button : {ui_->c57670, ui_->c57671}) {
+    ui_->helpButton->setIcon(HelpPicture(28));
+    ui_->helpButton->setIconSize(QSize(28, 28));
+    ui_->passwordButton->setIcon(PadlockPicture(40));
+    ui_->passwordButton->setIconSize(QSize(40, 40));
+    for (QToolButton* button : {ui_->helpButton, ui_->passwordButton}) {
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
     }
-    ShowAsLink(ui_->c1462, QUrl::fromUserInput(ui_->c1462->text()).toString());
+    NamePictureButton(ui_->helpButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("HELP")));
+    NamePictureButton(
+        ui_->passwordButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("PASSWORD_SETTINGS")));
+    ui_->settingsButton->SetBitmap(GearPicture(32)); // 40 would crowd its caption out of the button
+    disableWindowsNotBuilt();
+    ShowAsLink(ui_->websiteLink, QUrl::fromUserInput(ui_->websiteLink->text()).toString());
 
-    UpdateTitle(shownDatabasePath);
-    setTitleStatic();
+    showSynagogueTitle();
     AskPassword();
     if (isEnded())
         return true;
@@ -149,18 +179,26 @@ bool CVelmo2Dlg::OnInitDialog()
     return true;
 }
 
-void CVelmo2Dlg::setTitleStatic() { SetDlgItemText(SynagogueTitle, GetSynagogueTitle()); }
+void CVelmo2Dlg::showSynagogueTitle()
+{
+    SetDlgItemText(SynagogueTitle, GetSynagogueTitle());
+    UpdateTitle(shownDatabasePath);
+}
 
 void CVelmo2Dlg::UpdateTitle(const QString& databasePath)
 {
     shownDatabasePath = databasePath;
+    // The task bar names the synagogue first, so that it tells two copies apart.
+    const QString product = app()->settings.SynagogueName.trimmed().isEmpty()
+        ? GetProductName()
+        : QStringLiteral("%1 - %2").arg(GetSynagogueTitle().trimmed(), GetProductName());
     if (databasePath.isEmpty()) {
         SetCaption(QString(), true);
-        SetWindowText(GetProductName());
+        SetWindowText(product);
     } else {
         const QString title = QStringLiteral("%1 - %2").arg(GetProductName(), IsolateLeftToRight(databasePath));
         SetCaption(title, false);
-        SetWindowText(title);
+        SetWindowText(QStringLiteral("%1 - %2").arg(product, IsolateLeftToRight(databasePath)));
     }
 }
 
@@ -281,7 +319,7 @@ void CVelmo2Dlg::openSettings()
             return;
         // The synagogue's name or its pattern may have changed; another
         // language reopens everything in it.
-        setTitleStatic();
+        showSynagogueTitle();
         if (restartRequested_)
             EndDialog(IDOK);
     });
@@ -412,14 +450,36 @@ void ShowAsLink(QLabel* label, const QString& url)
 {
     label->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), label->text().toHtmlEscaped()));
     label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // A link in a label draws no focus of its own: it is opened by the mouse
+    // and stays out of the Tab order.
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label->setFocusPolicy(Qt::NoFocus);
     label->setOpenExternalLinks(true);
+}
+
+namespace {
+
+// A transparent square picture drawn sharp at the screen's pixel ratio.
+QPixmap blankPicture(int size)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+} // namespace
+
+void NamePictureButton(QAbstractButton* button, const QString& name)
+{
+    button->setToolTip(name);
+    button->setAccessibleName(name);
 }
 
 QPixmap HelpPicture(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = blankPicture(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(20, 60, 140), 1.5));
@@ -436,8 +496,7 @@ QPixmap HelpPicture(int size)
 
 QPixmap PadlockPicture(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = blankPicture(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size;
@@ -453,4 +512,39 @@ QPixmap PadlockPicture(int size)
     p.drawEllipse(QPointF(w * 0.5, w * 0.64), w * 0.06, w * 0.06);
     p.drawRect(QRectF(w * 0.48, w * 0.66, w * 0.04, w * 0.14));
     return pixmap;
+}
+
+QImage GearPicture(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(size / 2.0, size / 2.0);
+    const double outer = size * 0.47;
+    const double inner = size * 0.36;
+    QPainterPath wheel;
+    constexpr int teeth = 8;
+    for (int k = 0; k < teeth * 2; ++k) {
+        // each tooth a flat top between two flanks
+        const double a0 = (k - 0.25) * M_PI / teeth;
+        const double a1 = (k + 0.25) * M_PI / teeth;
+        const double r = k % 2 == 0 ? outer : inner;
+        const QPointF from = c + QPointF(r * std::cos(a0), r * std::sin(a0));
+        const QPointF to = c + QPointF(r * std::cos(a1), r * std::sin(a1));
+        if (k == 0)
+            wheel.moveTo(from);
+        else
+            wheel.lineTo(from);
+        wheel.lineTo(to);
+    }
+    wheel.closeSubpath();
+    wheel.addEllipse(c, size * 0.14, size * 0.14);
+    QLinearGradient steel(0, 0, 0, size);
+    steel.setColorAt(0, QColor(0xa9, 0xb4, 0xc2));
+    steel.setColorAt(1, QColor(0x5a, 0x66, 0x78));
+    p.setPen(QPen(QColor(0x3c, 0x46, 0x55), 1));
+    p.setBrush(steel);
+    p.drawPath(wheel);
+    return image;
 }

@@ -19,6 +19,7 @@
 namespace Ui {
 class CVelmo2Dlg;
 }
+class QAbstractButton;
 class QLabel;
 class CBalloonHelp;
 
@@ -108,7 +109,8 @@ private:
     void openPasswordSettings();
     void openBackups();
     void automaticBackup();
-    void setTitleStatic();
+    void showSynagogueTitle();
+    void disableWindowsNotBuilt();
     void installSystemMenu();
     void showPendingBalloons();
 
@@ -128,3 +130,8 @@ void ShowAsLink(QLabel* label, const QString& url);
 // The help and padlock pictures of the main window's small buttons.
 QPixmap HelpPicture(int size);
 QPixmap PadlockPicture(int size);
+// The settings button's gear.
+QImage GearPicture(int size);
+// Gives a button that shows only a picture its name, as a tooltip and for
+// screen readers.
+void NamePictureButton(QAbstractButton* button, const QString& name);

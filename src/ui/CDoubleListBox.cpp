@@ -196,7 +196,31 @@ void CDoubleListBox::paintEvent(QPaintEvent*)
             textArea.adjusted(0, firstHeight + (rightToLeft_ ? 1 : 0), 0, 0), align | Qt::TextSingleLine, second_[i]);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawLine(area.left(), y + h + 1, area.right(), y + h + 1);
+        if (hasFocus() && i == std::max(selected_, top_)) {
+            // the keyboard's place: the selected item, or the first shown
+            QPen dots(palette().color(selected ? QPalette::HighlightedText : QPalette::Highlight));
+            dots.setStyle(Qt::DotLine);
+            painter.setPen(dots);
+            painter.drawRect(QRect(area.left() + 1, y + 1, area.width() - 3, h - 2));
+        }
     }
+    if (hasFocus()) {
+        painter.setClipping(false);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void CDoubleListBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CDoubleListBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CDoubleListBox::resizeEvent(QResizeEvent*)

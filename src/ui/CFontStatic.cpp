@@ -17,6 +17,7 @@ void CFontStatic::SetFontStyle(const QString& face, int height, COLORREF color, 
     underline_ = underline_ || (styleBits & Underline);
     strikeOut_ = strikeOut_ || (styleBits & StrikeOut);
     antialiased_ = antialiased_ || (styleBits & Antialiased);
+    updateGeometry(); // the text needs the room of the new font
     update();
 }
 
@@ -27,6 +28,19 @@ QFont CFontStatic::paintFont() const
     QFont font = measure.CreateFont(height_, bold_ ? FW_HEAVY : FW_NORMAL, italic_, underline_, strikeOut_, face_);
     font.setStyleStrategy(antialiased_ ? QFont::PreferAntialias : QFont::PreferDefault);
     return font;
+}
+
+QSize CFontStatic::sizeHint() const
+{
+    return QFontMetrics(paintFont()).size(Qt::TextExpandTabs, text()) + QSize(8, 2);
+}
+
+QSize CFontStatic::minimumSizeHint() const { return sizeHint(); }
+
+int CFontStatic::heightForWidth(int width) const
+{
+    const QRect r = QFontMetrics(paintFont()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text());
+    return r.height() + 2;
 }
 
 void CFontStatic::paintEvent(QPaintEvent*)

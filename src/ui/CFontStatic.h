@@ -28,6 +28,11 @@ public:
     bool isItalic() const { return italic_; }
     QFont paintFont() const;
 
+    // Sized from the painted font, so that layouts give the text its room.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "ui/CInputBoxDlg.h"
 
+#include "app/ProductTitle.h"
 #include "ui/DialogText.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/CDC.h"
@@ -17,12 +18,17 @@ CInputBoxDlg::~CInputBoxDlg() = default;
 
 int CInputBoxDlg::Show(const QString& prompt, const QString& caption, const QString& initialValue)
 {
+    SetPrompt(prompt, caption, initialValue);
+    return DoModal();
+}
+
+void CInputBoxDlg::SetPrompt(const QString& prompt, const QString& caption, const QString& initialValue)
+{
     prompt_ = prompt;
     caption_ = caption;
     value = initialValue;
     if (!caption.isEmpty())
         skinChoice_ = 1;
-    return DoModal();
 }
 
 bool CInputBoxDlg::OnInitDialog()
@@ -30,10 +36,17 @@ bool CInputBoxDlg::OnInitDialog()
     SetSkin(skinChoice_);
     for (int id : {IDOK, IDCANCEL})
         static_cast<CButtonST*>(item(id))->SetFaceColor(backgroundColor());
-    SetWindowText(caption_);
+    if (caption_.isEmpty()) {
+        // The band shows the skin's own artwork; the task bar still names the program.
+        SetCaption(QString(), true);
+        SetWindowText(GetProductName());
+    } else {
+        SetWindowText(caption_);
+    }
     SetDlgItemText(4001, value);
 
-    const DialogTextSize text = measureDialogText(item(4000), prompt_, DT_NOPREFIX | DT_CENTER);
+    const QString lines = wrapDialogText(item(4000), prompt_);
+    const DialogTextSize text = measureDialogText(item(4000), lines, DT_NOPREFIX | DT_CENTER);
     const QMargins frame = frameWidths();
     const QSize ok = item(IDOK)->size();
     const QSize cancel = item(IDCANCEL)->size();
@@ -54,7 +67,7 @@ bool CInputBoxDlg::OnInitDialog()
         IDOK, QRect(right / 2 - cancel.width() - 2, client.height() - cancel.height() - 5, ok.width(), ok.height()));
     ShowDlgItem(IDOK, true);
     ShowDlgItem(IDCANCEL, true);
-    SetDlgItemText(4000, prompt_);
+    SetDlgItemText(4000, lines);
 
     auto* edit = static_cast<QLineEdit*>(item(4001));
     if (isRightToLeft())

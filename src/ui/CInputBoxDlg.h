@@ -19,6 +19,8 @@ public:
     // Returns IDOK or IDCANCEL. After IDOK value holds the edited text; after
     // IDCANCEL it still holds the initial value.
     int Show(const QString& prompt, const QString& caption, const QString& initialValue);
+    // What Show asks, for a box run without a modal loop.
+    void SetPrompt(const QString& prompt, const QString& caption, const QString& initialValue);
 
     QString value; // the initial value on the way in, the answer on the way out
     bool password = false; // shows every typed character as a bullet

@@ -1,5 +1,6 @@
 #include "ui/CMessageBoxDlg.h"
 
+#include "app/ProductTitle.h"
 #include "ui/DialogText.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/CDC.h"
@@ -17,12 +18,17 @@ CMessageBoxDlg::~CMessageBoxDlg() = default;
 
 int CMessageBoxDlg::Show(const QString& text, const QString& caption, int style)
 {
+    SetMessage(text, caption, style);
+    return DoModal();
+}
+
+void CMessageBoxDlg::SetMessage(const QString& text, const QString& caption, int style)
+{
     text_ = text;
     caption_ = caption;
     style_ = style;
     if (!caption.isEmpty())
         skinChoice_ = 1;
-    return DoModal();
 }
 
 bool CMessageBoxDlg::OnInitDialog()
@@ -48,9 +54,16 @@ bool CMessageBoxDlg::OnInitDialog()
         button->SetFaceColor(backgroundColor());
         button->setVisible(false);
     }
-    SetWindowText(caption_);
+    if (caption_.isEmpty()) {
+        // The band shows the skin's own artwork; the task bar still names the program.
+        SetCaption(QString(), true);
+        SetWindowText(GetProductName());
+    } else {
+        SetWindowText(caption_);
+    }
 
-    const DialogTextSize text = measureDialogText(item(4000), text_, DT_NOPREFIX);
+    const QString lines = wrapDialogText(item(4000), text_);
+    const DialogTextSize text = measureDialogText(item(4000), lines, DT_NOPREFIX);
     const QMargins frame = frameWidths();
     const int n = int(ids.size());
     const QSize button = n > 0 ? item(ids.first())->size() : QSize(0, 0);
@@ -69,9 +82,12 @@ bool CMessageBoxDlg::OnInitDialog()
         MoveDlgItem(ids[k], QRect(x0 + k * (button.width() + 2), y, button.width(), button.height()));
         ShowDlgItem(ids[k], true);
     }
-    SetDlgItemText(4000, text_);
-    if (n > 0)
-        item(ids.first())->setFocus();
+    SetDlgItemText(4000, lines);
+    if (n > 0) {
+        const int focused = defaultNo && ids.contains(IDNO) ? IDNO : ids.first();
+        static_cast<CButtonST*>(item(focused))->setDefault(true);
+        item(focused)->setFocus();
+    }
     return false;
 }
 

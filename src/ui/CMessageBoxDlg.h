@@ -23,6 +23,12 @@ public:
     // A caption gives the dialogs' skin (1) and a title; without one the box
     // wears the main window's skin (0).
     int Show(const QString& text, const QString& caption, int style);
+    // What Show shows, for a box run without a modal loop.
+    void SetMessage(const QString& text, const QString& caption, int style);
+
+    // A question about something that cannot be undone (a deletion, a
+    // restore): No has the focus, so Enter answers No. Set before Show.
+    bool defaultNo = false;
 
     int skinChoice() const { return skinChoice_; }
     int style() const { return style_; }

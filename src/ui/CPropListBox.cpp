@@ -46,9 +46,23 @@ public:
         QRect textRect(10, 0, item.width() - 20, item.height());
         dc.DrawText(index.data().toString(), textRect, format);
         painter->drawImage(item.topLeft(), *buffer_.image());
+        if (list_->hasFocus() && (option.state & QStyle::State_HasFocus))
+            drawFocus(painter, item);
     }
 
 private:
+    // The keyboard's place: a dotted frame inside the item.
+    static void drawFocus(QPainter* painter, const QRect& item)
+    {
+        painter->save();
+        QPen dots(QColor(0x3d, 0x6c, 0xb0));
+        dots.setStyle(Qt::DotLine);
+        painter->setPen(dots);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(item.adjusted(5, 4, -6, -5));
+        painter->restore();
+    }
+
     static void drawTile(CDC& dc, const QRect& item, const CPropListBox::ColorSet& set)
     {
         QRect inner = item.adjusted(3, 2, -3, -2).adjusted(0, 0, 1, 1);

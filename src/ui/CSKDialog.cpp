@@ -3,10 +3,15 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QIcon>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QWindow>
 
 CSKDialog::CSKDialog(TemplatePair templates, QWidget* parent)
@@ -14,7 +19,11 @@ CSKDialog::CSKDialog(TemplatePair templates, QWidget* parent)
 {
 }
 
-CSKDialog::CSKDialog(int templateId, bool rightToLeft, QWidget* parent) : Dialog(templateId, rightToLeft, parent) { }
+CSKDialog::CSKDialog(int templateId, bool rightToLeft, QWidget* parent) : Dialog(templateId, rightToLeft, parent)
+{
+    // Every window carries the program's icon, for the task bar and Alt+Tab.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/velmora2.png")));
+}
 
 CSKDialog::~CSKDialog() = default;
 
@@ -46,8 +55,9 @@ void CSKDialog::SetSkin(int n)
     mirrored_ = isRightToLeft();
     const SkinFrame f = SkinFrame::fromSkin(*s, mirrored_);
 
-    // The body keeps the size its form gave it; the frame grows around it.
-    const QSize client = body()->size();
+    // The body keeps the size its form gave it, or, laid out, the size its
+    // contents need in the font in use; the frame grows around it.
+    const QSize client = body()->layout() ? body()->sizeHint().expandedTo(body()->minimumSizeHint()) : body()->size();
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::FramelessWindowHint, true);
     layout()->setContentsMargins(mirrored_ ? f.right : f.left, f.top, mirrored_ ? f.left : f.right, f.bottom);
@@ -60,6 +70,9 @@ void CSKDialog::SetSkin(int n)
         setPalette(pal);
         setAutoFillBackground(true);
     }
+    // A form's own title names the window where its code sets none.
+    if (windowTitle().isEmpty())
+        setWindowTitle(body()->windowTitle());
     caption_ = windowTitle();
     setMouseTracking(true);
     rebuildOutline();
@@ -166,6 +179,64 @@ void CSKDialog::rebuildOutline()
         setMask(outline());
 }
 
+namespace {
+
+// The radio buttons that check each other out: those of one parent.
+QList<QRadioButton*> radioGroupOf(QRadioButton* radio)
+{
+    QList<QRadioButton*> group;
+    for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (other->autoExclusive())
+            group << other;
+    }
+    return group;
+}
+
+// The checked button is the group's one Tab stop; with none checked each is.
+void fixTabStops(QRadioButton* anyOfGroup)
+{
+    const QList<QRadioButton*> group = radioGroupOf(anyOfGroup);
+    const bool anyChecked = std::any_of(group.begin(), group.end(), [](QRadioButton* r) { return r->isChecked(); });
+    for (QRadioButton* radio : group)
+        radio->setFocusPolicy(!anyChecked || radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace
+
+void CSKDialog::keepRadioTabStops()
+{
+    for (QRadioButton* radio : findChildren<QRadioButton*>()) {
+        if (!radio->autoExclusive() || radio->property("tabStopKept").toBool())
+            continue;
+        radio->setProperty("tabStopKept", true);
+        connect(radio, &QRadioButton::toggled, radio, [radio] { fixTabStops(radio); });
+        fixTabStops(radio);
+    }
+}
+
+// An edit aligns its text by the text's own direction, so a number stood at
+// the left of a Hebrew form while the Hebrew beside it stood at the right;
+// the form's edits take the form's direction instead, as the Hebrew
+// templates have it.
+void CSKDialog::alignEditsWithForm()
+{
+    if (!isRightToLeft())
+        return;
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        const bool partOfAnother = qobject_cast<QAbstractSpinBox*>(edit->parentWidget())
+            || qobject_cast<QComboBox*>(edit->parentWidget());
+        if (!partOfAnother && edit->alignment() == (Qt::AlignLeft | Qt::AlignVCenter))
+            edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
+}
+
+void CSKDialog::showEvent(QShowEvent* event)
+{
+    Dialog::showEvent(event);
+    keepRadioTabStops();
+    alignEditsWithForm();
+}
+
 void CSKDialog::resizeEvent(QResizeEvent* event)
 {
     Dialog::resizeEvent(event);
@@ -268,25 +339,55 @@ void CSKDialog::paintFrame(QPainter& painter)
     painter.restore();
 }
 
+void CSKDialog::SetCaptionElision(Qt::TextElideMode mode)
+{
+    captionElision_ = mode;
+    update();
+}
+
+// The band between the top-left artwork and the caption buttons: the text
+// never runs under a button.
+QRect CSKDialog::captionRect() const
+{
+    const SkinRecord& s = *skin();
+    const MemoryBitmap& tl = s.part(mirrored_ ? SkinTopLeftRtl : SkinTopLeft);
+    const MemoryBitmap& tr = s.part(mirrored_ ? SkinTopRightRtl : SkinTopRight);
+    const SkinFrame f = frame();
+    int right = width() - tr.width() + 2 - 1;
+    for (const QRect& button : {f.closeRect(), f.maximiseRect(), f.minimiseRect()}) {
+        if (!button.isEmpty())
+            right = std::min(right, button.left() - 4);
+    }
+    return QRect(QPoint(tl.width() + 2, 0), QPoint(right, s.part(SkinTop).height() - 1));
+}
+
+static QFont captionFont()
+{
+    QFont font = QApplication::font();
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QString CSKDialog::paintedCaption() const
+{
+    if (!skin() || noCaptionText_)
+        return QString();
+    return QFontMetrics(captionFont()).elidedText(caption_, captionElision_, captionRect().width());
+}
+
 void CSKDialog::paintCaptionText(QPainter& painter)
 {
     if (noCaptionText_ || caption_.isEmpty())
         return;
     const SkinRecord& s = *skin();
-    const MemoryBitmap& tl = s.part(mirrored_ ? SkinTopLeftRtl : SkinTopLeft);
-    const MemoryBitmap& tr = s.part(mirrored_ ? SkinTopRightRtl : SkinTopRight);
-    const QRect logicalRect(
-        QPoint(tl.width() + 2, 0), QPoint(width() - tr.width() + 2 - 1, s.part(SkinTop).height() - 1));
     CDC dc(&painter);
-    QFont font = QApplication::font();
-    font.setWeight(QFont::Bold);
-    dc.SelectFont(font);
+    dc.SelectFont(captionFont());
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(active_ ? s.activeCaptionColor : s.inactiveCaptionColor);
-    UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
+    UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     format |= mirrored_ ? (DT_RIGHT | DT_RTLREADING) : DT_LEFT;
-    QRect r = physical(logicalRect);
-    dc.DrawText(caption_, r, format);
+    QRect r = physical(captionRect());
+    dc.DrawText(paintedCaption(), r, format);
 }
 
 void CSKDialog::paintButtons(CDC& dc)

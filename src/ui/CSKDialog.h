@@ -38,6 +38,10 @@ public:
     // window text alone; keep also stops the caption following the window text.
     void SetCaption(const QString& text, bool keep);
     QString captionText() const { return caption_; }
+    // Where a caption too long for the band loses its characters (the end by default).
+    void SetCaptionElision(Qt::TextElideMode mode);
+    // The caption as the band paints it, shortened to the room before the caption buttons.
+    QString paintedCaption() const;
     bool captionTextHidden() const { return noCaptionText_; }
 
     // The dialog's background: the skin's colour when it has one, else the button face.
@@ -57,6 +61,7 @@ public:
     QRegion outline() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -71,8 +76,12 @@ private:
     QRect physical(const QRect& logicalRect) const;
     void paintFrame(QPainter& painter);
     void paintCaptionText(QPainter& painter);
+    QRect captionRect() const; // logical
     void paintButtons(CDC& dc);
     void rebuildOutline();
+    // Tab reaches a group of radio buttons at its checked button only.
+    void keepRadioTabStops();
+    void alignEditsWithForm();
     void toggleMaximised();
     void updateCursor(int code);
     void startDrag(int code, QPoint globalPos);
@@ -86,6 +95,7 @@ private:
     bool mirrored_ = false;
     bool keepCaption_ = false;
     bool noCaptionText_ = false;
+    Qt::TextElideMode captionElision_ = Qt::ElideRight;
     int hover_ = HTCAPTION;
     bool pressed_ = false;
     // a move or resize done by hand where the platform cannot do it

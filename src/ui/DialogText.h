@@ -12,3 +12,8 @@ struct DialogTextSize {
 };
 
 DialogTextSize measureDialogText(QWidget* control, const QString& text, unsigned int extraFormat);
+
+// Breaks each line of the text that is wider than a comfortable reading
+// width in the control's font (about sixty characters) between words, so a
+// long message reads as a paragraph rather than one line across the screen.
+QString wrapDialogText(QWidget* control, const QString& text);

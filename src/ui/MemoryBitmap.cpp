@@ -3,14 +3,21 @@
 #include "platform/CDC.h"
 #include "platform/Picture.h"
 
+#include <QPainter>
+
 bool MemoryBitmap::LoadResource(int id)
 {
     Release();
     if (id == 0)
         return false;
     for (const char* folder : {":/skin/", ":/bitmaps/"}) {
-        if (LoadFile(QLatin1String(folder) + QString::number(id) + QLatin1String(".png")))
+        const QString name = QLatin1String(folder) + QString::number(id);
+        if (LoadFile(name + QLatin1String(".png"))) {
+            const QImage twice(name + QLatin1String("@2x.png"));
+            if (twice.size() == image_.size() * 2)
+                image2x_ = twice.convertToFormat(QImage::Format_RGB32);
             return true;
+        }
     }
     return false;
 }
@@ -34,7 +41,9 @@ bool MemoryBitmap::Attach(const QImage& image)
 void MemoryBitmap::Release()
 {
     image_ = QImage();
+    image2x_ = QImage();
     keyedCache_ = QImage();
+    keyed2xCache_ = QImage();
     transparent = false;
     transparentColor = 0xFFFFFF;
 }
@@ -49,10 +58,25 @@ QImage MemoryBitmap::keyed(COLORREF keyColor) const
     return out;
 }
 
+const QImage* MemoryBitmap::doubleDensityFor(const CDC& dc) const
+{
+    QPainter* painter = dc.painter();
+    if (image2x_.isNull() || !painter || !painter->device() || painter->device()->devicePixelRatioF() < 1.5)
+        return nullptr;
+    return &image2x_;
+}
+
 void MemoryBitmap::DrawKeyed(CDC& dc, int x, int y, COLORREF key) const
 {
-    if (!image_.isNull())
-        dc.DrawImage(x, y, keyed(key));
+    if (image_.isNull())
+        return;
+    if (doubleDensityFor(dc)) {
+        if (keyed2xCache_.isNull())
+            keyed2xCache_ = keyOutColor(image2x_, key);
+        dc.painter()->drawImage(QRect(x, y, width(), height()), keyed2xCache_);
+        return;
+    }
+    dc.DrawImage(x, y, keyed(key));
 }
 
 void MemoryBitmap::Draw(CDC& dc, int x, int y, int w, int h) const
@@ -61,6 +85,10 @@ void MemoryBitmap::Draw(CDC& dc, int x, int y, int w, int h) const
         return;
     const int width = w ? w : image_.width();
     const int height = h ? h : image_.height();
+    if (const QImage* sharp = doubleDensityFor(dc); sharp && !transparent) {
+        dc.painter()->drawImage(QRect(x, y, width, height), *sharp);
+        return;
+    }
     const QImage source = transparent ? keyed(transparentColor) : image_;
     if (width == image_.width() && height == image_.height())
         dc.DrawImage(x, y, source);

@@ -9,8 +9,10 @@
 
 class MemoryBitmap {
 public:
-    // Loads the bitmap of a resource id (":/skin/<id>.png", then ":/bitmaps/<id>.png").
-    // False, and the part left empty, when id is 0 or nothing loads.
+    // Loads the bitmap of a resource id (":/skin/<id>.png", then ":/bitmaps/<id>.png"),
+    // with its twice as large "<id>@2x.png" when there is one, which screens of
+    // double pixel density are drawn from. False, and the part left empty,
+    // when id is 0 or nothing loads.
     bool LoadResource(int id);
     bool LoadFile(const QString& path);
     // Takes an existing image; a null image leaves the part empty.
@@ -22,6 +24,7 @@ public:
     int height() const { return image_.height(); }
     int bitsPerPixel() const { return image_.isNull() ? 0 : image_.depth(); }
     const QImage& image() const { return image_; }
+    bool hasDoubleDensity() const { return !image2x_.isNull(); }
 
     bool transparent = false; // draw without the transparent colour
     COLORREF transparentColor = 0xFFFFFF;
@@ -36,8 +39,12 @@ public:
 
 private:
     QImage keyed(COLORREF key) const;
+    // The sharper image to draw on the painter's device, or null for image_.
+    const QImage* doubleDensityFor(const CDC& dc) const;
 
     QImage image_;
+    QImage image2x_;
+    mutable QImage keyed2xCache_;
     mutable QImage keyedCache_;
     mutable COLORREF keyedFor_ = 0;
 };

@@ -45,7 +45,7 @@ TEST_F(DialogTranslationsTest, HebrewCaptionsComeFromTheTranslationFile)
     useHebrew();
     const Captions hebrew = captionsShown();
     EXPECT_EQ(hebrew.main, QStringLiteral("תור עליות\nוכיבודים")); // line breaks kept
-    EXPECT_EQ(hebrew.about, QStringLiteral("הצג מסך זה בעת הפעלת התוכנה"));
+    EXPECT_EQ(hebrew.about, QStringLiteral("הצגת מסך זה בהפעלת התוכנה"));
     EXPECT_EQ(hebrew.backups, QStringLiteral("סגירה"));
     EXPECT_EQ(hebrew.password, QStringLiteral("אישור"));
 }
@@ -72,16 +72,16 @@ struct SettingsCaption {
 };
 
 const SettingsCaption settingsCaptions[] = {
-    {false, "c1", QStringLiteral("שמור וצא"), QStringLiteral("Save && Exit")},
-    {false, "w18", QStringLiteral("אזכרות של אדר בשנה מעוברת"), QStringLiteral("Memorials of Adar in a leap year")},
-    {false, "c1322", QStringLiteral("אפס את גדלי כל החלונות והעמודות"),
+    {false, "saveButton", QStringLiteral("שמירה ויציאה"), QStringLiteral("Save && Exit")},
+    {false, "adarGroup", QStringLiteral("אזכרות של אדר בשנה מעוברת"), QStringLiteral("Memorials of Adar in a leap year")},
+    {false, "resetSizesButton", QStringLiteral("איפוס גדלי כל החלונות והעמודות"),
         QStringLiteral("Reset all windows'/columns' sizes")},
-    {false, "w104", QStringLiteral(" תחזוקת מסד הנתונים "), QStringLiteral(" Database Maintenance ")},
-    {false, "c1081", QStringLiteral("שעון קיץ - 3 שעות"), QStringLiteral("Daylight saving clock - 3 hour")},
-    {false, "w46", QStringLiteral("שרת SMTP:"), QStringLiteral("SMTP server:")},
-    {false, "c1588", QStringLiteral("שולי העמוד (מ\"מ)"), QStringLiteral("Page margins (mm)")},
-    {false, "w57", QStringLiteral("שמאל:"), QStringLiteral("Left:")},
-    {true, "c1286", QStringLiteral("הדפס סמל במכתבים"), QStringLiteral("Print logo in letters")},
+    {false, "maintenanceGroup", QStringLiteral(" תחזוקת מסד הנתונים "), QStringLiteral(" Database Maintenance ")},
+    {false, "daylight3Radio", QStringLiteral("שעון קיץ - 3 שעות"), QStringLiteral("Daylight saving clock - 3 hour")},
+    {false, "serverLabel", QStringLiteral("שרת SMTP:"), QStringLiteral("SMTP server:")},
+    {false, "marginsGroup", QStringLiteral("שולי העמוד (מ\"מ)"), QStringLiteral("Page margins (mm)")},
+    {false, "leftMarginLabel", QStringLiteral("שמאל:"), QStringLiteral("Left:")},
+    {true, "logoLettersCheck", QStringLiteral("הדפסת סמל במכתבים"), QStringLiteral("Print logo in letters")},
 };
 
 QString captionOf(const QWidget* form, const char* control)

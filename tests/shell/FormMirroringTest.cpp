@@ -3,7 +3,7 @@
 // right edge as it stands from the left one in English.
 #include "AppFixture.h"
 
-#include "shell/CAboutDlg.h"
+#include "shell/CVelmo2Dlg.h"
 
 #include <QHash>
 
@@ -26,14 +26,14 @@ protected:
     }
 };
 
-TEST_F(FormMirroringTest, TheAboutBoxMirrorsInHebrew)
+TEST_F(FormMirroringTest, TheMainWindowMirrorsInHebrew)
 {
     int englishWidth = 0;
-    CAboutDlg english;
+    CVelmo2Dlg english;
     const QHash<int, QRect> left = placesOf(english, &englishWidth);
     useHebrew();
     int hebrewWidth = 0;
-    CAboutDlg hebrew;
+    CVelmo2Dlg hebrew;
     const QHash<int, QRect> right = placesOf(hebrew, &hebrewWidth);
 
     ASSERT_EQ(englishWidth, hebrewWidth);

@@ -81,10 +81,9 @@ TEST_F(BoxTest, ShortMessageBoxIsAsWideAsItsButtons)
     }
 }
 
-TEST_F(BoxTest, MessageBoxGrowsWithItsTextWithoutWrapping)
+TEST_F(BoxTest, MessageBoxGrowsWithItsTextUpToAReadingWidth)
 {
-    const QString longLine
-        = QStringLiteral("This line is long enough to be wider than the three buttons of the box together");
+    const QString longLine = QStringLiteral("This line is wider than the three buttons of the box");
     Dialog::answerNextModal(IDOK);
     Dialog::answerNextModal(IDOK);
     CMessageBoxDlg one;
@@ -199,6 +198,41 @@ TEST_F(BoxTest, InputBoxIsSizedByThePromptButNeverCutsItsButtons)
     EXPECT_EQ(frame.left() + wide.item(4000)->width() + frame.right() + 10, wide.width());
     EXPECT_EQ(QRect(5, wide.item(4000)->height() + 10, wide.GetClientRect().width() - 10, wide.item(4001)->height()),
         wide.GetDlgItemRect(4001));
+}
+
+TEST_F(BoxTest, ALongMessageWrapsBetweenWordsAtAReadingWidth)
+{
+    QString paragraph;
+    for (int i = 0; i < 12; ++i)
+        paragraph += QStringLiteral("Restoring replaces the data in use. ");
+    Dialog::answerNextModal(IDOK);
+    CMessageBoxDlg box;
+    box.Show(paragraph.trimmed(), QString(), CMessageBoxDlg::Ok);
+    auto* label = static_cast<QLabel*>(box.item(4000));
+    const QFontMetrics fm(label->font());
+    EXPECT_LE(box.width(), fm.averageCharWidth() * 60 + 60);
+    EXPECT_GT(label->text().count(u'\n'), 2);
+    EXPECT_EQ(label->text().split(u'\n').join(u' '), paragraph.trimmed()); // nothing lost, broken between words
+    EXPECT_EQ(Dialog::lastShownText(), paragraph.trimmed());
+}
+
+TEST_F(BoxTest, ADestructiveQuestionAnswersNoOnEnter)
+{
+    for (const bool defaultNo : {false, true}) {
+        CMessageBoxDlg box;
+        box.defaultNo = defaultNo;
+        whenShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        EXPECT_EQ(defaultNo ? IDNO : IDYES, box.Show(QStringLiteral("Delete the backup?"), QString(), CMessageBoxDlg::YesNo));
+    }
+}
+
+TEST_F(BoxTest, ABoxWithoutCaptionStillNamesTheProgramToTheTaskBar)
+{
+    Dialog::answerNextModal(IDOK);
+    CMessageBoxDlg box;
+    box.Show(QStringLiteral("Saved."), QString(), CMessageBoxDlg::Ok);
+    EXPECT_FALSE(box.windowTitle().isEmpty());
+    EXPECT_TRUE(box.captionTextHidden());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Paints the frame artwork of the two dialog skins into resources/skin/, one
-// PNG per bitmap id. Run through scripts/skin-art; the PNGs are committed, so
-// this only runs when the artwork changes.
+// PNG per bitmap id and a twice as large "@2x" one for screens of double
+// pixel density, and the pictures of the picture buttons into
+// resources/bitmaps/. Run through scripts/skin-art; the PNGs are committed,
+// so this only runs when the artwork changes.
 //
 // Magenta (255, 0, 255) marks the corner pixels that fall outside the window.
 #include <QDir>
@@ -27,10 +29,21 @@ const int kBottom = 12;
 const int kRadius = 7;
 
 QString g_out;
+int g_scale = 1; // device pixels per pixel of the artwork
+
+// An image of the artwork's size in device pixels, and a painter that draws
+// on it in the artwork's own pixels.
+QImage canvas(int width, int height) { return QImage(width * g_scale, height * g_scale, QImage::Format_RGB32); }
+
+void begin(QPainter& p, QImage& image)
+{
+    p.begin(&image);
+    p.scale(g_scale, g_scale);
+}
 
 void save(const QImage& image, int id)
 {
-    const QString path = g_out + QStringLiteral("/%1.png").arg(id);
+    const QString path = g_out + QStringLiteral("/%1%2.png").arg(id).arg(g_scale > 1 ? QStringLiteral("@2x") : QString());
     if (!image.convertToFormat(QImage::Format_RGB888).save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
@@ -79,6 +92,7 @@ void paintBottom(QPainter& p, int width)
 // the outline follows the arc without any pink fringe.
 void cutCorner(QImage& image, QPoint corner, int radius)
 {
+    radius *= g_scale;
     const int w = image.width();
     const int h = image.height();
     const bool right = corner.x() > 0;
@@ -95,7 +109,7 @@ void cutCorner(QImage& image, QPoint corner, int radius)
             const double d = std::sqrt(dx * dx + dy * dy);
             if (d > radius)
                 image.setPixelColor(x, y, kKey);
-            else if (d > radius - 1.2)
+            else if (d > radius - 1.2 * g_scale)
                 image.setPixelColor(x, y, kOuter);
         }
     }
@@ -139,8 +153,9 @@ void paintEmblem(QPainter& p, const QRectF& box)
 // mirrored, while the emblem and the name still read the right way round.
 QImage topLeft(int width, bool mainWindow, bool mirroredSet)
 {
-    QImage image(width, kCaption, QImage::Format_RGB32);
-    QPainter p(&image);
+    QImage image = canvas(width, kCaption);
+    QPainter p;
+    begin(p, image);
     paintCaption(p, width);
     const int outline = mirroredSet ? width - 1 : 0;
     const int highlight = mirroredSet ? width - 2 : 1;
@@ -176,8 +191,9 @@ QImage topLeft(int width, bool mainWindow, bool mirroredSet)
 
 QImage topRight()
 {
-    QImage image(17, kCaption, QImage::Format_RGB32);
-    QPainter p(&image);
+    QImage image = canvas(17, kCaption);
+    QPainter p;
+    begin(p, image);
     paintCaption(p, 17);
     p.fillRect(QRect(16, 0, 1, kCaption), kOuter);
     p.end();
@@ -187,8 +203,9 @@ QImage topRight()
 
 QImage bottomCorner(bool left)
 {
-    QImage image(kEdge, kBottom, QImage::Format_RGB32);
-    QPainter p(&image);
+    QImage image = canvas(kEdge, kBottom);
+    QPainter p;
+    begin(p, image);
     paintBottom(p, kEdge);
     // the edge's outline runs down to the corner
     p.fillRect(QRect(left ? 0 : kEdge - 1, 0, 1, kBottom), kOuter);
@@ -202,8 +219,9 @@ enum class Glyph { Minimise, Maximise, Close };
 
 QImage captionButton(Glyph glyph, bool hot)
 {
-    QImage image(16, 16, QImage::Format_RGB32);
-    QPainter p(&image);
+    QImage image = canvas(16, 16);
+    QPainter p;
+    begin(p, image);
     // the caption band's own rows 10..25 behind the button
     p.translate(0, -10);
     p.fillRect(QRect(0, 10, 16, 16), captionGradient());
@@ -244,20 +262,77 @@ QImage captionButton(Glyph glyph, bool hot)
 
 QImage strip(int w, int h, void (*paint)(QPainter&, int), int length)
 {
-    QImage image(w, h, QImage::Format_RGB32);
-    QPainter p(&image);
+    QImage image = canvas(w, h);
+    QPainter p;
+    begin(p, image);
     paint(p, length);
     return image;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// A picture of a picture button: drawn on the key colour, which the button
+// leaves out.
+QImage buttonPicture(int size, void (*paint)(QPainter&, double))
 {
-    QGuiApplication app(argc, argv);
-    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources/skin");
-    QDir().mkpath(g_out);
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(kKey);
+    QPainter p(&image);
+    paint(p, size);
+    return image;
+}
 
+// Load a logo: a framed landscape picture with an arrow coming in.
+void paintLoadPicture(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(0x3c, 0x4a, 0x5e), 1));
+    p.setBrush(QColor(0xe6, 0xf0, 0xfa));
+    p.drawRect(QRectF(2, s * 0.25, s * 0.72, s * 0.62));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4f, 0x9a, 0x4a));
+    p.drawPolygon(QPolygonF {QPointF(3, s * 0.86), QPointF(s * 0.3, s * 0.5), QPointF(s * 0.5, s * 0.7),
+        QPointF(s * 0.6, s * 0.6), QPointF(s * 0.73, s * 0.86)});
+    p.setBrush(QColor(0xf2, 0xc9, 0x4c));
+    p.drawRect(QRectF(s * 0.52, s * 0.32, s * 0.12, s * 0.12));
+    p.setBrush(QColor(0x2f, 0x6f, 0xc0));
+    p.drawPolygon(QPolygonF {QPointF(s * 0.62, s * 0.02), QPointF(s * 0.98, s * 0.02), QPointF(s * 0.98, s * 0.36),
+        QPointF(s * 0.86, s * 0.24), QPointF(s * 0.7, s * 0.4), QPointF(s * 0.6, s * 0.3),
+        QPointF(s * 0.76, s * 0.14)});
+}
+
+// Clear the logo: a red cross.
+void paintClearPicture(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(0xc8, 0x2a, 0x22), s * 0.16, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(QPointF(s * 0.22, s * 0.22), QPointF(s * 0.78, s * 0.78));
+    p.drawLine(QPointF(s * 0.78, s * 0.22), QPointF(s * 0.22, s * 0.78));
+}
+
+// A folder, for choosing the backups folder.
+void paintFolderPicture(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(0x8a, 0x64, 0x14), 1));
+    p.setBrush(QColor(0xf2, 0xc9, 0x4c));
+    p.drawPolygon(QPolygonF {QPointF(1.5, s * 0.2), QPointF(s * 0.4, s * 0.2), QPointF(s * 0.5, s * 0.32),
+        QPointF(s - 1.5, s * 0.32), QPointF(s - 1.5, s * 0.85), QPointF(1.5, s * 0.85)});
+}
+
+void paintButtonPictures()
+{
+    save(buttonPicture(24, paintLoadPicture), 103);
+    save(buttonPicture(24, paintClearPicture), 155);
+    save(buttonPicture(24, paintFolderPicture), 112);
+    // The program's icon: the emblem on its own, kept with its transparency.
+    QImage icon(256, 256, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    {
+        QPainter p(&icon);
+        p.scale(256 / 28.0, 256 / 28.0);
+        paintEmblem(p, QRectF(1, 1, 26, 26));
+    }
+    icon.save(g_out + QStringLiteral("/velmora2.png"));
+}
+
+void paintSkin()
+{
     save(topLeft(215, true, false), 145);
     save(topLeft(51, false, false), 144);
     save(topLeft(215, true, true), 146);
@@ -265,14 +340,16 @@ int main(int argc, char** argv)
     save(topRight(), 148);
     save(strip(2, kCaption, paintCaption, 2), 143);
 
-    QImage left(kEdge, 2, QImage::Format_RGB32);
+    QImage left = canvas(kEdge, 2);
     {
-        QPainter p(&left);
+        QPainter p;
+        begin(p, left);
         paintEdge(p, 2, true);
     }
-    QImage right(kEdge, 2, QImage::Format_RGB32);
+    QImage right = canvas(kEdge, 2);
     {
-        QPainter p(&right);
+        QPainter p;
+        begin(p, right);
         paintEdge(p, 2, false);
     }
     save(left, 139);
@@ -292,5 +369,23 @@ int main(int argc, char** argv)
     save(captionButton(Glyph::Maximise, true), 150);
     save(captionButton(Glyph::Close, false), 153);
     save(captionButton(Glyph::Close, true), 154);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QString resources = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources");
+    g_out = resources + QStringLiteral("/skin");
+    QDir().mkpath(g_out);
+    for (int scale : {1, 2}) {
+        g_scale = scale;
+        paintSkin();
+    }
+    g_scale = 1;
+    g_out = resources + QStringLiteral("/bitmaps");
+    QDir().mkpath(g_out);
+    paintButtonPictures();
     return 0;
 }

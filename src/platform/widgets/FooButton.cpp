@@ -74,4 +74,13 @@ void FooButton::paintEvent(QPaintEvent* event)
     if (!isEnabled())
         p.setOpacity(0.4);
     p.drawImage((width() - picture_.width()) / 2 + shift, (height() - picture_.height()) / 2 + shift, picture_);
+    if (hasFocus()) {
+        // a picture alone shows no focus: the keyboard's place is drawn around it
+        p.setOpacity(1);
+        QPen dots(QColor(0x3d, 0x6c, 0xb0));
+        dots.setStyle(Qt::DotLine);
+        p.setPen(dots);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }

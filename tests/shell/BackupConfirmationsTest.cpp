@@ -1,0 +1,53 @@
+// Restoring and deleting a backup cannot be undone: the questions name the
+// backup by its date and time, and a restore that succeeded says so.
+#include "AppFixture.h"
+
+#include "core/DirectionalIsolate.h"
+#include "shell/Backups.h"
+#include "shell/CBackupsDlg.h"
+#include "ui/CDoubleListBox.h"
+
+#include <QDir>
+
+namespace {
+
+class BackupConfirmationsTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        folder = data.file("Backups");
+        app->settings.Backup_Folder_Path = folder;
+        QDir().mkpath(folder);
+        QFile::copy(app->databasePathOverride, folder + "/2024_03_15_09_30_00.dat");
+        dialog = std::make_unique<CBackupsDlg>();
+        dialog->settings = &app->settings;
+        dialog->Create();
+        dialog->list()->SetCurSel(0);
+    }
+
+    QString folder;
+    std::unique_ptr<CBackupsDlg> dialog;
+};
+
+TEST_F(BackupConfirmationsTest, DeletingAsksAboutTheBackupByItsDateAndNoKeepsIt)
+{
+    Dialog::answerNextModal(IDNO);
+    dialog->pressButton(CBackupsDlg::Delete);
+    EXPECT_TRUE(Dialog::lastShownText().contains(QStringLiteral("2024-03-15 09:30:00")))
+        << Dialog::lastShownText().toStdString();
+    EXPECT_TRUE(QFile::exists(folder + "/2024_03_15_09_30_00.dat"));
+}
+
+TEST_F(BackupConfirmationsTest, ASuccessfulRestoreSaysSo)
+{
+    Dialog::answerNextModal(IDYES);
+    Dialog::answerNextModal(IDOK);
+    dialog->pressButton(CBackupsDlg::Restore);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_DONE"))
+            .arg(IsolateLeftToRight(QStringLiteral("2024-03-15 09:30:00"))));
+}
+
+} // namespace

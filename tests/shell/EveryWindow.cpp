@@ -1,0 +1,98 @@
+#include "EveryWindow.h"
+
+#include "core/LanguageDocument.h"
+#include "settings/Velmo2Settings.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CBackupsDlg.h"
+#include "shell/CPasswordSettingsDlg.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSynagogueDetailsDlg.h"
+#include "shell/CVelmo2Dlg.h"
+#include "ui/CInputBoxDlg.h"
+#include "ui/CMessageBoxDlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+std::unique_ptr<Dialog> settingsAt(CVelmo2App& app, const char* page)
+{
+    auto dialog = std::make_unique<CSettingsMainDlg>(nullptr, &app.database);
+    dialog->m_strStartPage = QString::fromLatin1(page);
+    return dialog;
+}
+
+std::unique_ptr<Dialog> messageBox(CVelmo2App&)
+{
+    auto box = std::make_unique<CMessageBoxDlg>();
+    box->SetMessage(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT")).arg(QStringLiteral("2025-01-02 03:04:05")),
+        QString(), CMessageBoxDlg::YesNoCancel);
+    return box;
+}
+
+std::unique_ptr<Dialog> inputBox(CVelmo2App&)
+{
+    auto box = std::make_unique<CInputBoxDlg>();
+    box->SetPrompt(Translate(QStringLiteral("Settings"), QStringLiteral("INIT_RECEIPTS_NUMBERING")), QString(),
+        QStringLiteral("0"));
+    return box;
+}
+
+std::unique_ptr<Dialog> backups(CVelmo2App& app)
+{
+    const QString folder = QFileInfo(app.databasePathOverride).dir().filePath(QStringLiteral("Backups"));
+    QDir().mkpath(folder);
+    QFile(folder + QStringLiteral("/2025_01_02_03_04_05.dat")).open(QIODevice::WriteOnly);
+    auto dialog = std::make_unique<CBackupsDlg>();
+    dialog->settings = &app.settings;
+    return dialog;
+}
+
+std::unique_ptr<Dialog> passwordSettings(CVelmo2App& app)
+{
+    auto dialog = std::make_unique<CPasswordSettingsDlg>();
+    dialog->settings = &app.settings;
+    return dialog;
+}
+
+} // namespace
+
+const std::vector<WindowOfTheProgram>& EveryWindow()
+{
+    // clang-format off
+    static const std::vector<WindowOfTheProgram> windows = {
+        {"MainWindow",        [](CVelmo2App&) { return std::make_unique<CVelmo2Dlg>(); }},
+        {"About",             [](CVelmo2App&) { return std::make_unique<CAboutDlg>(); }},
+        {"Backups",           backups},
+        {"PasswordSettings",  passwordSettings},
+        {"SynagogueDetails",  [](CVelmo2App& app) { return std::make_unique<CSynagogueDetailsDlg>(nullptr, &app.database); }},
+        {"SettingsGeneral",   [](CVelmo2App& app) { return settingsAt(app, "general"); }},
+        {"SettingsInterface", [](CVelmo2App& app) { return settingsAt(app, "interface"); }},
+        {"SettingsDatabase",  [](CVelmo2App& app) { return settingsAt(app, "db"); }},
+        {"SettingsCalendar",  [](CVelmo2App& app) { return settingsAt(app, "vek"); }},
+        {"SettingsEmail",     [](CVelmo2App& app) { return settingsAt(app, "email"); }},
+        {"SettingsReports",   [](CVelmo2App& app) { return settingsAt(app, "reports"); }},
+        {"SettingsTax",       [](CVelmo2App& app) { return settingsAt(app, "tax"); }},
+        {"MessageBox",        messageBox},
+        {"InputBox",          inputBox},
+    };
+    // clang-format on
+    return windows;
+}
+
+std::vector<WindowInLanguage> EveryWindowInBothLanguages()
+{
+    std::vector<WindowInLanguage> cases;
+    for (const WindowOfTheProgram& window : EveryWindow()) {
+        cases.push_back({&window, false});
+        cases.push_back({&window, true});
+    }
+    return cases;
+}
+
+std::string WindowTestName(const testing::TestParamInfo<WindowInLanguage>& info)
+{
+    return std::string(info.param.window->name) + (info.param.hebrew ? "_Hebrew" : "_English");
+}
