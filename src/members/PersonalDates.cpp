@@ -6,6 +6,8 @@
 #include "calendar/WeeklyReadings.h"
 #include "platform/FormatC.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr int Cheshvan = 2;
