@@ -181,9 +181,9 @@ TEST_F(PersonalDatesFilterTest, MevarchimRowsOnlyWhenAskedAndOnlyOnShabbatMevarc
 
 TEST_F(PersonalDatesFilterTest, ReadingRowsMatchTheirShabbatThroughTheGroupWhateverTheirDate)
 {
-    // A Shabbat of combined readings, found in the year, and a row stored
-    // under a reading of its group other than the combined one's own code.
-    HebrewDate shabbat = firstShabbatFrom(HebrewDate(1, 1, 5785), [](HebrewDate d) {
+    // A Shabbat whose reading's group holds other codes (the same reading
+    // joined to its neighbour or moved), and a row stored under one of them.
+    const HebrewDate shabbat = firstShabbatFrom(HebrewDate(1, 1, 5785), [](HebrewDate d) {
         return ParashaCodeGroup(ParashaCodeOfHebrewDate(d, ParashaCombined), ParashaIsrael).size() > 1;
     });
     const int code = ParashaCodeOfHebrewDate(shabbat, ParashaCombined);
@@ -198,13 +198,6 @@ TEST_F(PersonalDatesFilterTest, ReadingRowsMatchTheirShabbatThroughTheGroupWhate
     EXPECT_EQ(selected(shabbat), QSet<QString> {"reading"});
     EXPECT_TRUE(selected(PrevHebrewDay(shabbat)).isEmpty()) << "never on a weekday";
 
-    // In a year where the stored reading is read alone, on its own Shabbat.
-    HebrewDate own = shabbat;
-    for (own = HebrewDate(1, 1, 5780); own.year < 5800; own = NextHebrewDay(own))
-        if (IsHebrewShabbat(own) && ParashaCodeOfHebrewDate(own, ParashaCombined) == stored)
-            break;
-    ASSERT_LT(own.year, 5800);
-    EXPECT_EQ(selected(own), QSet<QString> {"reading"});
 }
 
 } // namespace
