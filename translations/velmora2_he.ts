@@ -1091,4 +1091,51 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>אישור</translation>
     </message>
 </context>
+<context>
+    <name>CPreSufCollDlg</name>
+    <message>
+        <source>Update Prefixes &amp; Suffixes for ALL members</source>
+        <translation>עדכון תארים לפני השם ואחריו לכל המתפללים</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>תואר לפני השם:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>תואר אחרי השם:</translation>
+    </message>
+    <message>
+        <source>Update Males</source>
+        <translation>עדכון גברים</translation>
+    </message>
+    <message>
+        <source>Update Females</source>
+        <translation>עדכון נשים</translation>
+    </message>
+    <message>
+        <source>Ignore Deceased</source>
+        <translation>דילוג על נפטרים</translation>
+    </message>
+    <message>
+        <source>Ignore members which already have prefix/suffix</source>
+        <translation>דילוג על מתפללים שכבר יש להם תואר</translation>
+    </message>
+    <message>
+        <source>Update only age</source>
+        <translation>עדכון רק מגיל</translation>
+    </message>
+    <message>
+        <source>and above</source>
+        <translation>ומעלה</translation>
+    </message>
+    <message>
+        <source>Update!</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
 </TS>

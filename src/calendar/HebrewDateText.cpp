@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/HebrewNumeral.h"
+#include "calendar/LocalClock.h"
 #include "calendar/VekLocaleBase.h"
 #include "core/LanguageDocument.h"
 
@@ -34,7 +35,7 @@ HebrewDate HebrewDateOfLocalDay(const QDate& day)
     return CivilToHebrew(CivilDate(day.day(), day.month(), day.year()));
 }
 
-HebrewDate GetTodayHebrewDate() { return HebrewDateOfLocalDay(QDate::currentDate()); }
+HebrewDate GetTodayHebrewDate() { return HebrewDateOfLocalDay(LocalClock::today()); }
 
 bool CalendarTextsInHebrew() { return LanguageDocument::code == QLatin1String("he"); }
 

@@ -13,7 +13,7 @@
 QString HebrewDateText(HebrewDate date);
 QString CivilDateHebrewText(CivilDate date);
 
-// The Hebrew date of a local calendar day; of today's when none is given.
+// The Hebrew date of a local calendar day; today's comes from the local clock.
 HebrewDate HebrewDateOfLocalDay(const QDate& day);
 HebrewDate GetTodayHebrewDate();
 

@@ -183,12 +183,6 @@ void PickDateIntoEdit(Dialog* dialog, int id, CivilDate date)
         edit->setFocus();
 }
 
-CivilDate TodayCivilDate()
-{
-    const QDate today = QDate::currentDate();
-    return CivilDate(today.day(), today.month(), today.year());
-}
-
 HebrewDate TodayHebrewDate() { return CivilToHebrew(TodayCivilDate()); }
 
 CivilDate GetFilterYearStart()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calendar/CalendarDate.h"
+#include "calendar/LocalClock.h" // TodayCivilDate
 #include "core/SQLiteTable.h"
 
 #include <QString>
@@ -59,7 +60,6 @@ void LoadColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db,
 void SaveColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int value);
 
 HebrewDate TodayHebrewDate();
-CivilDate TodayCivilDate();
 // The default report period: the civil year, or the Hebrew year when the
 // setting Filter_Default_Year is 2.
 CivilDate GetFilterYearStart();

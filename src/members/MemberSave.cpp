@@ -1,0 +1,200 @@
+#include "members/MemberSave.h"
+
+#include "core/PictureBlob.h"
+#include "core/SQLiteDatabase.h"
+#include "core/TextQuoting.h"
+#include "members/CheckedQuery.h"
+#include "members/PersonalDates.h"
+#include "members/Savepoint.h"
+#include "platform/FormatC.h"
+
+namespace {
+
+QByteArray q(const QString& text) { return SqlQuote(text).toUtf8(); }
+
+QString rowStatement(const MemberRow& r, int memberId)
+{
+    if (memberId == -1)
+        return FormatC(
+            "INSERT INTO members (fname, lname, mname, prefix, suffix, idnum, phone, cellphone, email, city, state, "
+            "country, address, zip, comment, birth, birth_as, mitzva, parasha, parasha_id, wedding, wedding_as, sex, "
+            "married, is_child_status, dead, status, father_id, mother_id, partner_id, guestof_id, father_name, "
+            "mother_name, partner_name, partner_mother_name, partner_father_name, partner_birth, guestof_name) "
+            "VALUES('%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', %d, "
+            "'%s', '%s', %d, '%s', %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, '%s', '%s', '%s', '%s', '%s', '%s', '%s')",
+            q(r.fname).constData(), q(r.lname).constData(), q(r.mname).constData(), q(r.prefix).constData(),
+            q(r.suffix).constData(), q(r.idnum).constData(), q(r.phone).constData(), q(r.cellphone).constData(),
+            q(r.email).constData(), q(r.city).constData(), q(r.state).constData(), q(r.country).constData(),
+            q(r.address).constData(), q(r.zip).constData(), q(r.comment).constData(), q(r.birth).constData(),
+            r.birthAs, q(r.mitzva).constData(), q(r.parasha).constData(), r.parashaId, q(r.wedding).constData(),
+            r.weddingAs, r.sex, r.married, r.isChildStatus, r.dead, r.status, r.fatherId, r.motherId, r.partnerId,
+            r.guestofId, q(r.fatherName).constData(), q(r.motherName).constData(), q(r.partnerName).constData(),
+            q(r.partnerMotherName).constData(), q(r.partnerFatherName).constData(), q(r.partnerBirth).constData(),
+            q(r.guestofName).constData());
+    return FormatC(
+        "UPDATE members SET fname='%s', lname='%s', mname='%s', prefix='%s', suffix='%s', idnum='%s', phone='%s', "
+        "cellphone='%s', email='%s', city='%s', state='%s', country='%s', address='%s', zip='%s', comment='%s', "
+        "birth='%s', birth_as=%d, mitzva='%s', parasha='%s', parasha_id=%d, wedding='%s', wedding_as=%d, sex=%d, "
+        "married=%d, is_child_status=%d, dead=%d, status=%d, father_id=%d, mother_id=%d, partner_id=%d, "
+        "guestof_id=%d, father_name='%s', mother_name='%s', partner_name='%s', partner_mother_name='%s', "
+        "partner_father_name='%s', partner_birth='%s', guestof_name='%s' WHERE id=%d",
+        q(r.fname).constData(), q(r.lname).constData(), q(r.mname).constData(), q(r.prefix).constData(),
+        q(r.suffix).constData(), q(r.idnum).constData(), q(r.phone).constData(), q(r.cellphone).constData(),
+        q(r.email).constData(), q(r.city).constData(), q(r.state).constData(), q(r.country).constData(),
+        q(r.address).constData(), q(r.zip).constData(), q(r.comment).constData(), q(r.birth).constData(), r.birthAs,
+        q(r.mitzva).constData(), q(r.parasha).constData(), r.parashaId, q(r.wedding).constData(), r.weddingAs, r.sex,
+        r.married, r.isChildStatus, r.dead, r.status, r.fatherId, r.motherId, r.partnerId, r.guestofId,
+        q(r.fatherName).constData(), q(r.motherName).constData(), q(r.partnerName).constData(),
+        q(r.partnerMotherName).constData(), q(r.partnerFatherName).constData(), q(r.partnerBirth).constData(),
+        q(r.guestofName).constData(), memberId);
+}
+
+int writeQueueLinks(SQLite::Database* db, const MemberSave& save)
+{
+    SQLite::Table rows;
+    int rc = CheckedQuery(
+        db, FormatC("select queue_type_id from members_queue_type where member_id=%d", save.memberId), rows);
+    if (rc != 0)
+        return rc;
+    QSet<qint64> current;
+    for (bool more = rows.ResetRow(); more; more = rows.NextRow())
+        current << rows.Value(0).toLongLong();
+    QString sql;
+    for (qint64 queue : save.listedQueues)
+        if (save.tickedQueues.contains(queue) && !current.contains(queue))
+            sql += FormatC("INSERT INTO members_queue_type (member_id, queue_type_id) VALUES(%I64d, %I64d);",
+                qint64(save.memberId), queue);
+    for (qint64 queue : current) // unticked, or a queue type that is gone
+        if (!save.tickedQueues.contains(queue) || !save.listedQueues.contains(queue))
+            sql += FormatC("DELETE FROM members_queue_type WHERE member_id=%I64d AND queue_type_id=%I64d;",
+                qint64(save.memberId), queue);
+    return sql.isEmpty() ? 0 : db->Execute(sql);
+}
+
+int writePartnerSide(SQLite::Database* db, const MemberSave& save)
+{
+    const MemberRow& r = save.row;
+    const int partner = r.partnerId;
+    int rc = db->Execute(FormatC("UPDATE members SET partner_id=%d, married=%d, wedding='%s' WHERE id=%d",
+        save.memberId, r.married, q(r.wedding).constData(), partner));
+    if (rc != 0)
+        return rc;
+    SQLite::Table parents;
+    if ((rc = CheckedQuery(db, FormatC("SELECT father_id, mother_id FROM members WHERE id=%d", partner), parents)) != 0)
+        return rc;
+    const bool known = partner == save.loadedPartnerId;
+    const bool hasRow = parents.ResetRow();
+    // A parent's name is passed on only where the partner has no linked parent;
+    // an emptied name only to the partner who was linked before.
+    if (hasRow && parents.Value(0).toLongLong() <= 0 && (!r.partnerFatherName.trimmed().isEmpty() || known)) {
+        rc = db->Execute(FormatC("UPDATE members SET father_name='%s' WHERE id=%d",
+            q(r.partnerFatherName.trimmed()).constData(), partner));
+        if (rc != 0)
+            return rc;
+    }
+    if (hasRow && parents.Value(1).toLongLong() <= 0 && (!r.partnerMotherName.trimmed().isEmpty() || known)) {
+        rc = db->Execute(FormatC("UPDATE members SET mother_name='%s' WHERE id=%d",
+            q(r.partnerMotherName.trimmed()).constData(), partner));
+        if (rc != 0)
+            return rc;
+    }
+    if (!r.partnerBirth.isEmpty() || known)
+        rc = db->Execute(
+            FormatC("UPDATE members SET birth='%s' WHERE id=%d", q(r.partnerBirth).constData(), partner));
+    return rc;
+}
+
+// The birthday (-1) or anniversary (-2) row: kept when it already says the
+// same, else replaced, or removed when the date was cleared.
+int writeDateRow(SQLite::Database* db, const MemberSave& save, bool existing, qint64 pref, const QString& civil,
+    const std::optional<HebrewDate>& hebrew)
+{
+    const int month = hebrew ? PersonalDates::EncodeRecurringMonth(*hebrew) : -1;
+    const int day = hebrew ? int(hebrew->day) : -1;
+    int rc = 0;
+    if (existing) {
+        SQLite::Table same;
+        rc = CheckedQuery(db,
+            FormatC("SELECT * FROM member_prefs WHERE member_id=%d AND date='%s' AND pref=%I64d AND hebmonth=%d AND "
+                    "hebday=%d",
+                save.memberId, q(civil).constData(), pref, month, day),
+            same);
+        if (rc != 0 || same.GetRowCount() > 0)
+            return rc;
+        rc = db->Execute(FormatC("DELETE FROM member_prefs WHERE member_id=%d AND pref=%I64d", save.memberId, pref));
+    }
+    if (rc == 0 && hebrew)
+        rc = db->Execute(FormatC("INSERT INTO member_prefs (member_id, date, pref, hebmonth, hebday) VALUES(%d, '%s', "
+                                 "%I64d, %d, %d)",
+            save.memberId, q(civil).constData(), pref, month, day));
+    return rc;
+}
+
+int writePicture(SQLite::Database* db, const MemberSave& save)
+{
+    if (!save.picture)
+        return db->Execute(FormatC("UPDATE members SET picture=null WHERE id=%d", save.memberId));
+    if (SaveBitmapBlob(db, FormatC("UPDATE members SET picture=? WHERE id=%d", save.memberId), *save.picture))
+        return 0;
+    return db->GetLastError() ? db->GetLastError() : 1;
+}
+
+int writeFeeLinks(SQLite::Database* db, const MemberSave& save)
+{
+    for (qint64 fee : save.feesToAdd)
+        if (int rc = db->Execute(
+                FormatC("insert into fees_members (fee_id, member_id) values(%I64d, %d)", fee, save.memberId)))
+            return rc;
+    for (qint64 fee : save.feesToRemove)
+        if (int rc = db->Execute(
+                FormatC("delete from fees_members where fee_id=%I64d and member_id=%d", fee, save.memberId)))
+            return rc;
+    return 0;
+}
+
+int writeChildrenLastName(SQLite::Database* db, const MemberSave& save)
+{
+    if (!save.renameChildren || !save.renameChildren())
+        return 0;
+    return db->Execute(FormatC("UPDATE members SET lname='%s' WHERE (father_id=%d OR mother_id=%d) AND (sex=0 OR "
+                               "married=0)",
+        q(save.row.lname).constData(), save.memberId, save.memberId));
+}
+
+} // namespace
+
+int WriteMember(SQLite::Database* db, MemberSave& save)
+{
+    Savepoint savepoint(db, QStringLiteral("save_member"));
+    if (savepoint.openResult() != 0)
+        return savepoint.openResult();
+    const bool existing = save.memberId != -1;
+    const int idBefore = save.memberId;
+    int rc = db->Execute(rowStatement(save.row, save.memberId));
+    if (rc != 0)
+        return rc;
+    if (!existing)
+        save.memberId = int(db->GetLastInsertRowId());
+    const MemberRow& r = save.row;
+    rc = writeQueueLinks(db, save);
+    if (rc == 0 && r.partnerId > 0)
+        rc = writePartnerSide(db, save);
+    if (rc == 0 && save.loadedPartnerId > 0 && save.loadedPartnerId != r.partnerId)
+        rc = db->Execute(
+            FormatC("UPDATE members SET partner_id=null, married=0 WHERE id=%d", save.loadedPartnerId));
+    if (rc == 0)
+        rc = writeDateRow(db, save, existing, -1, r.birth, save.birthHebrew);
+    if (rc == 0)
+        rc = writeDateRow(db, save, existing, -2, r.wedding, save.weddingHebrew);
+    if (rc == 0)
+        rc = writePicture(db, save);
+    if (rc == 0)
+        rc = writeFeeLinks(db, save);
+    if (rc == 0 && existing && r.lname != save.loadedLastName)
+        rc = writeChildrenLastName(db, save);
+    if (rc == 0)
+        rc = savepoint.release();
+    if (rc != 0)
+        save.memberId = idBefore; // the insert was rolled back with the rest
+    return rc;
+}

@@ -1,0 +1,53 @@
+// Writing the member record that the members dialog holds: the members row,
+// the queue links, the partner's side of the partner link, the birthday and
+// anniversary rows, the picture, the fee links and, on request, the children's
+// new last name. All of it is one transaction: any failed statement rolls the
+// whole save back, so the dialog keeps its edits and can try again.
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+#include <QImage>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace SQLite {
+class Database;
+}
+
+// The columns of a members row as the dialog's fields give them (texts
+// already trimmed where the record wants them trimmed, dates as stored texts).
+struct MemberRow {
+    QString fname, lname, mname, prefix, suffix, idnum, phone, cellphone, email, city, state, country, address, zip,
+        comment;
+    QString birth, mitzva, parasha, wedding, partnerBirth;
+    int birthAs = 0, parashaId = -1, weddingAs = 0;
+    int sex = 0, married = 0, isChildStatus = 0, dead = 0, status = 0;
+    // -1 for no link, then the name holds the relative's free-text name.
+    int fatherId = -1, motherId = -1, partnerId = -1, guestofId = -1;
+    QString fatherName, motherName, partnerName, guestofName, partnerFatherName, partnerMotherName;
+};
+
+struct MemberSave {
+    int memberId = -1; // -1 inserts a new member; after a successful insert, his id
+    MemberRow row;
+    // The Hebrew dates the dialog shows (after sunset already the next day).
+    std::optional<HebrewDate> birthHebrew, weddingHebrew;
+    // The queue list: the queue type of every entry, and those ticked.
+    QList<qint64> listedQueues;
+    QSet<qint64> tickedQueues;
+    std::optional<QImage> picture; // none empties the picture column
+    int loadedPartnerId = -1; // the partner as loaded or last saved
+    QString loadedLastName;
+    QList<qint64> feesToAdd, feesToRemove;
+    // Asked, with the transaction open, when an existing member's last name
+    // changed: true passes it on to his sons and unmarried daughters.
+    std::function<bool()> renameChildren;
+};
+
+// The SQLite result code: 0 when everything was written and committed.
+int WriteMember(SQLite::Database* database, MemberSave& save);

@@ -1,0 +1,203 @@
+#include "MembersFixture.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/NewMonth.h"
+#include "calendar/WeeklyReadings.h"
+#include "members/MemberRecord.h"
+#include "members/PersonalDates.h"
+
+#include <QMap>
+
+namespace {
+
+constexpr int Cheshvan = 2;
+constexpr int Kislev = 3;
+
+// The first year from 5780 whose month has the given length.
+int yearWithMonthLength(int month, int length)
+{
+    for (int year = 5780;; ++year)
+        if (HebrewMonthLength(year, month) == length)
+            return year;
+}
+
+HebrewDate firstShabbatFrom(HebrewDate date, bool (*wanted)(HebrewDate))
+{
+    while (!IsHebrewShabbat(date) || !wanted(date))
+        date = NextHebrewDay(date);
+    return date;
+}
+
+// Memorials of a common-year Adar in 5784 fall in Adar I when dated after the
+// cut-off, one Hebrew year and two months back: 14 Tevet 5783.
+const CivilDate cutoff5784 = HebrewToCivil(HebrewDate(14, 4, 5783));
+
+class PersonalDatesFilterTest : public MembersFixture {
+protected:
+    void SetUp() override
+    {
+        MembersFixture::SetUp();
+        const QString beforeCutoff = MemberRecord::StoredDate(PrevCivilDay(cutoff5784));
+        const QString afterCutoff = MemberRecord::StoredDate(NextCivilDay(cutoff5784));
+        // label, pref, date, hebyear (0 for NULL), month code, day
+        const struct {
+            const char* label;
+            qint64 pref;
+            QString date;
+            int year, month, day;
+        } rows[] = {
+            {"birthday adar 14", PersonalDates::Birthday, "1990-03-11", 0, 6, 14},
+            {"memorial adar 14 old", PersonalDates::Obligation, beforeCutoff, 0, 6, 14},
+            {"memorial adar 14 recent", PersonalDates::Obligation, afterCutoff, 0, 6, 14},
+            {"memorial adar 14 undated", PersonalDates::Obligation, "", 0, 6, 14},
+            {"adar I 14", PersonalDates::Obligation, "", 0, 20, 14},
+            {"adar II 14", PersonalDates::Birthday, "", 0, 30, 14},
+            {"adar I 30", PersonalDates::Obligation, "", 0, 20, 30},
+            {"adar 29", PersonalDates::WeddingAnniversary, "", 0, 6, 29},
+            {"cheshvan 30", PersonalDates::Obligation, "", 0, 2, 30},
+            {"kislev 30", PersonalDates::Obligation, "", 0, 3, 30},
+            {"nisan 15", PersonalDates::QueuePreference(1), "", 0, 7, 15},
+            {"once nisan 15 5784", PersonalDates::Obligation, "", 5784, 8, 15},
+            {"once adar 29 5783", PersonalDates::Obligation, "", 5783, 6, 29},
+            {"mevarchim", PersonalDates::QueuePreference(1), "", 0, 100, 0},
+            {"code 13", PersonalDates::Obligation, "", 0, 13, 1},
+            {"code 0 with a day", PersonalDates::Obligation, "", 0, 0, 5},
+        };
+        for (const auto& row : rows)
+            insert(row.label, row.pref, row.date, row.year, row.month, row.day);
+    }
+
+    void insert(const QString& label, qint64 pref, const QString& date, int year, int month, int day)
+    {
+        run(QStringLiteral("insert into member_prefs (member_id, date, pref, comment, hebyear, hebmonth, hebday) "
+                           "values(1, '%1', %2, '%3', %4, %5, %6)")
+                .arg(date)
+                .arg(pref)
+                .arg(label)
+                .arg(year ? QString::number(year) : QStringLiteral("NULL"))
+                .arg(month)
+                .arg(day));
+    }
+
+    QSet<QString> selected(HebrewDate date, MemberPrefsFilterOptions options = {}, int place = ParashaIsrael)
+    {
+        const QString filter = BuildMemberPrefsDateFilter(date, options, place);
+        return column(QStringLiteral("select comment from member_prefs where ") + filter);
+    }
+};
+
+TEST_F(PersonalDatesFilterTest, TwentyNinthOfAdarInACommonYearIsComposedExactly)
+{
+    ASSERT_FALSE(IsHebrewLeapYear(5783));
+    EXPECT_EQ(BuildMemberPrefsDateFilter(HebrewDate(29, 6, 5783), {}, ParashaIsrael),
+        "((member_prefs.hebyear IS NULL AND ((member_prefs.hebmonth=6 AND member_prefs.hebday=29) OR "
+        "((member_prefs.hebmonth=6 OR member_prefs.hebmonth=20 OR member_prefs.hebmonth=30) AND "
+        "member_prefs.hebday=29) OR (member_prefs.hebmonth=20 AND member_prefs.hebday=30)))OR "
+        "(member_prefs.hebyear=5783 AND member_prefs.hebmonth=6 AND member_prefs.hebday=29))");
+    EXPECT_EQ(selected(HebrewDate(29, 6, 5783)), (QSet<QString> {"adar 29", "adar I 30", "once adar 29 5783"}));
+}
+
+TEST_F(PersonalDatesFilterTest, DatesSelectTheirRows)
+{
+    const int shortCheshvan = yearWithMonthLength(Cheshvan, 29);
+    const int fullCheshvan = yearWithMonthLength(Cheshvan, 30);
+    const int shortKislev = yearWithMonthLength(Kislev, 29);
+    const int fullKislev = yearWithMonthLength(Kislev, 30);
+    const QSet<QString> allAdar14 = {"birthday adar 14", "memorial adar 14 old", "memorial adar 14 recent",
+        "memorial adar 14 undated", "adar I 14", "adar II 14"};
+    const struct {
+        const char* what;
+        HebrewDate date;
+        bool memorialsInAdarI;
+        QSet<QString> rows;
+    } cases[] = {
+        {"common-year Adar takes every Adar row", HebrewDate(14, 6, 5783), false, allAdar14},
+        {"common-year Adar, setting on", HebrewDate(14, 6, 5783), true, allAdar14},
+        {"Adar I: memorials after the cut-off", HebrewDate(14, 6, 5784), false, {"adar I 14", "memorial adar 14 recent"}},
+        {"Adar II: the rest, birthdays and undated memorials", HebrewDate(14, 7, 5784), false,
+            {"adar II 14", "birthday adar 14", "memorial adar 14 old", "memorial adar 14 undated"}},
+        {"Adar I with memorials in Adar I", HebrewDate(14, 6, 5784), true,
+            {"adar I 14", "memorial adar 14 old", "memorial adar 14 recent", "memorial adar 14 undated"}},
+        {"Adar II with memorials in Adar I", HebrewDate(14, 7, 5784), true, {"adar II 14", "birthday adar 14"}},
+        {"30 Adar I in a leap year", HebrewDate(30, 6, 5784), false, {"adar I 30"}},
+        {"29 Adar II in a leap year", HebrewDate(29, 7, 5784), false, {"adar 29"}},
+        {"29 of a short Cheshvan takes the 30th", HebrewDate(29, Cheshvan, shortCheshvan), false, {"cheshvan 30"}},
+        {"29 of a full Cheshvan does not", HebrewDate(29, Cheshvan, fullCheshvan), false, {}},
+        {"30 of a full Cheshvan", HebrewDate(30, Cheshvan, fullCheshvan), false, {"cheshvan 30"}},
+        {"29 of a short Kislev takes the 30th", HebrewDate(29, Kislev, shortKislev), false, {"kislev 30"}},
+        {"29 of a full Kislev does not", HebrewDate(29, Kislev, fullKislev), false, {}},
+        {"30 of a full Kislev", HebrewDate(30, Kislev, fullKislev), false, {"kislev 30"}},
+        {"leap-year Nisan is month 8", HebrewDate(15, 8, 5784), false, {"nisan 15", "once nisan 15 5784"}},
+        {"common-year Nisan", HebrewDate(15, 7, 5783), false, {"nisan 15"}},
+        {"one-time rows only in their year", HebrewDate(15, 8, 5787), false, {"nisan 15"}},
+    };
+    for (const auto& c : cases) {
+        MemberPrefsFilterOptions options;
+        options.memorialsInAdarI = c.memorialsInAdarI;
+        EXPECT_EQ(selected(c.date, options), c.rows) << c.what;
+    }
+}
+
+TEST_F(PersonalDatesFilterTest, EveryRecurringRowFallsOnceAYearAndOutsideCodesNever)
+{
+    const QStringList recurring = {"birthday adar 14", "memorial adar 14 old", "memorial adar 14 recent",
+        "memorial adar 14 undated", "adar I 14", "adar II 14", "adar I 30", "adar 29", "cheshvan 30", "kislev 30",
+        "nisan 15"};
+    const int years[]
+        = {5783, 5784, yearWithMonthLength(Cheshvan, 29), yearWithMonthLength(Kislev, 30), 5787, 5790};
+    for (int year : years) {
+        for (bool inAdarI : {false, true}) {
+            QMap<QString, int> hits;
+            MemberPrefsFilterOptions options;
+            options.memorialsInAdarI = inAdarI;
+            options.withMevarchim = true;
+            const int first = HebrewDayNumber(year, 1, 1);
+            const int last = HebrewDayNumber(year + 1, 1, 1);
+            for (int day = first; day < last; ++day)
+                for (const QString& label : selected(HebrewDateOfDayNumber(day), options))
+                    ++hits[label];
+            for (const QString& label : recurring) {
+                EXPECT_EQ(hits.value(label), 1) << label.toStdString() << " in " << year << " " << inAdarI;
+            }
+            EXPECT_EQ(hits.value("code 13"), 0);
+            EXPECT_EQ(hits.value("code 0 with a day"), 0);
+        }
+    }
+}
+
+TEST_F(PersonalDatesFilterTest, MevarchimRowsOnlyWhenAskedAndOnlyOnShabbatMevarchim)
+{
+    const HebrewDate mevarchim = firstShabbatFrom(HebrewDate(1, 1, 5785), IsShabbatMevarchim);
+    const HebrewDate plainShabbat = firstShabbatFrom(HebrewDate(1, 1, 5785), [](HebrewDate d) {
+        return !IsShabbatMevarchim(d);
+    });
+    MemberPrefsFilterOptions asked;
+    asked.withMevarchim = true;
+    EXPECT_TRUE(selected(mevarchim, asked).contains("mevarchim"));
+    EXPECT_FALSE(selected(mevarchim, {}).contains("mevarchim"));
+    EXPECT_FALSE(selected(plainShabbat, asked).contains("mevarchim"));
+    EXPECT_FALSE(selected(PrevHebrewDay(mevarchim), asked).contains("mevarchim")) << "a weekday";
+}
+
+TEST_F(PersonalDatesFilterTest, ReadingRowsMatchTheirShabbatThroughTheGroupWhateverTheirDate)
+{
+    // A Shabbat whose reading's group holds other codes (the same reading
+    // joined to its neighbour or moved), and a row stored under one of them.
+    const HebrewDate shabbat = firstShabbatFrom(HebrewDate(1, 1, 5785), [](HebrewDate d) {
+        return ParashaCodeGroup(ParashaCodeOfHebrewDate(d, ParashaCombined), ParashaIsrael).size() > 1;
+    });
+    const int code = ParashaCodeOfHebrewDate(shabbat, ParashaCombined);
+    int stored = -1;
+    for (int member : ParashaCodeGroup(code, ParashaIsrael))
+        if (member != code)
+            stored = member;
+    ASSERT_GE(stored, 0);
+    insert("reading", PersonalDates::ReadingPreference(stored), "", 5000, 0, 0);
+    insert("other reading", PersonalDates::ReadingPreference(code == 0 ? 1 : 0), "", 0, 0, 0);
+
+    EXPECT_EQ(selected(shabbat), QSet<QString> {"reading"});
+    EXPECT_TRUE(selected(PrevHebrewDay(shabbat)).isEmpty()) << "never on a weekday";
+
+}
+
+} // namespace
