@@ -1,5 +1,7 @@
 #include "shell/CVelmo2Dlg.h"
 
+#include "bookkeeping/CBankAccountsDlg.h"
+#include "bookkeeping/CBookKeepingDlg.h"
 #include "calendar/VekLocationRows.h"
 #include "calendar_window/CVEKDlg.h"
 #include "ui/CInputBoxDlg.h"
@@ -65,8 +67,7 @@ void CVelmo2Dlg::bindCommands()
 {
     // The working windows of the other subsystems open from these buttons as
     // those windows are built; until then a press opens nothing.
-    for (int id : {QueueAliot, ManageQueues, MemberPreferences, Diary, Members, MembersIndex, Presentation, BookKeeping,
-             BankAccounts})
+    for (int id : {QueueAliot, ManageQueues, MemberPreferences, Diary, Members, MembersIndex, Presentation})
         onCommand(id, [] {});
     onCommand(SeatsMapping, [this] {
         runCommand(SeatsMapping, QStringLiteral("Seats Mapping.htm"), true,
@@ -74,6 +75,13 @@ void CVelmo2Dlg::bindCommands()
     });
     onCommand(HebrewCalendar, [this] {
         runCommand(HebrewCalendar, QStringLiteral("VEK.htm"), true, [this] { CVEKDlg(this, 0).DoModal(); });
+    });
+    onCommand(BookKeeping, [this] {
+        runCommand(BookKeeping, QStringLiteral("Book Keeping.htm"), true,
+            [this] { CBookKeepingDlg(this, &app()->database).DoModal(); });
+    });
+    onCommand(BankAccounts, [this] {
+        runCommand(BankAccounts, QString(), true, [this] { CBankAccountsDlg(this, &app()->database).DoModal(); });
     });
     onCommand(PrintSettings, [this] {
         runCommand(PrintSettings, QString(), true, [this] {
