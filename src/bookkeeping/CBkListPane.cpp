@@ -91,7 +91,7 @@ CBkListPane::CBkListPane(TemplatePair templates, BkPane pane, AutoOpenDatabase* 
 
 CBkListPane::~CBkListPane()
 {
-    if (!isCreated() || !grid())
+    if (!m_initialised || !grid())
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SaveColumnSizes(grid(), QString::fromLatin1(m_traits.layoutName), m_database ? m_database->GetDatabase() : nullptr, 1);
@@ -106,6 +106,7 @@ bool CBkListPane::isDateFilterOn() const { return IsDlgButtonChecked(FilterDates
 bool CBkListPane::OnInitDialog()
 {
     CBkBaseDialog::OnInitDialog();
+    m_initialised = true;
     if (!isColorSet())
         SetColor(GetSysColor(COLOR_BTNFACE));
     for (auto* button : findChildren<CButtonST*>())
@@ -367,5 +368,5 @@ void CBkListPane::drawSumLine(CDC* dc, const QRect& body, int tableBottom, int r
     const QString format = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"));
     const QString text = FormatC(format.toUtf8().constData(), double(cents) / 100.0);
     const QRect line(body.left(), tableBottom + rowHeight, body.width(), rowHeight);
-    dc->DrawText(text, line, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (isRightToLeft() ? DT_RTLREADING : 0));
+    dc->DrawText(text, line, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (isRightToLeft() ? UINT(DT_RTLREADING) : 0u));
 }

@@ -118,6 +118,7 @@ private:
 
     const ListPaneTraits& m_traits;
     ListPanePeriod& m_period;
+    bool m_initialised = false; // the layout is saved only for a pane that showed one
     int m_selectedRow = -1;
     int m_rowsPerPage = 1;
     std::unique_ptr<CPrintPreviewDlg> m_preview;

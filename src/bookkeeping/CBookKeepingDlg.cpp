@@ -9,7 +9,6 @@
 #include "core/LanguageDocument.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CTabST.h"
-#include "ui/DrawingHelpers.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBookKeepingDlg.h"
 
@@ -103,7 +102,8 @@ bool CBookKeepingDlg::OnInitDialog()
     return true;
 }
 
-COLORREF CBookKeepingDlg::paneColor() const { return AdjustColorHls(backgroundColor(), 60, -60); }
+// The tab strip's page colour: its background lightened and greyed.
+COLORREF CBookKeepingDlg::paneColor() const { return ui_->tabs->GetPageColor(); }
 
 QRect CBookKeepingDlg::pageRect() const
 {

@@ -10,6 +10,7 @@
 #include "platform/widgets/FooButton.h"
 #include "ui/CEditDate.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/ListHelpers.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -259,7 +260,8 @@ TEST_F(CBkListPaneTest, TheColumnLayoutSurvivesReopening)
     {
         SamplePane pane(&app->database);
         pane.Create();
-        pane.grid()->SetColumnWidth(1, 0);
+        pane.grid()->SetColumnWidth(1, 0); // hidden through the heading menu, which marks it the user's
+        pane.grid()->SetColumnWidthExplicit(1, true);
         pane.grid()->MoveColumn(2, 0);
     }
     EXPECT_EQ(scalar("SELECT count(*) FROM col_sizes WHERE name='bk_sample'"), 1);

@@ -98,8 +98,9 @@ TEST_F(DebtTypesTest, ATypeStillNamedAnywhereIsNotDeleted)
         dialog->pressButton(CDebtTypesDlg::Delete);
         EXPECT_EQ(scalar("SELECT count(*) FROM debt_types WHERE id=1"), c.deleted ? 0 : 1) << c.use;
         EXPECT_EQ(shown(*dialog).size(), c.deleted ? 1 : 2) << c.use;
-        if (!c.deleted)
+        if (!c.deleted) {
             EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "CANNOT_DELETE_RECORD_CONNECTED"));
+        }
         Dialog::clearPreAnswers();
     }
 }
