@@ -18,7 +18,7 @@ CDebtTypesDlg::CDebtTypesDlg(QWidget* parent, SQLite::Database* db)
     onCommand(Update, &CDebtTypesDlg::OnUpdate);
     onCommand(Delete, &CDebtTypesDlg::OnDelete);
     onCommand(AliaDefaults, &CDebtTypesDlg::OnAliaDefaults);
-    connect(ui_->typeList, &QListWidget::currentRowChanged, this, [this] { OnSelChangeList(); });
+    connect(ui_->typeList, &QListWidget::itemSelectionChanged, this, [this] { OnSelChangeList(); });
 }
 
 CDebtTypesDlg::~CDebtTypesDlg() = default;
@@ -32,15 +32,17 @@ bool CDebtTypesDlg::OnInitDialog()
     for (qsizetype i = 0; i < mTypeCodes.size() && i < mTypeNames.size(); ++i)
         if (mTypeCodes[i] >= kFirstUserDebtType)
             AddNameItem(ui_->typeList, mTypeNames[i], mTypeCodes[i]);
+    // Chosen, but not copied into the name field until the user chooses.
+    const QSignalBlocker quiet(ui_->typeList);
     ui_->typeList->setCurrentRow(0);
-    SetDlgItemText(NameEdit, QString());
     return true;
 }
 
 void CDebtTypesDlg::OnSelChangeList()
 {
-    if (QListWidgetItem* item = ui_->typeList->currentItem())
-        SetDlgItemText(NameEdit, item->text());
+    const int row = SelectedNameRow(ui_->typeList);
+    if (row >= 0)
+        SetDlgItemText(NameEdit, ui_->typeList->item(row)->text());
 }
 
 void CDebtTypesDlg::OnAdd()

@@ -33,7 +33,7 @@ CExpenseLookupDlg::CExpenseLookupDlg(
     onCommand(Update, &CExpenseLookupDlg::OnUpdate);
     onCommand(Delete, &CExpenseLookupDlg::OnDelete);
     onCommand(Help, [] { AfxGetApp()->OnHelp(); });
-    connect(ui_->rowList, &QListWidget::currentRowChanged, this, [this] { OnSelChangeList(); });
+    connect(ui_->rowList, &QListWidget::itemSelectionChanged, this, [this] { OnSelChangeList(); });
 }
 
 CExpenseLookupDlg::~CExpenseLookupDlg() = default;

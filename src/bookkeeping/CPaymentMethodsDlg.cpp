@@ -17,7 +17,7 @@ CPaymentMethodsDlg::CPaymentMethodsDlg(QWidget* parent, SQLite::Database* db)
     onCommand(Add, &CPaymentMethodsDlg::OnAdd);
     onCommand(Update, &CPaymentMethodsDlg::OnUpdate);
     onCommand(Delete, &CPaymentMethodsDlg::OnDelete);
-    connect(ui_->methodList, &QListWidget::currentRowChanged, this, [this] { OnSelChangeList(); });
+    connect(ui_->methodList, &QListWidget::itemSelectionChanged, this, [this] { OnSelChangeList(); });
 }
 
 CPaymentMethodsDlg::~CPaymentMethodsDlg() = default;
@@ -33,14 +33,17 @@ bool CPaymentMethodsDlg::OnInitDialog()
     for (qsizetype i = 0; i < codes.size(); ++i)
         if (codes[i] > 0)
             AddNameItem(ui_->methodList, names[i], codes[i]);
+    // Chosen, but not copied into the name field until the user chooses.
+    const QSignalBlocker quiet(ui_->methodList);
     ui_->methodList->setCurrentRow(0);
     return true;
 }
 
 void CPaymentMethodsDlg::OnSelChangeList()
 {
-    if (QListWidgetItem* item = ui_->methodList->currentItem())
-        SetDlgItemText(NameEdit, item->text());
+    const int row = SelectedNameRow(ui_->methodList);
+    if (row >= 0)
+        SetDlgItemText(NameEdit, ui_->methodList->item(row)->text());
 }
 
 void CPaymentMethodsDlg::OnAdd()

@@ -69,7 +69,8 @@ TEST_F(PaymentMethodsTest, RenamingAndDeletingWorkOnTheChosenMeans)
     execute("INSERT INTO credits (means, amount) VALUES (4, 10)");
     CPaymentMethodsDlg dialog(nullptr, db());
     dialog.Create();
-    EXPECT_EQ(dialog.GetDlgItemText(CPaymentMethodsDlg::NameEdit), "Bit") << "the first is chosen at opening";
+    EXPECT_EQ(list(dialog)->currentRow(), 0) << "the first is chosen at opening";
+    EXPECT_EQ(dialog.GetDlgItemText(CPaymentMethodsDlg::NameEdit), "");
     dialog.SetDlgItemText(CPaymentMethodsDlg::NameEdit, "Bit 100%2 app");
     dialog.pressButton(CPaymentMethodsDlg::Update);
     EXPECT_EQ(text("SELECT name FROM payment_method WHERE id=3"), "Bit 100%2 app");
