@@ -675,6 +675,21 @@ Entry / Update</source>
     <message>
         <source>Connect to name:</source>
         <translation>קישור לשם:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Choosing a member from the list is not available yet: type the member's ID.</source>
+        <translation>בחירת מתפלל מהרשימה אינה זמינה עדיין: יש להקליד את מספר המתפלל.</translation>
+    </message>
+</context>
+<context>
     <name>CBookKeepingDlg</name>
     <message>
         <source>Book Keeping</source>
@@ -878,10 +893,6 @@ for Alia types</source>
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
-    </message>
-    <message>
-        <source>Choosing a member from the list is not available yet: type the member's ID.</source>
-        <translation>בחירת מתפלל מהרשימה אינה זמינה עדיין: יש להקליד את מספר המתפלל.</translation>
     </message>
 </context>
 <context>
