@@ -249,9 +249,8 @@ void CBkListPane::OnRefreshButton()
 
 void CBkListPane::pickDate(int editId)
 {
-    // The calendar's date picker comes with the calendar window; until it is
-    // built the dates are typed.
-    Q_UNUSED(editId);
+    // The picked date goes into the edit, which takes it when the focus leaves.
+    PickDateIntoEdit(this, editId, editId == FromDate ? m_period.from : m_period.to);
 }
 
 void CBkListPane::resizeEvent(QResizeEvent* event)
