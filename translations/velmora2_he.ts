@@ -714,6 +714,212 @@ Entry / Update</source>
     </message>
 </context>
 <context>
+    <name>CBookKeepingDlg</name>
+    <message>
+        <source>Book Keeping</source>
+        <translation>הנהלת חשבונות</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CPaymentMethodsDlg</name>
+    <message>
+        <source>Payment Methods</source>
+        <translation>אמצעי תשלום</translation>
+    </message>
+    <message>
+        <source>Payment method name:</source>
+        <translation>שם אמצעי התשלום:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>These payment methods come in addition to cash, cheque, standing order, wire transfer, credit card and payment app.</source>
+        <translation>אמצעי תשלום אלה נוספים על מזומן, המחאה, הוראת קבע, העברה בנקאית, כרטיס אשראי ואפליקציית תשלום.</translation>
+    </message>
+</context>
+<context>
+    <name>CDebtTypesDlg</name>
+    <message>
+        <source>Debit Types</source>
+        <translation>סוגי חובות</translation>
+    </message>
+    <message>
+        <source>Debit type name:</source>
+        <translation>שם סוג החוב:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>Select defaults
+for Alia types</source>
+        <translation>ברירות מחדל
+לסוגי עליות</translation>
+    </message>
+    <message>
+        <source>These debt types come in addition to donation, member fees and other.</source>
+        <translation>סוגי חובות אלה נוספים על תרומה, דמי חבר ואחר.</translation>
+    </message>
+</context>
+<context>
+    <name>CExpenseLookupDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CExpenseTypesDlg</name>
+    <message>
+        <source>Expense Types</source>
+        <translation>סוגי הוצאות</translation>
+    </message>
+    <message>
+        <source>Expense name:</source>
+        <translation>שם סוג ההוצאה:</translation>
+    </message>
+</context>
+<context>
+    <name>CProvidersDlg</name>
+    <message>
+        <source>Providers</source>
+        <translation>ספקים</translation>
+    </message>
+    <message>
+        <source>Provider Name:</source>
+        <translation>שם הספק:</translation>
+    </message>
+</context>
+<context>
+    <name>CBankAccountsDlg</name>
+    <message>
+        <source>Bank Accounts</source>
+        <translation>חשבונות בנק</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CAddBankAccountDlg</name>
+    <message>
+        <source>Bank Account</source>
+        <translation>חשבון בנק</translation>
+    </message>
+    <message>
+        <source>Account name:</source>
+        <translation>שם החשבון:</translation>
+    </message>
+    <message>
+        <source>Bank name:</source>
+        <translation>שם הבנק:</translation>
+    </message>
+    <message>
+        <source>Bank Code:</source>
+        <translation>קוד בנק:</translation>
+    </message>
+    <message>
+        <source>Bank #:</source>
+        <translation>מס' סניף:</translation>
+    </message>
+    <message>
+        <source>Account #:</source>
+        <translation>מס' חשבון:</translation>
+    </message>
+    <message>
+        <source>Opening Balance:</source>
+        <translation>יתרת פתיחה:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
     <name>CVEKDlg</name>
     <message>
         <source> Hebrew Date </source>

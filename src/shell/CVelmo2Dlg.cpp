@@ -1,5 +1,7 @@
 #include "shell/CVelmo2Dlg.h"
 
+#include "bookkeeping/CBankAccountsDlg.h"
+#include "bookkeeping/CBookKeepingDlg.h"
 #include "calendar/VekLocationRows.h"
 #include "calendar_window/CVEKDlg.h"
 #include "ui/CInputBoxDlg.h"
@@ -78,8 +80,6 @@ const int notBuiltYet[] = {
     CVelmo2Dlg::Members,
     CVelmo2Dlg::MembersIndex,
     CVelmo2Dlg::Presentation,
-    CVelmo2Dlg::BookKeeping,
-    CVelmo2Dlg::BankAccounts,
 };
 
 } // namespace
@@ -100,6 +100,13 @@ void CVelmo2Dlg::bindCommands()
     });
     onCommand(HebrewCalendar, [this] {
         runCommand(HebrewCalendar, QStringLiteral("VEK.htm"), true, [this] { CVEKDlg(this, 0).DoModal(); });
+    });
+    onCommand(BookKeeping, [this] {
+        runCommand(BookKeeping, QStringLiteral("Book Keeping.htm"), true,
+            [this] { CBookKeepingDlg(this, &app()->database).DoModal(); });
+    });
+    onCommand(BankAccounts, [this] {
+        runCommand(BankAccounts, QString(), true, [this] { CBankAccountsDlg(this, &app()->database).DoModal(); });
     });
     onCommand(PrintSettings, [this] {
         runCommand(PrintSettings, QString(), true, [this] {

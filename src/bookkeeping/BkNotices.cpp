@@ -1,0 +1,33 @@
+#include "bookkeeping/BkNotices.h"
+
+#include "core/LanguageDocument.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "ui/CMessageBoxDlg.h"
+
+bool AskDeleteRecord(QWidget* parent)
+{
+    return CMessageBoxDlg(parent).Show(Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")),
+               QString(), CMessageBoxDlg::YesNo)
+        == IDYES;
+}
+
+void ShowRecordConnected(QWidget* parent)
+{
+    CMessageBoxDlg(parent).Show(Translate(QStringLiteral("Accounting"), QStringLiteral("CANNOT_DELETE_RECORD_CONNECTED")),
+        QString(), CMessageBoxDlg::Ok);
+}
+
+void ShowWriteFailure(QWidget* parent)
+{
+    CMessageBoxDlg(parent).Show(
+        Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
+}
+
+void ShowRefusalBalloon(QWidget* anchor, const QString& text)
+{
+    unsigned options = 0;
+    if (LanguageDocument::rightToLeft)
+        options |= CBalloonHelp::unRTL_LAYOUT;
+    CBalloonHelp::LaunchBalloon(Translate(QStringLiteral("Global"), QStringLiteral("ERROR")), text,
+        QPoint(anchor->width() / 2, anchor->height() / 2), IDI_WARNING, options, anchor, QString(), 5000);
+}

@@ -1,0 +1,371 @@
+#include "bookkeeping/CBkListPane.h"
+
+#include "app/CVelmo2App.h"
+#include "bookkeeping/BkAmount.h"
+#include "bookkeeping/ListPageLayout.h"
+#include "calendar/CivilDateFormat.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "platform/CDC.h"
+#include "platform/FormatC.h"
+#include "platform/widgets/CButtonST.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "platform/widgets/FooButton.h"
+#include "ui/ApplyPageMargins.h"
+#include "ui/CEditDate.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/CReportTable.h"
+#include "ui/DrawPageHeaderFooter.h"
+#include "ui/ExportGridToExcel.h"
+#include "ui/ListHelpers.h"
+#include "ui/SystemColors.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+const ReportSettings& reportSettings() { return AfxGetApp()->settings.DefaultReportSettings; }
+
+QString dateSql(CivilDate date)
+{
+    return QString::asprintf("%04d-%02d-%02d", int(date.year), int(date.month), int(date.day));
+}
+
+QFont headingFont(const CDC* dc)
+{
+    const ReportSettings& s = reportSettings();
+    return dc->CreateFont(dc->FontHeightForPoints(s.HeaderFontSize), s.HeaderFontBold ? FW_BOLD : FW_NORMAL,
+        s.HeaderFontItalic, s.HeaderFontUnderline, false, s.HeaderFontFace);
+}
+
+QFont lineFont(const CDC* dc)
+{
+    const ReportSettings& s = reportSettings();
+    return dc->CreateFont(dc->FontHeightForPoints(s.LineFontSize), s.LineFontBold ? FW_BOLD : FW_NORMAL,
+        s.LineFontItalic, s.LineFontUnderline, false, s.LineFontFace);
+}
+
+QFont antialiased(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+int rowHeightIn(CDC* dc, const QFont& font)
+{
+    const QFont previous = dc->SelectFont(font);
+    CReportTable table;
+    table.m_pDC = dc;
+    const int height = table.GetRowHeight();
+    dc->SelectFont(previous);
+    return height;
+}
+
+} // namespace
+
+CBkListPane::CBkListPane(TemplatePair templates, BkPane pane, AutoOpenDatabase* database, const ListPaneTraits& traits,
+    ListPanePeriod& period, QWidget* parent)
+    : CBkBaseDialog(templates, pane, database, parent), m_traits(traits), m_period(period)
+{
+    onCommand(AllDates, &CBkListPane::OnAllDates);
+    onCommand(FilterDates, &CBkListPane::OnFilterDates);
+    onCommand(RefreshButton, &CBkListPane::OnRefreshButton);
+    onCommand(PickFrom, [this] { pickDate(FromDate); });
+    onCommand(PickTo, [this] { pickDate(ToDate); });
+    onCommand(Print, &CBkListPane::OnPrintPreview);
+    onCommand(Export, &CBkListPane::OnExport);
+    onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+    onMessage(WM_PREVIEW_PRINT, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnPrintPage(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+}
+
+CBkListPane::~CBkListPane()
+{
+    if (!m_initialised || !grid())
+        return;
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SaveColumnSizes(grid(), QString::fromLatin1(m_traits.layoutName), m_database ? m_database->GetDatabase() : nullptr, 1);
+}
+
+CGridCtrl* CBkListPane::grid() const { return qobject_cast<CGridCtrl*>(item(Grid)); }
+
+CEditDate* CBkListPane::dateEdit(int id) const { return dynamic_cast<CEditDate*>(item(id)); }
+
+bool CBkListPane::isDateFilterOn() const { return IsDlgButtonChecked(FilterDates) == BST_CHECKED; }
+
+bool CBkListPane::OnInitDialog()
+{
+    CBkBaseDialog::OnInitDialog();
+    m_initialised = true;
+    if (!isColorSet())
+        SetColor(GetSysColor(COLOR_BTNFACE));
+    for (auto* button : findChildren<CButtonST*>())
+        button->SetFaceColor(color());
+    for (auto* button : findChildren<FooButton*>())
+        button->SetFaceColor(color());
+    CheckDlgButton(FilterDates, BST_CHECKED);
+    CheckDlgButton(AllDates, BST_UNCHECKED);
+    setUpGrid();
+    for (int id : {FromDate, ToDate}) {
+        if (CEditDate* edit = dateEdit(id)) {
+            ApplyDateFormat(edit);
+            edit->installEventFilter(this);
+        }
+    }
+    if (m_period.from.year == 0 || m_period.to.year == 0)
+        m_period = {GetFilterYearStart(), GetFilterYearEnd()};
+    showPeriod();
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    LoadColumnSizes(grid(), QString::fromLatin1(m_traits.layoutName), m_database ? m_database->GetDatabase() : nullptr);
+    return true;
+}
+
+void CBkListPane::setUpGrid()
+{
+    CGridCtrl* g = grid();
+    if (!g)
+        return;
+    g->SetRightToLeft(isRightToLeft());
+    g->EnableColumnReorder(true);
+    g->m_bColumnChooser = true;
+    g->SetFixedRowCount(1);
+    for (const ListPaneColumn& column : columns()) {
+        const int col = g->InsertColumn(Translate(QString::fromLatin1(column.section), QString::fromLatin1(column.key)));
+        g->SetColumnType(col, column.sortKind);
+    }
+    g->SetHeaderSort(true);
+    g->SetSingleRowSelection(m_traits.singleRowSelection);
+    connect(g, &CGridCtrl::cellSelectionChanged, this, [this](int row, int) {
+        m_selectedRow = row;
+        onSelectionChanged();
+    });
+    connect(g, &CGridCtrl::cellDoubleClicked, this, [this](int, int) { onRowDoubleClicked(); });
+}
+
+void CBkListPane::showPeriod()
+{
+    if (CEditDate* from = dateEdit(FromDate))
+        from->SetDate(m_period.from.day, m_period.from.month, m_period.from.year);
+    if (CEditDate* to = dateEdit(ToDate))
+        to->SetDate(m_period.to.day, m_period.to.month, m_period.to.year);
+}
+
+QString CBkListPane::periodCondition(const QString& column) const
+{
+    return QStringLiteral(" (%1>='%2' AND %1<='%3')").arg(column, dateSql(m_period.from), dateSql(m_period.to));
+}
+
+void CBkListPane::Refresh()
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    CGridCtrl* g = grid();
+    if (!SQLite::Database::IsOpen(db) || !g)
+        return;
+    g->ClearSelection();
+    g->DeleteNonFixedRows();
+    m_selectedRow = 0;
+    const SQLite::TablePtr result = db->Query(query());
+    if (result && result->ResetRow()) {
+        do {
+            const int row = g->InsertRow(QString());
+            fillRow(row, *result);
+        } while (result->NextRow());
+    }
+    g->Resort();
+    g->AutoSizeColumns(true);
+    g->viewport()->update();
+}
+
+bool CBkListPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == item(FromDate))
+            takeDate(FromDate);
+        else if (watched == item(ToDate))
+            takeDate(ToDate);
+    }
+    return CBkBaseDialog::eventFilter(watched, event);
+}
+
+void CBkListPane::keyPressEvent(QKeyEvent* event)
+{
+    // The pane's controls leave F5 to the pane, wherever the focus is.
+    if (event->key() == Qt::Key_F5) {
+        // A date being typed counts, as if the focus had left its edit.
+        if (QWidget* focused = focusWidget(); focused == item(FromDate) || focused == item(ToDate))
+            takeDate(focused == item(FromDate) ? FromDate : ToDate);
+        Refresh();
+    }
+    CBkBaseDialog::keyPressEvent(event);
+}
+
+void CBkListPane::takeDate(int editId)
+{
+    CEditDate* edit = dateEdit(editId);
+    if (!edit)
+        return;
+    std::uint8_t day = 0;
+    std::uint8_t month = 0;
+    std::int32_t year = 0;
+    edit->GetDate(day, month, year);
+    CivilDate& stored = editId == FromDate ? m_period.from : m_period.to;
+    const CivilDate typed(day, month, year);
+    if (typed == stored)
+        return;
+    stored = typed;
+    Refresh();
+}
+
+void CBkListPane::OnAllDates()
+{
+    for (int id : {PickFrom, PickTo, FromDate, ToDate})
+        EnableDlgItem(id, false);
+    Refresh();
+}
+
+void CBkListPane::OnFilterDates()
+{
+    for (int id : {PickFrom, PickTo, FromDate, ToDate})
+        EnableDlgItem(id, true);
+    Refresh();
+}
+
+void CBkListPane::OnRefreshButton()
+{
+    ClearPaneFlags();
+    Refresh();
+}
+
+void CBkListPane::pickDate(int editId)
+{
+    // The picked date goes into the edit, which takes it when the focus leaves.
+    PickDateIntoEdit(this, editId, editId == FromDate ? m_period.from : m_period.to);
+}
+
+void CBkListPane::resizeEvent(QResizeEvent* event)
+{
+    CBkBaseDialog::resizeEvent(event);
+    CGridCtrl* g = grid();
+    // A grid that a layout places follows the layout.
+    if (!g || (g->parentWidget() && g->parentWidget()->layout()))
+        return;
+    g->resize(std::max(0, width() - 15), std::max(0, height() - 135));
+}
+
+void CBkListPane::OnPrintPreview()
+{
+    if (!m_preview) {
+        m_preview = std::make_unique<CPrintPreviewDlg>(this);
+        QStringList texts;
+        for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES",
+                 "ZOOM_IN", "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
+            texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
+        m_preview->SetTexts(isRightToLeft() ? 0x500000 : 0, texts);
+    }
+    m_preview->DoModal();
+}
+
+void CBkListPane::OnExport()
+{
+    if (ExportGridToExcel(this, grid(), QString::fromLatin1(m_traits.exportName), true, true) == EXPORT_WRITE_FAILED)
+        CMessageBoxDlg(this).Show(
+            Translate(QStringLiteral("Global"), QStringLiteral("ERROR_ACCESS_FILE")), QString(), CMessageBoxDlg::Ok);
+}
+
+void CBkListPane::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    const ReportSettings& s = reportSettings();
+    ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
+    const int usableHeight = info->m_rectDraw.height() - dc->PointsToPixels(70);
+    m_rowsPerPage
+        = ListRowsPerPage(usableHeight, rowHeightIn(dc, headingFont(dc)), rowHeightIn(dc, lineFont(dc)));
+    const int gridRows = grid() ? grid()->GetRowCount() : 1;
+    info->SetMaxPage(UINT(ListPageCount(gridRows, m_traits.pageReserve, m_rowsPerPage)));
+}
+
+QString CBkListPane::printedTitle() const
+{
+    QString title = Translate(QStringLiteral("Reports"), QString::fromLatin1(m_traits.reportKey));
+    if (isDateFilterOn())
+        title += QStringLiteral(" (%1 - %2)").arg(FormatCivilDate(m_period.from), FormatCivilDate(m_period.to));
+    return title + filterDescription();
+}
+
+QString CBkListPane::printedCellText(int row, int col) const { return grid()->GetItemText(row, col); }
+
+void CBkListPane::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    CGridCtrl* g = grid();
+    if (!g)
+        return;
+    OnBeginPrinting(dc, info);
+    const ReportSettings& s = reportSettings();
+    const bool rtl = isRightToLeft();
+    const QFont heading = antialiased(headingFont(dc));
+    const QFont line = antialiased(lineFont(dc));
+
+    QRect body = info->m_rectDraw;
+    DrawPageHeaderFooter(dc, &body, printedTitle(), true, info);
+    const QFont previous = dc->SelectFont(heading);
+    dc->SetBkMode(TRANSPARENT);
+
+    // The columns as the user sees them: in their order, hidden ones left out.
+    std::vector<int> shown;
+    std::vector<int> widths;
+    for (int col : g->GetColumnOrder()) {
+        if (g->GetColumnWidth(col) > 0) {
+            shown.push_back(col);
+            widths.push_back(g->GetColumnWidth(col));
+        }
+    }
+    CReportTable table;
+    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), body.width(),
+        ColumnShares(widths));
+    table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
+    dc->SetTextColor(s.HeaderFontColor);
+    for (int col : shown)
+        table.AddCell(g->GetItemText(0, col), rtl);
+    table.NewRow();
+
+    dc->SelectFont(line);
+    const int first = m_rowsPerPage * (int(info->m_nCurPage) - 1) + 1;
+    const int end = std::min(g->GetRowCount(), first + m_rowsPerPage);
+    for (int row = first; row < end; ++row) {
+        const bool alternate = (row - first) % 2 == 1;
+        table.FillRow(CDC::CreateSolidBrush(alternate ? s.AltLineBgColor : s.LineBgColor));
+        dc->SetTextColor(alternate ? s.AltLineFontColor : s.LineFontColor);
+        for (int col : shown)
+            table.AddCell(printedCellText(row, col), rtl);
+        table.NewRow();
+    }
+    table.DrawLines(true, true);
+    if (m_traits.sumColumn >= 0 && info->m_nCurPage == info->GetMaxPage()) {
+        dc->SelectFont(heading);
+        dc->SetTextColor(s.HeaderFontColor);
+        drawSumLine(dc, body, table.m_nCurY, table.GetRowHeight());
+    }
+    dc->SelectFont(previous);
+}
+
+void CBkListPane::drawSumLine(CDC* dc, const QRect& body, int tableBottom, int rowHeight)
+{
+    CGridCtrl* g = grid();
+    qint64 cents = 0;
+    for (int row = 1; row < g->GetRowCount(); ++row)
+        cents += AmountFromText(g->GetItemText(row, m_traits.sumColumn));
+    const QString format = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"));
+    const QString text = FormatC(format.toUtf8().constData(), double(cents) / 100.0);
+    const QRect line(body.left(), tableBottom + rowHeight, body.width(), rowHeight);
+    dc->DrawText(text, line, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (isRightToLeft() ? UINT(DT_RTLREADING) : 0u));
+}

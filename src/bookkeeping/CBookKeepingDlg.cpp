@@ -1,0 +1,155 @@
+#include "bookkeeping/CBookKeepingDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "bookkeeping/BkPaneTemplates.h"
+#include "bookkeeping/CBkBaseDialog.h"
+#include "bookkeeping/DebtTypes.h"
+#include "bookkeeping/PaymentMeans.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui/CTabST.h"
+#include "ui/ListHelpers.h"
+#include "ui_CBookKeepingDlg.h"
+
+#include <QEvent>
+
+namespace {
+
+struct PaneTab {
+    TemplatePair templates;
+    const char* section;
+    const char* key;
+};
+
+// In tab order.
+constexpr PaneTab paneTabs[BkPaneCount] = {
+    {BkPaneTemplates::Accounts, "Accounting", "GLOBAL"},
+    {BkPaneTemplates::Payments, "Accounting", "PAYMENTS"},
+    {BkPaneTemplates::Debts, "Accounting", "DEBTS_DONATIONS"},
+    {BkPaneTemplates::Expenses, "Accounting", "EXPENSES"},
+    {BkPaneTemplates::Receipts, "Accounting", "RECEIPTS"},
+    {BkPaneTemplates::Transfers, "Accounting", "TRANSFERS_DEPOSITS"},
+    {BkPaneTemplates::Balance, "Accounting", "BALANCE"},
+    {BkPaneTemplates::Movements, "Reports", "MOVEMENTS_REPORT"},
+};
+
+const QString windowSizeName = QStringLiteral("bookkeeping");
+
+std::unique_ptr<CBkBaseDialog> makePane(BkPane pane, AutoOpenDatabase* database)
+{
+    // Each pane takes its place here as it is built; until then its tab
+    // shows an empty page.
+    return std::make_unique<CBkBaseDialog>(paneTabs[pane].templates, pane, database);
+}
+
+} // namespace
+
+CBookKeepingDlg::CBookKeepingDlg(QWidget* parent, AutoOpenDatabase* database)
+    : CSKDialog(DialogTemplates::CBookKeepingDlg, parent), ui_(std::make_unique<Ui::CBookKeepingDlg>()),
+      m_database(database)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    for (int pane = 0; pane < BkPaneCount; ++pane)
+        m_panes[pane] = makePane(BkPane(pane), database);
+    loadSharedLists();
+    connect(ui_->tabs, &CTabST::selectionChanged, this, &CBookKeepingDlg::OnTabChanged);
+    onCommand(Help, [] { AfxGetApp()->OnHelp(); });
+    ui_->tabs->installEventFilter(this);
+}
+
+CBookKeepingDlg::~CBookKeepingDlg() = default;
+
+void CBookKeepingDlg::loadSharedLists()
+{
+    {
+        AutoOpenDatabase::AutoIncrement guard(m_database);
+        SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+        if (SQLite::Database::IsOpen(db))
+            m_bankAccounts = db->Query(QStringLiteral("SELECT id,name,init_amount FROM bank_accounts"));
+    }
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    LoadReceiptLogo(db);
+    LoadDebtTypes(db, m_debtTypeNames, m_debtTypeCodes);
+    LoadPaymentMeans(m_paymentMeansNames, m_paymentMeansCodes, db, true);
+}
+
+CTabST* CBookKeepingDlg::tabs() const { return ui_->tabs; }
+
+bool CBookKeepingDlg::OnInitDialog()
+{
+    SetSkin(1);
+    ui_->tabs->SetRightToLeftOrder(isRightToLeft());
+    ui_->tabs->SetRightToLeftReading(isRightToLeft());
+    const COLORREF background = backgroundColor();
+    ui_->backButton->SetFaceColor(background);
+    ui_->helpButton->SetFaceColor(background);
+    ui_->tabs->SetBackColor(background);
+    for (const PaneTab& tab : paneTabs)
+        ui_->tabs->AddItem(Translate(QString::fromLatin1(tab.section), QString::fromLatin1(tab.key)));
+    {
+        AutoOpenDatabase::AutoIncrement guard(m_database);
+        LoadWindowSize(this, windowSizeName, m_database ? m_database->GetDatabase() : nullptr);
+    }
+    for (const auto& pane : m_panes)
+        pane->SetColor(paneColor());
+    ui_->tabs->SetCurSel(0);
+    OnTabChanged(0);
+    return true;
+}
+
+// The tab strip's page colour: its background lightened and greyed.
+COLORREF CBookKeepingDlg::paneColor() const { return ui_->tabs->GetPageColor(); }
+
+QRect CBookKeepingDlg::pageRect() const
+{
+    return ui_->tabs->GetPageRect().translated(ui_->tabs->mapTo(body(), QPoint(0, 0)));
+}
+
+void CBookKeepingDlg::OnTabChanged(int index)
+{
+    const BkPane shown = index >= 1 && index < BkPaneCount ? BkPane(index) : BkPaneAccounts;
+    CBkBaseDialog* current = m_panes[shown].get();
+    if (!current->isCreated()) {
+        current->CreateAsChild(body());
+        current->setGeometry(pageRect());
+        current->SetColor(paneColor());
+    }
+    current->show();
+    current->raise();
+    for (const auto& pane : m_panes)
+        if (pane.get() != current && pane->isCreated())
+            pane->hide();
+    if (m_refresh.NeedsRefresh(shown)) {
+        m_refresh.ClearPaneFlags(shown);
+        current->Refresh();
+    }
+}
+
+void CBookKeepingDlg::placePanes()
+{
+    const QRect page = pageRect();
+    for (const auto& pane : m_panes)
+        if (pane->isCreated())
+            pane->setGeometry(page);
+}
+
+bool CBookKeepingDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->tabs && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placePanes();
+    return CSKDialog::eventFilter(watched, event);
+}
+
+void CBookKeepingDlg::OnCancel()
+{
+    {
+        AutoOpenDatabase::AutoIncrement guard(m_database);
+        SaveWindowSize(this, windowSizeName, m_database ? m_database->GetDatabase() : nullptr);
+    }
+    EndDialog(IDCANCEL);
+}

@@ -1,0 +1,115 @@
+#include "bookkeeping/CDebtTypesDlg.h"
+
+#include "bookkeeping/BkNotices.h"
+#include "bookkeeping/DebtTypes.h"
+#include "bookkeeping/NameListItems.h"
+#include "bookkeeping/RowExists.h"
+#include "core/SQLiteDatabase.h"
+#include "core/TextQuoting.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui_CDebtTypesDlg.h"
+
+CDebtTypesDlg::CDebtTypesDlg(QWidget* parent, SQLite::Database* db)
+    : CSKDialog(DialogTemplates::CDebtTypesDlg, parent), ui_(std::make_unique<Ui::CDebtTypesDlg>()), m_db(db)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    onCommand(Add, &CDebtTypesDlg::OnAdd);
+    onCommand(Update, &CDebtTypesDlg::OnUpdate);
+    onCommand(Delete, &CDebtTypesDlg::OnDelete);
+    onCommand(AliaDefaults, &CDebtTypesDlg::OnAliaDefaults);
+    connect(ui_->typeList, &QListWidget::itemSelectionChanged, this, [this] { OnSelChangeList(); });
+}
+
+CDebtTypesDlg::~CDebtTypesDlg() = default;
+
+bool CDebtTypesDlg::OnInitDialog()
+{
+    SetSkin(1);
+    for (CButtonST* button :
+        {ui_->addButton, ui_->updateButton, ui_->deleteButton, ui_->aliaDefaultsButton, ui_->backButton})
+        button->SetFaceColor(backgroundColor());
+    for (qsizetype i = 0; i < mTypeCodes.size() && i < mTypeNames.size(); ++i)
+        if (mTypeCodes[i] >= kFirstUserDebtType)
+            AddNameItem(ui_->typeList, mTypeNames[i], mTypeCodes[i]);
+    // Chosen, but not copied into the name field until the user chooses.
+    const QSignalBlocker quiet(ui_->typeList);
+    ui_->typeList->setCurrentRow(0);
+    return true;
+}
+
+void CDebtTypesDlg::OnSelChangeList()
+{
+    const int row = SelectedNameRow(ui_->typeList);
+    if (row >= 0)
+        SetDlgItemText(NameEdit, ui_->typeList->item(row)->text());
+}
+
+void CDebtTypesDlg::OnAdd()
+{
+    if (!SQLite::Database::IsOpen(m_db))
+        return;
+    const QString name = GetDlgItemText(NameEdit).trimmed();
+    if (name.isEmpty() || FindNameItem(ui_->typeList, name) >= 0)
+        return;
+    if (m_db->Execute(QStringLiteral("INSERT INTO debt_types (name) VALUES('%1')").arg(SqlQuote(name))) != 0) {
+        ShowWriteFailure(this);
+        return;
+    }
+    const QSignalBlocker quiet(ui_->typeList);
+    AddNameItem(ui_->typeList, name, m_db->GetLastInsertRowId() + kFirstUserDebtType);
+    SetDlgItemText(NameEdit, QString());
+}
+
+void CDebtTypesDlg::OnUpdate()
+{
+    const int row = SelectedNameRow(ui_->typeList);
+    if (!SQLite::Database::IsOpen(m_db) || row < 0)
+        return;
+    const QString name = GetDlgItemText(NameEdit).trimmed();
+    if (name.isEmpty() || name == ui_->typeList->item(row)->text())
+        return;
+    const qint64 code = NameItemData(ui_->typeList, row);
+    if (m_db->Execute(QStringLiteral("UPDATE debt_types SET name='%1' WHERE id=%2")
+                          .arg(SqlQuote(name), QString::number(code - kFirstUserDebtType)))
+        != 0) {
+        ShowWriteFailure(this);
+        return;
+    }
+    SetNameItem(ui_->typeList, row, name, code);
+}
+
+void CDebtTypesDlg::OnDelete()
+{
+    if (!SQLite::Database::IsOpen(m_db) || !AskDeleteRecord(this))
+        return;
+    const int row = SelectedNameRow(ui_->typeList);
+    if (row < 0)
+        return;
+    const qint64 code = NameItemData(ui_->typeList, row);
+    // A member fee or an aliyah kind that still names the type would charge
+    // debts of a type that no longer exists.
+    const std::optional<bool> used = RowExists(m_db,
+        QStringLiteral("select id from debts where type=%1 union all select id from member_fees where debt_type=%1 "
+                       "union all select id from alia_to_debt where debt_type=%1 limit 1")
+            .arg(code));
+    if (!used) {
+        ShowWriteFailure(this);
+        return;
+    }
+    if (*used) {
+        ShowRecordConnected(this);
+        return;
+    }
+    if (m_db->Execute(QStringLiteral("DELETE FROM debt_types WHERE id=%1").arg(code - kFirstUserDebtType)) != 0) {
+        ShowWriteFailure(this);
+        return;
+    }
+    delete ui_->typeList->takeItem(row);
+}
+
+void CDebtTypesDlg::OnAliaDefaults()
+{
+    // The dialog that binds each aliyah kind to its default debt type comes
+    // with the aliyah entry; until it is built the button opens nothing.
+}

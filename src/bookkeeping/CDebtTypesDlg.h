@@ -1,0 +1,44 @@
+// The user's own debt types, beside donation, member fee and other: added,
+// renamed and deleted in place, each change written when its button is
+// pressed. A type that a debt, a member fee or an aliyah kind's default still
+// names is not deleted. The opener reloads its own lists afterwards.
+#pragma once
+
+#include "ui/CSKDialog.h"
+
+#include <memory>
+
+namespace Ui {
+class CDebtTypesDlg;
+}
+namespace SQLite {
+class Database;
+}
+
+class CDebtTypesDlg : public CSKDialog {
+    Q_OBJECT
+public:
+    enum Control : int { NameEdit = 1246, TypeList = 1180, Add = 1002, Update = 1449, Delete = 1086, AliaDefaults = 1014 };
+
+    // The opener holds the connection open while the dialog runs and puts
+    // its debt-type list in mTypeNames and mTypeCodes before it runs.
+    CDebtTypesDlg(QWidget* parent, SQLite::Database* db);
+    ~CDebtTypesDlg() override;
+
+    QStringList mTypeNames;
+    QList<int> mTypeCodes;
+
+    void OnAdd();
+    void OnUpdate();
+    void OnDelete();
+    void OnAliaDefaults();
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void OnSelChangeList();
+
+    std::unique_ptr<Ui::CDebtTypesDlg> ui_;
+    SQLite::Database* m_db;
+};

@@ -1,0 +1,38 @@
+// The user's own payment means, beside the built-in ones: added, renamed and
+// deleted in place, each change written when its button is pressed. A means
+// that a payment uses is not deleted.
+#pragma once
+
+#include "ui/CSKDialog.h"
+
+#include <memory>
+
+namespace Ui {
+class CPaymentMethodsDlg;
+}
+namespace SQLite {
+class Database;
+}
+
+class CPaymentMethodsDlg : public CSKDialog {
+    Q_OBJECT
+public:
+    enum Control : int { NameEdit = 1246, MethodList = 1180, Add = 1002, Update = 1449, Delete = 1086 };
+
+    // The opener holds the connection open while the dialog runs.
+    CPaymentMethodsDlg(QWidget* parent, SQLite::Database* db);
+    ~CPaymentMethodsDlg() override;
+
+    void OnAdd();
+    void OnUpdate();
+    void OnDelete();
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void OnSelChangeList();
+
+    std::unique_ptr<Ui::CPaymentMethodsDlg> ui_;
+    SQLite::Database* m_db;
+};

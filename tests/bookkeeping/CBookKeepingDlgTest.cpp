@@ -1,0 +1,98 @@
+#include "BookkeepingFixture.h"
+
+#include "bookkeeping/BkPaneTemplates.h"
+#include "bookkeeping/CBkBaseDialog.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "ui/CTabST.h"
+
+namespace {
+
+class CBookKeepingDlgTest : public BookkeepingFixture { };
+
+const TemplatePair paneTemplates[BkPaneCount] = {BkPaneTemplates::Accounts, BkPaneTemplates::Payments,
+    BkPaneTemplates::Debts, BkPaneTemplates::Expenses, BkPaneTemplates::Receipts, BkPaneTemplates::Transfers,
+    BkPaneTemplates::Balance, BkPaneTemplates::Movements};
+
+TEST_F(CBookKeepingDlgTest, EachPaneIsMadeOnceOnItsFirstShowingInBothDirections)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CBookKeepingDlg dialog(nullptr, &app->database);
+        dialog.Create();
+        EXPECT_EQ(dialog.templateId(), hebrew ? 219 : 218);
+        EXPECT_EQ(dialog.tabs()->GetItemCount(), BkPaneCount);
+        EXPECT_EQ(dialog.tabs()->GetCurSel(), 0) << "it opens on the member accounts";
+        CBkBaseDialog* made[BkPaneCount] = {};
+        for (int round = 0; round < 2; ++round) {
+            for (int tab = 0; tab < BkPaneCount; ++tab) {
+                dialog.tabs()->SetCurSel(tab);
+                CBkBaseDialog* pane = dialog.pane(BkPane(tab));
+                ASSERT_TRUE(pane->isCreated()) << tab;
+                if (round == 0)
+                    made[tab] = pane;
+                EXPECT_EQ(pane, made[tab]) << "made once";
+                EXPECT_EQ(pane->parentWidget(), dialog.body());
+                EXPECT_EQ(pane->templateId(), paneTemplates[tab].choose(hebrew));
+                EXPECT_EQ(pane->geometry(), dialog.pageRect());
+                EXPECT_TRUE(pane->isColorSet());
+                for (int other = 0; other < BkPaneCount; ++other)
+                    EXPECT_EQ(dialog.pane(BkPane(other))->isVisible(), other == tab) << tab << " " << other;
+                EXPECT_FALSE(dialog.refreshTable().NeedsRefresh(BkPane(tab))) << "refreshed on showing";
+            }
+        }
+        dialog.pressButton(IDCANCEL);
+    }
+}
+
+TEST_F(CBookKeepingDlgTest, PanesNotYetShownAreNotMadeAndWaitForTheirRefresh)
+{
+    CBookKeepingDlg dialog(nullptr, &app->database);
+    dialog.Create();
+    EXPECT_TRUE(dialog.pane(BkPaneAccounts)->isCreated());
+    EXPECT_FALSE(dialog.refreshTable().NeedsRefresh(BkPaneAccounts));
+    for (int tab = 1; tab < BkPaneCount; ++tab) {
+        EXPECT_FALSE(dialog.pane(BkPane(tab))->isCreated()) << tab;
+        EXPECT_TRUE(dialog.refreshTable().NeedsRefresh(BkPane(tab))) << tab;
+    }
+    dialog.tabs()->SetCurSel(BkPanePayments);
+    dialog.MarkChanged(PaymentsChanged, BkPanePayments);
+    EXPECT_TRUE(dialog.refreshTable().NeedsRefresh(BkPaneAccounts));
+    dialog.tabs()->SetCurSel(BkPaneAccounts);
+    EXPECT_FALSE(dialog.refreshTable().NeedsRefresh(BkPaneAccounts));
+}
+
+TEST_F(CBookKeepingDlgTest, TheSharedListsAreLoadedWhenTheWindowIsBuilt)
+{
+    execute("INSERT INTO payment_method (id, name) VALUES (2, 'Bit')");
+    execute("INSERT INTO debt_types (id, name) VALUES (1, 'Kiddush')");
+    execute("INSERT INTO bank_accounts (id, name, init_amount) VALUES (-1, NULL, 20), (4, 'Leumi', 0)");
+    CBookKeepingDlg dialog(nullptr, &app->database);
+    EXPECT_EQ(dialog.m_paymentMeansCodes, (QList<int> {-1, -2, -3, -4, -5, -6, 2}));
+    EXPECT_EQ(dialog.m_debtTypeCodes, (QList<int> {0, 1, 2, 4}));
+    EXPECT_EQ(dialog.m_debtTypeNames.last(), "Kiddush");
+    ASSERT_TRUE(dialog.bankAccounts());
+    EXPECT_EQ(dialog.bankAccounts()->GetRowCount(), 2);
+}
+
+TEST_F(CBookKeepingDlgTest, BackKeepsTheWindowSizeAndEnterDoesNotClose)
+{
+    {
+        CBookKeepingDlg dialog(nullptr, &app->database);
+        dialog.Create();
+        dialog.resize(1000, 700);
+        dialog.dispatchCommand(IDOK);
+        EXPECT_FALSE(dialog.isEnded());
+        dialog.pressButton(IDCANCEL);
+        EXPECT_TRUE(dialog.isEnded());
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM wnd_sizes WHERE name='bookkeeping'"), 1);
+    CBookKeepingDlg again(nullptr, &app->database);
+    again.Create();
+    for (int tab = 0; tab < BkPaneCount; ++tab) {
+        again.tabs()->SetCurSel(tab);
+        EXPECT_EQ(again.pane(BkPane(tab))->geometry(), again.pageRect()) << tab;
+    }
+}
+
+} // namespace
