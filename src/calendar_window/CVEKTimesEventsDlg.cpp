@@ -26,7 +26,7 @@ CVEKTimesEventsDlg::CVEKTimesEventsDlg(QWidget* parent)
 
 CVEKTimesEventsDlg::~CVEKTimesEventsDlg() = default;
 
-void CVEKTimesEventsDlg::showText(int id, const QString& text, Qt::Alignment alignment)
+void CVEKTimesEventsDlg::showText(int id, const QString& text, Qt::Alignment alignment, int blockWidth)
 {
     auto* edit = qobject_cast<QTextEdit*>(item(id));
     if (!edit)
@@ -38,6 +38,12 @@ void CVEKTimesEventsDlg::showText(int id, const QString& text, Qt::Alignment ali
     QTextBlockFormat format;
     format.setAlignment(alignment);
     format.setLayoutDirection(isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    if (blockWidth > 0) {
+        // The lines as one column in the middle of the box.
+        const int margin = std::max(0, (edit->viewport()->width() - blockWidth) / 2);
+        format.setLeftMargin(margin);
+        format.setRightMargin(margin);
+    }
     cursor.mergeBlockFormat(format);
 }
 
@@ -45,20 +51,31 @@ void CVEKTimesEventsDlg::SetEventsText(const QString& text)
 {
     events_ = text;
     // Aligned to the side the language reads from.
-    showText(Events, text, Qt::AlignLeading);
+    showText(Events, text, Qt::AlignLeading, 0);
 }
 
 void CVEKTimesEventsDlg::SetTimesText(const QString& text)
 {
     times_ = text;
-    // One tab stop past the longest name: every line is then as wide as the
-    // next, and the centred times stand in one column.
+    // The names carry tabs of their own that pad them for other tab stops:
+    // shown as a name, one tab and the time, with one tab stop past the
+    // longest name, so the times stand in one column.
     const QFontMetrics metrics = ui_->c6003->fontMetrics();
+    QStringList lines;
     int widest = 0;
-    for (const QString& line : text.split(QStringLiteral("\r\n")))
-        widest = std::max(widest, metrics.horizontalAdvance(line.section(QLatin1Char('\t'), 0, 0)));
-    ui_->c6003->setTabStopDistance(widest + metrics.horizontalAdvance(QStringLiteral("   ")));
-    showText(Times, text, Qt::AlignHCenter);
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        const QStringList parts = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        if (parts.size() < 2) {
+            lines.append(line);
+            continue;
+        }
+        widest = std::max(widest, metrics.horizontalAdvance(parts.first()));
+        lines.append(parts.first() + QLatin1Char('\t') + parts.last());
+    }
+    const int tabStop = widest + metrics.horizontalAdvance(QStringLiteral("   "));
+    ui_->c6003->setTabStopDistance(tabStop);
+    showText(Times, lines.join(QStringLiteral("\r\n")), Qt::AlignLeading,
+        tabStop + metrics.horizontalAdvance(QStringLiteral("00:00 ")));
 }
 
 void CVEKTimesEventsDlg::keyPressEvent(QKeyEvent* event)

@@ -32,7 +32,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void showText(int id, const QString& text, Qt::Alignment alignment);
+    // blockWidth > 0 centres a column of that width in the box.
+    void showText(int id, const QString& text, Qt::Alignment alignment, int blockWidth);
 
     std::unique_ptr<Ui::CVEKTimesEventsDlg> ui_;
     QString events_;
