@@ -15,7 +15,7 @@ namespace {
 
 QString longText(int lines)
 {
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs28 ");
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 ");
     for (int i = 1; i <= lines; ++i)
         rtf += QStringLiteral("Line %1 of the memorial list, a name and a date\\par ").arg(i);
     return rtf + QStringLiteral("}");

@@ -123,27 +123,18 @@ void CPresentorItem_Base::resizeEvent(QResizeEvent* event)
     clientSizeChanged();
 }
 
+// A line frame in the border colour all round; a 3-D frame with dark left and
+// top edges and light right and bottom ones (the light edges own the corners
+// they share with the dark ones).
 void CPresentorItem_Base::paintFrame(QPainter& painter) const
 {
     if (borderStyle_ == BorderNone)
         return;
     const int w = width(), h = height();
-    CDC dc(&painter);
-    const QPen dark = CDC::CreatePen(PS_SOLID, 1, borderColor_);
-    const QPen before = dc.SelectPen(dark);
-    if (borderStyle_ == BorderLine) {
-        dc.MoveTo(0, 0);
-        dc.LineTo(w - 1, 0);
-        dc.LineTo(w - 1, h - 1);
-        dc.LineTo(0, h - 1);
-        dc.LineTo(0, 0);
-    } else {
-        dc.MoveTo(0, h - 1);
-        dc.LineTo(0, 0);
-        dc.LineTo(w - 1, 0);
-        dc.SelectPen(CDC::CreatePen(PS_SOLID, 1, lightColor_));
-        dc.LineTo(w - 1, h - 1);
-        dc.LineTo(-1, h - 1);
-    }
-    dc.SelectPen(before);
+    const QColor dark = qColorFrom(borderColor_);
+    const QColor light = borderStyle_ == BorderLine ? dark : qColorFrom(lightColor_);
+    painter.fillRect(0, 0, 1, h, dark);
+    painter.fillRect(0, 0, w, 1, dark);
+    painter.fillRect(w - 1, 0, 1, h, light);
+    painter.fillRect(0, h - 1, w, 1, light);
 }

@@ -76,10 +76,7 @@ void CPresentorItem_RichText::Render()
     }
     if (drawable) {
         // Over a picture a scrolling text is drawn where the offset puts it.
-        if (scrolling_ && !picture().isNull())
-            redrawScrolled();
-        else
-            paintOffscreen();
+        paintOffscreen(scrolling_ && !picture().isNull() ? -scrollOffset_ : 0);
         rendered_ = true;
     }
     update();
@@ -107,25 +104,15 @@ bool CPresentorItem_RichText::makeOffscreen(const QSize& size)
     return offscreen_.CreateImageDC(size);
 }
 
-void CPresentorItem_RichText::paintOffscreen()
+// The text is drawn from the layout made by the last render: the rich-text
+// box would lay a long text out again for every drawing, and only in part.
+void CPresentorItem_RichText::paintOffscreen(int textTop)
 {
     const QRect bounds(QPoint(0, 0), offscreen_.image()->size());
     if (fillsBackground())
         offscreen_.FillSolidRect(bounds, GetBackgroundColor());
     picture().Draw(*offscreen_.painter());
-    if (scaled())
-        richText_->DrawToDCScaled(&offscreen_, scaledRect(bounds), xScale_, yScale_);
-    else
-        richText_->DrawToDC(&offscreen_, bounds);
-}
-
-void CPresentorItem_RichText::redrawScrolled()
-{
-    const QRect bounds(QPoint(0, 0), offscreen_.image()->size());
-    if (fillsBackground())
-        offscreen_.FillSolidRect(bounds, GetBackgroundColor());
-    picture().Draw(*offscreen_.painter());
-    const QRect text = scaledRect(QRect(0, -scrollOffset_, bounds.width(), bounds.height()));
+    const QRect text = scaledRect(QRect(0, textTop, bounds.width(), bounds.height()));
     layout_->Draw(*offscreen_.painter(), text.topLeft(), text.height(), xScale_, yScale_);
 }
 
@@ -200,7 +187,7 @@ void CPresentorItem_RichText::OnScrollTimer()
 {
     scrollOffset_ = NextScrollOffset(scrollOffset_, scrollStep_, scrollDown_, contentHeight_, clientSize().height());
     if (rendered_ && !picture().isNull())
-        redrawScrolled();
+        paintOffscreen(-scrollOffset_);
     update();
 }
 

@@ -1,8 +1,9 @@
 // A text item: rich text over an optional picture, scrolled up or down
 // through the item when it is taller than the item (or always, when asked).
-// A hidden rich-text box holds the text, lays it out and draws it into an
-// off-screen image; scrolling only moves that image, the text is laid out
-// again only when the item renders.
+// A hidden rich-text box holds the text; a render lays it out and draws it
+// into an off-screen image. Scrolling only moves that image (over a picture,
+// draws the laid-out text into it again): the text is laid out only when the
+// item renders.
 #pragma once
 
 #include "display/CPresentorItem_Base.h"
@@ -76,8 +77,7 @@ private:
     bool scaled() const { return xScale_ != 1 || yScale_ != 1; }
     int measure();
     bool makeOffscreen(const QSize& size);
-    void paintOffscreen();
-    void redrawScrolled();
+    void paintOffscreen(int textTop);
     QRect scaledRect(const QRect& rect) const;
 
     CRichTextBox* richText_ = nullptr; // a hidden child

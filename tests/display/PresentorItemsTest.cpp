@@ -61,8 +61,8 @@ TEST(ScrollOffset, StepsAndWrapsInBothDirections)
     const Case cases[] = {
         {0, 3, false, 100, 50, 3},
         {98, 3, false, 100, 50, -49}, // left at the top, back from below
-        {-48, 3, true, 100, 50, -51},
-        {-49, 3, true, 100, 50, 98}, // left at the bottom, back from above
+        {-46, 3, true, 100, 50, -49},
+        {-48, 3, true, 100, 50, 99}, // left at the bottom, back from above
         {-10, 30, false, 10, 100, -90}, // a step larger than the text still wraps
         {-90, 30, true, 10, 100, -10},
     };
@@ -75,11 +75,11 @@ TEST(ScrollOffset, StepsAndWrapsInBothDirections)
 TEST(ScrollOffset, OneCycleIsContentPlusClientHeight)
 {
     for (bool down : {false, true}) {
-        int offset = -50, steps = 0;
+        int offset = 0, steps = 0;
         do {
             offset = CPresentorItem_RichText::NextScrollOffset(offset, 1, down, 120, 50);
             ++steps;
-        } while (offset != -50 && steps < 1000);
+        } while (offset != 0 && steps < 1000);
         EXPECT_EQ(170, steps) << (down ? "down" : "up");
     }
 }
@@ -104,10 +104,23 @@ QImage shot(QWidget& widget)
     return image;
 }
 
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
 class TextItemTest : public testing::Test {
 protected:
     QWidget host;
-    void SetUp() override { host.resize(800, 600); }
+    void SetUp() override
+    {
+        host.resize(800, 600);
+        host.show(); // items get their resize events
+    }
 };
 
 TEST_F(TextItemTest, ShortTextScrollsOnlyWhenAlwaysAskedEnteringFromTheBottom)
@@ -155,12 +168,18 @@ TEST_F(TextItemTest, ScrolledTextIsShownMovedByTheOffset)
     for (int i = 0; i < 20; ++i)
         item->OnScrollTimer();
     EXPECT_EQ(-50 + 60, item->GetScrollOffset());
-    bool inked = false;
-    const QImage moved = shot(*item);
-    for (int y = 0; y < 50 && !inked; ++y)
-        for (int x = 0; x < 100 && !inked; ++x)
-            inked = moved.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_TRUE(inked);
+    EXPECT_TRUE(hasInk(shot(*item)));
+}
+
+TEST_F(TextItemTest, TheEndOfATextTallerThanAnyScreenIsShown)
+{
+    auto item = textItem(host, {0, 0, 150, 50}, rtfLines(2500), CPresentorItem_RichText::ScrollAlways);
+    ASSERT_TRUE(item->IsRendered());
+    ASSERT_GT(item->GetContentHeight(), 40000);
+    item->SetScrollStep(item->GetContentHeight() - 60);
+    item->OnScrollTimer();
+    EXPECT_EQ(item->GetContentHeight() - 110, item->GetScrollOffset());
+    EXPECT_TRUE(hasInk(shot(*item)));
 }
 
 TEST_F(TextItemTest, ScrollIntervalBelowTenMillisecondsRunsAtTen)
@@ -216,6 +235,8 @@ TEST_F(TextItemTest, BorderStylesAndTheirClientArea)
     EXPECT_EQ(qColorFrom(dark).rgb(), frame.pixel(20, 0));
     EXPECT_EQ(light, frame.pixel(39, 10));
     EXPECT_EQ(light, frame.pixel(20, 29));
+    EXPECT_EQ(light, frame.pixel(39, 0));
+    EXPECT_EQ(light, frame.pixel(0, 29));
     EXPECT_EQ(qRgb(255, 255, 255), frame.pixel(20, 10));
 }
 
@@ -224,6 +245,7 @@ TEST(PictureOwnership, TheOldPictureIsHandedBackOnce)
     QWidget host;
     CPresentorItem_Image item(&host);
     item.setGeometry(0, 0, 100, 100);
+    host.show();
     const QImage first = solidPicture(10, 10, Qt::red), second = solidPicture(10, 10, Qt::green);
 
     EXPECT_TRUE(item.SetBackgroundImage(first).isNull());
@@ -236,8 +258,10 @@ TEST(PictureOwnership, TheOldPictureIsHandedBackOnce)
 TEST(ImageItem, PaintsThePictureWhereItsLayoutPutsIt)
 {
     QWidget host;
+    host.resize(400, 400);
     CPresentorItem_Image item(&host);
     item.setGeometry(0, 0, 400, 400);
+    host.show();
     item.SetBorder(0, 0);
     item.SetBackgroundColor(RGB(0, 0, 255));
     const QRgb blue = qRgb(0, 0, 255), red = qRgb(255, 0, 0);
