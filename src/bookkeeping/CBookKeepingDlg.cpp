@@ -116,9 +116,10 @@ void CBookKeepingDlg::OnTabChanged(int index)
     CBkBaseDialog* current = m_panes[shown].get();
     if (!current->isCreated()) {
         current->CreateAsChild(body());
-        current->setGeometry(pageRect());
         current->SetColor(paneColor());
     }
+    // The page can change while a pane is hidden: it takes the page as it is now.
+    current->setGeometry(pageRect());
     current->show();
     current->raise();
     for (const auto& pane : m_panes)
