@@ -1,3 +1,26 @@
+# Two precompiled headers serve every target: velmora_platform builds the one
+# without widgets and velmora_platform_widgets the one with them; the rest
+# reuse theirs. A header per target cost a quarter of a gigabyte each and
+# filled small build disks.
+function(velmora_use_pch name)
+  if(NOT VELMORA_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "WIDGETS" "" "" ${ARGN})
+  if(ARG_WIDGETS)
+    set(_owner velmora_platform_widgets)
+    set(_header ${CMAKE_SOURCE_DIR}/src/platform/pch.h)
+  else()
+    set(_owner velmora_platform)
+    set(_header ${CMAKE_SOURCE_DIR}/src/platform/pch_core.h)
+  endif()
+  if(name STREQUAL _owner)
+    target_precompile_headers(${name} PRIVATE ${_header})
+  else()
+    target_precompile_headers(${name} REUSE_FROM ${_owner})
+  endif()
+endfunction()
+
 # One static library per source folder. Sources are picked up by glob so that a
 # new class is just a new pair of files; CONFIGURE_DEPENDS re-globs on build.
 # WIDGETS names the libraries that may use Qt Widgets (their precompiled header
@@ -15,9 +38,9 @@ function(velmora_folder_library name folder)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   if(ARG_WIDGETS)
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/pch.h)
+    velmora_use_pch(${name} WIDGETS)
   else()
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/pch_core.h)
+    velmora_use_pch(${name})
   endif()
   # Globbed files are new to moc and uic only when their autogen step reruns;
   # depending on the whole list makes it rerun when a file is added.
