@@ -11,11 +11,13 @@
 #include "seating/CSeatsMappingConnectSeatDlg.h"
 #include "seating/CSeatsMappingWnd.h"
 #include "seating/HallRows.h"
+#include "seating/SeatPrintPreview.h"
 #include "seating/SeatMapToolPictures.h"
 #include "settings/Velmo2Settings.h"
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CPrintPreviewDlg.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DialogTemplates.h"
 #include "ui/ListHelpers.h"
@@ -125,17 +127,16 @@ void CSeatsMappingDlg::buildMenu()
     blocks.AppendMenu(MF_STRING, ForceLatinCommand, tr("&Force english letters (A-Z) for blocks"));
     blocks.AppendMenu(MF_STRING, RenumberCommand, tr("Re-&Number all blocks"));
 
-    // The printouts come with their own windows; until then their items are grey.
     CMenu map;
     map.CreatePopupMenu();
-    map.AppendMenu(MF_STRING | MF_GRAYED, 30114, tr("with full names"));
-    map.AppendMenu(MF_STRING | MF_GRAYED, 30115, tr("with last names"));
-    map.AppendMenu(MF_STRING | MF_GRAYED, 30116, tr("with blocks and numbers"));
+    map.AppendMenu(MF_STRING, PrintMapFullNamesCommand, tr("with full names"));
+    map.AppendMenu(MF_STRING, PrintMapLastNamesCommand, tr("with last names"));
+    map.AppendMenu(MF_STRING, PrintMapNumbersCommand, tr("with blocks and numbers"));
     CMenu list;
     list.CreatePopupMenu();
-    list.AppendMenu(MF_STRING | MF_GRAYED, 30119, tr("taken seats"));
-    list.AppendMenu(MF_STRING | MF_GRAYED, 30110, tr("empty seats"));
-    list.AppendMenu(MF_STRING | MF_GRAYED, 30109, tr("all seats"));
+    list.AppendMenu(MF_STRING, PrintTakenSeatsCommand, tr("taken seats"));
+    list.AppendMenu(MF_STRING, PrintEmptySeatsCommand, tr("empty seats"));
+    list.AppendMenu(MF_STRING, PrintAllSeatsCommand, tr("all seats"));
     CMenu print;
     print.CreatePopupMenu();
     print.AppendMenu(MF_POPUP, std::move(map), tr("Print seats &map"));
@@ -191,6 +192,24 @@ void CSeatsMappingDlg::bindCommands()
     onCommand(RenameCommand, &CSeatsMappingDlg::RenameHall);
     for (int block = 0; block <= 26; ++block)
         onCommand(NumbersOnlyCommand + block, [this, block] { canvas()->AssignBlock(std::uint8_t(block)); });
+    constexpr std::pair<UINT, SeatPrintMode> printouts[] = {
+        {PrintMapNumbersCommand, SeatPrintMode::MapNumbers},
+        {PrintMapFullNamesCommand, SeatPrintMode::MapFullNames},
+        {PrintMapLastNamesCommand, SeatPrintMode::MapLastNames},
+        {PrintAllSeatsCommand, SeatPrintMode::AllSeats},
+        {PrintTakenSeatsCommand, SeatPrintMode::TakenSeats},
+        {PrintEmptySeatsCommand, SeatPrintMode::EmptySeats},
+    };
+    for (const auto& [command, mode] : printouts)
+        onCommand(command, [this, mode] { PrintHall(mode); });
+    onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+    onMessage(WM_PREVIEW_PRINT, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnPrintPage(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
     onCommand(ResetBlockCommand, [this] { canvas()->AssignBlock(SeatMapObject::NoBlock); });
     onCommand(RenumberCommand, [this] { canvas()->RenumberBlocks(); });
     onCommand(ForceLatinCommand, [this] {
@@ -623,4 +642,37 @@ void CSeatsMappingDlg::enableHallItems(bool enable)
     CMenu halls = ui_->c1226->GetMenu().GetSubMenu(0);
     for (UINT command : {DeleteCommand, RenameCommand})
         halls.EnableMenuItem(command, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+}
+
+// Printing ---------------------------------------------------------------------
+
+void CSeatsMappingDlg::PrintHall(SeatPrintMode mode)
+{
+    printout_.mode = mode;
+    if (!preview_)
+        preview_ = MakeSeatPrintPreview(this);
+    preview_->DoModal();
+}
+
+void CSeatsMappingDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    // Without the database the last run's records stand.
+    if (!SQLite::Database::IsOpen(db()))
+        return;
+    SeatMemberNames names(db());
+    printout_.records = CollectSeatPrintRecords(canvas()->hall(), printout_.mode, names, &printout_.bounds);
+    printout_.letters = canvas()->hall().letters;
+    printout_.hallName = hallName_;
+    PreparePages(dc, info);
+}
+
+void CSeatsMappingDlg::PreparePages(CDC* dc, CPrintInfo* info)
+{
+    PrepareSeatPages(dc, info, printout_, AfxGetApp()->settings.DefaultReportSettings);
+}
+
+void CSeatsMappingDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    DrawSeatPage(dc, info, printout_, AfxGetApp()->settings.DefaultReportSettings);
 }

@@ -4,6 +4,7 @@
 // in seats_mapping and chooses the letters of the blocks.
 #pragma once
 
+#include "seating/SeatPrintout.h"
 #include "ui/CSKDialog.h"
 
 #include <memory>
@@ -19,6 +20,9 @@ struct StoredHall;
 class CMenuBarST;
 class CSeatsMappingWnd;
 struct SeatMapObject;
+class CDC;
+struct CPrintInfo;
+class CPrintPreviewDlg;
 
 class CSeatsMappingDlg : public CSKDialog {
     Q_OBJECT
@@ -53,6 +57,12 @@ public:
         ResetBlockCommand = 30121,
         ForceLatinCommand = 30157,
         RenumberCommand = 30123,
+        PrintMapFullNamesCommand = 30114,
+        PrintMapLastNamesCommand = 30115,
+        PrintMapNumbersCommand = 30116,
+        PrintTakenSeatsCommand = 30119,
+        PrintEmptySeatsCommand = 30110,
+        PrintAllSeatsCommand = 30109,
         PrintLabelsCommand = 30164,
         FirstHallCommand = 40000,
         HallCommandLimit = 50000,
@@ -77,6 +87,15 @@ public:
     void LoadHall(const QString& name);
     void RefreshHallsMenu();
     void SetBlockLetters(bool forceLatin);
+
+    // Prints the hall in one of its six forms through the print preview.
+    void PrintHall(SeatPrintMode mode);
+    // The preview once a printout was asked for; kept for the next ones.
+    CPrintPreviewDlg* printPreview() const { return preview_.get(); }
+    const SeatPrintout& printout() const { return printout_; }
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    void PreparePages(CDC* dc, CPrintInfo* info);
+    void OnPrintPage(CDC* dc, CPrintInfo* info);
 
     LRESULT OnConnectSeat(SeatMapObject* object);
     LRESULT OnCanvasContextMenu();
@@ -114,4 +133,6 @@ private:
     bool hallStored_ = false;
     int hint_ = HintStale;
     QStringList hallMenuNames_;
+    SeatPrintout printout_;
+    std::unique_ptr<CPrintPreviewDlg> preview_;
 };

@@ -1,0 +1,206 @@
+// The seat map editor's printouts, printed to PDF through the preview and
+// read back with pdftotext: texts, page counts and where the texts stand.
+#include "AppFixture.h"
+
+#include "seating/CSeatsMappingDlg.h"
+#include "seating/CSeatsMappingWnd.h"
+#include "ui/CMenuBarST.h"
+#include "ui/CPrintPreviewDlg.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString& pdf)
+{
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pdfPageText(const QString& pdf, int page)
+{
+    return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+}
+
+// The left edge of every place a word stands on a page, in points.
+QList<double> wordLefts(const QString& pdf, int page, const QString& word)
+{
+    const QString html
+        = run("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    QList<double> lefts;
+    const QRegularExpression pattern(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>%1</word>")
+                                         .arg(QRegularExpression::escape(word)));
+    for (auto it = pattern.globalMatch(html); it.hasNext();)
+        lefts << it.next().captured(1).toDouble();
+    return lefts;
+}
+
+double pdfPageWidth(const QString& pdf)
+{
+    const auto match = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+)")).match(run("pdfinfo", {pdf}));
+    return match.captured(1).toDouble();
+}
+
+SeatMapObject seat(int x, int y, std::uint8_t block, int number)
+{
+    SeatMapObject object = NewSeatMapObject(SeatMapObject::Seat, x, y);
+    object.block = block;
+    object.seatNumber = std::int16_t(number);
+    return object;
+}
+
+class SeatPrintingTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        app->settings.SynagogueName = QStringLiteral("Ohel Moshe");
+        app->settings.Print_Logo_Reports = false;
+        execute("INSERT INTO members (id, fname, lname, deleted) VALUES (17, 'Sara', 'Levi', 0)");
+    }
+    std::unique_ptr<CSeatsMappingDlg> open()
+    {
+        auto editor = std::make_unique<CSeatsMappingDlg>(nullptr, &app->database);
+        editor->Create();
+        editor->KillTimer(0);
+        return editor;
+    }
+    // Chooses the printout from the menu and prints it from its preview into a PDF.
+    QString print(CSeatsMappingDlg& editor, UINT command)
+    {
+        const QString pdf = dir.file(QStringLiteral("seats-%1.pdf").arg(++printed));
+        QTimer::singleShot(0, [&editor, pdf] {
+            CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+            editor.printPreview()->pressButton(CPrintPreviewDlg::ID_PRINT);
+        });
+        editor.dispatchCommand(int(command));
+        return pdf;
+    }
+    testsupport::ScratchDir dir;
+    int printed = 0;
+};
+
+TEST_F(SeatPrintingTest, TheListPrintsItsHallNameCellsAndPageNumbers)
+{
+    auto editor = open();
+    SeatMapHall& hall = editor->canvas()->hall();
+    for (int i = 0; i < 45; ++i) {
+        SeatMapObject s = seat(i * 20, 0, 1, i + 1);
+        s.name = QStringLiteral("Family%1").arg(i, 2, 10, QChar(u'0'));
+        hall.append(s);
+    }
+    SeatMapObject bound = seat(0, 40, 0, 77);
+    bound.memberId = 17;
+    hall.append(bound);
+
+    const QString pdf = print(*editor, CSeatsMappingDlg::PrintAllSeatsCommand);
+    const int rows = editor->printout().rowsPerPage;
+    ASSERT_GT(rows, 1);
+    const int pages = (46 + rows - 1) / rows;
+    ASSERT_EQ(pages, pdfPageCount(pdf));
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pdfPageText(pdf, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Ohel Moshe"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Last name"))) << page;
+    }
+    const QString first = pdfPageText(pdf, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Family00"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("A - 1")));
+    // The rows past the last full page stand on the last page alone.
+    const QString last = pdfPageText(pdf, pages);
+    const int onLast = 46 - (pages - 1) * rows;
+    EXPECT_TRUE(last.contains(QRegularExpression(QStringLiteral("\\bSara\\b"))));
+    EXPECT_EQ(onLast, int(last.count(QStringLiteral("Family")) + last.count(QStringLiteral("Sara"))));
+}
+
+TEST_F(SeatPrintingTest, TheMapPrintsBlockLettersAndNumbersUnderTheHallsName)
+{
+    auto editor = open();
+    SeatMapHall& hall = editor->canvas()->hall();
+    hall.append(seat(0, 0, 2, 14));
+    hall.append(seat(30, 0, 0, 15));
+    hall.append(seat(60, 0, SeatMapObject::NoBlock, -1));
+    SeatMapObject door = NewSeatMapObject(SeatMapObject::NamedObject, 0, 40);
+    door.name = QStringLiteral("Door");
+    hall.append(door);
+    editor->SetBlockLetters(true);
+
+    const QString text = pdfPageText(print(*editor, CSeatsMappingDlg::PrintMapNumbersCommand), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Seats map"))) << text.toStdString();
+    for (const char* expected : {"B", "14", "15", "Door"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Page 1 of 1")));
+}
+
+TEST_F(SeatPrintingTest, AWideHallIsScaledToThePageWidth)
+{
+    auto editor = open();
+    for (int i = 0; i < 50; ++i)
+        editor->canvas()->hall().append(seat(i * 40, 0, 0, 100 + i));
+    const QString pdf = print(*editor, CSeatsMappingDlg::PrintMapNumbersCommand);
+    const QList<double> first = wordLefts(pdf, 1, QStringLiteral("100"));
+    const QList<double> last = wordLefts(pdf, 1, QStringLiteral("149"));
+    ASSERT_EQ(1, first.size());
+    ASSERT_EQ(1, last.size());
+    EXPECT_GT(last[0] - first[0], pdfPageWidth(pdf) * 0.7);
+}
+
+TEST_F(SeatPrintingTest, AnEmptyHallPrintsOnePageWithItsFrame)
+{
+    auto editor = open();
+    for (UINT command : {CSeatsMappingDlg::PrintMapFullNamesCommand, CSeatsMappingDlg::PrintTakenSeatsCommand}) {
+        const QString pdf = print(*editor, command);
+        EXPECT_EQ(1, pdfPageCount(pdf));
+        EXPECT_TRUE(pdfPageText(pdf, 1).contains(QStringLiteral("Ohel Moshe")));
+    }
+}
+
+TEST_F(SeatPrintingTest, ARightToLeftListStartsAtTheRight)
+{
+    useHebrew();
+    auto editor = open();
+    SeatMapObject s = seat(0, 0, 0, 91);
+    s.name = QStringLiteral("Levi");
+    editor->canvas()->hall().append(s);
+    const QString pdf = print(*editor, CSeatsMappingDlg::PrintAllSeatsCommand);
+    const QList<double> name = wordLefts(pdf, 1, QStringLiteral("Levi"));
+    const QList<double> position = wordLefts(pdf, 1, QStringLiteral("91"));
+    ASSERT_EQ(1, name.size());
+    ASSERT_EQ(1, position.size());
+    EXPECT_GT(name[0], position[0]);
+    EXPECT_GT(name[0], pdfPageWidth(pdf) / 2);
+}
+
+TEST_F(SeatPrintingTest, ThePrintMenuIsLiveAndTheFullNamesMapShowsBothNames)
+{
+    auto editor = open();
+    CMenu& menu = editor->menuBar()->GetMenu();
+    for (UINT command : {30109u, 30110u, 30114u, 30115u, 30116u, 30119u})
+        EXPECT_FALSE(menu.GetMenuState(command, MF_BYCOMMAND) & MF_GRAYED) << command;
+    SeatMapObject bound = seat(0, 0, 0, 1);
+    bound.width = bound.height = 80;
+    bound.memberId = 17;
+    editor->canvas()->hall().append(bound);
+    SeatMapObject free = seat(100, 0, 0, 2);
+    free.width = free.height = 80;
+    free.name = QStringLiteral("Mizrahi");
+    free.firstName = QStringLiteral("Yosef");
+    editor->canvas()->hall().append(free);
+    const QString text = pdfPageText(print(*editor, CSeatsMappingDlg::PrintMapFullNamesCommand), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Levi")) && text.contains(QStringLiteral("Sara"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Mizrahi")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Yosef")));
+}
+
+} // namespace
