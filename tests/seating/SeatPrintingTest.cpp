@@ -65,6 +65,7 @@ protected:
     {
         AppFixture::SetUp();
         app->settings.SynagogueName = QStringLiteral("Ohel Moshe");
+        app->settings.Synagogue_Format = 2;
         app->settings.Print_Logo_Reports = false;
         execute("INSERT INTO members (id, fname, lname, deleted) VALUES (17, 'Sara', 'Levi', 0)");
     }
@@ -92,11 +93,13 @@ protected:
 
 TEST_F(SeatPrintingTest, TheListPrintsItsHallNameCellsAndPageNumbers)
 {
+    // Large lines, so that the 46 rows take several pages.
+    app->settings.DefaultReportSettings.LineFontSize = 28;
     auto editor = open();
     SeatMapHall& hall = editor->canvas()->hall();
     for (int i = 0; i < 45; ++i) {
         SeatMapObject s = seat(i * 20, 0, 1, i + 1);
-        s.name = QStringLiteral("Family%1").arg(i, 2, 10, QChar(u'0'));
+        s.name = QStringLiteral("Kx%1").arg(i, 2, 10, QChar(u'0'));
         hall.append(s);
     }
     SeatMapObject bound = seat(0, 40, 0, 77);
@@ -107,6 +110,7 @@ TEST_F(SeatPrintingTest, TheListPrintsItsHallNameCellsAndPageNumbers)
     const int rows = editor->printout().rowsPerPage;
     ASSERT_GT(rows, 1);
     const int pages = (46 + rows - 1) / rows;
+    ASSERT_GE(pages, 3);
     ASSERT_EQ(pages, pdfPageCount(pdf));
     for (int page = 1; page <= pages; ++page) {
         const QString text = pdfPageText(pdf, page);
@@ -115,13 +119,13 @@ TEST_F(SeatPrintingTest, TheListPrintsItsHallNameCellsAndPageNumbers)
         EXPECT_TRUE(text.contains(QStringLiteral("Last name"))) << page;
     }
     const QString first = pdfPageText(pdf, 1);
-    EXPECT_TRUE(first.contains(QStringLiteral("Family00"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Kx00"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("A - 1")));
     // The rows past the last full page stand on the last page alone.
     const QString last = pdfPageText(pdf, pages);
     const int onLast = 46 - (pages - 1) * rows;
     EXPECT_TRUE(last.contains(QRegularExpression(QStringLiteral("\\bSara\\b"))));
-    EXPECT_EQ(onLast, int(last.count(QStringLiteral("Family")) + last.count(QStringLiteral("Sara"))));
+    EXPECT_EQ(onLast, int(last.count(QStringLiteral("Kx")) + last.count(QStringLiteral("Sara"))));
 }
 
 TEST_F(SeatPrintingTest, TheMapPrintsBlockLettersAndNumbersUnderTheHallsName)
