@@ -1344,4 +1344,127 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>ביטול</translation>
     </message>
 </context>
+<context>
+    <name>CSeatsLabelsDlg</name>
+    <message>
+        <source>Seat labels printing</source>
+        <translation>הדפסת מדבקות למקומות</translation>
+    </message>
+    <message>
+        <source>Page left margin:</source>
+        <translation>שוליים שמאליים בעמוד:</translation>
+    </message>
+    <message>
+        <source>Page top margin:</source>
+        <translation>שוליים עליונים בעמוד:</translation>
+    </message>
+    <message>
+        <source>Page right margin:</source>
+        <translation>שוליים ימניים בעמוד:</translation>
+    </message>
+    <message>
+        <source>Page bottom margin:</source>
+        <translation>שוליים תחתונים בעמוד:</translation>
+    </message>
+    <message>
+        <source>Label width:</source>
+        <translation>רוחב מדבקה:</translation>
+    </message>
+    <message>
+        <source>Label height:</source>
+        <translation>גובה מדבקה:</translation>
+    </message>
+    <message>
+        <source>Label left margin:</source>
+        <translation>שוליים שמאליים במדבקה:</translation>
+    </message>
+    <message>
+        <source>Label top margin:</source>
+        <translation>שוליים עליונים במדבקה:</translation>
+    </message>
+    <message>
+        <source>Label right margin:</source>
+        <translation>שוליים ימניים במדבקה:</translation>
+    </message>
+    <message>
+        <source>Label bottom margin:</source>
+        <translation>שוליים תחתונים במדבקה:</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>ס"מ</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>מ"מ</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>גופן:</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>גודל גופן:</translation>
+    </message>
+    <message>
+        <source>Font colour:</source>
+        <translation>צבע גופן:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>מודגש</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>נטוי</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>קו תחתי</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>שורות</translation>
+    </message>
+    <message>
+        <source>Last name - First name</source>
+        <translation>שם משפחה - שם פרטי</translation>
+    </message>
+    <message>
+        <source>First name - Last name</source>
+        <translation>שם פרטי - שם משפחה</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>שם משפחה</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>שם פרטי</translation>
+    </message>
+    <message>
+        <source>Print in one line</source>
+        <translation>הדפסה בשורה אחת</translation>
+    </message>
+    <message>
+        <source>Print in two lines</source>
+        <translation>הדפסה בשתי שורות</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>תצוגה לפני הדפסה</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
 </TS>

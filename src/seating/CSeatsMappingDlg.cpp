@@ -8,6 +8,7 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/FooButton.h"
 #include "seating/CLoadMapDlg.h"
+#include "seating/CSeatsLabelsDlg.h"
 #include "seating/CSeatsMappingConnectSeatDlg.h"
 #include "seating/CSeatsMappingWnd.h"
 #include "seating/HallRows.h"
@@ -141,7 +142,7 @@ void CSeatsMappingDlg::buildMenu()
     print.CreatePopupMenu();
     print.AppendMenu(MF_POPUP, std::move(map), tr("Print seats &map"));
     print.AppendMenu(MF_POPUP, std::move(list), tr("Print seats &list"));
-    print.AppendMenu(MF_STRING | MF_GRAYED, PrintLabelsCommand, tr("Print &labels"));
+    print.AppendMenu(MF_STRING, PrintLabelsCommand, tr("Print &labels"));
 
     CMenu bar;
     bar.CreateMenu();
@@ -202,6 +203,7 @@ void CSeatsMappingDlg::bindCommands()
     };
     for (const auto& [command, mode] : printouts)
         onCommand(command, [this, mode] { PrintHall(mode); });
+    onCommand(PrintLabelsCommand, &CSeatsMappingDlg::PrintLabels);
     onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
         OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
         return 0;
@@ -652,6 +654,12 @@ void CSeatsMappingDlg::PrintHall(SeatPrintMode mode)
     if (!preview_)
         preview_ = MakeSeatPrintPreview(this);
     preview_->DoModal();
+}
+
+void CSeatsMappingDlg::PrintLabels()
+{
+    CSeatsLabelsDlg labels(this, database_);
+    labels.DoModal();
 }
 
 void CSeatsMappingDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)

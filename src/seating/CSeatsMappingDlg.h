@@ -90,6 +90,8 @@ public:
 
     // Prints the hall in one of its six forms through the print preview.
     void PrintHall(SeatPrintMode mode);
+    // Opens the seat labels dialog for the hall.
+    void PrintLabels();
     // The preview once a printout was asked for; kept for the next ones.
     CPrintPreviewDlg* printPreview() const { return preview_.get(); }
     const SeatPrintout& printout() const { return printout_; }

@@ -1,55 +1,17 @@
 // The seat map editor's printouts, printed to PDF through the preview and
 // read back with pdftotext: texts, page counts and where the texts stand.
 #include "AppFixture.h"
+#include "PdfText.h"
 
 #include "seating/CSeatsMappingDlg.h"
 #include "seating/CSeatsMappingWnd.h"
 #include "ui/CMenuBarST.h"
 #include "ui/CPrintPreviewDlg.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString& pdf)
-{
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString pdfPageText(const QString& pdf, int page)
-{
-    return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
-}
-
-// The left edge of every place a word stands on a page, in points.
-QList<double> wordLefts(const QString& pdf, int page, const QString& word)
-{
-    const QString html
-        = run("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-    QList<double> lefts;
-    const QRegularExpression pattern(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>%1</word>")
-                                         .arg(QRegularExpression::escape(word)));
-    for (auto it = pattern.globalMatch(html); it.hasNext();)
-        lefts << it.next().captured(1).toDouble();
-    return lefts;
-}
-
-double pdfPageWidth(const QString& pdf)
-{
-    const auto match = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+)")).match(run("pdfinfo", {pdf}));
-    return match.captured(1).toDouble();
-}
 
 SeatMapObject seat(int x, int y, std::uint8_t block, int number)
 {

@@ -1,6 +1,8 @@
 #include "EveryWindow.h"
 
 #include "core/LanguageDocument.h"
+#include "seating/CSeatsLabelsDlg.h"
+#include "seating/CSeatsMappingDlg.h"
 #include "settings/Velmo2Settings.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CBackupsDlg.h"
@@ -57,6 +59,15 @@ std::unique_ptr<Dialog> passwordSettings(CVelmo2App& app)
     return dialog;
 }
 
+// The labels dialog over the seat map editor that opens it; the editor goes with it.
+std::unique_ptr<Dialog> seatLabels(CVelmo2App& app)
+{
+    auto* editor = new CSeatsMappingDlg(nullptr, &app.database);
+    auto dialog = std::make_unique<CSeatsLabelsDlg>(editor, &app.database);
+    QObject::connect(dialog.get(), &QObject::destroyed, editor, &QObject::deleteLater);
+    return dialog;
+}
+
 } // namespace
 
 const std::vector<WindowOfTheProgram>& EveryWindow()
@@ -77,6 +88,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"SettingsTax",       [](CVelmo2App& app) { return settingsAt(app, "tax"); }},
         {"MessageBox",        messageBox},
         {"InputBox",          inputBox},
+        {"SeatLabels",        seatLabels},
     };
     // clang-format on
     return windows;

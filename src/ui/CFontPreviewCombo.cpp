@@ -1,0 +1,94 @@
+#include "ui/CFontPreviewCombo.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws a face's entry by the combo's preview style.
+class FontPreviewDelegate : public QStyledItemDelegate {
+public:
+    explicit FontPreviewDelegate(CFontPreviewCombo* combo) : QStyledItemDelegate(combo), combo_(combo) { }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QString face = plain.text;
+        plain.text.clear();
+        QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+
+        const QRect box = option.rect.adjusted(4, 0, -4, 0);
+        const bool rtl = option.direction == Qt::RightToLeft;
+        const Qt::Alignment near = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+        const Qt::Alignment far = Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight);
+        painter->save();
+        painter->setPen(option.palette.color(
+            option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        QFont faceFont = option.font;
+        faceFont.setFamily(face);
+        if (combo_->previewStyle() == CFontPreviewCombo::NameInFace) {
+            painter->setFont(faceFont);
+            painter->drawText(box, near, face);
+        } else {
+            painter->setFont(option.font);
+            painter->drawText(box, near, face);
+            if (combo_->previewStyle() == CFontPreviewCombo::NameThenSample) {
+                painter->setFont(faceFont);
+                painter->drawText(box, far, combo_->sampleText());
+            }
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (combo_->previewStyle() == CFontPreviewCombo::NameThenSample)
+            size.rwidth() += option.fontMetrics.horizontalAdvance(combo_->sampleText()) + 24;
+        return size;
+    }
+
+private:
+    CFontPreviewCombo* combo_;
+};
+
+} // namespace
+
+CFontPreviewCombo::CFontPreviewCombo(QWidget* parent) : QComboBox(parent)
+{
+    setItemDelegate(new FontPreviewDelegate(this));
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(12);
+    Init();
+}
+
+void CFontPreviewCombo::SetPreviewStyle(int style)
+{
+    style_ = style;
+    view()->reset();
+}
+
+void CFontPreviewCombo::SetSampleText(const QString& sample) { sample_ = sample; }
+
+void CFontPreviewCombo::Init()
+{
+    const QString selected = GetSelectedFontName();
+    clear();
+    addItems(QFontDatabase::families());
+    SelectFontName(selected);
+}
+
+bool CFontPreviewCombo::SelectFontName(const QString& face)
+{
+    const int index = face.isEmpty() ? -1 : findText(face, Qt::MatchFixedString);
+    setCurrentIndex(index);
+    // An uninstalled face stays named (the system draws a substitute) but unselected.
+    setPlaceholderText(index < 0 ? face : QString());
+    return index >= 0;
+}
+
+QString CFontPreviewCombo::GetSelectedFontName() const { return currentIndex() < 0 ? QString() : currentText(); }
