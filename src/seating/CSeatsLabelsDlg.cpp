@@ -78,7 +78,7 @@ bool CSeatsLabelsDlg::OnInitDialog()
     }
     SetSkin(1);
     ui_->c1276->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    for (int id : {int(Preview), IDOK, IDCANCEL})
+    for (int id : {int(Preview), int(IDOK), int(IDCANCEL)})
         static_cast<CButtonST*>(item(id))->SetFaceColor(backgroundColor());
     for (const auto& length : kLengths) {
         CDecimalSpinCtrl* control = spin(length.spin);
@@ -210,7 +210,7 @@ void CSeatsLabelsDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
     dc->SetTextColor(ui_->c1520->GetColour());
     const bool oneLine = IsDlgButtonChecked(FirstLineMode) != 0;
     const int nameMode = checkedRadio(FirstNameMode, kNameModes);
-    const UINT rtl = LanguageDocument::rightToLeft ? DT_RTLREADING : 0;
+    const UINT rtl = LanguageDocument::rightToLeft ? UINT(DT_RTLREADING) : 0u;
 
     const std::size_t first = std::size_t(info->m_nCurPage - 1) * std::size_t(perPage);
     const std::size_t last = std::min(labels_.size(), first + std::size_t(perPage));

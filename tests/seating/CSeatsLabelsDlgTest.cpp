@@ -129,7 +129,7 @@ TEST_F(SeatsLabelsDlgTest, TheNameModesPrintAFreeFirstNameAlone)
         const char* levi;
     };
     const Case cases[] = {{1307, 1309, "Levi"}, {1308, 1309, "Sara"}, {1306, 1309, "Sara\\s+Levi"},
-        {1305, 1310, "Levi\\s+Sara"}};
+        {1305, 1310, "Levi\\s*\\n[\\s\\S]*Sara"}};
     for (const Case& c : cases) {
         auto dialog = open();
         dialog->CheckDlgButton(c.nameButton, BST_CHECKED);

@@ -55,11 +55,12 @@ protected:
 
 TEST_F(SeatPrintingTest, TheListPrintsItsHallNameCellsAndPageNumbers)
 {
-    // Large lines, so that the 46 rows take several pages.
+    // Large lines and many rows, so that the list takes several pages.
     app->settings.DefaultReportSettings.LineFontSize = 28;
+    constexpr int kNamed = 95, kRows = kNamed + 1;
     auto editor = open();
     SeatMapHall& hall = editor->canvas()->hall();
-    for (int i = 0; i < 45; ++i) {
+    for (int i = 0; i < kNamed; ++i) {
         SeatMapObject s = seat(i * 20, 0, 1, i + 1);
         s.name = QStringLiteral("Kx%1").arg(i, 2, 10, QChar(u'0'));
         hall.append(s);
@@ -71,7 +72,7 @@ TEST_F(SeatPrintingTest, TheListPrintsItsHallNameCellsAndPageNumbers)
     const QString pdf = print(*editor, CSeatsMappingDlg::PrintAllSeatsCommand);
     const int rows = editor->printout().rowsPerPage;
     ASSERT_GT(rows, 1);
-    const int pages = (46 + rows - 1) / rows;
+    const int pages = (kRows + rows - 1) / rows;
     ASSERT_GE(pages, 3);
     ASSERT_EQ(pages, pdfPageCount(pdf));
     for (int page = 1; page <= pages; ++page) {
@@ -85,7 +86,7 @@ TEST_F(SeatPrintingTest, TheListPrintsItsHallNameCellsAndPageNumbers)
     EXPECT_TRUE(first.contains(QStringLiteral("A - 1")));
     // The rows past the last full page stand on the last page alone.
     const QString last = pdfPageText(pdf, pages);
-    const int onLast = 46 - (pages - 1) * rows;
+    const int onLast = kRows - (pages - 1) * rows;
     EXPECT_TRUE(last.contains(QRegularExpression(QStringLiteral("\\bSara\\b"))));
     EXPECT_EQ(onLast, int(last.count(QStringLiteral("Kx")) + last.count(QStringLiteral("Sara"))));
 }
