@@ -1,6 +1,7 @@
 // The upgrade steps of the stored versions 0 to 22.
 #include "UpgradeSteps.h"
 
+#include "app/PresentorTables.h"
 #include "core/SQLiteDatabase.h"
 #include "UpgradeRunner.h"
 
@@ -129,14 +130,10 @@ void RunEarlyUpgradeSteps(UpgradeRunner& runner, int from)
                 "ALTER TABLE members ADD COLUMN partner_birth text"});
         [[fallthrough]];
     case 10:
-        // The presentation display's two tables, as the schema creates them.
-        runner.runAll(10,
-            {"create table IF NOT EXISTS presentor_main (name text PRIMARY KEY UNIQUE, bkcolor int default 16777215, "
-             "resx int default 800, resy int default 600 )",
-                "create table IF NOT EXISTS presentor_items (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, parent text, "
-                "type int default 0, x int, y int, cx int, cy int,border_style int default 2, border_color int default "
-                "0, bkcolor int default 16777215, bkimage blob default null, image_stretch int, image_constrain int, "
-                "rtf text, scroll_speed int, scroll_steps int, scroll_mode int, scroll_down int default 0)"});
+        // The presentation display's two tables, as the schema creates them;
+        // through the runner, so that a failure is recorded and stops the upgrade.
+        for (const QString& sql : PresentorTableStatements())
+            runner.run(10, sql);
         [[fallthrough]];
     case 11:
         // The guest member's row; it exists already in most files.

@@ -52,6 +52,15 @@ void CPresentorItem_RichText::SetRtf(const QString& rtf)
     Render();
 }
 
+void CPresentorItem_RichText::SetScale(double xScale, double yScale)
+{
+    if (xScale == xScale_ && yScale == yScale_)
+        return;
+    xScale_ = xScale;
+    yScale_ = yScale;
+    Render();
+}
+
 void CPresentorItem_RichText::Render()
 {
     if (!richText_)

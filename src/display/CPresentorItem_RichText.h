@@ -40,6 +40,11 @@ public:
 
     // Lays the text out, decides on scrolling and paints the off-screen image.
     void Render();
+    // The text laid out at the design width and drawn magnified by the factors
+    // (the full-screen show with fitted text); renders when they change.
+    void SetScale(double xScale, double yScale);
+    double xScale() const { return xScale_; }
+    double yScale() const { return yScale_; }
 
     // The scroll settings as stored with the screen; a new mode or interval
     // takes effect at the next render (or StartScrolling).

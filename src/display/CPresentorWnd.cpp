@@ -3,6 +3,8 @@
 #include "display/CPresentorItem_Image.h"
 #include "display/CPresentorItem_RichText.h"
 #include "display/CPresentorWnd_Handle.h"
+#include "display/IdleInhibitor.h"
+#include "display/MountedVolumeWatch.h"
 #include "platform/CDC.h"
 
 #include <QKeyEvent>
@@ -47,10 +49,12 @@ CPresentorWnd::CPresentorWnd(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     resize(resolution_);
     installEventFilter(this);
+    connect(&dateTimer_, &QTimer::timeout, this, &CPresentorWnd::OnDateTimer);
 }
 
 CPresentorWnd::~CPresentorWnd()
 {
+    SetFullScreen(false);
     // The items go before QWidget deletes its children: the list owns them.
     for (PresentorItemNode& node : items_)
         node.item->ClearBackgroundImage(false);
@@ -292,8 +296,11 @@ bool CPresentorWnd::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
 
     if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
         if (!fullScreen_)
-            onKeyPress(static_cast<QKeyEvent*>(event)->key());
+            onKeyPress(key);
+        else if (key == Qt::Key_Escape && savedParent_)
+            SendMessage(savedParent_, WM_PRESENTOR_SHOW_ESCAPE);
         return true;
     }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick

@@ -5,9 +5,17 @@
 #pragma once
 
 #include "display/PresentorMessages.h"
+#ifndef Q_MOC_RUN // moc cannot read the C++20 library headers these bring
+#include "calendar/CalendarDate.h"
+#include "display/CalendarFields.h"
+#endif
 
+#include <QMutex>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -18,6 +26,8 @@ class CPresentorItem_Base;
 class CPresentorItem_Image;
 class CPresentorItem_RichText;
 class CPresentorWnd_Handle;
+class IdleInhibitor;
+class MountedVolumeWatch;
 
 struct PresentorItemNode {
     std::unique_ptr<CPresentorItem_Base> item;
@@ -67,7 +77,33 @@ public:
     bool IsChanged() const { return changed_; }
     void SetChanged(bool changed) { changed_ = changed; }
 
+    // The full-screen show (CPresentorWnd_Show.cpp): the surface leaves its
+    // container for a frameless window over the whole of the designer's
+    // screen, the items scaled to it, the cursor hidden, the desktop kept
+    // from going idle and the calendar fields filled in; ending puts all back.
+    static constexpr int kDateTimerMs = 60000;
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const { return fullScreen_; }
+    // Also scale the text of text items to the screen.
+    void SetFitText(bool fit) { fitText_ = fit; }
+    bool GetFitText() const { return fitText_; }
+    void ApplyDisplayLayout(bool restore, bool fit);
+    void ComputeCalendarFields();
+    void ApplyCalendarFields();
+    const CalendarFieldTexts& calendarFields() const { return fields_; }
+    CivilDate calendarFieldsDate() const { return fieldsDate_; }
+    // The date timer: refreshes the fields once the day has changed.
+    void OnDateTimer();
+    const QTimer& dateTimer() const { return dateTimer_; }
+    QWidget* savedParent() const { return savedParent_; }
+
+    // The volumes that arrived while the watch runs, in arrival order.
+    void SetDriveWatch(bool watch);
+    void OnDriveChange(const QString& volume, bool removed);
+    QStringList DriveList() const;
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -109,4 +145,15 @@ private:
     QSize resolution_ {800, 600};
     bool changed_ = false;
     bool fullScreen_ = false;
+
+    bool fitText_ = false;
+    QPointer<QWidget> savedParent_;
+    QRect savedRect_;
+    std::unique_ptr<IdleInhibitor> inhibitor_;
+    QTimer dateTimer_;
+    CalendarFieldTexts fields_;
+    CivilDate fieldsDate_;
+    std::unique_ptr<MountedVolumeWatch> volumeWatch_;
+    mutable QMutex drivesLock_;
+    QStringList drives_;
 };
