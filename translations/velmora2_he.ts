@@ -1467,4 +1467,228 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>ביטול</translation>
     </message>
 </context>
+<context>
+    <name>CWeeksEventsDlg</name>
+    <message>
+        <source>Week&apos;s Events</source>
+        <translation>אירועי השבוע</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>תאריך:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>Parasha:</source>
+        <translation>פרשה:</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>היום</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+</context>
+<context>
+    <name>CWeeksEventsChild0</name>
+    <message>
+        <source>Minha Gdola before Shabbat:</source>
+        <translation>מנחה גדולה בערב שבת:</translation>
+    </message>
+    <message>
+        <source>Minha and Kabbalat Shabbat:</source>
+        <translation>מנחה וקבלת שבת:</translation>
+    </message>
+    <message>
+        <source>Shacharit 1st Minyan:</source>
+        <translation>שחרית מניין ראשון:</translation>
+    </message>
+    <message>
+        <source>Shacharit 2nd Minyan:</source>
+        <translation>שחרית מניין שני:</translation>
+    </message>
+    <message>
+        <source>Mincha 1st Minyan:</source>
+        <translation>מנחה מניין ראשון:</translation>
+    </message>
+    <message>
+        <source>Mincha 2nd Minyan:</source>
+        <translation>מנחה מניין שני:</translation>
+    </message>
+    <message>
+        <source>Mincha 3rd Minyan:</source>
+        <translation>מנחה מניין שלישי:</translation>
+    </message>
+    <message>
+        <source>Arvit Motzaei Shabbat:</source>
+        <translation>ערבית במוצאי שבת:</translation>
+    </message>
+    <message>
+        <source>Minutes to candle lighting</source>
+        <translation>דקות מהדלקת נרות</translation>
+    </message>
+    <message>
+        <source>Minutes to sunrise</source>
+        <translation>דקות מהנץ החמה</translation>
+    </message>
+    <message>
+        <source>Minutes to sunset</source>
+        <translation>דקות מהשקיעה</translation>
+    </message>
+    <message>
+        <source>Minutes to Motzash</source>
+        <translation>דקות מצאת השבת</translation>
+    </message>
+    <message>
+        <source>Kriat Ha&apos;Torah:</source>
+        <translation>קריאת התורה:</translation>
+    </message>
+    <message>
+        <source>Chazan Arvit:</source>
+        <translation>שליח ציבור ערבית:</translation>
+    </message>
+    <message>
+        <source>Chazan Shachrit:</source>
+        <translation>שליח ציבור שחרית:</translation>
+    </message>
+    <message>
+        <source>Chazan Musaf:</source>
+        <translation>שליח ציבור מוסף:</translation>
+    </message>
+    <message>
+        <source>Seuadah Shlishit:</source>
+        <translation>סעודה שלישית:</translation>
+    </message>
+    <message>
+        <source>D&apos;var Torah:</source>
+        <translation>דבר תורה:</translation>
+    </message>
+    <message>
+        <source>Chazan Minha:</source>
+        <translation>שליח ציבור מנחה:</translation>
+    </message>
+    <message>
+        <source>Chazan Neila:</source>
+        <translation>שליח ציבור נעילה:</translation>
+    </message>
+    <message>
+        <source>Additional Event:</source>
+        <translation>אירוע נוסף:</translation>
+    </message>
+</context>
+<context>
+    <name>CWeeksEventsChild1</name>
+    <message>
+        <source>Shacharit 1st Minyan:</source>
+        <translation>שחרית מניין ראשון:</translation>
+    </message>
+    <message>
+        <source>Shacharit 2nd Minyan:</source>
+        <translation>שחרית מניין שני:</translation>
+    </message>
+    <message>
+        <source>Shacharit 3rd Minyan:</source>
+        <translation>שחרית מניין שלישי:</translation>
+    </message>
+    <message>
+        <source>Minha 1st Minyan:</source>
+        <translation>מנחה מניין ראשון:</translation>
+    </message>
+    <message>
+        <source>Minha 2nd Minyan:</source>
+        <translation>מנחה מניין שני:</translation>
+    </message>
+    <message>
+        <source>Minha 3rd Minyan:</source>
+        <translation>מנחה מניין שלישי:</translation>
+    </message>
+    <message>
+        <source>Arvit 1st Minyan:</source>
+        <translation>ערבית מניין ראשון:</translation>
+    </message>
+    <message>
+        <source>Arvit 2nd Minyan:</source>
+        <translation>ערבית מניין שני:</translation>
+    </message>
+    <message>
+        <source>Arvit 3rd Minyan:</source>
+        <translation>ערבית מניין שלישי:</translation>
+    </message>
+    <message>
+        <source>Additional Event:</source>
+        <translation>אירוע נוסף:</translation>
+    </message>
+</context>
+<context>
+    <name>CWeeksEventsChild2</name>
+    <message>
+        <source>Event 1:</source>
+        <translation>אירוע 1:</translation>
+    </message>
+    <message>
+        <source>Event 2:</source>
+        <translation>אירוע 2:</translation>
+    </message>
+    <message>
+        <source>Event 3:</source>
+        <translation>אירוע 3:</translation>
+    </message>
+    <message>
+        <source>Event 4:</source>
+        <translation>אירוע 4:</translation>
+    </message>
+    <message>
+        <source>Event 5:</source>
+        <translation>אירוע 5:</translation>
+    </message>
+    <message>
+        <source>Event 6:</source>
+        <translation>אירוע 6:</translation>
+    </message>
+    <message>
+        <source>Event 7:</source>
+        <translation>אירוע 7:</translation>
+    </message>
+    <message>
+        <source>Event 8:</source>
+        <translation>אירוע 8:</translation>
+    </message>
+    <message>
+        <source>Event 9:</source>
+        <translation>אירוע 9:</translation>
+    </message>
+    <message>
+        <source>Event 10:</source>
+        <translation>אירוע 10:</translation>
+    </message>
+</context>
 </TS>

@@ -44,6 +44,18 @@ void CTabST::AddItem(const QString& title)
         RedrawTabs();
 }
 
+void CTabST::SetItemText(int index, const QString& title)
+{
+    if (index < 0 || index >= GetItemCount())
+        return;
+    items_[index] = Item {title};
+}
+
+QString CTabST::GetItemText(int index) const
+{
+    return index >= 0 && index < GetItemCount() ? items_[index].title : QString();
+}
+
 void CTabST::SetCurSel(int index)
 {
     if (index == selected_)

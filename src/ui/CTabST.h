@@ -15,6 +15,9 @@ public:
     explicit CTabST(QWidget* parent = nullptr);
 
     void AddItem(const QString& title);
+    // A new title for a tab; RedrawTabs shows it.
+    void SetItemText(int index, const QString& title);
+    QString GetItemText(int index) const;
     int GetItemCount() const { return int(items_.size()); }
     void SetCurSel(int index);
     int GetCurSel() const { return selected_; }

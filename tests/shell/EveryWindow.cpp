@@ -4,6 +4,7 @@
 #include "seating/CSeatsLabelsDlg.h"
 #include "seating/CSeatsMappingDlg.h"
 #include "settings/Velmo2Settings.h"
+#include "schedule/CWeeksEventsDlg.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CBackupsDlg.h"
 #include "shell/CPasswordSettingsDlg.h"
@@ -89,6 +90,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"MessageBox",        messageBox},
         {"InputBox",          inputBox},
         {"SeatLabels",        seatLabels},
+        {"WeeksEvents",       [](CVelmo2App&) { return std::make_unique<CWeeksEventsDlg>(nullptr, nullptr); }},
     };
     // clang-format on
     return windows;

@@ -315,11 +315,65 @@ void paintFolderPicture(QPainter& p, double s)
         QPointF(s - 1.5, s * 0.32), QPointF(s - 1.5, s * 0.85), QPointF(1.5, s * 0.85)});
 }
 
+// A calendar page with its rings, for choosing a date.
+void paintCalendarPicture(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(0x3c, 0x4a, 0x5e), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, s * 0.2, s - 5, s * 0.72));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xc8, 0x2a, 0x22));
+    p.drawRect(QRectF(3, s * 0.2 + 0.5, s - 5.5, s * 0.2));
+    p.setBrush(QColor(0x3c, 0x4a, 0x5e));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(s * 0.2 + col * s * 0.17, s * 0.5 + row * s * 0.13, s * 0.09, s * 0.08));
+    p.setPen(QPen(QColor(0x3c, 0x4a, 0x5e), 1.5));
+    p.drawLine(QPointF(s * 0.32, s * 0.1), QPointF(s * 0.32, s * 0.28));
+    p.drawLine(QPointF(s * 0.68, s * 0.1), QPointF(s * 0.68, s * 0.28));
+}
+
+// An arrow pointing to the left or the right, for stepping back and forth.
+void paintArrow(QPainter& p, double s, bool right)
+{
+    const double tip = right ? s * 0.86 : s * 0.14;
+    const double base = right ? s * 0.3 : s * 0.7;
+    const double tail = right ? s * 0.12 : s * 0.88;
+    p.setPen(QPen(QColor(0x1f, 0x4f, 0x8f), 1));
+    p.setBrush(QColor(0x2f, 0x6f, 0xc0));
+    p.drawPolygon(QPolygonF {QPointF(tip, s * 0.5), QPointF(base, s * 0.14), QPointF(base, s * 0.36),
+        QPointF(tail, s * 0.36), QPointF(tail, s * 0.64), QPointF(base, s * 0.64), QPointF(base, s * 0.86)});
+}
+void paintLeftArrowPicture(QPainter& p, double s) { paintArrow(p, s, false); }
+void paintRightArrowPicture(QPainter& p, double s) { paintArrow(p, s, true); }
+
+// A printer with a sheet coming out of it.
+void paintPrinterPicture(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(0x3c, 0x4a, 0x5e), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.28, s * 0.08, s * 0.44, s * 0.3));
+    p.setBrush(QColor(0x8a, 0x94, 0xa6));
+    p.drawRoundedRect(QRectF(2.5, s * 0.36, s - 5, s * 0.36), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.24, s * 0.6, s * 0.52, s * 0.34));
+    p.setPen(QPen(QColor(0x3c, 0x4a, 0x5e), 1));
+    p.drawLine(QPointF(s * 0.32, s * 0.72), QPointF(s * 0.68, s * 0.72));
+    p.drawLine(QPointF(s * 0.32, s * 0.82), QPointF(s * 0.6, s * 0.82));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4f, 0x9a, 0x4a));
+    p.drawEllipse(QRectF(s * 0.78, s * 0.44, s * 0.08, s * 0.08));
+}
+
 void paintButtonPictures()
 {
     save(buttonPicture(24, paintLoadPicture), 103);
     save(buttonPicture(24, paintClearPicture), 155);
     save(buttonPicture(24, paintFolderPicture), 112);
+    save(buttonPicture(24, paintCalendarPicture), 105);
+    save(buttonPicture(24, paintLeftArrowPicture), 116);
+    save(buttonPicture(24, paintRightArrowPicture), 130);
+    save(buttonPicture(24, paintPrinterPicture), 127);
     // The program's icon: the emblem on its own, kept with its transparency.
     QImage icon(256, 256, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);

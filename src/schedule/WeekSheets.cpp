@@ -1,0 +1,354 @@
+#include "schedule/WeekSheets.h"
+
+#include "app/ProductTitle.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewNumeral.h"
+#include "calendar/LocalClock.h"
+#include "calendar/WeeklyReadings.h"
+#include "core/LanguageDocument.h"
+#include "platform/CDC.h"
+#include "schedule/ShownWeekDay.h"
+#include "ui/CReportTable.h"
+#include "ui/ListHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+QString text(const char* key) { return Translate(QStringLiteral("WeeksEvents"), QString::fromLatin1(key)); }
+
+bool holdsDigit(const QString& time)
+{
+    return std::any_of(time.begin(), time.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The lengths, fonts and direction of one sheet on one device.
+class SheetPainter {
+public:
+    SheetPainter(CDC* dc, bool chag) : dc_(dc)
+    {
+        rtl_ = LanguageDocument::rightToLeft != 0;
+        dpiX_ = dc->GetDeviceCaps(LOGPIXELSX);
+        dpiY_ = dc->GetDeviceCaps(LOGPIXELSY);
+        f1 = font(20, true);
+        f2 = font(chag ? 16 : 14, true);
+        f3 = font(chag ? 14 : 10, false);
+        f4 = font(10, true);
+        f5 = font(chag ? 17 : 13, true);
+    }
+
+    int x(double points) const { return int(dpiX_ * points / 72); }
+    int y(double points) const { return int(dpiY_ * points / 72); }
+    bool rtl() const { return rtl_; }
+    UINT reading() const { return rtl_ ? UINT(DT_RTLREADING) : 0u; }
+    CDC* dc() const { return dc_; }
+
+    void select(const QFont& f) { dc_->SelectFont(f); }
+    void line(const QString& s, const QRect& r, UINT align) { dc_->DrawText(s, r, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | reading()); }
+    void bar(const QRect& r) { dc_->FillSolidRect(r, RGB(0, 0, 0)); }
+    // An outer frame and a second one 2 points inside it.
+    void doubleFrame(const QRect& r)
+    {
+        const QBrush black = CDC::CreateSolidBrush(RGB(0, 0, 0));
+        dc_->FrameRect(r, black);
+        dc_->FrameRect(r.adjusted(x(2), y(2), -x(2), -y(2)), black);
+    }
+    void verticalLine(int atX, int top, int bottom)
+    {
+        dc_->MoveTo(atX, top);
+        dc_->LineTo(atX, bottom);
+    }
+
+    QFont f1, f2, f3, f4, f5;
+
+private:
+    QFont font(double points, bool bold) const
+    {
+        QFont f = dc_->CreateFont(-int(dc_->GetDeviceCaps(LOGPIXELSY) * points / 72), bold ? FW_BOLD : FW_NORMAL,
+            false, false, false, QStringLiteral("Tahoma"));
+        f.setStyleStrategy(QFont::PreferAntialias);
+        return f;
+    }
+
+    CDC* dc_;
+    bool rtl_ = false;
+    int dpiX_ = 96;
+    int dpiY_ = 96;
+};
+
+// Rows of two texts, in groups closed by an empty row when they printed one.
+class SheetTable {
+public:
+    SheetTable(SheetPainter& p, const QRect& area, int top, const std::vector<double>& widths) : p_(p)
+    {
+        table_.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), top, int(widths.size()), area.width(),
+            widths);
+    }
+
+    void pair(const QString& caption, const QString& value)
+    {
+        table_.AddCell(caption, p_.rtl());
+        table_.AddCell(value, p_.rtl());
+        table_.NewRow();
+        groupPrinted_ = true;
+    }
+    void role(const char* key, const QString& name)
+    {
+        if (const QString trimmed = name.trimmed(); !trimmed.isEmpty())
+            pair(text(key), trimmed);
+    }
+    void time(const QString& caption, const QString& value)
+    {
+        if (holdsDigit(value))
+            pair(caption, value);
+    }
+    void event(const RegularEvent& e, const QFont& across, const QFont& normal)
+    {
+        const QString name = e.name.trimmed();
+        if (name.isEmpty())
+            return;
+        if (holdsDigit(e.time)) {
+            pair(name, e.time);
+            return;
+        }
+        if (table_.m_nCurColumn > 0) {
+            table_.AddSpanCell(QString(), table_.m_nColumnCount, p_.rtl(), DT_LEFT);
+            table_.NewRow();
+        }
+        p_.select(across);
+        table_.AddSpanCell(name, table_.m_nColumnCount, p_.rtl(), DT_CENTER);
+        table_.NewRow();
+        p_.select(normal);
+        groupPrinted_ = true;
+    }
+    void gap()
+    {
+        if (groupPrinted_)
+            table_.NewRow();
+        groupPrinted_ = false;
+    }
+    CReportTable& table() { return table_; }
+
+private:
+    SheetPainter& p_;
+    CReportTable table_;
+    bool groupPrinted_ = false;
+};
+
+// Returns the top of the body.
+int drawHead(SheetPainter& p, const QRect& r, const WeekSheetContent& c)
+{
+    p.select(p.f3);
+    const QString today = FormatDualDate(false, QChar(u'\n'), TodayCivilDate());
+    const QString basad = Translate(QStringLiteral("Global"), QStringLiteral("BASAD"));
+    p.dc()->DrawText(today, r, (p.rtl() ? DT_LEFT : DT_RIGHT) | DT_TOP | DT_NOPREFIX | p.reading());
+    p.line(basad, r, p.rtl() ? DT_RIGHT : DT_LEFT);
+    p.select(p.f1);
+    p.line(GetSynagogueTitle(), r.adjusted(0, p.y(12), 0, 0), p.rtl() ? DT_RIGHT : DT_LEFT);
+    const int barTop = r.top() + p.y(54);
+    p.bar(QRect(r.left(), barTop, r.width(), p.y(5)));
+    const int titleTop = barTop + p.y(5) + p.y(16);
+    p.line(SheetTitle(c), QRect(r.left(), titleTop, r.width(), r.bottom() - titleTop), DT_CENTER);
+    return titleTop + p.y(26);
+}
+
+void drawFoot(SheetPainter& p, const QRect& r)
+{
+    p.bar(QRect(r.left(), r.bottom() - p.y(30), r.width(), p.y(5)));
+    p.select(p.f3);
+    p.dc()->DrawText(GetProductCaption(), r, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | p.reading());
+}
+
+void roleRows(SheetTable& t, const WeekSheetContent& c)
+{
+    static const char* const keys[] = {"KRIAT_HATORAH", "CHAZAN_ARVIT", "CHAZAN_SHACHARIT", "CHAZAN_MUSAF",
+        "CHAZAN_MINHA", "CHAZAN_NEILA", "SEUDAH_SHLISHIT", "DVAR_TORAH"};
+    static const int lists[] = {0, 1, 2, 3, 6, 7, 4, 5}; // sr_ of each caption
+    for (int i = 0; i < 8; ++i)
+        t.role(keys[i], c.roles[lists[i]]);
+    t.gap();
+}
+
+// The Shabbat page's eight times; `twoDays` is the Shabbat sheet's test of a
+// two-day holiday that begins on it (never on the holiday sheet).
+void shabbatTimeRows(SheetTable& t, const WeekSheetContent& c, bool twoDays)
+{
+    const auto& s = c.shabbatTimes;
+    t.time(text(c.shabbat ? "MINHA_GDOLA_BEFORE_SHABBAT" : "MINHA_GDOLA_BEFORE_CHAG"), s[0]);
+    t.time(text(c.shabbat ? "MINHA_KABBALAT_SHABBAT" : "MINHA_ARVIT_EREV_CHAG"), s[1]);
+    t.time(Translate(QStringLiteral("WeeksEvents"), FirstMinyanKey("SHACHARIT", holdsDigit(s[3]))), s[2]);
+    t.time(text("SHACHARIT_2"), s[3]);
+    const bool thirdIsMincha = c.code != 3 && !twoDays;
+    const bool otherMincha = holdsDigit(s[5]) || (thirdIsMincha && holdsDigit(s[6]));
+    t.time(Translate(QStringLiteral("WeeksEvents"), FirstMinyanKey("MINHA", otherMincha)), s[4]);
+    t.time(text("MINHA_2"), s[5]);
+    t.time(text(c.code == 3 ? "NEILA" : twoDays ? "ARVIT_CHAG" : "MINHA_3"), s[6]);
+    t.time(text(twoDays || !c.shabbat ? "ARVIT_MOTZAEI_CHAG" : "ARVIT_MOTZASH"), s[7]);
+    t.gap();
+}
+
+void weekdayTimeRows(SheetTable& t, const WeekSheetContent& c)
+{
+    static const char* const prayers[] = {"SHACHARIT", "MINHA", "ARVIT"};
+    const auto& w = c.weekdayTimes;
+    for (int p = 0; p < 3; ++p) {
+        const int first = p * 3;
+        const QString prayer = QString::fromLatin1(prayers[p]);
+        t.time(Translate(QStringLiteral("WeeksEvents"),
+                   FirstMinyanKey(prayers[p], holdsDigit(w[first + 1]) || holdsDigit(w[first + 2]))),
+            w[first]);
+        t.time(Translate(QStringLiteral("WeeksEvents"), prayer + QStringLiteral("_2")), w[first + 1]);
+        t.time(Translate(QStringLiteral("WeeksEvents"), prayer + QStringLiteral("_3")), w[first + 2]);
+        t.gap();
+    }
+}
+
+template <size_t N> void eventRows(SheetTable& t, SheetPainter& p, const std::array<RegularEvent, N>& events)
+{
+    for (const RegularEvent& e : events)
+        t.event(e, p.f5, p.f3);
+}
+
+// A half or part of a box: its heading centred at the top, the table below.
+QRect headedPart(SheetPainter& p, const QRect& part, const QString& heading)
+{
+    p.select(p.f2);
+    p.line(heading, part, DT_CENTER);
+    p.select(p.f3);
+    return part.adjusted(0, p.y(25), 0, 0);
+}
+
+QString timesHeading(const WeekSheetContent& c)
+{
+    const bool dst = c.where.vek.iDaylightSaving != 0;
+    const QString heading = text("TIMES_OF_THE_DAY") + QStringLiteral(" - ")
+        + Translate(QStringLiteral("WeeksEvents"), dst ? QStringLiteral("REPORT_DSC") : QStringLiteral("REPORT_NODSC"))
+        + QStringLiteral(", ");
+    const QString place = c.hebrew ? c.where.location.name_heb : c.where.location.name_eng;
+    return heading + QStringLiteral("%1 (%2)").arg(place).arg(c.where.location.candle_dif);
+}
+
+void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& c)
+{
+    SheetTable t(p, area, area.top(), {0.33, 0.13, 0.13, 0.13, 0.15, 0.13});
+    p.select(p.f4);
+    CReportTable& table = t.table();
+    for (const char* key : {"DAY", "SUNRISE", "SUNSET", "MINHA_G"})
+        table.AddCell(text(key), p.rtl());
+    table.NewRow();
+    const TimesOfDaySettings options = WeekTableOptions(c.where.vek.timesOfDaySettings);
+    HebrewDate day = PrevHebrewDay(c.shownDay);
+    for (int row = 0; row < 7; ++row, day = NextHebrewDay(day)) {
+        QString sunrise, sunset, minhaGdola, candles, motzash;
+        for (const TimeOfDayEntry& e : ComputeDayTimes(day, options, c.where)) {
+            switch (e.switchNumber) {
+            case 3: sunrise = e.text; break;
+            case 18: sunset = e.text; break;
+            case 11: case 12: case 13:
+                if (minhaGdola.isEmpty())
+                    minhaGdola = e.text;
+                break;
+            case 19: motzash = e.text; break;
+            case 23: candles = e.text; break;
+            }
+        }
+        const int weekday = DayNumberWeekday(HebrewDayNumber(day));
+        for (const QString& cell : {FormatWeekdayDate(weekday, day), sunrise, sunset, minhaGdola})
+            table.AddCell(cell, p.rtl());
+        if (weekday == 6) {
+            table.AddCell(text("CANDLES"), p.rtl());
+            table.AddCell(candles, p.rtl());
+        } else if (weekday == 7) {
+            table.AddCell(text("MOTZ"), p.rtl());
+            table.AddCell(motzash, p.rtl());
+        }
+        table.NewRow();
+    }
+}
+
+} // namespace
+
+QString SheetTitle(const WeekSheetContent& c)
+{
+    const CivilDate civil = HebrewToCivil(c.shownDay);
+    QString title = c.hebrew ? QStringLiteral("שנת %1, ").arg(HebrewNumeral(c.shownDay.year))
+                             : QStringLiteral("Year %1, ").arg(civil.year);
+    if (c.code != 0)
+        return title + c.readingField;
+    const char16_t* reading = ParashaNameOfHebrewDate(c.shownDay, !c.hebrew, c.where.place);
+    return title + (c.hebrew ? QStringLiteral("פרשת ") : QStringLiteral("Parasha: "))
+        + (reading ? QString::fromUtf16(reading) : QString());
+}
+
+void DrawChagSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
+{
+    const QFont oldFont = dc->GetFont();
+    const QBrush oldBrush = dc->GetBrush();
+    dc->SetBkMode(TRANSPARENT);
+    SheetPainter p(dc, true);
+    const int bodyTop = drawHead(p, r, c);
+    const QRect box(r.left() + p.x(25), bodyTop, r.width() - p.x(50), r.bottom() - p.y(36) - bodyTop);
+    p.doubleFrame(box);
+    QRect content = box.adjusted(p.x(2 + 5), p.y(20), -p.x(2 + 5), 0);
+    p.select(p.f2);
+    p.line(text("TFILA_EVENTS_CHAG"), content, DT_CENTER);
+    p.select(p.f3);
+    content.adjust(p.x(30), p.y(25 + 20), -p.x(30), 0);
+    SheetTable t(p, content, content.top(), {0.65, 0.35});
+    roleRows(t, c);
+    shabbatTimeRows(t, c, false);
+    eventRows(t, p, c.shabbatEvents);
+    drawFoot(p, r);
+    dc->SelectFont(oldFont);
+    dc->SelectBrush(oldBrush);
+}
+
+void DrawShabbatSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
+{
+    const QFont oldFont = dc->GetFont();
+    const QBrush oldBrush = dc->GetBrush();
+    dc->SetBkMode(TRANSPARENT);
+    SheetPainter p(dc, false);
+    const int bodyTop = drawHead(p, r, c);
+    const int left = r.left() + p.x(25);
+    const int width = r.width() - p.x(50);
+
+    const QRect upper(left, bodyTop, width, p.y(c.landscape ? 260 : 340));
+    p.doubleFrame(upper);
+    const int middle = upper.left() + upper.width() / 2;
+    p.verticalLine(middle, upper.top(), upper.bottom());
+    const QRect startHalf = p.rtl() ? QRect(QPoint(middle, upper.top()), upper.bottomRight())
+                                    : QRect(upper.topLeft(), QPoint(middle, upper.bottom()));
+    const QRect otherHalf = p.rtl() ? QRect(upper.topLeft(), QPoint(middle, upper.bottom()))
+                                    : QRect(QPoint(middle, upper.top()), upper.bottomRight());
+    const QMargins inset(p.x(15), p.y(15), p.x(15), p.y(15));
+
+    QRect shabbat = headedPart(
+        p, startHalf - inset, text(c.code != 0 ? "TFILA_EVENTS_SHABBAT_CHAG" : "TFILA_EVENTS_SHABBAT"));
+    SheetTable s(p, shabbat, shabbat.top(), {0.65, 0.35});
+    roleRows(s, c);
+    shabbatTimeRows(s, c, BeginsTwoDayHoliday(true, c.code, c.where.place));
+    eventRows(s, p, c.shabbatEvents);
+
+    QRect weekdays = headedPart(p, otherHalf - inset, text("TFILA_EVENTS_WEEK"));
+    SheetTable w(p, weekdays, weekdays.top(), {0.7, 0.3});
+    weekdayTimeRows(w, c);
+    eventRows(w, p, c.weekdayEvents);
+
+    const QRect lower(left, upper.bottom() + p.y(15), width, p.y(c.landscape ? 160 : 200));
+    p.doubleFrame(lower);
+    const int split = p.rtl() ? lower.right() - int(lower.width() * 0.4) : lower.left() + int(lower.width() * 0.4);
+    p.verticalLine(split, lower.top(), lower.bottom());
+    const QRect startPart = p.rtl() ? QRect(QPoint(split, lower.top()), lower.bottomRight())
+                                    : QRect(lower.topLeft(), QPoint(split, lower.bottom()));
+    const QRect otherPart = p.rtl() ? QRect(lower.topLeft(), QPoint(split, lower.bottom()))
+                                    : QRect(QPoint(split, lower.top()), lower.bottomRight());
+    QRect regular = headedPart(p, startPart - inset, text("REGULAR_EVENTS"));
+    SheetTable e(p, regular, regular.top(), {0.85, 0.15});
+    eventRows(e, p, c.regularEvents);
+    weekTimesTable(p, headedPart(p, otherPart - inset, timesHeading(c)), c);
+
+    drawFoot(p, r);
+    dc->SelectFont(oldFont);
+    dc->SelectBrush(oldBrush);
+}

@@ -1,0 +1,187 @@
+// The printed sheets, printed through the preview into PDF files and read
+// back with pdftotext, and drawn at 72 dots per inch to measure their boxes.
+#include "ScheduleFixture.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "platform/CDC.h"
+#include "schedule/CWeeksEventsChild0.h"
+#include "schedule/CWeeksEventsChild1.h"
+#include "schedule/CWeeksEventsChild2.h"
+#include "schedule/CWeeksEventsDlg.h"
+#include "schedule/WeekSheets.h"
+#include "ui/CEditTime.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/ListHelpers.h"
+#include "ui/PrinterDefaults.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+HebrewDate civil(int day, int month, int year) { return CivilToHebrew(CivilDate(day, month, year)); }
+
+QString text(const char* key) { return Translate("WeeksEvents", key); }
+
+class WeekSheetsTest : public ScheduleFixture {
+protected:
+    void SetUp() override
+    {
+        ScheduleFixture::SetUp();
+        PrinterDefaults::reset();
+        app->settings.Vek_Parsha_Mode = 2;
+    }
+    void TearDown() override
+    {
+        PrinterDefaults::reset();
+        ScheduleFixture::TearDown();
+    }
+    std::unique_ptr<CWeeksEventsDlg> open(HebrewDate day)
+    {
+        auto dialog = std::make_unique<CWeeksEventsDlg>(nullptr, db);
+        dialog->SetHebrewDate(day);
+        dialog->Create();
+        return dialog;
+    }
+    // The sheet as printed, one line of the page a line of text, blanks squeezed.
+    QString printed(CWeeksEventsDlg& dialog)
+    {
+        const QString pdf = data.file(QStringLiteral("sheet%1.pdf").arg(++printRuns_));
+        dialog.CreatePreview();
+        EXPECT_TRUE(dialog.preview()->CreatePreview());
+        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+        dialog.preview()->pressButton(CPrintPreviewDlg::ID_PRINT);
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+        pdftotext.waitForFinished(30000);
+        return QString::fromUtf8(pdftotext.readAllStandardOutput())
+            .replace(QRegularExpression(" {2,}"), QStringLiteral("  "));
+    }
+    static void setTime(CWeeksEventsPage* page, int id, const QString& time) { page->timeEdit(id)->setText(time); }
+
+    int printRuns_ = 0;
+};
+
+TEST_F(WeekSheetsTest, TheShabbatSheetPrintsWhatIsFilledUnderItsCaptions)
+{
+    auto dialog = open(civil(9, 5, 2026));
+    CWeeksEventsChild0* shabbat = dialog->shabbatPage();
+    shabbat->roleList(0)->setEditText("  Levi Dan  ");
+    setTime(shabbat, 1419, "08:00");
+    setTime(shabbat, 1421, "13:30");
+    setTime(shabbat, 1422, "17:45");
+    shabbat->edit(1105)->setText("Kiddush after the prayer");
+    setTime(shabbat, 1426, "03:33"); // a time without a name prints nothing
+    setTime(dialog->weekdayPage(), 1417, "06:10");
+    dialog->regularPage()->edit(1097)->setText("Daf Yomi");
+    setTime(dialog->regularPage(), 1417, "20:15");
+
+    const QString sheet = printed(*dialog);
+    EXPECT_TRUE(sheet.contains(text("KRIAT_HATORAH") + "  Levi Dan")) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(text("CHAZAN_ARVIT")));
+    EXPECT_TRUE(sheet.contains(text("SHACHARIT_SINGLE") + "  08:00"));
+    EXPECT_FALSE(sheet.contains(text("SHACHARIT_1")));
+    EXPECT_TRUE(sheet.contains(text("MINHA_1") + "  13:30"));
+    EXPECT_TRUE(sheet.contains(text("MINHA_2") + "  17:45"));
+    EXPECT_TRUE(sheet.contains("Kiddush after the prayer"));
+    EXPECT_FALSE(sheet.contains("03:33"));
+    EXPECT_TRUE(sheet.contains(text("SHACHARIT_SINGLE") + "  06:10"));
+    EXPECT_TRUE(sheet.contains("Daf Yomi  20:15"));
+    EXPECT_TRUE(sheet.contains(text("TFILA_EVENTS_SHABBAT")));
+    EXPECT_TRUE(sheet.contains(SheetTitle(dialog->sheetContent())));
+
+    setTime(shabbat, 1420, "09:30");
+    const QString second = printed(*dialog);
+    EXPECT_TRUE(second.contains(text("SHACHARIT_1") + "  08:00"));
+    EXPECT_TRUE(second.contains(text("SHACHARIT_2") + "  09:30"));
+}
+
+TEST_F(WeekSheetsTest, TheWeekTableRunsFromFridayWithCandlesOnFridayAndMotzashOnShabbat)
+{
+    auto dialog = open(civil(9, 5, 2026));
+    const QStringList lines = printed(*dialog).split('\n');
+    HebrewDate day = civil(8, 5, 2026);
+    for (int weekday : {6, 7, 1, 2, 3, 4, 5}) {
+        const QString name = FormatWeekdayDate(weekday, day);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(name); });
+        ASSERT_NE(line, lines.end()) << name.toStdString();
+        EXPECT_EQ(line->contains(text("CANDLES")), weekday == 6) << line->toStdString();
+        EXPECT_EQ(line->contains(text("MOTZ")), weekday == 7) << line->toStdString();
+        EXPECT_GE(line->count(QRegularExpression("\\d\\d:\\d\\d")), weekday >= 6 ? 4 : 3) << line->toStdString();
+        day = NextHebrewDay(day);
+    }
+}
+
+TEST_F(WeekSheetsTest, TheHolidaySheetOfYomKippurPrintsNeila)
+{
+    auto dialog = open(civil(21, 9, 2026));
+    CWeeksEventsChild0* page = dialog->shabbatPage();
+    page->roleList(7)->setEditText("Cohen Aharon");
+    setTime(page, 1421, "15:00");
+    setTime(page, 1423, "17:30");
+    const QString sheet = printed(*dialog);
+    EXPECT_TRUE(sheet.contains(text("TFILA_EVENTS_CHAG"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(text("CHAZAN_NEILA") + "  Cohen Aharon"));
+    EXPECT_TRUE(sheet.contains(text("NEILA") + "  17:30"));
+    EXPECT_TRUE(sheet.contains(text("MINHA_SINGLE") + "  15:00")); // Neila is no second Mincha
+}
+
+TEST_F(WeekSheetsTest, ATwoDayHolidayOnShabbatAbroadPrintsTheHolidaysArvit)
+{
+    const struct {
+        int place;
+        const char* third;
+        const char* closing;
+    } cases[] = {{2, "ARVIT_CHAG", "ARVIT_MOTZAEI_CHAG"}, {1, "MINHA_3", "ARVIT_MOTZASH"}};
+    for (const auto& c : cases) {
+        app->settings.Vek_Parsha_Mode = c.place;
+        auto dialog = open(civil(26, 9, 2026)); // the first day of Sukkot
+        setTime(dialog->shabbatPage(), 1423, "19:00");
+        setTime(dialog->shabbatPage(), 1424, "19:40");
+        const QString sheet = printed(*dialog);
+        EXPECT_TRUE(sheet.contains(text(c.third) + "  19:00")) << c.place << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(text(c.closing) + "  19:40")) << c.place;
+        EXPECT_TRUE(sheet.contains(text("TFILA_EVENTS_SHABBAT_CHAG"))) << c.place;
+    }
+}
+
+TEST_F(WeekSheetsTest, TheBoxesAreLowerWithTheDefaultPrinterInLandscape)
+{
+    const struct {
+        int orientation;
+        int upper;
+        int lower;
+    } cases[] = {{DMORIENT_LANDSCAPE, 260, 160}, {DMORIENT_PORTRAIT, 340, 200}};
+    for (const auto& c : cases) {
+        PrinterDefaults::SetOrientation(c.orientation);
+        auto dialog = open(civil(9, 5, 2026));
+        const WeekSheetContent content = dialog->sheetContent();
+        EXPECT_EQ(content.landscape, c.orientation == DMORIENT_LANDSCAPE);
+
+        // At 72 dots per inch a point is a pixel: the frames' lowest rows are where the heights put them.
+        QImage page(600, 800, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(2835);
+        page.setDotsPerMeterY(2835);
+        {
+            CDC dc(&page);
+            DrawShabbatSheet(&dc, QRect(0, 0, 600, 800), content);
+        }
+        const int bodyTop = 54 + 5 + 16 + 26;
+        const int x = 25 + 4; // inside the outer frame, left of the inner one
+        auto black = [&](int y) { return qGray(page.pixel(x, y)) < 128; };
+        auto blackNear = [&](int y) { return black(y - 2) || black(y - 1) || black(y) || black(y + 1); };
+        const int upperBottom = bodyTop + c.upper - 1;
+        const int lowerBottom = upperBottom + 15 + c.lower - 1;
+        EXPECT_TRUE(blackNear(upperBottom)) << c.upper;
+        EXPECT_FALSE(black(upperBottom + 8)) << c.upper;
+        EXPECT_TRUE(blackNear(lowerBottom)) << c.lower;
+        EXPECT_FALSE(black(lowerBottom + 8)) << c.lower;
+    }
+}
+
+} // namespace
