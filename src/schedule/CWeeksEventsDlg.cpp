@@ -132,39 +132,36 @@ void CWeeksEventsDlg::createPages()
     m_child1 = std::make_unique<CWeeksEventsChild1>();
     m_child2 = std::make_unique<CWeeksEventsChild2>();
     const COLORREF pageColor = tabs()->GetPageColor();
-    for (CWeeksEventsPage* page : std::initializer_list<CWeeksEventsPage*> {m_child0.get(), m_child1.get(), m_child2.get()}) {
-        page->setParent(body(), Qt::Widget);
+    for (CWeeksEventsPage* page : pages()) {
+        // Inside the strip's frame, so that the strip and its pages are one control.
+        page->setParent(tabs(), Qt::Widget);
         page->Create();
         page->SetColor(pageColor);
-        page->setGeometry(pageRect());
+        page->setGeometry(tabs()->GetPageRect());
         page->hide();
         page->m_bChanged = false;
     }
 }
 
-QRect CWeeksEventsDlg::pageRect() const
+std::array<CWeeksEventsPage*, 3> CWeeksEventsDlg::pages() const
 {
-    return tabs()->GetPageRect().translated(tabs()->mapTo(body(), QPoint(0, 0)));
+    return {m_child0.get(), m_child1.get(), m_child2.get()};
 }
 
 bool CWeeksEventsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == tabs() && (event->type() == QEvent::Resize || event->type() == QEvent::Move) && m_child0) {
-        for (QWidget* page : std::initializer_list<QWidget*> {m_child0.get(), m_child1.get(), m_child2.get()})
-            page->setGeometry(pageRect());
+    if (watched == tabs() && event->type() == QEvent::Resize && m_child0) {
+        for (CWeeksEventsPage* page : pages())
+            page->setGeometry(tabs()->GetPageRect());
     }
     return CSKDialog::eventFilter(watched, event);
 }
 
 void CWeeksEventsDlg::OnTabChanged(int index)
 {
-    const std::initializer_list<QWidget*> pages {m_child0.get(), m_child1.get(), m_child2.get()};
     int i = 0;
-    for (QWidget* page : pages) {
+    for (CWeeksEventsPage* page : pages())
         page->setVisible(i++ == index);
-        if (page->isVisible())
-            page->raise();
-    }
 }
 
 // Enter never closes the window: on a button it presses it, as Space does;

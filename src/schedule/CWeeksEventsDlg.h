@@ -12,6 +12,7 @@
 #endif
 #include "ui/CSKDialog.h"
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -26,6 +27,7 @@ class CTabST;
 class CWeeksEventsChild0;
 class CWeeksEventsChild1;
 class CWeeksEventsChild2;
+class CWeeksEventsPage;
 struct CPrintInfo;
 struct WeekEventsRow;
 
@@ -93,7 +95,7 @@ protected:
 
 private:
     void createPages();
-    QRect pageRect() const;
+    std::array<CWeeksEventsPage*, 3> pages() const;
     void ShowWeek();
     void LoadWeek();
     void ClearWeek();

@@ -44,6 +44,26 @@ public:
     CDC* dc() const { return dc_; }
 
     void select(const QFont& f) { dc_->SelectFont(f); }
+    int width(const QFont& f, const QString& s)
+    {
+        const QFont previous = dc_->SelectFont(f);
+        const int w = dc_->GetTextExtent(s).width();
+        dc_->SelectFont(previous);
+        return w;
+    }
+    // The font made smaller, when needed, so that the text fits the width:
+    // the substitutes of the sheet's font run wider than the font itself.
+    QFont fitted(const QFont& f, const QString& s, int room) { return scaled(f, double(room) / std::max(1, width(f, s))); }
+    static QFont scaled(QFont f, double factor)
+    {
+        if (factor >= 1)
+            return f;
+        if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, int(f.pixelSize() * factor)));
+        else
+            f.setPointSizeF(std::max(1.0, f.pointSizeF() * factor));
+        return f;
+    }
     void line(const QString& s, const QRect& r, UINT align) { dc_->DrawText(s, r, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | reading()); }
     void bar(const QRect& r) { dc_->FillSolidRect(r, RGB(0, 0, 0)); }
     // An outer frame and a second one 2 points inside it.
@@ -79,8 +99,14 @@ private:
 // Rows of two texts, in groups closed by an empty row when they printed one.
 class SheetTable {
 public:
-    SheetTable(SheetPainter& p, const QRect& area, int top, const std::vector<double>& widths) : p_(p)
+    SheetTable(SheetPainter& p, const QRect& area, int top, std::vector<double> widths) : p_(p)
     {
+        if (widths.size() == 2 && area.width() > 0) {
+            // The time column keeps room for a time, whatever the font's width.
+            const double time = double(p.width(p.dc()->GetFont(), QStringLiteral("00:00")) + p.x(8)) / area.width();
+            if (widths[1] < time && time < 0.5)
+                widths = {1 - time, time};
+        }
         table_.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), top, int(widths.size()), area.width(),
             widths);
     }
@@ -212,7 +238,7 @@ template <size_t N> void eventRows(SheetTable& t, SheetPainter& p, const std::ar
 // A half or part of a box: its heading centred at the top, the table below.
 QRect headedPart(SheetPainter& p, const QRect& part, const QString& heading)
 {
-    p.select(p.f2);
+    p.select(p.fitted(p.f2, heading, part.width()));
     p.line(heading, part, DT_CENTER);
     p.select(p.f3);
     return part.adjusted(0, p.y(25), 0, 0);
@@ -230,12 +256,8 @@ QString timesHeading(const WeekSheetContent& c)
 
 void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& c)
 {
-    SheetTable t(p, area, area.top(), {0.33, 0.13, 0.13, 0.13, 0.15, 0.13});
-    p.select(p.f4);
-    CReportTable& table = t.table();
-    for (const char* key : {"DAY", "SUNRISE", "SUNSET", "MINHA_G"})
-        table.AddCell(text(key), p.rtl());
-    table.NewRow();
+    const std::vector<double> widths {0.33, 0.13, 0.13, 0.13, 0.15, 0.13};
+    std::vector<QStringList> rows {{text("DAY"), text("SUNRISE"), text("SUNSET"), text("MINHA_G")}};
     const TimesOfDaySettings options = WeekTableOptions(c.where.vek.timesOfDaySettings);
     HebrewDate day = PrevHebrewDay(c.shownDay);
     for (int row = 0; row < 7; ++row, day = NextHebrewDay(day)) {
@@ -253,16 +275,24 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
             }
         }
         const int weekday = DayNumberWeekday(HebrewDayNumber(day));
-        for (const QString& cell : {FormatWeekdayDate(weekday, day), sunrise, sunset, minhaGdola})
-            table.AddCell(cell, p.rtl());
-        if (weekday == 6) {
-            table.AddCell(text("CANDLES"), p.rtl());
-            table.AddCell(candles, p.rtl());
-        } else if (weekday == 7) {
-            table.AddCell(text("MOTZ"), p.rtl());
-            table.AddCell(motzash, p.rtl());
-        }
-        table.NewRow();
+        QStringList cells {FormatWeekdayDate(weekday, day), sunrise, sunset, minhaGdola};
+        if (weekday == 6)
+            cells << text("CANDLES") << candles;
+        else if (weekday == 7)
+            cells << text("MOTZ") << motzash;
+        rows.push_back(cells);
+    }
+    // One size for the whole table, small enough for its widest cell.
+    double factor = 1;
+    for (const QStringList& cells : rows)
+        for (int col = 0; col < cells.size(); ++col)
+            factor = std::min(factor, double(int(area.width() * widths[col]) - p.x(6)) / std::max(1, p.width(p.f4, cells[col])));
+    p.select(SheetPainter::scaled(p.f4, std::max(factor, 0.5)));
+    SheetTable t(p, area, area.top(), widths);
+    for (const QStringList& cells : rows) {
+        for (const QString& cell : cells)
+            t.table().AddCell(cell, p.rtl());
+        t.table().NewRow();
     }
 }
 

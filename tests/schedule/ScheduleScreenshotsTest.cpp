@@ -53,7 +53,7 @@ protected:
                 dialog.tabs()->SetCurSel(tab);
                 QCoreApplication::processEvents();
                 const QString shot = QStringLiteral("weeks-events-%1-%2-%3").arg(name).arg(tab).arg(language);
-                EXPECT_EQ(FindClippedText(&dialog), QStringList()) << shot.toStdString();
+                EXPECT_EQ(FindClippedText(&dialog).join('\n').toStdString(), "") << shot.toStdString();
                 save(dialog.grab().toImage(), shot);
             }
             // A page of A4 at 100 dots per inch.
