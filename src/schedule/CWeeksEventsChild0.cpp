@@ -44,6 +44,8 @@ bool CWeeksEventsChild0::OnInitDialog()
         roleList(i)->setInsertPolicy(QComboBox::NoInsert);
         timeEdit(FirstTime + i)->ShowEmptyMask();
         edit(FirstOffset + i)->installEventFilter(this);
+        // A signed number reads from the left in both languages ("-20", never "20-").
+        edit(FirstOffset + i)->setLayoutDirection(Qt::LeftToRight);
     }
     events_->clear();
     watchChanges(watched);

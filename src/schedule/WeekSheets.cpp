@@ -282,15 +282,22 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
             cells << text("MOTZ") << motzash;
         rows.push_back(cells);
     }
-    // One size for the whole table, small enough for its widest cell.
-    double factor = 1;
-    for (const QStringList& cells : rows)
-        for (int col = 0; col < cells.size(); ++col)
-            factor = std::min(factor, double(int(area.width() * widths[col]) - p.x(6)) / std::max(1, p.width(p.f4, cells[col])));
-    p.select(SheetPainter::scaled(p.f4, std::max(factor, 0.5)));
+    // The heading row and the day rows each in one size, small enough for their widest cell.
+    auto fittingFont = [&](size_t first, size_t last) {
+        double factor = 1;
+        for (size_t row = first; row < last; ++row)
+            for (int col = 0; col < rows[row].size(); ++col)
+                factor = std::min(factor,
+                    double(int(area.width() * widths[col]) - p.x(6)) / std::max(1, p.width(p.f4, rows[row][col])));
+        return SheetPainter::scaled(p.f4, std::max(factor, 0.5));
+    };
+    const QFont headingFont = fittingFont(0, 1);
+    const QFont dayFont = fittingFont(1, rows.size());
+    p.select(dayFont);
     SheetTable t(p, area, area.top(), widths);
-    for (const QStringList& cells : rows) {
-        for (const QString& cell : cells)
+    for (size_t row = 0; row < rows.size(); ++row) {
+        p.select(row == 0 ? headingFont : dayFont);
+        for (const QString& cell : rows[row])
             t.table().AddCell(cell, p.rtl());
         t.table().NewRow();
     }
