@@ -4,9 +4,7 @@
 // shows, saved or not, and read nothing from the database.
 #pragma once
 
-#ifndef Q_MOC_RUN
 #include "calendar/CalendarDate.h"
-#endif
 #include "schedule/WeekEventsRecord.h"
 #include "schedule/WeekTimes.h"
 
