@@ -1691,4 +1691,149 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>אירוע 10:</translation>
     </message>
 </context>
+<context>
+    <name>CVEKLocationDlg</name>
+    <message>
+        <source>Locations settings</source>
+        <translation>הגדרות מקום</translation>
+    </message>
+    <message>
+        <source>Hebrew name:</source>
+        <translation>שם בעברית:</translation>
+    </message>
+    <message>
+        <source>English name:</source>
+        <translation>שם באנגלית:</translation>
+    </message>
+    <message>
+        <source>Latitude (north +):</source>
+        <translation>קו רוחב (צפון +):</translation>
+    </message>
+    <message>
+        <source>Longitude (east +):</source>
+        <translation>קו אורך (מזרח +):</translation>
+    </message>
+    <message>
+        <source>Height (metres):</source>
+        <translation>גובה (מטרים):</translation>
+    </message>
+    <message>
+        <source>Time zone (hours, minutes):</source>
+        <translation>אזור זמן (שעות, דקות):</translation>
+    </message>
+    <message>
+        <source>Candle lighting (minutes before sunset):</source>
+        <translation>הדלקת נרות (דקות לפני השקיעה):</translation>
+    </message>
+    <message>
+        <source>Use Israel's average refraction</source>
+        <translation>שימוש בשבירת האור הממוצעת בארץ ישראל</translation>
+    </message>
+    <message>
+        <source>Use world's average refraction</source>
+        <translation>שימוש בשבירת האור הממוצעת בעולם</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CVEKTimeZonesDlg</name>
+    <message>
+        <source>Choose Time-Zone</source>
+        <translation>בחירת מקום ואזור זמן</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CVEKReportMonthlyDlg</name>
+    <message>
+        <source>Print monthly report</source>
+        <translation>הדפסת דוח חודשי</translation>
+    </message>
+    <message>
+        <source>Pick HEBREW month range to print tables:</source>
+        <translation>יש לבחור טווח של חודשים עבריים להדפסה:</translation>
+    </message>
+    <message>
+        <source>From - month:</source>
+        <translation>מחודש:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>שנה:</translation>
+    </message>
+    <message>
+        <source>To - month:</source>
+        <translation>עד חודש:</translation>
+    </message>
+    <message>
+        <source>Half page (two per page)</source>
+        <translation>חצי עמוד (שני חודשים בעמוד)</translation>
+    </message>
+    <message>
+        <source>Full page (one per page)</source>
+        <translation>עמוד מלא (חודש אחד בעמוד)</translation>
+    </message>
+    <message>
+        <source>Print the following times:</source>
+        <translation>הדפסת הזמנים הבאים:</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>זריחה</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>שקיעה</translation>
+    </message>
+    <message>
+        <source>Candles / Motzash</source>
+        <translation>הדלקת נרות / צאת השבת</translation>
+    </message>
+    <message>
+        <source>Talith and Tefilin</source>
+        <translation>טלית ותפילין</translation>
+    </message>
+    <message>
+        <source>Plag ha'Mincha (Gra)</source>
+        <translation>פלג המנחה (גר"א)</translation>
+    </message>
+    <message>
+        <source>Plag ha'Mincha (Maga)</source>
+        <translation>פלג המנחה (מג"א)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>תצוגה לפני הדפסה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
 </TS>

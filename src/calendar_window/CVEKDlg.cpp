@@ -9,8 +9,11 @@
 #include "calendar/VekLocaleBase.h"
 #include "calendar_window/CVEKCalendar.h"
 #include "calendar_window/CVEKDetails.h"
+#include "calendar_window/CVEKReportMonthlyDlg.h"
 #include "calendar_window/CVEKSettingsDlg.h"
+#include "calendar_window/CVEKTimeZonesDlg.h"
 #include "calendar_window/CVEKTimesEventsDlg.h"
+#include "calendar_window/CalendarTimetables.h"
 #include "calendar_window/CalendarClock.h"
 #include "calendar_window/CalendarDayTexts.h"
 #include "calendar_window/CalendarMenu.h"
@@ -19,6 +22,9 @@
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/PrinterDefaults.h"
 #include "ui/CTabST.h"
 #include "ui/CWndMenuST.h"
 #include "ui/DrawingHelpers.h"
@@ -49,7 +55,8 @@ QStringList monthNames(const char16_t* const* table, int count)
 } // namespace
 
 CVEKDlg::CVEKDlg(QWidget* parent, BYTE pickerFlag)
-    : CSKDialog(DialogTemplates::CVEKDlg, parent), ui_(std::make_unique<Ui::CVEKDlg>()), picker_(pickerFlag != 0)
+    : CSKDialog(DialogTemplates::CVEKDlg, parent), ui_(std::make_unique<Ui::CVEKDlg>()), picker_(pickerFlag != 0),
+      timetables_(std::make_unique<CalendarTimetables>())
 {
     ui_->setupUi(body());
     if (CVelmo2App* app = AfxGetApp()) {
@@ -64,11 +71,23 @@ CVEKDlg::CVEKDlg(QWidget* parent, BYTE pickerFlag)
             EndDialog(IDOK);
         return 0;
     });
+    onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) {
+        OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return LRESULT(0);
+    });
+    onMessage(WM_PREVIEW_PRINT, [this](WPARAM dc, LPARAM info) {
+        OnPrintPage(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return LRESULT(0);
+    });
     bindControls();
     bindMenu();
 }
 
-CVEKDlg::~CVEKDlg() { writeBack(); }
+CVEKDlg::~CVEKDlg()
+{
+    writeBack();
+    preview_.reset(); // before the timetables it draws
+}
 
 int CVEKDlg::OpenShaded(QWidget* parent)
 {
@@ -124,6 +143,10 @@ void CVEKDlg::bindMenu()
         });
     }
     onCommand(HalachicTimesSettings, &CVEKDlg::openHalachicSettings);
+    onCommand(TimeZone, &CVEKDlg::OnTimeZone);
+    onCommand(MonthlyReport, &CVEKDlg::OnMonthlyReport);
+    for (UINT id : {DailyReport, WeeklyReport, YearlyReport, YearlySunset, YearlySunrise, YearlyDawn})
+        onCommand(int(id), [this, id] { OnTimetable(id); });
     onCommand(About, [this] {
         if (ShowAbout)
             ShowAbout(this);
@@ -163,13 +186,6 @@ void CVEKDlg::initMenuBar()
     bar->SetEndColor(RGB(254, 254, 254));
     bar->SetRightToLeft(isRightToLeft());
     bar->SetMenu(CalendarMenu::Build());
-    // Printouts and locations come with the timetables.
-    CMenu settings = CalendarMenu::SettingsMenu(bar->GetMenu());
-    settings.EnableMenuItem(CalendarMenu::TimeZone, MF_BYCOMMAND | MF_GRAYED);
-    for (UINT id : {CalendarMenu::DailyReport, CalendarMenu::WeeklyReport, CalendarMenu::MonthlyReport,
-             CalendarMenu::YearlyReport, CalendarMenu::YearlySunset, CalendarMenu::YearlySunrise,
-             CalendarMenu::YearlyDawn})
-        bar->GetMenu().EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
     bar->RedrawBar();
 }
 
@@ -492,4 +508,86 @@ void CVEKDlg::done(int result)
 {
     writeBack();
     CSKDialog::done(result);
+}
+
+void CVEKDlg::OnTimeZone()
+{
+    CVelmo2App* app = AfxGetApp();
+    CVEKTimeZonesDlg chooser(this, app ? &app->database : nullptr, UserLocations ? UserLocations() : nullptr);
+    chooser.m_nLocationId = settings_.iTimeZone;
+    if (chooser.DoModal() == IDOK)
+        settings_.iTimeZone = chooser.m_nLocationId;
+    // The chooser may have changed the current place itself.
+    lookUpLocation();
+    CalendarMenu::SetTimeZoneCaption(menuBar()->GetMenu(), location_);
+    menuBar()->RedrawBar();
+    renewTimesText();
+}
+
+void CVEKDlg::OnMonthlyReport()
+{
+    CVEKReportMonthlyDlg report(this);
+    report.SetHebrewDate(GetHebrewDate());
+    report.DoModal();
+}
+
+void CVEKDlg::createPreview()
+{
+    if (preview_)
+        return;
+    preview_ = std::make_unique<CPrintPreviewDlg>(this);
+    QStringList texts;
+    for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES", "ZOOM_IN",
+             "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
+        texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
+    preview_->SetTexts(isRightToLeft() ? 0x500000 : 0, texts);
+}
+
+void CVEKDlg::OnTimetable(UINT command)
+{
+    using namespace CalendarMenu;
+    const TimetableKind kind = command == DailyReport ? TimetableKind::Daily
+        : command == WeeklyReport                     ? TimetableKind::Weekly
+        : command == YearlyReport                     ? TimetableKind::YearlyShabbatot
+        : command == YearlySunset                     ? TimetableKind::YearlySunset
+        : command == YearlySunrise                    ? TimetableKind::YearlySunrise
+                                                      : TimetableKind::YearlyDawn;
+    timetables_->kind = kind;
+    createPreview();
+    // The Shabbatot are a portrait page, the sun tables landscape ones; the
+    // printer's orientation goes back afterwards as far as these pages changed it.
+    const bool wasLandscape = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
+    const bool shabbatot = kind == TimetableKind::YearlyShabbatot;
+    const bool sunTable = int(kind) >= int(TimetableKind::YearlySunset);
+    if (shabbatot)
+        PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
+    else if (sunTable)
+        PrinterDefaults::SetOrientation(DMORIENT_LANDSCAPE);
+    preview_->DoModal();
+    if (shabbatot && wasLandscape)
+        PrinterDefaults::SetOrientation(DMORIENT_LANDSCAPE);
+    else if (sunTable && !wasLandscape)
+        PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
+}
+
+void CVEKDlg::OnBeginPrinting(CDC*, CPrintInfo* info)
+{
+    TimetableInputs& inputs = timetables_->inputs;
+    inputs.civil = GetCivilDate();
+    inputs.hebrew = GetHebrewDate();
+    inputs.location = location_;
+    inputs.settings = settings_;
+    inputs.readingPlace = readingPlace();
+    inputs.eventsText = eventsText();
+    inputs.hebrewNames = LanguageDocument::code == QLatin1String("he");
+    inputs.rightToLeft = isRightToLeft();
+    timetables_->Prepare();
+    if (info)
+        info->SetMaxPage(1);
+}
+
+void CVEKDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    if (dc && info)
+        timetables_->DrawPage(dc, info->m_rectDraw);
 }

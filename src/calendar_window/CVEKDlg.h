@@ -23,7 +23,11 @@
 namespace Ui {
 class CVEKDlg;
 }
+class CDC;
 class CMenuBarST;
+class CPrintPreviewDlg;
+class CalendarTimetables;
+struct CPrintInfo;
 class CTabST;
 class CVEKCalendar;
 class CVEKTimesEventsDlg;
@@ -90,6 +94,12 @@ public:
     void OnMonthSelected(int id);
     void OnMonthTyped(int id);
     void OnTabChanged(int index);
+    // The timetable of a Reports command, shown in the window's print preview.
+    void OnTimetable(UINT command);
+    void OnTimeZone();
+    void OnMonthlyReport();
+    CPrintPreviewDlg* printPreview() const { return preview_.get(); }
+    CalendarTimetables& timetables() { return *timetables_; }
 
 protected:
     bool OnInitDialog() override;
@@ -115,6 +125,9 @@ private:
     void setDaylightSaving(bool on, int hours);
     void openHalachicSettings();
     void writeBack();
+    void createPreview();
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    void OnPrintPage(CDC* dc, CPrintInfo* info);
 
     std::unique_ptr<Ui::CVEKDlg> ui_;
     CVEKTimesEventsDlg* pane_ = nullptr;
@@ -127,4 +140,6 @@ private:
     VekSettings settings_;
     VekLocation location_;
     int lastHebrewYearFilled_ = -1;
+    std::unique_ptr<CalendarTimetables> timetables_;
+    std::unique_ptr<CPrintPreviewDlg> preview_;
 };

@@ -19,3 +19,14 @@ CivilDate ClampTypedCivilDate(CivilDate date)
         year = 1;
     return CivilDate(std::clamp(int(date.day), 1, 31), std::clamp(int(date.month), 1, 12), year);
 }
+
+int MonthIndexOfTypedText(const QStringList& names, const QString& text)
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].startsWith(text, Qt::CaseInsensitive))
+            return i;
+    const int number = text.right(1).toInt() + (text.size() == 2 ? 10 : 0);
+    return number >= 1 && number <= names.size() ? number - 1 : -1;
+}

@@ -4,6 +4,8 @@
 
 #include "calendar/CalendarDate.h"
 
+#include <QStringList>
+
 // The year within 1 .. 110999, the month within the year's months and the
 // day within the month.
 HebrewDate ClampTypedHebrewDate(HebrewDate date);
@@ -11,3 +13,8 @@ HebrewDate ClampTypedHebrewDate(HebrewDate date);
 // the day within 1 .. 31 (a day past the month's end carries into the next
 // month when the date is normalised).
 CivilDate ClampTypedCivilDate(CivilDate date);
+
+// The entry of a month list that typed text picks: the first name that starts
+// with it; else a number read from its last character (a two-character text
+// is ten more), 1 for the first name. -1 when nothing fits.
+int MonthIndexOfTypedText(const QStringList& names, const QString& text);

@@ -5,6 +5,9 @@
 
 #include "calendar_window/CVEKDetails.h"
 #include "calendar_window/CVEKDlg.h"
+#include "calendar_window/CVEKLocationDlg.h"
+#include "calendar_window/CVEKReportMonthlyDlg.h"
+#include "calendar_window/CVEKTimeZonesDlg.h"
 #include "calendar_window/CVEKSettingsDlg.h"
 #include "calendar_window/CalendarMenu.h"
 #include "ui/CMenuBarST.h"
@@ -47,6 +50,16 @@ protected:
         shoot(times, "calendar-settings-" + language);
         CVEKDetails details(&calendar);
         shoot(details, "calendar-details-" + language);
+        QList<VekLocation> places {VekBuiltinLocations().at(27)};
+        places[0].id = 1;
+        CVEKTimeZonesDlg chooser(&calendar, &app->database, &places);
+        chooser.m_nLocationId = 81;
+        shoot(chooser, "calendar-places-" + language);
+        CVEKLocationDlg place(&calendar, &app->database, &places);
+        place.m_nId = 1;
+        shoot(place, "calendar-place-" + language);
+        CVEKReportMonthlyDlg monthly(&calendar);
+        shoot(monthly, "calendar-monthly-" + language);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "EveryWindow.h"
 
+#include "calendar_window/CVEKLocationDlg.h"
+#include "calendar_window/CVEKReportMonthlyDlg.h"
+#include "calendar_window/CVEKTimeZonesDlg.h"
 #include "core/LanguageDocument.h"
 #include "seating/CSeatsLabelsDlg.h"
 #include "seating/CSeatsMappingDlg.h"
@@ -69,6 +72,30 @@ std::unique_ptr<Dialog> seatLabels(CVelmo2App& app)
     return dialog;
 }
 
+// A user's place beside the built-in ones, as the calendar's place windows show it.
+QList<VekLocation>* samplePlaces()
+{
+    static QList<VekLocation> places;
+    places = {VekBuiltinLocations().at(27)};
+    places[0].name_eng = QStringLiteral("Our synagogue's own place");
+    places[0].id = 1;
+    return &places;
+}
+
+std::unique_ptr<Dialog> placeChooser(CVelmo2App& app)
+{
+    auto dialog = std::make_unique<CVEKTimeZonesDlg>(nullptr, &app.database, samplePlaces());
+    dialog->m_nLocationId = 81;
+    return dialog;
+}
+
+std::unique_ptr<Dialog> placeEditor(CVelmo2App& app)
+{
+    auto dialog = std::make_unique<CVEKLocationDlg>(nullptr, &app.database, samplePlaces());
+    dialog->m_nId = 1;
+    return dialog;
+}
+
 } // namespace
 
 const std::vector<WindowOfTheProgram>& EveryWindow()
@@ -87,6 +114,9 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"SettingsEmail",     [](CVelmo2App& app) { return settingsAt(app, "email"); }},
         {"SettingsReports",   [](CVelmo2App& app) { return settingsAt(app, "reports"); }},
         {"SettingsTax",       [](CVelmo2App& app) { return settingsAt(app, "tax"); }},
+        {"CalendarPlaces",    placeChooser},
+        {"CalendarPlace",     placeEditor},
+        {"MonthlyReport",     [](CVelmo2App&) { return std::make_unique<CVEKReportMonthlyDlg>(nullptr); }},
         {"MessageBox",        messageBox},
         {"InputBox",          inputBox},
         {"SeatLabels",        seatLabels},

@@ -1,0 +1,256 @@
+#include "calendar_window/CVEKReportMonthlyDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewDateParser.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/HebrewNumeral.h"
+#include "calendar/VekLocaleBase.h"
+#include "calendar_window/CVEKDlg.h"
+#include "calendar_window/DeltaSpinButton.h"
+#include "calendar_window/TypedDates.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "platform/CDC.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/PrinterDefaults.h"
+#include "ui_CVEKReportMonthlyDlg.h"
+
+#include <QLineEdit>
+
+namespace {
+
+bool hebrewInterface() { return LanguageDocument::code == QLatin1String("he"); }
+
+QStringList monthNamesOfYear(int year)
+{
+    const VekLocaleBase& locale = VekLocale(!hebrewInterface());
+    const bool leap = IsHebrewLeapYear(year);
+    const char16_t* const* names = leap ? locale.HebrewLeapMonthNames() : locale.HebrewMonthNames();
+    QStringList list;
+    for (int i = 0; i < (leap ? 13 : 12); ++i)
+        list.append(QString::fromUtf16(names[i]));
+    return list;
+}
+
+QString yearText(int year) { return hebrewInterface() ? HebrewNumeral(year) : QString::number(year); }
+
+} // namespace
+
+CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
+    : CSKDialog(DialogTemplates::CVEKReportMonthlyDlg, window), ui_(std::make_unique<Ui::CVEKReportMonthlyDlg>()),
+      window_(window)
+{
+    ui_->setupUi(body());
+    for (int id : {FirstYearSpin, FirstDecadeSpin, LastYearSpin, LastDecadeSpin})
+        connect(qobject_cast<DeltaSpinButton*>(item(id)), &DeltaSpinButton::deltaPos, this,
+            [this, id](int delta) { OnSpin(id, delta); });
+    for (int id : {FirstYear, LastYear})
+        connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::textEdited, this, [this, id] { OnYearTyped(id); });
+    for (QComboBox* list : {ui_->c6030, ui_->c6032}) {
+        const int id = list->property("ctrlId").toInt();
+        connect(list, &QComboBox::activated, this, [this, id] { OnMonthChosen(id); });
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnMonthTyped(id); });
+    }
+    connect(ui_->c6102, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            CheckDlgButton(PlagMaga, BST_UNCHECKED);
+    });
+    connect(ui_->c6103, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            CheckDlgButton(PlagGra, BST_UNCHECKED);
+    });
+    onCommand(PrintPreview, &CVEKReportMonthlyDlg::OnPrintPreview);
+    onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) {
+        OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return LRESULT(0);
+    });
+    onMessage(WM_PREVIEW_PRINT, [this](WPARAM dc, LPARAM info) {
+        OnPrintPage(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return LRESULT(0);
+    });
+}
+
+CVEKReportMonthlyDlg::~CVEKReportMonthlyDlg() = default;
+
+// Without a calendar window (a look at the dialog alone) the application's own settings serve.
+VekSettings& CVEKReportMonthlyDlg::windowSettings() const
+{
+    static VekSettings standalone;
+    if (window_)
+        return window_->vekSettings();
+    return AfxGetApp() ? AfxGetApp()->settings.Vek : standalone;
+}
+
+bool CVEKReportMonthlyDlg::OnInitDialog()
+{
+    SetSkin(1);
+    SetWindowText(tr("Print monthly report"));
+    for (auto* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(backgroundColor());
+    const VekSettings& s = windowSettings();
+    CheckDlgButton(s.bReportMonthly_Landscape ? FullPage : HalfPage, BST_CHECKED);
+    CheckDlgButton(Sunrise, s.bReportMonthly_Sunrise ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(Sunset, s.bReportMonthly_Sunset ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(CandlesMotzash, s.bReportMonthly_CandlesMotzash ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(Talit, s.bReportMonthly_Tefilin ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(PlagGra, s.iReportMonthly_Plag == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(PlagMaga, s.iReportMonthly_Plag == 2 ? BST_CHECKED : BST_UNCHECKED);
+    showRange();
+    return true;
+}
+
+void CVEKReportMonthlyDlg::showRange(int editedYear)
+{
+    showing_ = true;
+    showBound(ui_->c6030, FirstYear, range_.first, editedYear);
+    showBound(ui_->c6032, LastYear, range_.last, editedYear);
+    showing_ = false;
+}
+
+// The field being typed in keeps the user's text.
+void CVEKReportMonthlyDlg::showBound(QComboBox* months, int yearId, HebrewDate bound, int editedYear)
+{
+    if (yearId != editedYear)
+        SetDlgItemText(yearId, yearText(bound.year));
+    months->clear();
+    months->addItems(monthNamesOfYear(bound.year));
+    months->setCurrentIndex(bound.month - 1);
+}
+
+void CVEKReportMonthlyDlg::moveBound(bool first, HebrewDate month)
+{
+    if (first)
+        range_.setFirst(month);
+    else
+        range_.setLast(month);
+}
+
+void CVEKReportMonthlyDlg::OnSpin(int id, int delta)
+{
+    const bool first = isFirst(id);
+    const int step = (id == FirstDecadeSpin || id == LastDecadeSpin) ? 10 : 1;
+    moveBound(first, AddHebrewYears(first ? range_.first : range_.last, -delta * step));
+    showRange();
+}
+
+void CVEKReportMonthlyDlg::OnYearTyped(int id)
+{
+    if (showing_)
+        return;
+    const QString text = GetDlgItemText(id).trimmed();
+    bool ok = true;
+    const int year = hebrewInterface() ? ParseHebrewNumeral(text) : text.toInt(&ok);
+    // An emptied or unreadable field waits for more typing.
+    if (!ok || year <= 0)
+        return;
+    const bool first = isFirst(id);
+    HebrewDate bound = first ? range_.first : range_.last;
+    bound.year = year;
+    moveBound(first, bound);
+    showRange(id);
+}
+
+void CVEKReportMonthlyDlg::OnMonthChosen(int id)
+{
+    if (showing_)
+        return;
+    const bool first = isFirst(id);
+    HebrewDate bound = first ? range_.first : range_.last;
+    const int month = HebrewMonthFromName(
+        IsHebrewLeapYear(bound.year), qobject_cast<QComboBox*>(item(id))->currentText(), !hebrewInterface());
+    if (month < 1)
+        return;
+    bound.month = std::uint8_t(month);
+    moveBound(first, bound);
+    showRange();
+}
+
+void CVEKReportMonthlyDlg::OnMonthTyped(int id)
+{
+    if (showing_)
+        return;
+    auto* list = qobject_cast<QComboBox*>(item(id));
+    const QString text = list->lineEdit()->text();
+    const int index = MonthIndexOfTypedText(monthNamesOfYear((isFirst(id) ? range_.first : range_.last).year), text);
+    if (index < 0)
+        return;
+    list->setCurrentIndex(index);
+    OnMonthChosen(id);
+    list->lineEdit()->setSelection(int(text.size()), int(list->lineEdit()->text().size()));
+}
+
+VekSettings CVEKReportMonthlyDlg::chosenSettings() const
+{
+    VekSettings s = windowSettings();
+    s.bReportMonthly_Landscape = IsDlgButtonChecked(FullPage) == BST_CHECKED ? 1 : 0;
+    s.bReportMonthly_Sunrise = IsDlgButtonChecked(Sunrise) == BST_CHECKED ? 1 : 0;
+    s.bReportMonthly_Sunset = IsDlgButtonChecked(Sunset) == BST_CHECKED ? 1 : 0;
+    s.bReportMonthly_CandlesMotzash = IsDlgButtonChecked(CandlesMotzash) == BST_CHECKED ? 1 : 0;
+    s.bReportMonthly_Tefilin = IsDlgButtonChecked(Talit) == BST_CHECKED ? 1 : 0;
+    s.iReportMonthly_Plag = IsDlgButtonChecked(PlagGra) == BST_CHECKED ? 1
+        : IsDlgButtonChecked(PlagMaga) == BST_CHECKED                ? 2
+                                                                     : 0;
+    return s;
+}
+
+void CVEKReportMonthlyDlg::OnCancel()
+{
+    windowSettings() = chosenSettings();
+    CSKDialog::OnCancel();
+}
+
+void CVEKReportMonthlyDlg::OnPrintPreview()
+{
+    if (!preview_) {
+        preview_ = std::make_unique<CPrintPreviewDlg>(this);
+        QStringList texts;
+        for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES",
+                 "ZOOM_IN", "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
+            texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
+        preview_->SetTexts(isRightToLeft() ? 0x500000 : 0, texts);
+    }
+    const bool wasLandscape = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
+    PrinterDefaults::SetOrientation(
+        IsDlgButtonChecked(FullPage) == BST_CHECKED ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+    preview_->DoModal();
+    if (!wasLandscape)
+        PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
+}
+
+void CVEKReportMonthlyDlg::OnBeginPrinting(CDC*, CPrintInfo* info)
+{
+    months_ = range_.monthCount();
+    perPage_ = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE ? 1 : 2;
+    if (info) {
+        info->SetMaxPage(UINT(std::max(1, (months_ + perPage_ - 1) / perPage_)));
+        info->m_nCurPage = 1;
+    }
+}
+
+void CVEKReportMonthlyDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    if (!dc || !info)
+        return;
+    MonthlyPageInputs inputs;
+    inputs.settings = chosenSettings();
+    inputs.location = window_ ? window_->currentLocation()
+                              : GetVekLocation(inputs.settings.iTimeZone,
+                                  CVEKDlg::UserLocations && CVEKDlg::UserLocations() ? *CVEKDlg::UserLocations()
+                                                                                     : QList<VekLocation>());
+    inputs.readingPlace = AfxGetApp() ? AfxGetApp()->settings.Vek_Parsha_Mode : 0;
+    inputs.hebrewNames = hebrewInterface();
+    inputs.rightToLeft = isRightToLeft();
+    const QRect& rect = info->m_rectDraw;
+    const int firstIndex = (int(info->m_nCurPage) - 1) * perPage_;
+    for (int i = 0; i < perPage_ && firstIndex + i < months_; ++i) {
+        QRect part = rect;
+        if (perPage_ == 2) {
+            const int half = rect.height() / 2;
+            part = QRect(rect.left(), rect.top() + i * half, rect.width(), half);
+        }
+        DrawMonthlyTimes(dc, part, range_.monthAfterFirst(firstIndex + i), inputs);
+    }
+}

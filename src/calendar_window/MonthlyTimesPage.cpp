@@ -1,0 +1,252 @@
+#include "calendar_window/MonthlyTimesPage.h"
+
+#include "app/ProductTitle.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/DayEvents.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/HebrewNumeral.h"
+#include "calendar/VekLocaleBase.h"
+#include "calendar/WeeklyReadings.h"
+#include "calendar_window/CalendarDayTexts.h"
+#include "calendar_window/TimetablePage.h"
+#include "core/LanguageDocument.h"
+#include "platform/CDC.h"
+
+#include <algorithm>
+
+namespace {
+
+// The sizes of a month drawn in a rectangle, all from its base length L.
+struct MonthLayout {
+    explicit MonthLayout(const QRect& rect)
+        : base(rect.width() > 1.375 * rect.height() ? int(rect.width() / 1.375) : rect.height())
+    {
+    }
+    int base;
+    int part(double divisor) const { return std::max(1, int(base / divisor)); }
+};
+
+// A day whose times may include candle lighting: a Friday, a Shabbat, an eve
+// or the first day of Rosh Hashana.
+bool mayLightCandles(int weekday, int holidayKind) { return weekday >= 6 || holidayKind == 1 || holidayKind == 2; }
+
+bool talitShown(const VekSettings& s, int weekday, int holidayKind)
+{
+    return s.bReportMonthly_Tefilin && weekday != 7 && !(holidayKind == 2 && weekday != 6);
+}
+
+} // namespace
+
+int MonthFirstCell(HebrewDate month)
+{
+    return DayNumberWeekday(HebrewDayNumber(month.year, month.month, 1)) - 1;
+}
+
+int MonthRowsUsed(HebrewDate month)
+{
+    return (MonthFirstCell(month) + HebrewMonthLength(month.year, month.month) + 6) / 7;
+}
+
+TimesOfDayList MonthlyDayTimes(CivilDate date, const DayEvents& events, const MonthlyPageInputs& inputs)
+{
+    const VekSettings& s = inputs.settings;
+    const int weekday = CivilWeekday(date);
+    TimesOfDaySettings switches;
+    for (int number = 1; number <= TimesOfDaySettings::SwitchCount; ++number)
+        switches.setSwitch(number, false);
+    const TimesOfDaySettings& methods = s.timesOfDaySettings;
+    switches.RiseSetDiffMethod = methods.RiseSetDiffMethod;
+    switches.MilesMethod = methods.MilesMethod;
+    switches.TalitTfilinMethod = methods.TalitTfilinMethod;
+    switches.StarsOutRabeinuTamMinutes = methods.StarsOutRabeinuTamMinutes;
+    switches.StarsOutRabeinuTamMethod = methods.StarsOutRabeinuTamMethod;
+    switches.flagSunrise = s.bReportMonthly_Sunrise ? 1 : 0;
+    switches.flagSunset = s.bReportMonthly_Sunset ? 1 : 0;
+    switches.flagCandleLighting = switches.flagMotzash = s.bReportMonthly_CandlesMotzash ? 1 : 0;
+    switches.flagTalitTfilin = talitShown(s, weekday, events.holidayKind) ? 1 : 0;
+    switches.flagPlagHaMinchaGra = s.iReportMonthly_Plag == 1 ? 1 : 0;
+    switches.flagPlagHaMinchaMaga = s.iReportMonthly_Plag == 2 ? 1 : 0;
+    TimesHoliday holiday = TimesHolidayOfCivilDate(date, inputs.readingPlace);
+    holiday.kind = events.holidayKind;
+    const VekLocation& l = inputs.location;
+    return ComputeTimesOfDay(date, CalendarTimeZoneOffset(s, l), switches, l.candle_dif, l.refraction, holiday,
+        l.latitude, l.longitude, s.bCalcHeights ? l.height : 0);
+}
+
+namespace {
+
+struct MonthPainter {
+    CDC* dc;
+    TimetablePage page;
+    MonthLayout layout;
+    const MonthlyPageInputs& inputs;
+    QFont title, heading, small, smallBold;
+
+    MonthPainter(CDC* context, const QRect& rect, const MonthlyPageInputs& in)
+        : dc(context), page(context, rect), layout(rect), inputs(in), title(page.fontOfHeight(layout.part(28), true)),
+          heading(page.fontOfHeight(layout.part(48), true)), small(page.fontOfHeight(layout.part(60), false)),
+          smallBold(page.fontOfHeight(layout.part(60), true))
+    {
+    }
+    UINT reading() const { return inputs.rightToLeft ? UINT(DT_RTLREADING) : 0u; }
+    // A column's rectangle, counted from the leading edge.
+    QRect column(const QRect& box, int index, int top, int height) const
+    {
+        const int width = box.width() / 7;
+        const int visual = inputs.rightToLeft ? 6 - index : index;
+        return QRect(box.left() + visual * width, top, width, height);
+    }
+
+    void drawFrame(const QRect& rect);
+    QRect drawHeadings(const QRect& box, HebrewDate month);
+    void drawDay(const QRect& cell, HebrewDate day);
+    void drawTimes(const QRect& cell, const TimesOfDayList& times, bool split);
+    void drawTimeColumn(const QRect& area, const TimesOfDayList& times, int from, int to, bool shortNames);
+};
+
+void MonthPainter::drawFrame(const QRect& rect)
+{
+    dc->SelectFont(heading);
+    dc->DrawText(Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), rect,
+        DT_SINGLELINE | DT_TOP | DT_NOPREFIX | (inputs.rightToLeft ? UINT(DT_RIGHT) | reading() : UINT(DT_LEFT)));
+    dc->SelectFont(title);
+    dc->DrawText(GetSynagogueTitle(), rect, DT_SINGLELINE | DT_TOP | DT_CENTER | DT_NOPREFIX | reading());
+    dc->SelectFont(small);
+    dc->DrawText(GetProductCaption(), rect, DT_SINGLELINE | DT_BOTTOM | DT_CENTER | DT_NOPREFIX | reading());
+}
+
+QRect MonthPainter::drawHeadings(const QRect& box, HebrewDate month)
+{
+    const int rowHeight = layout.part(27);
+    const QRect headingRow(box.left(), box.top(), box.width(), rowHeight);
+    dc->Rectangle(headingRow);
+    dc->SelectFont(heading);
+    const QString text = Translate(QStringLiteral("Vek"), QStringLiteral("TIMETABLE_MONTHLY"))
+        + QStringLiteral(" - ") + FormatHebrewMonthYear(month)
+        + LocationNote(inputs.settings, inputs.location, inputs.hebrewNames);
+    dc->DrawText(text, headingRow, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX | reading());
+    const char16_t* const* days = VekLocale(!inputs.hebrewNames).DayNames();
+    const int top = headingRow.bottom() + 1;
+    for (int d = 0; d < 7; ++d) {
+        const QRect cell = column(box, d, top, rowHeight);
+        dc->Rectangle(cell);
+        dc->DrawText(QString::fromUtf16(days[d]), cell,
+            DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX | reading());
+    }
+    return QRect(QPoint(box.left(), top + rowHeight), box.bottomRight());
+}
+
+void MonthPainter::drawDay(const QRect& cell, HebrewDate day)
+{
+    const CivilDate civil = HebrewToCivil(day);
+    const bool he = inputs.hebrewNames;
+    const VekLocaleBase& locale = VekLocale(!he);
+    const int margin = page.px(2);
+    const QRect inner = cell.adjusted(margin, 0, -margin, 0);
+    const QString civilText = QStringLiteral("%1. %2")
+                                  .arg(QString::fromUtf16(locale.CivilMonthNames()[civil.month - 1]).left(3))
+                                  .arg(civil.day);
+    const QString hebrewText = he ? HebrewNumeral(day.day) : QString::number(day.day);
+    dc->SelectFont(small);
+    const UINT line = DT_SINGLELINE | DT_TOP | DT_NOPREFIX;
+    dc->DrawText(he ? civilText : hebrewText, inner, line | DT_LEFT | reading());
+    dc->DrawText(he ? hebrewText : civilText, inner, line | DT_RIGHT | reading());
+
+    const DayEvents events = GetDayEventTexts(!he, inputs.readingPlace, civil);
+    const int lineHeight = layout.part(61);
+    QRect eventsArea(inner.left(), cell.top() + lineHeight, inner.width(),
+        cell.height() - lineHeight - layout.part(20));
+    const bool shabbat = CivilWeekday(civil) == 7;
+    if (shabbat) {
+        eventsArea.setBottom(eventsArea.bottom() - lineHeight);
+        const char16_t* reading = ParashaNameOfHebrewDate(day, !he, inputs.readingPlace);
+        dc->SelectFont(smallBold);
+        dc->DrawText(reading ? QString::fromUtf16(reading) : QString(),
+            QRect(inner.left(), eventsArea.bottom() + 1, inner.width(), lineHeight),
+            DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | this->reading());
+        dc->SelectFont(small);
+    }
+    QStringList texts = events.texts.mid(0, 5);
+    texts.removeAll(QString());
+    dc->DrawText(texts.join(QLatin1Char('\n')), eventsArea, DT_WORDBREAK | DT_CENTER | DT_NOPREFIX | reading());
+
+    const TimesOfDayList times = MonthlyDayTimes(civil, events, inputs);
+    const VekSettings& s = inputs.settings;
+    const int weekday = CivilWeekday(civil);
+    int expected = (s.bReportMonthly_Sunrise ? 1 : 0) + (s.bReportMonthly_Sunset ? 1 : 0)
+        + (s.bReportMonthly_CandlesMotzash && mayLightCandles(weekday, events.holidayKind) ? 1 : 0)
+        + (talitShown(s, weekday, events.holidayKind) ? 1 : 0) + (s.iReportMonthly_Plag != 0 ? 1 : 0);
+    const QRect band(inner.left(), cell.bottom() + 1 - layout.part(20), inner.width(), layout.part(20));
+    drawTimes(band, times, expected > 3);
+}
+
+void MonthPainter::drawTimes(const QRect& band, const TimesOfDayList& times, bool split)
+{
+    if (!split) {
+        drawTimeColumn(band, times, 0, int(times.size()), false);
+        return;
+    }
+    const int half = band.width() / 2;
+    const QRect left(band.left(), band.top(), half, band.height());
+    const QRect right(band.left() + half, band.top(), band.width() - half, band.height());
+    drawTimeColumn(inputs.rightToLeft ? right : left, times, 0, std::min(3, int(times.size())), true);
+    if (times.size() > 3)
+        drawTimeColumn(inputs.rightToLeft ? left : right, times, 3, int(times.size()), true);
+}
+
+// Names in one column and times in another as wide as "00:00": the times
+// at the trailing edge of the area.
+void MonthPainter::drawTimeColumn(const QRect& area, const TimesOfDayList& times, int from, int to, bool shortNames)
+{
+    dc->SelectFont(small);
+    const VekLocaleBase& locale = VekLocale(!inputs.hebrewNames);
+    const char16_t* const* names = shortNames ? locale.TimesOfDayShortNames() : locale.TimesOfDayNames();
+    const int timeWidth = dc->GetTextExtent(QStringLiteral("00:00")).width();
+    const int lineHeight = area.height() / 3;
+    const bool rtl = inputs.rightToLeft;
+    for (int i = from; i < to && i - from < 3; ++i) {
+        const int top = area.top() + (i - from) * lineHeight;
+        const QRect timeRect(rtl ? area.left() : area.right() + 1 - timeWidth, top, timeWidth, lineHeight);
+        const QRect nameRect(rtl ? area.left() + timeWidth : area.left(), top, area.width() - timeWidth, lineHeight);
+        const TimeOfDayEntry& entry = times[i];
+        // The short names have one word for the end of Shabbat and of a holiday.
+        const int nameIndex = shortNames && entry.nameIndex > 23 ? 18 : entry.nameIndex;
+        dc->DrawText(QString::fromUtf16(names[nameIndex]).trimmed(), nameRect,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (rtl ? UINT(DT_RIGHT) | reading() : UINT(DT_LEFT)));
+        dc->DrawText(entry.text, timeRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    }
+}
+
+} // namespace
+
+void DrawMonthlyTimes(CDC* dc, const QRect& rect, HebrewDate month, const MonthlyPageInputs& inputs)
+{
+    MonthPainter painter(dc, rect, inputs);
+    painter.page.save();
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SelectPen(CDC::CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+    dc->SelectBrush(CDC::NullBrush());
+    painter.drawFrame(rect);
+
+    const int inset = painter.layout.part(18);
+    const QRect box = rect.adjusted(inset, inset, -inset, -inset);
+    const QRect days = painter.drawHeadings(box, month);
+    const int rowHeight = days.height() / 6;
+    const int first = MonthFirstCell(month);
+    const int length = HebrewMonthLength(month.year, month.month);
+    for (int cellIndex = 0; cellIndex < 42; ++cellIndex) {
+        const QRect cell = painter.column(days, cellIndex % 7, days.top() + cellIndex / 7 * rowHeight, rowHeight);
+        dc->Rectangle(cell);
+        const int day = cellIndex - first + 1;
+        if (day >= 1 && day <= length)
+            painter.drawDay(cell, HebrewDate(day, month.month, month.year));
+    }
+
+    dc->SelectFont(painter.smallBold);
+    QRect note = rect;
+    note.setBottom(rect.bottom() - painter.layout.part(50));
+    dc->DrawText(Translate(QStringLiteral("Vek"), QStringLiteral("CALRIFY_DOUBTS")), note,
+        DT_SINGLELINE | DT_BOTTOM | DT_CENTER | DT_NOPREFIX | painter.reading());
+    painter.page.restore();
+}

@@ -1,0 +1,209 @@
+#include "CalendarWindowFixture.h"
+#include "PrintedPages.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/DayEvents.h"
+#include "calendar/HebrewNumeral.h"
+#include "calendar_window/CVEKDlg.h"
+#include "calendar_window/CVEKReportMonthlyDlg.h"
+#include "calendar_window/CalendarMenu.h"
+#include "calendar_window/MonthlyTimesPage.h"
+#include "ui/PrinterDefaults.h"
+
+#include <QComboBox>
+
+namespace {
+
+class MonthlyReportTest : public CalendarWindowFixture {
+protected:
+    void SetUp() override
+    {
+        CalendarWindowFixture::SetUp();
+        PrinterDefaults::reset();
+    }
+    void TearDown() override
+    {
+        PrinterDefaults::reset();
+        CalendarWindowFixture::TearDown();
+    }
+    QStringList print(CVEKReportMonthlyDlg& report)
+    {
+        return printed::printThrough(
+            data.file("monthly.pdf"), [&] { report.pressButton(CVEKReportMonthlyDlg::PrintPreview); });
+    }
+    static QString shownMonth(CVEKReportMonthlyDlg& report, int id)
+    {
+        return qobject_cast<QComboBox*>(report.item(id))->currentText();
+    }
+};
+
+TEST_F(MonthlyReportTest, AdarIIToNisanIsTwoMonthsOnOneHalfPage)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    CVEKReportMonthlyDlg report(&window);
+    report.SetHebrewDate(HebrewDate(10, 7, 5784)); // Adar II
+    report.Create();
+    EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "Adar II");
+    auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
+    last->setCurrentIndex(7); // Nisan
+    report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+    EXPECT_EQ(report.range().monthCount(), 2);
+    report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, BST_CHECKED);
+    const QStringList pages = print(report);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(report.monthsPerPage(), 2);
+    EXPECT_TRUE(pages[0].contains("Monthly Timetable - Adar II")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Monthly Timetable - Nisan"));
+    EXPECT_LT(pages[0].indexOf("Adar II"), pages[0].indexOf("Nisan"));
+    EXPECT_EQ(PrinterDefaults::GetOrientation(), DMORIENT_PORTRAIT);
+
+    report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, BST_CHECKED);
+    EXPECT_EQ(print(report).size(), 2) << "a month to each landscape page";
+    EXPECT_EQ(PrinterDefaults::GetOrientation(), DMORIENT_PORTRAIT) << "back to portrait afterwards";
+}
+
+TEST_F(MonthlyReportTest, TheRangeStaysOrderedWhicheverBoundMoves)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    CVEKReportMonthlyDlg report(&window);
+    report.SetHebrewDate(HebrewDate(1, 7, 5784)); // Adar II of a leap year
+    report.Create();
+    report.OnSpin(CVEKReportMonthlyDlg::FirstDecadeSpin, -1); // ten years up
+    EXPECT_EQ(report.range().first, HebrewDate(1, 6, 5794)) << "Adar of a common year";
+    EXPECT_EQ(report.range().last, report.range().first) << "the last month came along";
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::LastYear), "5794");
+    EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::LastMonth), "Adar");
+
+    report.OnSpin(CVEKReportMonthlyDlg::LastYearSpin, 1); // one year down
+    EXPECT_EQ(report.range().first, HebrewDate(1, 6, 5793));
+    EXPECT_EQ(report.range().last, HebrewDate(1, 6, 5793));
+
+    report.SetDlgItemText(CVEKReportMonthlyDlg::LastYear, "5800");
+    report.OnYearTyped(CVEKReportMonthlyDlg::LastYear);
+    EXPECT_EQ(report.range().last.year, 5800);
+    EXPECT_EQ(report.range().monthCount(), 88) << "Adar I 5793 to Adar 5800";
+}
+
+TEST_F(MonthlyReportTest, MonthThirteenOfACommonYearBecomesElul)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    CVEKReportMonthlyDlg report(&window);
+    report.SetHebrewDate(HebrewDate(5, 13, 5784)); // Elul of a leap year
+    report.Create();
+    report.SetDlgItemText(CVEKReportMonthlyDlg::FirstYear, "5785");
+    report.OnYearTyped(CVEKReportMonthlyDlg::FirstYear);
+    EXPECT_EQ(report.range().first, HebrewDate(1, 12, 5785));
+    EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "Elul");
+    EXPECT_EQ(report.range().monthCount(), 1);
+    const QStringList pages = print(report);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Monthly Timetable - Elul")) << pages[0].toStdString();
+}
+
+TEST_F(MonthlyReportTest, AMonthIsChosenByNameOrByItsNumber)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    CVEKReportMonthlyDlg report(&window);
+    report.SetHebrewDate(HebrewDate(1, 1, 5785));
+    report.Create();
+    auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
+    for (const auto& [typed, month] : std::initializer_list<std::pair<QString, int>> {{"Ni", 7}, {"3", 3}, {"12", 12}}) {
+        last->lineEdit()->setText(typed);
+        report.OnMonthTyped(CVEKReportMonthlyDlg::LastMonth);
+        EXPECT_EQ(report.range().last.month, month) << typed.toStdString();
+    }
+}
+
+TEST_F(MonthlyReportTest, CloseKeepsTheChoicesInTheWindowsSettings)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    {
+        CVEKReportMonthlyDlg report(&window);
+        report.Create();
+        EXPECT_EQ(report.IsDlgButtonChecked(CVEKReportMonthlyDlg::HalfPage), BST_CHECKED);
+        report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, BST_CHECKED);
+        report.CheckDlgButton(CVEKReportMonthlyDlg::Talit, BST_CHECKED);
+        report.CheckDlgButton(CVEKReportMonthlyDlg::PlagGra, BST_CHECKED);
+        report.CheckDlgButton(CVEKReportMonthlyDlg::PlagMaga, BST_CHECKED);
+        EXPECT_EQ(report.IsDlgButtonChecked(CVEKReportMonthlyDlg::PlagGra), BST_UNCHECKED) << "one plag at most";
+        report.CheckDlgButton(CVEKReportMonthlyDlg::Sunrise, BST_UNCHECKED);
+        report.pressButton(IDCANCEL);
+    }
+    const VekSettings& s = window.vekSettings();
+    EXPECT_EQ(s.bReportMonthly_Landscape, 1);
+    EXPECT_EQ(s.bReportMonthly_Tefilin, 1);
+    EXPECT_EQ(s.iReportMonthly_Plag, 2);
+    EXPECT_EQ(s.bReportMonthly_Sunrise, 0);
+    window.dispatchCommand(CalendarMenu::Close);
+    EXPECT_EQ(app->settings.Vek.iReportMonthly_Plag, 2) << "the window keeps them on closing";
+}
+
+TEST_F(MonthlyReportTest, HebrewYearsAreShownAndTypedAsHebrewNumerals)
+{
+    useHebrew();
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    CVEKReportMonthlyDlg report(&window);
+    report.SetHebrewDate(HebrewDate(1, 1, 5785));
+    report.Create();
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), HebrewNumeral(5785));
+    report.SetDlgItemText(CVEKReportMonthlyDlg::LastYear, QStringLiteral("ה'תשפו"));
+    report.OnYearTyped(CVEKReportMonthlyDlg::LastYear);
+    EXPECT_EQ(report.range().last.year, 5786);
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::LastYear), "ה'תשפו") << "the typed text stays";
+    EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "תשרי");
+}
+
+TEST(MonthlyTimesTest, ShabbatHasNoTalitTimeAndTheCandlesBelongToFridayAndShabbat)
+{
+    MonthlyPageInputs inputs;
+    inputs.location = VekBuiltinLocations().first();
+    inputs.settings.bReportMonthly_Tefilin = 1;
+    inputs.settings.bReportMonthly_CandlesMotzash = 1;
+    const auto switches = [&](CivilDate day) {
+        QList<int> numbers;
+        for (const TimeOfDayEntry& entry : MonthlyDayTimes(day, GetDayEventTexts(true, 0, day), inputs))
+            numbers << entry.switchNumber;
+        return numbers;
+    };
+    const QList<int> sunday = switches(CivilDate(9, 3, 2025));
+    const QList<int> friday = switches(CivilDate(7, 3, 2025));
+    const QList<int> shabbat = switches(CivilDate(8, 3, 2025));
+    EXPECT_TRUE(sunday.contains(2));
+    EXPECT_FALSE(sunday.contains(23));
+    EXPECT_TRUE(friday.contains(2));
+    EXPECT_TRUE(friday.contains(23)) << "candle lighting";
+    EXPECT_FALSE(shabbat.contains(2)) << "no talit on Shabbat";
+    EXPECT_TRUE(shabbat.contains(19)) << "the end of Shabbat";
+    EXPECT_FALSE(shabbat.contains(23));
+}
+
+TEST(MonthlyTimesTest, AThirtyDayMonthStartingOnShabbatFillsAllSixRows)
+{
+    int found = 0;
+    for (HebrewDate month(1, 1, 5780); month.year < 5800 && !found; month = NextHebrewMonth(month)) {
+        if (HebrewMonthLength(month.year, month.month) == 30 && MonthFirstCell(month) == 6) {
+            ++found;
+            EXPECT_EQ(MonthRowsUsed(month), 6);
+        }
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(MonthRowsUsed(HebrewDate(1, 1, 5785)), 5) << "Tishrei 5785 starts on a Thursday";
+}
+
+TEST_F(MonthlyReportTest, TheWindowsMonthlyReportOpensOnTheSelectedMonth)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    window.SetCivilDate(CivilDate(14, 3, 2025)); // Adar 5785
+    Dialog::answerNextModal(IDCANCEL);
+    window.dispatchCommand(CalendarMenu::MonthlyReport);
+    EXPECT_EQ(Dialog::lastShownCaption(), "Print monthly report");
+}
+
+} // namespace

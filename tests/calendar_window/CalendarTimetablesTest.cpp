@@ -1,0 +1,167 @@
+#include "CalendarWindowFixture.h"
+#include "PrintedPages.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewNumeral.h"
+#include "calendar_window/CVEKDlg.h"
+#include "calendar_window/CalendarMenu.h"
+#include "calendar_window/CalendarTimetables.h"
+#include "ui/PrinterDefaults.h"
+
+namespace {
+
+using namespace CalendarMenu;
+
+class CalendarTimetablesTest : public CalendarWindowFixture {
+protected:
+    void SetUp() override
+    {
+        CalendarWindowFixture::SetUp();
+        PrinterDefaults::reset();
+    }
+    void TearDown() override
+    {
+        PrinterDefaults::reset();
+        CalendarWindowFixture::TearDown();
+    }
+    QStringList print(CVEKDlg& window, UINT command)
+    {
+        return printed::printThrough(data.file("timetable.pdf"), [&] { window.dispatchCommand(int(command)); });
+    }
+    static int countOf(const QString& text, const QRegularExpression& pattern)
+    {
+        int count = 0;
+        for (auto it = pattern.globalMatch(text); it.hasNext(); it.next())
+            ++count;
+        return count;
+    }
+};
+
+TEST_F(CalendarTimetablesTest, EveryTimetableIsOnePageTitledWithThePlaceAndTheClock)
+{
+    struct Case {
+        UINT command;
+        const char* title;
+    };
+    const Case cases[] = {
+        {DailyReport, "Daily Timetable"},
+        {WeeklyReport, "Weekly Timetable"},
+        {YearlyReport, "Shabbat Times of the Year"},
+        {YearlySunset, "Sunset Times of the Year"},
+        {YearlySunrise, "Sunrise Times of the Year"},
+        {YearlyDawn, "Break of Dawn Times of the Year"},
+    };
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    for (const Case& c : cases) {
+        const QStringList pages = print(window, c.command);
+        ASSERT_EQ(pages.size(), 1) << c.title;
+        EXPECT_TRUE(pages[0].contains(c.title)) << pages[0].toStdString();
+        EXPECT_TRUE(pages[0].contains("Standard time - Jerusalem (40)")) << c.title;
+    }
+    window.dispatchCommand(DaylightSaving1);
+    const QStringList pages = print(window, DailyReport);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Daylight saving time - Jerusalem (40)"));
+}
+
+TEST_F(CalendarTimetablesTest, TheDailyTimetableListsTheTimesAndTheEventsOfTheDay)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    window.SetCivilDate(CivilDate(14, 3, 2025)); // Purim
+    const QStringList pages = print(window, DailyReport);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& page = pages[0];
+    EXPECT_TRUE(page.contains("14/03/2025")) << page.toStdString();
+    EXPECT_TRUE(page.contains(QRegularExpression("Sunrise\\s+\\d\\d:\\d\\d")));
+    EXPECT_TRUE(page.contains("5785 yrs. to the Creation")) << "the events box as shown";
+    EXPECT_LT(page.indexOf("Sunrise"), page.indexOf("yrs. to the Creation"));
+}
+
+TEST_F(CalendarTimetablesTest, TheShabbatTimetableListsEveryFridayOfTheYearOnAPortraitPage)
+{
+    PrinterDefaults::SetOrientation(DMORIENT_LANDSCAPE);
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    window.SetCivilDate(CivilDate(1, 1, 2025)); // 5785
+    int fridays = 0;
+    for (HebrewDate day(1, 1, 5785); day.year == 5785; day = NextHebrewDay(day))
+        fridays += DayNumberWeekday(HebrewDayNumber(day)) == 6;
+    const QStringList pages = print(window, YearlyReport);
+    ASSERT_EQ(pages.size(), 1);
+    const QRegularExpression fourTimes("\\d\\d:\\d\\d\\s+\\d\\d:\\d\\d\\s+\\d\\d:\\d\\d\\s+\\d\\d:\\d\\d");
+    EXPECT_EQ(countOf(pages[0], fourTimes), fridays) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Tishrei 2nd")) << "the first Friday of 5785";
+    EXPECT_TRUE(pages[0].contains("Shabbat Mevarchim")) << "with the molad after the reading";
+    EXPECT_EQ(PrinterDefaults::GetOrientation(), DMORIENT_LANDSCAPE) << "set back after the portrait page";
+}
+
+TEST_F(CalendarTimetablesTest, ALeapYearSunTableHasFourteenColumnsAndEmptyThirtiethDays)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    window.SetCivilDate(CivilDate(1, 1, 2024)); // 5784, a leap year
+    const QStringList pages = print(window, YearlySunset);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QRegularExpression("Day\\s+Tishrei\\s+Heshvan.*Adar I\\s+Adar II\\s+Nisan.*Elul")))
+        << pages[0].toStdString();
+    EXPECT_EQ(PrinterDefaults::GetOrientation(), DMORIENT_PORTRAIT) << "set back after the landscape page";
+
+    const auto& cells = window.timetables().yearCells();
+    ASSERT_EQ(cells.size(), 30u * 13u);
+    for (const CalendarTimetables::YearCell& cell : cells) {
+        const bool exists = cell.day <= HebrewMonthLength(5784, cell.month);
+        EXPECT_EQ(cell.text.isEmpty(), !exists) << cell.day << "/" << cell.month;
+        if (exists)
+            EXPECT_TRUE(cell.text.contains(QRegularExpression("^\\d\\d:\\d\\d (Su|Mo|Tu|We|Th|Fr|Sa)$")))
+                << cell.text.toStdString();
+    }
+}
+
+TEST_F(CalendarTimetablesTest, TheHebrewSunTableLabelsItsDaysWithHebrewNumerals)
+{
+    useHebrew();
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    window.SetCivilDate(CivilDate(1, 1, 2024));
+    const QStringList pages = print(window, YearlySunrise);
+    ASSERT_EQ(pages.size(), 1);
+    for (int day : {1, 15, 16, 29, 30})
+        EXPECT_TRUE(pages[0].contains(HebrewNumeral(day))) << day;
+    EXPECT_TRUE(pages[0].contains("אדר ב")) << pages[0].toStdString();
+    const auto& cells = window.timetables().yearCells();
+    EXPECT_TRUE(cells.front().text.endsWith(" ש")) << "1 Tishrei 5784 was a Shabbat";
+}
+
+TEST_F(CalendarTimetablesTest, TheWeeklyTimetableRunsSundayToShabbatAcrossTheYearsTurn)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    window.SetCivilDate(CivilDate(2, 10, 2024)); // Wednesday, 29 Elul 5784
+    const QStringList pages = print(window, WeeklyReport);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& page = pages[0];
+    int from = 0;
+    for (const char* day : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}) {
+        const int at = int(page.indexOf(day, from));
+        EXPECT_GE(at, from) << day;
+        from = at;
+    }
+    EXPECT_TRUE(page.contains("Sep.")) << "Sunday 29 September";
+    EXPECT_TRUE(page.contains("Oct."));
+    EXPECT_TRUE(page.contains("Daf Yomi:"));
+}
+
+TEST(WeekTableRowsTest, RowsFillColumnByColumnAndTheRemainderEndsTheLastRow)
+{
+    using Rows = std::vector<WeekTableRow>;
+    EXPECT_EQ(WeekTableRows(5, 2), (Rows {{0, 2}, {1, 3}, {-1, 4}}));
+    EXPECT_EQ(WeekTableRows(4, 2), (Rows {{0, 2}, {1, 3}}));
+    EXPECT_EQ(WeekTableRows(7, 3), (Rows {{0, 2, 4}, {1, 3, 5}, {-1, -1, 6}}));
+    EXPECT_EQ(WeekTableRows(8, 3), (Rows {{0, 2, 4}, {1, 3, 5}, {-1, 6, 7}}));
+    EXPECT_EQ(WeekTableRows(1, 2), (Rows {{-1, 0}}));
+    EXPECT_TRUE(WeekTableRows(0, 2).empty());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// Prints a window's report through its print preview into a PDF file, as
+// the preview's Print button does, and reads the pages back as text with
+// pdftotext, an independent reader.
+#pragma once
+
+#include "platform/widgets/Dialog.h"
+#include "ui/CPrintPreviewDlg.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <functional>
+
+namespace printed {
+
+inline QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline QStringList pageTexts(const QString& pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page)
+        texts << run(QStringLiteral("pdftotext"),
+            {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+    return texts;
+}
+
+// Runs the command that opens the preview, which prints at once into the file.
+inline QStringList printThrough(const QString& pdf, const std::function<void()>& openPreview)
+{
+    QFile::remove(pdf);
+    CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+    Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
+    openPreview();
+    return pageTexts(pdf);
+}
+
+} // namespace printed
