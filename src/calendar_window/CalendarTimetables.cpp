@@ -23,10 +23,6 @@ QString firstThree(const char16_t* name) { return QString::fromUtf16(name).left(
 
 } // namespace
 
-struct CalendarTimetables::Page : TimetablePage {
-    using TimetablePage::TimetablePage;
-};
-
 QString CalendarTimetables::TitleLine(const QString& titleAndDate) const
 {
     return titleAndDate + LocationNote(inputs.settings, inputs.location, inputs.hebrewNames);
@@ -34,7 +30,7 @@ QString CalendarTimetables::TitleLine(const QString& titleAndDate) const
 
 void CalendarTimetables::DrawPage(CDC* dc, const QRect& rect)
 {
-    Page page(dc, rect);
+    TimetablePage page(dc, rect);
     page.save();
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(0, 0, 0));
@@ -56,7 +52,7 @@ void CalendarTimetables::DrawPage(CDC* dc, const QRect& rect)
     page.restore();
 }
 
-void CalendarTimetables::drawFrame(Page& page)
+void CalendarTimetables::drawFrame(TimetablePage& page)
 {
     CDC* dc = page.dc;
     const QRect& rect = page.rect;
@@ -66,22 +62,22 @@ void CalendarTimetables::drawFrame(Page& page)
     dc->DrawText(Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), rect,
         DT_SINGLELINE | DT_TOP | DT_NOPREFIX | (rtl ? UINT(DT_RIGHT) | reading : UINT(DT_LEFT)));
     dc->SelectFont(page.font(20, true));
-    dc->DrawText(GetSynagogueTitle(), rect, DT_SINGLELINE | DT_TOP | DT_CENTER | DT_NOPREFIX | reading);
+    page.drawLine(GetSynagogueTitle(), rect, DT_TOP | DT_CENTER | reading);
 
     const bool landscape = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
     dc->SelectFont(kind == TimetableKind::Daily ? page.font(12, false) : page.font(10, false));
     QString footer = GetProductCaption();
     if (yearly() && landscape)
         footer = QStringLiteral("%1 - %2").arg(footer, vekText("CALRIFY_DOUBTS"));
-    dc->DrawText(footer, rect, DT_SINGLELINE | DT_BOTTOM | DT_CENTER | DT_NOPREFIX | reading);
+    page.drawLine(footer, rect, DT_BOTTOM | DT_CENTER | reading);
     if (!yearly() || !landscape) {
         QRect line = rect;
         line.setBottom(rect.bottom() - page.py(20));
-        dc->DrawText(vekText("CALRIFY_DOUBTS"), line, DT_SINGLELINE | DT_BOTTOM | DT_CENTER | DT_NOPREFIX | reading);
+        page.drawLine(vekText("CALRIFY_DOUBTS"), line, DT_BOTTOM | DT_CENTER | reading);
     }
 }
 
-void CalendarTimetables::drawDaily(Page& page)
+void CalendarTimetables::drawDaily(TimetablePage& page)
 {
     CDC* dc = page.dc;
     const QRect& rect = page.rect;
@@ -93,7 +89,7 @@ void CalendarTimetables::drawDaily(Page& page)
                                             FormatHebrewDate(inputs.hebrew)));
     QRect titleRect = rect;
     titleRect.setTop(rect.top() + page.py(40));
-    dc->DrawText(title, titleRect, DT_SINGLELINE | DT_TOP | DT_CENTER | DT_NOPREFIX | reading);
+    page.drawLine(title, titleRect, DT_TOP | DT_CENTER | reading);
 
     const int left = rect.center().x() - page.px(100);
     CReportTable table;
@@ -102,8 +98,8 @@ void CalendarTimetables::drawDaily(Page& page)
     table.NewRow();
     const char16_t* const* names = VekLocale(!inputs.hebrewNames).TimesOfDayNames();
     for (const TimeOfDayEntry& entry : TimesOfDayFor(inputs.civil, inputs.settings.timesOfDaySettings)) {
-        table.AddCell(QString::fromUtf16(names[entry.nameIndex]).trimmed(), 1);
-        table.AddCell(entry.text, 1);
+        AddFittedCell(table, QString::fromUtf16(names[entry.nameIndex]).trimmed(), 1);
+        AddFittedCell(table, entry.text, 1);
         table.NewRow();
     }
 
@@ -111,7 +107,17 @@ void CalendarTimetables::drawDaily(Page& page)
     events.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QRect box(left, table.m_nCurY + 3 * table.GetRowHeight(), 1, 1);
     dc->DrawText(events, box, DT_CALCRECT | DT_NOPREFIX | reading);
-    dc->DrawText(events, box, DT_NOPREFIX | (rtl ? UINT(DT_RIGHT) | reading : UINT(DT_LEFT)));
+    // A line longer than the page moves the text back from the edge, and
+    // breaks only when it is wider than the whole page.
+    UINT wrap = 0;
+    if (box.right() > rect.right())
+        box.moveRight(rect.right());
+    if (box.left() < rect.left()) {
+        box.setLeft(rect.left());
+        box.setBottom(rect.bottom());
+        wrap = DT_WORDBREAK;
+    }
+    dc->DrawText(events, box, DT_NOPREFIX | wrap | (rtl ? UINT(DT_RIGHT) | reading : UINT(DT_LEFT)));
 }
 
 TimesOfDayList CalendarTimetables::TimesOfDayFor(CivilDate date, const TimesOfDaySettings& settings) const
@@ -122,7 +128,7 @@ TimesOfDayList CalendarTimetables::TimesOfDayFor(CivilDate date, const TimesOfDa
         inputs.settings.bCalcHeights ? l.height : 0);
 }
 
-void CalendarTimetables::drawWeekly(Page& page)
+void CalendarTimetables::drawWeekly(TimetablePage& page)
 {
     CDC* dc = page.dc;
     const bool rtl = inputs.rightToLeft;
@@ -138,8 +144,8 @@ void CalendarTimetables::drawWeekly(Page& page)
     dc->SelectBrush(CDC::NullBrush());
     dc->Rectangle(band);
     dc->SelectFont(page.font(14, true));
-    dc->DrawText(TitleLine(QStringLiteral("%1 - %2").arg(vekText("TIMETABLE_WEEKLY"), FormatHebrewMonthYear(hebrew))),
-        band, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX | (rtl ? UINT(DT_RTLREADING) : 0u));
+    page.drawLine(TitleLine(QStringLiteral("%1 - %2").arg(vekText("TIMETABLE_WEEKLY"), FormatHebrewMonthYear(hebrew))),
+        band, DT_VCENTER | DT_CENTER | (rtl ? UINT(DT_RTLREADING) : 0u));
 
     const int top = band.bottom() + 1;
     const int dayHeight = (area.bottom() + 1 - top) / 7;
@@ -163,7 +169,7 @@ void drawCentred(CDC* dc, const QString& text, const QRect& box, UINT reading)
 
 } // namespace
 
-void CalendarTimetables::drawWeekDay(Page& page, const QRect& band, CivilDate civil, HebrewDate hebrew)
+void CalendarTimetables::drawWeekDay(TimetablePage& page, const QRect& band, CivilDate civil, HebrewDate hebrew)
 {
     CDC* dc = page.dc;
     const bool rtl = inputs.rightToLeft;
@@ -219,8 +225,8 @@ void CalendarTimetables::drawWeekDay(Page& page, const QRect& band, CivilDate ci
         inner.width(), widths);
     const auto fits = [&] { return table.m_nCurY + table.GetRowHeight() <= band.bottom() + 1; };
     const auto addPair = [&](const TimeOfDayEntry& entry) {
-        table.AddCell(QString::fromUtf16(names[entry.nameIndex]).trimmed(), 1);
-        table.AddCell(entry.text, 1);
+        AddFittedCell(table, QString::fromUtf16(names[entry.nameIndex]).trimmed(), 1);
+        AddFittedCell(table, entry.text, 1);
     };
     const int pairs = int(widths.size()) / 2;
     for (const WeekTableRow& row : WeekTableRows(int(times.size()), pairs)) {
@@ -228,8 +234,8 @@ void CalendarTimetables::drawWeekDay(Page& page, const QRect& band, CivilDate ci
             break;
         for (int index : row) {
             if (index < 0) {
-                table.AddCell(QString());
-                table.AddCell(QString());
+                AddFittedCell(table, QString(), 1);
+                AddFittedCell(table, QString(), 1);
             } else {
                 addPair(times[index]);
             }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CDC;
+struct TimetablePage;
 
 // The weekly table's rows of time entries, filled column by column: row r
 // holds entries r, r + R, r + 2R (R = entries / pairs). The remaining entries
@@ -67,14 +68,13 @@ public:
     QString TitleLine(const QString& titleAndDate) const;
 
 private:
-    struct Page;
-    void drawFrame(Page& page);
-    void drawDaily(Page& page);
-    void drawWeekly(Page& page);
-    void drawWeekDay(Page& page, const QRect& band, CivilDate civil, HebrewDate hebrew);
-    void drawShabbatot(Page& page);
-    void drawSunTable(Page& page);
-    QRect yearlyArea(const Page& page, int* titleBottom) const;
+    void drawFrame(TimetablePage& page);
+    void drawDaily(TimetablePage& page);
+    void drawWeekly(TimetablePage& page);
+    void drawWeekDay(TimetablePage& page, const QRect& band, CivilDate civil, HebrewDate hebrew);
+    void drawShabbatot(TimetablePage& page);
+    void drawSunTable(TimetablePage& page);
+    QRect yearlyArea(const TimetablePage& page, int* titleBottom) const;
     // The times of a day at the window's place under the given switches.
     TimesOfDayList TimesOfDayFor(CivilDate date, const TimesOfDaySettings& settings) const;
     bool yearly() const { return int(kind) >= int(TimetableKind::YearlyShabbatot); }

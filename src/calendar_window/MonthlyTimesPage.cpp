@@ -110,9 +110,9 @@ void MonthPainter::drawFrame(const QRect& rect)
     dc->DrawText(Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), rect,
         DT_SINGLELINE | DT_TOP | DT_NOPREFIX | (inputs.rightToLeft ? UINT(DT_RIGHT) | reading() : UINT(DT_LEFT)));
     dc->SelectFont(title);
-    dc->DrawText(GetSynagogueTitle(), rect, DT_SINGLELINE | DT_TOP | DT_CENTER | DT_NOPREFIX | reading());
+    page.drawLine(GetSynagogueTitle(), rect, DT_TOP | DT_CENTER | reading());
     dc->SelectFont(small);
-    dc->DrawText(GetProductCaption(), rect, DT_SINGLELINE | DT_BOTTOM | DT_CENTER | DT_NOPREFIX | reading());
+    page.drawLine(GetProductCaption(), rect, DT_BOTTOM | DT_CENTER | reading());
 }
 
 QRect MonthPainter::drawHeadings(const QRect& box, HebrewDate month)
@@ -124,7 +124,7 @@ QRect MonthPainter::drawHeadings(const QRect& box, HebrewDate month)
     const QString text = Translate(QStringLiteral("Vek"), QStringLiteral("TIMETABLE_MONTHLY"))
         + QStringLiteral(" - ") + FormatHebrewMonthYear(month)
         + LocationNote(inputs.settings, inputs.location, inputs.hebrewNames);
-    dc->DrawText(text, headingRow, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX | reading());
+    page.drawLine(text, headingRow, DT_VCENTER | DT_CENTER | reading());
     const char16_t* const* days = VekLocale(!inputs.hebrewNames).DayNames();
     const int top = headingRow.bottom() + 1;
     for (int d = 0; d < 7; ++d) {
@@ -161,9 +161,8 @@ void MonthPainter::drawDay(const QRect& cell, HebrewDate day)
         eventsArea.setBottom(eventsArea.bottom() - lineHeight);
         const char16_t* reading = ParashaNameOfHebrewDate(day, !he, inputs.readingPlace);
         dc->SelectFont(smallBold);
-        dc->DrawText(reading ? QString::fromUtf16(reading) : QString(),
-            QRect(inner.left(), eventsArea.bottom() + 1, inner.width(), lineHeight),
-            DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | this->reading());
+        page.drawLine(reading ? QString::fromUtf16(reading) : QString(),
+            QRect(inner.left(), eventsArea.bottom() + 1, inner.width(), lineHeight), DT_CENTER | this->reading());
         dc->SelectFont(small);
     }
     QStringList texts = events.texts.mid(0, 5);
@@ -207,12 +206,14 @@ void MonthPainter::drawTimeColumn(const QRect& area, const TimesOfDayList& times
     for (int i = from; i < to && i - from < 3; ++i) {
         const int top = area.top() + (i - from) * lineHeight;
         const QRect timeRect(rtl ? area.left() : area.right() + 1 - timeWidth, top, timeWidth, lineHeight);
-        const QRect nameRect(rtl ? area.left() + timeWidth : area.left(), top, area.width() - timeWidth, lineHeight);
+        const int gap = page.px(2);
+        const QRect nameRect(rtl ? area.left() + timeWidth + gap : area.left(), top, area.width() - timeWidth - gap,
+            lineHeight);
         const TimeOfDayEntry& entry = times[i];
         // The short names have one word for the end of Shabbat and of a holiday.
         const int nameIndex = shortNames && entry.nameIndex > 23 ? 18 : entry.nameIndex;
-        dc->DrawText(QString::fromUtf16(names[nameIndex]).trimmed(), nameRect,
-            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (rtl ? UINT(DT_RIGHT) | reading() : UINT(DT_LEFT)));
+        page.drawLine(QString::fromUtf16(names[nameIndex]).trimmed(), nameRect,
+            DT_VCENTER | (rtl ? UINT(DT_RIGHT) | reading() : UINT(DT_LEFT)));
         dc->DrawText(entry.text, timeRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
     }
 }
@@ -246,7 +247,7 @@ void DrawMonthlyTimes(CDC* dc, const QRect& rect, HebrewDate month, const Monthl
     dc->SelectFont(painter.smallBold);
     QRect note = rect;
     note.setBottom(rect.bottom() - painter.layout.part(50));
-    dc->DrawText(Translate(QStringLiteral("Vek"), QStringLiteral("CALRIFY_DOUBTS")), note,
-        DT_SINGLELINE | DT_BOTTOM | DT_CENTER | DT_NOPREFIX | painter.reading());
+    painter.page.drawLine(Translate(QStringLiteral("Vek"), QStringLiteral("CALRIFY_DOUBTS")), note,
+        DT_BOTTOM | DT_CENTER | painter.reading());
     painter.page.restore();
 }

@@ -215,10 +215,15 @@ TEST_F(LocationDialogsTest, TheTimeZoneShowsHoursAndMinutesAndStaysWithinRealClo
     CVEKLocationDlg again(nullptr, &app->database, &locations);
     again.m_nId = id;
     again.Create();
-    type(again, CVEKLocationDlg::ZoneHours, "20");
+    type(again, CVEKLocationDlg::ZoneHours, "5");
     type(again, CVEKLocationDlg::ZoneMinutes, "75");
-    EXPECT_EQ(again.GetDlgItemText(CVEKLocationDlg::ZoneHours), "14");
-    EXPECT_EQ(again.GetDlgItemText(CVEKLocationDlg::ZoneMinutes), "0") << "14 hours is the furthest";
+    EXPECT_EQ(again.GetDlgItemText(CVEKLocationDlg::ZoneMinutes), "59") << "minutes keep within the hour";
+    type(again, CVEKLocationDlg::ZoneMinutes, "0");
+    type(again, CVEKLocationDlg::ZoneHours, "-20");
+    EXPECT_EQ(again.GetDlgItemText(CVEKLocationDlg::ZoneHours), "-14");
+    type(again, CVEKLocationDlg::ZoneHours, "20");
+    EXPECT_EQ(again.GetDlgItemText(CVEKLocationDlg::ZoneHours), "14") << "14 hours is the furthest";
+    EXPECT_EQ(again.GetDlgItemText(CVEKLocationDlg::ZoneMinutes), "0");
     again.pressButton(IDOK);
     EXPECT_FLOAT_EQ(stored()[0].distance, 14.0f);
 }

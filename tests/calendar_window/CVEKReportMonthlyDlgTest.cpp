@@ -44,7 +44,7 @@ TEST_F(MonthlyReportTest, AdarIIToNisanIsTwoMonthsOnOneHalfPage)
     CVEKReportMonthlyDlg report(&window);
     report.SetHebrewDate(HebrewDate(10, 7, 5784)); // Adar II
     report.Create();
-    EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "Adar II");
+    EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "Adar B");
     auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
     last->setCurrentIndex(7); // Nisan
     report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
@@ -53,9 +53,9 @@ TEST_F(MonthlyReportTest, AdarIIToNisanIsTwoMonthsOnOneHalfPage)
     const QStringList pages = print(report);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(report.monthsPerPage(), 2);
-    EXPECT_TRUE(pages[0].contains("Monthly Timetable - Adar II")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Monthly Timetable - Adar B")) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains("Monthly Timetable - Nisan"));
-    EXPECT_LT(pages[0].indexOf("Adar II"), pages[0].indexOf("Nisan"));
+    EXPECT_LT(pages[0].indexOf("Adar B"), pages[0].indexOf("Nisan"));
     EXPECT_EQ(PrinterDefaults::GetOrientation(), DMORIENT_PORTRAIT);
 
     report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, BST_CHECKED);

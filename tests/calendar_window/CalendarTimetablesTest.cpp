@@ -104,7 +104,7 @@ TEST_F(CalendarTimetablesTest, ALeapYearSunTableHasFourteenColumnsAndEmptyThirti
     window.SetCivilDate(CivilDate(1, 1, 2024)); // 5784, a leap year
     const QStringList pages = print(window, YearlySunset);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains(QRegularExpression("Day\\s+Tishrei\\s+Heshvan.*Adar I\\s+Adar II\\s+Nisan.*Elul")))
+    EXPECT_TRUE(pages[0].contains(QRegularExpression("Day\\s+Tishrei\\s+Heshvan.*Adar A\\s+Adar B\\s+Nisan.*Elul")))
         << pages[0].toStdString();
     EXPECT_EQ(PrinterDefaults::GetOrientation(), DMORIENT_PORTRAIT) << "set back after the landscape page";
 
@@ -113,9 +113,10 @@ TEST_F(CalendarTimetablesTest, ALeapYearSunTableHasFourteenColumnsAndEmptyThirti
     for (const CalendarTimetables::YearCell& cell : cells) {
         const bool exists = cell.day <= HebrewMonthLength(5784, cell.month);
         EXPECT_EQ(cell.text.isEmpty(), !exists) << cell.day << "/" << cell.month;
-        if (exists)
+        if (exists) {
             EXPECT_TRUE(cell.text.contains(QRegularExpression("^\\d\\d:\\d\\d (Su|Mo|Tu|We|Th|Fr|Sa)$")))
                 << cell.text.toStdString();
+        }
     }
 }
 

@@ -34,13 +34,20 @@ inline QStringList pageTexts(const QString& pdf)
     return texts;
 }
 
-// Runs the command that opens the preview, which prints at once into the file.
+// Runs the command that opens the preview, which prints at once into the
+// file. With VELMORA_SCREENSHOTS set to a folder a copy is kept there for a
+// human look.
 inline QStringList printThrough(const QString& pdf, const std::function<void()>& openPreview)
 {
     QFile::remove(pdf);
     CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
     Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
     openPreview();
+    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        static int printed = 0;
+        QFile::copy(pdf, QStringLiteral("%1/printed-%2.pdf").arg(folder).arg(++printed, 2, 10, QLatin1Char('0')));
+    }
     return pageTexts(pdf);
 }
 
