@@ -157,6 +157,11 @@ TEST_F(MonthlyReportTest, HebrewYearsAreShownAndTypedAsHebrewNumerals)
     EXPECT_EQ(report.range().last.year, 5786);
     EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::LastYear), "ה'תשפו") << "the typed text stays";
     EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "תשרי");
+    report.SetDlgItemText(CVEKReportMonthlyDlg::LastYear, QStringLiteral("ה'תשפה"));
+    report.OnYearTyped(CVEKReportMonthlyDlg::LastYear);
+    const QStringList pages = print(report);
+    ASSERT_EQ(pages.size(), 1) << "Tishrei alone";
+    EXPECT_TRUE(pages[0].contains("לוח זמנים חודשי")) << pages[0].toStdString();
 }
 
 TEST(MonthlyTimesTest, ShabbatHasNoTalitTimeAndTheCandlesBelongToFridayAndShabbat)
