@@ -1836,4 +1836,489 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>סגירה</translation>
     </message>
 </context>
+<context>
+    <name>CSearchMemberDlg</name>
+    <message>
+        <source>Search for a member</source>
+        <translation>חיפוש מתפלל</translation>
+    </message>
+    <message>
+        <source>Look for:</source>
+        <translation>חיפוש:</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>הצגת כולם</translation>
+    </message>
+    <message>
+        <source>Show Men</source>
+        <translation>הצגת גברים</translation>
+    </message>
+    <message>
+        <source>Show Women</source>
+        <translation>הצגת נשים</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>בחירה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CMembersDlg</name>
+    <message>
+        <source>Add/Update Daveners</source>
+        <translation>הוספה ועדכון של מתפללים</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>פרטים אישיים</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>תואר לפני השם:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <source>Middle name:</source>
+        <translation>שם אמצעי:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>תואר אחרי השם:</translation>
+    </message>
+    <message>
+        <source>ID number:</source>
+        <translation>מספר זהות:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>טלפון:</translation>
+    </message>
+    <message>
+        <source>Cellphone:</source>
+        <translation>טלפון נייד:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>דואר אלקטרוני:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>ייחוס:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>זכר</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>נקבה</translation>
+    </message>
+    <message>
+        <source>Married</source>
+        <translation>נשוי/אה</translation>
+    </message>
+    <message>
+        <source>Member child status</source>
+        <translation>מעמד של בן/בת חבר</translation>
+    </message>
+    <message>
+        <source>Deceased</source>
+        <translation>נפטר/ה</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>כתובת</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>כתובת:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>עיר:</translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation>מיקוד:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>מחוז:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>ארץ:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>תאריכים</translation>
+    </message>
+    <message>
+        <source>Birth date:</source>
+        <translation>תאריך לידה:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>After sunset</source>
+        <translation>אחרי השקיעה</translation>
+    </message>
+    <message>
+        <source>Bar/Bat mitzvah:</source>
+        <translation>בר/בת מצווה:</translation>
+    </message>
+    <message>
+        <source>Weekly reading:</source>
+        <translation>פרשת בר המצווה:</translation>
+    </message>
+    <message>
+        <source>Wedding date:</source>
+        <translation>תאריך נישואין:</translation>
+    </message>
+    <message>
+        <source>Relatives</source>
+        <translation>בני משפחה</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>מס'</translation>
+    </message>
+    <message>
+        <source>Guest of:</source>
+        <translation>אורח של:</translation>
+    </message>
+    <message>
+        <source>Father:</source>
+        <translation>אב:</translation>
+    </message>
+    <message>
+        <source>Mother:</source>
+        <translation>אם:</translation>
+    </message>
+    <message>
+        <source>Partner:</source>
+        <translation>בן/בת זוג:</translation>
+    </message>
+    <message>
+        <source>Partner's father:</source>
+        <translation>אבי בן/בת הזוג:</translation>
+    </message>
+    <message>
+        <source>Partner's mother:</source>
+        <translation>אם בן/בת הזוג:</translation>
+    </message>
+    <message>
+        <source>Partner's birth date:</source>
+        <translation>תאריך לידה של בן/בת הזוג:</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>תמונה</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>טעינה...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסרה</translation>
+    </message>
+    <message>
+        <source>Member fees</source>
+        <translation>דמי חבר</translation>
+    </message>
+    <message>
+        <source>Queues</source>
+        <translation>תורים</translation>
+    </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>מס' מתפלל:</translation>
+    </message>
+    <message>
+        <source>Browse by:</source>
+        <translation>דפדוף לפי:</translation>
+    </message>
+    <message>
+        <source>Member ID</source>
+        <translation>מס' מתפלל</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>שם משפחה</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>שם פרטי</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>חיפוש...</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>חדש</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
+<context>
+    <name>CMinyanListDlg</name>
+    <message>
+        <source>Name:</source>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>Check that honours fall on Shabbat</source>
+        <translation>בדיקה שהכיבודים חלים בשבת</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CAliaTypesDlg</name>
+    <message>
+        <source>Aliot types</source>
+        <translation>סוגי עליות</translation>
+    </message>
+    <message>
+        <source>Alia type name:</source>
+        <translation>שם סוג העלייה:</translation>
+    </message>
+    <message>
+        <source>Associate with the following Queues:</source>
+        <translation>שיוך לתורים הבאים:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CBindAliaDebtTypesDlg</name>
+    <message>
+        <source>Bind Alia types with Debt types</source>
+        <translation>סוגי חוב לסוגי עליות</translation>
+    </message>
+    <message>
+        <source>For each Alia type, Select an Alia type from the left, then select its default Debt type from the right.</source>
+        <translation>לכל סוג עלייה: יש לבחור את סוג העלייה ברשימה הימנית, ואחר כך את סוג החוב שלו ברשימה השמאלית.</translation>
+    </message>
+    <message>
+        <source>Alia types:</source>
+        <translation>סוגי עליות:</translation>
+    </message>
+    <message>
+        <source>Debt Types:</source>
+        <translation>סוגי חוב:</translation>
+    </message>
+    <message>
+        <source>Do Retroactive Update</source>
+        <translation>עדכון למפרע</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CAddAliaDlg</name>
+    <message>
+        <source>Add Alia / Kibbud</source>
+        <translation>הוספת עלייה / כיבוד</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>מתפלל</translation>
+    </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>מס' מתפלל:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>ייחוס:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <source>Middle Name:</source>
+        <translation>שם אמצעי:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>dd/mm/yyyy:</source>
+        <translation>dd/mm/yyyy:</translation>
+    </message>
+    <message>
+        <source>Hebrew Date:</source>
+        <translation>תאריך עברי:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Parasha:</source>
+        <translation>פרשה:</translation>
+    </message>
+    <message>
+        <source>Honour</source>
+        <translation>כיבוד</translation>
+    </message>
+    <message>
+        <source>Minyan:</source>
+        <translation>מניין:</translation>
+    </message>
+    <message>
+        <source>Alia / Kibbud:</source>
+        <translation>עלייה / כיבוד:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>Donations</source>
+        <translation>תרומות</translation>
+    </message>
+    <message>
+        <source>Do not affect the queue</source>
+        <translation>ללא השפעה על התור</translation>
+    </message>
+    <message>
+        <source>Manage a separate Maftir queue</source>
+        <translation>תור נפרד למפטיר</translation>
+    </message>
+    <message>
+        <source>Fill the 'comment' field automatically</source>
+        <translation>מילוי אוטומטי של ההערה</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>&amp;Save &amp;&amp; Close</source>
+        <translation>שמירה וסגירה</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
+<context>
+    <name>CAddAliaDonDlg</name>
+    <message>
+        <source>Donation:</source>
+        <translation>תרומה:</translation>
+    </message>
+    <message>
+        <source>Gift</source>
+        <translation>נדבה</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
 </TS>

@@ -3,7 +3,7 @@
 #include "app/CVelmo2App.h"
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkBaseDialog.h"
-#include "bookkeeping/DebtTypes.h"
+#include "aliyot/DebtTypes.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"

@@ -1,7 +1,8 @@
 #include "bookkeeping/CDebtTypesDlg.h"
 
 #include "bookkeeping/BkNotices.h"
-#include "bookkeeping/DebtTypes.h"
+#include "aliyot/CBindAliaDebtTypesDlg.h"
+#include "aliyot/DebtTypes.h"
 #include "bookkeeping/NameListItems.h"
 #include "bookkeeping/RowExists.h"
 #include "core/SQLiteDatabase.h"
@@ -108,8 +109,4 @@ void CDebtTypesDlg::OnDelete()
     delete ui_->typeList->takeItem(row);
 }
 
-void CDebtTypesDlg::OnAliaDefaults()
-{
-    // The dialog that binds each aliyah kind to its default debt type comes
-    // with the aliyah entry; until it is built the button opens nothing.
-}
+void CDebtTypesDlg::OnAliaDefaults() { CBindAliaDebtTypesDlg(this, m_db).DoModal(); }

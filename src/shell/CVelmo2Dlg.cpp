@@ -4,6 +4,7 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "calendar/VekLocationRows.h"
 #include "calendar_window/CVEKDlg.h"
+#include "members/CMembersDlg.h"
 #include "ui/CInputBoxDlg.h"
 #include "app/CVelmo2App.h"
 #include "core/DirectionalIsolate.h"
@@ -77,7 +78,6 @@ const int notBuiltYet[] = {
     CVelmo2Dlg::ManageQueues,
     CVelmo2Dlg::MemberPreferences,
     CVelmo2Dlg::Diary,
-    CVelmo2Dlg::Members,
     CVelmo2Dlg::MembersIndex,
     CVelmo2Dlg::Presentation,
 };
@@ -97,6 +97,10 @@ void CVelmo2Dlg::bindCommands()
     onCommand(SeatsMapping, [this] {
         runCommand(SeatsMapping, QStringLiteral("Seats Mapping.htm"), true,
             [this] { CSeatsMappingDlg(this, &app()->database).DoModal(); });
+    });
+    onCommand(Members, [this] {
+        runCommand(Members, QStringLiteral("Members Entry.htm"), true,
+            [this] { CMembersDlg(this, &app()->database).DoModal(); });
     });
     onCommand(HebrewCalendar, [this] {
         runCommand(HebrewCalendar, QStringLiteral("VEK.htm"), true, [this] { CVEKDlg(this, 0).DoModal(); });

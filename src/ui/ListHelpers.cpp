@@ -15,6 +15,7 @@
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/widgets/Dialog.h"
 #include "platform/LeadingNumber.h"
+#include "ui/CACEdit.h"
 #include "ui/CEditDate.h"
 #include "app/IMainWindow.h"
 
@@ -138,6 +139,26 @@ void SaveWindowSize(QWidget* window, const QString& name, SQLite::Database* db)
     if (!window || !isOpen(db))
         return;
     const QSize size = window->frameGeometry().size();
+    db->Execute(QStringLiteral("REPLACE INTO wnd_sizes (name, width, height) VALUES('%1', %2, %3)")
+                    .arg(SqlQuote(name), QString::number(size.width()), QString::number(size.height())));
+}
+
+void LoadDropDownSize(CACEdit* edit, const QString& name, SQLite::Database* db)
+{
+    if (!edit)
+        return;
+    const auto row = firstRow(db, QStringLiteral("SELECT width, height FROM wnd_sizes WHERE name='%1'").arg(SqlQuote(name)));
+    if (row)
+        edit->setDropDownSize(QSize(row->value(0).toInt(), row->value(1).toInt()));
+}
+
+void SaveDropDownSize(CACEdit* edit, const QString& name, SQLite::Database* db)
+{
+    if (!edit || !isOpen(db))
+        return;
+    const QSize size = edit->dropDownSize();
+    if (size.width() == 0 || size.height() == 0)
+        return;
     db->Execute(QStringLiteral("REPLACE INTO wnd_sizes (name, width, height) VALUES('%1', %2, %3)")
                     .arg(SqlQuote(name), QString::number(size.width()), QString::number(size.height())));
 }

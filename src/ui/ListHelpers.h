@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class CACEdit;
 class CEditDate;
 class Dialog;
 class CGridCtrl;
@@ -55,6 +56,10 @@ QString GetTribeText(int tribe);
 // Window sizes by name in wnd_sizes; a loaded size is limited to the screen.
 void LoadWindowSize(QWidget* window, const QString& name, SQLite::Database* db);
 void SaveWindowSize(QWidget* window, const QString& name, SQLite::Database* db);
+// The size of an autocomplete edit's drop-down list by name in wnd_sizes; a
+// list never opened (no size yet) stores nothing.
+void LoadDropDownSize(CACEdit* edit, const QString& name, SQLite::Database* db);
+void SaveDropDownSize(CACEdit* edit, const QString& name, SQLite::Database* db);
 // Grid layouts by name in col_sizes, stored as "s<value>:<layout>".
 void LoadColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int* value = nullptr);
 void SaveColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int value);

@@ -9,7 +9,7 @@
 #include "bookkeeping/CDebtTypesDlg.h"
 #include "bookkeeping/CExpenseLookupDlg.h"
 #include "bookkeeping/CPaymentMethodsDlg.h"
-#include "bookkeeping/DebtTypes.h"
+#include "aliyot/DebtTypes.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "BookkeepingFixture.h"
 
 #include "bookkeeping/CDebtTypesDlg.h"
-#include "bookkeeping/DebtTypes.h"
+#include "aliyot/DebtTypes.h"
 
 #include <QListWidget>
 
@@ -132,3 +132,11 @@ TEST_F(DebtTypesTest, AFailedAddIsReportedAndKeepsTheName)
 }
 
 } // namespace
+
+TEST_F(DebtTypesTest, TheAliyahDefaultsButtonOpensTheBindings)
+{
+    auto dialog = open();
+    Dialog::answerNextModal(IDCANCEL);
+    dialog->pressButton(CDebtTypesDlg::AliaDefaults);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the bindings were shown";
+}

@@ -2,7 +2,9 @@
 // to a folder the pictures are saved there for a human look.
 #include "MembersFixture.h"
 
+#include "members/CMembersDlg.h"
 #include "members/CPreSufCollDlg.h"
+#include "members/CSearchMemberDlg.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -34,8 +36,27 @@ protected:
             EXPECT_LE(button->sizeHint().width(), button->width() + 2)
                 << name.toStdString() << ": " << button->text().toStdString();
     }
+    void addFamily()
+    {
+        run("insert into members (id, fname, lname, mname, city, birth, birth_as, sex, married, status, phone, "
+            "email, partner_id, father_name, comment) values"
+            "(1, 'Avraham', 'Cohen', 'Yosef', 'Haifa', '1970-05-01', 1, 0, 1, 2, '04-1234567', 'avraham@example.org', "
+            "2, 'Yosef Cohen', 'Reads the Haftarah'),"
+            "(2, 'Sarah', 'Cohen', '', 'Haifa', '1972-03-10', 0, 1, 1, 0, '', '', 1, '', ''),"
+            "(3, 'Yitzchak', 'Levi', '', 'Jerusalem', '1990-01-20', 0, 0, 0, 1, '', '', null, '', '')");
+        run("insert into member_fees (id, desc, amount) values(1, 'Yearly', 1200)");
+        run("insert into fees_members (fee_id, member_id) values(1, 1)");
+        run("insert into members_queue_type (member_id, queue_type_id) select 1, id from queue_type limit 1");
+    }
     void shootAll(const QString& language)
     {
+        addFamily();
+        CMembersDlg record(nullptr, &app->database);
+        record.memberId = 1;
+        shoot(record, "members-" + language);
+        CSearchMemberDlg picker(nullptr, &app->database);
+        shoot(picker, "search-member-" + language);
+
         CPreSufCollDlg titles(nullptr, db);
         shoot(titles, "presuf-" + language);
         EXPECT_EQ(titles.windowTitle(),

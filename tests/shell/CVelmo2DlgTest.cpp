@@ -256,3 +256,13 @@ TEST_F(CVelmo2DlgTest, StartUpBalloonsAppearOnTheScreenOnceTheWindowIsShown)
 }
 
 } // namespace
+
+TEST_F(CVelmo2DlgTest, TheMembersButtonOpensTheMemberRecord)
+{
+    auto window = open();
+    ASSERT_TRUE(window->IsDlgItemEnabled(CVelmo2Dlg::Members));
+    Dialog::answerNextModal(IDCANCEL); // the member record, closed at once
+    window->pressButton(CVelmo2Dlg::Members);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the member record was shown";
+    EXPECT_EQ(app->helpTopic, "Main.htm");
+}

@@ -3,7 +3,14 @@
 #include "calendar_window/CVEKLocationDlg.h"
 #include "calendar_window/CVEKReportMonthlyDlg.h"
 #include "calendar_window/CVEKTimeZonesDlg.h"
+#include "aliyot/CAddAliaDlg.h"
+#include "aliyot/CAliaTypesDlg.h"
+#include "aliyot/CBindAliaDebtTypesDlg.h"
+#include "aliyot/CMinyanListDlg.h"
 #include "core/LanguageDocument.h"
+#include "members/AliaTypeList.h"
+#include "members/CMembersDlg.h"
+#include "members/CSearchMemberDlg.h"
 #include "seating/CSeatsLabelsDlg.h"
 #include "seating/CSeatsMappingDlg.h"
 #include "settings/Velmo2Settings.h"
@@ -96,6 +103,24 @@ std::unique_ptr<Dialog> placeEditor(CVelmo2App& app)
     return dialog;
 }
 
+// The honours' lists, as the aliyah entry shares them, without a connection.
+std::unique_ptr<Dialog> minyanim(CVelmo2App&)
+{
+    static MinyanList list;
+    list.clear();
+    list.push_back(std::make_unique<MinyanEntry>(MinyanEntry {1, QStringLiteral("Vatikin"), false}));
+    return std::make_unique<CMinyanListDlg>(nullptr, list, nullptr);
+}
+
+std::unique_ptr<Dialog> aliaTypes(CVelmo2App&)
+{
+    static std::vector<IdNameItem> kinds;
+    BuildAliaTypeList(kinds, nullptr);
+    auto dialog = std::make_unique<CAliaTypesDlg>(nullptr, nullptr);
+    dialog->aliaTypes = &kinds;
+    return dialog;
+}
+
 } // namespace
 
 const std::vector<WindowOfTheProgram>& EveryWindow()
@@ -117,6 +142,12 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"CalendarPlaces",    placeChooser},
         {"CalendarPlace",     placeEditor},
         {"MonthlyReport",     [](CVelmo2App&) { return std::make_unique<CVEKReportMonthlyDlg>(nullptr); }},
+        {"Members",           [](CVelmo2App& app) { return std::make_unique<CMembersDlg>(nullptr, &app.database); }},
+        {"SearchMember",      [](CVelmo2App& app) { return std::make_unique<CSearchMemberDlg>(nullptr, &app.database); }},
+        {"AddAlia",           [](CVelmo2App& app) { return std::make_unique<CAddAliaDlg>(nullptr, &app.database); }},
+        {"Minyanim",          minyanim},
+        {"AliaTypes",         aliaTypes},
+        {"AliaDebtTypes",     [](CVelmo2App&) { return std::make_unique<CBindAliaDebtTypesDlg>(nullptr, nullptr); }},
         {"MessageBox",        messageBox},
         {"InputBox",          inputBox},
         {"SeatLabels",        seatLabels},

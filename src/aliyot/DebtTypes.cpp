@@ -1,4 +1,4 @@
-#include "bookkeeping/DebtTypes.h"
+#include "aliyot/DebtTypes.h"
 
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"

@@ -1,0 +1,594 @@
+#include "aliyot/CAddAliaDlg.h"
+
+#include "aliyot/AliyahDates.h"
+#include "aliyot/AliyahSave.h"
+#include "aliyot/CAddAliaDonDlg.h"
+#include "aliyot/CAliaTypesDlg.h"
+#include "aliyot/CMinyanListDlg.h"
+#include "aliyot/DebtTypes.h"
+#include "app/CVelmo2App.h"
+#include "app/HelpTopicStack.h"
+#include "app/ProductTitle.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
+#include "calendar/HebrewDateParser.h"
+#include "calendar/HebrewDateText.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "core/TextQuoting.h"
+#include "members/AliaTypeList.h"
+#include "members/CSearchMemberDlg.h"
+#include "members/MemberRecord.h"
+#include "platform/FormatC.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui/CACEdit.h"
+#include "ui/CFontStatic.h"
+#include "ui/ListHelpers.h"
+#include "ui_CAddAliaDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+namespace {
+
+QString aliot(const char* key) { return Translate(QStringLiteral("Aliot"), QLatin1String(key)); }
+bool readsEnglish() { return LanguageDocument::code != QLatin1String("he"); }
+const QString kDropDownName = QStringLiteral("add_alia__name");
+// The aliyot proper fill the list's entries 1 to 9; entry 9 is the maftir.
+constexpr int kAliyotProper = AliaKinds::LastAliyahProper + 1;
+constexpr int kMaftirEntry = 8;
+
+// The date patterns of the short date formats, for the civil date's label.
+QString datePattern(int formatCode)
+{
+    switch (formatCode) {
+    case 1:
+        return QStringLiteral("dd-mm-yyyy:");
+    case 10:
+        return QStringLiteral("mm/dd/yyyy:");
+    case 11:
+        return QStringLiteral("mm-dd-yyyy:");
+    case 20:
+        return QStringLiteral("yyyy/mm/dd:");
+    case 21:
+        return QStringLiteral("yyyy-mm-dd:");
+    default:
+        return QStringLiteral("dd/mm/yyyy:");
+    }
+}
+
+} // namespace
+
+CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
+    : CSKDialog(DialogTemplates::CAddAliaDlg, parent), ui_(std::make_unique<Ui::CAddAliaDlg>()), database_(database)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        LoadDebtTypes(database_->GetDatabase(), debtTypeNames, debtTypeCodes);
+    }
+    onCommand(Add, &CAddAliaDlg::OnAdd);
+    onCommand(SearchMember, &CAddAliaDlg::OnSearchMember);
+    onCommand(PickDate, &CAddAliaDlg::OnPickDate);
+    onCommand(PreviousDay, [this] { OnStepDay(false); });
+    onCommand(NextDay, [this] { OnStepDay(true); });
+    onCommand(Minyanim, &CAddAliaDlg::OnMinyanim);
+    onCommand(Kinds, &CAddAliaDlg::OnKinds);
+    connect(ui_->kindCombo, &QComboBox::activated, this, [this] { OnKindChange(); });
+    connect(ui_->civilDateEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnCivilDateDone);
+    connect(ui_->hebrewDateEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnHebrewDateDone);
+    connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnMemberIdDone);
+    onMessage(WM_ACEDIT_CHOICE, [this](WPARAM, LPARAM id) {
+        OnNameChoice(int(id));
+        return LRESULT(0);
+    });
+    onMessage(WM_ADDALIA_ADD_DONATION, [this](WPARAM, LPARAM line) {
+        AddDonationLine(reinterpret_cast<CAddAliaDonDlg*>(line));
+        return LRESULT(0);
+    });
+    onMessage(WM_ADDALIA_REMOVE_DONATION, [this](WPARAM, LPARAM line) {
+        RemoveDonationLine(reinterpret_cast<CAddAliaDonDlg*>(line));
+        return LRESULT(0);
+    });
+}
+
+CAddAliaDlg::~CAddAliaDlg() = default;
+
+Velmo2Settings& CAddAliaDlg::settings() const { return AfxGetApp()->settings; }
+
+bool CAddAliaDlg::OnInitDialog()
+{
+    PushHelpTopic();
+    helpTopicPushed_ = true;
+    AfxGetApp()->helpTopic = QStringLiteral("Add Alia.htm");
+    SetSkin(1);
+    for (CButtonST* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(backgroundColor());
+    ui_->warningText->SetFontStyle(font().family(), QFontMetrics(font()).height(), RGB(255, 0, 0), CFontStatic::Bold);
+    SetDlgItemText(CivilDateLabel, datePattern(CivilDateFormatCode));
+    ShowDlgItem(DonationsPlace, false);
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    // Opened on its own, the dialog keeps the lists the aliyot list would share.
+    if (!aliaTypes) {
+        aliaTypes = &ownKinds_;
+        BuildAliaTypeList(ownKinds_, db);
+    }
+    if (!minyanList) {
+        minyanList = &ownMinyanim_;
+        LoadMinyanList(ownMinyanim_, db);
+    }
+    FillMinyanCombo();
+    LoadDropDownSize(ui_->lastNameEdit, kDropDownName, db);
+    LoadDropDownSize(ui_->firstNameEdit, kDropDownName, db);
+    FillKindCombo(presetKind <= AliaKinds::LastAliyahProper);
+    if (presetKind > 0)
+        SelectComboByDataNoDefault(ui_->kindCombo, int(presetKind));
+    AddDonationLine(nullptr);
+    CheckDlgButton(MaftirQueue, settings().Maftir_Queue);
+    CheckDlgButton(AutoComment, settings().Auto_Comment_Alia);
+    if (aliaId > 0)
+        LoadExisting();
+    if (!dateSet)
+        SetDate(LatestHonoursDay(TodayCivilDate(), GetParashaMode()));
+    ShowDates();
+    LoadLastNameSuggestions();
+    return true;
+}
+
+void CAddAliaDlg::FillMinyanCombo()
+{
+    QComboBox* combo = ui_->minyanCombo;
+    const qint64 selected = combo->currentData().toLongLong();
+    combo->clear();
+    combo->addItem(QString(), qint64(0));
+    for (const auto& entry : *minyanList)
+        combo->addItem(entry->Name, entry->MinyanId);
+    const int again = selected > 0 ? combo->findData(selected) : 0;
+    combo->setCurrentIndex(qMax(0, again));
+}
+
+void CAddAliaDlg::FillKindCombo(bool aliyot)
+{
+    aliyotMode = aliyot;
+    QComboBox* combo = ui_->kindCombo;
+    combo->clear();
+    combo->addItem(aliyot ? QStringLiteral("<...>") : aliot("ALIA"), SwitchEntry);
+    for (int i = 0; i < int(aliaTypes->size()); ++i)
+        if ((i < kAliyotProper) == aliyot)
+            combo->addItem((*aliaTypes)[std::size_t(i)].name, (*aliaTypes)[std::size_t(i)].id);
+    combo->setCurrentIndex(combo->count() > 1 ? 1 : 0);
+    EnableDlgItem(MaftirQueue, aliyotMode && combo->currentIndex() == kMaftirEntry);
+}
+
+void CAddAliaDlg::OnKindChange()
+{
+    QComboBox* combo = ui_->kindCombo;
+    if (combo->currentData().toLongLong() == SwitchEntry) {
+        FillKindCombo(!aliyotMode);
+        combo->showPopup();
+    } else {
+        EvaluateStatusWarning();
+        EnableDlgItem(MaftirQueue, aliyotMode && combo->currentIndex() == kMaftirEntry);
+    }
+    // An empty first line takes the debt type bound to the kind.
+    CAddAliaDonDlg* first = lines_.front();
+    if (Money::fromReal(first->amountText().toDouble()) == Money()) {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        first->setDebtType(int(GetDebtTypeForAliaType(database_->GetDatabase(), combo->currentData().toLongLong())));
+        first->setAmountText(QString());
+    }
+}
+
+void CAddAliaDlg::EvaluateStatusWarning()
+{
+    const int entry = ui_->kindCombo->currentIndex();
+    const QString key = aliyotMode && memberId > 0 ? AliyahStatusWarningKey(entry, memberStatus) : QString();
+    SetDlgItemText(StatusWarning, key.isEmpty() ? QString() : Translate(QStringLiteral("Aliot"), key));
+}
+
+// ---- member ----
+
+bool CAddAliaDlg::LookupMember(int id)
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    SQLite::TablePtr rows
+        = db->Query(FormatC("SELECT fname, lname, mname, status FROM members WHERE id=%d AND deleted=0", id));
+    if (!rows || !rows->ResetRow())
+        return false;
+    memberId = id;
+    SetDlgItemText(MemberIdEdit, QString::number(id));
+    ui_->firstNameEdit->SetTextQuietly(rows->Value(0));
+    ui_->lastNameEdit->SetTextQuietly(rows->Value(1));
+    SetDlgItemText(MiddleName, rows->Value(2));
+    memberStatus = rows->Value(3).toInt();
+    SetDlgItemText(StatusText, GetTribeText(memberStatus));
+    EvaluateStatusWarning();
+    return true;
+}
+
+void CAddAliaDlg::OnMemberIdDone()
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
+    const QString text = GetDlgItemText(MemberIdEdit).trimmed();
+    if (!number.match(text).hasMatch() || text.toInt() == memberId)
+        return;
+    if (!LookupMember(text.toInt())) {
+        ui_->memberIdEdit->setFocus();
+        ui_->memberIdEdit->selectAll();
+    }
+}
+
+void CAddAliaDlg::OnSearchMember()
+{
+    CSearchMemberDlg picker(this, database_);
+    if (picker.DoModal() == IDOK && picker.chosenId >= 0 && LookupMember(picker.chosenId))
+        ui_->kindCombo->setFocus();
+}
+
+void CAddAliaDlg::LoadLastNameSuggestions()
+{
+    CACEdit* edit = ui_->lastNameEdit;
+    edit->RemoveAll();
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    QString sql = QStringLiteral("SELECT id,lname,fname FROM members WHERE deleted=0 AND dead=0");
+    if (settings().HideWomenFromLists)
+        sql += QStringLiteral(" AND sex=0");
+    SQLite::TablePtr rows = db->Query(sql);
+    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+        edit->AddString(QStringLiteral("%1 %2").arg(rows->Value(1), rows->Value(2)), rows->Value(0).toInt());
+}
+
+void CAddAliaDlg::OnNameChoice(int ctrlId)
+{
+    if (ctrlId == LastName) {
+        const int chosen = ui_->lastNameEdit->GetChosenData();
+        ui_->firstNameEdit->RemoveAll();
+        if (chosen < 0)
+            return;
+        if (LookupMember(chosen))
+            ui_->kindCombo->setFocus();
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        SQLite::Database* db = database_->GetDatabase();
+        if (!SQLite::Database::IsOpen(db))
+            return;
+        QString sql = FormatC("SELECT id,fname FROM members WHERE deleted=0 AND dead=0 AND lname LIKE '%s'",
+            SqlQuote(GetDlgItemText(LastName)).toUtf8().constData());
+        if (settings().HideWomenFromLists)
+            sql += QStringLiteral(" AND sex=0");
+        SQLite::TablePtr rows = db->Query(sql);
+        for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+            ui_->firstNameEdit->AddString(rows->Value(1), rows->Value(0).toInt());
+    } else if (ctrlId == FirstName) {
+        const int chosen = ui_->firstNameEdit->GetChosenData();
+        if (chosen >= 0 && LookupMember(chosen))
+            ui_->kindCombo->setFocus();
+    }
+}
+
+// ---- date ----
+
+void CAddAliaDlg::SetDate(CivilDate civil)
+{
+    civilDate = civil;
+    hebrewDate = CivilToHebrew(civil);
+    dateSet = true;
+}
+
+void CAddAliaDlg::ShowDates()
+{
+    if (!dateSet)
+        return;
+    SetDlgItemText(CivilDateEdit, FormatCivilDate(civilDate));
+    SetDlgItemText(HebrewDateEdit, HebrewDateText(hebrewDate));
+    SetDlgItemText(DayName, HonoursDayName(hebrewDate, civilDate, GetParashaMode(), readsEnglish()));
+}
+
+void CAddAliaDlg::OnCivilDateDone()
+{
+    const QString text = GetDlgItemText(CivilDateEdit).trimmed();
+    if (text.isEmpty()) {
+        dateSet = false;
+        for (int id : {CivilDateEdit, HebrewDateEdit, DayName})
+            SetDlgItemText(id, QString());
+        return;
+    }
+    const std::optional<CivilDate> typed = ParseTypedCivilDate(text, CivilDateFormatCode);
+    if (!typed)
+        showBalloon(CivilDateEdit, aliot("INVALID_DATE"));
+    else if (!dateSet || !(*typed == civilDate))
+        SetDate(*typed);
+    ShowDates();
+}
+
+void CAddAliaDlg::OnHebrewDateDone()
+{
+    const QString text = GetDlgItemText(HebrewDateEdit).trimmed();
+    if (text.isEmpty()) {
+        dateSet = false;
+        for (int id : {CivilDateEdit, HebrewDateEdit, DayName})
+            SetDlgItemText(id, QString());
+        return;
+    }
+    const HebrewDate parsed = ParseHebrewDate(text);
+    if (parsed.day != 0 && parsed.month != 0 && (!dateSet || !(parsed == hebrewDate)))
+        SetDate(HebrewToCivil(parsed));
+    ShowDates();
+}
+
+void CAddAliaDlg::OnPickDate()
+{
+    CivilDate day = dateSet ? civilDate : TodayCivilDate();
+    if (!DatePicker || !DatePicker(this, day))
+        return;
+    SetDate(day);
+    ShowDates();
+}
+
+void CAddAliaDlg::OnStepDay(bool forward)
+{
+    if (!dateSet)
+        return;
+    SetDate(StepHonoursDay(civilDate, forward, GetParashaMode()));
+    ShowDates();
+}
+
+// ---- minyanim and kinds ----
+
+void CAddAliaDlg::OnMinyanim()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    CMinyanListDlg(this, *minyanList, db).DoModal();
+    FillMinyanCombo();
+}
+
+void CAddAliaDlg::OnKinds()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    const qint64 selected = ui_->kindCombo->currentData().toLongLong();
+    CAliaTypesDlg kinds(this, db);
+    kinds.aliaTypes = aliaTypes;
+    kinds.DoModal();
+    BuildAliaTypeList(*aliaTypes, db);
+    FillKindCombo(aliyotMode);
+    SelectComboByDataNoDefault(ui_->kindCombo, int(selected));
+}
+
+// ---- donation lines ----
+
+CAddAliaDonDlg* CAddAliaDlg::AddDonationLine(CAddAliaDonDlg* after)
+{
+    const auto place = std::find(lines_.begin(), lines_.end(), after);
+    if (after && place == lines_.end())
+        return nullptr;
+    auto* line = new CAddAliaDonDlg(ui_->donationArea, debtTypeNames, debtTypeCodes, !lines_.empty());
+    const auto position = after ? place + 1 : lines_.end();
+    const int index = int(position - lines_.begin());
+    lines_.insert(position, line);
+    ui_->donationLayout->insertWidget(index, line);
+    if (index == 0)
+        setTabOrder(ui_->commentEdit, line);
+    line->show();
+    fitToLines();
+    return line;
+}
+
+// The window grows and shrinks with its donation lines (no screen-size cap,
+// as adjustSize would put on a window).
+void CAddAliaDlg::fitToLines()
+{
+    ensurePolished(); // before it shows, the style has not sized the buttons yet
+    body()->layout()->activate();
+    layout()->activate();
+    resize(qMax(width(), sizeHint().width()), sizeHint().expandedTo(minimumSizeHint()).height());
+}
+
+void CAddAliaDlg::showEvent(QShowEvent* event)
+{
+    CSKDialog::showEvent(event);
+    fitToLines(); // now in the font and style it is shown with
+}
+
+void CAddAliaDlg::RemoveDonationLine(CAddAliaDonDlg* line)
+{
+    const auto place = std::find(lines_.begin(), lines_.end(), line);
+    if (place == lines_.end() || !line->removable())
+        return;
+    if (line->debtId > 0)
+        debtsToDelete << line->debtId;
+    lines_.erase(place);
+    delete line;
+    fitToLines();
+}
+
+void CAddAliaDlg::ClearExtraLines()
+{
+    while (lines_.size() > 1) {
+        delete lines_.back();
+        lines_.pop_back();
+    }
+    fitToLines();
+}
+
+// ---- editing an honour recorded before ----
+
+void CAddAliaDlg::LoadExisting()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (SQLite::Database::IsOpen(db)) {
+        SQLite::TablePtr rows = db->Query(FormatC(
+            "SELECT aliot.member_id AS member_id, aliot.type AS type, aliot.MinyanId AS MinyanId, aliot.date AS "
+            "date, aliot.comment AS comment, members.fname AS fname, members.lname AS lname, members.status AS "
+            "status FROM aliot LEFT JOIN members ON aliot.member_id = members.id WHERE aliot.id=%I64d",
+            aliaId));
+        if (rows && rows->ResetRow()) {
+            auto value = [&rows](const char* column) { return rows->Value(QLatin1String(column)); };
+            SetDlgItemText(MemberIdEdit, value("member_id"));
+            ui_->firstNameEdit->SetTextQuietly(value("fname"));
+            ui_->lastNameEdit->SetTextQuietly(value("lname"));
+            SetDlgItemText(MiddleName, QString());
+            memberStatus = value("status").toInt();
+            SetDlgItemText(StatusText, GetTribeText(memberStatus));
+            SetDlgItemText(Comment, value("comment"));
+            const qint64 kind = value("type").toLongLong();
+            FillKindCombo(kind <= AliaKinds::LastAliyahProper);
+            SelectComboByDataNoDefault(ui_->kindCombo, int(kind));
+            SelectComboByDataNoDefault(ui_->minyanCombo, value("MinyanId").toInt());
+            memberId = value("member_id").toInt();
+            if (const auto date = MemberRecord::ReadStoredDate(value("date")))
+                SetDate(*date);
+            EvaluateStatusWarning();
+        }
+        SQLite::TablePtr debts
+            = db->Query(FormatC("SELECT id,amount,comment,type FROM debts WHERE alia_id=%I64d", aliaId));
+        for (bool more = debts && debts->ResetRow(), first = true; more; more = debts->NextRow(), first = false) {
+            CAddAliaDonDlg* line = first ? lines_.front() : AddDonationLine(lines_.back());
+            line->debtId = debts->Value(0).toLongLong();
+            line->setAmountText(debts->Value(1));
+            line->setComment(debts->Value(2));
+            line->setDebtType(debts->Value(3).toInt());
+        }
+    }
+    SetWindowText(aliot("UPDATE_ALIA"));
+    EnableDlgItem(DoNotAffectQueue, false);
+    EnableDlgItem(Add, false);
+}
+
+// ---- saving ----
+
+bool CAddAliaDlg::collectSave(AliyahSave& save) const
+{
+    if (!dateSet || memberId < 0)
+        return false;
+    save.aliyahId = aliaId;
+    save.memberId = memberId;
+    save.date = civilDate;
+    save.kind = ui_->kindCombo->currentData().toLongLong();
+    save.minyanId = ui_->minyanCombo->currentData().toLongLong();
+    save.comment = GetDlgItemText(Comment).trimmed();
+    QString automatic;
+    if (IsDlgButtonChecked(AutoComment))
+        automatic = AutomaticAliyahComment(
+            ui_->kindCombo->currentText(), ui_->minyanCombo->currentText(), GetDlgItemText(DayName));
+    if (save.comment.isEmpty())
+        save.comment = automatic;
+    save.affectQueue = !IsDlgButtonChecked(DoNotAffectQueue);
+    for (const CAddAliaDonDlg* line : lines_) {
+        DonationLine donation;
+        donation.debtId = line->debtId;
+        donation.amount = Money::fromReal(line->amountText().trimmed().toDouble());
+        donation.comment = line->comment().trimmed();
+        if (donation.comment.isEmpty())
+            donation.comment = automatic;
+        donation.debtType = line->debtType();
+        save.donations << donation;
+    }
+    save.debtsToDelete = debtsToDelete;
+    return true;
+}
+
+void CAddAliaDlg::showBalloon(int anchorId, const QString& text)
+{
+    QWidget* anchor = item(anchorId);
+    const unsigned options = LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0;
+    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_WARNING,
+        options, anchor, QString(), 5000);
+}
+
+bool CAddAliaDlg::SaveAlia()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    AliyahSave save;
+    if (!SQLite::Database::IsOpen(db) || !collectSave(save))
+        return false;
+    const bool edit = aliaId > 0;
+    if (WriteAliyah(db, save) != 0) {
+        showBalloon(savingButton_, Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")));
+        return false;
+    }
+    if (onSaved)
+        onSaved(save.aliyahId, edit);
+    aliaId = 0;
+    return true;
+}
+
+void CAddAliaDlg::OnAdd()
+{
+    savingButton_ = Add;
+    if (aliaId > 0 || !SaveAlia())
+        return;
+    memberId = -1;
+    ui_->lastNameEdit->SetTextQuietly(QString());
+    ui_->firstNameEdit->SetTextQuietly(QString());
+    for (int id : {MiddleName, Comment, MemberIdEdit})
+        SetDlgItemText(id, QString());
+    QComboBox* kinds = ui_->kindCombo;
+    if (kinds->currentIndex() + 1 < kinds->count())
+        kinds->setCurrentIndex(kinds->currentIndex() + 1);
+    ui_->lastNameEdit->setFocus();
+    ClearExtraLines();
+    CAddAliaDonDlg* first = lines_.front();
+    first->setAmountText(QString());
+    first->setComment(QString());
+    first->debtId = 0;
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    first->setDebtType(int(GetDebtTypeForAliaType(database_->GetDatabase(), kinds->currentData().toLongLong())));
+    debtsToDelete.clear();
+}
+
+void CAddAliaDlg::OnOK()
+{
+    savingButton_ = IDOK;
+    if (!SaveAlia())
+        return;
+    settings().Maftir_Queue = IsDlgButtonChecked(MaftirQueue);
+    settings().Auto_Comment_Alia = IsDlgButtonChecked(AutoComment);
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SaveDropDownSize(ui_->lastNameEdit, kDropDownName, database_->GetDatabase());
+    SaveDropDownSize(ui_->firstNameEdit, kDropDownName, database_->GetDatabase());
+    EndDialog(IDOK);
+}
+
+// Enter presses the three buttons; anywhere else it moves on as Tab does.
+void CAddAliaDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        CSKDialog::keyPressEvent(event);
+        return;
+    }
+    const int buttons[] = {Add, IDOK, IDCANCEL};
+    for (int id : buttons)
+        if (focusWidget() == item(id)) {
+            pressButton(id);
+            return;
+        }
+    focusNextChild();
+}
+
+void CAddAliaDlg::done(int result)
+{
+    if (helpTopicPushed_) {
+        PopHelpTopic();
+        helpTopicPushed_ = false;
+    }
+    CSKDialog::done(result);
+}

@@ -1,0 +1,716 @@
+#include "members/CMembersDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "app/ProductTitle.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
+#include "calendar/HebrewDateParser.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/WeeklyReadings.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/PictureBlob.h"
+#include "members/CSearchMemberDlg.h"
+#include "members/DeleteMember.h"
+#include "members/MemberFeeText.h"
+#include "members/MemberNavigation.h"
+#include "members/MemberPicture.h"
+#include "members/MemberRecord.h"
+#include "members/MemberSave.h"
+#include "platform/FormatC.h"
+#include "platform/LeadingNumber.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui/CChkListBox.h"
+#include "ui/CEditDate.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui/CStaticBmp.h"
+#include "ui/ChooseFileToOpen.h"
+#include "ui/ListHelpers.h"
+#include "ui_CMembersDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+QString members(const char* key) { return Translate(QStringLiteral("Members"), QLatin1String(key)); }
+QString global(const char* key) { return Translate(QStringLiteral("Global"), QLatin1String(key)); }
+
+// Split reading codes that only the combined place of readings lists.
+constexpr int kFirstSplitReading = 76;
+constexpr int kLastSplitReading = 98;
+constexpr int kReadingCount = 123;
+
+const char* const kPictureFilter = "All Pictures|*.jpg;*.gif;*.bmp;*.png|Windows Bitmap Pictures (BMP)|*.bmp|Joint "
+                                   "Photographic Experts Group (JPEG)|*.jpg|Graphics Interchange Format (GIF)|*.gif|"
+                                   "Portable Network Graphics (PNG)|*.png|All Files (*.*)|*.*|";
+
+// "Desc|*.a;*.b|..." as the file picker's name filters.
+QString pickerFilters(const QString& windowsFilter)
+{
+    const QStringList parts = windowsFilter.split(u'|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' '));
+    return filters.join(QStringLiteral(";;"));
+}
+
+bool readsEnglish() { return LanguageDocument::code != QLatin1String("he"); }
+
+// The edit's integer as the save and the relatives read it: leading digits, none 0.
+int idFieldValue(const QString& text) { return LeadingInteger(text.trimmed()); }
+
+} // namespace
+
+CMembersDlg::CMembersDlg(QWidget* parent, AutoOpenDatabase* database)
+    : CSKDialog(DialogTemplates::CMembersDlg, parent), ui_(std::make_unique<Ui::CMembersDlg>()), database_(database)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    placeholderBitmap = MemberPlaceholderPicture();
+    onCommand(Search, [this] {
+        CSearchMemberDlg picker(this, database_);
+        picker.refuseGuest = true;
+        if (picker.DoModal() == IDOK && picker.chosenId >= 0 && !PromptSaveChanges())
+            LoadMember(picker.chosenId);
+    });
+    onCommand(Back, &CMembersDlg::OnBack);
+    onCommand(Forward, &CMembersDlg::OnForward);
+    onCommand(New, &CMembersDlg::OnNew);
+    onCommand(Save, [this] { SaveMember(); });
+    onCommand(Delete, &CMembersDlg::OnDeleteMember);
+    onCommand(LoadPicture, &CMembersDlg::OnLoadPicture);
+    onCommand(RemovePicture, &CMembersDlg::OnRemovePicture);
+    onCommand(BirthPick, [this] { OnPickDate(true); });
+    onCommand(WeddingPick, [this] { OnPickDate(false); });
+    onCommand(PartnerBirthPick, &CMembersDlg::OnPickPartnerBirth);
+    onCommand(BirthAfterSunset, [this] { OnCivilDateDone(true); });
+    onCommand(WeddingAfterSunset, [this] { OnCivilDateDone(false); });
+    for (int radio : {Male, Female})
+        onCommand(radio, [this] { ShowMitzvaDates(); });
+    for (int radio : {SortById, SortByLastName, SortByFirstName})
+        onCommand(radio, [this, radio] {
+            sortOrder = radio - SortById;
+            AfxGetApp()->settings.MembersIndex_SortBy = sortOrder;
+        });
+    connect(ui_->birthCivilEdit, &QLineEdit::editingFinished, this, [this] { OnCivilDateDone(true); });
+    connect(ui_->weddingCivilEdit, &QLineEdit::editingFinished, this, [this] { OnCivilDateDone(false); });
+    connect(ui_->birthHebrewEdit, &QLineEdit::editingFinished, this, [this] { OnHebrewDateDone(true); });
+    connect(ui_->weddingHebrewEdit, &QLineEdit::editingFinished, this, [this] { OnHebrewDateDone(false); });
+    connect(ui_->partnerBirthEdit, &QLineEdit::editingFinished, this, [this] {
+        if (ui_->partnerBirthEdit->IsBlank())
+            ui_->partnerBirthEdit->ShowEmptyMask();
+    });
+    connect(ui_->readingCombo->lineEdit(), &QLineEdit::editingFinished, this, &CMembersDlg::OnReadingDone);
+    watchEdits();
+}
+
+CMembersDlg::~CMembersDlg() = default;
+
+CEditDate* CMembersDlg::dateEdit(int id) const { return dynamic_cast<CEditDate*>(item(id)); }
+
+void CMembersDlg::watchEdits()
+{
+    auto touch = [this] {
+        if (!loading_)
+            modified = true;
+    };
+    for (QLineEdit* edit : body()->findChildren<QLineEdit*>())
+        if (!edit->isReadOnly())
+            connect(edit, &QLineEdit::textEdited, this, touch);
+    for (int box : {Male, Female, Married, ChildStatus, Deceased, BirthAfterSunset, WeddingAfterSunset})
+        connect(qobject_cast<QAbstractButton*>(item(box)), &QAbstractButton::clicked, this, touch);
+    connect(ui_->statusCombo, &QComboBox::activated, this, touch);
+    connect(ui_->readingCombo, &QComboBox::activated, this, touch);
+    connect(ui_->queueList, &CChkListBox::tickChanged, this, touch);
+}
+
+bool CMembersDlg::OnInitDialog()
+{
+    SetSkin(1);
+    for (CButtonST* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(backgroundColor());
+    for (int id : {BirthCivil, WeddingCivil, PartnerBirth}) {
+        ApplyDateFormat(dateEdit(id));
+        dateEdit(id)->ShowEmptyMask();
+    }
+    for (const char* tribe : {"ISRAEL", "LEVI", "COHEN"})
+        ui_->statusCombo->addItem(Translate(QStringLiteral("Velmo2"), QLatin1String(tribe)));
+    FillFeeCombo();
+    FillReadingList();
+    FillQueueList();
+    const int opening = memberId; // as the caller asked
+    ClearRecord();
+    if (opening > 0)
+        LoadMember(opening);
+    sortOrder = qBound(0, AfxGetApp()->settings.MembersIndex_SortBy, 2);
+    CheckDlgButton(SortById + sortOrder, BST_CHECKED);
+    modified = false;
+    return true;
+}
+
+void CMembersDlg::FillFeeCombo()
+{
+    QComboBox* combo = ui_->feeCombo;
+    combo->clear();
+    combo->addItem(QStringLiteral("-%1-").arg(global("NONE")), NoFee);
+    combo->addItem(QStringLiteral("-%1-").arg(members("MULTI_FEES")), SeveralFees);
+    QSet<qint64> fees;
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (SQLite::Database::IsOpen(db)) {
+        const int currency = AfxGetApp()->settings.CurrencyType;
+        SQLite::TablePtr rows = db->Query(QStringLiteral("select * from member_fees"));
+        for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow()) {
+            const qint64 id = rows->Value(QStringLiteral("id")).toLongLong();
+            fees << id;
+            combo->addItem(MemberFeeEntryText(rows->Value(QStringLiteral("desc")),
+                               rows->Value(QStringLiteral("amount")), currency),
+                id);
+        }
+    }
+    combo->setCurrentIndex(0);
+    for (QList<qint64>* list : {&memberFeeIds, &feesToAdd, &feesToRemove})
+        list->removeIf([&fees](qint64 id) { return !fees.contains(id); });
+}
+
+void CMembersDlg::FillReadingList()
+{
+    const int place = GetParashaMode();
+    QComboBox* combo = ui_->readingCombo;
+    combo->clear();
+    for (int code = 0; code < kReadingCount; ++code) {
+        if (place != 0 && code >= kFirstSplitReading && code <= kLastSplitReading)
+            continue;
+        combo->addItem(QString::fromUtf16(ParashaName(code, readsEnglish(), place)), code);
+    }
+    combo->setCurrentIndex(-1);
+}
+
+void CMembersDlg::FillQueueList()
+{
+    CChkListBox* list = ui_->queueList;
+    list->ResetContent();
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    SQLite::TablePtr rows = db->Query(QStringLiteral("select * from queue_type"));
+    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+        list->AddString(rows->Value(QStringLiteral("desc")), rows->Value(QStringLiteral("id")).toLongLong());
+}
+
+// The record as New leaves it: nothing held, every field empty.
+void CMembersDlg::ClearRecord()
+{
+    loading_ = true;
+    memberId = -1;
+    SetDlgItemText(MemberIdField, global("NEW"));
+    ui_->statusCombo->setCurrentIndex(0);
+    ui_->feeCombo->setCurrentIndex(0);
+    for (QLineEdit* edit : body()->findChildren<QLineEdit*>())
+        if (edit != ui_->memberIdEdit && edit->parent() != ui_->readingCombo)
+            edit->clear();
+    for (int id : {BirthCivil, WeddingCivil, PartnerBirth})
+        dateEdit(id)->ShowEmptyMask();
+    ui_->readingCombo->setCurrentIndex(-1);
+    ui_->readingCombo->setEditText(QString());
+    for (int link : {GuestOfLink, FatherLink, MotherLink, PartnerLink})
+        SetDlgItemText(link, QString());
+    CheckDlgButton(Male, BST_CHECKED);
+    for (int box : {Married, ChildStatus, Deceased, BirthAfterSunset, WeddingAfterSunset})
+        CheckDlgButton(box, BST_UNCHECKED);
+    ui_->queueList->ClearChecks();
+    hasBirthDate = hasWeddingDate = birthAfterSunset = weddingAfterSunset = false;
+    hasPicture = false;
+    ShowPicture();
+    loadedPartnerId = -1;
+    loadedLastName.clear();
+    memberFeeIds.clear();
+    feesToAdd.clear();
+    feesToRemove.clear();
+    modified = false;
+    loading_ = false;
+}
+
+void CMembersDlg::OnNew()
+{
+    if (PromptSaveChanges())
+        return;
+    ClearRecord();
+}
+
+bool CMembersDlg::LoadMember(int id)
+{
+    if (id == MemberRecord::GuestId) {
+        CMessageBoxDlg(this).Show(members("CANT_PICK_UP_GUEST"), QString(), CMessageBoxDlg::Ok);
+        return false;
+    }
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    SQLite::TablePtr rows = db->Query(FormatC(
+        "SELECT fname, lname, mname, prefix, suffix, idnum, phone, cellphone, email, city, state, country, address, "
+        "zip, birth, birth_as, mitzva, parasha, parasha_id, wedding, wedding_as,sex, married, is_child_status, dead, "
+        "status, father_id, mother_id, partner_id, guestof_id, father_name, mother_name, partner_name, "
+        "partner_mother_name, partner_father_name, partner_birth, guestof_name, comment FROM members WHERE id=%d AND "
+        "deleted=0",
+        id));
+    if (!rows || !rows->ResetRow())
+        return false;
+    const SQLite::Table& r = *rows;
+    auto value = [&r](const char* column) { return r.Value(QLatin1String(column)); };
+    loading_ = true;
+    memberId = id;
+    SetDlgItemText(MemberIdField, QString::number(id));
+    const std::pair<int, const char*> texts[] = {{FirstName, "fname"}, {LastName, "lname"}, {MiddleName, "mname"},
+        {Prefix, "prefix"}, {Suffix, "suffix"}, {IdNumber, "idnum"}, {Phone, "phone"}, {Cellphone, "cellphone"},
+        {Email, "email"}, {City, "city"}, {State, "state"}, {Country, "country"}, {Address, "address"},
+        {Zip, "zip"}, {Comment, "comment"}};
+    for (const auto& [field, column] : texts)
+        SetDlgItemText(field, value(column));
+    loadedLastName = value("lname");
+    CheckDlgButton(value("sex").toInt() == 1 ? Female : Male, BST_CHECKED);
+
+    birthAfterSunset = value("birth_as").toInt() == 1;
+    CheckDlgButton(BirthAfterSunset, birthAfterSunset);
+    if (const auto birth = MemberRecord::ReadStoredDate(value("birth")))
+        HoldDate(true, *birth, CivilToHebrew(*birth));
+    else
+        ClearHeldDate(true);
+    const int reading = value("parasha_id").isEmpty() ? -1 : value("parasha_id").toInt();
+    ui_->readingCombo->setCurrentIndex(reading < 0 ? -1 : ui_->readingCombo->findData(reading));
+    ui_->readingCombo->setEditText(value("parasha"));
+
+    weddingAfterSunset = value("wedding_as").toInt() == 1;
+    CheckDlgButton(WeddingAfterSunset, weddingAfterSunset);
+    if (const auto wedding = MemberRecord::ReadStoredDate(value("wedding")))
+        HoldDate(false, *wedding, CivilToHebrew(*wedding));
+    else
+        ClearHeldDate(false);
+
+    CheckDlgButton(Married, value("married").toInt() == 1);
+    CheckDlgButton(ChildStatus, value("is_child_status").toInt() == 1);
+    CheckDlgButton(Deceased, value("dead").toInt() == 1);
+    ui_->statusCombo->setCurrentIndex(qBound(0, value("status").toInt(), 2));
+
+    ShowRelative(FatherId, FatherName, FatherLink, MemberRecord::LinkOf(value("father_id")), value("father_name"));
+    ShowRelative(MotherId, MotherName, MotherLink, MemberRecord::LinkOf(value("mother_id")), value("mother_name"));
+    ShowRelative(
+        GuestOfId, GuestOfName, GuestOfLink, MemberRecord::LinkOf(value("guestof_id")), value("guestof_name"));
+    SetDlgItemText(PartnerMotherName, value("partner_mother_name"));
+    SetDlgItemText(PartnerFatherName, value("partner_father_name"));
+    const int partner = MemberRecord::LinkOf(value("partner_id"));
+    ShowRelative(PartnerId, PartnerName, PartnerLink, partner, value("partner_name"));
+    if (const auto partnerBirth = MemberRecord::ReadStoredDate(value("partner_birth")))
+        dateEdit(PartnerBirth)->SetDate(partnerBirth->day, partnerBirth->month, partnerBirth->year);
+    else
+        dateEdit(PartnerBirth)->ShowEmptyMask();
+    loadedPartnerId = partner;
+
+    pictureBitmap = LoadBitmapBlob(db, FormatC("SELECT picture FROM members WHERE id=%d AND deleted=0", id));
+    hasPicture = !pictureBitmap.isNull();
+    ShowPicture();
+
+    feesToAdd.clear();
+    feesToRemove.clear();
+    memberFeeIds.clear();
+    SQLite::TablePtr fees = db->Query(FormatC("select fee_id from fees_members where member_id=%d", id));
+    for (bool more = fees && fees->ResetRow(); more; more = fees->NextRow())
+        memberFeeIds << fees->Value(0).toLongLong();
+    const qint64 shownFee = memberFeeIds.size() > 1 ? SeveralFees : memberFeeIds.size() == 1 ? memberFeeIds[0] : NoFee;
+    SelectComboByData(ui_->feeCombo, int(shownFee));
+
+    ui_->queueList->ClearChecks();
+    SQLite::TablePtr queues
+        = db->Query(FormatC("select queue_type_id from members_queue_type where member_id=%d", id));
+    for (bool more = queues && queues->ResetRow(); more; more = queues->NextRow()) {
+        const int entry = ui_->queueList->FindData(queues->Value(0).toLongLong());
+        if (entry >= 0)
+            ui_->queueList->SetCheck(entry, true);
+    }
+    modified = false;
+    loading_ = false;
+    return true;
+}
+
+// A linked relative shows his id and his name on the link button; one who is
+// no member shows the free-text name.
+void CMembersDlg::ShowRelative(int idField, int nameField, int linkField, int relativeId, const QString& freeName)
+{
+    SetDlgItemText(idField, QString());
+    SetDlgItemText(nameField, QString());
+    SetDlgItemText(linkField, QString());
+    if (!MemberRecord::IsLink(relativeId)) {
+        SetDlgItemText(nameField, freeName);
+        return;
+    }
+    SetDlgItemText(idField, QString::number(relativeId));
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    SQLite::TablePtr rows
+        = db->Query(FormatC("SELECT lname, fname, mname FROM members WHERE id=%d AND deleted=0", relativeId));
+    if (rows && rows->ResetRow())
+        SetDlgItemText(linkField, QStringLiteral("%1 %2").arg(rows->Value(0), rows->Value(1)));
+}
+
+void CMembersDlg::Navigate(bool forward)
+{
+    if (PromptSaveChanges())
+        return;
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    SQLite::TablePtr rows = db->Query(MemberNavigationQuery(sortOrder, forward, memberId));
+    if (rows && rows->ResetRow() && !rows->Value(0).isEmpty())
+        LoadMember(rows->Value(0).toInt());
+}
+
+void CMembersDlg::OnBack() { Navigate(false); }
+void CMembersDlg::OnForward() { Navigate(true); }
+
+bool CMembersDlg::PromptSaveChanges()
+{
+    if (!modified)
+        return false;
+    switch (CMessageBoxDlg(this).Show(global("SAVE_PROMPT"), QString(), CMessageBoxDlg::YesNoCancel)) {
+    case IDYES:
+        return !SaveMember();
+    case IDNO:
+        modified = false;
+        return false;
+    default:
+        return true;
+    }
+}
+
+void CMembersDlg::OnCancel()
+{
+    if (!PromptSaveChanges())
+        EndDialog(IDCANCEL);
+}
+
+// ---- dates ----
+
+CMembersDlg::DatePairIds CMembersDlg::idsOf(bool birth)
+{
+    return birth ? DatePairIds {BirthCivil, BirthHebrew, BirthAfterSunset}
+                 : DatePairIds {WeddingCivil, WeddingHebrew, WeddingAfterSunset};
+}
+
+CMembersDlg::HeldDate CMembersDlg::held(bool birth)
+{
+    return birth ? HeldDate {birthDate, birthHebrew, hasBirthDate, birthAfterSunset}
+                 : HeldDate {weddingDate, weddingHebrew, hasWeddingDate, weddingAfterSunset};
+}
+
+// Holds the pair with the box as it stands: the Hebrew date is the civil
+// day's own, or the next one after sunset.
+void CMembersDlg::HoldDate(bool birth, CivilDate civil, HebrewDate hebrew)
+{
+    HeldDate h = held(birth);
+    h.afterSunset = IsDlgButtonChecked(idsOf(birth).afterSunset);
+    h.civil = civil;
+    h.hebrew = h.afterSunset ? NextHebrewDay(hebrew) : hebrew;
+    h.has = true;
+    ShowHeldDate(birth);
+    if (birth)
+        ShowMitzvaDates();
+}
+
+void CMembersDlg::ShowHeldDate(bool birth)
+{
+    const HeldDate h = held(birth);
+    const DatePairIds ids = idsOf(birth);
+    dateEdit(ids.civil)->SetDate(h.civil.day, h.civil.month, h.civil.year);
+    SetDlgItemText(ids.hebrew, HebrewDateText(h.hebrew));
+}
+
+void CMembersDlg::ClearHeldDate(bool birth)
+{
+    HeldDate h = held(birth);
+    h.has = false;
+    const DatePairIds ids = idsOf(birth);
+    dateEdit(ids.civil)->ShowEmptyMask();
+    SetDlgItemText(ids.hebrew, QString());
+    if (birth) {
+        SetDlgItemText(MitzvaCivil, QString());
+        SetDlgItemText(MitzvaHebrew, QString());
+    }
+}
+
+void CMembersDlg::OnCivilDateDone(bool birth)
+{
+    CEditDate* edit = dateEdit(idsOf(birth).civil);
+    if (edit->IsBlank()) {
+        ClearHeldDate(birth);
+        return;
+    }
+    CivilDate typed;
+    edit->GetDate(typed.day, typed.month, typed.year);
+    const HeldDate h = held(birth);
+    const bool sunset = IsDlgButtonChecked(idsOf(birth).afterSunset);
+    if (h.has && typed == h.civil && sunset == h.afterSunset) {
+        ShowHeldDate(birth);
+        return;
+    }
+    HoldDate(birth, typed, CivilToHebrew(typed));
+    if (birth)
+        SelectMitzvaReading();
+}
+
+void CMembersDlg::OnHebrewDateDone(bool birth)
+{
+    const DatePairIds ids = idsOf(birth);
+    const QString text = GetDlgItemText(ids.hebrew).trimmed();
+    if (text.isEmpty()) {
+        ClearHeldDate(birth);
+        return;
+    }
+    const HebrewDate parsed = ParseHebrewDate(text);
+    const HeldDate h = held(birth);
+    const bool sunset = IsDlgButtonChecked(ids.afterSunset);
+    if (parsed.day != 0 && parsed.month != 0 && (!h.has || !(parsed == h.hebrew) || sunset != h.afterSunset)) {
+        // The parsed day is the Hebrew date itself; after sunset the civil day before.
+        CivilDate civil = HebrewToCivil(parsed);
+        if (sunset)
+            civil = PrevCivilDay(civil);
+        HoldDate(birth, civil, CivilToHebrew(civil));
+        if (birth)
+            SelectMitzvaReading();
+    }
+    if (held(birth).has)
+        ShowHeldDate(birth);
+}
+
+void CMembersDlg::OnPickDate(bool birth)
+{
+    const HeldDate h = held(birth);
+    CivilDate day = TodayCivilDate();
+    if (h.has)
+        day = h.afterSunset ? NextCivilDay(h.civil) : h.civil;
+    if (!DatePicker || !DatePicker(this, day))
+        return;
+    const bool sunset = IsDlgButtonChecked(idsOf(birth).afterSunset);
+    const CivilDate civil = sunset ? PrevCivilDay(day) : day;
+    HoldDate(birth, civil, CivilToHebrew(civil));
+    if (birth)
+        SelectMitzvaReading();
+    modified = true;
+}
+
+void CMembersDlg::OnPickPartnerBirth()
+{
+    CEditDate* edit = dateEdit(PartnerBirth);
+    CivilDate day = TodayCivilDate();
+    if (!edit->IsBlank())
+        edit->GetDate(day.day, day.month, day.year);
+    const QString before = edit->text();
+    PickDateIntoEdit(this, PartnerBirth, day);
+    if (edit->text() != before)
+        modified = true;
+}
+
+void CMembersDlg::ShowMitzvaDates()
+{
+    if (!hasBirthDate) {
+        SetDlgItemText(MitzvaCivil, QString());
+        SetDlgItemText(MitzvaHebrew, QString());
+        ui_->readingCombo->setCurrentIndex(-1);
+        return;
+    }
+    const HebrewDate mitzva = AddHebrewYears(birthHebrew, IsDlgButtonChecked(Male) ? 13 : 12);
+    SetDlgItemText(MitzvaHebrew, HebrewDateText(mitzva));
+    SetDlgItemText(MitzvaCivil, FormatCivilDate(HebrewToCivil(mitzva)));
+}
+
+// The reading of the week of the bar or bat mitzvah, by the same age as its date.
+void CMembersDlg::SelectMitzvaReading()
+{
+    if (!hasBirthDate)
+        return;
+    const int place = GetParashaMode();
+    const HebrewDate mitzva = AddHebrewYears(birthHebrew, IsDlgButtonChecked(Male) ? 13 : 12);
+    const QString name
+        = QString::fromUtf16(ParashaName(ParashaCodeOfHebrewDate(mitzva, place), readsEnglish(), place));
+    ui_->readingCombo->setCurrentIndex(ui_->readingCombo->findText(name, Qt::MatchExactly));
+}
+
+void CMembersDlg::OnReadingDone()
+{
+    QComboBox* combo = ui_->readingCombo;
+    const QString text = combo->currentText();
+    if (text.isEmpty())
+        return;
+    const int entry = combo->findText(text, Qt::MatchStartsWith);
+    combo->setCurrentIndex(entry);
+    if (entry < 0)
+        combo->setEditText(QString());
+}
+
+// ---- picture ----
+
+void CMembersDlg::ShowPicture()
+{
+    CStaticBmp* frame = ui_->pictureFrame;
+    if (hasPicture)
+        frame->SetBitmap(pictureBitmap);
+    else
+        frame->SetTransparentBitmap(placeholderBitmap);
+}
+
+void CMembersDlg::OnLoadPicture()
+{
+    const QString path = ChooseFileToOpen(this, QString(), pickerFilters(QLatin1String(kPictureFilter)));
+    if (path.isEmpty())
+        return;
+    QImage picture;
+    int width = 0, height = 0;
+    if (!LoadImageFileAsBitmap(path, picture, width, height))
+        return;
+    pictureBitmap = FitMemberPicture(picture);
+    hasPicture = true;
+    modified = true;
+    ShowPicture();
+}
+
+void CMembersDlg::OnRemovePicture()
+{
+    if (!hasPicture)
+        return;
+    hasPicture = false;
+    modified = true;
+    ShowPicture();
+}
+
+// ---- save and delete ----
+
+void CMembersDlg::showSaveBalloon(const QString& text)
+{
+    QWidget* anchor = item(Save);
+    const unsigned options = LanguageDocument::rightToLeft ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u;
+    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_QUESTION,
+        options, anchor, QString(), 5000);
+}
+
+bool CMembersDlg::collectSave(MemberSave& save) const
+{
+    MemberRow& r = save.row;
+    r.fname = GetDlgItemText(FirstName).trimmed();
+    r.lname = GetDlgItemText(LastName).trimmed();
+    if (r.fname.isEmpty() || r.lname.isEmpty())
+        return false;
+    r.mname = GetDlgItemText(MiddleName).trimmed();
+    r.prefix = GetDlgItemText(Prefix).trimmed();
+    r.suffix = GetDlgItemText(Suffix).trimmed();
+    r.idnum = GetDlgItemText(IdNumber);
+    r.phone = GetDlgItemText(Phone);
+    r.cellphone = GetDlgItemText(Cellphone);
+    r.email = GetDlgItemText(Email);
+    r.city = GetDlgItemText(City);
+    r.state = GetDlgItemText(State);
+    r.country = GetDlgItemText(Country);
+    r.address = GetDlgItemText(Address);
+    r.zip = GetDlgItemText(Zip);
+    r.comment = GetDlgItemText(Comment);
+    r.sex = IsDlgButtonChecked(Female) ? 1 : 0;
+    r.birth = hasBirthDate ? MemberRecord::StoredDate(birthDate) : QString();
+    r.birthAs = IsDlgButtonChecked(BirthAfterSunset) ? 1 : 0;
+    if (hasBirthDate) {
+        r.mitzva = MemberRecord::StoredDate(HebrewToCivil(AddHebrewYears(birthHebrew, r.sex == 1 ? 12 : 13)));
+        save.birthHebrew = birthHebrew;
+    }
+    r.parasha = ui_->readingCombo->currentText();
+    r.parashaId = ui_->readingCombo->currentIndex() < 0 ? -1 : ui_->readingCombo->currentData().toInt();
+    r.wedding = hasWeddingDate ? MemberRecord::StoredDate(weddingDate) : QString();
+    r.weddingAs = IsDlgButtonChecked(WeddingAfterSunset) ? 1 : 0;
+    if (hasWeddingDate)
+        save.weddingHebrew = weddingHebrew;
+    r.married = IsDlgButtonChecked(Married);
+    r.isChildStatus = IsDlgButtonChecked(ChildStatus);
+    r.dead = IsDlgButtonChecked(Deceased);
+    r.status = qMax(0, ui_->statusCombo->currentIndex());
+    // A relative is linked by a typed id, else named in free text.
+    auto relative = [this](int idField, int nameField, int& id, QString& name) {
+        const QString idText = GetDlgItemText(idField).trimmed();
+        id = idText.isEmpty() ? -1 : idFieldValue(idText);
+        name = idText.isEmpty() ? GetDlgItemText(nameField) : QString();
+    };
+    relative(FatherId, FatherName, r.fatherId, r.fatherName);
+    relative(MotherId, MotherName, r.motherId, r.motherName);
+    relative(PartnerId, PartnerName, r.partnerId, r.partnerName);
+    relative(GuestOfId, GuestOfName, r.guestofId, r.guestofName);
+    r.partnerFatherName = GetDlgItemText(PartnerFatherName);
+    r.partnerMotherName = GetDlgItemText(PartnerMotherName);
+    CEditDate* partnerBirth = dateEdit(PartnerBirth);
+    if (!partnerBirth->IsBlank()) {
+        CivilDate day;
+        partnerBirth->GetDate(day.day, day.month, day.year);
+        r.partnerBirth = MemberRecord::StoredDate(day);
+    }
+    save.memberId = memberId;
+    for (int i = 0; i < ui_->queueList->GetCount(); ++i) {
+        save.listedQueues << ui_->queueList->GetItemData(i);
+        if (ui_->queueList->GetCheck(i))
+            save.tickedQueues << ui_->queueList->GetItemData(i);
+    }
+    if (hasPicture)
+        save.picture = pictureBitmap;
+    save.loadedPartnerId = loadedPartnerId;
+    save.loadedLastName = loadedLastName;
+    save.feesToAdd = feesToAdd;
+    save.feesToRemove = feesToRemove;
+    return true;
+}
+
+bool CMembersDlg::SaveMember()
+{
+    MemberSave save;
+    if (!collectSave(save)) {
+        showSaveBalloon(members("NO_FLNAME_ENTERED"));
+        return false;
+    }
+    save.renameChildren = [this] {
+        return CMessageBoxDlg(this).Show(members("LAST_NAME_CHANGED"), QString(), CMessageBoxDlg::YesNo) == IDYES;
+    };
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db) || WriteMember(db, save) != 0) {
+        showSaveBalloon(global("DB_ACCESS_ERROR"));
+        return false;
+    }
+    memberId = save.memberId;
+    SetDlgItemText(MemberIdField, QString::number(memberId));
+    memberFeeIds << feesToAdd;
+    feesToAdd.clear();
+    feesToRemove.clear();
+    modified = false;
+    saved = true;
+    loadedLastName = save.row.lname;
+    loadedPartnerId = save.row.partnerId > 0 ? save.row.partnerId : -1;
+    return true;
+}
+
+void CMembersDlg::OnDeleteMember()
+{
+    if (memberId < 1)
+        return;
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    if (CMessageBoxDlg(this).Show(members("DELETE_MEMBER_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+        return;
+    if (DeleteMember(db, memberId).result != 0) {
+        CMessageBoxDlg(this).Show(global("DB_ACCESS_ERROR"), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
+    ClearRecord();
+}

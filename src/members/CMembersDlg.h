@@ -1,0 +1,172 @@
+// The member record editor: one member at a time, walked through in the
+// chosen order, entered new, saved and deleted. Holds the civil and Hebrew
+// date pairs, the picture, the fee links and the queues of the record on
+// screen; every write goes through the all-or-nothing writers of this folder.
+#pragma once
+
+// moc cannot read the C++20 library headers behind the date type.
+#ifndef Q_MOC_RUN
+#include "calendar/CalendarDate.h"
+#endif
+#include "ui/CSKDialog.h"
+
+#include <QImage>
+#include <QList>
+
+#include <memory>
+
+namespace Ui {
+class CMembersDlg;
+}
+class AutoOpenDatabase;
+class CEditDate;
+struct MemberSave;
+
+class CMembersDlg : public CSKDialog {
+    Q_OBJECT
+public:
+    enum Control : int {
+        MemberIdField = 1221,
+        Prefix = 1273,
+        Suffix = 1396,
+        LastName = 1185,
+        FirstName = 1132,
+        MiddleName = 1229,
+        IdNumber = 1152,
+        Phone = 1268,
+        Cellphone = 1046,
+        Address = 1011,
+        City = 1056,
+        Zip = 1469,
+        State = 1550,
+        Country = 1549,
+        Email = 1096,
+        Male = 1343,
+        Female = 1344,
+        Married = 1218,
+        ChildStatus = 1083,
+        Deceased = 1082,
+        BirthCivil = 1040,
+        BirthHebrew = 1041,
+        BirthPick = 1204,
+        BirthAfterSunset = 1219,
+        MitzvaCivil = 1227,
+        MitzvaHebrew = 1228,
+        Reading = 1256,
+        WeddingCivil = 1023,
+        WeddingHebrew = 1024,
+        WeddingPick = 1202,
+        WeddingAfterSunset = 1220,
+        Status = 1316,
+        Fees = 1117,
+        Picture = 1158,
+        LoadPicture = 1159,
+        RemovePicture = 1160,
+        Comment = 1062,
+        GuestOfName = 1529,
+        GuestOfId = 1530,
+        GuestOfLink = 1532,
+        FatherName = 1116,
+        FatherId = 1114,
+        FatherLink = 1115,
+        MotherName = 1244,
+        MotherId = 1242,
+        MotherLink = 1243,
+        PartnerName = 1263,
+        PartnerId = 1257,
+        PartnerLink = 1260,
+        PartnerFatherName = 1259,
+        PartnerMotherName = 1261,
+        PartnerBirth = 1258,
+        PartnerBirthPick = 1208,
+        Queues = 1588,
+        SortById = 1305,
+        SortByLastName = 1306,
+        SortByFirstName = 1307,
+        Search = 1195,
+        Back = 1030,
+        Forward = 1137,
+        New = 1002,
+        Save = 1449,
+        Delete = 1086,
+    };
+    // Fee list entries that are no fee.
+    static constexpr qint64 NoFee = -1;
+    static constexpr qint64 SeveralFees = -2;
+
+    CMembersDlg(QWidget* parent, AutoOpenDatabase* database);
+    ~CMembersDlg() override;
+
+    // The record on screen.
+    int memberId = -1; // -1 a new record; a caller may set it to open that member
+    bool modified = false;
+    bool saved = false; // a save succeeded while the dialog was open
+    CivilDate birthDate, weddingDate;
+    HebrewDate birthHebrew, weddingHebrew; // after sunset already the next day
+    bool hasBirthDate = false, birthAfterSunset = false;
+    bool hasWeddingDate = false, weddingAfterSunset = false;
+    bool hasPicture = false;
+    QImage pictureBitmap;
+    QImage placeholderBitmap;
+    int loadedPartnerId = -1;
+    QString loadedLastName;
+    QList<qint64> memberFeeIds, feesToAdd, feesToRemove;
+    int sortOrder = 1;
+
+    bool LoadMember(int id);
+    bool SaveMember();
+    // True when the action that asked must stop.
+    bool PromptSaveChanges();
+    void OnNew();
+    void OnBack();
+    void OnForward();
+    void OnDeleteMember();
+    void OnLoadPicture();
+    void OnRemovePicture();
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override { } // Enter never closes the record
+    void OnCancel() override;
+
+private:
+    // The ids of one civil/Hebrew date pair's controls.
+    struct DatePairIds {
+        int civil, hebrew, afterSunset;
+    };
+    struct HeldDate {
+        CivilDate& civil;
+        HebrewDate& hebrew;
+        bool& has;
+        bool& afterSunset;
+    };
+    HeldDate held(bool birth);
+    static DatePairIds idsOf(bool birth);
+
+    void FillFeeCombo();
+    void FillQueueList();
+    void FillReadingList();
+    void ClearRecord();
+    void Navigate(bool forward);
+    void ShowRelative(int idField, int nameField, int linkField, int relativeId, const QString& freeName);
+    void ShowPartner(int partnerId);
+    void ShowHeldDate(bool birth);
+    void ClearHeldDate(bool birth);
+    void HoldDate(bool birth, CivilDate civil, HebrewDate hebrew);
+    void OnCivilDateDone(bool birth);
+    void OnHebrewDateDone(bool birth);
+    void OnPickDate(bool birth);
+    void OnPickPartnerBirth();
+    void OnReadingDone();
+    void ShowMitzvaDates();
+    void SelectMitzvaReading();
+    void ShowPicture();
+    bool collectSave(MemberSave& save) const;
+    void showSaveBalloon(const QString& text);
+    void watchEdits();
+    CEditDate* dateEdit(int id) const;
+
+    std::unique_ptr<Ui::CMembersDlg> ui_;
+    AutoOpenDatabase* database_;
+    bool loading_ = false;
+};

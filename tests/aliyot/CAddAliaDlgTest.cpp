@@ -1,0 +1,239 @@
+#include "../members/MembersFixture.h"
+
+#include "aliyot/CAddAliaDlg.h"
+#include "aliyot/CAddAliaDonDlg.h"
+#include "calendar/CivilDateFormat.h"
+#include "members/AliaTypeList.h"
+#include "ui/CACEdit.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class CAddAliaDlgTest : public MembersFixture {
+protected:
+    void SetUp() override
+    {
+        MembersFixture::SetUp();
+        LocalClock::setToday(QDate(2024, 12, 11)); // a Wednesday; the Shabbat before is 7 December
+        run("insert into members (id, fname, lname, status) values(1, 'Avraham', 'Cohen', 2), (2, 'Moshe', "
+            "'Levi', 1), (3, 'Dan', 'Israeli', 0)");
+        run("insert into Minyan (MinyanId, Name, StartDate) values(5, 'Early', '2024-01-01')");
+        run("delete from aliot_types_to_queue_type");
+        run("insert into aliot_types_to_queue_type values(0, 1)");
+    }
+    void TearDown() override
+    {
+        CivilDateFormatCode = 0;
+        MembersFixture::TearDown();
+    }
+    std::unique_ptr<CAddAliaDlg> open(qint64 aliaId = 0)
+    {
+        auto dialog = std::make_unique<CAddAliaDlg>(nullptr, &app->database);
+        dialog->aliaId = aliaId;
+        dialog->Create();
+        return dialog;
+    }
+    QComboBox* combo(CAddAliaDlg& d, int id) { return qobject_cast<QComboBox*>(d.item(id)); }
+    void chooseKind(CAddAliaDlg& d, qint64 code)
+    {
+        QComboBox* kinds = combo(d, CAddAliaDlg::Kind);
+        kinds->setCurrentIndex(kinds->findData(code));
+        emit kinds->activated(kinds->currentIndex());
+    }
+    static void leave(CAddAliaDlg& d, int id, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(d.item(id));
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+    QString cell(const QString& sql) { return column(sql).values().value(0); }
+    QString rows(const QString& sql)
+    {
+        QStringList all;
+        SQLite::Table table = db->QueryTable(sql);
+        for (bool more = table.ResetRow(); more; more = table.NextRow()) {
+            QStringList cells;
+            for (int c = 0; c < table.GetColumnCount(); ++c)
+                cells << table.Value(c);
+            all << cells.join('|');
+        }
+        return all.join(';');
+    }
+};
+
+TEST_F(CAddAliaDlgTest, OpensOnTheLastShabbatWithTheAliyotProper)
+{
+    auto dialog = open();
+    EXPECT_EQ(dialog->civilDate, CivilDate(7, 12, 2024));
+    EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::CivilDateEdit), "07/12/2024");
+    EXPECT_FALSE(dialog->GetDlgItemText(CAddAliaDlg::DayName).isEmpty()); // the week's reading
+    QComboBox* kinds = combo(*dialog, CAddAliaDlg::Kind);
+    ASSERT_EQ(kinds->count(), 10); // "<...>" and the codes 0-8
+    EXPECT_EQ(kinds->itemData(0).toLongLong(), CAddAliaDlg::SwitchEntry);
+    EXPECT_EQ(kinds->currentData().toLongLong(), 0);
+    chooseKind(*dialog, CAddAliaDlg::SwitchEntry);
+    EXPECT_FALSE(dialog->aliyotMode);
+    EXPECT_EQ(kinds->itemData(1).toLongLong(), 9);
+    EXPECT_EQ(kinds->count(), 4); // "ALIA" and the codes 9-11
+    ASSERT_EQ(dialog->donationLines().size(), 1u);
+}
+
+TEST_F(CAddAliaDlgTest, TheStatusWarningFollowsMemberAndKind)
+{
+    auto dialog = open();
+    ASSERT_TRUE(dialog->LookupMember(1)); // a Cohen
+    chooseKind(*dialog, 6);
+    EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::StatusWarning), Translate("Aliot", "WARNING_ISRAEL_COHEN"));
+    chooseKind(*dialog, 0);
+    EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::StatusWarning), "");
+    ASSERT_TRUE(dialog->LookupMember(3)); // an Israel
+    EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::StatusWarning), Translate("Aliot", "WARNING_COHEN_ISRAEL"));
+}
+
+TEST_F(CAddAliaDlgTest, AddSavesAndKeepsTheServiceForTheNextHonour)
+{
+    auto dialog = open();
+    combo(*dialog, CAddAliaDlg::Minyan)->setCurrentIndex(1);
+    dialog->CheckDlgButton(CAddAliaDlg::AutoComment, BST_UNCHECKED);
+    ASSERT_TRUE(dialog->LookupMember(1));
+    dialog->SetDlgItemText(CAddAliaDlg::Comment, QStringLiteral("it's his yahrzeit"));
+    CAddAliaDonDlg* line = dialog->donationLines().front();
+    line->setAmountText("18");
+    line->setComment("it's pledged");
+    dialog->pressButton(CAddAliaDlg::Add);
+
+    EXPECT_EQ(rows("select member_id, MinyanId, type, date, comment from aliot"),
+        "1|5|0|2024-12-07|it's his yahrzeit");
+    EXPECT_EQ(rows("select member_id, amount, comment, type, alia_id = (select id from aliot) from debts"),
+        "1|18.0|it's pledged|0|1");
+    EXPECT_EQ(cell("select last_date from queue_positions where member_id=1 and queue_type_id=1"), "2024-12-07");
+    // The member goes; date, minyan and boxes stay; the next kind is ready.
+    EXPECT_EQ(dialog->memberId, -1);
+    EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::LastName), "");
+    EXPECT_EQ(dialog->civilDate, CivilDate(7, 12, 2024));
+    EXPECT_EQ(combo(*dialog, CAddAliaDlg::Minyan)->currentIndex(), 1);
+    EXPECT_FALSE(dialog->IsDlgButtonChecked(CAddAliaDlg::AutoComment));
+    EXPECT_EQ(combo(*dialog, CAddAliaDlg::Kind)->currentData().toLongLong(), 1);
+    EXPECT_EQ(dialog->donationLines().front()->amountText(), "");
+}
+
+TEST_F(CAddAliaDlgTest, TheAutomaticCommentNamesKindMinyanAndReading)
+{
+    auto dialog = open();
+    combo(*dialog, CAddAliaDlg::Minyan)->setCurrentIndex(1);
+    dialog->CheckDlgButton(CAddAliaDlg::AutoComment, BST_CHECKED);
+    ASSERT_TRUE(dialog->LookupMember(1));
+    dialog->donationLines().front()->setAmountText("5");
+    const QString expected = combo(*dialog, CAddAliaDlg::Kind)->currentText() + ", Early, "
+        + dialog->GetDlgItemText(CAddAliaDlg::DayName);
+    dialog->pressButton(CAddAliaDlg::Add);
+    EXPECT_EQ(cell("select comment from aliot"), expected);
+    EXPECT_EQ(cell("select comment from debts"), expected);
+}
+
+TEST_F(CAddAliaDlgTest, ZeroAmountsWriteNoDebtAndDeleteAnEditedOne)
+{
+    auto dialog = open();
+    ASSERT_TRUE(dialog->LookupMember(2));
+    dialog->donationLines().front()->setAmountText("0");
+    dialog->pressButton(CAddAliaDlg::Add);
+    EXPECT_EQ(cell("select count(*) from aliot"), "1");
+    EXPECT_EQ(cell("select count(*) from debts"), "0");
+
+    run("insert into debts (id, member_id, amount, alia_id) values(40, 2, 10, (select id from aliot))");
+    auto edit = open(cell("select id from aliot").toLongLong());
+    EXPECT_FALSE(edit->IsDlgItemEnabled(CAddAliaDlg::Add));
+    ASSERT_EQ(edit->donationLines().front()->debtId, 40);
+    edit->donationLines().front()->setAmountText("");
+    edit->pressButton(IDOK);
+    EXPECT_TRUE(edit->isEnded());
+    EXPECT_EQ(cell("select count(*) from debts"), "0");
+}
+
+TEST_F(CAddAliaDlgTest, ARemovedLineThenCloseDeletesNothing)
+{
+    run("insert into aliot (id, member_id, type, date) values(7, 2, 3, '2024-12-07')");
+    run("insert into debts (id, member_id, amount, alia_id) values(40, 2, 10, 7), (41, 2, 20, 7)");
+    auto edit = open(7);
+    ASSERT_EQ(edit->donationLines().size(), 2u);
+    edit->donationLines().back()->removeLineButton()->click();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(edit->donationLines().size(), 1u);
+    edit->pressButton(IDCANCEL);
+    EXPECT_EQ(cell("select count(*) from debts"), "2");
+}
+
+TEST_F(CAddAliaDlgTest, DoNotAffectTheQueueLeavesThePositions)
+{
+    auto dialog = open();
+    ASSERT_TRUE(dialog->LookupMember(1));
+    dialog->CheckDlgButton(CAddAliaDlg::DoNotAffectQueue, BST_CHECKED);
+    dialog->pressButton(CAddAliaDlg::Add);
+    EXPECT_EQ(cell("select count(*) from aliot"), "1");
+    EXPECT_EQ(cell("select count(*) from queue_positions where member_id=1"), "0");
+}
+
+TEST_F(CAddAliaDlgTest, AFailingStatementWritesNothingAndKeepsTheForm)
+{
+    run("create trigger refuse_debts before insert on debts begin select raise(abort, 'no'); end");
+    auto dialog = open();
+    ASSERT_TRUE(dialog->LookupMember(1));
+    dialog->donationLines().front()->setAmountText("18");
+    dialog->pressButton(CAddAliaDlg::Add);
+    EXPECT_EQ(cell("select count(*) from aliot"), "0");
+    EXPECT_EQ(cell("select count(*) from queue_positions"), "0");
+    EXPECT_EQ(dialog->memberId, 1);
+    EXPECT_EQ(dialog->aliaId, 0);
+    EXPECT_EQ(dialog->donationLines().front()->amountText(), "18");
+}
+
+TEST_F(CAddAliaDlgTest, TypedDatesFollowTheShownOrderAndBadOnesChangeNothing)
+{
+    const struct {
+        int format;
+        const char* typed;
+        CivilDate expected;
+    } cases[] = {
+        {0, "14/12/2024", CivilDate(14, 12, 2024)},
+        {10, "12/14/2024", CivilDate(14, 12, 2024)},
+        {21, "2024-12-14", CivilDate(14, 12, 2024)},
+        {0, "45/13/2020", CivilDate(7, 12, 2024)},
+    };
+    for (const auto& c : cases) {
+        CivilDateFormatCode = c.format;
+        auto dialog = open();
+        leave(*dialog, CAddAliaDlg::CivilDateEdit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(dialog->civilDate, c.expected) << c.typed;
+    }
+    auto dialog = open();
+    ASSERT_TRUE(dialog->LookupMember(3));
+    CivilDateFormatCode = 0;
+    leave(*dialog, CAddAliaDlg::CivilDateEdit, "45/13/2020");
+    dialog->pressButton(CAddAliaDlg::Add);
+    EXPECT_EQ(cell("select date from aliot"), "2024-12-07");
+}
+
+TEST_F(CAddAliaDlgTest, AddingLinesGrowsTheFormAndTheLastNameSuggestsMembers)
+{
+    auto dialog = open();
+    CAddAliaDonDlg* first = dialog->donationLines().front();
+    EXPECT_FALSE(first->removeLineButton()->isVisibleTo(first));
+    first->addLineButton()->click();
+    first->addLineButton()->click();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dialog->donationLines().size(), 3u);
+
+    auto* lastName = qobject_cast<CACEdit*>(dialog->item(CAddAliaDlg::LastName));
+    EXPECT_EQ(lastName->GetCount(), 4); // the guest and the three members
+    lastName->choose(2); // "Levi Moshe"
+    EXPECT_EQ(dialog->memberId, 2);
+    auto* firstName = qobject_cast<CACEdit*>(dialog->item(CAddAliaDlg::FirstName));
+    EXPECT_EQ(firstName->GetCount(), 1);
+    EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::StatusText), Translate("Velmo2", "LEVI"));
+}
+
+} // namespace
