@@ -1,6 +1,7 @@
 // Drawing the calendar's printouts into a PDF file: the yearly sunset table
 // (a year of sunsets computed and laid out) and twelve months of the monthly
 // times report. Each should take well under a second.
+#include "app/CVelmo2App.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar_window/CalendarTimetables.h"
 #include "calendar_window/MonthlyTimesPage.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    CVelmo2App program; // the page frames read the synagogue's title from the settings
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
