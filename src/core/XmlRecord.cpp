@@ -73,6 +73,7 @@ void XmlRecord::Assign(const XmlMemberRef& member, const XmlValue& value)
                    [&](bool* m) { *m = integerOf(value) != 0; },
                    [&](float* m) { *m = float(doubleOf(value)); },
                    [&](double* m) { *m = doubleOf(value); },
+                   [&](Money* m) { *m = Money::fromReal(doubleOf(value)); },
                    [&](QString* m) {
                        const auto* text = std::get_if<QString>(&value);
                        *m = text ? *text : QString();
@@ -102,6 +103,7 @@ void XmlRecord::Deliver(const XmlMemberRef& member, int type, XmlValue& out)
                    [&](bool* m) { out = qint64(*m ? 1 : 0); },
                    [&](float* m) { out = double(*m); },
                    [&](double* m) { out = *m; },
+                   [&](Money* m) { out = m->toReal(); },
                    [&](QString* m) { out = *m; },
                    [&](QByteArray* m) { out = *m; },
                    [&](IXmlSerializable* m) {

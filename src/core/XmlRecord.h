@@ -6,6 +6,7 @@
 #pragma once
 
 #include "IXmlSerializable.h"
+#include "Money.h"
 
 #include <QStringView>
 
@@ -13,7 +14,7 @@
 #include <vector>
 
 using XmlMemberRef = std::variant<qint8*, qint16*, qint32*, qint64*, quint8*, quint16*, quint32*, quint64*, bool*,
-    float*, double*, QString*, QByteArray*, IXmlSerializable*>;
+    float*, double*, Money*, QString*, QByteArray*, IXmlSerializable*>;
 
 struct XmlBinding {
     int type;

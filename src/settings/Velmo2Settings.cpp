@@ -136,7 +136,7 @@ int Velmo2Settings::GetValue(const QString& key, int type, XmlValue& out)
 
 void Velmo2Settings::Normalise()
 {
-    if (Gift_Amount < 0)
+    if (Gift_Amount < Money())
         Gift_Amount = -Gift_Amount;
     Vek.bDaylightSaving = Vek.iDaylightSaving >= 1 ? 1 : 0;
     if (Letter_Signature_Align < 0 || Letter_Signature_Align > 2)

@@ -11,6 +11,7 @@
 #include "ReportSettings.h"
 #include "SettingsSecrets.h"
 #include "core/SettingsTable.h" // how the settings are stored and loaded
+#include "core/Money.h"
 #include "core/XmlRecord.h"
 
 #include "calendar/TimesOfDaySettings.h"
@@ -52,7 +53,7 @@ public:
     qint32 ShortCivilDateFormat = 0;
     qint32 CurrencyType = 0;
     bool FeesRemind = true;
-    double Gift_Amount = 18.0;
+    Money Gift_Amount = Money::fromCents(1800);
     QString Gift_Comment;
     bool Index_Hebrew_Date = false;
     bool Index_ShowMale = true;

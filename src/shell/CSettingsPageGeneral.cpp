@@ -76,7 +76,7 @@ void CSettingsPageGeneral::LoadFromSettings()
         }
     }
     ui_->currencyList->setCurrentRow(currencyRow);
-    SetDlgItemText(GiftAmount, QString::asprintf("%.2f", s.Gift_Amount));
+    SetDlgItemText(GiftAmount, s.Gift_Amount.toString());
     SetDlgItemText(GiftComment, s.Gift_Comment);
     CheckDlgButton(FeesRemind, s.FeesRemind ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(s.Filter_Default_Year == 2 ? HebrewYear : CivilYear, BST_CHECKED);
@@ -90,7 +90,7 @@ void CSettingsPageGeneral::SaveToSettings()
     Velmo2Settings& s = *m_settings;
     if (QListWidgetItem* item = ui_->currencyList->currentItem())
         s.CurrencyType = item->data(Qt::UserRole).toInt();
-    s.Gift_Amount = std::fabs(LeadingDecimal(GetDlgItemText(GiftAmount)));
+    s.Gift_Amount = Money::fromReal(std::fabs(LeadingDecimal(GetDlgItemText(GiftAmount))));
     s.Gift_Comment = GetDlgItemText(GiftComment);
     s.FeesRemind = IsDlgButtonChecked(FeesRemind);
     if (IsDlgButtonChecked(CivilYear))

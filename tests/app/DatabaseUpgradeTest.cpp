@@ -184,7 +184,7 @@ TEST_F(DatabaseUpgradeTest, TheOldestFileCarriesItsDataOver)
     // The older settings rows are in the settings object, stored, and gone.
     EXPECT_EQ(10, settings.IdleTimeOut);
     EXPECT_EQ(COLORREF(16777215), settings.Receipt_BkColor);
-    EXPECT_DOUBLE_EQ(36.5, settings.Gift_Amount);
+    EXPECT_EQ(QStringLiteral("36.50"), settings.Gift_Amount.toString());
     EXPECT_EQ(3, settings.Receipt_DesignMode); // 2 read, then raised by one at version 27
     EXPECT_EQ(0, settings.Vek.timesOfDaySettings.flagCandleLighting);
     EXPECT_EQ("he", settings.LanguageCode);

@@ -62,7 +62,7 @@ TEST_F(Velmo2SettingsTest, ReadingBackGivesAnEqualObject)
     Velmo2Settings written;
     written.Language = -2;
     written.SynagogueName = QStringLiteral("אהל משה & Co.");
-    written.Gift_Amount = 36.5;
+    written.Gift_Amount = Money::fromCents(3650);
     written.DefaultAccountId = -1;
     written.AliotQueue_SelectedQueueType = 5000000000LL;
     written.SeatLabels_FontSize = 12.25f;
@@ -104,7 +104,7 @@ TEST_F(Velmo2SettingsTest, KeysAreReadByTheirOwnTypeAndComparedExactly)
         "<Vek.bCalcHeights Type=\"Boolean\">True</Vek.bCalcHeights>"
         "<Unknown>1</Unknown></Velmo2Settings>");
     EXPECT_EQ(2, settings.Backup_Mode);
-    EXPECT_DOUBLE_EQ(7.5, settings.Gift_Amount);
+    EXPECT_EQ(QStringLiteral("7.50"), settings.Gift_Amount.toString());
     EXPECT_EQ(0, settings.Language);
     EXPECT_EQ(1, settings.Vek.bCalcHeights);
 
@@ -115,12 +115,12 @@ TEST_F(Velmo2SettingsTest, KeysAreReadByTheirOwnTypeAndComparedExactly)
 TEST_F(Velmo2SettingsTest, AnUnknownKeyNormalisesThreeMembers)
 {
     Velmo2Settings settings;
-    settings.Gift_Amount = -5.0;
+    settings.Gift_Amount = Money::fromCents(-500);
     settings.Vek.iDaylightSaving = 2;
     settings.Letter_Signature_Align = 7;
     XmlValue out;
     EXPECT_EQ(-1, settings.GetValue(QStringLiteral("NoSuchKey"), XmlInt32, out));
-    EXPECT_DOUBLE_EQ(5.0, settings.Gift_Amount);
+    EXPECT_EQ(QStringLiteral("5.00"), settings.Gift_Amount.toString());
     EXPECT_EQ(1, settings.Vek.bDaylightSaving);
     EXPECT_EQ(0, settings.Letter_Signature_Align);
 }

@@ -86,10 +86,10 @@ TEST_F(CSettingsMainDlgTest, GeneralPageLoadsAndSaves)
             [](CSettingsPageGeneral&) {}, [](const Velmo2Settings& s) { EXPECT_EQ(-1, s.CurrencyType); }},
         {"a negative gift is stored as its size", [](Velmo2Settings&) {},
             [](CSettingsPageGeneral& p) { p.SetDlgItemText(1139, "-18"); },
-            [](const Velmo2Settings& s) { EXPECT_DOUBLE_EQ(18.0, s.Gift_Amount); }},
+            [](const Velmo2Settings& s) { EXPECT_EQ(QStringLiteral("18.00"), s.Gift_Amount.toString()); }},
         {"a gift that is not a number is 0", [](Velmo2Settings&) {},
             [](CSettingsPageGeneral& p) { p.SetDlgItemText(1139, "abc"); },
-            [](const Velmo2Settings& s) { EXPECT_DOUBLE_EQ(0.0, s.Gift_Amount); }},
+            [](const Velmo2Settings& s) { EXPECT_EQ(Money(), s.Gift_Amount); }},
         {"an unknown filter year checks the civil year", [](Velmo2Settings& s) { s.Filter_Default_Year = 5; },
             [](CSettingsPageGeneral&) {}, [](const Velmo2Settings& s) { EXPECT_EQ(1, s.Filter_Default_Year); }},
         {"the Hebrew year", [](Velmo2Settings& s) { s.Filter_Default_Year = 2; }, [](CSettingsPageGeneral&) {},
@@ -130,7 +130,7 @@ TEST_F(CSettingsMainDlgTest, GeneralPageLoadsAndSaves)
 
 TEST_F(CSettingsMainDlgTest, GiftAmountShowsTwoDecimals)
 {
-    settings().Gift_Amount = 12.345;
+    settings().Gift_Amount = Money::fromReal(12.345);
     open();
     EXPECT_EQ(QStringLiteral("12.35"), dialog->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount));
 }
@@ -155,7 +155,7 @@ TEST_F(CSettingsMainDlgTest, SwitchingPagesKeepsTypedValues)
     EXPECT_EQ(CSettingsMainDlg::Email, dialog->shownPage());
     list->setCurrentRow(CSettingsMainDlg::General);
     saveAndExit();
-    EXPECT_DOUBLE_EQ(36.0, settings().Gift_Amount);
+    EXPECT_EQ(QStringLiteral("36.00"), settings().Gift_Amount.toString());
 }
 
 TEST_F(CSettingsMainDlgTest, InterfacePageTitleAndLanguage)
@@ -345,19 +345,19 @@ TEST_F(CSettingsMainDlgTest, OpeningAnotherFileShowsItsSettings)
         CreateDatabaseTables(&db);
         db.Execute("replace into settings (name, value) values ('dbver', 52)");
         Velmo2Settings stored;
-        stored.Gift_Amount = 50;
+        stored.Gift_Amount = Money::fromCents(5000);
         stored.LanguageFile = "English.xml";
         stored.LanguageCode = "en";
         ASSERT_TRUE(SaveSerializable("Velmo2Settings", &db, &stored));
     }
-    settings().Gift_Amount = 18;
+    settings().Gift_Amount = Money::fromCents(1800);
     open(QStringLiteral("db"));
     ChooseFileToOpenAnswer = [&] { return otherPath; };
     dialog->databasePage()->pressButton(CSettingsPageDb::OpenExternal);
     EXPECT_EQ(otherPath, app->databasePathOverride);
     EXPECT_EQ(QStringLiteral("50.00"), dialog->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount));
     saveAndExit();
-    EXPECT_DOUBLE_EQ(50.0, settings().Gift_Amount);
+    EXPECT_EQ(QStringLiteral("50.00"), settings().Gift_Amount.toString());
 }
 
 TEST_F(CSettingsMainDlgTest, MovingTheDatabaseFolder)
@@ -369,7 +369,7 @@ TEST_F(CSettingsMainDlgTest, MovingTheDatabaseFolder)
     ASSERT_TRUE(QFile::exists(oldPath));
     testsupport::ScratchDir target;
     BrowseForFolderAnswer = [&] { return std::optional<QString>(target.path()); };
-    settings().Gift_Amount = 77;
+    settings().Gift_Amount = Money::fromCents(7700);
 
     open(QStringLiteral("db"));
     Dialog::answerNextModal(IDYES);
@@ -398,7 +398,7 @@ TEST_F(CSettingsMainDlgTest, AFolderThatCannotBeRecordedKeepsTheMovedFileInUse)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Profile::setLocations(profile.file("blocker") + "/user", {profile.path() + "/system"});
-    settings().Gift_Amount = 61;
+    settings().Gift_Amount = Money::fromCents(6100);
 
     open(QStringLiteral("db"));
     Dialog::answerNextModal(IDYES);
