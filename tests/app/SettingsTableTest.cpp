@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "ScratchDatabase.h"
 
 #include "core/AutoOpenDatabase.h"
 #include "app/CVelmo2App.h"
@@ -18,20 +18,14 @@ namespace {
 // A database file in a scratch folder, reached through its own holder.
 class SettingsTableTest : public testing::Test {
 protected:
-    SettingsTableTest()
-        : path(scratch.file(QStringLiteral("Velmora2.dat"))), holder([this] {
-              auto* db = new SQLite::Database;
-              db->Open(path);
-              return db;
-          }),
-          guard(&holder)
+    SettingsTableTest() : guard(&scratch.holder)
     {
         CreateDatabaseTables(db());
-        SetSettingsDatabaseHolder(&holder);
+        SetSettingsDatabaseHolder(&scratch.holder);
     }
     ~SettingsTableTest() override { SetSettingsDatabaseHolder(nullptr); }
 
-    SQLite::Database* db() const { return holder.GetDatabase(); }
+    SQLite::Database* db() const { return scratch.holder.GetDatabase(); }
     void store(const QString& name, const QString& valueSql)
     {
         ASSERT_EQ(0,
@@ -44,9 +38,7 @@ protected:
         return value.value_or(QStringLiteral("<missing>"));
     }
 
-    testsupport::ScratchDir scratch;
-    QString path;
-    AutoOpenDatabase holder;
+    testsupport::ScratchDatabase scratch;
     AutoOpenDatabase::AutoIncrement guard;
 };
 

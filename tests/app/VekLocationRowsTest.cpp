@@ -4,7 +4,7 @@
 #include "app/DatabaseSchema.h"
 #include "core/SQLiteDatabase.h"
 
-#include "TestSupport.h"
+#include "ScratchDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,6 @@ class VekLocationRowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        path_ = scratch_.file(QStringLiteral("Velmora2.dat"));
-        holder_.SetOpener([this] {
-            auto* database = new SQLite::Database;
-            database->Open(path_);
-            return database;
-        });
         AutoOpenDatabase::AutoIncrement guard(&holder_);
         CreateDatabaseTables(holder_.GetDatabase());
     }
@@ -47,9 +41,8 @@ protected:
         return location;
     }
 
-    testsupport::ScratchDir scratch_;
-    QString path_;
-    AutoOpenDatabase holder_;
+    testsupport::ScratchDatabase scratch_;
+    AutoOpenDatabase& holder_ = scratch_.holder;
 };
 
 TEST_F(VekLocationRowsTest, InsertedNamesWithApostrophesReadBackUnchanged)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "XmlTestSupport.h"
 
 #include "app/DatabaseSchema.h"
 #include "core/IdlePassword.h"
@@ -13,26 +14,10 @@
 
 namespace {
 
-QByteArray compactText(IXmlSerializable& object)
-{
-    XmlDocument document;
-    object.WriteToXml(document);
-    document.Root()->SetExportFlags();
-    return document.ToUtf8();
-}
+using testsupport::compactText;
+using testsupport::readText;
 
-void readText(IXmlSerializable& object, const QByteArray& text)
-{
-    XmlDocument document;
-    document.Parse(text);
-    object.ReadFromXml(*document.Root());
-}
-
-QByteArray fixture(const QString& name)
-{
-    QFile file(testsupport::fixturePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray fixture(const QString& name) { return testsupport::fileBytes(testsupport::fixturePath(name)); }
 
 // Every test starts with an empty secret store of its own.
 class Velmo2SettingsTest : public testing::Test {

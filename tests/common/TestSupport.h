@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,5 +26,10 @@ inline QString fixturePath(const QString& name)
     return name;
 #endif
 }
+
+// The whole file, or nothing when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// Writes the bytes as the whole file; false when that failed.
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace testsupport

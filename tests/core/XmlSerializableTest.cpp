@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "XmlTestSupport.h"
+
 #include "core/XmlDocument.h"
 #include "core/XmlNumbers.h"
 #include "core/XmlRecord.h"
 
 namespace {
+
+using testsupport::compactText;
+using testsupport::readText;
+using testsupport::xmlDeclaration;
 
 // One field of every type code, and a nested object.
 class Inner : public XmlRecord {
@@ -83,29 +89,12 @@ public:
     QString GetTypeName() const override { return QStringLiteral("Silent"); }
 };
 
-QByteArray compactText(IXmlSerializable& object)
-{
-    XmlDocument document;
-    object.WriteToXml(document);
-    document.Root()->SetExportFlags();
-    return document.ToUtf8();
-}
-
-void readText(IXmlSerializable& object, const QByteArray& text)
-{
-    XmlDocument document;
-    document.Parse(text);
-    object.ReadFromXml(*document.Root());
-}
-
-const QByteArray declaration = XmlHeader::DefaultDeclaration;
-
 } // namespace
 
 TEST(XmlSerializable, WritesEveryTypeInItsStoredForm)
 {
     AllTypes object;
-    EXPECT_EQ(declaration
+    EXPECT_EQ(xmlDeclaration
             + "<AllTypes>"
               "<I8 Type=\"Int8\">-8</I8>"
               "<I16 Type=\"Int16\">-16</I16>"
@@ -258,7 +247,7 @@ TEST(XmlSerializable, ANestedObjectThatWritesNothingLeavesAnEmptyRoot)
         std::vector<XmlBinding> Bindings() override { return {{XmlSerializable, u"Inner", &inner}}; }
     } holder;
     EXPECT_EQ(
-        declaration + "<Holder><Inner Type=\"Serializable\"><Silent />\r\n</Inner></Holder>", compactText(holder));
+        xmlDeclaration + "<Holder><Inner Type=\"Serializable\"><Silent />\r\n</Inner></Holder>", compactText(holder));
 
     AllTypes object;
     object.Nested.Count = 3;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "XmlTestSupport.h"
+
 #include "core/XmlDocument.h"
 #include "settings/DesignedReceiptSettings.h"
 #include "settings/IsraelTaxSettings.h"
@@ -7,22 +9,9 @@
 
 namespace {
 
-QByteArray compactText(IXmlSerializable& object)
-{
-    XmlDocument document;
-    object.WriteToXml(document);
-    document.Root()->SetExportFlags();
-    return document.ToUtf8();
-}
-
-void readText(IXmlSerializable& object, const QByteArray& text)
-{
-    XmlDocument document;
-    document.Parse(text);
-    object.ReadFromXml(*document.Root());
-}
-
-const QByteArray declaration = XmlHeader::DefaultDeclaration;
+using testsupport::compactText;
+using testsupport::readText;
+using testsupport::xmlDeclaration;
 
 QByteArray labelItem(int index, int id, const char* customText)
 {
@@ -114,7 +103,7 @@ TEST(IsraelTaxSettings, WritesItsFourKeys)
 {
     IsraelTaxSettings settings;
     settings.ExpiresIn = 1767225600;
-    EXPECT_EQ(declaration
+    EXPECT_EQ(xmlDeclaration
             + "<IsraelTaxSettings><DonationsAccessToken Type=\"String\" Name=\"DonationsAccessToken\" />\r\n"
               "<DonationsRefreshToken Type=\"String\" Name=\"DonationsRefreshToken\" />\r\n"
               "<ExpiresIn Type=\"Int64\">1767225600</ExpiresIn>"

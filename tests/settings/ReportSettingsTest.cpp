@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "XmlTestSupport.h"
+
 #include "settings/LetterAccountReportSettings.h"
 #include "settings/QueueSettings.h"
 #include "settings/ReportSettings.h"
 #include "core/XmlDocument.h"
 
-namespace {
-
-void readText(IXmlSerializable& object, const QByteArray& text)
-{
-    XmlDocument document;
-    document.Parse(text);
-    object.ReadFromXml(*document.Root());
-}
-
-} // namespace
+using testsupport::readText;
 
 TEST(ReportSettings, WritesItsTwentyTwoKeysInOrder)
 {

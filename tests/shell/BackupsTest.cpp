@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ScopedSeam.h"
 
 #include "settings/Velmo2Settings.h"
 #include "shell/Backups.h"
@@ -171,9 +172,10 @@ TEST_F(BackupsTest, WindowListsNewestFirstAndStoresTheMode)
 
     const QString chosen = data.file("chosen");
     QDir().mkpath(chosen);
-    BrowseForFolderAnswer = [&] { return std::optional<QString>(chosen); };
-    dialog.pressButton(CBackupsDlg::ChooseFolder);
-    BrowseForFolderAnswer = nullptr;
+    {
+        testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(chosen); });
+        dialog.pressButton(CBackupsDlg::ChooseFolder);
+    }
     EXPECT_EQ(app->settings.Backup_Folder_Path, chosen);
     EXPECT_EQ(dialog.GetDlgItemText(CBackupsDlg::Folder), chosen);
     EXPECT_EQ(list->itemCount(), 0);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ScopedSeam.h"
 
 #include "calendar/CivilDateFormat.h"
 #include "app/DatabaseSchema.h"
@@ -33,8 +34,6 @@ protected:
     {
         dialog.reset();
         SecretStore::Install(nullptr);
-        BrowseForFolderAnswer = nullptr;
-        ChooseFileToOpenAnswer = nullptr;
         AppFixture::TearDown();
     }
 
@@ -352,7 +351,7 @@ TEST_F(CSettingsMainDlgTest, OpeningAnotherFileShowsItsSettings)
     }
     settings().Gift_Amount = Money::fromCents(1800);
     open(QStringLiteral("db"));
-    ChooseFileToOpenAnswer = [&] { return otherPath; };
+    testsupport::ScopedSeam fileAnswer(ChooseFileToOpenAnswer, [&] { return otherPath; });
     dialog->databasePage()->pressButton(CSettingsPageDb::OpenExternal);
     EXPECT_EQ(otherPath, app->databasePathOverride);
     EXPECT_EQ(QStringLiteral("50.00"), dialog->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount));
@@ -368,7 +367,7 @@ TEST_F(CSettingsMainDlgTest, MovingTheDatabaseFolder)
     delete app->OpenDatabase();
     ASSERT_TRUE(QFile::exists(oldPath));
     testsupport::ScratchDir target;
-    BrowseForFolderAnswer = [&] { return std::optional<QString>(target.path()); };
+    testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(target.path()); });
     settings().Gift_Amount = Money::fromCents(7700);
 
     open(QStringLiteral("db"));
@@ -392,7 +391,7 @@ TEST_F(CSettingsMainDlgTest, AFolderThatCannotBeRecordedKeepsTheMovedFileInUse)
     const QString oldPath = GetDatabasePath();
     delete app->OpenDatabase();
     testsupport::ScratchDir target;
-    BrowseForFolderAnswer = [&] { return std::optional<QString>(target.path()); };
+    testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(target.path()); });
     // A profile folder below a plain file can never be written.
     QFile blocker(profile.file("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -422,7 +421,7 @@ TEST_F(CSettingsMainDlgTest, AFailedMoveKeepsTheFileAndSaysSo)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.write("someone else's file");
     blocker.close();
-    BrowseForFolderAnswer = [&] { return std::optional<QString>(target.path()); };
+    testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(target.path()); });
 
     open(QStringLiteral("db"));
     Dialog::answerNextModal(IDYES);

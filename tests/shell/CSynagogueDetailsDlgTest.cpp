@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ScopedSeam.h"
 
 #include "core/PictureBlob.h"
 #include "settings/Velmo2Settings.h"
@@ -14,7 +15,6 @@ protected:
     void TearDown() override
     {
         dialog.reset();
-        ChooseFileToOpenAnswer = nullptr;
         AppFixture::TearDown();
     }
 
@@ -52,7 +52,7 @@ protected:
     }
     void chooseFile(const QString& path)
     {
-        ChooseFileToOpenAnswer = [path] { return path; };
+        testsupport::ScopedSeam fileAnswer(ChooseFileToOpenAnswer, [path] { return path; });
         dialog->pressButton(CSynagogueDetailsDlg::LoadLogo);
     }
 

@@ -9,11 +9,7 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::fileBytes;
 
 // Expected files are written here with "\n"; on disk every line ends in CR LF.
 QByteArray onDisk(QByteArray text) { return text.replace("\n", "\r\n"); }
@@ -87,7 +83,7 @@ TEST(CExcel, WritesTheSpreadsheetByteForByte)
         " <Worksheet ss:Name=\"Empty\">\n"
         " </Worksheet>\n"
         "</Workbook>\n");
-    EXPECT_EQ(expected, readFile(path));
+    EXPECT_EQ(expected, fileBytes(path));
 }
 
 TEST(CExcel, WritesCsvWithTheSheetNameLineAndATrailingCommaAfterEveryField)
@@ -125,7 +121,7 @@ TEST(CExcel, WritesCsvWithTheSheetNameLineAndATrailingCommaAfterEveryField)
             = c.utf8 ? QByteArray("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D") : QByteArray("\xF9\xEC\xE5\xED");
         const QByteArray expected = c.start
             + onDisk("\"Sheet\",\n\n\"two lines \"\"quoted\"\"\",2.250000,12,\n\"" + hebrew + "\",\n\n\"Second\",\n\n");
-        EXPECT_EQ(expected, readFile(dir.file(c.name))) << c.name;
+        EXPECT_EQ(expected, fileBytes(dir.file(c.name))) << c.name;
     }
 }
 
@@ -142,7 +138,7 @@ TEST(CExcel, SheetWithoutRowsHasNoTableAndNothingIsWrittenWithoutAFile)
     excel.BeginWorksheet(QStringLiteral("Velmora2"));
     excel.AddColumnWidth(0);
     ASSERT_TRUE(excel.Close());
-    const QByteArray text = readFile(dir.file("empty.xml"));
+    const QByteArray text = fileBytes(dir.file("empty.xml"));
     EXPECT_TRUE(text.endsWith(onDisk(" </Styles>\n <Worksheet ss:Name=\"Velmora2\">\n </Worksheet>\n</Workbook>\n")));
 }
 
@@ -162,9 +158,9 @@ TEST(CExcel, AFileThatCannotBeCreatedIsReportedAndAnOldFileSurvivesAFailedRun)
     auto replacing = std::make_unique<CExcel>();
     ASSERT_TRUE(replacing->Open(path));
     replacing->WriteCell(QStringLiteral("new"));
-    EXPECT_EQ(QByteArray("old"), readFile(path));
+    EXPECT_EQ(QByteArray("old"), fileBytes(path));
     ASSERT_TRUE(replacing->Close());
-    EXPECT_TRUE(readFile(path).contains("new"));
+    EXPECT_TRUE(fileBytes(path).contains("new"));
 }
 
 TEST(CExcel, ControlCharactersThatXmlCannotHoldAreLeftOut)

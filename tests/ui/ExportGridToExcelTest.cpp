@@ -16,11 +16,7 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::fileBytes;
 
 // The list the export tests share: numbers, Hebrew text, quotes, a hidden
 // column, a check column, and a column the user dragged to the front.
@@ -82,7 +78,7 @@ TEST(ExportGridToExcel, CsvHoldsTheShownColumnsInDisplayOrderWithTypedNumbersAnd
                                 "1250.500000,12,\"כהן, \"\"דוד\"\"\",\"X\",\"it's\",\r\n")
                   .toUtf8()
             + QByteArray(c.secondRow) + "\r\n" + QString::fromUtf8("-0.250000,-3,\"שרה\",\"\",\"\",\r\n").toUtf8();
-        EXPECT_EQ(expected, readFile(path)) << "empty as zero " << c.emptyAsZero;
+        EXPECT_EQ(expected, fileBytes(path)) << "empty as zero " << c.emptyAsZero;
     }
 }
 
@@ -94,7 +90,7 @@ TEST(ExportGridToExcel, AnsiCsvUsesTheHebrewCodePageWithoutAMark)
     const QString path = dir.file("ansi.csv");
     ASSERT_EQ(EXPORT_DONE, WriteGridToFile(*grid, path, false, true));
     SetAnsiCodePage(CodePage::Windows1252);
-    const QByteArray text = readFile(path);
+    const QByteArray text = fileBytes(path);
     EXPECT_TRUE(text.startsWith("\"Velmora2\",\r\n"));
     EXPECT_TRUE(text.contains("\"\xEB\xE4\xEF, \"\"\xE3\xE5\xE3\"\"\""));
 }
@@ -105,7 +101,7 @@ TEST(ExportGridToExcel, XmlSpreadsheetLeavesTheHiddenColumnOutEverywhere)
     auto grid = makeMembersGrid();
     const QString path = dir.file("members.xml");
     ASSERT_EQ(EXPORT_DONE, WriteGridToFile(*grid, path, true, true));
-    const QString text = QString::fromUtf8(readFile(path));
+    const QString text = QString::fromUtf8(fileBytes(path));
     EXPECT_FALSE(text.contains(QStringLiteral("hidden")));
     EXPECT_FALSE(text.contains(QStringLiteral("Secret")));
     EXPECT_TRUE(text.contains(QStringLiteral("<Table ss:ExpandedColumnCount=\"5\">\r\n"
@@ -128,11 +124,11 @@ TEST(ExportGridToExcel, GridsWithoutDataRowsOrWithoutRowsAtAll)
     headingOnly->DeleteNonFixedRows();
     ASSERT_EQ(EXPORT_DONE, WriteGridToFile(*headingOnly, dir.file("h.csv"), true, true));
     EXPECT_EQ(QByteArray("\xEF\xBB\xBF\"Velmora2\",\r\n\r\n\"Amount\",\"Id\",\"Name\",\"Paid\",\"Comment\",\r\n"),
-        readFile(dir.file("h.csv")));
+        fileBytes(dir.file("h.csv")));
 
     CGridCtrl empty;
     ASSERT_EQ(EXPORT_DONE, WriteGridToFile(empty, dir.file("e.csv"), true, true));
-    EXPECT_EQ(QByteArray("\xEF\xBB\xBF\"Velmora2\",\r\n\r\n"), readFile(dir.file("e.csv")));
+    EXPECT_EQ(QByteArray("\xEF\xBB\xBF\"Velmora2\",\r\n\r\n"), fileBytes(dir.file("e.csv")));
 }
 
 TEST(ExportGridToExcel, AsksForTheFileAndReportsNoGridAndUnwritableFiles)
@@ -165,7 +161,7 @@ TEST(ExportGridToExcel, AsksForTheFileAndReportsNoGridAndUnwritableFiles)
 
     answerDialog(dir.file("TYPED.CSV"), 0, nullptr);
     EXPECT_EQ(EXPORT_DONE, ExportGridToExcel(nullptr, grid.get(), QStringLiteral("Index"), true, true));
-    EXPECT_TRUE(readFile(dir.file("TYPED.CSV")).startsWith("\xEF\xBB\xBF\"Velmora2\","));
+    EXPECT_TRUE(fileBytes(dir.file("TYPED.CSV")).startsWith("\xEF\xBB\xBF\"Velmora2\","));
 
     answerDialog(dir.file("gone/list.xml"), 0, nullptr);
     EXPECT_EQ(EXPORT_WRITE_FAILED, ExportGridToExcel(nullptr, grid.get(), QStringLiteral("Index"), true, true));
