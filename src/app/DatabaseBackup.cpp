@@ -1,5 +1,7 @@
 #include "DatabaseBackup.h"
 
+#include "core/UserFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +34,7 @@ QString CopyDatabaseBackup(const QString& databasePath, const QString& folder)
         return {};
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
-    if (!QFile::copy(databasePath, partial))
+    if (!CopyUserFile(databasePath, partial))
         return {};
     // A backup holds the members' personal details: the owner's alone.
     QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -6,13 +6,12 @@
 #include "app/DatabaseFileCheck.h"
 #include "core/FileUtils.h"
 #include "core/SQLiteDatabase.h"
+#include "core/UserFile.h"
 #include "settings/Velmo2Settings.h"
 #include "platform/Profile.h"
 #include "ui/ListHelpers.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -118,16 +117,8 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup)
     }
     closeSharedConnection();
     const QString target = CurrentDatabasePath();
-    bool copied = false;
-    {
-        // Through a temporary name: a failed copy leaves the file as it was.
-        QFile backup(backupPath);
-        QSaveFile file(target);
-        if (backup.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly)) {
-            copied = file.write(backup.readAll()) == backup.size();
-            copied = copied && file.commit();
-        }
-    }
+    // Through a temporary name: a failed copy leaves the file as it was.
+    const bool copied = CopyUserFile(backupPath, target);
     delete app->OpenDatabase();
     reopenSharedConnection();
     return copied ? RestoreResult::Restored : RestoreResult::CopyFailed;

@@ -6,6 +6,7 @@
 #include "app/CVelmo2App.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
+#include "core/UserFile.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/Profile.h"
 #include "ui/BrowseForFolder.h"
@@ -64,7 +65,7 @@ bool CSettingsPageDb::MoveDatabaseFile(const QString& from, const QString& to)
     // never looks like a database, and rename it when it is whole.
     const QString part = to + QStringLiteral(".part");
     QFile::remove(part);
-    if (!QFile::copy(from, part) || !QFile::rename(part, to)) {
+    if (!CopyUserFile(from, part) || !QFile::rename(part, to)) {
         QFile::remove(part);
         return false;
     }

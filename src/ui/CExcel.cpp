@@ -32,7 +32,7 @@ bool CExcel::Open(const QString& path)
     xml_ = !path.right(4).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     if (xml_)
         Utf8 = true;
-    auto file = std::make_unique<QSaveFile>(path);
+    auto file = std::make_unique<UserFile>(path);
     if (!file->open(QIODevice::WriteOnly))
         return false;
     file_ = std::move(file);

@@ -7,7 +7,8 @@
 // Close succeeds, so a failed export never leaves a half file behind.
 #pragma once
 
-#include <QSaveFile>
+#include "core/UserFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -76,7 +77,7 @@ private:
     bool isNumericStyle(int style) const;
 
     QString fileName_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<UserFile> file_;
     bool xml_ = true;
     QStringList styleSizes_;
     QStringList columnWidths_;

@@ -1,0 +1,31 @@
+#include "UserFile.h"
+
+#include <QFile>
+
+UserFile::UserFile(const QString& path) : QSaveFile(path) { }
+
+qint64 UserFile::writeData(const char* data, qint64 size)
+{
+    if (WriteFails && WriteFails()) {
+        // As a real write error does: commit() then drops the temporary file.
+        cancelWriting();
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+    return QSaveFile::writeData(data, size);
+}
+
+bool CopyUserFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    UserFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kChunk);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size())
+            return false; // the unfinished temporary file goes with `target`
+    }
+    return target.commit();
+}
