@@ -13,7 +13,8 @@ namespace testsupport {
 
 template <class Seam> class ScopedSeam {
 public:
-    ScopedSeam(Seam& seam, std::type_identity_t<Seam> value) : seam_(seam), previous_(std::exchange(seam, std::move(value)))
+    ScopedSeam(Seam& seam, std::type_identity_t<Seam> value)
+        : seam_(seam), previous_(std::exchange(seam, std::move(value)))
     {
     }
     ~ScopedSeam() { seam_ = std::move(previous_); }
