@@ -59,7 +59,9 @@ bool CSettingsPageDb::MoveDatabaseFile(const QString& from, const QString& to)
 {
     if (QFile::exists(to))
         return false;
-    if (QFile::rename(from, to) && !QFile::exists(from))
+    // QDir::rename, unlike QFile::rename, never falls back to copying straight
+    // into the new name.
+    if (QDir().rename(from, to) && !QFile::exists(from))
         return true;
     // Another file system: copy under a temporary name, so that a failed copy
     // never looks like a database, and rename it when it is whole.
