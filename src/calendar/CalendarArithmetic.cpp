@@ -1,6 +1,7 @@
 #include "calendar/CalendarArithmetic.h"
 
 #include <cstdlib>
+#include <algorithm>
 
 namespace {
 
