@@ -1,20 +1,31 @@
 #include "EveryWindow.h"
 
-#include "calendar_window/CVEKLocationDlg.h"
-#include "calendar_window/CVEKReportMonthlyDlg.h"
-#include "calendar_window/CVEKTimeZonesDlg.h"
 #include "aliyot/CAddAliaDlg.h"
 #include "aliyot/CAliaTypesDlg.h"
 #include "aliyot/CBindAliaDebtTypesDlg.h"
 #include "aliyot/CMinyanListDlg.h"
+#include "bookkeeping/CAddBankAccountDlg.h"
+#include "bookkeeping/CBankAccountsDlg.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/CDebtTypesDlg.h"
+#include "bookkeeping/CExpenseLookupDlg.h"
+#include "bookkeeping/CPaymentMethodsDlg.h"
+#include "calendar_window/CVEKDetails.h"
+#include "calendar_window/CVEKDlg.h"
+#include "calendar_window/CVEKLocationDlg.h"
+#include "calendar_window/CVEKReportMonthlyDlg.h"
+#include "calendar_window/CVEKSettingsDlg.h"
+#include "calendar_window/CVEKTimeZonesDlg.h"
 #include "core/LanguageDocument.h"
 #include "members/AliaTypeList.h"
 #include "members/CMembersDlg.h"
 #include "members/CSearchMemberDlg.h"
+#include "schedule/CWeeksEventsDlg.h"
+#include "seating/CLoadMapDlg.h"
 #include "seating/CSeatsLabelsDlg.h"
+#include "seating/CSeatsMappingConnectSeatDlg.h"
 #include "seating/CSeatsMappingDlg.h"
 #include "settings/Velmo2Settings.h"
-#include "schedule/CWeeksEventsDlg.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CBackupsDlg.h"
 #include "shell/CPasswordSettingsDlg.h"
@@ -120,6 +131,15 @@ std::unique_ptr<Dialog> aliaTypes(CVelmo2App&)
     dialog->aliaTypes = &kinds;
     return dialog;
 }
+std::unique_ptr<Dialog> calendarSettings(CVelmo2App& app)
+{
+    auto dialog = std::make_unique<CVEKSettingsDlg>();
+    dialog->settings = app.settings.Vek;
+    return dialog;
+}
+
+// The lookups edit the data file the test holds open.
+SQLite::Database* db(CVelmo2App& app) { return app.database.GetDatabase(); }
 
 } // namespace
 
@@ -148,6 +168,19 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"Minyanim",          minyanim},
         {"AliaTypes",         aliaTypes},
         {"AliaDebtTypes",     [](CVelmo2App&) { return std::make_unique<CBindAliaDebtTypesDlg>(nullptr, nullptr); }},
+        {"Calendar",          [](CVelmo2App&) { return std::make_unique<CVEKDlg>(nullptr, 0); }},
+        {"CalendarSettings",  calendarSettings},
+        {"CalendarDetails",   [](CVelmo2App&) { return std::make_unique<CVEKDetails>(); }},
+        {"Bookkeeping",       [](CVelmo2App& app) { return std::make_unique<CBookKeepingDlg>(nullptr, &app.database); }},
+        {"BankAccounts",      [](CVelmo2App& app) { return std::make_unique<CBankAccountsDlg>(nullptr, &app.database); }},
+        {"AddBankAccount",    [](CVelmo2App& app) { return std::make_unique<CAddBankAccountDlg>(nullptr, db(app)); }},
+        {"DebtTypes",         [](CVelmo2App& app) { return std::make_unique<CDebtTypesDlg>(nullptr, db(app)); }},
+        {"PaymentMethods",    [](CVelmo2App& app) { return std::make_unique<CPaymentMethodsDlg>(nullptr, db(app)); }},
+        {"ExpenseTypes",      [](CVelmo2App& app) { return std::make_unique<CExpenseTypesDlg>(nullptr, db(app)); }},
+        {"Providers",         [](CVelmo2App& app) { return std::make_unique<CProvidersDlg>(nullptr, db(app)); }},
+        {"SeatMaps",          [](CVelmo2App& app) { return std::make_unique<CSeatsMappingDlg>(nullptr, &app.database); }},
+        {"LoadSeatMap",       [](CVelmo2App& app) { return std::make_unique<CLoadMapDlg>(nullptr, db(app)); }},
+        {"ConnectSeat",       [](CVelmo2App& app) { return std::make_unique<CSeatsMappingConnectSeatDlg>(nullptr, &app.database); }},
         {"MessageBox",        messageBox},
         {"InputBox",          inputBox},
         {"SeatLabels",        seatLabels},

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct WindowOfTheProgram {
@@ -41,6 +42,7 @@ protected:
         else
             LoadLanguageFile(program.file(QStringLiteral("Languages/English.xml")));
         app->settings.SynagogueName = GetParam().hebrew ? QStringLiteral("אוהל יעקב") : QStringLiteral("Ohel Yaakov");
+        databaseHeld.emplace(&app->database);
         window = GetParam().window->open(*app);
         app->setMainWindow(dynamic_cast<IMainWindow*>(window.get()));
         window->Create();
@@ -51,9 +53,11 @@ protected:
         window->EndDialog(IDCANCEL);
         app->setMainWindow(nullptr);
         window.reset();
+        databaseHeld.reset();
         AppFixture::TearDown();
     }
 
+    std::optional<AutoOpenDatabase::AutoIncrement> databaseHeld;
     std::unique_ptr<Dialog> window;
 };
 
