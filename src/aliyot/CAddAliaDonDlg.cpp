@@ -16,7 +16,7 @@ CAddAliaDonDlg::CAddAliaDonDlg(QWidget* parent, const QStringList& typeNames, co
     ui_->removeLineButton->setVisible(removable);
     connect(ui_->giftButton, &QPushButton::clicked, this, [this] {
         const Velmo2Settings& settings = AfxGetApp()->settings;
-        setAmountText(Money::fromReal(settings.Gift_Amount).toString());
+        setAmountText(settings.Gift_Amount.toString());
         setComment(settings.Gift_Comment);
     });
     connect(ui_->addLineButton, &QPushButton::clicked, this,

@@ -197,10 +197,13 @@ void CVEKDlg::initTabs()
     tabs->SetRightToLeftOrder(isRightToLeft());
     tabs->AddItem(Translate(QStringLiteral("Vek"), QStringLiteral("CALENDAR")));
     tabs->AddItem(Translate(QStringLiteral("Vek"), QStringLiteral("TIMESEVENTS")));
-    const QRect page = tabs->GetPageRect().translated(tabs->pos()).adjusted(2, 2, -2, -2);
+    // Inside the strip's frame, so that the strip and its pages are one control.
+    const QRect page = tabs->GetPageRect().adjusted(2, 2, -2, -2);
+    grid()->setParent(tabs);
     grid()->setGeometry(page);
+    grid()->show();
     pane_ = new CVEKTimesEventsDlg();
-    pane_->setParent(body(), Qt::Widget);
+    pane_->setParent(tabs, Qt::Widget);
     pane_->Create();
     pane_->setGeometry(page);
     pane_->hide();

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
+
 namespace {
 
 const QString databaseFileName = QStringLiteral("Velmora2.dat");
@@ -59,9 +61,9 @@ bool CSettingsPageDb::MoveDatabaseFile(const QString& from, const QString& to)
 {
     if (QFile::exists(to))
         return false;
-    // QDir::rename, unlike QFile::rename, never falls back to copying straight
-    // into the new name.
-    if (QDir().rename(from, to) && !QFile::exists(from))
+    // std::rename, unlike QFile::rename and QDir::rename, never falls back to
+    // copying straight into the new name: between two disks it just fails.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
     // Another file system: copy under a temporary name, so that a failed copy
     // never looks like a database, and rename it when it is whole.

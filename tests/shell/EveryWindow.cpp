@@ -200,6 +200,11 @@ std::vector<WindowInLanguage> EveryWindowInBothLanguages()
     return cases;
 }
 
+void PrintTo(const WindowInLanguage& param, std::ostream* out)
+{
+    *out << param.window->name << (param.hebrew ? " in Hebrew" : " in English");
+}
+
 std::string WindowTestName(const testing::TestParamInfo<WindowInLanguage>& info)
 {
     return std::string(info.param.window->name) + (info.param.hebrew ? "_Hebrew" : "_English");

@@ -29,6 +29,8 @@ struct WindowInLanguage {
     bool hebrew;
 };
 std::vector<WindowInLanguage> EveryWindowInBothLanguages();
+// How test listings show the parameter: its name, not its bytes.
+void PrintTo(const WindowInLanguage& param, std::ostream* out);
 std::string WindowTestName(const testing::TestParamInfo<WindowInLanguage>& info);
 
 // Opens the window of the parameter in its language, shown and laid out.
