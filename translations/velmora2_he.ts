@@ -2321,4 +2321,111 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>-</translation>
     </message>
 </context>
+<context>
+    <name>CManageQueuesDlg</name>
+    <message>
+        <source>Aliot and Kibudim - Data entry</source>
+        <translation>עליות וכיבודים - הזנת נתונים</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>תאריכים</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Dates</source>
+        <translation>הצגת &amp;כל התאריכים</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Dates</source>
+        <translation>&amp;סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>From date:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>Choose in the calendar</source>
+        <translation>בחירה בלוח השנה</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Filter by Alia:</source>
+        <translation>סינון לפי עלייה:</translation>
+    </message>
+    <message>
+        <source>Filter by member:</source>
+        <translation>סינון לפי מתפלל:</translation>
+    </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>מס' מתפלל:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Search for a member</source>
+        <translation>חיפוש מתפלל</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Recalculate queue positions</source>
+        <translation>חישוב מחדש של התורים</translation>
+    </message>
+    <message>
+        <source>Sum Donations</source>
+        <translation>סיכום תרומות</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export to a spreadsheet</source>
+        <translation>ייצוא לגיליון אלקטרוני</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Records:</source>
+        <translation>רשומות:</translation>
+    </message>
+    <message>
+        <source>Sorted columns:</source>
+        <translation>עמודות ממוינות:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
 </TS>

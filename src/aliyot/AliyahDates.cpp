@@ -4,9 +4,6 @@
 #include "calendar/Holidays.h"
 #include "calendar/WeeklyReadings.h"
 
-#include <QDate>
-#include <QRegularExpression>
-
 namespace {
 constexpr int kSaturday = 7;
 // Far enough for any run of days between Shabbatot and holidays.
@@ -35,26 +32,6 @@ CivilDate StepHonoursDay(CivilDate from, bool forward, int place)
             break;
     }
     return day;
-}
-
-std::optional<CivilDate> ParseTypedCivilDate(const QString& text, int formatCode)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,4})\\s*[/.-]\\s*(\\d{1,4})\\s*[/.-]\\s*(\\d{1,4})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int a = match.captured(1).toInt(), b = match.captured(2).toInt(), c = match.captured(3).toInt();
-    int day = a, month = b, year = c;
-    if (formatCode == 10 || formatCode == 11) {
-        month = a;
-        day = b;
-    } else if (formatCode == 20 || formatCode == 21) {
-        year = a;
-        day = c;
-    }
-    if (year < 1 || !QDate::isValid(year, month, day))
-        return std::nullopt;
-    return CivilDate(day, month, year);
 }
 
 QString HonoursDayName(HebrewDate date, CivilDate civil, int place, bool english)

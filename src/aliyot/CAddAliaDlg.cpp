@@ -16,9 +16,9 @@
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
-#include "core/TextQuoting.h"
 #include "members/AliaTypeList.h"
 #include "members/CSearchMemberDlg.h"
+#include "members/MemberNameSuggestions.h"
 #include "members/MemberRecord.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
@@ -236,18 +236,8 @@ void CAddAliaDlg::OnSearchMember()
 
 void CAddAliaDlg::LoadLastNameSuggestions()
 {
-    CACEdit* edit = ui_->lastNameEdit;
-    edit->RemoveAll();
     AutoOpenDatabase::AutoIncrement guard(database_);
-    SQLite::Database* db = database_->GetDatabase();
-    if (!SQLite::Database::IsOpen(db))
-        return;
-    QString sql = QStringLiteral("SELECT id,lname,fname FROM members WHERE deleted=0 AND dead=0");
-    if (settings().HideWomenFromLists)
-        sql += QStringLiteral(" AND sex=0");
-    SQLite::TablePtr rows = db->Query(sql);
-    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
-        edit->AddString(QStringLiteral("%1 %2").arg(rows->Value(1), rows->Value(2)), rows->Value(0).toInt());
+    ::LoadLastNameSuggestions(ui_->lastNameEdit, database_->GetDatabase());
 }
 
 void CAddAliaDlg::OnNameChoice(int ctrlId)
@@ -260,16 +250,7 @@ void CAddAliaDlg::OnNameChoice(int ctrlId)
         if (LookupMember(chosen))
             ui_->kindCombo->setFocus();
         AutoOpenDatabase::AutoIncrement guard(database_);
-        SQLite::Database* db = database_->GetDatabase();
-        if (!SQLite::Database::IsOpen(db))
-            return;
-        QString sql = FormatC("SELECT id,fname FROM members WHERE deleted=0 AND dead=0 AND lname LIKE '%s'",
-            SqlQuote(GetDlgItemText(LastName)).toUtf8().constData());
-        if (settings().HideWomenFromLists)
-            sql += QStringLiteral(" AND sex=0");
-        SQLite::TablePtr rows = db->Query(sql);
-        for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
-            ui_->firstNameEdit->AddString(rows->Value(1), rows->Value(0).toInt());
+        LoadFirstNameSuggestions(ui_->firstNameEdit, database_->GetDatabase(), GetDlgItemText(LastName));
     } else if (ctrlId == FirstName) {
         const int chosen = ui_->firstNameEdit->GetChosenData();
         if (chosen >= 0 && LookupMember(chosen))

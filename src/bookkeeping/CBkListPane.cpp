@@ -2,7 +2,7 @@
 
 #include "app/CVelmo2App.h"
 #include "bookkeeping/BkAmount.h"
-#include "bookkeeping/ListPageLayout.h"
+#include "ui/ListPageLayout.h"
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"

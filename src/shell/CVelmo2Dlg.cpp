@@ -1,5 +1,6 @@
 #include "shell/CVelmo2Dlg.h"
 
+#include "aliyot/CManageQueuesDlg.h"
 #include "bookkeeping/CBankAccountsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "calendar/VekLocationRows.h"
@@ -75,7 +76,6 @@ namespace {
 // its command is bound below.
 const int notBuiltYet[] = {
     CVelmo2Dlg::QueueAliot,
-    CVelmo2Dlg::ManageQueues,
     CVelmo2Dlg::MemberPreferences,
     CVelmo2Dlg::Diary,
     CVelmo2Dlg::MembersIndex,
@@ -101,6 +101,10 @@ void CVelmo2Dlg::bindCommands()
     onCommand(Members, [this] {
         runCommand(Members, QStringLiteral("Members Entry.htm"), true,
             [this] { CMembersDlg(this, &app()->database).DoModal(); });
+    });
+    onCommand(ManageQueues, [this] {
+        runCommand(ManageQueues, QStringLiteral("Manage Aliot.htm"), true,
+            [this] { CManageQueuesDlg(this, &app()->database).DoModal(); });
     });
     onCommand(HebrewCalendar, [this] {
         runCommand(HebrewCalendar, QStringLiteral("VEK.htm"), true, [this] { CVEKDlg(this, 0).DoModal(); });

@@ -6,6 +6,7 @@
 #include "aliyot/CAddAliaDonDlg.h"
 #include "aliyot/CAliaTypesDlg.h"
 #include "aliyot/CBindAliaDebtTypesDlg.h"
+#include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/CMinyanListDlg.h"
 #include "members/AliaTypeList.h"
 
@@ -71,6 +72,13 @@ protected:
 
         CBindAliaDebtTypesDlg bind(nullptr, db);
         shoot(bind, "alia-debt-types-" + language);
+
+        run("insert into aliot (member_id, type, date, MinyanId, comment) values(1, 0, '2024-12-07', 1, 'Vayetze'), "
+            "(1, 10, '2024-10-17', 2, '')");
+        run("insert into debts (member_id, amount, alia_id) values(1, 180, 1)");
+        CManageQueuesDlg::period() = {};
+        CManageQueuesDlg aliyot(nullptr, &app->database);
+        shoot(aliyot, "manage-queues-" + language);
     }
 };
 

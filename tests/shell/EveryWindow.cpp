@@ -1,6 +1,7 @@
 #include "EveryWindow.h"
 
 #include "aliyot/CAddAliaDlg.h"
+#include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/CAliaTypesDlg.h"
 #include "aliyot/CBindAliaDebtTypesDlg.h"
 #include "aliyot/CMinyanListDlg.h"
@@ -181,6 +182,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"SeatMaps",          [](CVelmo2App& app) { return std::make_unique<CSeatsMappingDlg>(nullptr, &app.database); }},
         {"LoadSeatMap",       [](CVelmo2App& app) { return std::make_unique<CLoadMapDlg>(nullptr, db(app)); }},
         {"ConnectSeat",       [](CVelmo2App& app) { return std::make_unique<CSeatsMappingConnectSeatDlg>(nullptr, &app.database); }},
+        {"ManageQueues",      [](CVelmo2App& app) { return std::make_unique<CManageQueuesDlg>(nullptr, &app.database); }},
         {"MessageBox",        messageBox},
         {"InputBox",          inputBox},
         {"SeatLabels",        seatLabels},

@@ -365,6 +365,22 @@ void paintPrinterPicture(QPainter& p, double s)
     p.drawEllipse(QRectF(s * 0.78, s * 0.44, s * 0.08, s * 0.08));
 }
 
+// A sheet of ruled cells with an arrow leaving it, for exporting a list.
+void paintSpreadsheetPicture(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(0x3c, 0x4a, 0x5e), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, s * 0.12, s * 0.66, s * 0.78));
+    p.setPen(QPen(QColor(0x4f, 0x9a, 0x4a), 1));
+    for (int row = 1; row < 4; ++row)
+        p.drawLine(QPointF(3, s * (0.12 + row * 0.195)), QPointF(s * 0.68 + 2, s * (0.12 + row * 0.195)));
+    p.drawLine(QPointF(s * 0.3, s * 0.12), QPointF(s * 0.3, s * 0.9));
+    p.setPen(QPen(QColor(0x1f, 0x4f, 0x8f), 1));
+    p.setBrush(QColor(0x2f, 0x6f, 0xc0));
+    p.drawPolygon(QPolygonF {QPointF(s * 0.98, s * 0.6), QPointF(s * 0.74, s * 0.38), QPointF(s * 0.74, s * 0.5),
+        QPointF(s * 0.5, s * 0.5), QPointF(s * 0.5, s * 0.7), QPointF(s * 0.74, s * 0.7), QPointF(s * 0.74, s * 0.82)});
+}
+
 void paintButtonPictures()
 {
     save(buttonPicture(24, paintLoadPicture), 103);
@@ -374,6 +390,7 @@ void paintButtonPictures()
     save(buttonPicture(24, paintLeftArrowPicture), 116);
     save(buttonPicture(24, paintRightArrowPicture), 130);
     save(buttonPicture(24, paintPrinterPicture), 127);
+    save(buttonPicture(24, paintSpreadsheetPicture), 110);
     // The program's icon: the emblem on its own, kept with its transparency.
     QImage icon(256, 256, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);

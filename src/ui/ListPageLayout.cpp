@@ -1,4 +1,4 @@
-#include "bookkeeping/ListPageLayout.h"
+#include "ui/ListPageLayout.h"
 
 #include <algorithm>
 #include <numeric>

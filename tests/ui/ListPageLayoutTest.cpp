@@ -1,4 +1,4 @@
-#include "bookkeeping/ListPageLayout.h"
+#include "ui/ListPageLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,155 @@
+#include "ui/GridPrintout.h"
+
+#include "app/CVelmo2App.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "platform/CDC.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "settings/Velmo2Settings.h"
+#include "ui/ApplyPageMargins.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/CReportTable.h"
+#include "ui/DrawPageHeaderFooter.h"
+#include "ui/ListPageLayout.h"
+#include "ui/PrinterDefaults.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const ReportSettings& reportSettings() { return AfxGetApp()->settings.DefaultReportSettings; }
+
+QFont headingFont(const CDC* dc)
+{
+    const ReportSettings& s = reportSettings();
+    QFont font = dc->CreateFont(dc->FontHeightForPoints(s.HeaderFontSize), s.HeaderFontBold ? FW_BOLD : FW_NORMAL,
+        s.HeaderFontItalic, s.HeaderFontUnderline, false, s.HeaderFontFace);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QFont lineFont(const CDC* dc)
+{
+    const ReportSettings& s = reportSettings();
+    QFont font = dc->CreateFont(dc->FontHeightForPoints(s.LineFontSize), s.LineFontBold ? FW_BOLD : FW_NORMAL,
+        s.LineFontItalic, s.LineFontUnderline, false, s.LineFontFace);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+int rowHeightIn(CDC* dc, const QFont& font)
+{
+    const QFont previous = dc->SelectFont(font);
+    CReportTable table;
+    table.m_pDC = dc;
+    const int height = table.GetRowHeight();
+    dc->SelectFont(previous);
+    return height;
+}
+
+} // namespace
+
+GridPrintout::GridPrintout(QWidget* window, CGridCtrl* grid) : window_(window), grid_(grid) { }
+
+GridPrintout::~GridPrintout() = default;
+
+bool GridPrintout::event(QEvent* event) { return dispatchMessage(event) || QObject::event(event); }
+
+bool GridPrintout::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    result = 0;
+    if (message == WM_PREVIEW_BEGIN_PRINTING)
+        OnBeginPrinting(reinterpret_cast<CDC*>(wParam), reinterpret_cast<CPrintInfo*>(lParam));
+    else if (message == WM_PREVIEW_PRINT)
+        OnPrintPage(reinterpret_cast<CDC*>(wParam), reinterpret_cast<CPrintInfo*>(lParam));
+    else
+        return false;
+    return true;
+}
+
+void GridPrintout::Preview()
+{
+    if (!preview_) {
+        preview_ = std::make_unique<CPrintPreviewDlg>(this, window_);
+        QStringList texts;
+        for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES",
+                 "ZOOM_IN", "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
+            texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
+        preview_->SetTexts(LanguageDocument::rightToLeft ? 0x500000 : 0, texts);
+    }
+    const bool wasLandscape = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
+    if (landscape)
+        PrinterDefaults::SetOrientation(DMORIENT_LANDSCAPE);
+    preview_->DoModal();
+    if (landscape && !wasLandscape)
+        PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
+}
+
+void GridPrintout::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    if (!dc || !info)
+        return;
+    const ReportSettings& s = reportSettings();
+    ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
+    const int usableHeight = info->m_rectDraw.height() - dc->PointsToPixels(70);
+    rowsPerPage_ = ListRowsPerPage(usableHeight, rowHeightIn(dc, headingFont(dc)), rowHeightIn(dc, lineFont(dc)));
+    info->SetMaxPage(UINT(ListPageCount(grid_ ? grid_->GetRowCount() : 1, pageReserve, rowsPerPage_)));
+}
+
+QString GridPrintout::cellText(int row, int col) const
+{
+    if (col == checkColumn)
+        return grid_->IsCheckCell(row, col) && grid_->GetCheckCell(row, col).GetCheck() ? QStringLiteral("X")
+                                                                                          : QString();
+    return grid_->GetItemText(row, col);
+}
+
+void GridPrintout::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    if (!dc || !info || !grid_)
+        return;
+    OnBeginPrinting(dc, info);
+    const ReportSettings& s = reportSettings();
+    const bool rtl = LanguageDocument::rightToLeft != 0;
+    const QFont heading = headingFont(dc);
+    const QFont line = lineFont(dc);
+
+    QRect body = info->m_rectDraw;
+    DrawPageHeaderFooter(dc, &body, title ? title() : QString(), true, info);
+    body.setTop(std::max(body.top(), info->m_rectDraw.top() + dc->PointsToPixels(tableTopPoints)));
+    const QFont previous = dc->SelectFont(heading);
+    dc->SetBkMode(TRANSPARENT);
+
+    std::vector<int> shown;
+    std::vector<int> widths;
+    for (int col : grid_->GetColumnOrder()) {
+        if (grid_->GetColumnWidth(col) > 0 && !omittedColumns.contains(col)) {
+            shown.push_back(col);
+            widths.push_back(grid_->GetColumnWidth(col));
+        }
+    }
+    CReportTable table;
+    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), body.width(),
+        ColumnShares(widths));
+    table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
+    dc->SetTextColor(s.HeaderFontColor);
+    for (int col : shown)
+        table.AddCell(grid_->GetItemText(0, col), rtl);
+    table.NewRow();
+
+    dc->SelectFont(line);
+    const int first = rowsPerPage_ * (int(info->m_nCurPage) - 1) + 1;
+    const int end = std::min(grid_->GetRowCount(), first + rowsPerPage_);
+    for (int row = first; row < end; ++row) {
+        const bool alternate = (row - first) % 2 == 1;
+        table.FillRow(CDC::CreateSolidBrush(alternate ? s.AltLineBgColor : s.LineBgColor));
+        dc->SetTextColor(alternate ? s.AltLineFontColor : s.LineFontColor);
+        for (int col : shown)
+            table.AddCell(cellText(row, col), rtl);
+        table.NewRow();
+    }
+    table.DrawLines(true, true);
+    dc->SelectFont(previous);
+}
