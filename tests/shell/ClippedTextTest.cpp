@@ -10,9 +10,6 @@ class ClippedTextTest : public WindowTest { };
 
 TEST_P(ClippedTextTest, NoTextIsCutOffAndNoControlsOverlap)
 {
-    // Known fault, still open: the reports page squeezes its font-style check boxes.
-    if (QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name()).contains("SettingsReports"))
-        GTEST_SKIP() << "the reports page's font-style check boxes are still squeezed";
     const QStringList faults = FindClippedText(window.get());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
