@@ -2428,4 +2428,131 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>חזרה</translation>
     </message>
 </context>
+<context>
+    <name>CEventsReportDlg</name>
+    <message>
+        <source>Events and Chiuvs Report</source>
+        <translation>דו&quot;ח אירועים וחיובים</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>Parasha:</source>
+        <translation>פרשה:</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>For Period:</source>
+        <translation>תקופה:</translation>
+    </message>
+    <message>
+        <source>One Shabbat</source>
+        <translation>שבת אחת</translation>
+    </message>
+    <message>
+        <source>Hebrew Year</source>
+        <translation>שנה עברית</translation>
+    </message>
+    <message>
+        <source>Civil Year</source>
+        <translation>שנה לועזית</translation>
+    </message>
+    <message>
+        <source>Include holidays</source>
+        <translation>הכללת חגים</translation>
+    </message>
+    <message>
+        <source>Show event description</source>
+        <translation>הצגת תיאור האירוע</translation>
+    </message>
+    <message>
+        <source>Report Type:</source>
+        <translation>סוג הדוח:</translation>
+    </message>
+    <message>
+        <source>Chiuvs</source>
+        <translation>חיובים</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>אירועים</translation>
+    </message>
+    <message>
+        <source>Chiuvs and Events</source>
+        <translation>חיובים ואירועים</translation>
+    </message>
+    <message>
+        <source>Filter by queue:</source>
+        <translation>סינון לפי תור:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>אפשרויות:</translation>
+    </message>
+    <message>
+        <source>Ignore birthdays</source>
+        <translation>התעלמות מימי הולדת</translation>
+    </message>
+    <message>
+        <source>Treat Parasha as birthday</source>
+        <translation>ברכה בשבת הפרשה במקום ביום ההולדת</translation>
+    </message>
+    <message>
+        <source>Ignore anniversaries</source>
+        <translation>התעלמות מימי נישואין</translation>
+    </message>
+    <message>
+        <source>Ignore member preferences (Except Chiuvs)</source>
+        <translation>התעלמות מהעדפות מתפללים (פרט לחיובים)</translation>
+    </message>
+    <message>
+        <source>Ignore chiuvs</source>
+        <translation>התעלמות מחיובים</translation>
+    </message>
+    <message>
+        <source>Ignore events of women</source>
+        <translation>התעלמות מאירועי נשים</translation>
+    </message>
+    <message>
+        <source>Show only daveners who pay member fees</source>
+        <translation>הצגת משלמי דמי חבר בלבד</translation>
+    </message>
+    <message>
+        <source>Events belong:</source>
+        <translation>שיוך אירועים:</translation>
+    </message>
+    <message>
+        <source>Chiuvs belong:</source>
+        <translation>שיוך חיובים:</translation>
+    </message>
+    <message>
+        <source>To Shabbat before the event</source>
+        <translation>לשבת שלפני האירוע</translation>
+    </message>
+    <message>
+        <source>To Shabbat after the event</source>
+        <translation>לשבת שאחרי האירוע</translation>
+    </message>
+    <message>
+        <source>Consider both Shabbats when Chiuv is on Shabbat</source>
+        <translation>חיוב שחל בשבת - בשתי השבתות</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
 </TS>

@@ -1,12 +1,9 @@
 // The events and chiuvs report's content, built over a members file that the
 // test writes: who is listed for which Shabbat, holiday or year, and how.
-#include "ScheduleFixture.h"
+#include "EventsReportFixture.h"
 
-#include "calendar/CalendarArithmetic.h"
 #include "calendar/HebrewDateText.h"
-#include "calendar/WeeklyReadings.h"
 #include "core/LanguageDocument.h"
-#include "members/PersonalDates.h"
 #include "schedule/EventsReportRows.h"
 
 #include <QStringList>
@@ -15,17 +12,8 @@
 
 namespace {
 
-HebrewDate civil(int day, int month, int year) { return CivilToHebrew(CivilDate(day, month, year)); }
-
-// The civil date of a Hebrew day as the members file stores it.
-QString stored(HebrewDate h)
-{
-    const CivilDate c = HebrewToCivil(h);
-    return QString::asprintf("%04d-%02d-%02d", int(c.year), int(c.month), int(c.day));
-}
-
 // The Shabbatot of the fixture.
-const HebrewDate kEmor = civil(9, 5, 2026); // week A: most of the rows
+const HebrewDate kMay9 = civil(9, 5, 2026); // week A: most of the rows
 const HebrewDate kAfterSukkot = civil(11, 10, 2025); // Sukkot fell on the Tuesday before
 const HebrewDate kJune13 = civil(13, 6, 2026); // a chiuv on the Shabbat before
 const HebrewDate kJuly18 = civil(18, 7, 2026); // the ages by reading
@@ -42,39 +30,13 @@ QStringList listing(const EventReport& report)
     return lines;
 }
 
-class EventsReportRowsTest : public ScheduleFixture {
+class EventsReportRowsTest : public EventsReportFixture {
 protected:
     void SetUp() override
     {
-        ScheduleFixture::SetUp();
-        app->settings.Vek_Parsha_Mode = 1;
+        EventsReportFixture::SetUp();
         fillMembers();
     }
-
-    void member(int id, const QString& fname, const QString& lname, int sex, const QString& more = {})
-    {
-        run(QStringLiteral("insert into members (id, fname, lname, sex) values(%1, '%2', '%3', %4)")
-                .arg(id)
-                .arg(fname, lname)
-                .arg(sex));
-        if (!more.isEmpty())
-            run(QStringLiteral("update members set %1 where id=%2").arg(more).arg(id));
-    }
-    // A row that recurs every year on the Hebrew day of the civil date.
-    void personal(int memberId, qint64 pref, HebrewDate day, const QString& comment = {})
-    {
-        run(QStringLiteral("insert into member_prefs (member_id, date, pref, comment, hebyear, hebmonth, hebday) "
-                           "values(%1, '%2', %3, '%4', NULL, %5, %6)")
-                .arg(memberId)
-                .arg(stored(day))
-                .arg(pref)
-                .arg(comment)
-                .arg(PersonalDates::EncodeRecurringMonth(day))
-                .arg(day.day));
-    }
-    static QString bornYearsBefore(HebrewDate day, int years) { return stored(AddHebrewYears(day, -years)); }
-    static QString bornDaysBefore(HebrewDate day, int days) { return stored(AddHebrewDays(day, -days)); }
-    int readingOf(HebrewDate shabbat) { return ParashaCodeOfHebrewDate(shabbat, 1, true); }
 
     void fillMembers()
     {
@@ -101,10 +63,10 @@ protected:
         personal(8, PersonalDates::WeddingAnniversary, wednesday, "from Yosef");
         personal(9, PersonalDates::WeddingAnniversary, wednesday, "from Lea");
         // Members of the Shabbat's reading.
-        const int emor = readingOf(kEmor);
-        member(10, "Boaz", "Katz", 0, QStringLiteral("parasha_id=%1, birth='%2'").arg(emor).arg(bornDaysBefore(kEmor, 13 * 365)));
-        member(11, "Tamar", "Katz", 1, QStringLiteral("parasha_id=%1, birth='%2'").arg(emor).arg(bornDaysBefore(kEmor, 12 * 365)));
-        member(12, "Ari", "Gold", 0, QStringLiteral("parasha_id=%1, birth='%2'").arg(emor).arg(bornYearsBefore(monday, 40)));
+        const int may9 = readingOf(kMay9);
+        member(10, "Boaz", "Katz", 0, QStringLiteral("parasha_id=%1, birth='%2'").arg(may9).arg(bornDaysBefore(kMay9, 13 * 365)));
+        member(11, "Tamar", "Katz", 1, QStringLiteral("parasha_id=%1, birth='%2'").arg(may9).arg(bornDaysBefore(kMay9, 12 * 365)));
+        member(12, "Ari", "Gold", 0, QStringLiteral("parasha_id=%1, birth='%2'").arg(may9).arg(bornYearsBefore(monday, 40)));
         personal(12, PersonalDates::Birthday, monday);
         member(13, "Asher", "Levi", 0);
         personal(13, PersonalDates::Obligation, sunBefore);
@@ -112,7 +74,7 @@ protected:
         personal(14, PersonalDates::Birthday, tuesday);
         member(15, "Noa", "Friday", 0);
         personal(15, PersonalDates::Birthday, friday);
-        personal(15, PersonalDates::ReadingPreference(emor), kEmor);
+        personal(15, PersonalDates::ReadingPreference(may9), kMay9);
         // After Sukkot, and around 13 June.
         member(16, "Ron", "Shaked", 0);
         personal(16, PersonalDates::Birthday, civil(6, 10, 2025));
@@ -144,7 +106,7 @@ protected:
 
 TEST_F(EventsReportRowsTest, OneShabbatListsItsWeekByTheRulesOfTheOptions)
 {
-    const QString d = stored(kEmor);
+    const QString d = stored(kMay9);
     const struct {
         const char* label;
         std::function<void(EventReportRequest&)> change;
@@ -183,7 +145,7 @@ TEST_F(EventsReportRowsTest, OneShabbatListsItsWeekByTheRulesOfTheOptions)
             {d + " C Levi Asher", d + " C Levi Sara"}},
     };
     for (const auto& c : cases) {
-        const EventReport report = build(kEmor, c.change);
+        const EventReport report = build(kMay9, c.change);
         EXPECT_EQ(listing(report).join('\n').toStdString(), c.expected.join('\n').toStdString()) << c.label;
         EXPECT_EQ(report.lineCount, c.expected.size()) << c.label;
     }
@@ -191,7 +153,7 @@ TEST_F(EventsReportRowsTest, OneShabbatListsItsWeekByTheRulesOfTheOptions)
 
 TEST_F(EventsReportRowsTest, EntriesCarryAgesCommentsAndTheCouplesLaterRow)
 {
-    const EventReport report = build(kEmor, [](EventReportRequest& r) { r.ignoreWomen = false; });
+    const EventReport report = build(kMay9, [](EventReportRequest& r) { r.ignoreWomen = false; });
     const EventReportEntry* sara = nullptr;
     for (const EventReportEntry& e : report.groups[0].entries)
         if (e.firstName == "Sara" && e.kind == EventChiuv)
@@ -205,12 +167,12 @@ TEST_F(EventsReportRowsTest, EntriesCarryAgesCommentsAndTheCouplesLaterRow)
     EXPECT_EQ(find(report, "Peretz")->comment, "from Lea");
     EXPECT_EQ(find(report, "Peretz")->memberId, 8);
     EXPECT_EQ(find(report, "Katz")->comment,
-        Translate("Queues", "MITZVA") + ", " + FormatHebrewDayMonth(AddHebrewDays(kEmor, -13 * 365)));
+        Translate("Queues", "MITZVA") + ", " + FormatHebrewDayMonth(AddHebrewDays(kMay9, -13 * 365)));
 
-    const EventReport asBirthday = build(kEmor, [](EventReportRequest& r) { r.readingAsBirthday = true; });
+    const EventReport asBirthday = build(kMay9, [](EventReportRequest& r) { r.readingAsBirthday = true; });
     const EventReportEntry* ari = find(asBirthday, "Gold");
     ASSERT_TRUE(ari);
-    EXPECT_EQ(ari->date, kEmor);
+    EXPECT_EQ(ari->date, kMay9);
     EXPECT_EQ(ari->comment,
         Translate("Queues", "BIRTHDAY") + ", " + FormatHebrewDayMonth(AddHebrewYears(civil(4, 5, 2026), -40)));
     // By reading, a birthday counts once a month has passed since it by the day after the week.
@@ -246,7 +208,7 @@ TEST_F(EventsReportRowsTest, AChiuvOnAShabbatBelongsToBothShabbatotWhenAsked)
 TEST_F(EventsReportRowsTest, YearModesCountAHeadingPerGroupSharedByBothPasses)
 {
     for (bool civilYear : {false, true}) {
-        const EventReport report = build(kEmor, [civilYear](EventReportRequest& r) {
+        const EventReport report = build(kMay9, [civilYear](EventReportRequest& r) {
             r.oneShabbat = false;
             r.civilYear = civilYear;
         });
@@ -259,7 +221,7 @@ TEST_F(EventsReportRowsTest, YearModesCountAHeadingPerGroupSharedByBothPasses)
         EXPECT_TRUE(std::is_sorted(report.groups.begin(), report.groups.end(),
             [](const EventReportGroup& a, const EventReportGroup& b) { return a.date < b.date; }));
         const QStringList lines = listing(report);
-        EXPECT_EQ(lines.filter(stored(kEmor)).size(), 9) << civilYear;
+        EXPECT_EQ(lines.filter(stored(kMay9)).size(), 9) << civilYear;
         // Ron's birthday in Tishrei comes once in either year.
         EXPECT_EQ(lines.filter("Shaked").size(), 1) << civilYear;
     }
@@ -268,7 +230,7 @@ TEST_F(EventsReportRowsTest, YearModesCountAHeadingPerGroupSharedByBothPasses)
 TEST_F(EventsReportRowsTest, TheReadingFindsBarAndBatMitzvaAgesBetweenBoundsThatAreLeftOut)
 {
     const int code = readingOf(kJuly18);
-    ASSERT_NE(code, readingOf(kEmor));
+    ASSERT_NE(code, readingOf(kMay9));
     const struct {
         int sex;
         int days;

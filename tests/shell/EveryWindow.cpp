@@ -21,6 +21,7 @@
 #include "members/AliaTypeList.h"
 #include "members/CMembersDlg.h"
 #include "members/CSearchMemberDlg.h"
+#include "schedule/CEventsReportDlg.h"
 #include "schedule/CWeeksEventsDlg.h"
 #include "seating/CLoadMapDlg.h"
 #include "seating/CSeatsLabelsDlg.h"
@@ -187,6 +188,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"InputBox",          inputBox},
         {"SeatLabels",        seatLabels},
         {"WeeksEvents",       [](CVelmo2App&) { return std::make_unique<CWeeksEventsDlg>(nullptr, nullptr); }},
+        {"EventsReport",      [](CVelmo2App& app) { return std::make_unique<CEventsReportDlg>(nullptr, &app.database); }},
     };
     // clang-format on
     return windows;

@@ -1,0 +1,335 @@
+#include "schedule/EventsReportPages.h"
+
+#include "app/ProductTitle.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/HebrewNumeral.h"
+#include "calendar/Holidays.h"
+#include "calendar/LocalClock.h"
+#include "calendar/WeeklyReadings.h"
+#include "core/LanguageDocument.h"
+#include "platform/CDC.h"
+#include "ui/CReportTable.h"
+#include "ui/ListHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+QString diary(const char* key) { return Translate(QStringLiteral("Diary"), QString::fromLatin1(key)); }
+
+QString name(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
+
+int ceilDiv(int a, int b) { return (a + b - 1) / b; }
+
+// Lengths in points and the report's fonts on one device.
+class PagePainter {
+public:
+    explicit PagePainter(CDC* dc) : dc_(dc), rtl_(LanguageDocument::rightToLeft != 0) { }
+
+    int x(double points) const { return int(dc_->GetDeviceCaps(LOGPIXELSX) * points / 72); }
+    int y(double points) const { return int(dc_->GetDeviceCaps(LOGPIXELSY) * points / 72); }
+    bool rtl() const { return rtl_; }
+    UINT reading() const { return rtl_ ? UINT(DT_RTLREADING) : 0u; }
+    UINT readingStart() const { return rtl_ ? UINT(DT_RIGHT) : UINT(DT_LEFT); }
+    UINT readingEnd() const { return rtl_ ? UINT(DT_LEFT) : UINT(DT_RIGHT); }
+
+    void select(double points, bool bold)
+    {
+        QFont font = dc_->CreateFont(-y(points), bold ? FW_BOLD : FW_NORMAL, false, false, false,
+            QStringLiteral("Tahoma"));
+        font.setStyleStrategy(QFont::PreferAntialias);
+        dc_->SelectFont(font);
+    }
+    // The font made smaller, when needed, so that the text fits the room: the
+    // substitutes of the report's font run wider than the font itself.
+    void selectFitted(double points, bool bold, const QString& text, int room)
+    {
+        select(points, bold);
+        const int width = dc_->GetTextExtent(text).width();
+        if (room <= 0 || width <= room)
+            return;
+        QFont font = dc_->GetFont();
+        font.setPixelSize(std::max(1, int(font.pixelSize() * double(room) / width)));
+        dc_->SelectFont(font);
+    }
+    int textWidth(const QString& text) const
+    {
+        QRect measured(0, 0, 1, 1);
+        dc_->DrawText(text, measured, DT_CALCRECT | DT_NOPREFIX | reading());
+        return measured.width();
+    }
+    // The room of a table cell's text in a column of the width.
+    int cellRoom(int width) const { return width - 2 * x(2) - x(1) - 1; }
+    int rowHeight(double points)
+    {
+        select(points, false);
+        CReportTable table;
+        table.m_pDC = dc_;
+        return table.GetRowHeight();
+    }
+    void line(const QString& text, const QRect& r, UINT align, UINT vertical = DT_TOP)
+    {
+        dc_->DrawText(text, r, align | vertical | DT_SINGLELINE | DT_NOPREFIX | reading());
+    }
+    CDC* dc() const { return dc_; }
+
+private:
+    CDC* dc_;
+    bool rtl_;
+};
+
+void drawHeading(PagePainter& p, const QRect& rect, const EventReportLayout& layout)
+{
+    CDC* dc = p.dc();
+    const QString date = FormatDualDate(false, QChar(u'\n'), TodayCivilDate());
+    const QString blessing = Translate(QStringLiteral("Global"), QStringLiteral("BASAD"));
+    const QString legend = ShowsChiuvLegend(layout) ? QStringLiteral("* - %1").arg(diary("CHIUV")) : QString();
+    p.select(14, false);
+    // The title and the heading keep clear of the texts in the corners.
+    const int gap = p.x(6);
+    const int startSide = std::max(p.textWidth(blessing), p.textWidth(legend)) + gap;
+    const int endSide = p.textWidth(date) + gap;
+    const int titleSide = std::max(startSide, p.textWidth(date.section(u'\n', 0, 0)) + gap);
+
+    const QString title = GetSynagogueTitle();
+    p.selectFitted(20, true, title, rect.width() - 2 * titleSide);
+    p.line(title, rect, DT_CENTER);
+
+    QRect l = rect;
+    l.setTop(l.top() + p.y(10));
+    p.select(14, false);
+    dc->DrawText(date, l, p.readingEnd() | DT_TOP | DT_NOPREFIX | p.reading());
+    p.line(blessing, l, p.readingStart());
+
+    l.setTop(l.top() + p.y(20));
+    const QString heading = EventReportHeading(layout);
+    // Centred between the corner texts, which the date's second line reaches.
+    const QRect between = p.rtl() ? l.adjusted(endSide, 0, -startSide, 0) : l.adjusted(startSide, 0, -endSide, 0);
+    p.selectFitted(14, true, heading, between.width());
+    p.line(heading, between, DT_CENTER);
+    if (!legend.isEmpty()) {
+        p.select(14, false);
+        p.line(legend, l, p.readingStart());
+    }
+
+    dc->SetBkMode(TRANSPARENT);
+    const QBrush previous = dc->SelectBrush(CDC::CreateSolidBrush(RGB(0, 0, 0)));
+    l.setTop(l.top() + p.y(19));
+    dc->Rectangle(QRect(QPoint(l.left(), l.top()), QPoint(l.right(), l.top() + p.y(5))));
+    dc->SelectBrush(previous);
+}
+
+void drawFooter(PagePainter& p, const QRect& rect, int page, int pageCount)
+{
+    p.select(14, false);
+    p.line(GetProductCaption(), rect, DT_CENTER, DT_BOTTOM);
+    const QString format = TranslateFormat(
+        QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"));
+    p.line(QString::asprintf(format.toUtf8().constData(), unsigned(page), unsigned(pageCount)), rect, p.readingEnd(),
+        DT_BOTTOM);
+}
+
+void drawShabbatPage(PagePainter& p, const QRect& rect, int page, const EventReport& report, int rowsPerPage)
+{
+    const int rowHeight = p.rowHeight(14);
+    const int margin = p.x(20);
+    CReportTable table;
+    table.Begin(p.dc(), p.rtl(), p.rtl() ? rect.right() - margin : rect.left() + margin, rect.top() + p.y(68), 2,
+        rect.width() - 2 * margin, {0.6, 0.4});
+    const HebrewDate today = GetTodayHebrewDate();
+    for (const EventReportEntry* entry : ShabbatPageEntries(report, rowsPerPage, page)) {
+        table.m_bFixedRowHeight = 1;
+        table.m_nFixedRowHeight = rowHeight;
+        const QString texts[] = {ShabbatEntryText(*entry), ShabbatEntryWhen(*entry, today)};
+        for (int column = 0; column < 2; ++column) {
+            p.selectFitted(14, false, texts[column], p.cellRoom(table.m_arColumnWidths[column]));
+            table.AddCell(texts[column], 1);
+        }
+        table.NewRow();
+    }
+}
+
+void drawYearPage(PagePainter& p, const QRect& rect, int page, const EventReport& report,
+    const EventReportLayout& layout, const EventPageMetrics& metrics)
+{
+    const QRect area = rect.adjusted(p.x(10), 0, -p.x(10), 0);
+    const int width = area.width() / metrics.columns;
+    const int rowHeight = p.rowHeight(11);
+    const int top = rect.top() + p.y(68);
+    const YearPageSlice slice = YearPageItems(report, metrics.itemsPerPage, page);
+    CReportTable table;
+    auto drawRow = [&](const EventReportGroup& group, const EventReportEntry* entry) {
+        const QString text = entry ? YearEntryText(*entry, layout) : YearGroupHeading(group, layout);
+        p.selectFitted(11, entry == nullptr, text, p.cellRoom(width));
+        table.m_bFixedRowHeight = 1;
+        table.m_nFixedRowHeight = rowHeight;
+        table.AddCell(text, 1);
+        table.NewRow();
+    };
+    std::size_t next = 0;
+    for (int column = 0; column < metrics.columns && next < slice.items.size(); ++column) {
+        const int x = p.rtl() ? area.right() - column * width : area.left() + column * width;
+        // A page that begins inside a group repeats its heading in the room above the first row.
+        const bool repeat = column == 0 && slice.repeatedHeading;
+        table.Restart(p.dc(), p.rtl(), x, top - (repeat ? rowHeight : 0), 1, 0, {double(width)});
+        if (repeat)
+            drawRow(*slice.repeatedHeading, nullptr);
+        for (int row = 0; row < metrics.rowsPerColumn && next < slice.items.size(); ++row, ++next)
+            drawRow(*slice.items[next].group, slice.items[next].entry);
+    }
+}
+
+} // namespace
+
+EventPageMetrics EventReportPageMetrics(CDC* dc, const QRect& rect, const EventReport& report,
+    const EventReportLayout& layout)
+{
+    PagePainter p(dc);
+    const QFont previous = dc->GetFont();
+    const int height = rect.height() - p.y(90);
+    EventPageMetrics m;
+    if (!layout.yearLayout) {
+        m.rowsPerColumn = std::max(height / std::max(p.rowHeight(14), 1), 1);
+        m.itemsPerPage = m.rowsPerColumn;
+    } else {
+        m.rowsPerColumn = std::max(height / std::max(p.rowHeight(11), 1), 1);
+        const int width = rect.width() - 2 * p.x(10);
+        m.columns = std::max(width / std::max(p.x(layout.showDescriptions ? 200 : 130), 1), 1);
+        m.itemsPerPage = m.columns * m.rowsPerColumn;
+    }
+    m.pageCount = std::max(ceilDiv(report.lineCount, m.itemsPerPage), 1);
+    dc->SelectFont(previous);
+    return m;
+}
+
+std::vector<const EventReportEntry*> ShabbatPageEntries(const EventReport& report, int rowsPerPage, int page)
+{
+    std::vector<const EventReportEntry*> entries;
+    const long long first = (long long)(page - 1) * rowsPerPage;
+    long long index = 0;
+    for (const EventReportGroup& group : report.groups)
+        for (const EventReportEntry& entry : group.entries) {
+            if (index >= first && index < first + rowsPerPage)
+                entries.push_back(&entry);
+            ++index;
+        }
+    return entries;
+}
+
+YearPageSlice YearPageItems(const EventReport& report, int itemsPerPage, int page)
+{
+    YearPageSlice slice;
+    const long long first = (long long)(page - 1) * itemsPerPage;
+    const long long end = first + itemsPerPage;
+    long long index = 0;
+    for (const EventReportGroup& group : report.groups) {
+        const long long groupEnd = index + 1 + (long long)group.entries.size();
+        if (groupEnd <= first || index >= end) {
+            index = groupEnd;
+            continue;
+        }
+        if (index >= first)
+            slice.items.push_back({&group, nullptr});
+        else if (slice.items.empty())
+            slice.repeatedHeading = &group;
+        ++index;
+        for (const EventReportEntry& entry : group.entries) {
+            if (index >= first && index < end)
+                slice.items.push_back({&group, &entry});
+            ++index;
+        }
+    }
+    return slice;
+}
+
+QString EventReportHeading(const EventReportLayout& layout)
+{
+    if (!layout.yearLayout) {
+        const char* key = layout.eventsIncluded && layout.chiuvsIncluded ? "ALL_EVENTS_FOR_PARASHA"
+            : layout.eventsIncluded                                      ? "EVENTS_FOR_PARASHA"
+                                                                         : "CHIUVS_FOR_PARASHA";
+        return diary(key) + u' ' + layout.readingText;
+    }
+    const char* key = !layout.eventsIncluded ? "CHIUVS_FOR_YEAR"
+        : layout.chiuvsIncluded              ? "ALL_EVENTS_FOR_YEAR"
+                                             : "EVENTS_FOR_YEAR";
+    const HebrewDate d = layout.reportDate;
+    if (layout.civilYear)
+        return diary(key) + QStringLiteral(" %1").arg(HebrewToCivil(d).year);
+    if (layout.hebrew)
+        return diary(key) + u' ' + HebrewNumeral(d.year);
+    return diary(key) + QStringLiteral(" %1 (Hebrew)").arg(d.year);
+}
+
+bool ShowsChiuvLegend(const EventReportLayout& layout)
+{
+    return layout.yearLayout && layout.eventsIncluded && layout.chiuvsIncluded && !layout.showDescriptions;
+}
+
+QString ShabbatEntryText(const EventReportEntry& e)
+{
+    const QString mazalTov = diary("MAZAL_TOV_TO");
+    QString text;
+    switch (e.kind) {
+    case EventBirthday:
+        text = QStringLiteral("%1 %2 %3 (%4) ").arg(mazalTov, e.lastName, e.firstName).arg(e.age) + diary("FOR_BIRTHDAY");
+        break;
+    case EventMitzva:
+        text = QStringLiteral("%1 %2 %3 ").arg(mazalTov, e.lastName, e.firstName)
+            + diary(e.female ? "FOR_BAT_MITZVA" : "FOR_BAR_MITZVA");
+        break;
+    case EventAnniversary:
+        text = QStringLiteral("%1 %2 %3 (%4) ").arg(mazalTov, e.lastName, e.firstName).arg(e.yearsMarried)
+            + diary("FOR_ANNIVERSARY");
+        break;
+    default:
+        text = QStringLiteral("%1 %2 - %3")
+                   .arg(e.lastName, e.firstName,
+                       diary(e.kind == EventChiuv ? "CHIUV" : e.kind == EventReadingPreference ? "PREF" : "MEVARCHIM"));
+        break;
+    }
+    if (!e.comment.isEmpty())
+        text += QStringLiteral(" - ") + e.comment;
+    return text.replace(QStringLiteral("  "), QStringLiteral(" ")).trimmed();
+}
+
+QString ShabbatEntryWhen(const EventReportEntry& entry, HebrewDate today)
+{
+    return diary(entry.date <= today ? "OCCURRED_ON" : "TO_OCCUR") + FormatHebrewDate(entry.date);
+}
+
+QString YearEntryText(const EventReportEntry& e, const EventReportLayout& layout)
+{
+    if (layout.showDescriptions && !e.comment.isEmpty())
+        return QStringLiteral("%1 %2 (%3)").arg(e.lastName, e.firstName, e.comment);
+    if (e.kind == EventChiuv && ShowsChiuvLegend(layout))
+        return QStringLiteral("%1 %2 *").arg(e.lastName, e.firstName);
+    return QStringLiteral("%1 %2").arg(e.lastName, e.firstName);
+}
+
+QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout)
+{
+    if (IsHebrewShabbat(group.date))
+        return name(ParashaNameOfHebrewDate(group.date, !layout.hebrew, layout.place));
+    return name(YomTovNameOfHebrewDate(group.date, layout.place, !layout.hebrew));
+}
+
+void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport& report,
+    const EventReportLayout& layout)
+{
+    const QFont previousFont = dc->GetFont();
+    const QBrush previousBrush = dc->GetBrush();
+    const int previousMode = dc->GetBkMode();
+    PagePainter p(dc);
+    const EventPageMetrics metrics = EventReportPageMetrics(dc, rect, report, layout);
+    drawHeading(p, rect, layout);
+    if (layout.yearLayout)
+        drawYearPage(p, rect, page, report, layout, metrics);
+    else
+        drawShabbatPage(p, rect, page, report, metrics.itemsPerPage);
+    drawFooter(p, rect, page, metrics.pageCount);
+    dc->SetBkMode(previousMode);
+    dc->SelectBrush(previousBrush);
+    dc->SelectFont(previousFont);
+}

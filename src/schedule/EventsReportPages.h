@@ -1,0 +1,67 @@
+// The printed pages of the events and chiuvs report: for one Shabbat a table
+// of congratulations and chiuvs with their dates, for a year the members'
+// names in columns under a heading per Shabbat or holiday.
+#pragma once
+
+#include "schedule/EventsReportRows.h"
+
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class CDC;
+
+// The choices of the last print and the window's state at drawing time.
+struct EventReportLayout {
+    bool yearLayout = false;
+    bool civilYear = false;
+    bool eventsIncluded = true;
+    bool chiuvsIncluded = true;
+    HebrewDate reportDate;
+    QString readingText; // the reading or holiday name the window shows
+    bool showDescriptions = false; // the year layout prints the comments
+    int place = 1;
+    bool hebrew = false; // calendar names and the year in Hebrew
+};
+
+struct EventPageMetrics {
+    int itemsPerPage = 1; // R rows, or N items in K columns
+    int columns = 1; // K
+    int rowsPerColumn = 1;
+    int pageCount = 1;
+};
+
+// The paging of a drawing rectangle (margins already applied). A rectangle
+// too small for one row still gives one row, and one column, per page.
+EventPageMetrics EventReportPageMetrics(CDC* dc, const QRect& rect, const EventReport& report,
+    const EventReportLayout& layout);
+
+// The entries of a one-Shabbat page: R of them from (page - 1) * R on, across groups.
+std::vector<const EventReportEntry*> ShabbatPageEntries(const EventReport& report, int rowsPerPage, int page);
+
+// One row of the year layout: a group's heading (no entry) or one of its entries.
+struct YearPageItem {
+    const EventReportGroup* group = nullptr;
+    const EventReportEntry* entry = nullptr;
+};
+// The items of a year page: the heading of the group it begins inside (when
+// its first item is an entry of a group begun earlier), then exactly the
+// page's N items from (page - 1) * N on, or the rest.
+struct YearPageSlice {
+    const EventReportGroup* repeatedHeading = nullptr;
+    std::vector<YearPageItem> items;
+};
+YearPageSlice YearPageItems(const EventReport& report, int itemsPerPage, int page);
+
+// The texts of the pages.
+QString EventReportHeading(const EventReportLayout& layout);
+bool ShowsChiuvLegend(const EventReportLayout& layout);
+QString ShabbatEntryText(const EventReportEntry& entry);
+QString ShabbatEntryWhen(const EventReportEntry& entry, HebrewDate today);
+QString YearEntryText(const EventReportEntry& entry, const EventReportLayout& layout);
+QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout);
+
+// Draws a page in the drawing rectangle (margins already applied).
+void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport& report,
+    const EventReportLayout& layout);

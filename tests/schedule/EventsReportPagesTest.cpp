@@ -1,0 +1,268 @@
+// The events report's pages: how entries are spread over pages, and the
+// pages printed through the preview into PDF files and read back with
+// pdftotext.
+#include "EventsReportFixture.h"
+
+#include "calendar/HebrewDateText.h"
+#include "calendar/HebrewNumeral.h"
+#include "calendar/Holidays.h"
+#include "calendar/LocalClock.h"
+#include "core/LanguageDocument.h"
+#include "platform/CDC.h"
+#include "schedule/CEventsReportDlg.h"
+#include "schedule/EventsReportPages.h"
+#include "ui/CPrintPreviewDlg.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+using D = CEventsReportDlg;
+
+QString diary(const char* key) { return Translate("Diary", key); }
+
+// Groups of the given sizes, a week apart, their entries named by number.
+EventReport reportOf(const std::vector<int>& sizes, bool yearMode)
+{
+    EventReport report;
+    HebrewDate date = civil(2, 1, 2027);
+    int n = 0;
+    for (int size : sizes) {
+        EventReportGroup group {date, {}};
+        for (int i = 0; i < size; ++i) {
+            EventReportEntry e;
+            e.date = date;
+            e.memberId = ++n;
+            group.entries.push_back(e);
+        }
+        report.groups.push_back(group);
+        report.lineCount += size + (yearMode ? 1 : 0);
+        date = AddHebrewDays(date, 7);
+    }
+    return report;
+}
+
+TEST(EventsReportPaging, OneShabbatPagesTakeRowsAcrossGroups)
+{
+    const EventReport report = reportOf({7, 18}, false);
+    const auto first = ShabbatPageEntries(report, 20, 1);
+    const auto second = ShabbatPageEntries(report, 20, 2);
+    ASSERT_EQ(first.size(), 20u);
+    ASSERT_EQ(second.size(), 5u);
+    EXPECT_EQ(first.front()->memberId, 1);
+    EXPECT_EQ(first.back()->memberId, 20);
+    EXPECT_EQ(second.front()->memberId, 21);
+    EXPECT_EQ(second.back()->memberId, 25);
+}
+
+TEST(EventsReportPaging, EveryYearEntryIsPrintedOnceUnderItsGroupsHeading)
+{
+    const std::vector<std::vector<int>> shapes = {{1}, {25}, {3, 1, 4, 1, 5, 9, 2, 6}, {2, 12, 1, 7}, {40, 2, 40}};
+    for (const auto& sizes : shapes) {
+        for (int n = 1; n <= 13; ++n) {
+            const EventReport report = reportOf(sizes, true);
+            const int pages = std::max((report.lineCount + n - 1) / n, 1);
+            std::map<int, int> printed;
+            int items = 0;
+            for (int page = 1; page <= pages; ++page) {
+                const YearPageSlice slice = YearPageItems(report, n, page);
+                ASSERT_FALSE(slice.items.empty()) << n << " page " << page;
+                EXPECT_LE(int(slice.items.size()), n);
+                items += int(slice.items.size());
+                // The page opens with the heading of the group its first entry belongs to.
+                const YearPageItem& head = slice.items.front();
+                EXPECT_TRUE(head.entry ? slice.repeatedHeading == head.group : !slice.repeatedHeading) << n;
+                const EventReportGroup* current = slice.repeatedHeading;
+                for (const YearPageItem& item : slice.items) {
+                    if (!item.entry) {
+                        current = item.group;
+                        continue;
+                    }
+                    EXPECT_EQ(item.group, current);
+                    ++printed[item.entry->memberId];
+                }
+            }
+            EXPECT_EQ(items, report.lineCount) << n;
+            int entries = 0;
+            for (int size : sizes)
+                entries += size;
+            EXPECT_EQ(int(printed.size()), entries) << n;
+            for (const auto& [id, times] : printed)
+                EXPECT_EQ(times, 1) << "entry " << id << " with N = " << n;
+            EXPECT_TRUE(YearPageItems(report, n, pages + 1).items.empty());
+        }
+    }
+}
+
+TEST(EventsReportPaging, ARectangleTooSmallForOneRowStillPrintsOneRowPerPage)
+{
+    QImage page(40, 40, QImage::Format_RGB32);
+    CDC dc(&page);
+    const EventReport report = reportOf({3, 4}, true);
+    for (bool year : {false, true}) {
+        EventReportLayout layout;
+        layout.yearLayout = year;
+        const EventPageMetrics m = EventReportPageMetrics(&dc, QRect(0, 0, 10, 10), report, layout);
+        EXPECT_EQ(m.itemsPerPage, 1);
+        EXPECT_EQ(m.pageCount, report.lineCount);
+    }
+}
+
+class EventsReportPagesTest : public EventsReportFixture {
+protected:
+    void SetUp() override
+    {
+        EventsReportFixture::SetUp();
+        LocalClock::setToday(QDate(2026, 5, 6));
+        app->settings.SynagogueName = "Ohel Yaakov";
+        member(1, "Dan", "Levi", 0, "birth='" + bornYearsBefore(civil(5, 5, 2026), 40) + "'");
+        personal(1, PersonalDates::Birthday, civil(5, 5, 2026));
+        member(2, "Eli", "Cohen", 0);
+        personal(2, PersonalDates::Obligation, civil(7, 5, 2026), "  his  father ");
+        member(3, "Gad", "Mizrahi", 0);
+        personal(3, PersonalDates::Obligation, civil(1, 4, 2026), "the grandfather");
+    }
+    std::unique_ptr<CEventsReportDlg> open(HebrewDate day)
+    {
+        auto dialog = std::make_unique<CEventsReportDlg>(nullptr, &app->database);
+        dialog->SetHebrewDate(day);
+        dialog->Create();
+        return dialog;
+    }
+    // Every page as text, runs of blanks squeezed to two.
+    QStringList printed(CEventsReportDlg& dialog)
+    {
+        const QString pdf = data.file(QStringLiteral("report%1.pdf").arg(++runs_));
+        dialog.BuildReport();
+        dialog.CreatePreview();
+        EXPECT_TRUE(dialog.preview()->CreatePreview());
+        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+        dialog.preview()->pressButton(CPrintPreviewDlg::ID_PRINT);
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+        pdftotext.waitForFinished(30000);
+        QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        for (QString& page : pages)
+            page.replace(QRegularExpression(" {2,}"), QStringLiteral("  "));
+        pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
+        return pages;
+    }
+    static void choose(CEventsReportDlg& dialog, int type, int period)
+    {
+        dialog.pressButton(type);
+        dialog.pressButton(period);
+    }
+    int runs_ = 0;
+};
+
+TEST_F(EventsReportPagesTest, EntriesPrintWithSingleBlanksAndTheirDate)
+{
+    EventReportEntry chiuv;
+    chiuv.kind = EventChiuv;
+    chiuv.lastName = "Levi";
+    chiuv.firstName = "Dan";
+    chiuv.comment = "her  father"; // trimmed when read
+    EXPECT_EQ(ShabbatEntryText(chiuv), "Levi Dan - " + diary("CHIUV") + " - her father");
+    chiuv.date = civil(5, 5, 2026);
+    EXPECT_EQ(ShabbatEntryWhen(chiuv, civil(5, 5, 2026)), diary("OCCURRED_ON") + FormatHebrewDate(chiuv.date));
+    EXPECT_EQ(ShabbatEntryWhen(chiuv, civil(4, 5, 2026)), diary("TO_OCCUR") + FormatHebrewDate(chiuv.date));
+
+    EventReportLayout layout;
+    layout.yearLayout = true;
+    chiuv.comment = "her father";
+    EXPECT_EQ(YearEntryText(chiuv, layout), "Levi Dan *");
+    layout.eventsIncluded = false;
+    EXPECT_EQ(YearEntryText(chiuv, layout), "Levi Dan");
+    layout.eventsIncluded = true;
+    layout.showDescriptions = true;
+    EXPECT_EQ(YearEntryText(chiuv, layout), "Levi Dan (her father)");
+}
+
+TEST_F(EventsReportPagesTest, AShabbatPageIsHeadedByItsTypeAndReading)
+{
+    auto dialog = open(civil(9, 5, 2026));
+    choose(*dialog, D::TypeBoth, D::OneShabbat);
+    const QStringList pages = printed(*dialog);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& page = pages[0];
+    const QString reading = dialog->GetDlgItemText(D::Reading);
+    EXPECT_TRUE(page.contains(diary("ALL_EVENTS_FOR_PARASHA") + " " + reading)) << page.toStdString();
+    EXPECT_TRUE(page.contains("Ohel Yaakov"));
+    EXPECT_TRUE(page.contains(diary("MAZAL_TOV_TO") + " Levi Dan (40) " + diary("FOR_BIRTHDAY")));
+    EXPECT_TRUE(page.contains(diary("OCCURRED_ON") + FormatHebrewDate(civil(5, 5, 2026))));
+    EXPECT_TRUE(page.contains("Cohen Eli - " + diary("CHIUV") + " - his father  " + diary("TO_OCCUR")));
+    EXPECT_TRUE(page.contains("Page 1 of 1"));
+    EXPECT_FALSE(page.contains("* - "));
+}
+
+TEST_F(EventsReportPagesTest, AHolidaysChiuvsAreHeadedByTheHolidaysName)
+{
+    auto dialog = open(civil(28, 3, 2026));
+    dialog->CheckDlgButton(D::IncludeHolidays, 1);
+    dialog->pressButton(D::NextDate);
+    ASSERT_EQ(stored(dialog->reportDate()), "2026-04-02");
+    dialog->pressButton(D::TypeChiuvs);
+    const QStringList pages = printed(*dialog);
+    ASSERT_EQ(pages.size(), 1);
+    const QString name = QString::fromUtf16(YomTovNameOfHebrewDate(civil(2, 4, 2026), 1, true));
+    EXPECT_TRUE(pages[0].contains(diary("CHIUVS_FOR_PARASHA") + " " + name)) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Mizrahi Gad - " + diary("CHIUV") + " - the grandfather"));
+}
+
+TEST_F(EventsReportPagesTest, AYearPageMarksChiuvsOnlyWithoutDescriptions)
+{
+    auto dialog = open(civil(9, 5, 2026));
+    choose(*dialog, D::TypeBoth, D::HebrewYear);
+    QStringList pages = printed(*dialog);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(diary("ALL_EVENTS_FOR_YEAR") + " 5786 (Hebrew)")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("* - " + diary("CHIUV")));
+    EXPECT_TRUE(pages[0].contains("Cohen Eli *"));
+    EXPECT_TRUE(pages[0].contains("Levi Dan"));
+    EXPECT_FALSE(pages[0].contains("Levi Dan *"));
+
+    dialog->CheckDlgButton(D::ShowDescription, 1);
+    pages = printed(*dialog);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_FALSE(pages[0].contains("* - "));
+    EXPECT_FALSE(pages[0].contains(" *"));
+    EXPECT_TRUE(pages[0].contains("Cohen Eli (his")) << pages[0].toStdString();
+
+    choose(*dialog, D::TypeChiuvs, D::CivilYear);
+    pages = printed(*dialog);
+    EXPECT_TRUE(pages[0].contains(diary("CHIUVS_FOR_YEAR") + " 2026")) << pages[0].toStdString();
+}
+
+TEST_F(EventsReportPagesTest, AHebrewYearInTheHebrewUiIsWrittenInLetters)
+{
+    useHebrew();
+    auto dialog = open(civil(9, 5, 2026));
+    choose(*dialog, D::TypeChiuvs, D::HebrewYear);
+    const QStringList pages = printed(*dialog);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(HebrewNumeral(5786))) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains("5786"));
+}
+
+TEST_F(EventsReportPagesTest, ALongReportRunsOverPagesNumberedOfTheirCount)
+{
+    for (int id = 10; id < 130; ++id) {
+        member(id, QStringLiteral("Member%1").arg(id), "Many", 0);
+        personal(id, PersonalDates::Obligation, civil(4, 5, 2026));
+    }
+    auto dialog = open(civil(9, 5, 2026));
+    choose(*dialog, D::TypeChiuvs, D::OneShabbat);
+    const QStringList pages = printed(*dialog);
+    ASSERT_GE(pages.size(), 2);
+    int rows = 0;
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size())));
+        rows += int(pages[i].count("Many Member"));
+    }
+    EXPECT_EQ(rows, 120);
+}
+
+} // namespace
