@@ -2,6 +2,7 @@
 #include "app/CVelmo2App.h"
 #include "calendar_window/CVEKDlg.h"
 #include "calendar_window/DatePicker.h"
+#include "receipts/CBkIssueReceiptDlg.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CVelmo2Dlg.h"
 #include "ui/DialogTranslator.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     // The calendar opens from dialogs of every subsystem; what it needs of the
     // shell above it is installed here.
     InstallCalendarDatePicker();
+    InstallIssueReceiptDialog();
     CVEKDlg::UserLocations = []() -> QList<VekLocation>* {
         auto* window = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow());
         return window ? &window->locations : nullptr;

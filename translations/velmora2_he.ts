@@ -2555,4 +2555,324 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>חזרה</translation>
     </message>
 </context>
+<context>
+    <name>CBkCreditsDlg</name>
+    <message>
+        <source>Show All Dates</source>
+        <translation>הצגת כל התאריכים</translation>
+    </message>
+    <message>
+        <source>Filter Dates</source>
+        <translation>סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Refresh / Refilter</source>
+        <translation>רענון / סינון מחדש</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <source>Show credits with receipts</source>
+        <translation>הצגת תשלומים שהופקה להם קבלה</translation>
+    </message>
+    <message>
+        <source>Show credits without receipts</source>
+        <translation>הצגת תשלומים שלא הופקה להם קבלה</translation>
+    </message>
+    <message>
+        <source>Filter by account</source>
+        <translation>סינון לפי חשבון</translation>
+    </message>
+    <message>
+        <source>Add Credit</source>
+        <translation>הוספת תשלום</translation>
+    </message>
+    <message>
+        <source>Update Credit</source>
+        <translation>עדכון תשלום</translation>
+    </message>
+    <message>
+        <source>Delete Credit</source>
+        <translation>מחיקת תשלום</translation>
+    </message>
+    <message>
+        <source>Issue Receipt</source>
+        <translation>הפקת קבלה</translation>
+    </message>
+    <message>
+        <source>View Receipt</source>
+        <translation>הצגת קבלה</translation>
+    </message>
+    <message>
+        <source>In order to edit a credit's record, first you have to cancel its receipt. (Receipts screen)</source>
+        <translation>כדי לשנות תשלום שהופקה לו קבלה, יש לבטל תחילה את הקבלה (בלשונית הקבלות).</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAddCreditDlg</name>
+    <message>
+        <source>Add Credit (Income)</source>
+        <translation>הוספת תשלום (הכנסה)</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>תאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>מס' מתפלל:</translation>
+    </message>
+    <message>
+        <source>Find a member</source>
+        <translation>חיפוש מתפלל</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <source>Middle:</source>
+        <translation>שם אמצעי:</translation>
+    </message>
+    <message>
+        <source>Payment method:</source>
+        <translation>אמצעי תשלום:</translation>
+    </message>
+    <message>
+        <source>Payment methods</source>
+        <translation>אמצעי תשלום</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>סכום:</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>אסמכתה:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>Issue Receipt</source>
+        <translation>הפקת קבלה</translation>
+    </message>
+    <message>
+        <source>This is a donation receipt?</source>
+        <translation>קבלה על תרומה</translation>
+    </message>
+    <message>
+        <source>Report to Israel Tax Authority</source>
+        <translation>דיווח לרשות המסים</translation>
+    </message>
+    <message>
+        <source>Into account:</source>
+        <translation>לחשבון:</translation>
+    </message>
+    <message>
+        <source>Split Checks</source>
+        <translation>פריסה לתשלומים</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>שמירה וסגירה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAddCreditCheckDlg</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Add a cheque</source>
+        <translation>הוספת המחאה</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Remove this cheque</source>
+        <translation>הסרת ההמחאה</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAddCreditCheckHeaderDlg</name>
+    <message>
+        <source>Amount</source>
+        <translation>סכום</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>Check No.</source>
+        <translation>מס' המחאה</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>סניף</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>בנק</translation>
+    </message>
+    <message>
+        <source>Account no.</source>
+        <translation>מס' חשבון</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAddCreditWireTransferDlg</name>
+    <message>
+        <source>Branch:</source>
+        <translation>סניף:</translation>
+    </message>
+    <message>
+        <source>Bank:</source>
+        <translation>בנק:</translation>
+    </message>
+    <message>
+        <source>Account no.:</source>
+        <translation>מס' חשבון:</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAddCreditCreditDetailsDlg</name>
+    <message>
+        <source>Last 4 digits:</source>
+        <translation>4 ספרות אחרונות:</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAddCreditSplitDlg</name>
+    <message>
+        <source>Split payments</source>
+        <translation>פריסה לתשלומים</translation>
+    </message>
+    <message>
+        <source>Total amount:</source>
+        <translation>סכום כולל:</translation>
+    </message>
+    <message>
+        <source>Number of payments:</source>
+        <translation>מספר תשלומים:</translation>
+    </message>
+    <message>
+        <source>First payment:</source>
+        <translation>תשלום ראשון:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CBkIssueReceiptDlg</name>
+    <message>
+        <source>Issue Receipt</source>
+        <translation>הפקת קבלה</translation>
+    </message>
+    <message>
+        <source>Credit ID:</source>
+        <translation>מס' תשלום:</translation>
+    </message>
+    <message>
+        <source>Receipt ID:</source>
+        <translation>מס' קבלה:</translation>
+    </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>מס' מתפלל:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <source>Middle name:</source>
+        <translation>שם אמצעי:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>סכום:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>This is a donation receipt?</source>
+        <translation>קבלה על תרומה</translation>
+    </message>
+    <message>
+        <source>Report to Israel Tax Authority</source>
+        <translation>דיווח לרשות המסים</translation>
+    </message>
+    <message>
+        <source>Print Receipt</source>
+        <translation>הדפסת קבלה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "app/CVelmo2App.h"
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkBaseDialog.h"
+#include "bookkeeping/CBkCreditsDlg.h"
 #include "aliyot/DebtTypes.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "core/AutoOpenDatabase.h"
@@ -40,6 +41,8 @@ std::unique_ptr<CBkBaseDialog> makePane(BkPane pane, AutoOpenDatabase* database)
 {
     // Each pane takes its place here as it is built; until then its tab
     // shows an empty page.
+    if (pane == BkPanePayments)
+        return std::make_unique<CBkCreditsDlg>(database);
     return std::make_unique<CBkBaseDialog>(paneTabs[pane].templates, pane, database);
 }
 

@@ -7,6 +7,8 @@
 #include "aliyot/CMinyanListDlg.h"
 #include "bookkeeping/CAddBankAccountDlg.h"
 #include "bookkeeping/CBankAccountsDlg.h"
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CDebtTypesDlg.h"
 #include "bookkeeping/CExpenseLookupDlg.h"
@@ -21,6 +23,7 @@
 #include "members/AliaTypeList.h"
 #include "members/CMembersDlg.h"
 #include "members/CSearchMemberDlg.h"
+#include "receipts/CBkIssueReceiptDlg.h"
 #include "schedule/CEventsReportDlg.h"
 #include "schedule/CWeeksEventsDlg.h"
 #include "seating/CLoadMapDlg.h"
@@ -189,6 +192,9 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"SeatLabels",        seatLabels},
         {"WeeksEvents",       [](CVelmo2App&) { return std::make_unique<CWeeksEventsDlg>(nullptr, nullptr); }},
         {"EventsReport",      [](CVelmo2App& app) { return std::make_unique<CEventsReportDlg>(nullptr, &app.database); }},
+        {"AddCredit",         [](CVelmo2App& app) { return std::make_unique<CBkAddCreditDlg>(nullptr, &app.database); }},
+        {"SplitPayments",     [](CVelmo2App&) { return std::make_unique<CBkAddCreditSplitDlg>(nullptr); }},
+        {"IssueReceipt",      [](CVelmo2App& app) { return std::make_unique<CBkIssueReceiptDlg>(nullptr, &app.database); }},
     };
     // clang-format on
     return windows;

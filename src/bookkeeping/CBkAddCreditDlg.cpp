@@ -1,0 +1,703 @@
+#include "bookkeeping/CBkAddCreditDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "app/HelpTopicStack.h"
+#include "bookkeeping/CBkAddCreditCheckDlg.h"
+#include "bookkeeping/CBkAddCreditCheckHeaderDlg.h"
+#include "bookkeeping/CBkAddCreditCreditDetailsDlg.h"
+#include "bookkeeping/CBkAddCreditSplitDlg.h"
+#include "bookkeeping/CBkAddCreditWireTransferDlg.h"
+#include "bookkeeping/CBkCreditsDlg.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/CPaymentMethodsDlg.h"
+#include "bookkeeping/ChequeNumber.h"
+#include "bookkeeping/PaymentDateFields.h"
+#include "bookkeeping/PaymentMeans.h"
+#include "calendar/CalendarArithmetic.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "core/TextQuoting.h"
+#include "members/CSearchMemberDlg.h"
+#include "members/MemberRecord.h"
+#include "platform/FormatC.h"
+#include "platform/LeadingNumber.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui/CACEdit.h"
+#include "ui/ListHelpers.h"
+#include "ui/MathExpressions.h"
+#include "ui_CBkAddCreditDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kDropDownName = QStringLiteral("add_credit__name");
+
+QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
+
+// An amount as typed: an arithmetic expression, else its leading number.
+Money readAmount(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    bool ok = false;
+    const double value = MathExpressions::Evaluate(text, ok);
+    return Money::fromReal(ok ? value : LeadingDecimal(text));
+}
+
+} // namespace
+
+CBkAddCreditDlg::CBkAddCreditDlg(QWidget* parent, AutoOpenDatabase* database)
+    : CSKDialog(DialogTemplates::CBkAddCreditDlg, parent), ui_(std::make_unique<Ui::CBkAddCreditDlg>()),
+      database_(database)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    ui_->amountEdit->m_bAllowDecimal = true;
+    ui_->amountEdit->m_bExpression = true;
+    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+    onCommand(Add, &CBkAddCreditDlg::OnAdd);
+    onCommand(SearchMember, &CBkAddCreditDlg::OnSearchMember);
+    onCommand(PaymentMethods, &CBkAddCreditDlg::OnPaymentMethods);
+    onCommand(SplitCheques, &CBkAddCreditDlg::OnSplitCheques);
+    onCommand(IssueReceipt, [this] { updateReceiptBoxes(); });
+    onCommand(DonationReceipt, [this] { updateReceiptBoxes(); });
+    connect(ui_->meansCombo, &QComboBox::activated, this, &CBkAddCreditDlg::OnMeansChanged);
+    connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CBkAddCreditDlg::OnMemberIdDone);
+    connect(ui_->amountEdit, &QLineEdit::textChanged, this, &CBkAddCreditDlg::updateReceiptBoxes);
+    onMessage(WM_ACEDIT_CHOICE, [this](WPARAM, LPARAM id) {
+        OnNameChoice(int(id));
+        return LRESULT(0);
+    });
+    onMessage(WM_ADDCREDIT_ADD_CHECK, [this](WPARAM, LPARAM line) {
+        AddChequeLine(reinterpret_cast<CBkAddCreditCheckDlg*>(line));
+        return LRESULT(0);
+    });
+    onMessage(WM_ADDCREDIT_REMOVE_CHECK, [this](WPARAM, LPARAM line) {
+        RemoveChequeLine(reinterpret_cast<CBkAddCreditCheckDlg*>(line));
+        return LRESULT(0);
+    });
+    ui_->splitButton->hide();
+}
+
+CBkAddCreditDlg::~CBkAddCreditDlg() = default;
+
+bool CBkAddCreditDlg::OnInitDialog()
+{
+    PushHelpTopic();
+    helpTopicPushed_ = true;
+    AfxGetApp()->helpTopic = QStringLiteral("Add Credit.htm");
+    SetSkin(1);
+    for (CButtonST* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(backgroundColor());
+    const Velmo2Settings& settings = AfxGetApp()->settings;
+    {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        LoadDropDownSize(ui_->lastNameEdit, kDropDownName, database_->GetDatabase());
+        LoadDropDownSize(ui_->firstNameEdit, kDropDownName, database_->GetDatabase());
+    }
+    fillMeans(0);
+    CheckDlgButton(IssueReceipt, settings.Auto_Issue_Receipt);
+    CheckDlgButton(DonationReceipt, settings.Issue_Receipt_Donation_Checked);
+    CheckDlgButton(ReportTax, settings.Issue_Receipt_Report_Tax);
+    fillAccounts();
+    dates_->setDate(TodayCivilDate());
+    if (m_amount > Money())
+        SetDlgItemText(Amount, m_amount.toString());
+    if (m_creditId > 0)
+        loadEdited();
+    else if (m_memberId >= 0)
+        LoadMember(m_memberId);
+    if (m_memberId >= 0)
+        lockPayer();
+    SetDlgItemText(Comment, m_comment);
+    if (!m_payers.isEmpty()) {
+        for (int id : {int(Amount), int(SearchMember), int(MemberIdEdit), int(LastName), int(FirstName), int(MiddleName)})
+            EnableDlgItem(id, false);
+    } else {
+        LoadLastNameSuggestions();
+    }
+    if (!m_opener)
+        m_opener = m_fromAccounts && parentWidget() ? parentWidget()->parentWidget() : parentWidget();
+    updateReceiptBoxes();
+    if (m_memberId >= 0)
+        (m_amount > Money() ? item(IDOK) : item(Amount))->setFocus();
+    else
+        ui_->civilDateEdit->setFocus();
+    return true;
+}
+
+void CBkAddCreditDlg::fillMeans(int keepCode)
+{
+    {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        LoadPaymentMeans(meansNames_, meansCodes_, database_->GetDatabase(), m_payers.isEmpty());
+    }
+    QComboBox* combo = ui_->meansCombo;
+    combo->clear();
+    for (qsizetype i = 0; i < meansNames_.size(); ++i)
+        combo->addItem(meansNames_[i], meansCodes_[i]);
+    combo->setCurrentIndex(0);
+    if (keepCode != 0)
+        SelectComboByDataNoDefault(combo, keepCode);
+}
+
+void CBkAddCreditDlg::fillAccounts()
+{
+    QComboBox* combo = ui_->accountCombo;
+    combo->clear();
+    combo->addItem(QStringLiteral("- %1 -").arg(accounting("DEFAULT_ACCOUNT")), -1);
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (SQLite::Database::IsOpen(db)) {
+        SQLite::TablePtr rows = db->Query(QStringLiteral("SELECT id,name FROM bank_accounts WHERE id!=-1"));
+        for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+            combo->addItem(rows->Value(1), int(rows->Value(0).toLongLong()));
+    }
+    combo->model()->sort(0);
+    combo->setCurrentIndex(0);
+    SelectComboByDataNoDefault(combo, int(AfxGetApp()->settings.DefaultAccountId));
+}
+
+void CBkAddCreditDlg::loadEdited()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (SQLite::Database::IsOpen(db)) {
+        SQLite::TablePtr row = db->Query(FormatC(
+            "SELECT credits.*, members.fname AS fname, members.lname AS lname, members.mname AS mname, members.prefix "
+            "AS prefix, members.suffix AS suffix FROM credits LEFT JOIN members ON credits.member_id = members.id "
+            "WHERE credits.id=%d",
+            m_creditId));
+        if (row && row->ResetRow()) {
+            auto value = [&row](const char* column) { return row->Value(QLatin1String(column)); };
+            m_comment = value("comment");
+            SetDlgItemText(Amount, value("amount"));
+            m_memberId = value("member_id").toInt();
+            SetDlgItemText(MemberIdEdit, value("member_id"));
+            ui_->firstNameEdit->SetTextQuietly(value("fname"));
+            ui_->lastNameEdit->SetTextQuietly(value("lname"));
+            SetDlgItemText(MiddleName, value("mname"));
+            SetDlgItemText(Reference, value("reference"));
+            prefix_ = value("prefix");
+            suffix_ = value("suffix");
+            const int means = value("means").toInt();
+            if (means == 0)
+                ui_->meansCombo->setCurrentIndex(0);
+            else
+                SelectComboByDataNoDefault(ui_->meansCombo, means);
+            const qint64 bank = value("bank_id").toLongLong();
+            ui_->accountCombo->setCurrentIndex(0);
+            if (bank > 0)
+                SelectComboByDataNoDefault(ui_->accountCombo, int(bank));
+            if (const auto date = MemberRecord::ReadStoredDate(value("date")))
+                dates_->setDate(*date);
+            hadReceipt_ = value("receipt_id").toInt() != 0;
+            if (means == MeansCheque) {
+                ShowChequeList(false);
+                loadCheques(db);
+            } else if (means == MeansWireTransfer) {
+                ShowWirePane();
+                wire_->setDetails(value("branch"), value("bank"), value("accountno"));
+            } else if (means == MeansCreditCard) {
+                ShowCardPane();
+                card_->setLastDigits(value("last_4_digits"));
+            }
+        }
+    }
+    SetWindowText(accounting("UPDATE_CREDIT"));
+    EnableDlgItem(Add, false);
+}
+
+void CBkAddCreditDlg::loadCheques(SQLite::Database* db)
+{
+    SQLite::TablePtr rows = db->Query(
+        FormatC("SELECT * FROM credits WHERE main_id=%d OR id=%d ORDER BY pay_date", m_creditId, m_creditId));
+    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow()) {
+        CBkAddCreditCheckDlg* line = AddChequeLine(lines_.empty() ? nullptr : lines_.back());
+        auto value = [&rows](const char* column) { return rows->Value(QLatin1String(column)); };
+        const auto paid = MemberRecord::ReadStoredDate(value("pay_date"));
+        line->setDate(paid && paid->day != 0 ? paid : std::nullopt);
+        line->setAccountNo(value("accountno"));
+        line->setBank(value("bank"));
+        line->setBranch(value("branch"));
+        line->setNumber(value("reference"));
+        line->setAmountText(value("amount"));
+        line->rowId = value("id").toInt();
+    }
+}
+
+void CBkAddCreditDlg::lockPayer()
+{
+    for (QLineEdit* edit : {ui_->memberIdEdit, static_cast<QLineEdit*>(ui_->lastNameEdit),
+             static_cast<QLineEdit*>(ui_->firstNameEdit)})
+        edit->setReadOnly(true);
+    EnableDlgItem(SearchMember, !m_payerLocked);
+}
+
+// ---- the payer ----
+
+bool CBkAddCreditDlg::LoadMember(int id)
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    SQLite::TablePtr row = db->Query(
+        FormatC("SELECT fname, lname, mname, prefix, suffix FROM members WHERE id=%d AND deleted=0", id));
+    if (!row || !row->ResetRow())
+        return false;
+    m_memberId = id;
+    SetDlgItemText(MemberIdEdit, QString::number(id));
+    ui_->firstNameEdit->SetTextQuietly(row->Value(0));
+    ui_->lastNameEdit->SetTextQuietly(row->Value(1));
+    SetDlgItemText(MiddleName, row->Value(2));
+    prefix_ = row->Value(3);
+    suffix_ = row->Value(4);
+    return true;
+}
+
+void CBkAddCreditDlg::OnMemberIdDone()
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
+    const QString text = GetDlgItemText(MemberIdEdit).trimmed();
+    if (!m_payers.isEmpty() || ui_->memberIdEdit->isReadOnly() || !number.match(text).hasMatch()
+        || text.toInt() == m_memberId)
+        return;
+    if (!LoadMember(text.toInt())) {
+        ui_->memberIdEdit->setFocus();
+        ui_->memberIdEdit->selectAll();
+    }
+}
+
+void CBkAddCreditDlg::OnSearchMember()
+{
+    CSearchMemberDlg picker(this, database_);
+    if (picker.DoModal() == IDOK && picker.chosenId >= 0 && LoadMember(picker.chosenId))
+        ui_->amountEdit->setFocus();
+}
+
+void CBkAddCreditDlg::LoadLastNameSuggestions()
+{
+    CACEdit* edit = ui_->lastNameEdit;
+    edit->RemoveAll();
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    QString sql = QStringLiteral("SELECT id,lname,fname FROM members WHERE deleted=0 AND dead=0");
+    if (AfxGetApp()->settings.HideWomenFromLists)
+        sql += QStringLiteral(" AND sex=0");
+    SQLite::TablePtr rows = db->Query(sql);
+    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+        edit->AddString(QStringLiteral("%1 %2").arg(rows->Value(1), rows->Value(2)), rows->Value(0).toInt());
+}
+
+void CBkAddCreditDlg::OnNameChoice(int ctrlId)
+{
+    if (ctrlId == FirstName) {
+        const int chosen = ui_->firstNameEdit->GetChosenData();
+        if (chosen >= 0 && LoadMember(chosen))
+            ui_->amountEdit->setFocus();
+        return;
+    }
+    if (ctrlId != LastName)
+        return;
+    const int chosen = ui_->lastNameEdit->GetChosenData();
+    ui_->firstNameEdit->RemoveAll();
+    if (chosen < 0)
+        return;
+    if (LoadMember(chosen))
+        ui_->amountEdit->setFocus();
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    QString sql = FormatC("SELECT id,fname FROM members WHERE deleted=0 AND dead=0 AND lname LIKE '%s'",
+        SqlQuote(GetDlgItemText(LastName)).toUtf8().constData());
+    if (AfxGetApp()->settings.HideWomenFromLists)
+        sql += QStringLiteral(" AND sex=0");
+    SQLite::TablePtr rows = db->Query(sql);
+    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+        ui_->firstNameEdit->AddString(rows->Value(1), rows->Value(0).toInt());
+}
+
+// ---- receipt boxes and means ----
+
+void CBkAddCreditDlg::updateReceiptBoxes()
+{
+    const bool positive = !m_payers.isEmpty() || readAmount(GetDlgItemText(Amount)) >= Money();
+    EnableDlgItem(IssueReceipt, positive);
+    EnableDlgItem(DonationReceipt, positive && IsDlgButtonChecked(IssueReceipt));
+    EnableDlgItem(ReportTax, IsDlgItemEnabled(DonationReceipt) && IsDlgButtonChecked(DonationReceipt));
+}
+
+void CBkAddCreditDlg::OnMeansChanged()
+{
+    const int code = ui_->meansCombo->currentData().toInt();
+    if (code == MeansCheque) {
+        if (chequeListShown_)
+            return;
+        HideWirePane();
+        HideCardPane();
+        ShowChequeList(true);
+        return;
+    }
+    if ((code == MeansWireTransfer && wireShown_) || (code == MeansCreditCard && cardShown_))
+        return;
+    HideChequeList(true);
+    if (code == MeansWireTransfer) {
+        HideCardPane();
+        ShowWirePane();
+    } else if (code == MeansCreditCard) {
+        HideWirePane();
+        ShowCardPane();
+    } else {
+        HideWirePane();
+        HideCardPane();
+    }
+}
+
+void CBkAddCreditDlg::OnPaymentMethods()
+{
+    const int selected = ui_->meansCombo->currentData().toInt();
+    {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        SQLite::Database* db = database_->GetDatabase();
+        if (!SQLite::Database::IsOpen(db))
+            return;
+        CPaymentMethodsDlg(this, db).DoModal();
+        for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+            if (auto* window = qobject_cast<CBookKeepingDlg*>(up))
+                LoadPaymentMeans(window->m_paymentMeansNames, window->m_paymentMeansCodes, db, true);
+    }
+    fillMeans(selected);
+}
+
+// ---- the detail panes ----
+
+void CBkAddCreditDlg::ShowChequeList(bool withLine)
+{
+    for (int id : {int(ReferenceLabel), int(Reference), int(AmountLabel), int(Amount)})
+        ShowDlgItem(id, false);
+    ui_->splitButton->show();
+    if (!header_) {
+        header_ = new CBkAddCreditCheckHeaderDlg(ui_->detailsArea);
+        ui_->detailsLayout->insertWidget(0, header_);
+    }
+    header_->show();
+    chequeListShown_ = true;
+    if (withLine) {
+        CBkAddCreditCheckDlg* line = AddChequeLine(nullptr);
+        line->setAmountText(GetDlgItemText(Amount));
+    }
+    fitToPanes();
+}
+
+void CBkAddCreditDlg::HideChequeList(bool discard)
+{
+    if (!chequeListShown_)
+        return;
+    for (CBkAddCreditCheckDlg* line : lines_) {
+        if (discard && line->rowId > 0 && line->rowId != m_creditId)
+            removedRowIds_ << line->rowId;
+        delete line;
+    }
+    lines_.clear();
+    if (!discard)
+        removedRowIds_.clear();
+    if (header_)
+        header_->hide();
+    for (int id : {int(ReferenceLabel), int(Reference), int(AmountLabel), int(Amount)})
+        ShowDlgItem(id, true);
+    ui_->splitButton->hide();
+    chequeListShown_ = false;
+    fitToPanes();
+}
+
+CBkAddCreditCheckDlg* CBkAddCreditDlg::AddChequeLine(CBkAddCreditCheckDlg* after)
+{
+    const auto place = std::find(lines_.begin(), lines_.end(), after);
+    if (after && place == lines_.end())
+        return nullptr;
+    auto* line = new CBkAddCreditCheckDlg(ui_->detailsArea);
+    const auto position = after ? place + 1 : lines_.end();
+    const int index = int(position - lines_.begin());
+    lines_.insert(lines_.begin() + index, line);
+    ui_->detailsLayout->insertWidget(index + 1, line); // below the header
+    for (CBkAddCreditCheckDlg* each : lines_)
+        each->setRemovable(lines_.size() > 1);
+    QWidget* before = index == 0 ? static_cast<QWidget*>(ui_->meansCombo) : lines_[std::size_t(index - 1)]->lastField();
+    setTabOrder(before, line->amountEdit());
+    if (after) {
+        line->setAmountText(after->amountText());
+        line->setBranch(after->branch());
+        line->setBank(after->bank());
+        line->setAccountNo(after->accountNo());
+        line->setNumber(NextChequeNumber(after->number()));
+        const auto previous = after->date();
+        line->setDate(previous ? std::optional<CivilDate>(NextCivilMonth(*previous)) : std::nullopt);
+    }
+    line->show();
+    fitToPanes();
+    return line;
+}
+
+void CBkAddCreditDlg::RemoveChequeLine(CBkAddCreditCheckDlg* line)
+{
+    const auto place = std::find(lines_.begin(), lines_.end(), line);
+    if (place == lines_.end() || lines_.size() < 2)
+        return;
+    if (line->rowId > 0 && line->rowId != m_creditId)
+        removedRowIds_ << line->rowId;
+    lines_.erase(place);
+    delete line;
+    for (CBkAddCreditCheckDlg* each : lines_)
+        each->setRemovable(lines_.size() > 1);
+    fitToPanes();
+}
+
+void CBkAddCreditDlg::ShowWirePane()
+{
+    if (!wire_) {
+        wire_ = new CBkAddCreditWireTransferDlg(ui_->detailsArea);
+        ui_->detailsLayout->addWidget(wire_);
+    }
+    wire_->show();
+    wireShown_ = true;
+    fitToPanes();
+}
+
+void CBkAddCreditDlg::HideWirePane()
+{
+    if (wire_)
+        wire_->hide();
+    wireShown_ = false;
+    fitToPanes();
+}
+
+void CBkAddCreditDlg::ShowCardPane()
+{
+    if (!card_) {
+        card_ = new CBkAddCreditCreditDetailsDlg(ui_->detailsArea);
+        ui_->detailsLayout->addWidget(card_);
+    }
+    card_->show();
+    cardShown_ = true;
+    fitToPanes();
+}
+
+void CBkAddCreditDlg::HideCardPane()
+{
+    if (card_)
+        card_->hide();
+    cardShown_ = false;
+    fitToPanes();
+}
+
+// The window grows and shrinks with its panes.
+void CBkAddCreditDlg::fitToPanes()
+{
+    ui_->detailsArea->setVisible(chequeListShown_ || wireShown_ || cardShown_);
+    ensurePolished();
+    body()->layout()->activate();
+    layout()->activate();
+    resize(qMax(width(), sizeHint().width()), sizeHint().expandedTo(minimumSizeHint()).height());
+}
+
+void CBkAddCreditDlg::showEvent(QShowEvent* event)
+{
+    CSKDialog::showEvent(event);
+    fitToPanes();
+}
+
+void CBkAddCreditDlg::OnSplitCheques()
+{
+    CBkAddCreditSplitDlg split(this);
+    split.m_firstDate = dates_->date();
+    split.m_firstDateSet = dates_->isSet();
+    if (split.DoModal() == IDOK)
+        ApplySplit(split.m_total, split.m_count, split.m_firstDateSet ? split.m_firstDate : dates_->date());
+}
+
+void CBkAddCreditDlg::ApplySplit(Money total, int count, CivilDate firstDate)
+{
+    if (total <= Money() || count < 1 || !chequeListShown_)
+        return;
+    const QList<Money> instalments = total.splitIntoInstalments(count);
+    CivilDate due = firstDate;
+    for (int i = 0; i < instalments.size(); ++i) {
+        if (int(lines_.size()) <= i)
+            AddChequeLine(lines_.empty() ? nullptr : lines_.back());
+        lines_[std::size_t(i)]->setAmountText(instalments[i].toString());
+        lines_[std::size_t(i)]->setDate(due);
+        due = NextCivilMonth(due);
+    }
+    while (int(lines_.size()) > instalments.size())
+        RemoveChequeLine(lines_.back());
+}
+
+// ---- saving ----
+
+Money CBkAddCreditDlg::typedAmount() const { return readAmount(GetDlgItemText(Amount)); }
+
+PaymentEntry CBkAddCreditDlg::collectEntry() const
+{
+    PaymentEntry e;
+    e.creditId = m_creditId;
+    e.memberId = m_memberId;
+    e.amount = chequeListShown_ || !m_payers.isEmpty() ? Money() : typedAmount();
+    e.comment = GetDlgItemText(Comment).trimmed();
+    e.reference = GetDlgItemText(Reference).trimmed();
+    e.means = ui_->meansCombo->currentData().toInt();
+    e.accountId = ui_->accountCombo->currentIndex() >= 0 ? ui_->accountCombo->currentData().toLongLong() : -1;
+    e.date = dates_->date();
+    if (wireShown_)
+        e.wire = BankDetails {wire_->branch(), wire_->bank(), wire_->accountNo()};
+    if (cardShown_)
+        e.cardDigits = card_->lastDigits();
+    if (chequeListShown_) {
+        e.cheques = QList<ChequeLine> {};
+        for (const CBkAddCreditCheckDlg* line : lines_)
+            e.cheques->append({line->rowId, readAmount(line->amountText()), line->date(), line->number(),
+                line->branch(), line->bank(), line->accountNo()});
+    }
+    e.removedRowIds = removedRowIds_;
+    e.payers = m_payers;
+    e.issueReceipt = IsDlgButtonChecked(IssueReceipt) && IsDlgItemEnabled(IssueReceipt) && !hadReceipt_;
+    e.donation = IsDlgButtonChecked(DonationReceipt) == BST_CHECKED;
+    e.receiptDate = TodayCivilDate();
+    e.names = {GetDlgItemText(LastName).trimmed(), GetDlgItemText(FirstName).trimmed(),
+        GetDlgItemText(MiddleName).trimmed(), prefix_, suffix_};
+    return e;
+}
+
+void CBkAddCreditDlg::showBalloon(const QString& text, int timeoutMs)
+{
+    QWidget* anchor = item(IDOK);
+    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_ERROR,
+        LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), timeoutMs);
+}
+
+bool CBkAddCreditDlg::SavePayment()
+{
+    if ((m_memberId < 0 && m_payers.isEmpty()) || !dates_->isSet())
+        return false;
+    if (!chequeListShown_ && m_payers.isEmpty() && typedAmount() == Money()) {
+        showBalloon(accounting("ERROR_ZERO_AMOUNT"), 5000);
+        return false;
+    }
+    PaymentEntry entry = collectEntry();
+    PaymentSaveResult result;
+    PaymentSaveStatus status;
+    {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        status = WritePayment(database_->GetDatabase(), entry, result);
+    }
+    if (status == PaymentSaveStatus::HasReceipt) {
+        showBalloon(accounting("CREDIT_HAS_RECEIPT"), 10000);
+        return false;
+    }
+    if (status != PaymentSaveStatus::Saved) {
+        showBalloon(Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), 10000);
+        return false;
+    }
+    if (entry.cheques)
+        for (std::size_t i = 0; i < lines_.size() && i < std::size_t(entry.cheques->size()); ++i)
+            lines_[i]->rowId = (*entry.cheques)[qsizetype(i)].rowId;
+    removedRowIds_.clear();
+    Velmo2Settings& settings = AfxGetApp()->settings;
+    if (entry.issueReceipt) {
+        settings.Issue_Receipt_Donation_Checked = IsDlgButtonChecked(DonationReceipt);
+        settings.Issue_Receipt_Report_Tax = IsDlgButtonChecked(ReportTax);
+    }
+    NotifyOpener(result);
+    m_saved = true;
+    settings.DefaultAccountId
+        = ui_->accountCombo->currentIndex() >= 0 ? ui_->accountCombo->currentData().toLongLong() : -1;
+    return true;
+}
+
+void CBkAddCreditDlg::NotifyOpener(const PaymentSaveResult& result)
+{
+    auto* pane = qobject_cast<CBkCreditsDlg*>(m_opener);
+    if (m_fromAccounts || !m_fromPayments || !pane)
+        return;
+    for (const SavedPayment& payment : result.payments) {
+        pane->OnCreditSaved(payment.mainId, payment.existed);
+        for (int removed : result.removedRowIds)
+            pane->OnCreditRemoved(removed);
+        for (const auto& [id, existed] : payment.otherRows)
+            pane->OnCreditSaved(id, existed);
+    }
+}
+
+void CBkAddCreditDlg::OnOK()
+{
+    savingButton_ = IDOK;
+    if (!SavePayment())
+        return;
+    AfxGetApp()->settings.Auto_Issue_Receipt = IsDlgButtonChecked(IssueReceipt);
+    {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        SaveDropDownSize(ui_->lastNameEdit, kDropDownName, database_->GetDatabase());
+        SaveDropDownSize(ui_->firstNameEdit, kDropDownName, database_->GetDatabase());
+    }
+    EndDialog(IDOK);
+}
+
+void CBkAddCreditDlg::OnAdd()
+{
+    savingButton_ = Add;
+    if (m_creditId > 0 || !SavePayment())
+        return;
+    clearForNext();
+}
+
+void CBkAddCreditDlg::clearForNext()
+{
+    ui_->meansCombo->setCurrentIndex(0);
+    HideChequeList(false);
+    HideWirePane();
+    HideCardPane();
+    for (int id : {int(Amount), int(Comment), int(Reference)})
+        SetDlgItemText(id, QString());
+    if (!ui_->memberIdEdit->isReadOnly()) {
+        m_memberId = -1;
+        ui_->lastNameEdit->SetTextQuietly(QString());
+        ui_->firstNameEdit->SetTextQuietly(QString());
+        SetDlgItemText(MiddleName, QString());
+        SetDlgItemText(MemberIdEdit, QString());
+        ui_->lastNameEdit->setFocus();
+    } else {
+        ui_->amountEdit->setFocus();
+    }
+}
+
+// Enter presses the three buttons; anywhere else it moves on as Tab does.
+void CBkAddCreditDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        CSKDialog::keyPressEvent(event);
+        return;
+    }
+    for (int id : {int(Add), int(IDOK), int(IDCANCEL)})
+        if (focusWidget() == item(id)) {
+            pressButton(id);
+            return;
+        }
+    focusNextChild();
+}
+
+void CBkAddCreditDlg::done(int result)
+{
+    if (helpTopicPushed_) {
+        PopHelpTopic();
+        helpTopicPushed_ = false;
+    }
+    CSKDialog::done(result);
+}

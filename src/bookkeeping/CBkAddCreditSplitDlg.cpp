@@ -1,0 +1,76 @@
+#include "bookkeeping/CBkAddCreditSplitDlg.h"
+
+#include "core/LanguageDocument.h"
+#include "platform/LeadingNumber.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui/MathExpressions.h"
+#include "ui_CBkAddCreditSplitDlg.h"
+
+#include <QKeyEvent>
+
+CBkAddCreditSplitDlg::CBkAddCreditSplitDlg(QWidget* parent)
+    : CSKDialog(Templates, parent), ui_(std::make_unique<Ui::CBkAddCreditSplitDlg>())
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    ui_->totalEdit->m_bAllowDecimal = true;
+    ui_->totalEdit->m_bExpression = true;
+    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+}
+
+CBkAddCreditSplitDlg::~CBkAddCreditSplitDlg() = default;
+
+bool CBkAddCreditSplitDlg::OnInitDialog()
+{
+    SetSkin(1);
+    for (CButtonST* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(backgroundColor());
+    if (m_firstDateSet)
+        dates_->setDate(m_firstDate);
+    return true;
+}
+
+void CBkAddCreditSplitDlg::refuse(const char* key)
+{
+    QWidget* anchor = item(IDOK);
+    CBalloonHelp::LaunchBalloon(QString(), Translate(QStringLiteral("Accounting"), QLatin1String(key)),
+        QPoint(anchor->width() / 2, anchor->height() / 2), IDI_ERROR,
+        LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 5000);
+}
+
+void CBkAddCreditSplitDlg::OnOK()
+{
+    bool ok = false;
+    const double total = MathExpressions::Evaluate(GetDlgItemText(Total).trimmed(), ok);
+    m_total = Money::fromReal(ok ? total : LeadingDecimal(GetDlgItemText(Total).trimmed()));
+    m_count = LeadingInteger(GetDlgItemText(Count).trimmed());
+    if (m_count < 1 || m_count > MostPayments) {
+        refuse("SPLIT_COUNT_ERROR");
+        return;
+    }
+    const QList<Money> instalments = m_total.splitIntoInstalments(m_count);
+    if (instalments.isEmpty() || instalments.back() <= Money() || instalments.front() <= Money()) {
+        refuse("SPLIT_AMOUNT_ERROR");
+        return;
+    }
+    m_firstDateSet = dates_->isSet();
+    if (m_firstDateSet)
+        m_firstDate = dates_->date();
+    EndDialog(IDOK);
+}
+
+// Enter presses OK or Cancel where the focus is on them and moves on elsewhere.
+void CBkAddCreditSplitDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        CSKDialog::keyPressEvent(event);
+        return;
+    }
+    for (int id : {IDOK, IDCANCEL})
+        if (focusWidget() == item(id)) {
+            pressButton(id);
+            return;
+        }
+    focusNextChild();
+}

@@ -1,0 +1,66 @@
+#include "bookkeeping/PaymentDateFields.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewDateParser.h"
+#include "calendar/HebrewDateText.h"
+#include "ui/CEditDate.h"
+#include "ui/ListHelpers.h"
+
+#include <QAbstractButton>
+
+PaymentDateFields::PaymentDateFields(QWidget* owner, CEditDate* civil, QLineEdit* hebrew, QAbstractButton* picker)
+    : QObject(owner), owner_(owner), civilEdit_(civil), hebrewEdit_(hebrew)
+{
+    ApplyDateFormat(civilEdit_);
+    connect(civilEdit_, &QLineEdit::editingFinished, this, &PaymentDateFields::takeCivil);
+    connect(hebrewEdit_, &QLineEdit::editingFinished, this, &PaymentDateFields::takeHebrew);
+    connect(picker, &QAbstractButton::clicked, this, &PaymentDateFields::pick);
+}
+
+void PaymentDateFields::setDate(CivilDate date)
+{
+    civil_ = date;
+    hebrew_ = CivilToHebrew(date);
+    set_ = true;
+    show();
+}
+
+void PaymentDateFields::show()
+{
+    civilEdit_->SetDate(civil_.day, civil_.month, civil_.year);
+    hebrewEdit_->setText(HebrewDateText(hebrew_));
+}
+
+void PaymentDateFields::takeCivil()
+{
+    std::uint8_t day = 0;
+    std::uint8_t month = 0;
+    std::int32_t year = 0;
+    civilEdit_->GetDate(day, month, year);
+    const CivilDate typed(day, month, year);
+    if (day != 0 && month != 0 && year != 0 && !(set_ && typed == civil_))
+        setDate(typed);
+    else if (set_)
+        show();
+}
+
+void PaymentDateFields::takeHebrew()
+{
+    const QString text = hebrewEdit_->text().trimmed();
+    if (text.isEmpty()) {
+        setDate(TodayCivilDate());
+        return;
+    }
+    const HebrewDate parsed = ParseHebrewDate(text);
+    if (parsed.day != 0 && parsed.month != 0 && !(set_ && parsed == hebrew_))
+        setDate(HebrewToCivil(parsed));
+    else if (set_)
+        show();
+}
+
+void PaymentDateFields::pick()
+{
+    CivilDate day = set_ ? civil_ : TodayCivilDate();
+    if (DatePicker && DatePicker(owner_, day))
+        setDate(day);
+}

@@ -1,0 +1,40 @@
+// The date of a payment typed in either calendar: a civil date edit, a
+// Hebrew date text and a picker button, kept in step. Leaving either edit
+// takes what was typed when it reads as a date; an emptied Hebrew text
+// means today.
+#pragma once
+
+// moc cannot read the C++20 library headers behind the date type.
+#ifndef Q_MOC_RUN
+#include "calendar/CalendarDate.h"
+#endif
+
+#include <QObject>
+
+class CEditDate;
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+class PaymentDateFields : public QObject {
+    Q_OBJECT
+public:
+    PaymentDateFields(QWidget* owner, CEditDate* civil, QLineEdit* hebrew, QAbstractButton* picker);
+
+    bool isSet() const { return set_; }
+    CivilDate date() const { return civil_; }
+    void setDate(CivilDate date);
+
+private:
+    void show();
+    void takeCivil();
+    void takeHebrew();
+    void pick();
+
+    QWidget* owner_;
+    CEditDate* civilEdit_;
+    QLineEdit* hebrewEdit_;
+    CivilDate civil_;
+    HebrewDate hebrew_;
+    bool set_ = false;
+};

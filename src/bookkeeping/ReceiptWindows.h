@@ -1,0 +1,21 @@
+// The receipts' windows that the bookkeeping opens stand above it; the
+// program installs them at start-up. Without one installed the command does
+// nothing.
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class AutoOpenDatabase;
+class QWidget;
+
+struct IssueReceiptOutcome {
+    int endCode = 0; // 4: the user asked to print the receipt
+    qint64 receiptId = 0; // the payment's receipt, issued now or before
+    bool issued = false; // a receipt was issued in this run
+};
+
+// The issue-receipt dialog for the payment group of the main row.
+inline std::function<IssueReceiptOutcome(QWidget* parent, AutoOpenDatabase* database, int creditId)>
+    RunIssueReceiptDialog;

@@ -1,0 +1,247 @@
+// The payment entry on a real data file, driven through its controls: the
+// means and their panes, cheque lines and splits, the payer, the balloons,
+// and a failed save that keeps the form and doubles nothing on retry.
+#include "BookkeepingFixture.h"
+
+#include "bookkeeping/CBkAddCreditCheckDlg.h"
+#include "bookkeeping/CBkAddCreditCreditDetailsDlg.h"
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddCreditSplitDlg.h"
+#include "bookkeeping/CBkAddCreditWireTransferDlg.h"
+#include "bookkeeping/PaymentMeans.h"
+#include "calendar/LocalClock.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+class CBkAddCreditDlgTest : public BookkeepingFixture {
+protected:
+    void SetUp() override
+    {
+        BookkeepingFixture::SetUp();
+        LocalClock::setToday(QDate(2024, 3, 5));
+        execute("INSERT INTO members (id, fname, lname, mname, prefix, suffix, deleted, dead) VALUES "
+                "(7, 'Moshe', 'Cohen', 'A.', 'Mr.', '', 0, 0)");
+        execute("INSERT INTO bank_accounts (id, name) VALUES (4, 'Building fund')");
+    }
+    void TearDown() override
+    {
+        LocalClock::setToday(QDate());
+        BookkeepingFixture::TearDown();
+    }
+    std::unique_ptr<CBkAddCreditDlg> open(int memberId = 7, int creditId = 0)
+    {
+        auto dialog = std::make_unique<CBkAddCreditDlg>(nullptr, &app->database);
+        dialog->m_memberId = memberId;
+        dialog->m_creditId = creditId;
+        dialog->Create();
+        return dialog;
+    }
+    static void chooseMeans(CBkAddCreditDlg& dialog, int code)
+    {
+        auto* combo = qobject_cast<QComboBox*>(dialog.item(CBkAddCreditDlg::Means));
+        combo->setCurrentIndex(combo->findData(code));
+        emit combo->activated(combo->currentIndex());
+    }
+    QString credits(const QString& columns)
+    {
+        return text(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT %1 AS r FROM credits ORDER BY id)").arg(columns));
+    }
+};
+
+TEST_F(CBkAddCreditDlgTest, ACashPaymentIsSavedAndTheAccountRemembered)
+{
+    app->settings.Auto_Issue_Receipt = false;
+    auto dialog = open();
+    EXPECT_EQ(dialog->GetDlgItemText(CBkAddCreditDlg::LastName), "Cohen");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(dialog->item(CBkAddCreditDlg::MemberIdEdit))->isReadOnly());
+    dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "100");
+    auto* account = qobject_cast<QComboBox*>(dialog->item(CBkAddCreditDlg::Account));
+    account->setCurrentIndex(account->findData(4));
+    dialog->pressButton(IDOK);
+    EXPECT_TRUE(dialog->isEnded());
+    EXPECT_TRUE(dialog->m_saved);
+    EXPECT_EQ(credits("id || '|' || main_id || '|' || amount || '|' || bank_id || '|' || date || '|' || "
+                      "ifnull(receipt_id, 'NULL')"),
+        "1|1|100.0|4|2024-03-05|NULL");
+    EXPECT_EQ(app->settings.DefaultAccountId, 4);
+    EXPECT_FALSE(app->settings.Auto_Issue_Receipt);
+}
+
+TEST_F(CBkAddCreditDlgTest, AZeroAmountIsRefusedWithABalloonAndANegativeOneGetsNoReceipt)
+{
+    app->settings.Auto_Issue_Receipt = true;
+    auto dialog = open();
+    dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "0");
+    dialog->pressButton(IDOK);
+    EXPECT_FALSE(dialog->isEnded());
+    EXPECT_EQ(balloonText(), Translate("Accounting", "ERROR_ZERO_AMOUNT"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits"), 0);
+
+    dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "-50");
+    EXPECT_FALSE(dialog->IsDlgItemEnabled(CBkAddCreditDlg::IssueReceipt));
+    dialog->pressButton(IDOK);
+    EXPECT_EQ(credits("amount || '|' || ifnull(receipt_id, 'NULL')"), "-50.0|NULL");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM receipts"), 0);
+}
+
+TEST_F(CBkAddCreditDlgTest, ChequeLinesFollowTheLineBeforeAndSaveAsOneGroupWithItsReceipt)
+{
+    app->settings.Auto_Issue_Receipt = true;
+    auto dialog = open();
+    dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "180");
+    chooseMeans(*dialog, MeansCheque);
+    ASSERT_TRUE(dialog->isChequeListShown());
+    EXPECT_FALSE(dialog->item(CBkAddCreditDlg::Amount)->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->item(CBkAddCreditDlg::SplitCheques)->isVisibleTo(dialog.get()));
+    CBkAddCreditCheckDlg* first = dialog->chequeLines().front();
+    EXPECT_EQ(first->amountText(), "180");
+    first->setNumber("000123");
+    first->setBank("12");
+    first->setDate(CivilDate(31, 1, 2024));
+    first->addLineButton()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(dialog->chequeLines().size(), 2u);
+    CBkAddCreditCheckDlg* second = dialog->chequeLines().back();
+    EXPECT_EQ(second->number(), "000124");
+    EXPECT_EQ(second->bank(), "12");
+    EXPECT_EQ(second->amountText(), "180");
+    ASSERT_TRUE(second->date());
+    EXPECT_EQ(*second->date(), CivilDate(29, 2, 2024));
+    dialog->pressButton(IDOK);
+    EXPECT_EQ(credits("id || '|' || main_id || '|' || amount || '|' || reference || '|' || pay_date || '|' || receipt_id"),
+        "1|1|180.0|000123|2024-01-31|1;2|1|180.0|000124|2024-02-29|1");
+    EXPECT_EQ(text("SELECT credit_ids || ' ' || amount FROM receipts"), "1,2 360.0");
+}
+
+TEST_F(CBkAddCreditDlgTest, SplitsPutWholeInstalmentsAMonthApartWithTheRestOnTheFirst)
+{
+    auto dialog = open();
+    chooseMeans(*dialog, MeansCheque);
+    dialog->chequeLines().front()->setNumber("7");
+    dialog->ApplySplit(Money::fromCents(100000), 3, CivilDate(15, 4, 2024));
+    ASSERT_EQ(dialog->chequeLines().size(), 3u);
+    QStringList shown;
+    for (const CBkAddCreditCheckDlg* line : dialog->chequeLines())
+        shown << QStringLiteral("%1 %2 %3").arg(line->amountText(), line->number()).arg(line->date()->month);
+    EXPECT_EQ(shown, (QStringList {"334.00 7 4", "333.00 8 5", "333.00 9 6"}));
+    dialog->ApplySplit(Money::fromCents(10050), 2, CivilDate(15, 4, 2024));
+    ASSERT_EQ(dialog->chequeLines().size(), 2u) << "the extra line goes";
+    EXPECT_EQ(dialog->chequeLines()[0]->amountText(), "50.50");
+    EXPECT_EQ(dialog->chequeLines()[1]->amountText(), "50.00");
+}
+
+TEST_F(CBkAddCreditDlgTest, TheSplitRefusesAZeroInstalmentOrTooManyPayments)
+{
+    struct Case {
+        const char* total;
+        const char* count;
+        const char* refusal;
+    };
+    const Case cases[] = {{"1000", "0", "SPLIT_COUNT_ERROR"}, {"1000", "121", "SPLIT_COUNT_ERROR"},
+        {"2", "3", "SPLIT_AMOUNT_ERROR"}, {"0", "2", "SPLIT_AMOUNT_ERROR"}, {"1000", "120", nullptr}};
+    for (const Case& c : cases) {
+        closeBalloons();
+        CBkAddCreditSplitDlg split(nullptr);
+        split.Create();
+        split.SetDlgItemText(CBkAddCreditSplitDlg::Total, c.total);
+        split.SetDlgItemText(CBkAddCreditSplitDlg::Count, c.count);
+        split.pressButton(IDOK);
+        EXPECT_EQ(split.isEnded(), c.refusal == nullptr) << c.total << "/" << c.count;
+        EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString()) << c.total << "/" << c.count;
+    }
+}
+
+TEST_F(CBkAddCreditDlgTest, EditingChequesIntoCashKeepsTheMainRowAndDeletesTheOthers)
+{
+    app->settings.Auto_Issue_Receipt = false;
+    {
+        auto dialog = open();
+        chooseMeans(*dialog, MeansCheque);
+        dialog->ApplySplit(Money::fromCents(30000), 3, CivilDate(1, 4, 2024));
+        dialog->pressButton(IDOK);
+    }
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE main_id=1"), 3);
+    auto edit = open(-1, 1);
+    ASSERT_TRUE(edit->isChequeListShown());
+    EXPECT_EQ(edit->chequeLines().size(), 3u);
+    EXPECT_FALSE(edit->IsDlgItemEnabled(CBkAddCreditDlg::Add));
+    chooseMeans(*edit, MeansCash);
+    edit->SetDlgItemText(CBkAddCreditDlg::Amount, "250");
+    edit->pressButton(IDOK);
+    EXPECT_EQ(credits("id || '|' || main_id || '|' || amount || '|' || means"), "1|1|250.0|-1");
+}
+
+TEST_F(CBkAddCreditDlgTest, WireAndCardPanesComeWithTheirMeans)
+{
+    app->settings.Auto_Issue_Receipt = false;
+    auto dialog = open();
+    chooseMeans(*dialog, MeansWireTransfer);
+    ASSERT_TRUE(dialog->wirePane() && dialog->wirePane()->isVisibleTo(dialog.get()));
+    dialog->wirePane()->setDetails(" 600 ", "", "123");
+    chooseMeans(*dialog, MeansCreditCard);
+    EXPECT_FALSE(dialog->wirePane()->isVisibleTo(dialog.get()));
+    ASSERT_TRUE(dialog->cardPane()->isVisibleTo(dialog.get()));
+    chooseMeans(*dialog, MeansWireTransfer);
+    EXPECT_EQ(dialog->wirePane()->branch(), "600") << "the pane keeps its texts";
+    dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "10");
+    dialog->pressButton(CBkAddCreditDlg::Add);
+    EXPECT_FALSE(dialog->wirePane()->isVisibleTo(dialog.get())) << "Add starts the next payment in cash";
+    EXPECT_EQ(dialog->GetDlgItemText(CBkAddCreditDlg::Amount), "");
+    EXPECT_EQ(credits("branch || '|' || quote(bank) || '|' || accountno || '|' || means"), "600|''|123|-4");
+}
+
+TEST_F(CBkAddCreditDlgTest, APaymentWithAReceiptIsNotChangedAndTheUserIsTold)
+{
+    execute("INSERT INTO credits (id, member_id, main_id, amount, means, date, receipt_id) VALUES "
+            "(1, 7, 1, 100, -1, '2024-03-01', 1)");
+    execute("INSERT INTO receipts (id, member_id, amount, credit_ids) VALUES (1, 7, 100, '1')");
+    auto edit = open(-1, 1);
+    edit->SetDlgItemText(CBkAddCreditDlg::Amount, "5");
+    edit->pressButton(IDOK);
+    EXPECT_FALSE(edit->isEnded());
+    EXPECT_EQ(balloonText(), Translate("Accounting", "CREDIT_HAS_RECEIPT"));
+    EXPECT_EQ(credits("amount"), "100.0");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM receipts"), 1);
+}
+
+TEST_F(CBkAddCreditDlgTest, AFailedSaveKeepsTheFormAndARetryWritesOnePaymentWithTheFirstReceiptNumber)
+{
+    app->settings.Auto_Issue_Receipt = true;
+    auto dialog = open();
+    dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "36");
+    dialog->SetDlgItemText(CBkAddCreditDlg::Comment, "Kiddush");
+    execute("CREATE TEMP TRIGGER no_receipts BEFORE INSERT ON receipts BEGIN SELECT RAISE(ABORT, 'full'); END");
+    dialog->pressButton(IDOK);
+    EXPECT_FALSE(dialog->isEnded());
+    EXPECT_EQ(balloonText(), Translate("Global", "DB_ACCESS_ERROR"));
+    EXPECT_EQ(dialog->GetDlgItemText(CBkAddCreditDlg::Comment), "Kiddush");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits"), 0);
+    execute("DROP TRIGGER no_receipts");
+    dialog->pressButton(IDOK);
+    EXPECT_TRUE(dialog->isEnded());
+    EXPECT_EQ(credits("id || '|' || receipt_id"), "1|1");
+}
+
+TEST_F(CBkAddCreditDlgTest, AnUnknownMemberIdIsNotTakenAndTheGuestIs)
+{
+    execute("INSERT INTO members (id, fname, lname, deleted, dead) VALUES (0, 'Guest', '', 0, 0)");
+    auto dialog = open(-1);
+    auto* memberId = qobject_cast<QLineEdit*>(dialog->item(CBkAddCreditDlg::MemberIdEdit));
+    memberId->setText("999");
+    emit memberId->editingFinished();
+    EXPECT_EQ(dialog->m_memberId, -1);
+    dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "10");
+    dialog->pressButton(IDOK);
+    EXPECT_FALSE(dialog->isEnded()) << "no payer, nothing saved";
+    memberId->setText("0");
+    emit memberId->editingFinished();
+    EXPECT_EQ(dialog->m_memberId, 0);
+    dialog->pressButton(IDOK);
+    EXPECT_EQ(credits("member_id || '|' || amount"), "0|10.0");
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// The payments tab and the payment entry with each means' pane, in English
+// and in Hebrew: no text cut off, no controls over each other.
+#include "BookkeepingFixture.h"
+#include "ClippedText.h"
+
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/PaymentMeans.h"
+#include "ui/CTabST.h"
+
+#include <QComboBox>
+
+namespace {
+
+class PaymentsLookTest : public BookkeepingFixture, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        BookkeepingFixture::SetUp();
+        if (GetParam())
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+    }
+};
+
+TEST_P(PaymentsLookTest, ThePaymentsTabShowsEveryTextWhole)
+{
+    CBookKeepingDlg window(nullptr, &app->database);
+    window.Create();
+    window.tabs()->SetCurSel(BkPanePayments);
+    window.OnTabChanged(BkPanePayments);
+    QApplication::processEvents();
+    const QStringList faults = FindClippedText(&window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST_P(PaymentsLookTest, TheEntryShowsEveryTextWholeWithEachMeans)
+{
+    for (int means : {MeansCash, MeansCheque, MeansWireTransfer, MeansCreditCard}) {
+        CBkAddCreditDlg dialog(nullptr, &app->database);
+        dialog.Create();
+        auto* combo = qobject_cast<QComboBox*>(dialog.item(CBkAddCreditDlg::Means));
+        combo->setCurrentIndex(combo->findData(means));
+        emit combo->activated(combo->currentIndex());
+        QApplication::processEvents();
+        const QStringList faults = FindClippedText(&dialog);
+        EXPECT_TRUE(faults.isEmpty()) << means << "\n" << faults.join(u'\n').toStdString();
+        dialog.EndDialog(IDCANCEL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PaymentsLookTest, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "Hebrew" : "English"; });
+
+} // namespace
