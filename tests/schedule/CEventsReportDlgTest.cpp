@@ -77,6 +77,22 @@ TEST_F(CEventsReportDlgTest, WithHolidaysTheDateStopsOnTheHolidayAndShowsItsName
     EXPECT_EQ(shown(*dialog), "2026-04-04");
 }
 
+TEST_F(CEventsReportDlgTest, AHolidayShownWithoutHolidaysHasNoReportDateBeforeIt)
+{
+    member(1, "Dan", "Levi", 0);
+    personal(1, PersonalDates::Obligation, civil(31, 3, 2026));
+    auto dialog = open(civil(28, 3, 2026));
+    dialog->CheckDlgButton(D::IncludeHolidays, 1);
+    dialog->pressButton(D::NextDate);
+    dialog->BuildReport();
+    EXPECT_EQ(dialog->report().lineCount, 1);
+
+    dialog->CheckDlgButton(D::IncludeHolidays, 0);
+    EXPECT_EQ(stored(dialog->reportDate()), "2026-04-02");
+    dialog->BuildReport();
+    EXPECT_EQ(dialog->report().lineCount, 0);
+}
+
 TEST_F(CEventsReportDlgTest, SteppingStopsAtTheCalendarsEnds)
 {
     auto last = open(kLastHebrewDate);

@@ -97,6 +97,27 @@ TEST(EventsReportPaging, EveryYearEntryIsPrintedOnceUnderItsGroupsHeading)
     }
 }
 
+TEST(EventsReportPaging, DescriptionsWidenTheYearColumnsAndSoTheirCount)
+{
+    QImage page(827, 1169, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
+    CDC dc(&page);
+    const EventReport report = reportOf({30, 30, 30, 30}, true);
+    EventReportLayout layout;
+    layout.yearLayout = true;
+    const QRect rect(0, 0, 827, 1169);
+    const EventPageMetrics narrow = EventReportPageMetrics(&dc, rect, report, layout);
+    layout.showDescriptions = true;
+    const EventPageMetrics wide = EventReportPageMetrics(&dc, rect, report, layout);
+    // 827 dots at 100 per inch, less 20 points, hold 4 columns of 130 points or 2 of 200.
+    EXPECT_EQ(narrow.columns, 4);
+    EXPECT_EQ(wide.columns, 2);
+    EXPECT_EQ(narrow.rowsPerColumn, wide.rowsPerColumn);
+    EXPECT_EQ(wide.itemsPerPage, 2 * wide.rowsPerColumn);
+    EXPECT_GT(wide.pageCount, narrow.pageCount);
+}
+
 TEST(EventsReportPaging, ARectangleTooSmallForOneRowStillPrintsOneRowPerPage)
 {
     QImage page(40, 40, QImage::Format_RGB32);

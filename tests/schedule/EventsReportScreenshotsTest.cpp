@@ -8,6 +8,7 @@
 #include "platform/CDC.h"
 #include "schedule/CEventsReportDlg.h"
 #include "schedule/EventsReportPages.h"
+#include "ui/CPrintPreviewDlg.h"
 
 #include <QDir>
 
@@ -73,6 +74,12 @@ protected:
             }
             save(page, QStringLiteral("events-report-%1-%2").arg(layout.name, language));
         }
+        // The year report as the print preview shows it.
+        dialog.CreatePreview();
+        ASSERT_TRUE(dialog.preview()->CreatePreview());
+        dialog.preview()->resize(900, 700);
+        QCoreApplication::processEvents();
+        save(dialog.preview()->grab().toImage(), "events-report-preview-" + language);
     }
 };
 
