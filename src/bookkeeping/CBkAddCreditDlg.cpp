@@ -17,8 +17,8 @@
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
-#include "core/TextQuoting.h"
 #include "members/CSearchMemberDlg.h"
+#include "members/MemberNameSuggestions.h"
 #include "members/MemberRecord.h"
 #include "platform/FormatC.h"
 #include "platform/LeadingNumber.h"
@@ -283,18 +283,8 @@ void CBkAddCreditDlg::OnSearchMember()
 
 void CBkAddCreditDlg::LoadLastNameSuggestions()
 {
-    CACEdit* edit = ui_->lastNameEdit;
-    edit->RemoveAll();
     AutoOpenDatabase::AutoIncrement guard(database_);
-    SQLite::Database* db = database_->GetDatabase();
-    if (!SQLite::Database::IsOpen(db))
-        return;
-    QString sql = QStringLiteral("SELECT id,lname,fname FROM members WHERE deleted=0 AND dead=0");
-    if (AfxGetApp()->settings.HideWomenFromLists)
-        sql += QStringLiteral(" AND sex=0");
-    SQLite::TablePtr rows = db->Query(sql);
-    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
-        edit->AddString(QStringLiteral("%1 %2").arg(rows->Value(1), rows->Value(2)), rows->Value(0).toInt());
+    ::LoadLastNameSuggestions(ui_->lastNameEdit, database_->GetDatabase());
 }
 
 void CBkAddCreditDlg::OnNameChoice(int ctrlId)
@@ -314,16 +304,7 @@ void CBkAddCreditDlg::OnNameChoice(int ctrlId)
     if (LoadMember(chosen))
         ui_->amountEdit->setFocus();
     AutoOpenDatabase::AutoIncrement guard(database_);
-    SQLite::Database* db = database_->GetDatabase();
-    if (!SQLite::Database::IsOpen(db))
-        return;
-    QString sql = FormatC("SELECT id,fname FROM members WHERE deleted=0 AND dead=0 AND lname LIKE '%s'",
-        SqlQuote(GetDlgItemText(LastName)).toUtf8().constData());
-    if (AfxGetApp()->settings.HideWomenFromLists)
-        sql += QStringLiteral(" AND sex=0");
-    SQLite::TablePtr rows = db->Query(sql);
-    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
-        ui_->firstNameEdit->AddString(rows->Value(1), rows->Value(0).toInt());
+    LoadFirstNameSuggestions(ui_->firstNameEdit, database_->GetDatabase(), GetDlgItemText(LastName));
 }
 
 // ---- receipt boxes and means ----

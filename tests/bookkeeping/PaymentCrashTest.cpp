@@ -71,7 +71,10 @@ TEST_F(PaymentCrashTest, AKilledSaveLeavesWholePaymentsAndReceiptNumbersWithoutA
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
             {"--gtest_filter=PaymentCrashChild.DISABLED_SavesPaymentsUntilKilled", "--gtest_also_run_disabled_tests"});
-        ASSERT_TRUE(child.waitForReadyRead(20000)) << "the child did not start saving";
+        QByteArray said;
+        while (!said.contains("saving") && child.waitForReadyRead(20000))
+            said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("saving")) << "the child did not start saving";
         QThread::msleep(20 + QRandomGenerator::global()->bounded(120));
         child.kill(); // SIGKILL
         ASSERT_TRUE(child.waitForFinished(10000));
