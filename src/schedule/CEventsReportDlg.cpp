@@ -57,7 +57,7 @@ CEventsReportDlg::CEventsReportDlg(QWidget* parent, AutoOpenDatabase* database)
 
 CEventsReportDlg::~CEventsReportDlg() = default;
 
-QComboBox* CEventsReportDlg::queueList() const { return ui_->c1589; }
+QComboBox* CEventsReportDlg::queueList() const { return ui_->queueCombo; }
 
 bool CEventsReportDlg::OnInitDialog()
 {

@@ -57,7 +57,7 @@ CWeeksEventsDlg::CWeeksEventsDlg(QWidget* parent, SQLite::Database* database)
 {
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
-    connect(ui_->c1409, &CTabST::selectionChanged, this, &CWeeksEventsDlg::OnTabChanged);
+    connect(ui_->dayTabs, &CTabST::selectionChanged, this, &CWeeksEventsDlg::OnTabChanged);
     onCommand(PrevDate, &CWeeksEventsDlg::OnPrevDate);
     onCommand(NextDate, &CWeeksEventsDlg::OnNextDate);
     onCommand(PickDate, &CWeeksEventsDlg::OnPickDate);
@@ -75,12 +75,12 @@ CWeeksEventsDlg::CWeeksEventsDlg(QWidget* parent, SQLite::Database* database)
         OnPrintPage(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
         return 0;
     });
-    ui_->c1409->installEventFilter(this);
+    ui_->dayTabs->installEventFilter(this);
 }
 
 CWeeksEventsDlg::~CWeeksEventsDlg() = default;
 
-CTabST* CWeeksEventsDlg::tabs() const { return ui_->c1409; }
+CTabST* CWeeksEventsDlg::tabs() const { return ui_->dayTabs; }
 
 bool CWeeksEventsDlg::OnInitDialog()
 {
