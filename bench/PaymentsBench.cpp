@@ -90,6 +90,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // No language files beside a benchmark: what the program would show goes unsaid.
+    CVelmo2App::ShowPlatformError = [](const QString&) {};
+    CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
