@@ -3,7 +3,9 @@
 #include "calendar_window/CVEKDlg.h"
 #include "calendar_window/DatePicker.h"
 #include "receipts/CBkIssueReceiptDlg.h"
+#include "letters/CLetterMainDlg.h"
 #include "shell/CAboutDlg.h"
+#include "shell/CSynagogueDetailsDlg.h"
 #include "shell/CVelmo2Dlg.h"
 #include "ui/DialogTranslator.h"
 #include "ui/SkinRecord.h"
@@ -34,6 +36,8 @@ int main(int argc, char* argv[])
         return window ? &window->locations : nullptr;
     };
     CVEKDlg::ShowAbout = [](QWidget* parent) { CAboutDlg(parent).DoModal(); };
+    CLetterMainDlg::OpenSynagogueDetails
+        = [](QWidget* parent) { CSynagogueDetailsDlg(parent, &AfxGetApp()->database).DoModal(); };
     velmora.SetMainWindowFactory([] { return std::make_unique<CVelmo2Dlg>(); });
     return velmora.InitInstance(QApplication::arguments().mid(1));
 }

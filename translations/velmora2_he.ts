@@ -2875,4 +2875,126 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>חזרה</translation>
     </message>
 </context>
+<context>
+    <name>CLetterMainDlg</name>
+    <message>
+        <source>Letters</source>
+        <translation>מכתבים</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>נושא:</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>חדש</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation>נמענים</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>גברים</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>נשים</translation>
+    </message>
+    <message>
+        <source>Married</source>
+        <translation>נשואים</translation>
+    </message>
+    <message>
+        <source>Unmarried</source>
+        <translation>לא נשואים</translation>
+    </message>
+    <message>
+        <source>Email Only</source>
+        <translation>בעלי דואר אלקטרוני בלבד</translation>
+    </message>
+    <message>
+        <source>Remove Filter</source>
+        <translation>ביטול הסינון</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>סימון הכול</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>ניקוי הסימון</translation>
+    </message>
+    <message>
+        <source>Attach account balance report</source>
+        <translation>צירוף דוח מצב חשבון</translation>
+    </message>
+    <message>
+        <source>Report Settings...</source>
+        <translation>הגדרות הדוח...</translation>
+    </message>
+    <message>
+        <source>Synagogue's Details...</source>
+        <translation>פרטי בית הכנסת...</translation>
+    </message>
+    <message>
+        <source>Signature...</source>
+        <translation>חתימה...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>דואר אלקטרוני</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
+<context>
+    <name>CLetterSignatureDlg</name>
+    <message>
+        <source>Signature</source>
+        <translation>חתימה</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>חתימה:</translation>
+    </message>
+    <message>
+        <source>Left Aligned</source>
+        <translation>יישור לשמאל</translation>
+    </message>
+    <message>
+        <source>Center Aligned</source>
+        <translation>יישור למרכז</translation>
+    </message>
+    <message>
+        <source>Right Aligned</source>
+        <translation>יישור לימין</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
 </TS>

@@ -22,6 +22,10 @@ class RtfWriter {
 public:
     static QString Write(const QTextDocument& document);
 
+    // A plain text as RTF text: control characters escaped, characters past
+    // ASCII as \uN? words.
+    static QString escaped(const QString& text);
+
 private:
     explicit RtfWriter(const QTextDocument& document);
     QString write();
@@ -35,8 +39,6 @@ private:
     int fontIndex(const QString& family) const;
     int colorIndex(const QColor& color) const;
     QString familyOf(const QTextCharFormat& format) const;
-    static QString escaped(const QString& text);
-
     const QTextDocument& document_;
     QStringList fonts_;
     std::vector<QColor> colors_;

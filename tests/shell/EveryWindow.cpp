@@ -20,6 +20,8 @@
 #include "calendar_window/CVEKSettingsDlg.h"
 #include "calendar_window/CVEKTimeZonesDlg.h"
 #include "core/LanguageDocument.h"
+#include "letters/CLetterMainDlg.h"
+#include "letters/CLetterSignatureDlg.h"
 #include "members/AliaTypeList.h"
 #include "members/CMembersDlg.h"
 #include "members/CSearchMemberDlg.h"
@@ -190,6 +192,8 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"MessageBox",        messageBox},
         {"InputBox",          inputBox},
         {"SeatLabels",        seatLabels},
+        {"Letters",           [](CVelmo2App& app) { return std::make_unique<CLetterMainDlg>(nullptr, db(app)); }},
+        {"LetterSignature",   [](CVelmo2App&) { return std::make_unique<CLetterSignatureDlg>(nullptr); }},
         {"WeeksEvents",       [](CVelmo2App&) { return std::make_unique<CWeeksEventsDlg>(nullptr, nullptr); }},
         {"EventsReport",      [](CVelmo2App& app) { return std::make_unique<CEventsReportDlg>(nullptr, &app.database); }},
         {"AddCredit",         [](CVelmo2App& app) { return std::make_unique<CBkAddCreditDlg>(nullptr, &app.database); }},

@@ -33,6 +33,12 @@ void FooButton::SetFaceColor(COLORREF color)
     update();
 }
 
+void FooButton::SetIndeterminate(bool mixed)
+{
+    mixed_ = mixed;
+    update();
+}
+
 QSize FooButton::sizeHint() const
 {
     if (picture_.isNull())
@@ -70,10 +76,17 @@ void FooButton::paintEvent(QPaintEvent* event)
         p.setBrush(down ? face.darker(112) : face.lighter(112));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
+    if (mixed_ && !down) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(face.darker(130), Qt::Dense6Pattern));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+    }
     const int shift = down ? 1 : 0;
     if (!isEnabled())
         p.setOpacity(0.4);
-    p.drawImage((width() - picture_.width()) / 2 + shift, (height() - picture_.height()) / 2 + shift, picture_);
+    const QRect area = pictureArea();
+    p.drawImage(area.left() + (area.width() - picture_.width()) / 2 + shift,
+        area.top() + (area.height() - picture_.height()) / 2 + shift, picture_);
     if (hasFocus()) {
         // a picture alone shows no focus: the keyboard's place is drawn around it
         p.setOpacity(1);

@@ -17,10 +17,15 @@ public:
     bool SetBitmapResource(int id, COLORREF transparent = 0xFF00FF);
     void SetFaceColor(COLORREF color);
     bool isHot() const { return hot_; }
+    // A check button over a mixed selection shows neither on nor off.
+    void SetIndeterminate(bool mixed);
+    bool isIndeterminate() const { return mixed_; }
 
     QSize sizeHint() const override;
 
 protected:
+    // The part of the button the picture is centred in.
+    virtual QRect pictureArea() const { return rect(); }
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -29,4 +34,5 @@ private:
     QImage picture_;
     COLORREF face_;
     bool hot_ = false;
+    bool mixed_ = false;
 };

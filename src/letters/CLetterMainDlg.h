@@ -1,0 +1,132 @@
+// The letters window: letter templates kept by subject and edited as rich
+// text with placeholders, and the members the letters go to, chosen through
+// filters and ticks.
+#pragma once
+
+#include "core/SQLiteTable.h"
+#include "letters/LetterPlaceholders.h"
+#include "letters/LetterRecipient.h"
+#include "letters/RecipientFilters.h"
+#include "settings/LetterAccountReportSettings.h"
+#include "ui/CSKDialog.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class CLetterMainDlg;
+}
+namespace SQLite {
+class Database;
+}
+class AutoOpenDatabase;
+class CChkListBox;
+class CRichTextBox;
+class QComboBox;
+class RichTextEditPane;
+
+class CLetterMainDlg : public CSKDialog {
+    Q_OBJECT
+public:
+    enum Control : int {
+        Subject = 1395,
+        NewLetter = 1249,
+        DeleteLetter = 1086,
+        Save = 1336,
+        SynagogueDetails = 1451,
+        Signature = 1383,
+        Male = 1353,
+        Female = 1354,
+        Married = 1357,
+        Unmarried = 1358,
+        EmailOnly = 1355,
+        RemoveFilter = 1320,
+        Recipients = 1224,
+        SelectAll = 1339,
+        ClearSelection = 1057,
+        Editor = 1483,
+        FontBox = 1497,
+        SizeBox = 1498,
+        TextColour = 1501,
+        BackColour = 1502,
+        AttachStatement = 1546,
+        StatementSettings = 1321,
+        Print = 1276,
+        Email = 1340,
+        Help = 57670,
+    };
+    static constexpr UINT kFirstPlaceholderCommand = 30168;
+
+    CLetterMainDlg(QWidget* parent, SQLite::Database* database);
+    ~CLetterMainDlg() override;
+
+    // The synagogue's details window, which the main window's rung provides.
+    static inline std::function<void(QWidget* parent)> OpenSynagogueDetails;
+
+    // Letter templates.
+    void LoadSubjects();
+    void OnSubjectSelected(int index);
+    bool SaveLetter();
+    void OnNewLetter();
+    void OnDeleteLetter();
+    // True when the action that asked must not go on.
+    bool AskToSave();
+    bool isModified() const { return modified_; }
+
+    // Recipients.
+    void LoadRecipients();
+    void CollectRecipients();
+    const std::vector<LetterRecipient>& recipients() const { return recipients_; }
+    const QString& runSubject() const { return runSubject_; }
+    const QString& runBody() const { return runBody_; }
+    bool subjectHasPlaceholders() const { return subjectHasPlaceholders_; }
+    bool bodyHasPlaceholders() const { return bodyHasPlaceholders_; }
+    // Puts the values of the run's recipient number `recipient` into the text;
+    // a number past the list's end empties every placeholder.
+    void ReplacePlaceholders(int recipient, QString& text, PlaceholderTarget target);
+
+    // The editor.
+    void UpdateFormatButtons();
+    void InsertPlaceholder(int n);
+    // The placeholder menu at a point of the editor; returns the chosen item's command, 0 for none.
+    int ShowPlaceholderMenu(QPoint editorPoint);
+
+    CRichTextBox* editor() const;
+    RichTextEditPane* editorPane() const;
+    QComboBox* subjectBox() const;
+    CChkListBox* recipientList() const;
+    const LetterAccountReportSettings& statementOptions() const { return statement_; }
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    int selectedSubjectIndex() const;
+    void selectSubject(int index);
+    int insertSubject(const QString& subject);
+    void showStatementOption();
+    void onFilterClicked(int clicked, int other);
+    void setAllTicks(bool ticked);
+    RecipientFilters filters() const;
+    void showSaveBalloon(const char* key, int icon);
+    void close();
+
+    std::unique_ptr<Ui::CLetterMainDlg> ui_;
+    SQLite::Database* database_;
+    SQLite::Table recipientsTable_;
+    int currentSubjectIndex_ = -1;
+    bool modified_ = false;
+    LetterAccountReportSettings statement_;
+    std::vector<LetterRecipient> recipients_;
+    QString runSubject_;
+    QString runBody_;
+    bool subjectHasPlaceholders_ = false;
+    bool bodyHasPlaceholders_ = false;
+};
+
+// Runs the letters window over the held connection with its help topic, as
+// the diary's letters button does.
+void OpenLettersWindow(QWidget* parent, AutoOpenDatabase* database);
