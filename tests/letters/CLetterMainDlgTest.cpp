@@ -294,6 +294,10 @@ TEST_F(LetterMainDlgTest, APreviewedColourIsTakenBackOnCancel)
     button->SetColour(RGB(0, 0, 255));
     pane->OpenPalette(RichTextTool::TextColour);
     ASSERT_NE(pane->openPopup(), nullptr);
+    const std::vector<COLORREF>& palette = pane->openPopup()->colours();
+    ASSERT_EQ(palette.size(), 140u);
+    EXPECT_EQ(palette.front(), RGB(0, 0, 0));
+    EXPECT_EQ(palette.back(), RGB(255, 255, 255));
     pane->openPopup()->highlight(RGB(255, 0, 0));
     CHARFORMAT2 format;
     window.editor()->GetSelectionCharFormat(format);
