@@ -2997,4 +2997,126 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>ביטול</translation>
     </message>
 </context>
+<context>
+    <name>CAddPrefDlg</name>
+    <message>
+        <source>Add Personal Preference</source>
+        <translation>הוספת העדפה אישית</translation>
+    </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>מס' מתפלל:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Search for a member</source>
+        <translation>חיפוש מתפלל</translation>
+    </message>
+    <message>
+        <source>Middle Name:</source>
+        <translation>שם אמצעי:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <source>Preference:</source>
+        <translation>העדפה:</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>מועד</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>תאריך:</translation>
+    </message>
+    <message>
+        <source>dd/mm/yyyy:</source>
+        <translation>dd/mm/yyyy:</translation>
+    </message>
+    <message>
+        <source>Hebrew:</source>
+        <translation>עברי:</translation>
+    </message>
+    <message>
+        <source>Choose in the calendar</source>
+        <translation>בחירה בלוח השנה</translation>
+    </message>
+    <message>
+        <source>Unknown year:</source>
+        <translation>שנה לא ידועה:</translation>
+    </message>
+    <message>
+        <source>Every Shabbat Mevarechim</source>
+        <translation>כל שבת מברכים</translation>
+    </message>
+    <message>
+        <source>Parasha:</source>
+        <translation>פרשה:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>One time only (the year specified in the date)</source>
+        <translation>פעם אחת בלבד (בשנה שבתאריך)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CMemberPreferencesDlg</name>
+    <message>
+        <source>Chiuvs and Personal Preferences for Daveners</source>
+        <translation>חיובים והעדפות למתפלל</translation>
+    </message>
+    <message>
+        <source>Add Preference</source>
+        <translation>הוספת העדפה</translation>
+    </message>
+    <message>
+        <source>Update Preference</source>
+        <translation>עדכון העדפה</translation>
+    </message>
+    <message>
+        <source>Remove Preference</source>
+        <translation>מחיקת העדפה</translation>
+    </message>
+    <message>
+        <source>Export to a spreadsheet</source>
+        <translation>ייצוא לגיליון אלקטרוני</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+</context>
 </TS>

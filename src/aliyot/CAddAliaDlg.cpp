@@ -42,25 +42,6 @@ const QString kDropDownName = QStringLiteral("add_alia__name");
 constexpr int kAliyotProper = AliaKinds::LastAliyahProper + 1;
 constexpr int kMaftirEntry = 8;
 
-// The date patterns of the short date formats, for the civil date's label.
-QString datePattern(int formatCode)
-{
-    switch (formatCode) {
-    case 1:
-        return QStringLiteral("dd-mm-yyyy:");
-    case 10:
-        return QStringLiteral("mm/dd/yyyy:");
-    case 11:
-        return QStringLiteral("mm-dd-yyyy:");
-    case 20:
-        return QStringLiteral("yyyy/mm/dd:");
-    case 21:
-        return QStringLiteral("yyyy-mm-dd:");
-    default:
-        return QStringLiteral("dd/mm/yyyy:");
-    }
-}
-
 } // namespace
 
 CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
@@ -110,7 +91,7 @@ bool CAddAliaDlg::OnInitDialog()
     for (CButtonST* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());
     ui_->warningText->SetFontStyle(font().family(), QFontMetrics(font()).height(), RGB(255, 0, 0), CFontStatic::Bold);
-    SetDlgItemText(CivilDateLabel, datePattern(CivilDateFormatCode));
+    SetDlgItemText(CivilDateLabel, CivilDatePattern(CivilDateFormatCode) + u':');
     ShowDlgItem(DonationsPlace, false);
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();

@@ -103,7 +103,13 @@ CManageQueuesDlg::CManageQueuesDlg(QWidget* parent, AutoOpenDatabase* database)
         edit->installEventFilter(this);
 }
 
-CManageQueuesDlg::~CManageQueuesDlg() = default;
+// Closing moves the focus out of an edit, which must no longer reach this
+// half-destroyed window.
+CManageQueuesDlg::~CManageQueuesDlg()
+{
+    for (QObject* control : body()->findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
 
 CGridCtrl* CManageQueuesDlg::grid() const { return ui_->grid; }
 CChkListBox* CManageQueuesDlg::kindFilter() const { return ui_->kindList; }

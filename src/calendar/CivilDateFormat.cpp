@@ -29,6 +29,24 @@ QString FormatCivilDate(CivilDate date, int formatCode)
     }
 }
 
+QString CivilDatePattern(int formatCode)
+{
+    switch (formatCode) {
+    case 1:
+        return QStringLiteral("dd-mm-yyyy");
+    case 10:
+        return QStringLiteral("mm/dd/yyyy");
+    case 11:
+        return QStringLiteral("mm-dd-yyyy");
+    case 20:
+        return QStringLiteral("yyyy/mm/dd");
+    case 21:
+        return QStringLiteral("yyyy-mm-dd");
+    default:
+        return QStringLiteral("dd/mm/yyyy");
+    }
+}
+
 std::optional<CivilDate> ParseTypedCivilDate(const QString& text, int formatCode)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,4})\\s*[/.-]\\s*(\\d{1,4})\\s*[/.-]\\s*(\\d{1,4})\\s*$"));

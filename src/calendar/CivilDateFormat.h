@@ -15,6 +15,8 @@ inline int CivilDateFormatCode = 0;
 // Day and month with at least two digits, the year with at least four.
 QString FormatCivilDate(CivilDate date);
 QString FormatCivilDate(CivilDate date, int formatCode);
+// How the format writes a date, for a label: "dd/mm/yyyy", "yyyy-mm-dd".
+QString CivilDatePattern(int formatCode);
 
 // A civil date typed in the order of the short date format (day first, month
 // first for 10 and 11, year first for 20 and 21), with "/", "-" or "." between

@@ -13,8 +13,8 @@ namespace {
 constexpr int Cheshvan = 2;
 constexpr int Kislev = 3;
 constexpr int CommonAdar = 6;
-constexpr int AdarI = 20;
-constexpr int AdarII = 30;
+using PersonalDates::AdarI;
+using PersonalDates::AdarII;
 
 // Memorials of a common-year Adar dated after this day (within about the
 // last year) fall in Adar I, older ones in Adar II: one Hebrew year and two

@@ -23,6 +23,9 @@ inline constexpr qint64 WeddingAnniversary = -2;
 constexpr qint64 QueuePreference(qint64 queueTypeId) { return queueTypeId + 1; }
 constexpr qint64 ReadingPreference(int readingCode) { return -100 - readingCode; }
 
+// Month codes of a recurring row that are no month number.
+inline constexpr int AdarI = 20;
+inline constexpr int AdarII = 30;
 inline constexpr int MevarchimMonth = 100;
 inline constexpr int ReadingMonth = 0;
 

@@ -5,6 +5,7 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "calendar/VekLocationRows.h"
 #include "calendar_window/CVEKDlg.h"
+#include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
 #include "ui/CInputBoxDlg.h"
 #include "app/CVelmo2App.h"
@@ -76,7 +77,6 @@ namespace {
 // its command is bound below.
 const int notBuiltYet[] = {
     CVelmo2Dlg::QueueAliot,
-    CVelmo2Dlg::MemberPreferences,
     CVelmo2Dlg::Diary,
     CVelmo2Dlg::MembersIndex,
     CVelmo2Dlg::Presentation,
@@ -105,6 +105,10 @@ void CVelmo2Dlg::bindCommands()
     onCommand(ManageQueues, [this] {
         runCommand(ManageQueues, QStringLiteral("Manage Aliot.htm"), true,
             [this] { CManageQueuesDlg(this, &app()->database).DoModal(); });
+    });
+    onCommand(MemberPreferences, [this] {
+        runCommand(MemberPreferences, QStringLiteral("Personal Preferences.htm"), true,
+            [this] { CMemberPreferencesDlg(this, &app()->database).DoModal(); });
     });
     onCommand(HebrewCalendar, [this] {
         runCommand(HebrewCalendar, QStringLiteral("VEK.htm"), true, [this] { CVEKDlg(this, 0).DoModal(); });

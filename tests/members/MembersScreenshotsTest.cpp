@@ -2,6 +2,8 @@
 // to a folder the pictures are saved there for a human look.
 #include "MembersFixture.h"
 
+#include "members/CAddPrefDlg.h"
+#include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
 #include "members/CPreSufCollDlg.h"
 #include "members/CSearchMemberDlg.h"
@@ -62,6 +64,15 @@ protected:
         EXPECT_EQ(titles.windowTitle(),
             language == "he" ? QStringLiteral("עדכון תארים לפני השם ואחריו לכל המתפללים")
                              : QStringLiteral("Update Prefixes & Suffixes for ALL members"));
+
+        run("insert into member_prefs (member_id, date, pref, comment, hebyear, hebmonth, hebday) values"
+            "(1, '2024-04-23', 0, 'Memorial of his father', NULL, 7, 15), (3, '', -103, '', NULL, 0, 0),"
+            "(2, '', (select min(id) + 1 from queue_type), '', NULL, 100, 0), (1, '2024-01-10', 0, '', 5784, 4, 29)");
+        CMemberPreferencesDlg preferences(nullptr, &app->database);
+        shoot(preferences, "member-preferences-" + language);
+        CAddPrefDlg preference(nullptr, &app->database);
+        preference.rowId = 1;
+        shoot(preference, "add-preference-" + language);
     }
 };
 

@@ -23,6 +23,8 @@
 #include "letters/CLetterMainDlg.h"
 #include "letters/CLetterSignatureDlg.h"
 #include "members/AliaTypeList.h"
+#include "members/CAddPrefDlg.h"
+#include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
 #include "members/CSearchMemberDlg.h"
 #include "receipts/CBkIssueReceiptDlg.h"
@@ -189,6 +191,8 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"LoadSeatMap",       [](CVelmo2App& app) { return std::make_unique<CLoadMapDlg>(nullptr, db(app)); }},
         {"ConnectSeat",       [](CVelmo2App& app) { return std::make_unique<CSeatsMappingConnectSeatDlg>(nullptr, &app.database); }},
         {"ManageQueues",      [](CVelmo2App& app) { return std::make_unique<CManageQueuesDlg>(nullptr, &app.database); }},
+        {"MemberPreferences", [](CVelmo2App& app) { return std::make_unique<CMemberPreferencesDlg>(nullptr, &app.database); }},
+        {"AddPreference",     [](CVelmo2App& app) { return std::make_unique<CAddPrefDlg>(nullptr, &app.database); }},
         {"MessageBox",        messageBox},
         {"InputBox",          inputBox},
         {"SeatLabels",        seatLabels},

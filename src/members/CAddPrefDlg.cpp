@@ -1,0 +1,489 @@
+#include "members/CAddPrefDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "app/ProductTitle.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
+#include "calendar/HebrewDateParser.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/HebrewNumeral.h"
+#include "calendar/VekLocaleBase.h"
+#include "calendar/WeeklyReadings.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "core/TextQuoting.h"
+#include "members/CSearchMemberDlg.h"
+#include "members/MemberNameSuggestions.h"
+#include "members/MemberRecord.h"
+#include "members/PersonalDates.h"
+#include "members/PreferenceKinds.h"
+#include "platform/FormatC.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
+#include "platform/widgets/FooButton.h"
+#include "ui/CACEdit.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui/ListHelpers.h"
+#include "ui_CAddPrefDlg.h"
+
+#include <QComboBox>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kDropDownName = QStringLiteral("add_pref__name");
+// The month box: the twelve months of a common year, then Adar I and Adar II.
+constexpr int kAdarIEntry = 13;
+constexpr int kAdarIIEntry = 14;
+
+bool englishTexts() { return !CalendarTextsInHebrew(); }
+
+// The month of the year that a month box entry means in the date's year.
+int monthOfEntry(int entry, int year)
+{
+    if (!IsHebrewLeapYear(year))
+        return entry >= kAdarIEntry ? 6 : entry;
+    if (entry == kAdarIEntry)
+        return 6;
+    if (entry == kAdarIIEntry)
+        return 7;
+    return entry >= 6 ? entry + 1 : entry;
+}
+
+// The month box entry of a month of the year.
+int entryOfMonth(HebrewDate date)
+{
+    if (!IsHebrewLeapYear(date.year) || date.month < 6)
+        return date.month;
+    if (date.month == 6)
+        return kAdarIEntry;
+    if (date.month == 7)
+        return kAdarIIEntry;
+    return date.month - 1;
+}
+
+// The stored month code of a month box entry, for a row of unknown year.
+int codeOfEntry(int entry)
+{
+    if (entry == kAdarIEntry)
+        return PersonalDates::AdarI;
+    if (entry == kAdarIIEntry)
+        return PersonalDates::AdarII;
+    return entry;
+}
+
+int entryOfCode(int code)
+{
+    if (code == PersonalDates::AdarI)
+        return kAdarIEntry;
+    if (code == PersonalDates::AdarII)
+        return kAdarIIEntry;
+    return code >= 1 && code <= 12 ? code : 0;
+}
+
+} // namespace
+
+CAddPrefDlg::CAddPrefDlg(QWidget* parent, AutoOpenDatabase* database)
+    : CSKDialog(DialogTemplates::CAddPrefDlg, parent), ui_(std::make_unique<Ui::CAddPrefDlg>()), database_(database)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    onCommand(SearchMember, &CAddPrefDlg::OnSearchMember);
+    onCommand(PickDate, &CAddPrefDlg::OnPickDate);
+    onCommand(DateMode, [this] { SetMode(ModeDate); });
+    onCommand(UnknownYearMode, [this] { SetMode(ModeUnknownYear); });
+    onCommand(MevarchimMode, [this] { SetMode(ModeMevarchim); });
+    onCommand(ReadingMode, [this] { SetMode(ModeReading); });
+    connect(ui_->kindCombo, &QComboBox::activated, this, [this] { OnKindChange(); });
+    connect(ui_->dayCombo, &QComboBox::activated, this, [this](int index) { OnDayChosen(index + 1); });
+    connect(ui_->monthCombo, &QComboBox::activated, this, [this](int index) { OnMonthChosen(index + 1); });
+    for (QComboBox* box : {ui_->dayCombo, ui_->monthCombo, ui_->readingCombo})
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, box] { OnBoxLeft(box); });
+    connect(ui_->civilDateEdit, &QLineEdit::editingFinished, this, &CAddPrefDlg::OnCivilDateDone);
+    connect(ui_->hebrewDateEdit, &QLineEdit::editingFinished, this, &CAddPrefDlg::OnHebrewDateDone);
+    connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CAddPrefDlg::OnMemberIdDone);
+    onMessage(WM_ACEDIT_CHOICE, [this](WPARAM, LPARAM id) {
+        OnNameChoice(int(id));
+        return LRESULT(0);
+    });
+}
+
+// Closing moves the focus out of an edit, which must no longer reach this
+// half-destroyed window.
+CAddPrefDlg::~CAddPrefDlg()
+{
+    for (QObject* control : body()->findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
+QComboBox* CAddPrefDlg::combo(int id) const { return qobject_cast<QComboBox*>(item(id)); }
+
+bool CAddPrefDlg::OnInitDialog()
+{
+    SetSkin(1);
+    for (CButtonST* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(backgroundColor());
+    ui_->pickDateButton->SetFaceColor(backgroundColor());
+    ui_->pickDateButton->SetBitmapResource(105);
+    ui_->civilDateLabel->setText(CivilDatePattern(CivilDateFormatCode) + u':');
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
+    LoadDropDownSize(ui_->lastNameEdit, kDropDownName, db);
+    LoadDropDownSize(ui_->firstNameEdit, kDropDownName, db);
+    FillBoxes();
+    SetMode(ModeDate);
+    if (rowId >= 1)
+        LoadRow();
+    else if (memberId > 0)
+        LoadMember(memberId);
+    LoadLastNameSuggestions(ui_->lastNameEdit, db);
+    return true;
+}
+
+void CAddPrefDlg::FillBoxes()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    BuildPreferenceKindList(kinds, database_ ? database_->GetDatabase() : nullptr);
+    for (const IdNameItem& kind : kinds)
+        ui_->kindCombo->addItem(kind.name, kind.id);
+    const bool english = englishTexts();
+    for (int code = 0; code < kParashaCount; ++code)
+        ui_->readingCombo->addItem(QString::fromUtf16(ParashaName(code, english, GetParashaMode())), code);
+    ui_->readingCombo->setCurrentIndex(-1);
+    const VekLocaleBase& names = VekLocale(english);
+    for (int i = 0; i < 12; ++i)
+        ui_->monthCombo->addItem(QString::fromUtf16(names.HebrewMonthNames()[i]));
+    for (int i : {5, 6})
+        ui_->monthCombo->addItem(QString::fromUtf16(names.HebrewLeapMonthNames()[i]));
+    const bool digits = LanguageDocument::code == QLatin1String("en");
+    for (int day = 1; day <= 30; ++day)
+        ui_->dayCombo->addItem(digits ? QString::number(day) : HebrewNumeral(day));
+    for (QComboBox* box : {ui_->dayCombo, ui_->monthCombo})
+        box->setCurrentIndex(-1);
+}
+
+// ---- mode and kind ----
+
+int CAddPrefDlg::mode() const
+{
+    for (int m = ModeDate; m <= ModeReading; ++m)
+        if (IsDlgButtonChecked(DateMode + m) == BST_CHECKED)
+            return m;
+    return ModeDate;
+}
+
+void CAddPrefDlg::SetMode(int m)
+{
+    for (int other = ModeDate; other <= ModeReading; ++other)
+        CheckDlgButton(DateMode + other, other == m ? BST_CHECKED : BST_UNCHECKED);
+    EnableDlgItem(OneTime, m == ModeDate);
+    const qint64 reading = PersonalDates::ReadingPreference(0);
+    QComboBox* kind = ui_->kindCombo;
+    if (m != ModeReading && kind->currentData().toLongLong() == reading)
+        kind->setCurrentIndex(kind->findData(PersonalDates::Obligation));
+    else if (m == ModeReading)
+        kind->setCurrentIndex(kind->findData(reading));
+}
+
+void CAddPrefDlg::OnKindChange()
+{
+    if (ui_->kindCombo->currentData().toLongLong() == PersonalDates::ReadingPreference(0))
+        SetMode(ModeReading);
+}
+
+// ---- member ----
+
+bool CAddPrefDlg::LoadMember(int id)
+{
+    if (id == MemberRecord::GuestId) {
+        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Members"), QStringLiteral("CANT_PICK_UP_GUEST")),
+            QString(), CMessageBoxDlg::Ok);
+        return false;
+    }
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    const SQLite::TablePtr rows
+        = db->Query(FormatC("SELECT fname, lname, mname FROM members WHERE id=%d AND deleted=0", id));
+    if (!rows || !rows->ResetRow())
+        return false;
+    memberId = id;
+    SetDlgItemText(MemberIdEdit, QString::number(id));
+    ui_->firstNameEdit->SetTextQuietly(rows->Value(0));
+    ui_->lastNameEdit->SetTextQuietly(rows->Value(1));
+    SetDlgItemText(MiddleName, rows->Value(2));
+    return true;
+}
+
+void CAddPrefDlg::OnMemberIdDone()
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
+    const QString text = GetDlgItemText(MemberIdEdit).trimmed();
+    if (!number.match(text).hasMatch() || text.toInt() == memberId)
+        return;
+    if (!LoadMember(text.toInt())) {
+        ui_->memberIdEdit->setFocus();
+        ui_->memberIdEdit->selectAll();
+    }
+}
+
+void CAddPrefDlg::OnSearchMember()
+{
+    CSearchMemberDlg picker(this, database_);
+    picker.refuseGuest = true;
+    if (picker.DoModal() == IDOK && picker.chosenId >= 0)
+        LoadMember(picker.chosenId);
+}
+
+void CAddPrefDlg::OnNameChoice(int ctrlId)
+{
+    if (ctrlId == LastName) {
+        const int chosen = ui_->lastNameEdit->GetChosenData();
+        ui_->firstNameEdit->RemoveAll();
+        if (chosen < 0)
+            return;
+        if (LoadMember(chosen))
+            ui_->kindCombo->setFocus();
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        LoadFirstNameSuggestions(ui_->firstNameEdit, database_->GetDatabase(), GetDlgItemText(LastName));
+    } else if (ctrlId == FirstName) {
+        const int chosen = ui_->firstNameEdit->GetChosenData();
+        if (chosen >= 0 && LoadMember(chosen))
+            ui_->kindCombo->setFocus();
+    }
+}
+
+// ---- the date ----
+
+void CAddPrefDlg::SetDate(CivilDate civil)
+{
+    civilDate = civil;
+    hebrewDate = CivilToHebrew(civil);
+    hasDate = true;
+}
+
+void CAddPrefDlg::ClearDate()
+{
+    hasDate = false;
+    hebrewDate = HebrewDate();
+}
+
+void CAddPrefDlg::ShowDate()
+{
+    SetDlgItemText(CivilDateEdit, hasDate ? FormatCivilDate(civilDate) : QString());
+    SetDlgItemText(HebrewDateEdit, hasDate ? HebrewDateText(hebrewDate) : QString());
+    SyncDayAndMonth();
+    SetMode(ModeDate);
+}
+
+void CAddPrefDlg::SyncDayAndMonth()
+{
+    if (!hasDate)
+        return;
+    ui_->dayCombo->setCurrentIndex(hebrewDate.day - 1);
+    ui_->monthCombo->setCurrentIndex(entryOfMonth(hebrewDate) - 1);
+}
+
+void CAddPrefDlg::OnCivilDateDone()
+{
+    const QString text = GetDlgItemText(CivilDateEdit).trimmed();
+    if (text.isEmpty()) {
+        ClearDate();
+    } else if (const std::optional<CivilDate> typed = ParseTypedCivilDate(text, CivilDateFormatCode)) {
+        if (!hasDate || !(*typed == civilDate))
+            SetDate(*typed);
+    } else {
+        showBalloon(CivilDateEdit, Translate(QStringLiteral("Aliot"), QStringLiteral("INVALID_DATE")));
+    }
+    ShowDate();
+}
+
+void CAddPrefDlg::OnHebrewDateDone()
+{
+    const QString text = GetDlgItemText(HebrewDateEdit).trimmed();
+    if (text.isEmpty()) {
+        ClearDate();
+    } else {
+        const HebrewDate parsed = ParseHebrewDate(text);
+        if (parsed.day != 0 && parsed.month != 0 && parsed.year != 0 && (!hasDate || !(parsed == hebrewDate)))
+            SetDate(HebrewToCivil(parsed));
+    }
+    ShowDate();
+}
+
+void CAddPrefDlg::OnPickDate()
+{
+    CivilDate day = hasDate ? civilDate : TodayCivilDate();
+    if (!DatePicker || !DatePicker(this, day))
+        return;
+    SetDate(day);
+    ShowDate();
+}
+
+void CAddPrefDlg::OnDayChosen(int entry)
+{
+    if (hasDate) {
+        HebrewDate moved = hebrewDate;
+        moved.day = std::uint8_t(entry);
+        SetDate(HebrewToCivil(moved));
+        ShowDate();
+    } else {
+        hebrewDate.day = std::uint8_t(entry);
+    }
+    SetMode(ModeUnknownYear);
+}
+
+void CAddPrefDlg::OnMonthChosen(int entry)
+{
+    if (hasDate) {
+        HebrewDate moved = hebrewDate;
+        moved.month = std::uint8_t(monthOfEntry(entry, hebrewDate.year));
+        SetDate(HebrewToCivil(moved));
+        ShowDate();
+    } else {
+        hebrewDate.month = std::uint8_t(codeOfEntry(entry));
+    }
+    SetMode(ModeUnknownYear);
+}
+
+void CAddPrefDlg::OnBoxLeft(QComboBox* box)
+{
+    const QString text = box->currentText();
+    if (box == ui_->readingCombo) {
+        if (!text.isEmpty() && box->currentIndex() < 0)
+            box->setCurrentIndex(box->findText(text, Qt::MatchStartsWith));
+        return;
+    }
+    int index = box->findText(text, Qt::MatchExactly);
+    if (index < 0 && !text.isEmpty())
+        index = box->findText(text, Qt::MatchStartsWith);
+    if (index < 0) {
+        // A box emptied, or naming nothing, leaves the date as it was.
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+        return;
+    }
+    box->setCurrentIndex(index);
+    if (box == ui_->dayCombo)
+        OnDayChosen(index + 1);
+    else
+        OnMonthChosen(index + 1);
+}
+
+void CAddPrefDlg::showBalloon(int anchorId, const QString& text)
+{
+    QWidget* anchor = item(anchorId);
+    const unsigned options = LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0;
+    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_WARNING,
+        options, anchor, QString(), 5000);
+}
+
+// ---- the row ----
+
+void CAddPrefDlg::LoadRow()
+{
+    SetWindowText(Translate(QStringLiteral("MemberPrefs"), QStringLiteral("UPDATE_PREF")));
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    const SQLite::TablePtr rows = db->Query(
+        FormatC("SELECT member_prefs.*, members.fname AS fname, members.lname AS lname, members.mname AS mname FROM "
+                "member_prefs LEFT JOIN members ON member_prefs.member_id = members.id WHERE member_prefs.id=%d AND "
+                "(member_prefs.pref>-1 OR member_prefs.pref<=-100)",
+            rowId));
+    if (!rows || !rows->ResetRow())
+        return;
+    const auto value = [&rows](const char* column) { return rows->Value(QLatin1String(column)); };
+    SetDlgItemText(MemberIdEdit, value("member_id"));
+    ui_->lastNameEdit->SetTextQuietly(value("lname"));
+    ui_->firstNameEdit->SetTextQuietly(value("fname"));
+    SetDlgItemText(MiddleName, value("mname"));
+    SetDlgItemText(Comment, value("comment"));
+    memberId = value("member_id").toInt();
+    CheckDlgButton(OneTime, value("hebyear").isEmpty() ? BST_UNCHECKED : BST_CHECKED);
+    const qint64 pref = value("pref").toLongLong();
+    const int kind = ui_->kindCombo->findData(PreferenceKindOf(pref));
+    ui_->kindCombo->setCurrentIndex(qMax(0, kind));
+    const int hebmonth = value("hebmonth").toInt();
+    const int hebday = value("hebday").toInt();
+    if (const std::optional<CivilDate> date = MemberRecord::ReadStoredDate(value("date"))) {
+        SetDate(*date);
+        ShowDate();
+    } else {
+        ClearDate();
+        ShowDate();
+        hebrewDate.day = std::uint8_t(hebday);
+        hebrewDate.month = std::uint8_t(hebmonth);
+        ui_->dayCombo->setCurrentIndex(hebday - 1);
+        ui_->monthCombo->setCurrentIndex(entryOfCode(hebmonth) - 1);
+        SetMode(hebmonth == PersonalDates::MevarchimMonth ? ModeMevarchim : ModeUnknownYear);
+    }
+    if (pref <= PersonalDates::ReadingPreference(0)) {
+        SetMode(ModeReading);
+        ui_->readingCombo->setCurrentIndex(ui_->readingCombo->findData(int(PersonalDates::ReadingPreference(0) - pref)));
+    }
+}
+
+// Refusals are silent, as the boxes show what is missing; a statement that
+// fails keeps the dialog open with what was typed.
+void CAddPrefDlg::OnOK()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
+    const int m = mode();
+    if (!SQLite::Database::IsOpen(db) || memberId < 1 || (m == ModeDate && !hasDate))
+        return;
+    qint64 pref = ui_->kindCombo->currentData().toLongLong();
+    const QString comment = SqlQuote(GetDlgItemText(Comment).trimmed());
+    QString date;
+    QString hebyear = QStringLiteral("null");
+    int hebmonth = 0;
+    int hebday = 0;
+    if (m == ModeDate) {
+        date = MemberRecord::StoredDate(civilDate);
+        hebday = hebrewDate.day;
+        if (IsDlgButtonChecked(OneTime) == BST_CHECKED) {
+            hebyear = QString::number(hebrewDate.year);
+            hebmonth = hebrewDate.month;
+        } else {
+            hebmonth = PersonalDates::EncodeRecurringMonth(hebrewDate);
+        }
+    } else if (m == ModeUnknownYear) {
+        hebday = hebrewDate.day;
+        hebmonth = hasDate ? PersonalDates::EncodeRecurringMonth(hebrewDate) : hebrewDate.month;
+        if (hebday == 0 || hebmonth == 0)
+            return;
+    } else if (m == ModeMevarchim) {
+        hebmonth = PersonalDates::MevarchimMonth;
+    }
+    if (m == ModeReading || pref == PersonalDates::ReadingPreference(0)) {
+        const int reading = ui_->readingCombo->currentIndex();
+        if (reading < 0)
+            return;
+        pref = PersonalDates::ReadingPreference(ui_->readingCombo->itemData(reading).toInt());
+        date.clear();
+        hebyear = QStringLiteral("null");
+        hebmonth = hebday = 0;
+    }
+    const QByteArray d = date.toUtf8(), c = comment.toUtf8(), y = hebyear.toUtf8();
+    const QString sql = rowId >= 1
+        ? FormatC("UPDATE member_prefs SET member_id=%d, date='%s', pref=%I64d, comment='%s', hebyear=%s, "
+                  "hebmonth=%d, hebday=%d WHERE id=%d",
+            memberId, d.constData(), pref, c.constData(), y.constData(), hebmonth, hebday, rowId)
+        : FormatC("INSERT INTO member_prefs (member_id, date, pref, comment, hebyear, hebmonth, hebday) VALUES (%d, "
+                  "'%s', %I64d, '%s', %s, %d, %d)",
+            memberId, d.constData(), pref, c.constData(), y.constData(), hebmonth, hebday);
+    if (db->Execute(sql) != 0) {
+        CMessageBoxDlg(this).Show(
+            Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
+    if (rowId < 1)
+        rowId = int(db->GetLastInsertRowId());
+    SaveDropDownSize(ui_->lastNameEdit, kDropDownName, db);
+    SaveDropDownSize(ui_->firstNameEdit, kDropDownName, db);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,241 @@
+// The preference dialog writes one member_prefs row in the stored encoding:
+// every way of giving the date, the kinds and the refusals, as a table.
+#include "MembersFixture.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
+#include "members/CAddPrefDlg.h"
+#include "members/PersonalDates.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace {
+
+class CAddPrefDlgTest : public MembersFixture {
+protected:
+    void SetUp() override
+    {
+        MembersFixture::SetUp();
+        run("insert into members (id, fname, lname, mname) values(1, 'Avraham', 'Cohen', 'Yitzchak'), (2, 'Moshe', "
+            "'Levi', '')");
+        run("delete from queue_type");
+        run("insert into queue_type (id, desc) values(4, 'Maftir')");
+    }
+    void TearDown() override
+    {
+        CivilDateFormatCode = 0;
+        MembersFixture::TearDown();
+    }
+    std::unique_ptr<CAddPrefDlg> open(int rowId = -1, int memberId = -1)
+    {
+        auto dialog = std::make_unique<CAddPrefDlg>(nullptr, &app->database);
+        dialog->rowId = rowId;
+        dialog->memberId = memberId;
+        dialog->Create();
+        return dialog;
+    }
+    static void leave(CAddPrefDlg& d, int id, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(d.item(id));
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+    static QComboBox* box(CAddPrefDlg& d, int id) { return qobject_cast<QComboBox*>(d.item(id)); }
+    static void chooseKind(CAddPrefDlg& d, qint64 code)
+    {
+        QComboBox* kinds = box(d, CAddPrefDlg::Kind);
+        kinds->setCurrentIndex(kinds->findData(code));
+        emit kinds->activated(kinds->currentIndex());
+    }
+    QString cell(const QString& sql) { return column(sql).values().value(0); }
+    QString rows()
+    {
+        QStringList all;
+        SQLite::Table table
+            = db->QueryTable("select member_id, date, pref, hebyear, hebmonth, hebday, comment from member_prefs");
+        for (bool more = table.ResetRow(); more; more = table.NextRow()) {
+            QStringList cells;
+            for (int c = 0; c < table.GetColumnCount(); ++c)
+                cells << table.Value(c);
+            all << cells.join('|');
+        }
+        return all.join(';');
+    }
+};
+
+TEST_F(CAddPrefDlgTest, TheRowWrittenForEachWayOfGivingTheDate)
+{
+    // 15 Nisan 5784, a leap year, is 23 April 2024; 10 Adar I 5784 is 19 February 2024.
+    using Steps = std::function<void(CAddPrefDlg&)>;
+    const struct {
+        const char* what;
+        Steps steps;
+        const char* row;
+    } cases[] = {
+        {"a leap year's Nisan every year", [](CAddPrefDlg& d) { leave(d, CAddPrefDlg::CivilDateEdit, "23/4/2024"); },
+            "1|2024-04-23|0||7|15|"},
+        {"once, in the month counted through the year",
+            [](CAddPrefDlg& d) {
+                leave(d, CAddPrefDlg::CivilDateEdit, "23/04/2024");
+                d.CheckDlgButton(CAddPrefDlg::OneTime, BST_CHECKED);
+            },
+            "1|2024-04-23|0|5784|8|15|"},
+        {"unknown year from an Adar I date",
+            [](CAddPrefDlg& d) {
+                leave(d, CAddPrefDlg::CivilDateEdit, "19.2.2024");
+                d.pressButton(CAddPrefDlg::UnknownYearMode);
+            },
+            "1||0||20|10|"},
+        {"unknown year from the boxes",
+            [](CAddPrefDlg& d) {
+                emit box(d, CAddPrefDlg::Day)->activated(28);
+                emit box(d, CAddPrefDlg::Month)->activated(13); // Adar II
+            },
+            "1||0||30|29|"},
+        {"every Shabbat Mevarchim in a queue",
+            [](CAddPrefDlg& d) {
+                chooseKind(d, PersonalDates::QueuePreference(4));
+                d.pressButton(CAddPrefDlg::MevarchimMode);
+                d.SetDlgItemText(CAddPrefDlg::Comment, "  Rav's wish ");
+            },
+            "1||5||100|0|Rav's wish"},
+        {"a weekly reading",
+            [](CAddPrefDlg& d) {
+                chooseKind(d, PersonalDates::ReadingPreference(0));
+                EXPECT_EQ(d.mode(), CAddPrefDlg::ModeReading);
+                EXPECT_FALSE(d.IsDlgItemEnabled(CAddPrefDlg::OneTime));
+                QComboBox* readings = box(d, CAddPrefDlg::Reading);
+                readings->setEditText(readings->itemText(3).left(3));
+                d.OnBoxLeft(readings);
+            },
+            "1||-103||0|0|"},
+    };
+    for (const auto& c : cases) {
+        run("delete from member_prefs");
+        auto dialog = open(-1, 1);
+        c.steps(*dialog);
+        dialog->pressButton(IDOK);
+        EXPECT_TRUE(dialog->isEnded()) << c.what;
+        EXPECT_EQ(rows(), QString::fromUtf8(c.row)) << c.what;
+        EXPECT_GT(dialog->rowId, 0) << c.what;
+    }
+}
+
+TEST_F(CAddPrefDlgTest, DatesAreReadInTheOrderOfTheShortFormat)
+{
+    const struct {
+        int format;
+        const char* typed;
+    } cases[] = {{0, "23/04/2024"}, {10, "04/23/2024"}, {20, "2024-04-23"}};
+    for (const auto& c : cases) {
+        CivilDateFormatCode = c.format;
+        auto dialog = open(-1, 1);
+        leave(*dialog, CAddPrefDlg::CivilDateEdit, c.typed);
+        EXPECT_EQ(dialog->civilDate, CivilDate(23, 4, 2024)) << c.format;
+        EXPECT_EQ(dialog->GetDlgItemText(CAddPrefDlg::CivilDateEdit), FormatCivilDate(CivilDate(23, 4, 2024)));
+        EXPECT_EQ(box(*dialog, CAddPrefDlg::Month)->currentIndex() + 1, 7) << "Nisan's entry";
+    }
+}
+
+TEST_F(CAddPrefDlgTest, ChoosingAnotherModeLeavesTheReadingKind)
+{
+    auto dialog = open(-1, 1);
+    chooseKind(*dialog, PersonalDates::ReadingPreference(0));
+    dialog->pressButton(CAddPrefDlg::MevarchimMode);
+    EXPECT_EQ(box(*dialog, CAddPrefDlg::Kind)->currentData().toLongLong(), PersonalDates::Obligation);
+    EXPECT_TRUE(dialog->IsDlgItemEnabled(CAddPrefDlg::OneTime) == false);
+    dialog->pressButton(CAddPrefDlg::DateMode);
+    EXPECT_TRUE(dialog->IsDlgItemEnabled(CAddPrefDlg::OneTime));
+}
+
+TEST_F(CAddPrefDlgTest, AnEmptiedDayOrMonthBoxKeepsTheDate)
+{
+    auto dialog = open(-1, 1);
+    leave(*dialog, CAddPrefDlg::CivilDateEdit, "23/04/2024");
+    QComboBox* day = box(*dialog, CAddPrefDlg::Day);
+    day->setEditText("");
+    dialog->OnBoxLeft(day);
+    EXPECT_TRUE(dialog->hasDate);
+    EXPECT_EQ(dialog->civilDate, CivilDate(23, 4, 2024));
+    // A day typed moves the date, rolling past the month's end.
+    leave(*dialog, CAddPrefDlg::CivilDateEdit, "23/05/2024"); // 15 Iyar, a month of 29 days
+    day->setEditText("30");
+    dialog->OnBoxLeft(day);
+    EXPECT_EQ(dialog->hebrewDate, HebrewDate(1, 10, 5784));
+    EXPECT_EQ(dialog->mode(), CAddPrefDlg::ModeUnknownYear);
+}
+
+TEST_F(CAddPrefDlgTest, UpdatingARowShowsItAndWritesItBack)
+{
+    run("insert into member_prefs (id, member_id, date, pref, comment, hebyear, hebmonth, hebday) values(7, 1, "
+        "'2024-04-23', 5, 'note', 5784, 8, 15), (8, 2, '', 99, '', NULL, 100, 0), (9, 2, '', -105, '', NULL, 0, 0)");
+    {
+        auto dialog = open(7);
+        EXPECT_EQ(dialog->windowTitle(), Translate("MemberPrefs", "UPDATE_PREF"));
+        EXPECT_EQ(dialog->GetDlgItemText(CAddPrefDlg::LastName), "Cohen");
+        EXPECT_EQ(dialog->GetDlgItemText(CAddPrefDlg::MiddleName), "Yitzchak");
+        EXPECT_EQ(dialog->IsDlgButtonChecked(CAddPrefDlg::OneTime), BST_CHECKED);
+        EXPECT_EQ(box(*dialog, CAddPrefDlg::Kind)->currentData().toLongLong(), 5);
+        dialog->pressButton(IDOK);
+        EXPECT_EQ(cell("select hebmonth||'/'||hebyear from member_prefs where id=7"), "8/5784");
+    }
+    {
+        // The queue type of this row was deleted since: it shows, and is saved, as an obligation.
+        auto dialog = open(8);
+        EXPECT_EQ(dialog->mode(), CAddPrefDlg::ModeMevarchim);
+        EXPECT_EQ(box(*dialog, CAddPrefDlg::Kind)->currentData().toLongLong(), PersonalDates::Obligation);
+        dialog->pressButton(IDOK);
+        EXPECT_EQ(cell("select pref from member_prefs where id=8"), "0");
+    }
+    auto reading = open(9);
+    EXPECT_EQ(reading->mode(), CAddPrefDlg::ModeReading);
+    EXPECT_EQ(box(*reading, CAddPrefDlg::Reading)->currentData().toInt(), 5);
+}
+
+TEST_F(CAddPrefDlgTest, TheGuestCannotBeChosen)
+{
+    auto dialog = open();
+    Dialog::answerNextModal(IDOK);
+    leave(*dialog, CAddPrefDlg::MemberIdEdit, "0");
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Members", "CANT_PICK_UP_GUEST"));
+    EXPECT_EQ(dialog->memberId, -1);
+    leave(*dialog, CAddPrefDlg::MemberIdEdit, "2");
+    EXPECT_EQ(dialog->memberId, 2);
+    EXPECT_EQ(dialog->GetDlgItemText(CAddPrefDlg::FirstName), "Moshe");
+}
+
+TEST_F(CAddPrefDlgTest, AMissingRowIsRefusedUntilAMemberIsChosenAndChangesNothing)
+{
+    auto dialog = open(42);
+    EXPECT_EQ(dialog->windowTitle(), Translate("MemberPrefs", "UPDATE_PREF"));
+    EXPECT_TRUE(dialog->GetDlgItemText(CAddPrefDlg::LastName).isEmpty());
+    dialog->pressButton(CAddPrefDlg::MevarchimMode);
+    dialog->pressButton(IDOK);
+    EXPECT_FALSE(dialog->isEnded()) << "no member yet";
+    leave(*dialog, CAddPrefDlg::MemberIdEdit, "1");
+    dialog->pressButton(IDOK);
+    EXPECT_TRUE(dialog->isEnded());
+    EXPECT_EQ(dialog->endResult(), IDOK);
+    EXPECT_EQ(rows(), "");
+}
+
+TEST_F(CAddPrefDlgTest, AFailedStatementKeepsTheDialogOpenAndSaysSo)
+{
+    run("create trigger no_prefs before insert on member_prefs begin select raise(abort, 'no'); end");
+    auto dialog = open(-1, 1);
+    dialog->pressButton(CAddPrefDlg::MevarchimMode);
+    Dialog::answerNextModal(IDOK);
+    dialog->pressButton(IDOK);
+    EXPECT_FALSE(dialog->isEnded());
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
+    EXPECT_EQ(dialog->rowId, -1);
+    // Refusals without a date or a day say nothing and keep the dialog open.
+    dialog->pressButton(CAddPrefDlg::DateMode);
+    dialog->pressButton(IDOK);
+    EXPECT_FALSE(dialog->isEnded());
+}
+
+} // namespace
