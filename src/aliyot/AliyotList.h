@@ -31,6 +31,19 @@ struct AliyotListFilter {
 QString AliyotListQuery(const AliyotListFilter& filter);
 // The same columns for one honour.
 QString AliyahRowQuery(qint64 aliyahId);
+// The columns of both queries, in their order.
+enum AliyotListResult : int {
+    ResultId,
+    ResultMemberId,
+    ResultMinyanId,
+    ResultType,
+    ResultDate,
+    ResultComment,
+    ResultFirstName,
+    ResultLastName,
+    ResultStatus,
+    ResultAmount,
+};
 
 // The kinds the tick list filters by: none when "all" is ticked, when there
 // are fewer than two kinds, when every kind or none is ticked (the kinds'

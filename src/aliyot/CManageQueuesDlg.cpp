@@ -28,6 +28,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/ExportGridToExcel.h"
 #include "ui/GridPrintout.h"
+#include "ui/ListGridColumns.h"
 #include "ui/ListHelpers.h"
 #include "ui_CManageQueuesDlg.h"
 
@@ -40,24 +41,6 @@ const QString kLayoutName = QStringLiteral("manage_queues");
 const QString kDropDownName = QStringLiteral("manage_queues__name");
 constexpr int kSaturday = 7;
 
-struct ColumnSpec {
-    const char* section;
-    const char* key;
-    int sortType; // 1 integers, 2 numbers, 3 the cell's data, 0 text
-};
-const ColumnSpec kColumns[] = {
-    {"Members", "MEMBER_ID", 1},
-    {"Members", "LAST_NAME", 0},
-    {"Members", "FIRST_NAME", 0},
-    {"Aliot", "ALIOT_STATUS", 0},
-    {"Global", "CIVIL_DATE", 3},
-    {"Global", "HEBREW_DATE", 3},
-    {"Aliot", "ALIA_KIBBUD", 0},
-    {"Aliot", "MINYAN", 0},
-    {"Global", "PARASHA", 0},
-    {"Accounting", "DONATION", 2},
-    {"Global", "COMMENT", 0},
-};
 
 qint64 dateValue(CivilDate date) { return qint64(date.year) * 65536 + date.month * 256 + date.day; }
 
@@ -173,17 +156,19 @@ void CManageQueuesDlg::showEvent(QShowEvent* event)
 void CManageQueuesDlg::setUpGrid()
 {
     CGridCtrl* g = ui_->grid;
-    g->SetRightToLeft(isRightToLeft());
-    g->EnableColumnReorder(true);
-    g->m_bColumnChooser = true;
-    g->SetFixedRowCount(1);
-    for (const ColumnSpec& column : kColumns) {
-        const int col
-            = g->InsertColumn(Translate(QString::fromLatin1(column.section), QString::fromLatin1(column.key)));
-        g->SetColumnType(col, column.sortType);
-    }
-    g->SetHeaderSort(true);
-    g->SetSingleRowSelection(true);
+    SetUpListGrid(g, isRightToLeft(), {
+        {"Members", "MEMBER_ID", 1},
+        {"Members", "LAST_NAME", 0},
+        {"Members", "FIRST_NAME", 0},
+        {"Aliot", "ALIOT_STATUS", 0},
+        {"Global", "CIVIL_DATE", 3},
+        {"Global", "HEBREW_DATE", 3},
+        {"Aliot", "ALIA_KIBBUD", 0},
+        {"Aliot", "MINYAN", 0},
+        {"Global", "PARASHA", 0},
+        {"Accounting", "DONATION", 2},
+        {"Global", "COMMENT", 0},
+    });
     connect(g, &CGridCtrl::cellSelectionChanged, this, [this](int row, int) { OnSelectionChanged(row); });
     connect(g, &CGridCtrl::cellDoubleClicked, this, [this](int, int) { OnUpdate(); });
 }
@@ -278,49 +263,47 @@ void CManageQueuesDlg::LoadAliot()
 void CManageQueuesDlg::fillRow(int row, const SQLite::Table& result)
 {
     CGridCtrl* g = ui_->grid;
-    const auto value = [&result](const char* column) { return result.Value(QLatin1String(column)); };
-    g->SetItemText(row, MemberIdColumn, value("member_id"));
-    g->SetItemData(row, MemberIdColumn, value("id").toLongLong());
-    g->SetItemText(row, LastNameColumn, value("lname"));
-    g->SetItemText(row, FirstNameColumn, value("fname"));
-    const int status = value("status").toInt();
-    g->SetItemText(row, StatusColumn, statusTexts_.value(status));
+    g->SetItemText(row, MemberIdColumn, result.Value(ResultMemberId));
+    g->SetItemData(row, MemberIdColumn, result.Value(ResultId).toLongLong());
+    g->SetItemText(row, LastNameColumn, result.Value(ResultLastName));
+    g->SetItemText(row, FirstNameColumn, result.Value(ResultFirstName));
+    g->SetItemText(row, StatusColumn, statusTexts_.value(result.Value(ResultStatus).toInt()));
 
     // Many honours share a day: its texts are worked out once.
-    const QString stored = value("date");
-    auto cells = dateCells_.find(stored);
-    if (cells == dateCells_.end()) {
-        QStringList texts {QString(), QString(), QString(), QString()};
+    const QString stored = result.Value(ResultDate);
+    auto day = dateCells_.find(stored);
+    if (day == dateCells_.end()) {
+        DayCells cells;
         if (const std::optional<CivilDate> date = MemberRecord::ReadStoredDate(stored)) {
             const bool english = !CalendarTextsInHebrew();
             const char16_t* name = CivilWeekday(*date) == kSaturday
                 ? ParashaNameOfCivilDate(*date, english, GetParashaMode())
                 : YomTovNameOfCivilDate(*date, GetParashaMode(), english);
-            texts = {FormatCivilDate(*date), FormatHebrewDate(CivilToHebrew(*date)),
-                name ? QString::fromUtf16(name) : QString(), QString::number(dateValue(*date))};
+            cells = {FormatCivilDate(*date), FormatHebrewDate(CivilToHebrew(*date)),
+                name ? QString::fromUtf16(name) : QString(), dateValue(*date)};
         }
-        cells = dateCells_.insert(stored, texts);
+        day = dateCells_.insert(stored, cells);
     }
-    g->SetItemText(row, CivilDateColumn, cells->at(0));
-    g->SetItemText(row, HebrewDateColumn, cells->at(1));
-    g->SetItemText(row, ReadingColumn, cells->at(2));
-    g->SetItemData(row, CivilDateColumn, cells->at(3).toLongLong());
-    g->SetItemData(row, HebrewDateColumn, cells->at(3).toLongLong());
+    g->SetItemText(row, CivilDateColumn, day->civil);
+    g->SetItemText(row, HebrewDateColumn, day->hebrew);
+    g->SetItemText(row, ReadingColumn, day->reading);
+    g->SetItemData(row, CivilDateColumn, day->value);
+    g->SetItemData(row, HebrewDateColumn, day->value);
 
-    const qint64 kind = value("type").toLongLong();
+    const qint64 kind = result.Value(ResultType).toLongLong();
     QString kindName;
     for (const IdNameItem& item : kinds_)
         if (item.id == kind)
             kindName = item.name;
     g->SetItemText(row, KindColumn, kindName);
-    const qint64 minyan = value("MinyanId").toLongLong();
+    const qint64 minyan = result.Value(ResultMinyanId).toLongLong();
     QString minyanName;
     for (const auto& entry : minyanim_)
         if (entry->MinyanId == minyan)
             minyanName = entry->Name;
     g->SetItemText(row, MinyanColumn, minyanName);
-    g->SetItemText(row, DonationColumn, value("amount"));
-    g->SetItemText(row, CommentColumn, value("comment"));
+    g->SetItemText(row, DonationColumn, result.Value(ResultAmount));
+    g->SetItemText(row, CommentColumn, result.Value(ResultComment));
 }
 
 void CManageQueuesDlg::RefreshAliaRow(qint64 aliaId, bool edit)

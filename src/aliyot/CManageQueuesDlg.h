@@ -13,6 +13,7 @@
 #include "ui/CSKDialog.h"
 
 #include <QHash>
+#include <QString>
 #include <QStringList>
 
 #include <memory>
@@ -134,7 +135,13 @@ private:
     MinyanList minyanim_;
     QStringList statusTexts_;
     // The date cells of the rows filled so far, by stored date.
-    QHash<QString, QStringList> dateCells_;
+    struct DayCells {
+        QString civil;
+        QString hebrew;
+        QString reading;
+        qint64 value = 0;
+    };
+    QHash<QString, DayCells> dateCells_;
     int selectedRow_ = -1;
     int memberFilter_ = -1;
     bool initialised_ = false;

@@ -18,6 +18,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/ExportGridToExcel.h"
 #include "ui/GridPrintout.h"
+#include "ui/ListGridColumns.h"
 #include "ui/ListHelpers.h"
 #include "ui_CMemberPreferencesDlg.h"
 
@@ -28,21 +29,6 @@ const char* const kRowsQuery
     = "SELECT member_prefs.*, members.fname AS fname, members.lname AS lname FROM member_prefs LEFT JOIN members ON "
       "member_prefs.member_id = members.id WHERE ";
 
-struct ColumnSpec {
-    const char* section;
-    const char* key;
-    int sortType; // 3 the cell's data, 0 text
-};
-const ColumnSpec kColumns[] = {
-    {"Members", "MEMBER_ID", 0},
-    {"Members", "LAST_NAME", 0},
-    {"Members", "FIRST_NAME", 0},
-    {"Global", "CIVIL_DATE", 3},
-    {"Global", "HEBREW_DATE", 3},
-    {"MemberPrefs", "PREF", 0},
-    {"Global", "COMMENT", 0},
-    {"MemberPrefs", "ONE_TIME", 0},
-};
 
 void tell(QWidget* parent, const char* key)
 {
@@ -113,17 +99,16 @@ void CMemberPreferencesDlg::showEvent(QShowEvent* event)
 void CMemberPreferencesDlg::setUpGrid()
 {
     CGridCtrl* g = ui_->grid;
-    g->SetRightToLeft(isRightToLeft());
-    g->EnableColumnReorder(true);
-    g->m_bColumnChooser = true;
-    g->SetFixedRowCount(1);
-    for (const ColumnSpec& column : kColumns) {
-        const int col
-            = g->InsertColumn(Translate(QString::fromLatin1(column.section), QString::fromLatin1(column.key)));
-        g->SetColumnType(col, column.sortType);
-    }
-    g->SetHeaderSort(true);
-    g->SetSingleRowSelection(true);
+    SetUpListGrid(g, isRightToLeft(), {
+        {"Members", "MEMBER_ID", 0},
+        {"Members", "LAST_NAME", 0},
+        {"Members", "FIRST_NAME", 0},
+        {"Global", "CIVIL_DATE", 3},
+        {"Global", "HEBREW_DATE", 3},
+        {"MemberPrefs", "PREF", 0},
+        {"Global", "COMMENT", 0},
+        {"MemberPrefs", "ONE_TIME", 0},
+    });
     connect(g, &CGridCtrl::cellSelectionChanged, this, [this](int row, int) { OnSelectionChanged(row); });
     connect(g, &CGridCtrl::cellDoubleClicked, this, [this](int, int) { OnUpdate(); });
 }
