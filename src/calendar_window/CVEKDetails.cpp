@@ -14,6 +14,6 @@ bool CVEKDetails::OnInitDialog()
 {
     SetSkin(1);
     SetWindowText(tr("Details about the perpetual Hebrew calendar"));
-    ui_->c1->SetFaceColor(backgroundColor());
+    ui_->okButton->SetFaceColor(backgroundColor());
     return true;
 }

@@ -96,9 +96,9 @@ int CVEKDlg::OpenShaded(QWidget* parent)
     return dialog.DoModal();
 }
 
-CVEKCalendar* CVEKDlg::grid() const { return ui_->c6000; }
-CMenuBarST* CVEKDlg::menuBar() const { return ui_->c6034; }
-CTabST* CVEKDlg::tabs() const { return ui_->c6004; }
+CVEKCalendar* CVEKDlg::grid() const { return ui_->calendarGrid; }
+CMenuBarST* CVEKDlg::menuBar() const { return ui_->menuBar; }
+CTabST* CVEKDlg::tabs() const { return ui_->calendarTabs; }
 QComboBox* CVEKDlg::combo(int id) const { return qobject_cast<QComboBox*>(item(id)); }
 QLineEdit* CVEKDlg::edit(int id) const { return qobject_cast<QLineEdit*>(item(id)); }
 QString CVEKDlg::eventsText() const { return pane_ ? pane_->eventsText() : QString(); }
@@ -110,17 +110,17 @@ void CVEKDlg::bindControls()
         connect(qobject_cast<DeltaSpinButton*>(item(id)), &DeltaSpinButton::deltaPos, this,
             [this, id](int delta) { OnSpinDelta(id, delta); });
     }
-    for (QLineEdit* field : {ui_->c6027, ui_->c6029, ui_->c6005, ui_->c6007}) {
+    for (QLineEdit* field : {ui_->hebrewDayEdit, ui_->hebrewYearEdit, ui_->civilDayEdit, ui_->civilYearEdit}) {
         const int id = field->property("ctrlId").toInt();
         connect(field, &QLineEdit::textEdited, this, [this, id] { OnTypedField(id); });
         field->installEventFilter(this);
     }
-    for (QComboBox* list : {ui_->c6028, ui_->c6006}) {
+    for (QComboBox* list : {ui_->hebrewMonthCombo, ui_->civilMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthSelected(id); });
         connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnMonthTyped(id); });
     }
-    connect(ui_->c6004, &CTabST::selectionChanged, this, &CVEKDlg::OnTabChanged);
+    connect(ui_->calendarTabs, &CTabST::selectionChanged, this, &CVEKDlg::OnTabChanged);
 }
 
 void CVEKDlg::bindMenu()
@@ -252,12 +252,12 @@ LRESULT CVEKDlg::OnDateChanged(WPARAM wParam, LPARAM lParam)
         lastHebrewYearFilled_ = hebrew.year;
         fillMonthLists(hebrew.year);
     }
-    ui_->c6028->setCurrentIndex(
-        ui_->c6028->findText(HebrewMonthName(hebrew.year, hebrew.month, english), Qt::MatchStartsWith));
+    ui_->hebrewMonthCombo->setCurrentIndex(
+        ui_->hebrewMonthCombo->findText(HebrewMonthName(hebrew.year, hebrew.month, english), Qt::MatchStartsWith));
     SetDlgItemText(HebrewYear, HebrewNumeral(hebrew.year));
     SetDlgItemText(CivilDay, QString::number(civil.day));
     SetDlgItemText(CivilYear, QString::number(civil.year));
-    ui_->c6006->setCurrentIndex(ui_->c6006->findText(
+    ui_->civilMonthCombo->setCurrentIndex(ui_->civilMonthCombo->findText(
         QString::fromUtf16(VekLocale(english).CivilMonthNames()[std::clamp(int(civil.month), 1, 12) - 1]),
         Qt::MatchStartsWith));
     renewTimesText();
@@ -271,10 +271,11 @@ void CVEKDlg::fillMonthLists(int hebrewYear)
 {
     const VekLocaleBase& locale = VekLocale(!CalendarTextsInHebrew());
     const bool leap = IsHebrewLeapYear(hebrewYear);
-    ui_->c6028->clear();
-    ui_->c6028->addItems(monthNames(leap ? locale.HebrewLeapMonthNames() : locale.HebrewMonthNames(), leap ? 13 : 12));
-    ui_->c6006->clear();
-    ui_->c6006->addItems(monthNames(locale.CivilMonthNames(), 12));
+    ui_->hebrewMonthCombo->clear();
+    ui_->hebrewMonthCombo->addItems(
+        monthNames(leap ? locale.HebrewLeapMonthNames() : locale.HebrewMonthNames(), leap ? 13 : 12));
+    ui_->civilMonthCombo->clear();
+    ui_->civilMonthCombo->addItems(monthNames(locale.CivilMonthNames(), 12));
 }
 
 void CVEKDlg::renewTimesText()

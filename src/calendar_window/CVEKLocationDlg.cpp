@@ -40,7 +40,7 @@ CVEKLocationDlg::CVEKLocationDlg(QWidget* parent, AutoOpenDatabase* holder, QLis
       holder_(holder), locations_(locations)
 {
     ui_->setupUi(body());
-    for (CNumericEdit* decimal : {ui_->c6021, ui_->c6025, ui_->c6059})
+    for (CNumericEdit* decimal : {ui_->latitudeEdit, ui_->longitudeEdit, ui_->heightEdit})
         decimal->m_bAllowDecimal = true;
     for (CNumericEdit* field : body()->findChildren<CNumericEdit*>())
         field->installEventFilter(this);

@@ -49,16 +49,16 @@ CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
             [this, id](int delta) { OnSpin(id, delta); });
     for (int id : {FirstYear, LastYear})
         connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::textEdited, this, [this, id] { OnYearTyped(id); });
-    for (QComboBox* list : {ui_->c6030, ui_->c6032}) {
+    for (QComboBox* list : {ui_->firstMonthCombo, ui_->lastMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthChosen(id); });
         connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnMonthTyped(id); });
     }
-    connect(ui_->c6102, &QCheckBox::toggled, this, [this](bool on) {
+    connect(ui_->plagGraCheck, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             CheckDlgButton(PlagMaga, BST_UNCHECKED);
     });
-    connect(ui_->c6103, &QCheckBox::toggled, this, [this](bool on) {
+    connect(ui_->plagMagaCheck, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             CheckDlgButton(PlagGra, BST_UNCHECKED);
     });
@@ -105,8 +105,8 @@ bool CVEKReportMonthlyDlg::OnInitDialog()
 void CVEKReportMonthlyDlg::showRange(int editedYear)
 {
     showing_ = true;
-    showBound(ui_->c6030, FirstYear, range_.first, editedYear);
-    showBound(ui_->c6032, LastYear, range_.last, editedYear);
+    showBound(ui_->firstMonthCombo, FirstYear, range_.first, editedYear);
+    showBound(ui_->lastMonthCombo, LastYear, range_.last, editedYear);
     showing_ = false;
 }
 

@@ -35,13 +35,13 @@ CVEKTimeZonesDlg::CVEKTimeZonesDlg(QWidget* parent, AutoOpenDatabase* holder, QL
     onCommand(Add, &CVEKTimeZonesDlg::OnAdd);
     onCommand(Update, &CVEKTimeZonesDlg::OnUpdate);
     onCommand(Delete, &CVEKTimeZonesDlg::OnDelete);
-    connect(ui_->c6018, &QListWidget::currentRowChanged, this, [this] { renewButtons(); });
-    connect(ui_->c6018, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
+    connect(ui_->locationsList, &QListWidget::currentRowChanged, this, [this] { renewButtons(); });
+    connect(ui_->locationsList, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
 }
 
 CVEKTimeZonesDlg::~CVEKTimeZonesDlg() = default;
 
-QListWidget* CVEKTimeZonesDlg::list() const { return ui_->c6018; }
+QListWidget* CVEKTimeZonesDlg::list() const { return ui_->locationsList; }
 
 int CVEKTimeZonesDlg::rowValue(int row) const
 {

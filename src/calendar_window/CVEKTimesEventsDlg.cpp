@@ -21,7 +21,7 @@ CVEKTimesEventsDlg::CVEKTimesEventsDlg(QWidget* parent)
     : Dialog(Templates.choose(!englishForm()), !englishForm(), parent), ui_(std::make_unique<Ui::CVEKTimesEventsDlg>())
 {
     ui_->setupUi(body());
-    ui_->c6003->setLineWrapMode(QTextEdit::NoWrap);
+    ui_->timesView->setLineWrapMode(QTextEdit::NoWrap);
 }
 
 CVEKTimesEventsDlg::~CVEKTimesEventsDlg() = default;
@@ -60,7 +60,7 @@ void CVEKTimesEventsDlg::SetTimesText(const QString& text)
     // The names carry tabs of their own that pad them for other tab stops:
     // shown as a name, one tab and the time, with one tab stop past the
     // longest name, so the times stand in one column.
-    const QFontMetrics metrics = ui_->c6003->fontMetrics();
+    const QFontMetrics metrics = ui_->timesView->fontMetrics();
     QStringList lines;
     int widest = 0;
     for (const QString& line : text.split(QStringLiteral("\r\n"))) {
@@ -73,7 +73,7 @@ void CVEKTimesEventsDlg::SetTimesText(const QString& text)
         lines.append(parts.first() + QLatin1Char('\t') + parts.last());
     }
     const int tabStop = widest + metrics.horizontalAdvance(QStringLiteral("   "));
-    ui_->c6003->setTabStopDistance(tabStop);
+    ui_->timesView->setTabStopDistance(tabStop);
     showText(Times, lines.join(QStringLiteral("\r\n")), Qt::AlignLeading,
         tabStop + metrics.horizontalAdvance(QStringLiteral("00:00 ")));
 }
