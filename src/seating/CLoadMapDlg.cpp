@@ -11,29 +11,29 @@ CLoadMapDlg::CLoadMapDlg(QWidget* parent, SQLite::Database* db)
 {
     ui_->setupUi(body());
     setWindowTitle(tr("Load hall"));
-    connect(ui_->c1184, &QListWidget::currentRowChanged, this, &CLoadMapDlg::updateLoadButton);
-    connect(ui_->c1184, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
+    connect(ui_->hallsList, &QListWidget::currentRowChanged, this, &CLoadMapDlg::updateLoadButton);
+    connect(ui_->hallsList, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
 }
 
 CLoadMapDlg::~CLoadMapDlg() = default;
 
-QListWidget* CLoadMapDlg::list() const { return ui_->c1184; }
+QListWidget* CLoadMapDlg::list() const { return ui_->hallsList; }
 
 bool CLoadMapDlg::OnInitDialog()
 {
     SetSkin(1);
-    ui_->c1184->addItems(StoredHallNames(db_));
-    if (ui_->c1184->count() > 0)
-        ui_->c1184->setCurrentRow(0);
+    ui_->hallsList->addItems(StoredHallNames(db_));
+    if (ui_->hallsList->count() > 0)
+        ui_->hallsList->setCurrentRow(0);
     updateLoadButton();
     return true;
 }
 
-void CLoadMapDlg::updateLoadButton() { EnableDlgItem(IDOK, ui_->c1184->currentItem() != nullptr); }
+void CLoadMapDlg::updateLoadButton() { EnableDlgItem(IDOK, ui_->hallsList->currentItem() != nullptr); }
 
 void CLoadMapDlg::OnOK()
 {
-    const QListWidgetItem* item = ui_->c1184->currentItem();
+    const QListWidgetItem* item = ui_->hallsList->currentItem();
     if (!item)
         return;
     chosenName = item->text();

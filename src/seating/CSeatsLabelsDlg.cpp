@@ -77,7 +77,7 @@ bool CSeatsLabelsDlg::OnInitDialog()
         return false;
     }
     SetSkin(1);
-    ui_->c1276->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui_->previewButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     for (int id : {int(Preview), int(IDOK), int(IDCANCEL)})
         static_cast<CButtonST*>(item(id))->SetFaceColor(backgroundColor());
     for (const auto& length : kLengths) {
@@ -88,14 +88,14 @@ bool CSeatsLabelsDlg::OnInitDialog()
         control->SetRange(0.0, 100.0, 0.1);
     }
     CDecimalSpinCtrl* size = spin(FontSizeSpin);
-    size->SetBuddy(ui_->c1509);
+    size->SetBuddy(ui_->fontSizeEdit);
     size->precision = 2;
     size->trimZeros = true;
     size->SetRange(0.0, 150.0, 1.0);
-    ui_->c1521->SetPreviewStyle(CFontPreviewCombo::NameThenSample);
+    ui_->fontCombo->SetPreviewStyle(CFontPreviewCombo::NameThenSample);
     const QString sample = Translate(QStringLiteral("Global"), QStringLiteral("FONT_FACE_SAMPLE"));
     if (!sample.isEmpty())
-        ui_->c1521->SetSampleText(sample);
+        ui_->fontCombo->SetSampleText(sample);
     loadFromSettings();
     return true;
 }
@@ -106,8 +106,8 @@ void CSeatsLabelsDlg::loadFromSettings()
     for (std::size_t i = 0; i < stored.size(); ++i)
         spin(kLengths[i].spin)->SetValue(*stored[i]);
     spin(FontSizeSpin)->SetValue(settings_->SeatLabels_FontSize);
-    ui_->c1521->SelectFontName(settings_->SeatLabels_FontFace);
-    ui_->c1520->SetColour(settings_->SeatLabels_FontColor);
+    ui_->fontCombo->SelectFontName(settings_->SeatLabels_FontFace);
+    ui_->fontColourPicker->SetColour(settings_->SeatLabels_FontColor);
     CheckDlgButton(Bold, settings_->SeatLabels_FontBold);
     CheckDlgButton(Italic, settings_->SeatLabels_FontItalic);
     CheckDlgButton(Underline, settings_->SeatLabels_FontUnderline);
@@ -130,9 +130,9 @@ void CSeatsLabelsDlg::OnOK()
     for (std::size_t i = 0; i < stored.size(); ++i)
         *stored[i] = float(spin(kLengths[i].spin)->GetValue());
     settings_->SeatLabels_FontSize = float(spin(FontSizeSpin)->GetValue());
-    const QString face = ui_->c1521->GetSelectedFontName();
+    const QString face = ui_->fontCombo->GetSelectedFontName();
     settings_->SeatLabels_FontFace = face.isEmpty() ? kDefaultFace : face;
-    settings_->SeatLabels_FontColor = ui_->c1520->GetColour();
+    settings_->SeatLabels_FontColor = ui_->fontColourPicker->GetColour();
     settings_->SeatLabels_FontBold = IsDlgButtonChecked(Bold) != 0;
     settings_->SeatLabels_FontItalic = IsDlgButtonChecked(Italic) != 0;
     settings_->SeatLabels_FontUnderline = IsDlgButtonChecked(Underline) != 0;
@@ -188,7 +188,7 @@ void CSeatsLabelsDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 
 QFont CSeatsLabelsDlg::labelFont(CDC* dc) const
 {
-    const QString selected = ui_->c1521->GetSelectedFontName();
+    const QString selected = ui_->fontCombo->GetSelectedFontName();
     const int height = int(std::trunc(spin(FontSizeSpin)->GetValue() * (dc->logPixelsY() / 25.4)));
     QFont font = dc->CreateFont(height, IsDlgButtonChecked(Bold) ? FW_BOLD : FW_NORMAL, IsDlgButtonChecked(Italic),
         IsDlgButtonChecked(Underline), false, selected.isEmpty() ? kDefaultFace : selected);
@@ -207,7 +207,7 @@ void CSeatsLabelsDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
     dc->SelectPen(CDC::CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
     dc->SelectBrush(CDC::NullBrush());
     dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(ui_->c1520->GetColour());
+    dc->SetTextColor(ui_->fontColourPicker->GetColour());
     const bool oneLine = IsDlgButtonChecked(FirstLineMode) != 0;
     const int nameMode = checkedRadio(FirstNameMode, kNameModes);
     const UINT rtl = LanguageDocument::rightToLeft ? UINT(DT_RTLREADING) : 0u;

@@ -16,12 +16,13 @@ CSeatsMappingConnectSeatDlg::CSeatsMappingConnectSeatDlg(QWidget* parent, AutoOp
 {
     ui_->setupUi(body());
     setWindowTitle(tr("Connect seat to member / name"));
-    ui_->c1221->installEventFilter(this);
-    for (QLineEdit* name : {ui_->c1248, ui_->c1247})
+    ui_->memberIdEdit->installEventFilter(this);
+    for (QLineEdit* name : {ui_->lastNameEdit, ui_->firstNameEdit})
         connect(name, &QLineEdit::textEdited, this, [this] { CheckDlgButton(ToName, BST_CHECKED); });
     // The member picker comes with the members' windows; until then the id is typed.
-    ui_->c1195->setEnabled(false);
-    ui_->c1195->setToolTip(tr("Choosing a member from the list is not available yet: type the member's ID."));
+    ui_->pickMemberButton->setEnabled(false);
+    ui_->pickMemberButton->setToolTip(
+        tr("Choosing a member from the list is not available yet: type the member's ID."));
 }
 
 CSeatsMappingConnectSeatDlg::~CSeatsMappingConnectSeatDlg() = default;
@@ -29,7 +30,7 @@ CSeatsMappingConnectSeatDlg::~CSeatsMappingConnectSeatDlg() = default;
 bool CSeatsMappingConnectSeatDlg::OnInitDialog()
 {
     SetSkin(1);
-    ui_->c1195->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui_->pickMemberButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     const bool named = !lastName.isEmpty() || !firstName.isEmpty();
     CheckDlgButton(named ? ToName : ToMember, BST_CHECKED);
     if (memberId < 1) {
@@ -41,7 +42,7 @@ bool CSeatsMappingConnectSeatDlg::OnInitDialog()
         LoadMember(memberId);
     }
     if (named)
-        ui_->c1248->setFocus();
+        ui_->lastNameEdit->setFocus();
     return true;
 }
 
@@ -75,14 +76,14 @@ void CSeatsMappingConnectSeatDlg::memberIdTyped()
     if (ok && id == memberId)
         return;
     if (!ok || !LoadMember(id)) {
-        ui_->c1221->setFocus();
-        ui_->c1221->selectAll();
+        ui_->memberIdEdit->setFocus();
+        ui_->memberIdEdit->selectAll();
     }
 }
 
 bool CSeatsMappingConnectSeatDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui_->c1221 && event->type() == QEvent::FocusOut)
+    if (watched == ui_->memberIdEdit && event->type() == QEvent::FocusOut)
         QMetaObject::invokeMethod(
             this, [this] { memberIdTyped(); }, Qt::QueuedConnection);
     return CSKDialog::eventFilter(watched, event);

@@ -95,9 +95,9 @@ CSeatsMappingDlg::CSeatsMappingDlg(QWidget* parent, AutoOpenDatabase* database)
 
 CSeatsMappingDlg::~CSeatsMappingDlg() = default;
 
-CSeatsMappingWnd* CSeatsMappingDlg::canvas() const { return ui_->c1217; }
+CSeatsMappingWnd* CSeatsMappingDlg::canvas() const { return ui_->seatMapCanvas; }
 
-CMenuBarST* CSeatsMappingDlg::menuBar() const { return ui_->c1226; }
+CMenuBarST* CSeatsMappingDlg::menuBar() const { return ui_->menuBar; }
 
 // Setting up -----------------------------------------------------------------
 
@@ -150,7 +150,7 @@ void CSeatsMappingDlg::buildMenu()
     bar.AppendMenu(MF_POPUP, std::move(blocks), tr("&Blocks"));
     bar.AppendMenu(MF_POPUP, std::move(print), tr("&Print"));
     bar.AppendMenu(MF_STRING, IDCANCEL, tr("&Close"));
-    ui_->c1226->SetMenu(std::move(bar));
+    ui_->menuBar->SetMenu(std::move(bar));
 }
 
 void CSeatsMappingDlg::bindTools()
@@ -215,7 +215,7 @@ void CSeatsMappingDlg::bindCommands()
     onCommand(ResetBlockCommand, [this] { canvas()->AssignBlock(SeatMapObject::NoBlock); });
     onCommand(RenumberCommand, [this] { canvas()->RenumberBlocks(); });
     onCommand(ForceLatinCommand, [this] {
-        CMenu& menu = ui_->c1226->GetMenu();
+        CMenu& menu = ui_->menuBar->GetMenu();
         const bool forced = !(menu.GetMenuState(ForceLatinCommand, MF_BYCOMMAND) & MF_CHECKED);
         menu.GetSubMenu(1).CheckMenuItem(ForceLatinCommand, forced ? MF_CHECKED : MF_UNCHECKED);
         SetBlockLetters(forced);
@@ -230,16 +230,16 @@ bool CSeatsMappingDlg::OnInitDialog()
         if (SQLite::Database::IsOpen(db()))
             LoadWindowSize(this, kWindowSizeName, db());
     }
-    ui_->c1226->SetStartColor(backgroundColor());
-    ui_->c1226->SetRightToLeft(isRightToLeft());
-    ui_->c1226->RedrawBar();
+    ui_->menuBar->SetStartColor(backgroundColor());
+    ui_->menuBar->SetRightToLeft(isRightToLeft());
+    ui_->menuBar->RedrawBar();
     canvas()->SetMagnet(true);
     CheckDlgButton(MagnetTool, BST_CHECKED);
     CheckDlgButton(ArrowTool, BST_CHECKED);
     RefreshHallsMenu();
     enableHallItems(false);
     const bool forceLatin = AfxGetApp()->settings.SeatMapping_Force_AZ;
-    ui_->c1226->GetMenu().GetSubMenu(1).CheckMenuItem(ForceLatinCommand, forceLatin ? MF_CHECKED : MF_UNCHECKED);
+    ui_->menuBar->GetMenu().GetSubMenu(1).CheckMenuItem(ForceLatinCommand, forceLatin ? MF_CHECKED : MF_UNCHECKED);
     SetBlockLetters(forceLatin);
     layoutBody();
     SetTimer(kOpenTimer, 100);
@@ -266,8 +266,8 @@ void CSeatsMappingDlg::layoutBody()
     const int width = body()->width();
     const int height = body()->height();
     canvas()->resize(width - 13, height - 112);
-    ui_->c1226->resize(width, 21);
-    ui_->c1394->setGeometry(6, height - 24, width - 13, 20);
+    ui_->menuBar->resize(width, 21);
+    ui_->statusLabel->setGeometry(6, height - 24, width - 13, 20);
 }
 
 bool CSeatsMappingDlg::eventFilter(QObject* watched, QEvent* event)
@@ -346,7 +346,7 @@ void CSeatsMappingDlg::SetBlockLetters(bool forceLatin)
 {
     const bool hebrew = !forceLatin && AfxGetApp()->languageCode == QStringLiteral("he");
     const SeatLetterSet letters = hebrew ? SeatLetterSet::Hebrew : SeatLetterSet::Latin;
-    CMenu blocks = ui_->c1226->GetMenu().GetSubMenu(1).GetSubMenu(0);
+    CMenu blocks = ui_->menuBar->GetMenu().GetSubMenu(1).GetSubMenu(0);
     for (int block = 1; block <= 26; ++block)
         blocks.ModifyMenu(NumbersOnlyCommand + block, MF_BYCOMMAND, NumbersOnlyCommand + block,
             SeatBlockLetter(std::uint8_t(block), letters));
@@ -386,7 +386,7 @@ LRESULT CSeatsMappingDlg::OnConnectSeat(SeatMapObject* object)
 
 LRESULT CSeatsMappingDlg::OnCanvasContextMenu()
 {
-    CMenu blocks = ui_->c1226->GetMenu().GetSubMenu(1);
+    CMenu blocks = ui_->menuBar->GetMenu().GetSubMenu(1);
     const bool nothingSelected = canvas()->hall().selection.empty();
     if (nothingSelected) {
         blocks.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
@@ -445,7 +445,7 @@ void CSeatsMappingDlg::OnCancel()
             SaveWindowSize(this, kWindowSizeName, db());
     }
     AfxGetApp()->settings.SeatMapping_Force_AZ
-        = ui_->c1226->GetMenu().GetMenuState(ForceLatinCommand, MF_BYCOMMAND) & MF_CHECKED;
+        = ui_->menuBar->GetMenu().GetMenuState(ForceLatinCommand, MF_BYCOMMAND) & MF_CHECKED;
     EndDialog(IDCANCEL);
 }
 
@@ -604,7 +604,7 @@ void CSeatsMappingDlg::RefreshHallsMenu()
     AutoOpenDatabase::AutoIncrement guard(database_);
     if (!SQLite::Database::IsOpen(db()))
         return;
-    CMenu load = ui_->c1226->GetMenu().GetSubMenu(0).GetSubMenu(1);
+    CMenu load = ui_->menuBar->GetMenu().GetSubMenu(0).GetSubMenu(1);
     while (load.GetMenuItemCount() > 0)
         load.DeleteMenu(0, MF_BYPOSITION);
     hallMenuNames_.clear();
@@ -641,7 +641,7 @@ void CSeatsMappingDlg::chooseHall(bool askToSave)
 
 void CSeatsMappingDlg::enableHallItems(bool enable)
 {
-    CMenu halls = ui_->c1226->GetMenu().GetSubMenu(0);
+    CMenu halls = ui_->menuBar->GetMenu().GetSubMenu(0);
     for (UINT command : {DeleteCommand, RenameCommand})
         halls.EnableMenuItem(command, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
 }
