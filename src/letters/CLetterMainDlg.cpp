@@ -69,7 +69,7 @@ CLetterMainDlg::CLetterMainDlg(QWidget* parent, SQLite::Database* database)
     onCommand(SelectAll, [this] { setAllTicks(true); });
     onCommand(ClearSelection, [this] { setAllTicks(false); });
     onCommand(Help, [] { AfxGetApp()->OnHelp(); });
-    connect(ui_->c1395, &QComboBox::activated, this, &CLetterMainDlg::OnSubjectSelected);
+    connect(ui_->subjectCombo, &QComboBox::activated, this, &CLetterMainDlg::OnSubjectSelected);
     connect(editor(), &QTextEdit::textChanged, this, [this] { modified_ = true; });
     editor()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor(), &QWidget::customContextMenuRequested, this, [this](QPoint at) { ShowPlaceholderMenu(at); });
@@ -79,15 +79,15 @@ CLetterMainDlg::~CLetterMainDlg() = default;
 
 CRichTextBox* CLetterMainDlg::editor() const { return ui_->editorPane->editor(); }
 RichTextEditPane* CLetterMainDlg::editorPane() const { return ui_->editorPane; }
-QComboBox* CLetterMainDlg::subjectBox() const { return ui_->c1395; }
-CChkListBox* CLetterMainDlg::recipientList() const { return ui_->c1224; }
+QComboBox* CLetterMainDlg::subjectBox() const { return ui_->subjectCombo; }
+CChkListBox* CLetterMainDlg::recipientList() const { return ui_->recipientsList; }
 
 bool CLetterMainDlg::OnInitDialog()
 {
     SetSkin(1);
     for (auto* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());
-    ui_->c57670->SetFaceColor(backgroundColor());
+    ui_->helpButton->SetFaceColor(backgroundColor());
     // Printing, e-mail and the account statement are not offered yet.
     for (int id : {int(Print), int(Email), int(AttachStatement), int(StatementSettings)}) {
         EnableDlgItem(id, false);
@@ -110,20 +110,20 @@ bool CLetterMainDlg::OnInitDialog()
 
 int CLetterMainDlg::selectedSubjectIndex() const
 {
-    const int index = ui_->c1395->currentIndex();
-    return index >= 0 && ui_->c1395->itemText(index) == ui_->c1395->currentText() ? index : -1;
+    const int index = ui_->subjectCombo->currentIndex();
+    return index >= 0 && ui_->subjectCombo->itemText(index) == ui_->subjectCombo->currentText() ? index : -1;
 }
 
 void CLetterMainDlg::selectSubject(int index)
 {
-    QSignalBlocker quiet(ui_->c1395);
-    ui_->c1395->setCurrentIndex(index);
+    QSignalBlocker quiet(ui_->subjectCombo);
+    ui_->subjectCombo->setCurrentIndex(index);
 }
 
 // The box keeps its entries in alphabetical order, as a sorted list does.
 int CLetterMainDlg::insertSubject(const QString& subject)
 {
-    QComboBox* box = ui_->c1395;
+    QComboBox* box = ui_->subjectCombo;
     int at = 0;
     while (at < box->count() && box->itemText(at).compare(subject, Qt::CaseInsensitive) <= 0)
         ++at;
@@ -134,11 +134,11 @@ int CLetterMainDlg::insertSubject(const QString& subject)
 
 void CLetterMainDlg::LoadSubjects()
 {
-    const QString typed = ui_->c1395->currentText();
+    const QString typed = ui_->subjectCombo->currentText();
     for (const QString& subject : LoadLetterSubjects(database_))
         insertSubject(subject);
     selectSubject(-1);
-    ui_->c1395->setEditText(typed);
+    ui_->subjectCombo->setEditText(typed);
 }
 
 void CLetterMainDlg::OnSubjectSelected(int index)
@@ -152,7 +152,7 @@ void CLetterMainDlg::OnSubjectSelected(int index)
     currentSubjectIndex_ = index;
     if (index < 0)
         return;
-    const std::optional<StoredLetter> letter = LoadLetter(database_, ui_->c1395->itemText(index));
+    const std::optional<StoredLetter> letter = LoadLetter(database_, ui_->subjectCombo->itemText(index));
     if (!letter)
         return;
     if (letter->plain)
@@ -182,7 +182,7 @@ void CLetterMainDlg::showSaveBalloon(const char* key, int icon)
 
 bool CLetterMainDlg::SaveLetter()
 {
-    const QString subject = ui_->c1395->currentText();
+    const QString subject = ui_->subjectCombo->currentText();
     if (subject.isEmpty()) {
         showSaveBalloon("REQUIRE_SUBJECT", IDI_WARNING);
         return false;
@@ -193,7 +193,7 @@ bool CLetterMainDlg::SaveLetter()
     }
     modified_ = false;
     if (selectedSubjectIndex() < 0) {
-        QComboBox* box = ui_->c1395;
+        QComboBox* box = ui_->subjectCombo;
         for (int i = 0; i < box->count(); ++i) {
             if (box->itemText(i).compare(subject, Qt::CaseInsensitive) == 0) {
                 QSignalBlocker quiet(box);
@@ -217,7 +217,7 @@ void CLetterMainDlg::OnNewLetter()
     ui_->editorPane->ResetContent(isRightToLeft());
     modified_ = true; // emptying the editor is a change, as typing is
     selectSubject(-1);
-    ui_->c1395->setEditText(QString());
+    ui_->subjectCombo->setEditText(QString());
     currentSubjectIndex_ = -1;
     statement_ = LetterAccountReportSettings();
     showStatementOption();
@@ -231,14 +231,14 @@ void CLetterMainDlg::OnDeleteLetter()
         return;
     if (CMessageBoxDlg(this).Show(lettersText("CONFIRM_DELETE"), QString(), CMessageBoxDlg::YesNo) != IDYES)
         return;
-    if (DeleteLetterRow(database_, ui_->c1395->itemText(index)) != 0)
+    if (DeleteLetterRow(database_, ui_->subjectCombo->itemText(index)) != 0)
         return;
-    const QString typed = ui_->c1395->currentText();
+    const QString typed = ui_->subjectCombo->currentText();
     {
-        QSignalBlocker quiet(ui_->c1395);
-        ui_->c1395->removeItem(index);
-        ui_->c1395->setCurrentIndex(-1);
-        ui_->c1395->setEditText(typed);
+        QSignalBlocker quiet(ui_->subjectCombo);
+        ui_->subjectCombo->removeItem(index);
+        ui_->subjectCombo->setCurrentIndex(-1);
+        ui_->subjectCombo->setEditText(typed);
     }
     currentSubjectIndex_ = -1;
     modified_ = true; // the editor holds a letter that is no longer stored
@@ -312,7 +312,7 @@ void CLetterMainDlg::LoadRecipients()
     }
     std::stable_sort(entries.begin(), entries.end(),
         [](const Entry& a, const Entry& b) { return a.text.localeAwareCompare(b.text) < 0; });
-    CChkListBox* list = ui_->c1224;
+    CChkListBox* list = ui_->recipientsList;
     list->setUpdatesEnabled(false);
     list->ResetContent();
     for (const Entry& entry : entries)
@@ -322,7 +322,7 @@ void CLetterMainDlg::LoadRecipients()
 
 void CLetterMainDlg::setAllTicks(bool ticked)
 {
-    CChkListBox* list = ui_->c1224;
+    CChkListBox* list = ui_->recipientsList;
     for (int i = 0; i < list->GetCount(); ++i)
         list->SetCheck(i, ticked);
 }
@@ -331,7 +331,7 @@ void CLetterMainDlg::CollectRecipients()
 {
     recipients_.clear();
     std::vector<int> tickedRows;
-    const CChkListBox* list = ui_->c1224;
+    const CChkListBox* list = ui_->recipientsList;
     for (int i = 0; i < list->GetCount(); ++i) {
         if (list->GetCheck(i))
             tickedRows.push_back(int(list->GetItemData(i)));
@@ -351,7 +351,7 @@ void CLetterMainDlg::CollectRecipients()
                 recipients_.push_back(byRow[ticked]);
         }
     }
-    runSubject_ = ui_->c1395->currentText();
+    runSubject_ = ui_->subjectCombo->currentText();
     runBody_ = editor()->GetRtf();
     subjectHasPlaceholders_ = HasPlaceholders(runSubject_);
     bodyHasPlaceholders_ = HasPlaceholders(runBody_);

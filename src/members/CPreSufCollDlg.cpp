@@ -16,7 +16,7 @@ CPreSufCollDlg::CPreSufCollDlg(QWidget* parent, SQLite::Database* database)
       database_(database)
 {
     ui_->setupUi(body());
-    ui_->c1012->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), ui_->c1012));
+    ui_->ageEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), ui_->ageEdit));
     SetWindowText(QCoreApplication::translate("CPreSufCollDlg", "Update Prefixes & Suffixes for ALL members"));
     onCommand(UpdateMales, [this] { keepOneSex(UpdateMales, UpdateFemales); });
     onCommand(UpdateFemales, [this] { keepOneSex(UpdateFemales, UpdateMales); });
