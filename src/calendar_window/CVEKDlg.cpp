@@ -540,11 +540,7 @@ void CVEKDlg::createPreview()
     if (preview_)
         return;
     preview_ = std::make_unique<CPrintPreviewDlg>(this);
-    QStringList texts;
-    for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES", "ZOOM_IN",
-             "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
-        texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
-    preview_->SetTexts(isRightToLeft() ? 0x500000 : 0, texts);
+    preview_->SetProgramTexts(isRightToLeft());
 }
 
 void CVEKDlg::OnTimetable(UINT command)

@@ -240,11 +240,7 @@ void CEventsReportDlg::CreatePreview()
     if (m_preview)
         return;
     m_preview = std::make_unique<CPrintPreviewDlg>(this);
-    QStringList texts;
-    for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES", "ZOOM_IN",
-             "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
-        texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
-    m_preview->SetTexts(isRightToLeft() ? 0x500000 : 0, texts);
+    m_preview->SetProgramTexts(isRightToLeft());
 }
 
 void CEventsReportDlg::OnPrint()

@@ -93,6 +93,15 @@ QString CPrintPreviewDlg::text(int index) const
     return customTexts_ && index < texts_.size() ? texts_[index] : builtInTexts()[index];
 }
 
+void CPrintPreviewDlg::SetProgramTexts(bool rightToLeft)
+{
+    QStringList texts;
+    for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES", "ZOOM_IN",
+             "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
+        texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
+    SetTexts(rightToLeft ? 0x500000 : 0, texts); // right-to-left layout and reading
+}
+
 void CPrintPreviewDlg::SetTexts(DWORD exStyle, const QStringList& texts)
 {
     rightToLeft_ = (exStyle & WS_EX_LAYOUTRTL) != 0;

@@ -48,6 +48,8 @@ public:
     // texts: title, Print, Next Page, Prev Page, One Page, Two Pages, Zoom In,
     // Zoom Out, Close, the page description and Landscape.
     void SetTexts(DWORD exStyle, const QStringList& texts);
+    // The eleven texts from the language file's "PrintPreview" section.
+    void SetProgramTexts(bool rightToLeft);
     // The preview's own settings (see CPrintPreview).
     void SetMarginGuides(int left, int top, int right, int bottom, bool show);
     void SetPhysicalOffsetShift(bool shift);

@@ -73,11 +73,7 @@ void GridPrintout::Preview()
 {
     if (!preview_) {
         preview_ = std::make_unique<CPrintPreviewDlg>(this, window_);
-        QStringList texts;
-        for (const char* key : {"PRINT_PREVIEW", "DO_PRINT", "NEXT_PAGE", "PREV_PAGE", "ONE_PAGE", "TWO_PAGES",
-                 "ZOOM_IN", "ZOOM_OUT", "CLOSE", "PAGES_DESC", "PRINT_LANDSCAPE"})
-            texts << Translate(QStringLiteral("PrintPreview"), QString::fromLatin1(key));
-        preview_->SetTexts(LanguageDocument::rightToLeft ? 0x500000 : 0, texts);
+        preview_->SetProgramTexts(LanguageDocument::rightToLeft);
     }
     const bool wasLandscape = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
     if (landscape)
