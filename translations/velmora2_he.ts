@@ -1345,6 +1345,56 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
 </context>
 <context>
+    <name>CChargeFeesDlg</name>
+    <message>
+        <source>Charge member fees</source>
+        <translation>חיוב דמי חבר</translation>
+    </message>
+    <message>
+        <source>Last charge:</source>
+        <translation>החיוב האחרון:</translation>
+    </message>
+    <message>
+        <source>Charge by rate</source>
+        <translation>חיוב לפי התעריף</translation>
+    </message>
+    <message>
+        <source>Charge by constant amount:</source>
+        <translation>חיוב בסכום קבוע:</translation>
+    </message>
+    <message>
+        <source>Assign to fee:</source>
+        <translation>שיוך לדמי החבר:</translation>
+    </message>
+    <message>
+        <source>Charge all</source>
+        <translation>חיוב הכול</translation>
+    </message>
+    <message>
+        <source>Delete last charge</source>
+        <translation>מחיקת החיוב האחרון</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectFeesDlg</name>
+    <message>
+        <source>Select multiple member fees</source>
+        <translation>בחירת כמה דמי חבר</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
     <name>CSeatsLabelsDlg</name>
     <message>
         <source>Seat labels printing</source>

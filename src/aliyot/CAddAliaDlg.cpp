@@ -5,7 +5,7 @@
 #include "aliyot/CAddAliaDonDlg.h"
 #include "aliyot/CAliaTypesDlg.h"
 #include "aliyot/CMinyanListDlg.h"
-#include "aliyot/DebtTypes.h"
+#include "members/DebtTypes.h"
 #include "app/CVelmo2App.h"
 #include "app/HelpTopicStack.h"
 #include "app/ProductTitle.h"

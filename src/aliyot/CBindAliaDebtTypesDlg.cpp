@@ -1,6 +1,6 @@
 #include "aliyot/CBindAliaDebtTypesDlg.h"
 
-#include "aliyot/DebtTypes.h"
+#include "members/DebtTypes.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "members/AliaTypeList.h"

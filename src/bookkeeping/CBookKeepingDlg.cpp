@@ -4,7 +4,7 @@
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBkCreditsDlg.h"
-#include "aliyot/DebtTypes.h"
+#include "members/DebtTypes.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"

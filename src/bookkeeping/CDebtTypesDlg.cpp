@@ -2,7 +2,7 @@
 
 #include "bookkeeping/BkNotices.h"
 #include "aliyot/CBindAliaDebtTypesDlg.h"
-#include "aliyot/DebtTypes.h"
+#include "members/DebtTypes.h"
 #include "bookkeeping/NameListItems.h"
 #include "bookkeeping/RowExists.h"
 #include "core/SQLiteDatabase.h"

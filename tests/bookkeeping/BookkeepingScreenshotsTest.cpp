@@ -15,7 +15,7 @@
 #include "bookkeeping/CDebtTypesDlg.h"
 #include "bookkeeping/CExpenseLookupDlg.h"
 #include "bookkeeping/CPaymentMethodsDlg.h"
-#include "aliyot/DebtTypes.h"
+#include "members/DebtTypes.h"
 
 #include <QComboBox>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "BookkeepingFixture.h"
 
 #include "bookkeeping/CDebtTypesDlg.h"
-#include "aliyot/DebtTypes.h"
+#include "members/DebtTypes.h"
 
 #include <QListWidget>
 

@@ -1,4 +1,4 @@
-#include "aliyot/DebtTypes.h"
+#include "members/DebtTypes.h"
 
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"

@@ -1,0 +1,128 @@
+#include "members/CChargeFeesDlg.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/LocalClock.h"
+#include "core/LanguageDocument.h"
+#include "core/SQLiteDatabase.h"
+#include "members/CSelectFeesDlg.h"
+#include "members/TypedAmount.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui_CChargeFeesDlg.h"
+
+#include <QComboBox>
+
+namespace {
+QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
+QString global(const char* key) { return Translate(QStringLiteral("Global"), QLatin1String(key)); }
+} // namespace
+
+CChargeFeesDlg::CChargeFeesDlg(QWidget* parent, SQLite::Database* database)
+    : CSKDialog(DialogTemplates::CChargeFeesDlg, parent), ui_(std::make_unique<Ui::CChargeFeesDlg>()),
+      database_(database)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    onCommand(ChargeAll, &CChargeFeesDlg::OnChargeAll);
+    onCommand(DeleteLastCharge, &CChargeFeesDlg::OnDeleteLastCharge);
+}
+
+CChargeFeesDlg::~CChargeFeesDlg() = default;
+
+bool CChargeFeesDlg::OnInitDialog()
+{
+    SetSkin(1);
+    for (CButtonST* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(backgroundColor());
+    CheckDlgButton(ByRate, BST_CHECKED);
+    ShowLastCharge();
+    FillFeeList();
+    return true;
+}
+
+void CChargeFeesDlg::FillFeeList()
+{
+    QComboBox* fees = ui_->feeCombo;
+    fees->clear();
+    fees->addItem(global("NONE"), qint64(0));
+    if (SQLite::Database::IsOpen(database_)) {
+        SQLite::TablePtr rows = database_->Query(QStringLiteral("select * from member_fees"));
+        for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+            fees->addItem(rows->Value(QStringLiteral("desc")), rows->Value(QStringLiteral("id")).toLongLong());
+    }
+    fees->setCurrentIndex(0);
+}
+
+void CChargeFeesDlg::ShowLastCharge()
+{
+    if (!SQLite::Database::IsOpen(database_) || FindLastFeeCharge(database_, lastCharge_) != 0)
+        lastCharge_.reset();
+    EnableDlgItem(DeleteLastCharge, lastCharge_.has_value());
+    if (!lastCharge_) {
+        SetDlgItemText(LastCharge, accounting("NO_FEE_CHARGES"));
+        return;
+    }
+    const QString hebrew = FormatHebrewDate(CivilToHebrew(lastCharge_->date));
+    const QString civil = FormatCivilDate(lastCharge_->date);
+    const bool hebrewFirst = LanguageDocument::code == QLatin1String("he");
+    SetDlgItemText(LastCharge, QStringLiteral("%1\n%2").arg(hebrewFirst ? hebrew : civil, hebrewFirst ? civil : hebrew));
+}
+
+void CChargeFeesDlg::refuseAmount()
+{
+    QWidget* anchor = item(ChargeAll);
+    CBalloonHelp::LaunchBalloon(QString(), accounting("ERROR_ZERO_AMOUNT"),
+        QPoint(anchor->width() / 2, anchor->height() / 2), IDI_ERROR,
+        LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 5000);
+}
+
+void CChargeFeesDlg::tellFailure()
+{
+    CMessageBoxDlg(this).Show(global("SAVE_FAILED"), QString(), CMessageBoxDlg::Ok);
+}
+
+void CChargeFeesDlg::OnChargeAll()
+{
+    if (!SQLite::Database::IsOpen(database_))
+        return;
+    const CivilDate today = TodayCivilDate();
+    const QString comment = accounting("GLOBAL_CHARGING");
+    int rc = 0;
+    if (IsDlgButtonChecked(ByConstantAmount)) {
+        Money amount = TypedAmount(GetDlgItemText(Amount));
+        if (amount < Money())
+            amount = -amount;
+        if (amount < Money::fromCents(1)) {
+            refuseAmount();
+            return;
+        }
+        rc = ChargeConstantAmount(database_, amount, ui_->feeCombo->currentData().toLongLong(), today, comment);
+    } else {
+        CSelectFeesDlg chooser(this, database_);
+        const bool chosen = chooser.DoModal() == IDOK;
+        rc = ChargeFeesByRate(database_, chosen ? chooser.chosenFeeIds : QList<qint64>(), today, comment);
+    }
+    if (rc != 0) {
+        tellFailure();
+        return;
+    }
+    charged = true;
+    ShowLastCharge();
+}
+
+void CChargeFeesDlg::OnDeleteLastCharge()
+{
+    if (!SQLite::Database::IsOpen(database_) || !lastCharge_)
+        return;
+    if (CMessageBoxDlg(this).Show(global("DELETE_RECORD_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+        return;
+    if (DeleteLastFeeCharge(database_) != 0) {
+        tellFailure();
+        return;
+    }
+    charged = true;
+    ShowLastCharge();
+}

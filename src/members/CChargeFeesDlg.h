@@ -1,0 +1,57 @@
+// Charges member fees as debts: "Charge all" makes one charge run per chosen
+// fee (each fee's own amount) or one run of a typed amount for every fee link,
+// and "Delete last charge" takes the newest run back. Works on the connection
+// its opener holds open; the opener reads `charged` afterwards to refresh.
+#pragma once
+
+// moc cannot read the C++20 library headers behind the date type.
+#ifndef Q_MOC_RUN
+#include "members/FeeCharging.h"
+#endif
+#include "ui/CSKDialog.h"
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class CChargeFeesDlg;
+}
+namespace SQLite {
+class Database;
+}
+
+class CChargeFeesDlg : public CSKDialog {
+    Q_OBJECT
+public:
+    enum Control : int {
+        LastCharge = 1178,
+        ByRate = 1048,
+        ByConstantAmount = 1049,
+        Amount = 1022,
+        AssignToFee = 1118,
+        ChargeAll = 1047,
+        DeleteLastCharge = 1086,
+    };
+
+    CChargeFeesDlg(QWidget* parent, SQLite::Database* database);
+    ~CChargeFeesDlg() override;
+
+    // A run was written or deleted while the dialog was open.
+    bool charged = false;
+
+    void OnChargeAll();
+    void OnDeleteLastCharge();
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void ShowLastCharge();
+    void FillFeeList();
+    void refuseAmount();
+    void tellFailure();
+
+    std::unique_ptr<Ui::CChargeFeesDlg> ui_;
+    SQLite::Database* database_;
+    std::optional<FeeChargeRun> lastCharge_;
+};

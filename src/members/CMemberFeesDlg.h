@@ -1,0 +1,76 @@
+// The member fee definitions: name, amount, debt type and a yearly reminder
+// day in the civil or the Hebrew calendar. The list is edited in memory and
+// written whole by "Save & Exit"; a fee removed here loses its members' links.
+// Works on the connection its opener holds open.
+#pragma once
+
+#include "members/MemberFeeList.h"
+#include "ui/CSKDialog.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class CMemberFeesDlg;
+}
+namespace SQLite {
+class Database;
+}
+class CDoubleListBox;
+
+class CMemberFeesDlg : public CSKDialog {
+    Q_OBJECT
+public:
+    enum Control : int {
+        FeeList = 1118,
+        Name = 1246,
+        Amount = 1022,
+        Remind = 1317,
+        DebtType = 1084,
+        AlignCivil = 1020,
+        AlignHebrew = 1021,
+        CivilDay = 1076,
+        CivilMonth = 1240,
+        HebrewDay = 1077,
+        HebrewMonth = 1241,
+        PickDate = 1205,
+        Add = 1002,
+        Update = 1449,
+        Delete = 1086,
+    };
+    // The debt type entry that stands for the default (stored as NULL).
+    static constexpr int DefaultDebtType = -999;
+
+    CMemberFeesDlg(QWidget* parent, SQLite::Database* database);
+    ~CMemberFeesDlg() override;
+
+    int currencyType; // the settings' CurrencyType unless the opener sets another
+    // The working list, one record per entry of the fee list.
+    std::vector<MemberFee> fees;
+
+    CDoubleListBox* feeList() const;
+    void OnAdd();
+    void OnUpdate();
+    void OnDelete();
+    void OnPickDate();
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void FillDebtTypes();
+    void OnSelChange();
+    // The typed fields into the record; false when the name or amount is empty.
+    bool readFields(MemberFee& fee) const;
+    void readReminder(MemberFee& fee) const;
+    void showReminder(const MemberFee& fee);
+    void showHebrewReminder(int day, int month);
+    void showCivilReminder(int day, int month);
+    bool nameTaken(const QString& name, int exceptEntry) const;
+    QString amountText(const MemberFee& fee) const;
+    void correctField(int id);
+
+    std::unique_ptr<Ui::CMemberFeesDlg> ui_;
+    SQLite::Database* database_;
+};

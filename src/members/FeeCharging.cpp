@@ -1,0 +1,110 @@
+#include "members/FeeCharging.h"
+
+#include "core/SQLiteDatabase.h"
+#include "core/TextQuoting.h"
+#include "members/CheckedQuery.h"
+#include "members/MemberRecord.h"
+#include "members/Savepoint.h"
+#include "platform/FormatC.h"
+
+namespace {
+
+QByteArray utf8(const QString& text) { return text.toUtf8(); }
+
+// Writes the fee_charges row of a run and gives its id. The SQLite result.
+int insertRun(SQLite::Database* db, const QString& day, const QString& feeText, qint64& run)
+{
+    const int rc = db->Execute(FormatC(
+        "INSERT INTO fee_charges (date, fee_id) VALUES('%s', %s)", utf8(day).constData(), utf8(feeText).constData()));
+    run = rc == 0 ? db->GetLastInsertRowId() : 0;
+    return rc;
+}
+
+int chargeOneFeeByRate(SQLite::Database* db, qint64 feeId, const QString& day, const QString& commentBase)
+{
+    SQLite::Table name;
+    if (const int rc = CheckedQuery(db, FormatC("select desc from member_fees where id=%I64d", feeId), name))
+        return rc;
+    const QString feeName = name.ResetRow() ? name.Value(0) : QString();
+    qint64 run = 0;
+    if (const int rc = insertRun(db, day, QString::number(feeId), run))
+        return rc;
+    const QString comment = SqlQuote(QStringLiteral("%1 - %2").arg(commentBase, feeName));
+    return db->Execute(FormatC(
+        "INSERT INTO debts (member_id, amount, comment, date, type, fee_id, fee_charge_id) SELECT  members.id AS "
+        "member_id,  member_fees.amount AS amount,  '%s' AS comment,  '%s' AS date,  IFNULL(member_fees.debt_type, "
+        "1) AS type,  %I64d as fee_id,  %I64d as fee_charge_id FROM fees_members LEFT JOIN members ON "
+        "fees_members.member_id=members.id LEFT JOIN member_fees ON fees_members.fee_id=member_fees.id WHERE "
+        "members.deleted=0 AND members.id!=0 AND members.dead=0 AND fees_members.fee_id=%I64d AND "
+        "member_fees.amount>0",
+        utf8(comment).constData(), utf8(day).constData(), feeId, run, feeId));
+}
+
+} // namespace
+
+int ChargeFeesByRate(SQLite::Database* db, const QList<qint64>& feeIds, CivilDate day, const QString& commentBase)
+{
+    Savepoint together(db, QStringLiteral("charge_fees"));
+    if (const int rc = together.openResult())
+        return rc;
+    const QString stored = MemberRecord::StoredDate(day);
+    for (qint64 feeId : feeIds)
+        if (const int rc = chargeOneFeeByRate(db, feeId, stored, commentBase))
+            return rc;
+    return together.release();
+}
+
+int ChargeConstantAmount(SQLite::Database* db, Money amount, qint64 feeId, CivilDate day, const QString& comment)
+{
+    Savepoint together(db, QStringLiteral("charge_fees"));
+    if (const int rc = together.openResult())
+        return rc;
+    const QString stored = MemberRecord::StoredDate(day);
+    const QString fee = feeId > 0 ? QString::number(feeId) : QStringLiteral("null");
+    qint64 run = 0;
+    if (const int failed = insertRun(db, stored, fee, run))
+        return failed;
+    const QByteArray feeText = utf8(fee);
+    const int rc = db->Execute(FormatC(
+        "INSERT INTO debts (member_id, amount, comment, date, type, fee_id, fee_charge_id) SELECT  members.id AS "
+        "member_id,  %s AS amount,  '%s' AS comment,  '%s' AS date,  IFNULL(member_fees.debt_type, 1) AS type,  %s "
+        "as fee_id,  %I64d as fee_charge_id FROM fees_members LEFT JOIN members ON fees_members.member_id=members.id "
+        "LEFT JOIN member_fees ON member_fees.id=%s WHERE members.deleted=0 AND members.id!=0 AND members.dead=0 AND "
+        "fees_members.fee_id>0",
+        utf8(amount.toString()).constData(), utf8(SqlQuote(comment)).constData(), utf8(stored).constData(),
+        feeText.constData(), run, feeText.constData()));
+    return rc ? rc : together.release();
+}
+
+int FindLastFeeCharge(SQLite::Database* db, std::optional<FeeChargeRun>& last)
+{
+    last.reset();
+    SQLite::Table rows;
+    if (const int rc = CheckedQuery(db,
+            QStringLiteral("SELECT id, date FROM fee_charges, (SELECT MAX(date) AS max_date FROM fee_charges) temp_tb "
+                           "WHERE date=temp_tb.max_date ORDER BY id DESC;"),
+            rows))
+        return rc;
+    if (rows.ResetRow())
+        if (const std::optional<CivilDate> date = MemberRecord::ReadStoredDate(rows.Value(1)))
+            last = FeeChargeRun {rows.Value(0).toLongLong(), *date};
+    return 0;
+}
+
+int DeleteLastFeeCharge(SQLite::Database* db)
+{
+    Savepoint together(db, QStringLiteral("delete_fee_charge"));
+    if (const int rc = together.openResult())
+        return rc;
+    SQLite::Table rows;
+    if (const int rc = CheckedQuery(db, QStringLiteral("SELECT id FROM fee_charges ORDER BY date DESC, id DESC LIMIT 1"), rows))
+        return rc;
+    if (!rows.ResetRow())
+        return together.release();
+    const qint64 run = rows.Value(0).toLongLong();
+    for (const char* statement :
+        {"DELETE FROM debts WHERE fee_charge_id = %I64d", "DELETE FROM fee_charges WHERE id = %I64d"})
+        if (const int rc = db->Execute(FormatC(statement, run)))
+            return rc;
+    return together.release();
+}

@@ -1,0 +1,245 @@
+// Charging fees as debts, on a real file: who is charged, what each debt
+// holds, runs written whole or not at all, and the newest run taken back.
+#include "MembersFixture.h"
+
+#include "calendar/HebrewDateText.h"
+#include "calendar/LocalClock.h"
+#include "core/LanguageDocument.h"
+#include "members/CChargeFeesDlg.h"
+#include "members/FeeCharging.h"
+#include "members/TypedAmount.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "ui/CChkListBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+namespace {
+
+const CivilDate kDay {10, 4, 2025};
+
+class FeeChargingTest : public MembersFixture {
+protected:
+    void SetUp() override
+    {
+        MembersFixture::SetUp();
+        LocalClock::setToday(QDate(2025, 4, 10));
+        // 1 pays two fees, 4 three; 2 died, 3 was deleted; the guest is linked too.
+        run("insert into members (id, fname, lname, dead, deleted) values(1, 'Avi', 'Cohen', 0, 0), "
+            "(2, 'Dan', 'Levi', 1, 0), (3, 'Eli', 'Katz', 0, 1), (4, 'Gad', 'Roth', 0, 0), (5, 'Hod', 'Tal', 0, 0)");
+        run("insert into member_fees (id, desc, amount, debt_type) values(1, 'Yearly', 100, NULL), "
+            "(2, 'Seat''s fee', 250.5, 5), (3, 'Free', 0, NULL)");
+        run("insert into fees_members (fee_id, member_id) values(1, 1), (2, 1), (1, 2), (1, 3), (1, 0), (1, 4), "
+            "(2, 4), (3, 4)");
+    }
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
+                balloon->closeBalloon();
+        MembersFixture::TearDown();
+    }
+    // "member:amount:type:fee" of every debt, in id order.
+    QStringList debts()
+    {
+        QStringList rows;
+        SQLite::Table table = db->QueryTable("select member_id, printf('%.2f', amount), type, ifnull(fee_id, 'null') "
+                                             "from debts order by id");
+        for (bool more = table.ResetRow(); more; more = table.NextRow())
+            rows << QStringLiteral("%1:%2:%3:%4").arg(table.Value(0), table.Value(1), table.Value(2), table.Value(3));
+        return rows;
+    }
+    int count(const char* table) { return scalar(QStringLiteral("select count(*) from %1").arg(table)); }
+    QString comment() { return Translate("Accounting", "GLOBAL_CHARGING"); }
+};
+
+TEST_F(FeeChargingTest, ByRateMakesOneRunPerFeeAndChargesOnlyLivingListedMembers)
+{
+    ASSERT_EQ(ChargeFeesByRate(db, {1, 2, 3}, kDay, "Charge"), 0);
+    EXPECT_EQ(column("select date from fee_charges"), QSet<QString>({"2025-04-10"}));
+    EXPECT_EQ(column("select fee_id from fee_charges"), QSet<QString>({"1", "2", "3"})) << "a fee of 0 has its run";
+    EXPECT_EQ(debts(), QStringList({"1:100.00:1:1", "4:100.00:1:1", "1:250.50:5:2", "4:250.50:5:2"}))
+        << "deceased, deleted and the guest are never charged; a fee of 0 makes no debts";
+    EXPECT_EQ(column("select comment from debts where fee_id=2"), QSet<QString>({"Charge - Seat's fee"}));
+    EXPECT_EQ(scalar("select count(*) from debts where fee_charge_id=(select id from fee_charges where fee_id=1)"), 2);
+}
+
+TEST_F(FeeChargingTest, ConstantAmountChargesEveryFeeLinkOfTheFeeOrOfNone)
+{
+    const struct {
+        const char* what;
+        qint64 fee;
+        QString type, feeId;
+    } cases[] = {
+        {"no fee: NULL and a member fee", 0, "1", "null"},
+        {"the fee's own debt type", 2, "5", "2"},
+        {"a fee without a debt type books a member fee", 1, "1", "1"},
+    };
+    for (const auto& c : cases) {
+        run("delete from debts");
+        run("delete from fee_charges");
+        ASSERT_EQ(ChargeConstantAmount(db, Money::fromCents(5000), c.fee, kDay, "It's due"), 0) << c.what;
+        const QString each = QStringLiteral(":50.00:%1:%2").arg(c.type, c.feeId);
+        EXPECT_EQ(debts(), QStringList({"1" + each, "1" + each, "4" + each, "4" + each, "4" + each})) << c.what;
+        EXPECT_EQ(column("select ifnull(fee_id, 'null') from fee_charges"), QSet<QString>({c.feeId})) << c.what;
+        EXPECT_EQ(column("select comment from debts"), QSet<QString>({"It's due"})) << c.what;
+    }
+}
+
+TEST_F(FeeChargingTest, AFailingWriteLeavesNoRunOfTheWholePress)
+{
+    run("create trigger seat_refused before insert on debts when new.fee_id=2 begin select raise(abort, 'no'); end");
+    EXPECT_NE(ChargeFeesByRate(db, {1, 2}, kDay, "Charge"), 0);
+    EXPECT_EQ(count("fee_charges"), 0) << "the first fee's run went back too";
+    EXPECT_EQ(count("debts"), 0);
+    EXPECT_NE(ChargeConstantAmount(db, Money::fromCents(100), 2, kDay, "x"), 0);
+    EXPECT_EQ(count("fee_charges"), 0);
+    EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(FeeChargingTest, TheLastRunIsTheLatestDayAndOfOneDayTheHigherId)
+{
+    std::optional<FeeChargeRun> last;
+    ASSERT_EQ(FindLastFeeCharge(db, last), 0);
+    EXPECT_FALSE(last.has_value());
+    run("insert into fee_charges (id, date, fee_id) values(7, '2025-04-10', 1), (5, '2025-04-10', 2), "
+        "(9, '2025-01-01', 1)");
+    run("insert into debts (member_id, amount, fee_charge_id, mark) values(1, 10, 7, 1), (1, 10, 5, 0), (4, 10, 7, 0)");
+    ASSERT_EQ(FindLastFeeCharge(db, last), 0);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->id, 7);
+    EXPECT_EQ(last->date, kDay);
+
+    ASSERT_EQ(DeleteLastFeeCharge(db), 0);
+    EXPECT_EQ(column("select id from fee_charges"), QSet<QString>({"5", "9"}));
+    EXPECT_EQ(column("select fee_charge_id from debts"), QSet<QString>({"5"})) << "its paid debt went too";
+    ASSERT_EQ(FindLastFeeCharge(db, last), 0);
+    EXPECT_EQ(last->id, 5) << "the same day's other run";
+
+    run("create trigger kept before delete on fee_charges begin select raise(abort, 'no'); end");
+    EXPECT_NE(DeleteLastFeeCharge(db), 0);
+    EXPECT_EQ(column("select fee_charge_id from debts"), QSet<QString>({"5"})) << "its debts stay with it";
+}
+
+TEST(TypedAmountTest, ReadsTheLeadingNumberAndRoundsHalvesAwayFromZero)
+{
+    const struct {
+        const char* typed;
+        qint64 cents;
+    } cases[] = {
+        {"12.345", 1235}, {"12.344", 1234}, {"-12.345", -1235}, {"0.285", 29}, {"1.005", 101},
+        {"1234567.89", 123456789}, {" 30 ", 3000}, {"12.5 NIS", 1250}, {".5", 50}, {"abc", 0}, {"", 0},
+        {"-0.004", 0}, {"1e3", 100000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedAmount(QString::fromUtf8(c.typed)).cents(), c.cents) << c.typed;
+}
+
+// ---- the dialog ----
+
+class CChargeFeesDlgTest : public FeeChargingTest {
+protected:
+    static QString balloonText()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget); balloon && balloon->isVisible())
+                return balloon->content();
+        return QString();
+    }
+};
+
+TEST_F(CChargeFeesDlgTest, OpensByRateWithTheFeesToAssignAndNoRunYet)
+{
+    CChargeFeesDlg dialog(nullptr, db);
+    dialog.Create();
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(CChargeFeesDlg::ByRate));
+    EXPECT_EQ(dialog.GetDlgItemText(CChargeFeesDlg::LastCharge), Translate("Accounting", "NO_FEE_CHARGES"));
+    EXPECT_FALSE(dialog.IsDlgItemEnabled(CChargeFeesDlg::DeleteLastCharge));
+    auto* fees = qobject_cast<QComboBox*>(dialog.item(CChargeFeesDlg::AssignToFee));
+    ASSERT_EQ(fees->count(), 4);
+    EXPECT_EQ(fees->itemText(0), Translate("Global", "NONE"));
+    EXPECT_EQ(fees->itemText(2), "Seat's fee");
+    EXPECT_EQ(fees->currentIndex(), 0);
+}
+
+TEST_F(CChargeFeesDlgTest, ByRateChargesTheFeesTickedInTheChooser)
+{
+    CChargeFeesDlg dialog(nullptr, db);
+    dialog.Create();
+    Dialog::answerNextModal(IDOK, "2, 1");
+    dialog.pressButton(CChargeFeesDlg::ChargeAll);
+    EXPECT_TRUE(dialog.charged);
+    EXPECT_EQ(count("fee_charges"), 2);
+    EXPECT_EQ(column("select comment from debts where fee_id=1"), QSet<QString>({comment() + " - Yearly"}));
+    EXPECT_TRUE(dialog.IsDlgItemEnabled(CChargeFeesDlg::DeleteLastCharge));
+    EXPECT_EQ(dialog.GetDlgItemText(CChargeFeesDlg::LastCharge),
+        "10/04/2025\n" + FormatHebrewDate(HebrewDate(12, 7, 5785))) << "the civil date first in English";
+}
+
+TEST_F(CChargeFeesDlgTest, ConstantAmountIsTakenWithoutItsSignAndBelowACentRefused)
+{
+    CChargeFeesDlg dialog(nullptr, db);
+    dialog.Create();
+    dialog.CheckDlgButton(CChargeFeesDlg::ByRate, BST_UNCHECKED);
+    dialog.CheckDlgButton(CChargeFeesDlg::ByConstantAmount, BST_CHECKED);
+    for (const char* nothing : {"0.004", "-0", "none"}) {
+        dialog.SetDlgItemText(CChargeFeesDlg::Amount, nothing);
+        dialog.pressButton(CChargeFeesDlg::ChargeAll);
+        EXPECT_EQ(balloonText(), Translate("Accounting", "ERROR_ZERO_AMOUNT")) << nothing;
+        EXPECT_EQ(count("fee_charges"), 0) << nothing;
+        EXPECT_FALSE(dialog.charged);
+    }
+    dialog.SetDlgItemText(CChargeFeesDlg::Amount, "-50");
+    dialog.pressButton(CChargeFeesDlg::ChargeAll);
+    EXPECT_TRUE(dialog.charged);
+    EXPECT_EQ(column("select printf('%.2f', amount) from debts"), QSet<QString>({"50.00"}));
+    EXPECT_EQ(column("select ifnull(fee_id, 'null') || ':' || type from debts"), QSet<QString>({"null:1"}));
+}
+
+TEST_F(CChargeFeesDlgTest, ACancelledChooserWritesNothing)
+{
+    CChargeFeesDlg dialog(nullptr, db);
+    dialog.Create();
+    Dialog::answerNextModal(IDCANCEL);
+    dialog.pressButton(CChargeFeesDlg::ChargeAll);
+    EXPECT_EQ(count("fee_charges"), 0);
+    EXPECT_EQ(count("debts"), 0);
+}
+
+TEST_F(CChargeFeesDlgTest, AFailedRunIsToldAndNotCounted)
+{
+    run("create trigger refused before insert on debts begin select raise(abort, 'no'); end");
+    CChargeFeesDlg dialog(nullptr, db);
+    dialog.Create();
+    Dialog::answerNextModal(IDOK, "1");
+    Dialog::answerNextModal(IDOK); // the message
+    dialog.pressButton(CChargeFeesDlg::ChargeAll);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_FAILED"));
+    EXPECT_FALSE(dialog.charged);
+    EXPECT_EQ(count("fee_charges"), 0);
+    EXPECT_EQ(dialog.GetDlgItemText(CChargeFeesDlg::LastCharge), Translate("Accounting", "NO_FEE_CHARGES"));
+}
+
+TEST_F(CChargeFeesDlgTest, DeletingTheLastRunAsksFirst)
+{
+    ASSERT_EQ(ChargeFeesByRate(db, {1}, kDay, "a"), 0);
+    ASSERT_EQ(ChargeFeesByRate(db, {2}, kDay, "b"), 0);
+    CChargeFeesDlg dialog(nullptr, db);
+    dialog.Create();
+    ASSERT_TRUE(dialog.IsDlgItemEnabled(CChargeFeesDlg::DeleteLastCharge));
+
+    Dialog::answerNextModal(IDNO);
+    dialog.pressButton(CChargeFeesDlg::DeleteLastCharge);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DELETE_RECORD_PROMPT"));
+    EXPECT_EQ(count("fee_charges"), 2);
+    EXPECT_EQ(count("debts"), 4);
+    EXPECT_FALSE(dialog.charged);
+
+    Dialog::answerNextModal(IDYES);
+    dialog.pressButton(CChargeFeesDlg::DeleteLastCharge);
+    EXPECT_EQ(column("select fee_id from debts"), QSet<QString>({"1"}));
+    EXPECT_TRUE(dialog.charged);
+    EXPECT_TRUE(dialog.IsDlgItemEnabled(CChargeFeesDlg::DeleteLastCharge)) << "the first run is still there";
+}
+
+} // namespace
