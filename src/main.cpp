@@ -4,6 +4,7 @@
 #include "calendar_window/DatePicker.h"
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "letters/CLetterMainDlg.h"
+#include "schedule/DiaryWindows.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CSynagogueDetailsDlg.h"
 #include "shell/CVelmo2Dlg.h"
@@ -38,6 +39,9 @@ int main(int argc, char* argv[])
     CVEKDlg::ShowAbout = [](QWidget* parent) { CAboutDlg(parent).DoModal(); };
     CLetterMainDlg::OpenSynagogueDetails
         = [](QWidget* parent) { CSynagogueDetailsDlg(parent, &AfxGetApp()->database).DoModal(); };
+    DiaryWindows::Letters = &OpenLettersWindow;
+    DiaryWindows::SynagogueDetails
+        = [](QWidget* parent, AutoOpenDatabase* database) { CSynagogueDetailsDlg(parent, database).DoModal(); };
     velmora.SetMainWindowFactory([] { return std::make_unique<CVelmo2Dlg>(); });
     return velmora.InitInstance(QApplication::arguments().mid(1));
 }

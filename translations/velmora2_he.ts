@@ -3169,4 +3169,69 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>עזרה</translation>
     </message>
 </context>
+<context>
+    <name>CDiaryDlg</name>
+    <message>
+        <source>Synagogue's Diary</source>
+        <translation>יומן בית הכנסת</translation>
+    </message>
+    <message>
+        <source>Previous Shabbat</source>
+        <translation>השבת הקודמת</translation>
+    </message>
+    <message>
+        <source>Next Shabbat</source>
+        <translation>השבת הבאה</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>Parasha:</source>
+        <translation>פרשה:</translation>
+    </message>
+    <message>
+        <source>Greeting Cards</source>
+        <translation>כרטיסי ברכה</translation>
+    </message>
+    <message>
+        <source>Week's Events</source>
+        <translation>אירועי השבוע</translation>
+    </message>
+    <message>
+        <source>Weekly/Yearly
+Events/Chiuvs Report</source>
+        <translation>דוח אירועים/חיובים
+שבועי/שנתי</translation>
+    </message>
+    <message>
+        <source>Print Letters</source>
+        <translation>הדפסת מכתבים</translation>
+    </message>
+    <message>
+        <source>Print Member Cards</source>
+        <translation>הדפסת כרטיסי מתפללים</translation>
+    </message>
+    <message>
+        <source>Update Synagogue's Details</source>
+        <translation>עדכון פרטי בית הכנסת</translation>
+    </message>
+    <message>
+        <source>Export Open Format (Israel Tax Authority)</source>
+        <translation>ייצוא במבנה אחיד (רשות המסים)</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
 </TS>

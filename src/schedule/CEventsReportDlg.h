@@ -84,6 +84,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // A pre-answered run reports the date it opened on.
+    QString shownText() const override { return GetDlgItemText(DateText); }
     void OnCancel() override;
 
 private:

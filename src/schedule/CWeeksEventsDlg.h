@@ -89,6 +89,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override { } // Enter does not close the window
+    // A pre-answered run reports the date it opened on.
+    QString shownText() const override { return GetDlgItemText(DateText); }
     void OnCancel() override { OnExit(); }
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

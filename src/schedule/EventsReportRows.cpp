@@ -118,39 +118,6 @@ bool mergeCouple(std::vector<EventReportEntry>& entries, const EventReportEntry&
     return true;
 }
 
-void collectDay(SQLite::Database* db, const QString& condition, HebrewDate day, const EventReportRequest& request,
-    const EventDateRange& window, HebrewDate reportDate, const QString& andText, std::vector<EventReportEntry>& entries)
-{
-    MemberPrefsFilterOptions filter;
-    filter.memorialsInAdarI = request.memorialsInAdarI;
-    const QString sql
-        = QStringLiteral("SELECT member_prefs.*, members.fname, members.lname, members.mitzva, members.sex, "
-                         "members.partner_id, members.birth, members.wedding, members.birth_as, members.wedding_as "
-                         "FROM member_prefs LEFT JOIN members ON member_prefs.member_id = members.id WHERE %1 AND "
-                         "members.deleted=0 AND members.dead=0")
-              .arg(condition)
-        + QStringLiteral(" AND ") + BuildMemberPrefsDateFilter(day, filter, request.place);
-    SQLite::Table rows = db->QueryTable(sql);
-    for (bool more = rows.ResetRow(); more; more = rows.NextRow()) {
-        auto value = [&rows](const char* column) { return rows.Value(QString::fromLatin1(column)); };
-        EventReportEntry entry;
-        entry.date = day;
-        entry.memberId = value("member_id").toInt();
-        entry.lastName = value("lname");
-        entry.firstName = value("fname");
-        entry.comment = value("comment").trimmed();
-        entry.female = value("sex").toInt() != 0;
-        entry.age = HebrewYearsUntil(value("birth"), value("birth_as").toInt() == 1, day);
-        entry.yearsMarried = HebrewYearsUntil(value("wedding"), value("wedding_as").toInt() == 1, day);
-        entry.kind = kindOfPref(value("pref").toLongLong());
-        if (entry.kind == EventBirthday && mitzvaInWindow(value("mitzva"), window.first, reportDate))
-            entry.kind = EventMitzva;
-        if (entry.kind == EventAnniversary && mergeCouple(entries, entry, value("partner_id").toInt(), andText))
-            continue;
-        entries.push_back(entry);
-    }
-}
-
 QString mitzvaTest(CivilDate c)
 {
     const char* format = "(((julianday('%0.4d-%0.2d-%0.2d') - julianday(members.birth)) / 365) > (case when "
@@ -233,6 +200,39 @@ void sortReport(EventReport& report)
 }
 
 } // namespace
+
+void CollectDayEntries(SQLite::Database* db, const QString& condition, HebrewDate day, const EventReportRequest& request,
+    const EventDateRange& window, HebrewDate reportDate, const QString& andText, std::vector<EventReportEntry>& entries)
+{
+    MemberPrefsFilterOptions filter;
+    filter.memorialsInAdarI = request.memorialsInAdarI;
+    const QString sql
+        = QStringLiteral("SELECT member_prefs.*, members.fname, members.lname, members.mitzva, members.sex, "
+                         "members.partner_id, members.birth, members.wedding, members.birth_as, members.wedding_as "
+                         "FROM member_prefs LEFT JOIN members ON member_prefs.member_id = members.id WHERE %1 AND "
+                         "members.deleted=0 AND members.dead=0")
+              .arg(condition)
+        + QStringLiteral(" AND ") + BuildMemberPrefsDateFilter(day, filter, request.place);
+    SQLite::Table rows = db->QueryTable(sql);
+    for (bool more = rows.ResetRow(); more; more = rows.NextRow()) {
+        auto value = [&rows](const char* column) { return rows.Value(QString::fromLatin1(column)); };
+        EventReportEntry entry;
+        entry.date = day;
+        entry.memberId = value("member_id").toInt();
+        entry.lastName = value("lname");
+        entry.firstName = value("fname");
+        entry.comment = value("comment").trimmed();
+        entry.female = value("sex").toInt() != 0;
+        entry.age = HebrewYearsUntil(value("birth"), value("birth_as").toInt() == 1, day);
+        entry.yearsMarried = HebrewYearsUntil(value("wedding"), value("wedding_as").toInt() == 1, day);
+        entry.kind = kindOfPref(value("pref").toLongLong());
+        if (entry.kind == EventBirthday && mitzvaInWindow(value("mitzva"), window.first, reportDate))
+            entry.kind = EventMitzva;
+        if (entry.kind == EventAnniversary && mergeCouple(entries, entry, value("partner_id").toInt(), andText))
+            continue;
+        entries.push_back(entry);
+    }
+}
 
 int HebrewYearsUntil(const QString& storedBirth, bool afterSunset, HebrewDate day)
 {
@@ -323,7 +323,7 @@ void CollectEvents(SQLite::Database* db, const EventReportRequest& request, cons
         EventReportGroup group {*r, {}};
         const EventDateRange window = EventDayWindow(*r, pass.precede, pass.considerBoth);
         for (HebrewDate day = window.first;; day = NextHebrewDay(day)) {
-            collectDay(db, condition, day, request, window, *r, andText, group.entries);
+            CollectDayEntries(db, condition, day, request, window, *r, andText, group.entries);
             if (day >= window.last || day == kLastHebrewDate)
                 break;
         }

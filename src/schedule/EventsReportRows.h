@@ -95,6 +95,14 @@ EventDateRange EventDayWindow(HebrewDate reportDate, bool precede, bool consider
 // The member_prefs condition of a pass, with the paying and queue clauses.
 QString EventConditionText(const EventCollectPass& pass, const EventReportRequest& request);
 
+// Appends the members' personal dates of one day that meet the condition, as
+// entries dated that day: a birthday is a mitzva when the stored mitzva date
+// lies from the window's first day to the report date, and a couple's second
+// anniversary row joins the entry of the first. A failed query adds nothing.
+void CollectDayEntries(SQLite::Database* db, const QString& condition, HebrewDate day,
+    const EventReportRequest& request, const EventDateRange& window, HebrewDate reportDate, const QString& andText,
+    std::vector<EventReportEntry>& entries);
+
 // Adds the groups of one pass to the report.
 void CollectEvents(SQLite::Database* db, const EventReportRequest& request, const EventCollectPass& pass,
     EventReport& report);

@@ -17,6 +17,7 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/Profile.h"
+#include "schedule/CDiaryDlg.h"
 #include "seating/CSeatsMappingDlg.h"
 #include "shell/Backups.h"
 #include "shell/CAboutDlg.h"
@@ -77,7 +78,6 @@ namespace {
 // its command is bound below.
 const int notBuiltYet[] = {
     CVelmo2Dlg::QueueAliot,
-    CVelmo2Dlg::Diary,
     CVelmo2Dlg::MembersIndex,
     CVelmo2Dlg::Presentation,
 };
@@ -97,6 +97,12 @@ void CVelmo2Dlg::bindCommands()
     onCommand(SeatsMapping, [this] {
         runCommand(SeatsMapping, QStringLiteral("Seats Mapping.htm"), true,
             [this] { CSeatsMappingDlg(this, &app()->database).DoModal(); });
+    });
+    onCommand(Diary, [this] {
+        runCommand(Diary, QStringLiteral("Diary.htm"), true, [this] {
+            CDiaryDlg(this, &app()->database).DoModal();
+            showSynagogueTitle(); // the details may have changed from the diary
+        });
     });
     onCommand(Members, [this] {
         runCommand(Members, QStringLiteral("Members Entry.htm"), true,

@@ -28,6 +28,7 @@
 #include "members/CMembersDlg.h"
 #include "members/CSearchMemberDlg.h"
 #include "receipts/CBkIssueReceiptDlg.h"
+#include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
 #include "schedule/CWeeksEventsDlg.h"
 #include "seating/CLoadMapDlg.h"
@@ -200,6 +201,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"LetterSignature",   [](CVelmo2App&) { return std::make_unique<CLetterSignatureDlg>(nullptr); }},
         {"WeeksEvents",       [](CVelmo2App&) { return std::make_unique<CWeeksEventsDlg>(nullptr, nullptr); }},
         {"EventsReport",      [](CVelmo2App& app) { return std::make_unique<CEventsReportDlg>(nullptr, &app.database); }},
+        {"Diary",             [](CVelmo2App& app) { return std::make_unique<CDiaryDlg>(nullptr, &app.database); }},
         {"AddCredit",         [](CVelmo2App& app) { return std::make_unique<CBkAddCreditDlg>(nullptr, &app.database); }},
         {"SplitPayments",     [](CVelmo2App&) { return std::make_unique<CBkAddCreditSplitDlg>(nullptr); }},
         {"IssueReceipt",      [](CVelmo2App& app) { return std::make_unique<CBkIssueReceiptDlg>(nullptr, &app.database); }},

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QtMath>
+
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -402,6 +405,61 @@ void paintButtonPictures()
     icon.save(g_out + QStringLiteral("/velmora2.png"));
 }
 
+// A six-pointed star of two triangles around the centre.
+void paintStar(QPainter& p, QPointF centre, double radius)
+{
+    for (double turn : {-90.0, 90.0}) {
+        QPolygonF triangle;
+        for (int corner = 0; corner < 3; ++corner) {
+            const double angle = qDegreesToRadians(turn + corner * 120.0);
+            triangle << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        }
+        p.drawPolygon(triangle);
+    }
+}
+
+// The greeting card (bitmap 114, 387 x 288): cream paper in a gold frame, the
+// band on the left (a fifth of the width, mirrored with the card in a
+// right-to-left UI) carrying stars on blue, the rest left plain for the text.
+void paintGreetingCard()
+{
+    const int width = 387;
+    const int height = 288;
+    const double band = width * 55.0 / 257.0;
+    QImage card(width, height, QImage::Format_RGB32);
+    QPainter p(&card);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient paper(0, 0, width, height);
+    paper.setColorAt(0, QColor(0xfd, 0xfa, 0xf0));
+    paper.setColorAt(1, QColor(0xf6, 0xee, 0xd8));
+    p.fillRect(card.rect(), paper);
+
+    QLinearGradient ribbon(0, 0, band, 0);
+    ribbon.setColorAt(0, QColor(0x2c, 0x4a, 0x7e));
+    ribbon.setColorAt(1, QColor(0x4f, 0x72, 0xa8));
+    p.fillRect(QRectF(0, 0, band, height), ribbon);
+    const QColor gold(0xc9, 0xa2, 0x3f);
+    p.setPen(QPen(gold, 2));
+    p.drawLine(QPointF(band, 0), QPointF(band, height));
+    p.setPen(QPen(gold.lighter(120), 1.4));
+    p.setBrush(Qt::NoBrush);
+    const int stars = 4;
+    for (int i = 0; i < stars; ++i)
+        paintStar(p, QPointF(band / 2, height * (i + 0.5) / stars), band * 0.26);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold.lighter(130));
+    for (int i = 1; i < stars; ++i)
+        p.drawEllipse(QPointF(band / 2, height * double(i) / stars), 2.2, 2.2);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(gold, 3));
+    p.drawRect(QRectF(1.5, 1.5, width - 3, height - 3));
+    p.setPen(QPen(gold, 1));
+    p.drawRect(QRectF(band + 6.5, 6.5, width - band - 13, height - 13));
+    p.end();
+    save(card, 114);
+}
+
 void paintSkin()
 {
     save(topLeft(215, true, false), 145);
@@ -458,5 +516,6 @@ int main(int argc, char** argv)
     g_out = resources + QStringLiteral("/bitmaps");
     QDir().mkpath(g_out);
     paintButtonPictures();
+    paintGreetingCard();
     return 0;
 }

@@ -1,0 +1,261 @@
+#include "schedule/CDiaryDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "app/ProductTitle.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewDateText.h"
+#include "calendar/LocalClock.h"
+#include "calendar/WeeklyReadings.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "platform/widgets/CButtonST.h"
+#include "platform/widgets/FooButton.h"
+#include "schedule/CEventsReportDlg.h"
+#include "schedule/CWeeksEventsDlg.h"
+#include "schedule/DiaryWindows.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/ListHelpers.h"
+#include "ui_CDiaryDlg.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+#include <optional>
+
+namespace {
+
+const QString kDiaryTopic = QStringLiteral("Diary.htm");
+
+Velmo2Settings& settings() { return AfxGetApp()->settings; }
+
+// The Shabbat on or after the day; none when the calendar ends before one.
+std::optional<HebrewDate> shabbatFrom(HebrewDate day)
+{
+    while (!IsHebrewShabbat(day)) {
+        if (day == kLastHebrewDate)
+            return std::nullopt;
+        day = NextHebrewDay(day);
+    }
+    return day;
+}
+
+// The Shabbat before the day; none when the calendar begins after it.
+std::optional<HebrewDate> shabbatBefore(HebrewDate day)
+{
+    do {
+        if (day == kFirstHebrewDate)
+            return std::nullopt;
+        day = PrevHebrewDay(day);
+    } while (!IsHebrewShabbat(day));
+    return day;
+}
+
+} // namespace
+
+CDiaryDlg::CDiaryDlg(QWidget* parent, AutoOpenDatabase* database)
+    : CSKDialog(DialogTemplates::CDiaryDlg, parent), ui_(std::make_unique<Ui::CDiaryDlg>()), m_database(database),
+      m_cardPicture(GreetingCardPicture())
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    onCommand(PickDate, &CDiaryDlg::OnPickDate);
+    onCommand(PrevShabbat, &CDiaryDlg::OnPrevShabbat);
+    onCommand(NextShabbat, &CDiaryDlg::OnNextDay);
+    onCommand(EventsReport, &CDiaryDlg::OnEventsReport);
+    onCommand(GreetingCards, &CDiaryDlg::OnGreetingCards);
+    onCommand(WeeksEvents, &CDiaryDlg::OnWeeksEvents);
+    onCommand(SynagogueDetails, &CDiaryDlg::OnSynagogueDetails);
+    onCommand(Letters, &CDiaryDlg::OnLetters);
+    onCommand(MemberCards, &CDiaryDlg::OnMemberCards);
+    onCommand(OpenFormatExport, &CDiaryDlg::OnOpenFormatExport);
+    onCommand(Help, [] { AfxGetApp()->OnHelp(); });
+    onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+    onMessage(WM_PREVIEW_PRINT, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnPrintPage(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+}
+
+CDiaryDlg::~CDiaryDlg() = default;
+
+bool CDiaryDlg::OnInitDialog()
+{
+    SetSkin(1);
+    setPictures();
+    // A window that is not installed opens nothing, as in the main window.
+    const std::pair<int, const DiaryWindows::Opener*> openers[] = {{Letters, &DiaryWindows::Letters},
+        {MemberCards, &DiaryWindows::MemberCards}, {SynagogueDetails, &DiaryWindows::SynagogueDetails},
+        {OpenFormatExport, &DiaryWindows::OpenFormatExport}};
+    for (const auto& [id, opener] : openers) {
+        if (*opener)
+            continue;
+        EnableDlgItem(id, false);
+        item(id)->setToolTip(Translate(QStringLiteral("MainWindow"), QStringLiteral("NOT_BUILT_YET")));
+    }
+    ShowDate(CivilToHebrew(TodayCivilDate()));
+    return true;
+}
+
+void CDiaryDlg::setPictures()
+{
+    const bool rtl = isRightToLeft();
+    const struct {
+        int id;
+        int bitmap;
+    } pictures[] = {{PickDate, 105}, {PrevShabbat, rtl ? 130 : 116}, {NextShabbat, rtl ? 116 : 130}};
+    for (const auto& picture : pictures) {
+        if (auto* button = qobject_cast<FooButton*>(item(picture.id))) {
+            button->SetFaceColor(backgroundColor());
+            button->SetBitmapResource(picture.bitmap);
+        }
+    }
+    if (auto* help = qobject_cast<FooButton*>(item(Help)))
+        help->SetFaceColor(backgroundColor());
+    // Enter presses the focused button itself, never the default one for it.
+    for (auto* button : findChildren<CButtonST*>()) {
+        button->SetFaceColor(backgroundColor());
+        button->setAutoDefault(false);
+    }
+}
+
+// Shows the Shabbat on or after the day. At the calendar's end, where no
+// Shabbat follows, the shown Shabbat stays.
+void CDiaryDlg::ShowDate(HebrewDate day)
+{
+    const std::optional<HebrewDate> shabbat = shabbatFrom(day);
+    if (!shabbat)
+        return;
+    m_date = *shabbat;
+    SetDlgItemText(DateText, FormatDualDate(false, QChar(u' '), HebrewToCivil(m_date)));
+    const char16_t* reading = ParashaNameOfHebrewDate(m_date, !CalendarTextsInHebrew(), GetParashaMode());
+    SetDlgItemText(Reading, reading ? QString::fromUtf16(reading) : QString());
+}
+
+void CDiaryDlg::OnNextDay()
+{
+    if (m_date != kLastHebrewDate)
+        ShowDate(NextHebrewDay(m_date));
+}
+
+void CDiaryDlg::OnPrevShabbat()
+{
+    if (const std::optional<HebrewDate> shabbat = shabbatBefore(m_date))
+        ShowDate(*shabbat);
+}
+
+void CDiaryDlg::OnPickDate()
+{
+    CivilDate day = HebrewToCivil(m_date);
+    if (DatePicker && DatePicker(this, day))
+        ShowDate(CivilToHebrew(day));
+}
+
+void CDiaryDlg::runWindow(const QString& helpTopic, const std::function<void()>& open)
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    if (!helpTopic.isEmpty())
+        AfxGetApp()->helpTopic = helpTopic;
+    open();
+    if (!helpTopic.isEmpty())
+        AfxGetApp()->helpTopic = kDiaryTopic;
+}
+
+void CDiaryDlg::OnLetters()
+{
+    if (DiaryWindows::Letters)
+        runWindow(QStringLiteral("Letters.htm"), [this] { DiaryWindows::Letters(this, m_database); });
+}
+
+void CDiaryDlg::OnMemberCards()
+{
+    if (DiaryWindows::MemberCards)
+        runWindow(QStringLiteral("Member Cards.htm"), [this] { DiaryWindows::MemberCards(this, m_database); });
+}
+
+void CDiaryDlg::OnSynagogueDetails()
+{
+    if (DiaryWindows::SynagogueDetails)
+        runWindow(QString(), [this] { DiaryWindows::SynagogueDetails(this, m_database); });
+}
+
+void CDiaryDlg::OnOpenFormatExport()
+{
+    if (DiaryWindows::OpenFormatExport)
+        runWindow(QString(), [this] { DiaryWindows::OpenFormatExport(this, m_database); });
+}
+
+void CDiaryDlg::OnWeeksEvents()
+{
+    runWindow(QStringLiteral("Weeks Events.htm"), [this] {
+        CWeeksEventsDlg window(this, m_database ? m_database->GetDatabase() : nullptr);
+        window.SetHebrewDate(m_date);
+        window.DoModal();
+    });
+}
+
+void CDiaryDlg::OnEventsReport()
+{
+    CEventsReportDlg window(this, m_database);
+    window.SetHebrewDate(m_date);
+    window.DoModal();
+}
+
+void CDiaryDlg::LoadCardRows()
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    const Velmo2Settings& s = settings();
+    m_cardRows = LoadGreetingCardRows(m_database ? m_database->GetDatabase() : nullptr, m_date,
+        s.EventReportSettings.EventsPrecedeShabbat, s.MemorialsRecurInAdarA, GetParashaMode());
+}
+
+void CDiaryDlg::PrepareCards()
+{
+    m_printMode = kPrintCards;
+    LoadCardRows();
+    if (m_preview)
+        return;
+    m_preview = std::make_unique<CPrintPreviewDlg>(this);
+    m_preview->SetProgramTexts(isRightToLeft());
+}
+
+void CDiaryDlg::OnGreetingCards()
+{
+    PrepareCards();
+    m_preview->DoModal();
+}
+
+void CDiaryDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    if (m_printMode == kPrintCards)
+        m_paging = GreetingCardPages(dc, info->m_rectDraw, int(m_cardRows.size()));
+    info->SetMaxPage(UINT(m_printMode == kPrintCards ? m_paging.pageCount : 1));
+}
+
+void CDiaryDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    if (m_printMode == kPrintCards)
+        DrawCardsPage(dc, info);
+}
+
+void CDiaryDlg::DrawCardsPage(CDC* dc, CPrintInfo* info)
+{
+    DrawGreetingCardsPage(dc, info->m_rectDraw, int(info->m_nCurPage), m_cardRows, m_paging, m_cardPicture);
+}
+
+// Enter acts as the space bar: it presses the focused button and nothing
+// else, so it never closes the window from the reading box.
+void CDiaryDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        event->accept();
+        return;
+    }
+    CSKDialog::keyPressEvent(event);
+}
