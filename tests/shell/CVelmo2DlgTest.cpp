@@ -266,3 +266,14 @@ TEST_F(CVelmo2DlgTest, TheMembersButtonOpensTheMemberRecord)
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the member record was shown";
     EXPECT_EQ(app->helpTopic, "Main.htm");
 }
+
+TEST_F(CVelmo2DlgTest, TheDiaryButtonOpensTheDiary)
+{
+    auto window = open();
+    ASSERT_TRUE(window->IsDlgItemEnabled(CVelmo2Dlg::Diary));
+    Dialog::answerNextModal(IDCANCEL); // the diary, closed at once
+    window->pressButton(CVelmo2Dlg::Diary);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the diary was shown";
+    EXPECT_TRUE(Dialog::lastShownCaption().contains("Synagogue's Diary")) << Dialog::lastShownCaption().toStdString();
+    EXPECT_EQ(app->helpTopic, "Main.htm");
+}
