@@ -1345,6 +1345,139 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
 </context>
 <context>
+    <name>CQueueCollUpdateDlg</name>
+    <message>
+        <source>Update queues for ALL members</source>
+        <translation>עדכון תורים לכל המתפללים</translation>
+    </message>
+    <message>
+        <source>Update Males</source>
+        <translation>עדכון גברים</translation>
+    </message>
+    <message>
+        <source>Update Females</source>
+        <translation>עדכון נשים</translation>
+    </message>
+    <message>
+        <source>Ignore Deceased</source>
+        <translation>דילוג על נפטרים</translation>
+    </message>
+    <message>
+        <source>Ignore members which already have queues</source>
+        <translation>דילוג על מתפללים שכבר יש להם תורים</translation>
+    </message>
+    <message>
+        <source>Update only age</source>
+        <translation>עדכון רק מגיל</translation>
+    </message>
+    <message>
+        <source>and above</source>
+        <translation>ומעלה</translation>
+    </message>
+    <message>
+        <source>Update!</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CQueueTypesDlg</name>
+    <message>
+        <source>Queue types</source>
+        <translation>סוגי תורים</translation>
+    </message>
+    <message>
+        <source>Queue name:</source>
+        <translation>שם התור:</translation>
+    </message>
+    <message>
+        <source>Associate with the following Aliot:</source>
+        <translation>שיוך לעליות הבאות:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CMemberFeesDlg</name>
+    <message>
+        <source>Member fees settings</source>
+        <translation>הגדרות דמי חבר</translation>
+    </message>
+    <message>
+        <source>Fee name:</source>
+        <translation>שם דמי החבר:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>סכום:</translation>
+    </message>
+    <message>
+        <source>Save as debt of type:</source>
+        <translation>רישום כחוב מסוג:</translation>
+    </message>
+    <message>
+        <source>Remind me to charge this fee</source>
+        <translation>תזכורת לחיוב דמי חבר אלה</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>יום</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>חודש</translation>
+    </message>
+    <message>
+        <source>Align to civil date</source>
+        <translation>לפי תאריך לועזי</translation>
+    </message>
+    <message>
+        <source>Align to Hebrew date</source>
+        <translation>לפי תאריך עברי</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Exit</source>
+        <translation>שמירה וסגירה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
     <name>CChargeFeesDlg</name>
     <message>
         <source>Charge member fees</source>
@@ -2154,6 +2287,22 @@ One must consult the local authorized Rabbinated before applying any changes to 
     <message>
         <source>Close</source>
         <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Fee definitions...</source>
+        <translation>הגדרת דמי חבר...</translation>
+    </message>
+    <message>
+        <source>Chiuvs and Personal Preferences</source>
+        <translation>חיובים והעדפות אישיות...</translation>
+    </message>
+    <message>
+        <source>Collective Pre/Suf Update</source>
+        <translation>עדכון תארים לכולם...</translation>
+    </message>
+    <message>
+        <source>Associate queues in bulk</source>
+        <translation>שיוך תורים לכולם...</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@ CChargeFeesDlg::~CChargeFeesDlg() = default;
 
 bool CChargeFeesDlg::OnInitDialog()
 {
+    helpTopic_.emplace(QStringLiteral("Member Fees.htm"));
     SetSkin(1);
     for (CButtonST* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());

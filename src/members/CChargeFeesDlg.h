@@ -8,6 +8,7 @@
 #ifndef Q_MOC_RUN
 #include "members/FeeCharging.h"
 #endif
+#include "members/OpenHelpTopic.h"
 #include "ui/CSKDialog.h"
 
 #include <memory>
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<Ui::CChargeFeesDlg> ui_;
     SQLite::Database* database_;
     std::optional<FeeChargeRun> lastCharge_;
+    std::optional<OpenHelpTopic> helpTopic_;
 };

@@ -83,12 +83,19 @@ CMemberFeesDlg::CMemberFeesDlg(QWidget* parent, SQLite::Database* database)
         connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::editingFinished, this, [this, id] { correctField(id); });
 }
 
-CMemberFeesDlg::~CMemberFeesDlg() = default;
+// Closing moves the focus out of an edit, which must no longer reach this
+// half-destroyed window.
+CMemberFeesDlg::~CMemberFeesDlg()
+{
+    for (QObject* control : body()->findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
 
 CDoubleListBox* CMemberFeesDlg::feeList() const { return ui_->feeList; }
 
 bool CMemberFeesDlg::OnInitDialog()
 {
+    helpTopic_.emplace(QStringLiteral("Member Fees.htm"));
     SetSkin(1);
     for (CButtonST* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "members/MemberFeeList.h"
+#include "members/OpenHelpTopic.h"
 #include "ui/CSKDialog.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -73,4 +75,5 @@ private:
 
     std::unique_ptr<Ui::CMemberFeesDlg> ui_;
     SQLite::Database* database_;
+    std::optional<OpenHelpTopic> helpTopic_;
 };

@@ -71,12 +71,11 @@ CMembersDlg::CMembersDlg(QWidget* parent, AutoOpenDatabase* database)
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
     placeholderBitmap = MemberPlaceholderPicture();
-    onCommand(Search, [this] {
-        CSearchMemberDlg picker(this, database_);
-        picker.refuseGuest = true;
-        if (picker.DoModal() == IDOK && picker.chosenId >= 0 && !PromptSaveChanges())
-            LoadMember(picker.chosenId);
-    });
+    onCommand(Search, &CMembersDlg::OnSearch);
+    onCommand(FeeDefinitions, &CMembersDlg::OnFeeDefinitions);
+    onCommand(Preferences, &CMembersDlg::OnPreferences);
+    onCommand(PrefixSuffixBulk, &CMembersDlg::OnPrefixSuffixBulk);
+    onCommand(QueuesBulk, &CMembersDlg::OnQueuesBulk);
     onCommand(Back, &CMembersDlg::OnBack);
     onCommand(Forward, &CMembersDlg::OnForward);
     onCommand(New, &CMembersDlg::OnNew);
@@ -105,10 +104,24 @@ CMembersDlg::CMembersDlg(QWidget* parent, AutoOpenDatabase* database)
             ui_->partnerBirthEdit->ShowEmptyMask();
     });
     connect(ui_->readingCombo->lineEdit(), &QLineEdit::editingFinished, this, &CMembersDlg::OnReadingDone);
+    connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CMembersDlg::OnMemberIdDone);
+    for (int name : {LastName, FirstName, MiddleName})
+        connect(qobject_cast<QLineEdit*>(item(name)), &QLineEdit::editingFinished, this, [this, name] { TidyName(name); });
+    connect(ui_->feeCombo, &QComboBox::activated, this, &CMembersDlg::OnFeeChosen);
+    for (QWidget* child : body()->findChildren<QWidget*>())
+        child->installEventFilter(this);
     watchEdits();
 }
 
-CMembersDlg::~CMembersDlg() = default;
+// Closing moves the focus out of an edit, which must no longer reach this
+// half-destroyed window.
+CMembersDlg::~CMembersDlg()
+{
+    for (QObject* control : body()->findChildren<QObject*>()) {
+        disconnect(control, nullptr, this, nullptr);
+        control->removeEventFilter(this);
+    }
+}
 
 CEditDate* CMembersDlg::dateEdit(int id) const { return dynamic_cast<CEditDate*>(item(id)); }
 
@@ -119,7 +132,7 @@ void CMembersDlg::watchEdits()
             modified = true;
     };
     for (QLineEdit* edit : body()->findChildren<QLineEdit*>())
-        if (!edit->isReadOnly())
+        if (!edit->isReadOnly() && edit != ui_->memberIdEdit) // typing an id asks for another member
             connect(edit, &QLineEdit::textEdited, this, touch);
     for (int box : {Male, Female, Married, ChildStatus, Deceased, BirthAfterSunset, WeddingAfterSunset})
         connect(qobject_cast<QAbstractButton*>(item(box)), &QAbstractButton::clicked, this, touch);
@@ -173,7 +186,7 @@ void CMembersDlg::FillFeeCombo()
         }
     }
     combo->setCurrentIndex(0);
-    for (QList<qint64>* list : {&memberFeeIds, &feesToAdd, &feesToRemove})
+    for (QList<qint64>* list : {&feeChoice.memberFeeIds, &feeChoice.feesToAdd, &feeChoice.feesToRemove})
         list->removeIf([&fees](qint64 id) { return !fees.contains(id); });
 }
 
@@ -229,9 +242,7 @@ void CMembersDlg::ClearRecord()
     ShowPicture();
     loadedPartnerId = -1;
     loadedLastName.clear();
-    memberFeeIds.clear();
-    feesToAdd.clear();
-    feesToRemove.clear();
+    feeChoice = MemberFeeChoice();
     modified = false;
     loading_ = false;
 }
@@ -316,14 +327,11 @@ bool CMembersDlg::LoadMember(int id)
     hasPicture = !pictureBitmap.isNull();
     ShowPicture();
 
-    feesToAdd.clear();
-    feesToRemove.clear();
-    memberFeeIds.clear();
+    feeChoice = MemberFeeChoice();
     SQLite::TablePtr fees = db->Query(FormatC("select fee_id from fees_members where member_id=%d", id));
     for (bool more = fees && fees->ResetRow(); more; more = fees->NextRow())
-        memberFeeIds << fees->Value(0).toLongLong();
-    const qint64 shownFee = memberFeeIds.size() > 1 ? SeveralFees : memberFeeIds.size() == 1 ? memberFeeIds[0] : NoFee;
-    SelectComboByData(ui_->feeCombo, int(shownFee));
+        feeChoice.memberFeeIds << fees->Value(0).toLongLong();
+    ShowFeeChoice();
 
     ui_->queueList->ClearChecks();
     SQLite::TablePtr queues
@@ -665,8 +673,8 @@ bool CMembersDlg::collectSave(MemberSave& save) const
         save.picture = pictureBitmap;
     save.loadedPartnerId = loadedPartnerId;
     save.loadedLastName = loadedLastName;
-    save.feesToAdd = feesToAdd;
-    save.feesToRemove = feesToRemove;
+    save.feesToAdd = feeChoice.feesToAdd;
+    save.feesToRemove = feeChoice.feesToRemove;
     return true;
 }
 
@@ -688,9 +696,9 @@ bool CMembersDlg::SaveMember()
     }
     memberId = save.memberId;
     SetDlgItemText(MemberIdField, QString::number(memberId));
-    memberFeeIds << feesToAdd;
-    feesToAdd.clear();
-    feesToRemove.clear();
+    feeChoice.memberFeeIds << feeChoice.feesToAdd;
+    feeChoice.feesToAdd.clear();
+    feeChoice.feesToRemove.clear();
     modified = false;
     saved = true;
     loadedLastName = save.row.lname;

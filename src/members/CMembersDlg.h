@@ -8,6 +8,7 @@
 #ifndef Q_MOC_RUN
 #include "calendar/CalendarDate.h"
 #endif
+#include "members/MemberFeeChoice.h"
 #include "ui/CSKDialog.h"
 
 #include <QImage>
@@ -89,6 +90,10 @@ public:
         New = 1002,
         Save = 1449,
         Delete = 1086,
+        FeeDefinitions = 1118,
+        Preferences = 1054,
+        PrefixSuffixBulk = 1270,
+        QueuesBulk = 1271,
     };
     // Fee list entries that are no fee.
     static constexpr qint64 NoFee = -1;
@@ -110,7 +115,7 @@ public:
     QImage placeholderBitmap;
     int loadedPartnerId = -1;
     QString loadedLastName;
-    QList<qint64> memberFeeIds, feesToAdd, feesToRemove;
+    MemberFeeChoice feeChoice;
     int sortOrder = 1;
 
     bool LoadMember(int id);
@@ -123,11 +128,18 @@ public:
     void OnDeleteMember();
     void OnLoadPicture();
     void OnRemovePicture();
+    void OnFeeDefinitions();
+    void OnPreferences();
+    // The bulk dialogs change many records: the one shown is read again.
+    void OnPrefixSuffixBulk();
+    void OnQueuesBulk();
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override { } // Enter never closes the record
     void OnCancel() override;
+    // Enter moves on to the next field and never presses a button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The ids of one civil/Hebrew date pair's controls.
@@ -163,10 +175,17 @@ private:
     void ShowPicture();
     bool collectSave(MemberSave& save) const;
     void showSaveBalloon(const QString& text);
+    void OnMemberIdDone();
+    void OnSearch();
+    void OnFeeChosen();
+    void TidyName(int id);
+    void ShowFeeChoice();
+    void reloadShownMember();
     void watchEdits();
     CEditDate* dateEdit(int id) const;
 
     std::unique_ptr<Ui::CMembersDlg> ui_;
     AutoOpenDatabase* database_;
     bool loading_ = false;
+    bool askingForId_ = false; // the member-id edit's question is open
 };

@@ -21,6 +21,7 @@ CChkListBox* CSelectFeesDlg::feeList() const { return ui_->feeList; }
 
 bool CSelectFeesDlg::OnInitDialog()
 {
+    helpTopic_.emplace(QStringLiteral("Member Fees.htm"));
     SetSkin(1);
     for (CButtonST* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());

@@ -2,11 +2,13 @@
 // fees to charge. Works on the connection its opener holds open.
 #pragma once
 
+#include "members/OpenHelpTopic.h"
 #include "ui/CSKDialog.h"
 
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CSelectFeesDlg;
@@ -38,4 +40,5 @@ protected:
 private:
     std::unique_ptr<Ui::CSelectFeesDlg> ui_;
     SQLite::Database* database_;
+    std::optional<OpenHelpTopic> helpTopic_;
 };

@@ -8,6 +8,7 @@
 #include "aliyot/CBindAliaDebtTypesDlg.h"
 #include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/CMinyanListDlg.h"
+#include "aliyot/CQueueTypesDlg.h"
 #include "members/AliaTypeList.h"
 
 #include "ClippedText.h"
@@ -72,6 +73,12 @@ protected:
 
         CBindAliaDebtTypesDlg bind(nullptr, db);
         shoot(bind, "alia-debt-types-" + language);
+
+        // Opened by the suggestion window once it is built.
+        CQueueTypesDlg queueTypes(nullptr, db);
+        queueTypes.Create();
+        queueTypes.queueList()->setCurrentRow(0);
+        shoot(queueTypes, "queue-types-" + language);
 
         run("insert into aliot (member_id, type, date, MinyanId, comment) values(1, 0, '2024-12-07', 1, 'Vayetze'), "
             "(1, 10, '2024-10-17', 2, '')");

@@ -90,12 +90,12 @@ TEST_F(CMembersDlgTest, AFailedSaveKeepsTheRecordAndWritesNothing)
     type(*dialog, CMembersDlg::FirstName, QStringLiteral("Dina"));
     type(*dialog, CMembersDlg::LastName, QStringLiteral("Levi"));
     typeDate(*dialog, CMembersDlg::BirthCivil, CivilDate(1, 1, 2000));
-    dialog->feesToAdd << 7;
+    dialog->feeChoice.feesToAdd << 7;
     dialog->pressButton(CMembersDlg::Save);
     EXPECT_FALSE(dialog->saved);
     EXPECT_TRUE(dialog->modified);
     EXPECT_EQ(dialog->memberId, -1);
-    EXPECT_EQ(dialog->feesToAdd, QList<qint64> {7});
+    EXPECT_EQ(dialog->feeChoice.feesToAdd, QList<qint64> {7});
     EXPECT_EQ(cell("select count(*) from members where id>0"), "0");
 }
 

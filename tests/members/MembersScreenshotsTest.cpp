@@ -3,10 +3,16 @@
 #include "MembersFixture.h"
 
 #include "members/CAddPrefDlg.h"
+#include "members/CChargeFeesDlg.h"
+#include "members/CMemberFeesDlg.h"
 #include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
 #include "members/CPreSufCollDlg.h"
+#include "members/CQueueCollUpdateDlg.h"
 #include "members/CSearchMemberDlg.h"
+#include "members/CSelectFeesDlg.h"
+#include "members/FeeCharging.h"
+#include "ui/CDoubleListBox.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -36,7 +42,7 @@ protected:
                 << name.toStdString() << ": " << label->text().toStdString();
         for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
             EXPECT_LE(button->sizeHint().width(), button->width() + 2)
-                << name.toStdString() << ": " << button->text().toStdString();
+                << name.toStdString() << ": " << button->text().toStdString() << " " << button->objectName().toStdString();
     }
     void addFamily()
     {
@@ -58,6 +64,21 @@ protected:
         shoot(record, "members-" + language);
         CSearchMemberDlg picker(nullptr, &app->database);
         shoot(picker, "search-member-" + language);
+
+        run("insert into member_fees (id, desc, amount, remind_month, remind_day, remind_heb, remind) values"
+            "(2, 'Seat in the main hall', 350.5, 7, 15, 1, 1)");
+        CMemberFeesDlg feeDefinitions(nullptr, db);
+        feeDefinitions.Create();
+        feeDefinitions.feeList()->SetCurSel(1);
+        shoot(feeDefinitions, "member-fees-" + language);
+        CSelectFeesDlg feeChooser(nullptr, db);
+        feeChooser.chosenFeeIds = {2};
+        shoot(feeChooser, "select-fees-" + language);
+        CChargeFeesDlg charging(nullptr, db);
+        ChargeFeesByRate(db, {1}, CivilDate(3, 10, 2024), QStringLiteral("Charge"));
+        shoot(charging, "charge-fees-" + language);
+        CQueueCollUpdateDlg queues(nullptr, db);
+        shoot(queues, "queue-bulk-update-" + language);
 
         CPreSufCollDlg titles(nullptr, db);
         shoot(titles, "presuf-" + language);

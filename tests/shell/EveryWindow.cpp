@@ -5,6 +5,7 @@
 #include "aliyot/CAliaTypesDlg.h"
 #include "aliyot/CBindAliaDebtTypesDlg.h"
 #include "aliyot/CMinyanListDlg.h"
+#include "aliyot/CQueueTypesDlg.h"
 #include "bookkeeping/CAddBankAccountDlg.h"
 #include "bookkeeping/CBankAccountsDlg.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
@@ -24,9 +25,13 @@
 #include "letters/CLetterSignatureDlg.h"
 #include "members/AliaTypeList.h"
 #include "members/CAddPrefDlg.h"
+#include "members/CChargeFeesDlg.h"
+#include "members/CMemberFeesDlg.h"
 #include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
+#include "members/CQueueCollUpdateDlg.h"
 #include "members/CSearchMemberDlg.h"
+#include "members/CSelectFeesDlg.h"
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
@@ -194,6 +199,11 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"ManageQueues",      [](CVelmo2App& app) { return std::make_unique<CManageQueuesDlg>(nullptr, &app.database); }},
         {"MemberPreferences", [](CVelmo2App& app) { return std::make_unique<CMemberPreferencesDlg>(nullptr, &app.database); }},
         {"AddPreference",     [](CVelmo2App& app) { return std::make_unique<CAddPrefDlg>(nullptr, &app.database); }},
+        {"MemberFees",        [](CVelmo2App& app) { return std::make_unique<CMemberFeesDlg>(nullptr, db(app)); }},
+        {"SelectFees",        [](CVelmo2App& app) { return std::make_unique<CSelectFeesDlg>(nullptr, db(app)); }},
+        {"ChargeFees",        [](CVelmo2App& app) { return std::make_unique<CChargeFeesDlg>(nullptr, db(app)); }},
+        {"QueueTypes",        [](CVelmo2App& app) { return std::make_unique<CQueueTypesDlg>(nullptr, db(app)); }},
+        {"QueueBulkUpdate",   [](CVelmo2App& app) { return std::make_unique<CQueueCollUpdateDlg>(nullptr, db(app)); }},
         {"MessageBox",        messageBox},
         {"InputBox",          inputBox},
         {"SeatLabels",        seatLabels},
