@@ -9,6 +9,7 @@
 
 struct CDC::State {
     QFont font;
+    int escapement;
     QPen pen;
     QBrush brush;
     COLORREF textColor;
@@ -190,10 +191,13 @@ QFont CDC::CreatePointFont(double points, const QString& face, int weight) const
     return CreateFont(FontHeightForPoints(points), weight, false, false, false, face);
 }
 
-QFont CDC::SelectFont(const QFont& font)
+QFont CDC::SelectFont(const QFont& font) { return SelectFont(font, 0); }
+
+QFont CDC::SelectFont(const QFont& font, int escapement)
 {
     QFont previous = font_;
     font_ = font;
+    escapement_ = escapement;
     if (painter_)
         painter_->setFont(font_);
     return previous;
@@ -296,7 +300,7 @@ UINT CDC::SetTextAlign(UINT align)
 
 int CDC::SaveDC()
 {
-    saved_.push_back(State {font_, pen_, brush_, textColor_, bkColor_, bkMode_, textAlign_, origin_, clipped_, clip_});
+    saved_.push_back(State {font_, escapement_, pen_, brush_, textColor_, bkColor_, bkMode_, textAlign_, origin_, clipped_, clip_});
     return int(saved_.size());
 }
 
@@ -308,6 +312,7 @@ bool CDC::RestoreDC(int saved)
     const State s = saved_[size_t(index)];
     saved_.resize(size_t(index));
     font_ = s.font;
+    escapement_ = s.escapement;
     pen_ = s.pen;
     brush_ = s.brush;
     textColor_ = s.textColor;
@@ -553,7 +558,13 @@ int CDC::DrawText(const QString& input, QRect& rect, UINT format)
         painter_->fillRect(bounds.intersected((flags & Qt::TextDontClip) ? bounds : target), qColorFrom(bkColor_));
     painter_->setPen(qColorFrom(textColor_));
     painter_->setFont(font_);
-    painter_->drawText(target, flags, text);
+    if (escapement_ != 0) {
+        // Laid out unturned, then turned about where its first line starts.
+        painter_->translate(bounds.topLeft());
+        painter_->rotate(-escapement_ / 10.0);
+        painter_->drawText(QRect(QPoint(0, 0), bounds.size()), flags | Qt::TextDontClip, text);
+    } else
+        painter_->drawText(target, flags, text);
     painter_->restore();
     return bounds.height();
 }

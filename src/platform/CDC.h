@@ -126,7 +126,12 @@ public:
     QFont CreateFont(int height, int weight = FW_NORMAL, bool italic = false, bool underline = false,
         bool strikeOut = false, const QString& face = QString()) const;
     QFont CreatePointFont(double points, const QString& face = QString(), int weight = FW_NORMAL) const;
-    QFont SelectFont(const QFont& font); // returns the previous font
+    QFont SelectFont(const QFont& font); // returns the previous font; no escapement
+    // A font whose text runs at an angle (a Windows font's escapement): tenths
+    // of a degree counter-clockwise, about the top-left corner where the first
+    // line would start unturned. Measuring ignores the angle, as on Windows.
+    QFont SelectFont(const QFont& font, int escapement);
+    int GetFontEscapement() const { return escapement_; }
     QFont GetFont() const { return font_; }
     TEXTMETRIC GetTextMetrics() const;
 
@@ -208,6 +213,7 @@ private:
     QImage* image_ = nullptr;
 
     QFont font_;
+    int escapement_ = 0;
     QPen pen_;
     QBrush brush_;
     COLORREF textColor_ = 0;

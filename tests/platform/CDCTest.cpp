@@ -110,6 +110,50 @@ TEST(CDCText, OpaqueTextFillsItsBackground)
     EXPECT_EQ(qRgb(0, 0, 255), image.pixel(0, 0) | 0xFF000000);
 }
 
+// The ink's bounding box of what was drawn on a white image.
+QRect inkBounds(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST(CDCText, AFontsEscapementTurnsTheTextAboutWhereItStarts)
+{
+    const QString text = QStringLiteral("MMMMMMMM");
+    QImage flat = imageAtDpi(96, QSize(300, 300));
+    QImage turned = flat;
+    const QRect box(100, 150, 200, 40);
+    int flatWidth = 0;
+    {
+        CDC dc(&flat);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SelectFont(dc.CreateFont(-20, FW_BOLD));
+        flatWidth = dc.GetTextExtent(text).width();
+        dc.DrawText(text, box, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    {
+        CDC dc(&turned);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SelectFont(dc.CreateFont(-20, FW_BOLD), 900);
+        EXPECT_EQ(dc.GetFontEscapement(), 900);
+        EXPECT_EQ(dc.GetTextExtent(text).width(), flatWidth)
+            << "measured unturned";
+        dc.DrawText(text, box, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        dc.SelectFont(dc.GetFont());
+        EXPECT_EQ(dc.GetFontEscapement(), 0) << "another font runs straight again";
+    }
+    const QRect wide = inkBounds(flat);
+    const QRect tall = inkBounds(turned);
+    EXPECT_GT(wide.width(), 3 * wide.height());
+    EXPECT_GT(tall.height(), 3 * tall.width()) << "a quarter turn stands the line up";
+    EXPECT_LE(tall.bottom(), box.top() + 25) << "it rises from where the line starts";
+    EXPECT_NEAR(tall.left(), box.left(), 25);
+}
+
 TEST(CDCBlit, XorTwiceGivesTheTargetBack)
 {
     CDC target;
