@@ -3,6 +3,7 @@
 #include "calendar_window/CVEKDlg.h"
 #include "calendar_window/DatePicker.h"
 #include "receipts/CBkIssueReceiptDlg.h"
+#include "receipts/CBkReceiptsDlg.h"
 #include "letters/CLetterMainDlg.h"
 #include "schedule/DiaryWindows.h"
 #include "shell/CAboutDlg.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     // shell above it is installed here.
     InstallCalendarDatePicker();
     InstallIssueReceiptDialog();
+    InstallReceiptsPane();
     CVEKDlg::UserLocations = []() -> QList<VekLocation>* {
         auto* window = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow());
         return window ? &window->locations : nullptr;

@@ -277,9 +277,8 @@ void CBkCreditsDlg::OnViewReceipt()
 
 void CBkCreditsDlg::printReceipt(qint64 receiptId)
 {
-    // Receipts print through the receipts pane, which is not part of this
-    // program yet; until then the request goes unanswered.
-    Q_UNUSED(receiptId);
+    if (CBookKeepingDlg* window = bookKeeping(); window && PrintReceiptThroughPane)
+        PrintReceiptThroughPane(window->createdPane(BkPaneReceipts), receiptId);
 }
 
 void CBkCreditsDlg::OnCreditSaved(int creditId, bool wasUpdate)

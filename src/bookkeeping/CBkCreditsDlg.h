@@ -76,7 +76,7 @@ private:
     bool rowHasReceipt(int row) const;
     int groupOf(int row) const;
     void openEntry(int creditId);
-    // The receipt window's print request; printed once the receipts pane exists.
+    // The receipt window's print request, printed through the receipts pane.
     void printReceipt(qint64 receiptId);
 
     std::unique_ptr<Ui::CBkCreditsDlg> ui_;

@@ -6,6 +6,7 @@
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "members/DebtTypes.h"
 #include "bookkeeping/PaymentMeans.h"
+#include "bookkeeping/ReceiptWindows.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "platform/widgets/CButtonST.h"
@@ -43,6 +44,8 @@ std::unique_ptr<CBkBaseDialog> makePane(BkPane pane, AutoOpenDatabase* database)
     // shows an empty page.
     if (pane == BkPanePayments)
         return std::make_unique<CBkCreditsDlg>(database);
+    if (pane == BkPaneReceipts && MakeReceiptsPane)
+        return MakeReceiptsPane(database);
     return std::make_unique<CBkBaseDialog>(paneTabs[pane].templates, pane, database);
 }
 
@@ -116,11 +119,7 @@ QRect CBookKeepingDlg::pageRect() const
 void CBookKeepingDlg::OnTabChanged(int index)
 {
     const BkPane shown = index >= 1 && index < BkPaneCount ? BkPane(index) : BkPaneAccounts;
-    CBkBaseDialog* current = m_panes[shown].get();
-    if (!current->isCreated()) {
-        current->CreateAsChild(body());
-        current->SetColor(paneColor());
-    }
+    CBkBaseDialog* current = createdPane(shown);
     // The page can change while a pane is hidden: it takes the page as it is now.
     current->setGeometry(pageRect());
     current->show();
@@ -132,6 +131,18 @@ void CBookKeepingDlg::OnTabChanged(int index)
         m_refresh.ClearPaneFlags(shown);
         current->Refresh();
     }
+}
+
+CBkBaseDialog* CBookKeepingDlg::createdPane(BkPane pane)
+{
+    CBkBaseDialog* made = m_panes[pane].get();
+    if (!made->isCreated()) {
+        made->CreateAsChild(body());
+        made->SetColor(paneColor());
+        made->setGeometry(pageRect());
+        made->hide();
+    }
+    return made;
 }
 
 void CBookKeepingDlg::placePanes()

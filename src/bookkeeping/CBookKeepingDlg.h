@@ -40,6 +40,8 @@ public:
 
     CTabST* tabs() const;
     CBkBaseDialog* pane(BkPane pane) const { return m_panes[pane].get(); }
+    // The pane, made (hidden) if its tab was never shown.
+    CBkBaseDialog* createdPane(BkPane pane);
     // Shows the tab's pane, making it on its first showing and refreshing it
     // when a change it shows was announced.
     void OnTabChanged(int index);

@@ -6,8 +6,10 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 class AutoOpenDatabase;
+class CBkBaseDialog;
 class QWidget;
 
 struct IssueReceiptOutcome {
@@ -19,3 +21,8 @@ struct IssueReceiptOutcome {
 // The issue-receipt dialog for the payment group of the main row.
 inline std::function<IssueReceiptOutcome(QWidget* parent, AutoOpenDatabase* database, int creditId)>
     RunIssueReceiptDialog;
+
+// The pane of the window's receipts tab; an empty page without one.
+inline std::function<std::unique_ptr<CBkBaseDialog>(AutoOpenDatabase* database)> MakeReceiptsPane;
+// Prints the receipt in the layout in force through the window's receipts pane.
+inline std::function<void(CBkBaseDialog* receiptsPane, qint64 receiptId)> PrintReceiptThroughPane;

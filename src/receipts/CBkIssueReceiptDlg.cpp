@@ -13,21 +13,12 @@
 #include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
+#include "receipts/CurrencyName.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBkIssueReceiptDlg.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
-
-namespace {
-
-QString currencyName(int type)
-{
-    const char* key = type == -1 ? "NONE" : type == 1 ? "DOLLAR" : type == 2 ? "USD" : type == 3 ? "EURO" : "NIS";
-    return Translate(QStringLiteral("Currency"), QLatin1String(key));
-}
-
-} // namespace
 
 CBkIssueReceiptDlg::CBkIssueReceiptDlg(QWidget* parent, AutoOpenDatabase* database)
     : CSKDialog(DialogTemplates::CBkIssueReceiptDlg, parent), ui_(std::make_unique<Ui::CBkIssueReceiptDlg>()),
@@ -112,7 +103,7 @@ void CBkIssueReceiptDlg::LoadCredit()
     for (QLineEdit* edit : {ui_->lastNameEdit, ui_->firstNameEdit, ui_->middleNameEdit})
         edit->setReadOnly(!guest);
     amount_ = Money::fromColumn(value("amount_sum"));
-    SetDlgItemText(Amount, QStringLiteral("%1 %2").arg(amount_.toString(), currencyName(AfxGetApp()->settings.CurrencyType)));
+    SetDlgItemText(Amount, QStringLiteral("%1 %2").arg(amount_.toString(), GetCurrencyName(AfxGetApp()->settings.CurrencyType)));
     prefix_ = value("prefix");
     suffix_ = value("suffix");
 }

@@ -1,0 +1,446 @@
+#include "receipts/CBkReceiptsDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "bookkeeping/BkNotices.h"
+#include "bookkeeping/BkPaneTemplates.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/ReceiptWindows.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "platform/CDC.h"
+#include "platform/FormatC.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CGridCellCheck.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "core/RegisteredMessages.h"
+#include "receipts/CDesignReceiptsDlg.h"
+#include "receipts/ReceiptChanges.h"
+#include "receipts/ReceiptLayout.h"
+#include "ui/CInputBoxDlg.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/ListHelpers.h"
+#include "ui_CBkReceiptsDlg.h"
+
+namespace {
+
+ListPanePeriod receiptsPeriod;
+const ListPaneTraits receiptsTraits {"bk_receipts", "Receipts", "RECEIPTS_REPORT", -1, -1, false};
+
+QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
+
+const QString printOneQuery = QStringLiteral(
+    "SELECT receipts.*, members.address, members.city, members.zip FROM receipts LEFT JOIN members ON "
+    "members.id=receipts.member_id WHERE ");
+
+} // namespace
+
+CBkReceiptsDlg::CBkReceiptsDlg(AutoOpenDatabase* database, QWidget* parent)
+    : CBkListPane(BkPaneTemplates::Receipts, BkPaneReceipts, database, receiptsTraits, receiptsPeriod, parent),
+      ui_(std::make_unique<Ui::CBkReceiptsDlg>())
+{
+    ui_->setupUi(body());
+    onCommand(ShowValid, [this] { OnStatusBox(ShowValid, ShowCancelled); });
+    onCommand(ShowCancelled, [this] { OnStatusBox(ShowCancelled, ShowValid); });
+    onCommand(ShowNotPrinted, [this] { OnStatusBox(ShowNotPrinted, ShowPrinted); });
+    onCommand(ShowPrinted, [this] { OnStatusBox(ShowPrinted, ShowNotPrinted); });
+    onCommand(CancelReceiptButton, &CBkReceiptsDlg::OnCancelReceipt);
+    onCommand(PrintSelected, &CBkReceiptsDlg::OnPrintSelected);
+    onCommand(PrintAll, &CBkReceiptsDlg::OnPrintAll);
+    onCommand(PrintByNumber, &CBkReceiptsDlg::OnPrintByNumber);
+    onCommand(FlagPrinted, &CBkReceiptsDlg::OnFlagPrinted);
+    onCommand(UpdateFromMembers, &CBkReceiptsDlg::OnUpdateFromMembers);
+    onCommand(DesignReceipts, &CBkReceiptsDlg::OnDesignReceipts);
+    onCommand(Print, [this] {
+        m_printMode = PrintMode::List;
+        OnPrintPreview();
+    });
+    onMessage(CBalloonHelp::destroyedMessage(), [this](WPARAM, LPARAM) -> LRESULT {
+        endCancelArmed();
+        return 0;
+    });
+    onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+    onMessage(WM_PREVIEW_PRINT, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnPrintPage(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+    onMessage(WM_PREVIEW_END_PRINTING, [this](WPARAM, LPARAM info) -> LRESULT {
+        OnEndPrinting(reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+}
+
+CBkReceiptsDlg::~CBkReceiptsDlg() = default;
+
+bool CBkReceiptsDlg::OnInitDialog()
+{
+    CBkListPane::OnInitDialog();
+    ui_->printButton->SetBitmapResource(127);
+    ui_->pickFromButton->SetBitmapResource(105);
+    ui_->pickToButton->SetBitmapResource(105);
+    CheckDlgButton(ShowValid, BST_CHECKED);
+    CheckDlgButton(ShowNotPrinted, BST_CHECKED);
+    for (int id : {CancelReceiptButton, PrintSelected, FlagPrinted, ReportSelected, ReportAll})
+        EnableDlgItem(id, false);
+    return true;
+}
+
+QList<ListPaneColumn> CBkReceiptsDlg::columns() const
+{
+    return {
+        {"Accounting", "RECEIPT_ID", 1},
+        {"Accounting", "AMOUNT", 2},
+        {"Accounting", "ORIGINAL", 0},
+        {"Accounting", "CANCELLED", 0},
+        {"Accounting", "CREDIT_ID", 1},
+        {"Members", "MEMBER_ID", 1},
+        {"Members", "LAST_NAME", 0},
+        {"Members", "FIRST_NAME", 0},
+        {"Accounting", "ISSUING_DATE", 0},
+        {"Accounting", "CANCEL_DATE", 0},
+        {"Global", "COMMENT", 0},
+        {"Accounting", "IS_DONATION", 1},
+        {"Accounting", "MEANS", 0},
+        {"Accounting", "ITA_CONFIRMATION_NO", 0},
+        {"Accounting", "ITA_REPORTED", 0},
+    };
+}
+
+ReceiptsFilter CBkReceiptsDlg::filter() const
+{
+    ReceiptsFilter f;
+    f.byDate = isDateFilterOn();
+    f.from = period().from;
+    f.to = period().to;
+    f.valid = IsDlgButtonChecked(ShowValid) == BST_CHECKED;
+    f.cancelled = IsDlgButtonChecked(ShowCancelled) == BST_CHECKED;
+    f.notPrinted = IsDlgButtonChecked(ShowNotPrinted) == BST_CHECKED;
+    f.printed = IsDlgButtonChecked(ShowPrinted) == BST_CHECKED;
+    return f;
+}
+
+QString CBkReceiptsDlg::BuildQuery(bool withAddress) const { return BuildReceiptsQuery(filter(), withAddress); }
+
+void CBkReceiptsDlg::fillRow(int row, const SQLite::Table& result)
+{
+    CGridCtrl* g = grid();
+    auto value = [&result](const char* column) { return result.Value(QLatin1String(column)); };
+    const qint64 id = value("id").toLongLong();
+    g->SetItemText(row, ColId, value("id"));
+    g->SetItemData(row, ColId, id);
+    g->SetItemText(row, ColAmount, value("amount"));
+    g->SetItemFormat(row, ColAmount, Qt::AlignRight | Qt::AlignVCenter);
+    const auto tick = [g, row](int col, bool checked) {
+        g->SetCellType(row, col, GridCellType::Check);
+        CGridCellCheck check = g->GetCheckCell(row, col);
+        check.SetReadOnly();
+        check.SetCentred();
+        check.SetCheck(checked);
+    };
+    tick(ColOriginal, value("printed").toInt() == 0);
+    tick(ColCancelled, value("cancelled").toInt() == 1);
+    tick(ColDonation, value("is_donation").toInt() == 1);
+    g->SetItemText(row, ColCreditIds, value("credit_ids"));
+    const QString member = value("member_id");
+    g->SetItemText(row, ColMember,
+        member == u'0' ? QStringLiteral("0 - ") + Translate(QStringLiteral("Global"), QStringLiteral("GUEST")) : member);
+    g->SetItemText(row, ColLastName, value("lname"));
+    g->SetItemText(row, ColFirstName, value("fname"));
+    g->SetItemText(row, ColIssuingDate, value("date"));
+    g->SetItemText(row, ColCancelDate, value("cancel_date"));
+    g->SetItemText(row, ColComment, value("comment"));
+    const int means = value("means").toInt();
+    const CBookKeepingDlg* window = bookKeeping();
+    const qsizetype meansIndex = window ? window->m_paymentMeansCodes.indexOf(means) : -1;
+    g->SetItemText(row, ColMeans, meansIndex >= 0 ? window->m_paymentMeansNames[meansIndex] : QString());
+    g->SetItemData(row, ColMeans, means);
+    const ReceiptReporting state = GetReceiptReporting({value("is_donation").toInt() == 1, value("date"),
+        value("cancelled").toInt() == 1, value("is_tax_reported").toInt() == 1,
+        value("is_cancel_tax_reported").toInt() == 1});
+    g->SetItemData(row, ColTaxReported, state);
+    if (state != NothingToReport) {
+        g->SetItemText(row, ColTaxConfirmation, value("tax_confirmation_id"));
+        g->SetItemText(row, ColTaxReported, accounting(state == ReportedToTax ? "ITA_REPORTED_YES" : "ITA_REPORTED_NO"));
+    }
+}
+
+bool CBkReceiptsDlg::isChecked(int row, int col) const
+{
+    const CGridCell* cell = grid()->GetCell(row, col);
+    return cell && cell->checked;
+}
+
+QString CBkReceiptsDlg::printedCellText(int row, int col) const
+{
+    if (col == ColOriginal || col == ColCancelled || col == ColDonation)
+        return isChecked(row, col) ? QStringLiteral("V") : QString();
+    return CBkListPane::printedCellText(row, col);
+}
+
+void CBkReceiptsDlg::OnStatusBox(int clicked, int other)
+{
+    if (IsDlgButtonChecked(clicked) != BST_CHECKED && IsDlgButtonChecked(other) != BST_CHECKED)
+        CheckDlgButton(other, BST_CHECKED);
+    Refresh();
+}
+
+void CBkReceiptsDlg::UpdateButtons()
+{
+    CGridCtrl* g = grid();
+    const int row = selectedRow();
+    const bool data = row >= 1 && row < g->GetRowCount();
+    EnableDlgItem(CancelReceiptButton, data && !isChecked(row, ColCancelled));
+    EnableDlgItem(PrintSelected, data);
+    EnableDlgItem(FlagPrinted, data);
+    // Reporting to the tax authority comes with its own window; until then
+    // the report buttons stay off.
+    EnableDlgItem(ReportSelected, false);
+    EnableDlgItem(ReportAll, false);
+}
+
+QList<qint64> CBkReceiptsDlg::selectedReceiptIds() const
+{
+    QList<qint64> ids;
+    const std::vector<int> rows = grid()->GetSelectedRows();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (*it >= 1)
+            ids << grid()->GetItemData(*it, ColId);
+    return ids;
+}
+
+void CBkReceiptsDlg::OnCancelReceipt()
+{
+    const int row = selectedRow();
+    if (row < 1 || row >= grid()->GetRowCount())
+        return;
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    if (!m_cancelArmed) {
+        QWidget* anchor = item(CancelReceiptButton);
+        CBalloonHelp::LaunchBalloon(accounting("DELETE_RECEIPT_TITLE"), accounting("DELETE_RECEIPT_CONTENT"),
+            QPoint(anchor->width() / 2, anchor->height() / 2), IDI_QUESTION,
+            isRightToLeft() ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 5000, this);
+        SetTimer(CancelTimer, 5000);
+        m_cancelArmed = true;
+        return;
+    }
+    endCancelArmed();
+    const CivilDate today = TodayCivilDate();
+    switch (CancelReceipt(db, grid()->GetItemData(row, ColId), today)) {
+    case CancelResult::Failed:
+        ShowWriteFailure(this);
+        return;
+    case CancelResult::AlreadyCancelled:
+        return;
+    case CancelResult::Cancelled:
+        break;
+    }
+    grid()->GetCheckCell(row, ColCancelled).SetCheck(true);
+    grid()->SetItemText(row, ColCancelDate, FormatC("%0.4d-%0.2d-%0.2d", int(today.year), int(today.month), int(today.day)));
+    grid()->viewport()->update();
+    MarkChanged(ReceiptsChanged);
+    UpdateButtons();
+}
+
+void CBkReceiptsDlg::endCancelArmed()
+{
+    m_cancelArmed = false;
+    KillTimer(CancelTimer);
+}
+
+void CBkReceiptsDlg::OnTimer(UINT id)
+{
+    if (id == CancelTimer)
+        endCancelArmed();
+}
+
+void CBkReceiptsDlg::PrintReceipt(int receiptId)
+{
+    if (receiptId >= 1)
+        printReceipts(printOneQuery + FormatC("receipts.id=%d", receiptId));
+}
+
+void CBkReceiptsDlg::OnPrintSelected()
+{
+    const QList<qint64> ids = selectedReceiptIds();
+    if (!ids.isEmpty())
+        printReceipts(printOneQuery + ReceiptIdsMatch(ids));
+}
+
+void CBkReceiptsDlg::OnPrintAll() { printReceipts(BuildQuery(true)); }
+
+void CBkReceiptsDlg::OnPrintByNumber()
+{
+    CInputBoxDlg box(this);
+    if (box.Show(accounting("CHOOSE_RECEIPT_NO"), QString(), QString()) == IDOK)
+        PrintReceipt(box.value.trimmed().toInt());
+}
+
+bool CBkReceiptsDlg::LoadReceiptsToPrint(const QString& query)
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return false;
+    m_receipts = db->Query(query);
+    if (!m_receipts || m_receipts->GetRowCount() == 0)
+        return false;
+    m_paymentLines.clear();
+    for (bool more = m_receipts->ResetRow(); more; more = m_receipts->NextRow()) {
+        const QString id = m_receipts->Value(QStringLiteral("id"));
+        m_paymentLines[id.toLongLong()] = db->Query(QStringLiteral(
+            "SELECT means, reference, branch, bank, accountno, pay_date, amount FROM credits WHERE receipt_id = %1")
+                                                        .arg(id));
+    }
+    m_printMode = PrintMode::Receipts;
+    return true;
+}
+
+void CBkReceiptsDlg::printReceipts(const QString& query)
+{
+    if (!LoadReceiptsToPrint(query))
+        return;
+    if (CPrintPreviewDlg* preview = printPreview())
+        preview->SetMarginGuides(0, 0, 0, 0, false);
+    OnPrintPreview();
+}
+
+ReceiptLayoutKind CBkReceiptsDlg::LayoutInForce()
+{
+    switch (AfxGetApp()->settings.Receipt_DesignMode) {
+    case 1:
+        return FullPageLayout;
+    case 2:
+        return StripLayout;
+    default:
+        // The designed layout (3) prints as the standard one until its
+        // print job is part of the program.
+        return StandardLayout;
+    }
+}
+
+void CBkReceiptsDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    if (m_printMode == PrintMode::List) {
+        CBkListPane::OnBeginPrinting(dc, info);
+        return;
+    }
+    const QSize drawing = info->m_rectDraw.size();
+    const ReceiptPageGrid cells = GetReceiptPageGrid(drawing, ReceiptCellSize(LayoutInForce(), *dc, drawing));
+    m_receiptsPerRow = cells.columns;
+    m_receiptsPerPage = cells.perPage();
+    const int receipts = m_receipts ? m_receipts->GetRowCount() : 0;
+    info->SetMaxPage(UINT(ReceiptPageCount(receipts, AfxGetApp()->settings.Receipt_2Copies, m_receiptsPerPage)));
+}
+
+void CBkReceiptsDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    if (m_printMode == PrintMode::List) {
+        CBkListPane::OnPrintPage(dc, info);
+        return;
+    }
+    OnBeginPrinting(dc, info);
+    switch (LayoutInForce()) {
+    case FullPageLayout:
+        DrawReceiptFullPage(dc, info);
+        break;
+    case StripLayout:
+        DrawReceiptStrip(dc, info);
+        break;
+    case StandardLayout:
+        DrawReceiptStandard(dc, info);
+        break;
+    }
+}
+
+void CBkReceiptsDlg::OnEndPrinting(CPrintInfo* info)
+{
+    if (info && !info->m_bPreview)
+        Refresh();
+}
+
+namespace {
+
+ReceiptPrintInput printInput(SQLite::Table* receipts, const std::map<qint64, SQLite::TablePtr>& lines, int columns,
+    int perPage, AutoOpenDatabase* database)
+{
+    return ReceiptPrintInput {receipts, &lines, columns, perPage, database};
+}
+
+} // namespace
+
+void CBkReceiptsDlg::DrawReceiptStandard(CDC* dc, CPrintInfo* info)
+{
+    DrawReceiptStandardPage(
+        *dc, *info, printInput(m_receipts.get(), m_paymentLines, m_receiptsPerRow, m_receiptsPerPage, m_database));
+}
+
+void CBkReceiptsDlg::DrawReceiptFullPage(CDC* dc, CPrintInfo* info)
+{
+    DrawReceiptFullPagePage(
+        *dc, *info, printInput(m_receipts.get(), m_paymentLines, m_receiptsPerRow, m_receiptsPerPage, m_database));
+}
+
+void CBkReceiptsDlg::DrawReceiptStrip(CDC* dc, CPrintInfo* info)
+{
+    DrawReceiptStripPage(
+        *dc, *info, printInput(m_receipts.get(), m_paymentLines, m_receiptsPerRow, m_receiptsPerPage, m_database));
+}
+
+void CBkReceiptsDlg::OnFlagPrinted()
+{
+    const QList<qint64> ids = selectedReceiptIds();
+    if (ids.isEmpty()
+        || CMessageBoxDlg(this).Show(accounting("FLAG_RECEIPTS"), QString(), CMessageBoxDlg::YesNo) == IDNO)
+        return;
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    if (FlagReceiptsPrinted(db, ids) != 0)
+        ShowWriteFailure(this);
+    Refresh();
+    MarkChanged(ReceiptsChanged);
+}
+
+void CBkReceiptsDlg::OnUpdateFromMembers()
+{
+    const QList<qint64> ids = selectedReceiptIds();
+    if (CMessageBoxDlg(this).Show(
+            accounting(ids.isEmpty() ? "UPDATE_ALL_RECEIPTS" : "UPDATE_SELECTED_RECEIPTS"), QString(), CMessageBoxDlg::YesNo)
+        == IDNO)
+        return;
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    if (UpdateReceiptNamesFromMembers(db, ids) != 0)
+        ShowWriteFailure(this);
+    Refresh();
+    MarkChanged(ReceiptsChanged);
+}
+
+void CBkReceiptsDlg::OnDesignReceipts()
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (SQLite::Database::IsOpen(db))
+        CDesignReceiptsDlg(this, db).DoModal();
+}
+
+void InstallReceiptsPane()
+{
+    MakeReceiptsPane = [](AutoOpenDatabase* database) -> std::unique_ptr<CBkBaseDialog> {
+        return std::make_unique<CBkReceiptsDlg>(database);
+    };
+    PrintReceiptThroughPane = [](CBkBaseDialog* pane, qint64 receiptId) {
+        if (auto* receipts = dynamic_cast<CBkReceiptsDlg*>(pane))
+            receipts->PrintReceipt(int(receiptId));
+    };
+}

@@ -1,0 +1,119 @@
+// The receipts pane of the bookkeeping window: the receipts of a period by
+// whether they are cancelled and printed, with their state towards the tax
+// authority. A receipt is cancelled here with two presses, receipts are
+// printed (the selected, all listed, or one by its number) in the layout the
+// look options chose, marked printed and given their members' current names.
+#pragma once
+
+#include "bookkeeping/CBkListPane.h"
+#include "core/SQLiteTable.h"
+#include "receipts/ReceiptPages.h"
+#include "receipts/ReceiptsQuery.h"
+
+#include <map>
+#include <memory>
+
+namespace Ui {
+class CBkReceiptsDlg;
+}
+
+class CBkReceiptsDlg : public CBkListPane {
+    Q_OBJECT
+public:
+    enum Control : int {
+        ShowValid = 1346,
+        ShowCancelled = 1347,
+        ShowNotPrinted = 1348,
+        ShowPrinted = 1349,
+        CancelReceiptButton = 1045,
+        PrintSelected = 1296,
+        PrintAll = 1295,
+        PrintByNumber = 1294,
+        FlagPrinted = 1131,
+        UpdateFromMembers = 1454,
+        ReportSelected = 1649,
+        ReportAll = 1650,
+        DesignReceipts = 1090,
+    };
+    enum Column : int {
+        ColId = 0,
+        ColAmount,
+        ColOriginal,
+        ColCancelled,
+        ColCreditIds,
+        ColMember,
+        ColLastName,
+        ColFirstName,
+        ColIssuingDate,
+        ColCancelDate,
+        ColComment,
+        ColDonation,
+        ColMeans,
+        ColTaxConfirmation,
+        ColTaxReported,
+    };
+    enum class PrintMode { List, Receipts };
+    static constexpr UINT CancelTimer = 0;
+
+    explicit CBkReceiptsDlg(AutoOpenDatabase* database, QWidget* parent = nullptr);
+    ~CBkReceiptsDlg() override;
+
+    ReceiptsFilter filter() const;
+    QString BuildQuery(bool withAddress) const;
+
+    // Prints one receipt in the layout in force; nothing for an id of 0 or
+    // less or one that no receipt has.
+    void PrintReceipt(int receiptId);
+    void OnPrintSelected();
+    void OnPrintAll();
+    void OnPrintByNumber();
+    void OnCancelReceipt();
+    void OnFlagPrinted();
+    void OnUpdateFromMembers();
+    void OnDesignReceipts();
+    void UpdateButtons();
+
+    // Printing, as the preview asks for it.
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    void OnPrintPage(CDC* dc, CPrintInfo* info);
+    void OnEndPrinting(CPrintInfo* info);
+    void DrawReceiptStandard(CDC* dc, CPrintInfo* info);
+    void DrawReceiptFullPage(CDC* dc, CPrintInfo* info);
+    void DrawReceiptStrip(CDC* dc, CPrintInfo* info);
+
+    bool isCancelArmed() const { return m_cancelArmed; }
+    PrintMode printMode() const { return m_printMode; }
+    // Loads the receipts of the query for printing; false when there are none.
+    bool LoadReceiptsToPrint(const QString& query);
+    const SQLite::Table* receiptsToPrint() const { return m_receipts.get(); }
+    // The built-in layout that draws Receipt_DesignMode.
+    static ReceiptLayoutKind LayoutInForce();
+
+protected:
+    bool OnInitDialog() override;
+    void OnTimer(UINT id) override;
+    QList<ListPaneColumn> columns() const override;
+    QString query() const override { return BuildQuery(false); }
+    void fillRow(int row, const SQLite::Table& result) override;
+    QString printedCellText(int row, int col) const override;
+    void onSelectionChanged() override { UpdateButtons(); }
+
+private:
+    void OnStatusBox(int clicked, int other);
+    void printReceipts(const QString& query);
+    QList<qint64> selectedReceiptIds() const;
+    bool isChecked(int row, int col) const;
+    void endCancelArmed();
+
+    std::unique_ptr<Ui::CBkReceiptsDlg> ui_;
+    SQLite::TablePtr m_receipts;
+    std::map<qint64, SQLite::TablePtr> m_paymentLines;
+    PrintMode m_printMode = PrintMode::List;
+    int m_receiptsPerPage = 1;
+    int m_receiptsPerRow = 1;
+    bool m_cancelArmed = false;
+};
+
+// Makes the bookkeeping window build this pane on its receipts tab and the
+// payments pane print its receipts through it.
+void InstallReceiptsPane();

@@ -1,0 +1,225 @@
+#include "receipts/CDesignReceiptsDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "app/IMainWindow.h"
+#include "core/LanguageDocument.h"
+#include "core/PictureBlob.h"
+#include "core/SQLiteDatabase.h"
+#include "platform/widgets/CButtonST.h"
+#include "platform/widgets/FooButton.h"
+#include "settings/Velmo2Settings.h"
+#include "ui/CColourPicker.h"
+#include "ui/CDecimalSpinCtrl.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui/CStaticBmp.h"
+#include "ui/ChooseFileToOpen.h"
+#include "ui/ListHelpers.h"
+#include "ui_CDesignReceiptsDlg.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString logoQuery = QStringLiteral("SELECT value FROM settings WHERE name='receipt_logo'");
+
+struct BoolKey {
+    int id;
+    bool Velmo2Settings::*key;
+};
+constexpr BoolKey boolKeys[] = {
+    {1281, &Velmo2Settings::Receipt_2Copies},
+    {1289, &Velmo2Settings::Receipt_NoCaps},
+    {1290, &Velmo2Settings::Receipt_NoSynagogueName},
+    {1293, &Velmo2Settings::Receipt_NoBASAD},
+    {1294, &Velmo2Settings::Receipt_NoBorder},
+    {1298, &Velmo2Settings::Receipt_PrintedDateBottom},
+    {1291, &Velmo2Settings::Receipt_PreSuf},
+    {1292, &Velmo2Settings::Receipt_PrintLogoBothSides},
+};
+
+struct TextKey {
+    int id;
+    QString Velmo2Settings::*key;
+    bool trimmed;
+};
+// The association label keeps its spaces: typed blank, it still replaces
+// the association line.
+const TextKey textKeys[] = {
+    {1628, &Velmo2Settings::Receipt_TextAfterReceiptDonation, true},
+    {1013, &Velmo2Settings::Receipt_TextAfterReceiptNonDonation, true},
+    {1011, &Velmo2Settings::Receipt_Address, true},
+    {1655, &Velmo2Settings::Receipt_AssocLabel, false},
+    {1252, &Velmo2Settings::Receipt_NPO, true},
+    {1145, &Velmo2Settings::Receipt_Greeting, true},
+    {1627, &Velmo2Settings::Receipt_BottomLineDonation, true},
+    {1479, &Velmo2Settings::Receipt_BottomLineNonDonation, true},
+    {1384, &Velmo2Settings::Receipt_Signature, true},
+};
+
+struct RadioKey {
+    int first;
+    int count;
+    qint32 Velmo2Settings::*key;
+};
+constexpr RadioKey radioKeys[] = {
+    {CDesignReceiptsDlg::NormalDesign, 4, &Velmo2Settings::Receipt_DesignMode},
+    {CDesignReceiptsDlg::DateFormatFirst, 3, &Velmo2Settings::Receipt_DateFormat},
+    {CDesignReceiptsDlg::CommentLabelFirst, 2, &Velmo2Settings::Receipt_CommentLabel},
+};
+
+Velmo2Settings& settings() { return AfxGetApp()->settings; }
+
+} // namespace
+
+CDesignReceiptsDlg::CDesignReceiptsDlg(QWidget* parent, SQLite::Database* db)
+    : CSKDialog(DialogTemplates::CDesignReceiptsDlg, parent), ui_(std::make_unique<Ui::CDesignReceiptsDlg>()), m_db(db)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    onCommand(LoadLogo, &CDesignReceiptsDlg::OnLoadLogo);
+    onCommand(RemoveLogo, &CDesignReceiptsDlg::OnRemoveLogo);
+    onCommand(EditDesign, &CDesignReceiptsDlg::OnEditDesign);
+    connect(ui_->topSpacingEdit, &QLineEdit::textChanged, this, &CDesignReceiptsDlg::OnChangeTopSpacing);
+}
+
+CDesignReceiptsDlg::~CDesignReceiptsDlg() = default;
+
+void CDesignReceiptsDlg::InitDecimalSpin(CDecimalSpinCtrl* spin, QLineEdit* edit)
+{
+    if (!spin)
+        return;
+    spin->SetBuddy(edit);
+    spin->precision = 2;
+    spin->trimZeros = true;
+    spin->SetRange(0.0, 100.0, 0.1);
+}
+
+bool CDesignReceiptsDlg::OnInitDialog()
+{
+    SetSkin(1);
+    const COLORREF background = backgroundColor();
+    for (CButtonST* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(background);
+    for (FooButton* button : {ui_->loadLogoButton, ui_->removeLogoButton}) {
+        button->SetFaceColor(background);
+        const QString name = Translate(QStringLiteral("MainWindow"),
+            button == ui_->loadLogoButton ? QStringLiteral("LOAD_LOGO") : QStringLiteral("CLEAR_LOGO"));
+        button->setToolTip(name);
+        button->setAccessibleName(name);
+    }
+    ui_->loadLogoButton->SetBitmapResource(103);
+    ui_->removeLogoButton->SetBitmapResource(155);
+    // The designed layout's own editor comes with the designed receipts.
+    EnableDlgItem(EditDesign, false);
+    InitDecimalSpin(ui_->topSpacingSpin, ui_->topSpacingEdit);
+
+    if (const std::optional<QImage> logo = LoadImageBlob(m_db, logoQuery); logo && !logo->isNull())
+        showLogo(*logo);
+    m_logoKept = true;
+
+    const Velmo2Settings& s = settings();
+    for (const RadioKey& radio : radioKeys) {
+        const int value = s.*radio.key;
+        CheckDlgButton(radio.first + (value >= 0 && value < radio.count ? value : 0), BST_CHECKED);
+    }
+    for (const BoolKey& check : boolKeys)
+        CheckDlgButton(check.id, s.*check.key ? BST_CHECKED : BST_UNCHECKED);
+    for (const TextKey& text : textKeys)
+        SetDlgItemText(text.id, s.*text.key);
+    ui_->topSpacingSpin->SetValue(s.Receipt_PageTopSpacing);
+    ui_->backColorPicker->SetColour(s.Receipt_BkColor);
+    return true;
+}
+
+void CDesignReceiptsDlg::showLogo(const QImage& logo)
+{
+    const QSize size = FitSizeKeepAspect(logo.width(), logo.height(), 110, 100);
+    ui_->logoPreview->SetBitmap(
+        logo.size() == size ? logo : logo.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void CDesignReceiptsDlg::OnChangeTopSpacing() { settings().Receipt_PageTopSpacing = ui_->topSpacingSpin->GetValue(); }
+
+void CDesignReceiptsDlg::tell(const char* section, const char* key)
+{
+    CMessageBoxDlg(this).Show(Translate(QLatin1String(section), QLatin1String(key)), QString(), CMessageBoxDlg::Ok);
+}
+
+void CDesignReceiptsDlg::OnLoadLogo()
+{
+    const QString path = ChooseFileToOpen(this, QString(),
+        QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;"
+                       "Windows Bitmap Pictures (BMP) (*.bmp);;"
+                       "Joint Photographic Experts Group (JPEG) (*.jpg);;"
+                       "Graphics Interchange Format (GIF) (*.gif);;"
+                       "Portable Network Graphics (PNG) (*.png);;All Files (*.*) (*)"));
+    if (path.isEmpty())
+        return;
+    QImage logo;
+    int width = 0;
+    int height = 0;
+    if (!LoadImageFileAsBitmap(path, logo, width, height)) {
+        // The logo decision made so far stands: OK must not delete a logo
+        // because another file could not be read.
+        tell("Global", "LOGO_NOT_READ");
+        return;
+    }
+    m_logoPath = path;
+    m_logoKept = false;
+    showLogo(logo);
+}
+
+void CDesignReceiptsDlg::OnRemoveLogo()
+{
+    m_logoPath.clear();
+    m_logoKept = false;
+    ui_->logoPreview->SetBitmap(QImage());
+    ui_->logoPreview->update();
+}
+
+void CDesignReceiptsDlg::OnEditDesign() { }
+
+// The logo decision into the database; false (told) when it did not take.
+bool CDesignReceiptsDlg::storeLogo()
+{
+    if (!m_logoPath.isEmpty()) {
+        if (!SaveFileBlob(m_db, QStringLiteral("REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)"),
+                m_logoPath)) {
+            // The file may have gone since it was chosen (a removed disk).
+            const bool readable = QFileInfo(m_logoPath).isReadable();
+            tell("Global", readable ? "SAVE_FAILED" : "LOGO_NOT_READ");
+            return false;
+        }
+        m_logoKept = true;
+        m_logoPath.clear();
+    } else if (!m_logoKept) {
+        if (!m_db || m_db->Execute(QStringLiteral("DELETE FROM settings WHERE name='receipt_logo'")) != 0) {
+            tell("Global", "SAVE_FAILED");
+            return false;
+        }
+        m_logoKept = true;
+    }
+    return true;
+}
+
+void CDesignReceiptsDlg::OnOK()
+{
+    storeLogo();
+    if (IMainWindow* window = AfxGetApp()->mainWindow()) {
+        window->receiptLogo().reset();
+        LoadReceiptLogo(m_db);
+    }
+    Velmo2Settings& s = settings();
+    for (const RadioKey& radio : radioKeys)
+        for (int i = 0; i < radio.count; ++i)
+            if (IsDlgButtonChecked(radio.first + i) == BST_CHECKED)
+                s.*radio.key = i;
+    for (const BoolKey& check : boolKeys)
+        s.*check.key = IsDlgButtonChecked(check.id) == BST_CHECKED;
+    for (const TextKey& text : textKeys) {
+        const QString typed = GetDlgItemText(text.id);
+        s.*text.key = text.trimmed ? typed.trimmed() : typed;
+    }
+    s.Receipt_BkColor = ui_->backColorPicker->GetColour();
+    EndDialog(IDOK);
+}

@@ -1,0 +1,153 @@
+// The strip ("official") layout: rounded receipts of 540 x 160 points, the
+// synagogue's column and the payer's box at the leading side, the number and
+// the value rows at the trailing side.
+#include "app/CVelmo2App.h"
+#include "app/ProductTitle.h"
+#include "platform/CDC.h"
+#include "platform/FormatC.h"
+#include "receipts/ReceiptLayout.h"
+#include "settings/Velmo2Settings.h"
+
+namespace {
+
+class StripLayout : public ReceiptLayout {
+public:
+    using ReceiptLayout::ReceiptLayout;
+
+protected:
+    QSize boxSize() const override { return QSize(px(540), px(160)); }
+    void drawReceipt(const QRect& box) override;
+
+private:
+    int corner(int points) const { return dc.GetDeviceCaps(LOGPIXELSX) * points / 72; }
+    void roundBox(const QRect& rect) { dc.RoundRect(rect, corner(11), corner(11)); }
+    // A rectangle's leading edge moved in.
+    QRect leadingInset(QRect rect, int inset) const;
+    QString payerText() const;
+    int drawSynagogueColumn(const QRect& area, int T);
+    void drawValueRow(const QRect& area, int top, const char* section, const char* key, const QString& value);
+
+    QFont bold12_;
+    QFont plain12_;
+};
+
+QRect StripLayout::leadingInset(QRect rect, int inset) const
+{
+    if (isRightToLeft())
+        rect.setRight(rect.right() - inset);
+    else
+        rect.setLeft(rect.left() + inset);
+    return rect;
+}
+
+QString StripLayout::payerText() const
+{
+    QString name;
+    if (settings.Receipt_PreSuf) {
+        name = cell("prefix").isEmpty() ? QStringLiteral("%1 %2").arg(cell("lname"), cell("fname"))
+                                        : QStringLiteral("%1 %2 %3").arg(cell("prefix"), cell("lname"), cell("fname"));
+        if (!cell("suffix").isEmpty())
+            name += u' ' + cell("suffix");
+    } else
+        name = QStringLiteral("%1 %2").arg(cell("lname"), cell("fname"));
+    return (name + QStringLiteral("\n%1\n%2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed();
+}
+
+// The title, address and association, a rule and the payer's box; the top
+// of the payer's box.
+int StripLayout::drawSynagogueColumn(const QRect& area, int T)
+{
+    QRect column = ltrb(area.left(), T + py(20), area.left() + px(230), area.top() + area.height());
+    if (isRightToLeft())
+        column = ltrb(area.left() + area.width() - px(230), T + py(20), area.left() + area.width(), area.top() + area.height());
+    dc.SelectFont(bold12_);
+    if (!settings.Receipt_NoSynagogueName)
+        dc.DrawText(GetSynagogueTitle(), column, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | rtl());
+    dc.SelectFont(plain12_);
+    column.setTop(column.top() + py(12));
+    QString details = settings.Receipt_Address.isEmpty() ? QString() : settings.Receipt_Address + u'\n';
+    details += associationLine();
+    dc.DrawText(details, column, DT_CENTER | DT_NOPREFIX | rtl());
+    column.setTop(column.top() + py(24));
+    dc.Rectangle(QRect(column.left(), column.top(), column.width(), py(2)));
+    column.setTop(column.top() + py(8));
+    const QRect payer(column.left(), column.top(), column.width(), py(40));
+    roundBox(payer);
+    dc.DrawText(payerText(), leadingInset(payer.adjusted(0, py(2), 0, 0), px(20)),
+        lead() | DT_VCENTER | DT_NOPREFIX | rtl());
+    return column.top();
+}
+
+void StripLayout::drawValueRow(const QRect& area, int top, const char* section, const char* key, const QString& value)
+{
+    const int right = area.left() + area.width();
+    const QRect valueBox = isRightToLeft() ? QRect(area.left(), top, px(180), py(14))
+                                           : QRect(right - px(180), top, px(180), py(14));
+    const QRect caption = isRightToLeft() ? QRect(valueBox.left() + valueBox.width(), top, px(60), py(14))
+                                          : QRect(valueBox.left() - px(60), top, px(60), py(14));
+    const UINT format = lead() | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | rtl();
+    roundBox(valueBox);
+    dc.SelectFont(bold12_);
+    dc.DrawText(text(section, key) + u'.', caption, format);
+    dc.SelectFont(plain12_);
+    dc.DrawText(value, leadingInset(valueBox, px(20)), format);
+}
+
+void StripLayout::drawReceipt(const QRect& box)
+{
+    const int L = box.left();
+    const int T = box.top();
+    const int R = L + box.width();
+    const int B = T + box.height();
+    const QRect area = ltrb(L + px(10), T, R - px(10), B);
+    const QFont small = makeFont(10, "Tahoma", FW_NORMAL);
+    bold12_ = makeFont(12, "David", FW_BOLD);
+    plain12_ = makeFont(12, "David", FW_NORMAL);
+
+    drawRoundFrame(box);
+    drawCaptionBox(box, small);
+    dc.SelectFont(makeFont(16, "David", FW_BOLD, false, true));
+    dc.DrawText(stampText(), ltrb(area.left(), T + py(5), area.left() + area.width(), B),
+        trail() | DT_SINGLELINE | DT_NOPREFIX);
+    dc.SelectPen(CDC::CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+    const int top = drawSynagogueColumn(area, T);
+
+    // The receipt's title and, beside it, its number.
+    const QString title = receiptTitle();
+    dc.SelectFont(plain12_);
+    QRect measured = ltrb(0, 0, area.width(), py(14));
+    dc.DrawText(title, measured, DT_CALCRECT | lead() | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | rtl());
+    const int titleWidth = measured.width() <= px(70) ? px(80) : measured.width() + px(10);
+    const int rowTop = top + py(44);
+    const int areaRight = area.left() + area.width();
+    const QRect titleCell = isRightToLeft() ? QRect(areaRight - titleWidth, rowTop, titleWidth, py(14))
+                                            : QRect(area.left(), rowTop, titleWidth, py(14));
+    const QRect numberBox = isRightToLeft() ? QRect(titleCell.left() - px(100), rowTop, px(100), py(14))
+                                            : QRect(titleCell.left() + titleWidth, rowTop, px(100), py(14));
+    const UINT format = lead() | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | rtl();
+    dc.SelectFont(bold12_);
+    dc.DrawText(title, titleCell, format);
+    roundBox(numberBox);
+    dc.SelectFont(plain12_);
+    dc.DrawText(receiptNumber(), leadingInset(numberBox, px(20)), format);
+
+    drawValueRow(area, T + py(90), "Accounting", "SIGNATURE", settings.Receipt_Signature);
+    drawValueRow(area, T + py(72), "Reports", "TOTAL_SUM",
+        FormatC("%.2f %s\n", amount(), currency().toUtf8().constData()));
+    drawValueRow(area, T + py(54), "Global", "DATE", bareTodayText() + u'\n');
+
+    dc.SelectFont(plain12_);
+    dc.DrawText(settings.Receipt_NPO, ltrb(area.left(), T, areaRight, B - py(4)),
+        trail() | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | rtl());
+    const COLORREF background = settings.Receipt_BkColor;
+    const bool dark = (GetRValue(background) + GetGValue(background) + GetBValue(background)) / 3 < 100;
+    drawCancelMark(box, makeFont(100, "Tahoma", FW_BOLD), dark ? RGB(170, 170, 170) : RGB(0, 0, 0), false);
+    drawTaxLine(box, small);
+}
+
+} // namespace
+
+void DrawReceiptStripPage(CDC& dc, CPrintInfo& info, const ReceiptPrintInput& input)
+{
+    StripLayout(dc, info, input).DrawPage();
+}
