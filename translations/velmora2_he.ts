@@ -3383,4 +3383,246 @@ Events/Chiuvs Report</source>
         <translation>חזרה</translation>
     </message>
 </context>
+<context>
+    <name>CBkReceiptsDlg</name>
+    <message>
+        <source>Show All Dates</source>
+        <translation>הצגת כל התאריכים</translation>
+    </message>
+    <message>
+        <source>Filter Dates</source>
+        <translation>סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Refresh / Refilter</source>
+        <translation>רענון / סינון מחדש</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <source>Show valid receipts</source>
+        <translation>הצגת קבלות בתוקף</translation>
+    </message>
+    <message>
+        <source>Show cancelled receipts</source>
+        <translation>הצגת קבלות מבוטלות</translation>
+    </message>
+    <message>
+        <source>Show non-printed receipts (originals)</source>
+        <translation>הצגת קבלות שלא הודפסו (מקור)</translation>
+    </message>
+    <message>
+        <source>Show printed receipts (copies)</source>
+        <translation>הצגת קבלות שהודפסו (העתק)</translation>
+    </message>
+    <message>
+        <source>Cancel Receipt</source>
+        <translation>ביטול קבלה</translation>
+    </message>
+    <message>
+        <source>Print selected receipts</source>
+        <translation>הדפסת הקבלות המסומנות</translation>
+    </message>
+    <message>
+        <source>Print all receipts</source>
+        <translation>הדפסת כל הקבלות</translation>
+    </message>
+    <message>
+        <source>Print receipt by number</source>
+        <translation>הדפסת קבלה לפי מספר</translation>
+    </message>
+    <message>
+        <source>Flag receipts as &#x27;printed&#x27;</source>
+        <translation>סימון הקבלות כמודפסות</translation>
+    </message>
+    <message>
+        <source>Update details from members</source>
+        <translation>עדכון פרטים מהמתפללים</translation>
+    </message>
+    <message>
+        <source>Report to ITA</source>
+        <translation>דיווח לרשות המסים</translation>
+    </message>
+    <message>
+        <source>Report all to ITA</source>
+        <translation>דיווח הכול לרשות המסים</translation>
+    </message>
+    <message>
+        <source>Design Receipts</source>
+        <translation>עיצוב קבלות...</translation>
+    </message>
+</context>
+<context>
+    <name>CDesignReceiptsDlg</name>
+    <message>
+        <source>Design receipts</source>
+        <translation>עיצוב קבלות</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>עיצוב</translation>
+    </message>
+    <message>
+        <source>Normal design</source>
+        <translation>עיצוב רגיל</translation>
+    </message>
+    <message>
+        <source>Full-page design</source>
+        <translation>עיצוב לעמוד מלא</translation>
+    </message>
+    <message>
+        <source>Official design</source>
+        <translation>עיצוב רשמי</translation>
+    </message>
+    <message>
+        <source>Manual Design...</source>
+        <translation>עיצוב אישי...</translation>
+    </message>
+    <message>
+        <source>Edit manual design</source>
+        <translation>עריכת העיצוב האישי...</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>טקסטים</translation>
+    </message>
+    <message>
+        <source>&quot;Receipt&quot; text: (Donation)</source>
+        <translation>טקסט אחרי &quot;קבלה&quot;: (תרומה)</translation>
+    </message>
+    <message>
+        <source>&quot;Receipt&quot; text: (Non-donation)</source>
+        <translation>טקסט אחרי &quot;קבלה&quot;: (לא תרומה)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>כתובת:</translation>
+    </message>
+    <message>
+        <source>Association no. label:</source>
+        <translation>טקסט במקום מס&#x27; העמותה:</translation>
+    </message>
+    <message>
+        <source>NPO:</source>
+        <translation>מלכ&quot;ר:</translation>
+    </message>
+    <message>
+        <source>Greeting:</source>
+        <translation>ברכה:</translation>
+    </message>
+    <message>
+        <source>Additional Text (Donation):</source>
+        <translation>טקסט נוסף (תרומה):</translation>
+    </message>
+    <message>
+        <source>Additional Text (Non-donation):</source>
+        <translation>טקסט נוסף (לא תרומה):</translation>
+    </message>
+    <message>
+        <source>Signature Text:</source>
+        <translation>טקסט החתימה:</translation>
+    </message>
+    <message>
+        <source>Back color: (Official only)</source>
+        <translation>צבע רקע: (עיצוב רשמי בלבד)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>אפשרויות</translation>
+    </message>
+    <message>
+        <source>Move &#x27;Printed on...&#x27; to bottom</source>
+        <translation>העברת &#x27;הודפס בתאריך...&#x27; לתחתית</translation>
+    </message>
+    <message>
+        <source>Print Prefix/Suffix for members&#x27; names</source>
+        <translation>הדפסת תואר לפני ואחרי שמות המתפללים</translation>
+    </message>
+    <message>
+        <source>Print each receipt twice</source>
+        <translation>הדפסת כל קבלה פעמיים</translation>
+    </message>
+    <message>
+        <source>Hide captions</source>
+        <translation>הסתרת הכותרות</translation>
+    </message>
+    <message>
+        <source>Hide synagogue name</source>
+        <translation>הסתרת שם בית הכנסת</translation>
+    </message>
+    <message>
+        <source>Hide b.s.d (not present in English)</source>
+        <translation>הסתרת בס&quot;ד</translation>
+    </message>
+    <message>
+        <source>Hide border</source>
+        <translation>הסתרת המסגרת</translation>
+    </message>
+    <message>
+        <source>&quot;Comment: ...&quot;</source>
+        <translation>&quot;הערה: ...&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;For: ...&quot;</source>
+        <translation>&quot;עבור: ...&quot;</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>תאריכים:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>שניהם</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>עברי</translation>
+    </message>
+    <message>
+        <source>Civil</source>
+        <translation>לועזי</translation>
+    </message>
+    <message>
+        <source>Extra spacing in page top (full):</source>
+        <translation>רווח נוסף בראש העמוד (עמוד מלא):</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>ס&quot;מ</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>סמל:</translation>
+    </message>
+    <message>
+        <source>Print the logo from both sides</source>
+        <translation>הדפסת הסמל משני הצדדים</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;אישור</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
+    </message>
+</context>
 </TS>

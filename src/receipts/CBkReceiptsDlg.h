@@ -82,6 +82,7 @@ public:
     void DrawReceiptStrip(CDC* dc, CPrintInfo* info);
 
     bool isCancelArmed() const { return m_cancelArmed; }
+    void OnTimer(UINT id) override;
     PrintMode printMode() const { return m_printMode; }
     // Loads the receipts of the query for printing; false when there are none.
     bool LoadReceiptsToPrint(const QString& query);
@@ -91,7 +92,6 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnTimer(UINT id) override;
     QList<ListPaneColumn> columns() const override;
     QString query() const override { return BuildQuery(false); }
     void fillRow(int row, const SQLite::Table& result) override;

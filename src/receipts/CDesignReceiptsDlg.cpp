@@ -1,6 +1,7 @@
 #include "receipts/CDesignReceiptsDlg.h"
 
 #include "app/CVelmo2App.h"
+#include "app/HelpTopicStack.h"
 #include "app/IMainWindow.h"
 #include "core/LanguageDocument.h"
 #include "core/PictureBlob.h"
@@ -79,7 +80,6 @@ CDesignReceiptsDlg::CDesignReceiptsDlg(QWidget* parent, SQLite::Database* db)
     onCommand(LoadLogo, &CDesignReceiptsDlg::OnLoadLogo);
     onCommand(RemoveLogo, &CDesignReceiptsDlg::OnRemoveLogo);
     onCommand(EditDesign, &CDesignReceiptsDlg::OnEditDesign);
-    connect(ui_->topSpacingEdit, &QLineEdit::textChanged, this, &CDesignReceiptsDlg::OnChangeTopSpacing);
 }
 
 CDesignReceiptsDlg::~CDesignReceiptsDlg() = default;
@@ -96,6 +96,9 @@ void CDesignReceiptsDlg::InitDecimalSpin(CDecimalSpinCtrl* spin, QLineEdit* edit
 
 bool CDesignReceiptsDlg::OnInitDialog()
 {
+    PushHelpTopic();
+    m_helpTopicPushed = true;
+    AfxGetApp()->helpTopic = QStringLiteral("Design Receipts.htm");
     SetSkin(1);
     const COLORREF background = backgroundColor();
     for (CButtonST* button : body()->findChildren<CButtonST*>())
@@ -126,6 +129,8 @@ bool CDesignReceiptsDlg::OnInitDialog()
         CheckDlgButton(check.id, s.*check.key ? BST_CHECKED : BST_UNCHECKED);
     for (const TextKey& text : textKeys)
         SetDlgItemText(text.id, s.*text.key);
+    // Taken at every change from here on, also as the value is shown now.
+    connect(ui_->topSpacingEdit, &QLineEdit::textChanged, this, &CDesignReceiptsDlg::OnChangeTopSpacing);
     ui_->topSpacingSpin->SetValue(s.Receipt_PageTopSpacing);
     ui_->backColorPicker->SetColour(s.Receipt_BkColor);
     return true;
@@ -178,6 +183,15 @@ void CDesignReceiptsDlg::OnRemoveLogo()
 }
 
 void CDesignReceiptsDlg::OnEditDesign() { }
+
+void CDesignReceiptsDlg::done(int result)
+{
+    if (m_helpTopicPushed) {
+        PopHelpTopic();
+        m_helpTopicPushed = false;
+    }
+    CSKDialog::done(result);
+}
 
 // The logo decision into the database; false (told) when it did not take.
 bool CDesignReceiptsDlg::storeLogo()

@@ -55,6 +55,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    void done(int result) override;
 
 private:
     void showLogo(const QImage& logo);
@@ -65,4 +66,5 @@ private:
     SQLite::Database* m_db;
     QString m_logoPath;
     bool m_logoKept = true;
+    bool m_helpTopicPushed = false;
 };

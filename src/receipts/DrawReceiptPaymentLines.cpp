@@ -35,17 +35,21 @@ void drawRules(CDC& dc, const CReportTable& table)
     const int left = table.m_bRightToLeft ? table.m_nOriginX - width : table.m_nOriginX;
     const int top = table.m_nOriginY;
     const int bottom = top + std::accumulate(table.m_arRowHeights.begin(), table.m_arRowHeights.end(), 0);
-    for (int y = top, row = 0;; y += table.m_arRowHeights[size_t(row++)]) {
+    int y = top;
+    dc.MoveTo(left, y);
+    dc.LineTo(left + width, y);
+    for (int height : table.m_arRowHeights) {
+        y += height;
         dc.MoveTo(left, y);
         dc.LineTo(left + width, y);
-        if (size_t(row) == table.m_arRowHeights.size())
-            break;
     }
-    dc.MoveTo(left, top);
-    dc.LineTo(left, bottom);
+    for (int x : {left, left + width}) {
+        dc.MoveTo(x, top);
+        dc.LineTo(x, bottom);
+    }
     int offset = 0;
-    for (int columnWidth : table.m_arColumnWidths) {
-        offset += columnWidth;
+    for (size_t col = 0; col + 1 < table.m_arColumnWidths.size(); ++col) {
+        offset += table.m_arColumnWidths[col];
         const int x = table.m_bRightToLeft ? table.m_nOriginX - offset : table.m_nOriginX + offset;
         dc.MoveTo(x, top);
         dc.LineTo(x, bottom);

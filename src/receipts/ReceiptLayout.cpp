@@ -319,7 +319,9 @@ void ReceiptLayout::drawPrintedDateAtBottom(const QRect& box, const QFont& font)
     const QRect target = rtl_
         ? ltrb(box.left() + px(6), top, box.left() + (width - size.width()) / 2 - px(10), bottom)
         : ltrb(box.left() + (width + size.width()) / 2 + px(10), top, box.right() + 1 - px(6), bottom);
-    dc.DrawText(date, target, trail() | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | rtl());
+    // The space is measured by the date itself, so a font a little wider
+    // than the measure must not cut its first letter.
+    dc.DrawText(date, target, trail() | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX | rtl());
 }
 
 QSize ReceiptLayout::logoSize() const

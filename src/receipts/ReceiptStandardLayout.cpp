@@ -26,8 +26,10 @@ QString StandardLayout::synagogueBlock() const
     QString block;
     if (!settings.Receipt_Address.isEmpty())
         block += settings.Receipt_Address + u'\n';
+    // One line each: a blank line after the association number would push
+    // the non-profit line onto the receipt number below the block.
     if (const QString association = associationLine(); !association.isEmpty())
-        block += association + u'\n';
+        block += association.endsWith(u'\n') ? association : association + u'\n';
     if (!settings.Receipt_NPO.isEmpty())
         block += settings.Receipt_NoCaps ? settings.Receipt_NPO + u'\n'
                                          : QStringLiteral("%1: %2\n").arg(text("Accounting", "NPO"), settings.Receipt_NPO);

@@ -33,6 +33,7 @@
 #include "members/CSearchMemberDlg.h"
 #include "members/CSelectFeesDlg.h"
 #include "receipts/CBkIssueReceiptDlg.h"
+#include "receipts/CDesignReceiptsDlg.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
 #include "schedule/CWeeksEventsDlg.h"
@@ -215,6 +216,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"AddCredit",         [](CVelmo2App& app) { return std::make_unique<CBkAddCreditDlg>(nullptr, &app.database); }},
         {"SplitPayments",     [](CVelmo2App&) { return std::make_unique<CBkAddCreditSplitDlg>(nullptr); }},
         {"IssueReceipt",      [](CVelmo2App& app) { return std::make_unique<CBkIssueReceiptDlg>(nullptr, &app.database); }},
+        {"DesignReceipts",    [](CVelmo2App& app) { return std::make_unique<CDesignReceiptsDlg>(nullptr, db(app)); }},
     };
     // clang-format on
     return windows;

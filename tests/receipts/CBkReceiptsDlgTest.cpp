@@ -1,0 +1,170 @@
+// The receipts tab on a real data file: what it lists, the status boxes, the
+// tax state columns, the two-press cancel, flagging printed, names from
+// members, and a receipt printed from the payments tab.
+#include "ReceiptsFixture.h"
+
+#include "bookkeeping/CBkCreditsDlg.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CGridCellCheck.h"
+#include "ui/CPrintPreview.h"
+
+namespace {
+
+class CBkReceiptsDlgTest : public ReceiptsFixture {
+protected:
+    void SetUp() override
+    {
+        ReceiptsFixture::SetUp();
+        openWindow();
+    }
+    bool checked(int row, int col) const { return pane->grid()->GetCell(row, col)->checked; }
+};
+
+TEST_F(CBkReceiptsDlgTest, ItOpensOnValidOriginalsAndKeepsOneBoxOfEachPair)
+{
+    EXPECT_EQ(column(0), (QStringList {"1", "2"}));
+    pane->pressButton(CBkReceiptsDlg::ShowValid); // clearing the last of the pair ticks the other
+    EXPECT_EQ(pane->IsDlgButtonChecked(CBkReceiptsDlg::ShowCancelled), BST_CHECKED);
+    EXPECT_EQ(column(0), QStringList {}) << "the cancelled receipt was printed";
+    pane->pressButton(CBkReceiptsDlg::ShowPrinted);
+    EXPECT_EQ(column(0), (QStringList {"3"}));
+    pane->pressButton(CBkReceiptsDlg::ShowValid);
+    EXPECT_EQ(column(0), (QStringList {"1", "2", "3"}));
+    EXPECT_TRUE(pane->BuildQuery(false).endsWith(" FROM receipts"));
+}
+
+TEST_F(CBkReceiptsDlgTest, ARowShowsTheReceiptAsStored)
+{
+    pane->pressButton(CBkReceiptsDlg::ShowCancelled);
+    pane->pressButton(CBkReceiptsDlg::ShowPrinted);
+    const int member = rowOfId(1);
+    EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColAmount), "1234.5");
+    EXPECT_TRUE(checked(member, CBkReceiptsDlg::ColOriginal));
+    EXPECT_FALSE(checked(member, CBkReceiptsDlg::ColCancelled));
+    EXPECT_TRUE(checked(member, CBkReceiptsDlg::ColDonation));
+    EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColIssuingDate), "2024-02-01");
+    EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColMeans), Translate("Accounting", "MEANS_CHECK"));
+    EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColTaxConfirmation), "TX-777");
+    EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColTaxReported), "Yes");
+    const int guest = rowOfId(2);
+    EXPECT_EQ(pane->grid()->GetItemText(guest, CBkReceiptsDlg::ColMember), "0 - " + Translate("Global", "GUEST"));
+    EXPECT_EQ(pane->grid()->GetItemText(guest, CBkReceiptsDlg::ColTaxReported), "No");
+    EXPECT_EQ(pane->grid()->GetItemData(guest, CBkReceiptsDlg::ColTaxReported), WaitsForReporting);
+    const int cancelled = rowOfId(3);
+    EXPECT_TRUE(checked(cancelled, CBkReceiptsDlg::ColCancelled));
+    EXPECT_FALSE(checked(cancelled, CBkReceiptsDlg::ColOriginal));
+    EXPECT_EQ(pane->grid()->GetItemText(cancelled, CBkReceiptsDlg::ColTaxReported), "") << "not a donation";
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::ReportAll)) << "reporting comes with its own window";
+}
+
+TEST_F(CBkReceiptsDlgTest, TheButtonsFollowTheSelection)
+{
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::CancelReceiptButton));
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::PrintSelected));
+    EXPECT_TRUE(pane->IsDlgItemEnabled(CBkReceiptsDlg::PrintAll));
+    select(rowOfId(2));
+    EXPECT_TRUE(pane->IsDlgItemEnabled(CBkReceiptsDlg::CancelReceiptButton));
+    EXPECT_TRUE(pane->IsDlgItemEnabled(CBkReceiptsDlg::PrintSelected));
+    EXPECT_TRUE(pane->IsDlgItemEnabled(CBkReceiptsDlg::FlagPrinted));
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::ReportSelected));
+    pane->pressButton(CBkReceiptsDlg::ShowCancelled);
+    pane->pressButton(CBkReceiptsDlg::ShowPrinted);
+    select(rowOfId(3));
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::CancelReceiptButton)) << "already cancelled";
+}
+
+TEST_F(CBkReceiptsDlgTest, AFirstPressOnlyArmsASecondCancelsAndDisarms)
+{
+    pane->pressButton(CBkReceiptsDlg::ShowCancelled);
+    const int row = rowOfId(2);
+    select(row);
+    pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+    EXPECT_TRUE(pane->isCancelArmed());
+    EXPECT_EQ(balloonText(), Translate("Accounting", "DELETE_RECEIPT_CONTENT"));
+    EXPECT_EQ(scalar("SELECT cancelled FROM receipts WHERE id=2"), 0) << "the first press writes nothing";
+
+    pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+    EXPECT_FALSE(pane->isCancelArmed());
+    EXPECT_EQ(text("SELECT cancelled || ' ' || cancel_date FROM receipts WHERE id=2"), "1 2024-03-05");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE receipt_id=2"), 0);
+    EXPECT_TRUE(checked(row, CBkReceiptsDlg::ColCancelled));
+    EXPECT_EQ(pane->grid()->GetItemText(row, CBkReceiptsDlg::ColCancelDate), "2024-03-05");
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::CancelReceiptButton));
+    EXPECT_TRUE(window->refreshTable().IsFlagged(ReceiptsChanged, BkPanePayments));
+}
+
+TEST_F(CBkReceiptsDlgTest, TheArmedStateEndsWithTheTimerOrTheBalloon)
+{
+    select(rowOfId(2));
+    pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+    ASSERT_TRUE(pane->isTimerRunning(CBkReceiptsDlg::CancelTimer));
+    pane->OnTimer(CBkReceiptsDlg::CancelTimer); // five seconds later
+    EXPECT_FALSE(pane->isCancelArmed());
+    EXPECT_FALSE(pane->isTimerRunning(CBkReceiptsDlg::CancelTimer));
+    closeBalloons();
+    pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+    EXPECT_EQ(scalar("SELECT cancelled FROM receipts WHERE id=2"), 0) << "a late second press only arms again";
+    closeBalloons();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+    EXPECT_FALSE(pane->isCancelArmed()) << "closing the balloon disarms";
+}
+
+TEST_F(CBkReceiptsDlgTest, AFailedCancelIsToldAndChangesNothing)
+{
+    const int row = rowOfId(1);
+    select(row);
+    execute("CREATE TRIGGER refuse BEFORE UPDATE ON credits BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    Dialog::answerNextModal(IDOK);
+    pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+    pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
+    EXPECT_EQ(text("SELECT cancelled || '|' || IFNULL(cancel_date, '') FROM receipts WHERE id=1"), "0|");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE receipt_id=1"), 2);
+    EXPECT_FALSE(checked(row, CBkReceiptsDlg::ColCancelled));
+}
+
+TEST_F(CBkReceiptsDlgTest, FlaggingPrintedAsksAndMarksTheSelection)
+{
+    select(rowOfId(2));
+    Dialog::answerNextModal(IDNO);
+    pane->pressButton(CBkReceiptsDlg::FlagPrinted);
+    EXPECT_EQ(scalar("SELECT printed FROM receipts WHERE id=2"), 0);
+    select(rowOfId(2));
+    Dialog::answerNextModal(IDYES);
+    pane->pressButton(CBkReceiptsDlg::FlagPrinted);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "FLAG_RECEIPTS"));
+    EXPECT_EQ(text("SELECT group_concat(id) FROM receipts WHERE printed=1"), "2,3");
+    EXPECT_EQ(column(0), (QStringList {"1"})) << "refreshed: only originals are listed";
+}
+
+TEST_F(CBkReceiptsDlgTest, UpdatingNamesAsksForAllWithoutASelection)
+{
+    execute("UPDATE members SET lname='Kohen' WHERE id=7");
+    Dialog::answerNextModal(IDYES);
+    pane->pressButton(CBkReceiptsDlg::UpdateFromMembers);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "UPDATE_ALL_RECEIPTS"));
+    EXPECT_EQ(text("SELECT group_concat(lname) FROM receipts"), "Kohen,Guest,Kohen");
+}
+
+TEST_F(CBkReceiptsDlgTest, APaymentsReceiptPrintsThroughThisTab)
+{
+    window->tabs()->SetCurSel(BkPanePayments);
+    window->OnTabChanged(BkPanePayments);
+    const QStringList pages = printed([this] { PrintReceiptThroughPane(window->createdPane(BkPaneReceipts), 2); });
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("000002"));
+    EXPECT_EQ(scalar("SELECT printed FROM receipts WHERE id=2"), 1);
+}
+
+TEST_F(CBkReceiptsDlgTest, ANumberNoReceiptHasOpensNoPreview)
+{
+    Dialog::answerNextModal(IDOK, "99");
+    pane->pressButton(CBkReceiptsDlg::PrintByNumber);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "CHOOSE_RECEIPT_NO"));
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(pane->printMode(), CBkReceiptsDlg::PrintMode::List);
+    EXPECT_EQ(pane->printPreview(), nullptr);
+}
+
+} // namespace

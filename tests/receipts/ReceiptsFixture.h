@@ -1,0 +1,96 @@
+// The bookkeeping window on its receipts tab over a real data file: three
+// receipts of a member's cheque payment, a guest's cash donation and a
+// cancelled one, with helpers to pick rows and to print into a PDF file.
+#pragma once
+
+#include "../bookkeeping/BookkeepingFixture.h"
+#include "../seating/PdfText.h"
+
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/ReceiptWindows.h"
+#include "calendar/LocalClock.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "receipts/CBkReceiptsDlg.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/CTabST.h"
+
+#include <functional>
+
+class ReceiptsFixture : public BookkeepingFixture {
+protected:
+    void SetUp() override
+    {
+        BookkeepingFixture::SetUp();
+        LocalClock::setToday(QDate(2024, 3, 5));
+        InstallReceiptsPane();
+        execute("INSERT INTO members (id, fname, lname, prefix, suffix, address, city, zip) VALUES "
+                "(7, 'Moshe', 'Cohen', '', 'Jr.', '12 Herzl St.', 'Haifa', '31000')");
+        execute("INSERT INTO credits (id, main_id, member_id, amount, means, date, pay_date, reference, branch, bank, "
+                "accountno, receipt_id) VALUES "
+                "(1, 1, 7, 1000, -2, '2024-02-01', '2024-02-01', '000123', '12', '10', '5555', 1), "
+                "(2, 1, 7, 234.5, -2, '2024-02-01', '2024-03-01', '000124', '12', '10', '5555', 1), "
+                "(3, 3, 0, 36, -1, '2024-02-02', '2024-02-02', '', '', '', '', 2)");
+        execute("INSERT INTO receipts (id, member_id, credit_ids, amount, date, lname, fname, prefix, suffix, "
+                "is_donation, comment, printed, cancelled, is_tax_reported, tax_confirmation_id) VALUES "
+                "(1, 7, '1,2', 1234.5, '2024-02-01', 'Cohen', 'Moshe', '', 'Jr.', 1, 'Building fund', 0, 0, 1, "
+                "'TX-777'), (2, 0, '3', 36, '2024-02-02', 'Guest', 'Visiting', '', '', 1, '', 0, 0, 0, NULL), "
+                "(3, 7, '', 18, '2024-02-03', 'Cohen', 'Moshe', '', '', 0, '', 1, 1, 0, NULL)");
+        app->settings.Filter_Default_Year = 1;
+    }
+    void TearDown() override
+    {
+        pane = nullptr;
+        window.reset();
+        MakeReceiptsPane = nullptr;
+        PrintReceiptThroughPane = nullptr;
+        LocalClock::setToday(QDate());
+        BookkeepingFixture::TearDown();
+    }
+    void openWindow()
+    {
+        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
+        window->Create();
+        window->tabs()->SetCurSel(BkPaneReceipts);
+        window->OnTabChanged(BkPaneReceipts);
+        pane = qobject_cast<CBkReceiptsDlg*>(window->pane(BkPaneReceipts));
+        ASSERT_NE(pane, nullptr);
+        pane->pressButton(CBkListPane::AllDates);
+    }
+    QStringList column(int col) const
+    {
+        QStringList cells;
+        for (int row = 1; row < pane->grid()->GetRowCount(); ++row)
+            cells << pane->grid()->GetItemText(row, col);
+        return cells;
+    }
+    int rowOfId(qint64 id) const
+    {
+        for (int row = 1; row < pane->grid()->GetRowCount(); ++row)
+            if (pane->grid()->GetItemData(row, 0) == id)
+                return row;
+        return -1;
+    }
+    void select(int first, int last = -1)
+    {
+        pane->grid()->SetFocusCell(first, 1);
+        pane->grid()->SetSelectedRange(first, 0, last < 0 ? first : last, CBkReceiptsDlg::ColTaxReported);
+        pane->UpdateButtons();
+    }
+    // Runs the action, whose preview prints every page into a PDF file; the
+    // pages' texts.
+    QStringList printed(const std::function<void()>& action)
+    {
+        const QString pdf = data.file("receipts.pdf");
+        QFile::remove(pdf);
+        Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
+        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+        action();
+        QStringList pages;
+        for (int page = 1; page <= pdfPageCount(pdf); ++page)
+            pages << pdfPageText(pdf, page);
+        return pages;
+    }
+
+    std::unique_ptr<CBookKeepingDlg> window;
+    CBkReceiptsDlg* pane = nullptr;
+};
