@@ -73,8 +73,8 @@ void CBkIssueReceiptDlg::LoadCredit()
     if (receiptText.toLongLong() > 0) {
         EnableDlgItem(Issue, false);
         lockComment();
-        SQLite::TablePtr receipt
-            = db->Query(FormatC("SELECT * FROM receipts WHERE id=%s AND cancelled=0", receiptText.toUtf8().constData()));
+        SQLite::TablePtr receipt = db->Query(
+            FormatC("SELECT * FROM receipts WHERE id=%s AND cancelled=0", receiptText.toUtf8().constData()));
         if (!receipt || !receipt->ResetRow())
             return;
         auto field = [&receipt](const char* column) { return receipt->Value(QLatin1String(column)); };
@@ -103,7 +103,8 @@ void CBkIssueReceiptDlg::LoadCredit()
     for (QLineEdit* edit : {ui_->lastNameEdit, ui_->firstNameEdit, ui_->middleNameEdit})
         edit->setReadOnly(!guest);
     amount_ = Money::fromColumn(value("amount_sum"));
-    SetDlgItemText(Amount, QStringLiteral("%1 %2").arg(amount_.toString(), GetCurrencyName(AfxGetApp()->settings.CurrencyType)));
+    SetDlgItemText(
+        Amount, QStringLiteral("%1 %2").arg(amount_.toString(), GetCurrencyName(AfxGetApp()->settings.CurrencyType)));
     prefix_ = value("prefix");
     suffix_ = value("suffix");
 }
@@ -118,10 +119,12 @@ void CBkIssueReceiptDlg::ShowReceiptDate(CivilDate date)
     const VekLocaleEnglish english;
     const char16_t* const* months
         = IsHebrewLeapYear(hebrew.year) ? english.HebrewLeapMonthNames() : english.HebrewMonthNames();
-    const QString month = hebrew.month >= 1 && hebrew.month <= 13 ? QString::fromUtf16(months[hebrew.month - 1]) : QString();
-    SetDlgItemText(ReceiptDate, QStringLiteral("%1\n%2 in %3, year %4")
-                                    .arg(FormatCivilDate(date), english.NumberText(hebrew.day, 0), month)
-                                    .arg(hebrew.year));
+    const QString month
+        = hebrew.month >= 1 && hebrew.month <= 13 ? QString::fromUtf16(months[hebrew.month - 1]) : QString();
+    SetDlgItemText(ReceiptDate,
+        QStringLiteral("%1\n%2 in %3, year %4")
+            .arg(FormatCivilDate(date), english.NumberText(hebrew.day, 0), month)
+            .arg(hebrew.year));
 }
 
 void CBkIssueReceiptDlg::lockComment()

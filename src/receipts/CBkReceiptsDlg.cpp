@@ -30,9 +30,9 @@ const ListPaneTraits receiptsTraits {"bk_receipts", "Receipts", "RECEIPTS_REPORT
 
 QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
-const QString printOneQuery = QStringLiteral(
-    "SELECT receipts.*, members.address, members.city, members.zip FROM receipts LEFT JOIN members ON "
-    "members.id=receipts.member_id WHERE ");
+const QString printOneQuery
+    = QStringLiteral("SELECT receipts.*, members.address, members.city, members.zip FROM receipts LEFT JOIN members ON "
+                     "members.id=receipts.member_id WHERE ");
 
 } // namespace
 
@@ -147,7 +147,8 @@ void CBkReceiptsDlg::fillRow(int row, const SQLite::Table& result)
     g->SetItemText(row, ColCreditIds, value("credit_ids"));
     const QString member = value("member_id");
     g->SetItemText(row, ColMember,
-        member == u'0' ? QStringLiteral("0 - ") + Translate(QStringLiteral("Global"), QStringLiteral("GUEST")) : member);
+        member == u'0' ? QStringLiteral("0 - ") + Translate(QStringLiteral("Global"), QStringLiteral("GUEST"))
+                       : member);
     g->SetItemText(row, ColLastName, value("lname"));
     g->SetItemText(row, ColFirstName, value("fname"));
     g->SetItemText(row, ColIssuingDate, value("date"));
@@ -158,13 +159,14 @@ void CBkReceiptsDlg::fillRow(int row, const SQLite::Table& result)
     const qsizetype meansIndex = window ? window->m_paymentMeansCodes.indexOf(means) : -1;
     g->SetItemText(row, ColMeans, meansIndex >= 0 ? window->m_paymentMeansNames[meansIndex] : QString());
     g->SetItemData(row, ColMeans, means);
-    const ReceiptReporting state = GetReceiptReporting({value("is_donation").toInt() == 1, value("date"),
-        value("cancelled").toInt() == 1, value("is_tax_reported").toInt() == 1,
-        value("is_cancel_tax_reported").toInt() == 1});
+    const ReceiptReporting state
+        = GetReceiptReporting({value("is_donation").toInt() == 1, value("date"), value("cancelled").toInt() == 1,
+            value("is_tax_reported").toInt() == 1, value("is_cancel_tax_reported").toInt() == 1});
     g->SetItemData(row, ColTaxReported, state);
     if (state != NothingToReport) {
         g->SetItemText(row, ColTaxConfirmation, value("tax_confirmation_id"));
-        g->SetItemText(row, ColTaxReported, accounting(state == ReportedToTax ? "ITA_REPORTED_YES" : "ITA_REPORTED_NO"));
+        g->SetItemText(
+            row, ColTaxReported, accounting(state == ReportedToTax ? "ITA_REPORTED_YES" : "ITA_REPORTED_NO"));
     }
 }
 
@@ -242,7 +244,8 @@ void CBkReceiptsDlg::OnCancelReceipt()
         break;
     }
     grid()->GetCheckCell(row, ColCancelled).SetCheck(true);
-    grid()->SetItemText(row, ColCancelDate, FormatC("%0.4d-%0.2d-%0.2d", int(today.year), int(today.month), int(today.day)));
+    grid()->SetItemText(
+        row, ColCancelDate, FormatC("%0.4d-%0.2d-%0.2d", int(today.year), int(today.month), int(today.day)));
     grid()->viewport()->update();
     MarkChanged(ReceiptsChanged);
     UpdateButtons();
@@ -412,8 +415,8 @@ void CBkReceiptsDlg::OnFlagPrinted()
 void CBkReceiptsDlg::OnUpdateFromMembers()
 {
     const QList<qint64> ids = selectedReceiptIds();
-    if (CMessageBoxDlg(this).Show(
-            accounting(ids.isEmpty() ? "UPDATE_ALL_RECEIPTS" : "UPDATE_SELECTED_RECEIPTS"), QString(), CMessageBoxDlg::YesNo)
+    if (CMessageBoxDlg(this).Show(accounting(ids.isEmpty() ? "UPDATE_ALL_RECEIPTS" : "UPDATE_SELECTED_RECEIPTS"),
+            QString(), CMessageBoxDlg::YesNo)
         == IDNO)
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);

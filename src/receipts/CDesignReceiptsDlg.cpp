@@ -197,8 +197,8 @@ void CDesignReceiptsDlg::done(int result)
 bool CDesignReceiptsDlg::storeLogo()
 {
     if (!m_logoPath.isEmpty()) {
-        if (!SaveFileBlob(m_db, QStringLiteral("REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)"),
-                m_logoPath)) {
+        if (!SaveFileBlob(
+                m_db, QStringLiteral("REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)"), m_logoPath)) {
             // The file may have gone since it was chosen (a removed disk).
             const bool readable = QFileInfo(m_logoPath).isReadable();
             tell("Global", readable ? "SAVE_FAILED" : "LOGO_NOT_READ");

@@ -19,7 +19,8 @@ int pointsX(const CDC& dc, double points) { return int(dc.GetDeviceCaps(LOGPIXEL
 int pointsY(const CDC& dc, double points) { return int(dc.GetDeviceCaps(LOGPIXELSY) * points / 72); }
 
 // One row: its height and the insets of its cells.
-void beginRow(CReportTable& table, const CDC& dc, double heightFactor, double insetFactor, double insetPoints, int letter)
+void beginRow(
+    CReportTable& table, const CDC& dc, double heightFactor, double insetFactor, double insetPoints, int letter)
 {
     table.m_bFixedRowHeight = 1;
     table.m_nFixedRowHeight = int(heightFactor * letter + pointsY(dc, 2));

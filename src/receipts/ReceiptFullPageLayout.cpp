@@ -109,11 +109,7 @@ void FullPageLayout::drawReceipt(const QRect& box)
         dc.SelectFont(plain14);
         dc.DrawText(printedDateText(), basadRect, trail() | DT_SINGLELINE | noPrefix | rtl());
     }
-    dc.SelectFont(makeFont(18, "David", FW_BOLD, true));
-    dc.DrawText(settings.Receipt_Greeting, ltrb(L, T, R, B - py(30)), DT_CENTER | DT_BOTTOM | DT_SINGLELINE | noPrefix | rtl());
-    dc.SelectFont(makeFont(12, "David", FW_NORMAL));
-    dc.DrawText(cellInt("is_donation") == 1 ? settings.Receipt_BottomLineDonation : settings.Receipt_BottomLineNonDonation,
-        ltrb(L, T, R, B - py(17)), DT_CENTER | DT_BOTTOM | DT_SINGLELINE | noPrefix | rtl());
+    drawGreetingAndBottomLine(box, makeFont(18, "David", FW_BOLD, true));
     drawSynagogue(box, upperTop, logo.width());
 
     QRect rect = ltrb(L + px(20), upperTop + py(200), R - px(20), B);
@@ -138,8 +134,8 @@ void FullPageLayout::drawReceipt(const QRect& box)
     rect.setTop(drawFormLines(rect));
     drawPayments(ltrb(L + px(20), rect.top() + py(40), R - px(20), B));
 
-    const QRect signature = isRightToLeft() ? ltrb(L + px(20), B - py(80), L + px(140), B)
-                                            : ltrb(R - px(140), B - py(80), R - px(20), B);
+    const QRect signature
+        = isRightToLeft() ? ltrb(L + px(20), B - py(80), L + px(140), B) : ltrb(R - px(140), B - py(80), R - px(20), B);
     dc.DrawText(signatureText(), signature, lead() | noPrefix | rtl());
 }
 

@@ -44,7 +44,8 @@ QString ReceiptTitle(const QString& receiptText)
 {
     const QString builtIn = QStringLiteral("Receipt %s");
     QString format = Translate(QStringLiteral("Accounting"), QStringLiteral("RECEIPT_NO"));
-    if (format.isEmpty() || !(FormatFitsEnglish(format, builtIn) || FormatFitsEnglish(format, QStringLiteral("Receipt"))))
+    if (format.isEmpty()
+        || !(FormatFitsEnglish(format, builtIn) || FormatFitsEnglish(format, QStringLiteral("Receipt"))))
         format = builtIn;
     return FormatC(utf8(format).constData(), utf8(receiptText).constData());
 }
@@ -124,7 +125,7 @@ QString ReceiptLayout::receiptDate() const { return ReceiptDateText(ParseDashDat
 QString ReceiptLayout::receiptTitle() const
 {
     QString kind = (cellInt("is_donation") == 1 ? settings.Receipt_TextAfterReceiptDonation
-                                                 : settings.Receipt_TextAfterReceiptNonDonation)
+                                                : settings.Receipt_TextAfterReceiptNonDonation)
                        .trimmed();
     if (!kind.isEmpty())
         kind += u' ';
@@ -133,10 +134,7 @@ QString ReceiptLayout::receiptTitle() const
 
 QString ReceiptLayout::receiptNumber() const { return FormatC("%0.6d", cellInt("id")); }
 
-QString ReceiptLayout::stampText() const
-{
-    return text("Accounting", cellInt("printed") == 1 ? "COPY" : "ORIGINAL");
-}
+QString ReceiptLayout::stampText() const { return text("Accounting", cellInt("printed") == 1 ? "COPY" : "ORIGINAL"); }
 
 bool ReceiptLayout::reportedFlag() const
 {
@@ -147,7 +145,8 @@ QString ReceiptLayout::receivedFromText() const
 {
     QString line;
     if (settings.Receipt_PreSuf)
-        line = (settings.Receipt_NoCaps ? QStringLiteral("\t") : text("Accounting", "RECEIVED_FROM") + QStringLiteral(": "))
+        line = (settings.Receipt_NoCaps ? QStringLiteral("\t")
+                                        : text("Accounting", "RECEIVED_FROM") + QStringLiteral(": "))
             + QStringLiteral("%1 %2 %3 %4").arg(cell("prefix"), cell("lname"), cell("fname"), cell("suffix"));
     else
         line = QStringLiteral("%1: %2 %3").arg(text("Accounting", "RECEIVED_FROM"), cell("lname"), cell("fname"));
@@ -156,7 +155,8 @@ QString ReceiptLayout::receivedFromText() const
 
 QString ReceiptLayout::commentCaption() const
 {
-    return text("Accounting", settings.Receipt_CommentLabel == 1 ? "RECEIPT_COMMENT_LABEL_2" : "RECEIPT_COMMENT_LABEL_1");
+    return text(
+        "Accounting", settings.Receipt_CommentLabel == 1 ? "RECEIPT_COMMENT_LABEL_2" : "RECEIPT_COMMENT_LABEL_1");
 }
 
 QString ReceiptLayout::signatureText() const
@@ -262,8 +262,8 @@ void ReceiptLayout::drawCaptionBox(const QRect& box, const QFont& font)
     dc.SelectFont(font);
     const QSize size = dc.GetTextExtent(productCaption_);
     const int width = box.width();
-    const QRect caption = ltrb(box.left() + (width - size.width()) / 2 - px(10), box.bottom() + 1 - py(4) - size.height(),
-        box.left() + (width + size.width()) / 2 + px(10), box.bottom() + 1);
+    const QRect caption = ltrb(box.left() + (width - size.width()) / 2 - px(10),
+        box.bottom() + 1 - py(4) - size.height(), box.left() + (width + size.width()) / 2 + px(10), box.bottom() + 1);
     dc.SelectPen(CDC::CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
     dc.SelectBrush(CDC::CreateSolidBrush(RGB(255, 255, 255)));
     dc.Rectangle(caption);
@@ -299,8 +299,8 @@ void ReceiptLayout::drawTaxLine(const QRect& box, const QFont& font)
     if (!reportedFlag())
         return;
     dc.SelectFont(font);
-    const QString line = text("Accounting", "RECEIPT_DONATION_REPORTED_TO_ITA") + QStringLiteral(": ")
-        + cell("tax_confirmation_id");
+    const QString line
+        = text("Accounting", "RECEIPT_DONATION_REPORTED_TO_ITA") + QStringLiteral(": ") + cell("tax_confirmation_id");
     const int height = dc.GetTextExtent(line).height();
     const int bottom = box.bottom() + 1;
     const QRect target = rtl_ ? ltrb(box.left() + px(6), bottom - height - py(26), box.right() + 1, bottom)
@@ -322,6 +322,19 @@ void ReceiptLayout::drawPrintedDateAtBottom(const QRect& box, const QFont& font)
     // The space is measured by the date itself, so a font a little wider
     // than the measure must not cut its first letter.
     dc.DrawText(date, target, trail() | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX | rtl());
+}
+
+void ReceiptLayout::drawGreetingAndBottomLine(const QRect& box, const QFont& greetingFont)
+{
+    const int bottom = box.top() + box.height();
+    const UINT format = DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | rtl();
+    dc.SelectFont(greetingFont);
+    dc.DrawText(
+        settings.Receipt_Greeting, ltrb(box.left(), box.top(), box.left() + box.width(), bottom - py(30)), format);
+    dc.SelectFont(makeFont(12, "David", FW_NORMAL));
+    dc.DrawText(
+        cellInt("is_donation") == 1 ? settings.Receipt_BottomLineDonation : settings.Receipt_BottomLineNonDonation,
+        ltrb(box.left(), box.top(), box.left() + box.width(), bottom - py(17)), format);
 }
 
 QSize ReceiptLayout::logoSize() const

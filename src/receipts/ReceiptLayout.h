@@ -106,6 +106,8 @@ protected:
     void drawCancelMark(const QRect& box, const QFont& font, COLORREF color, bool fullPage);
     void drawTaxLine(const QRect& box, const QFont& font);
     void drawPrintedDateAtBottom(const QRect& box, const QFont& font);
+    // The greeting in its font and the receipt kind's bottom line in 12 points.
+    void drawGreetingAndBottomLine(const QRect& box, const QFont& greetingFont);
     // The logo fitted into 110 x 100 points (its pixels taken as points);
     // empty without a logo.
     QSize logoSize() const;

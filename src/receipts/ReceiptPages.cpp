@@ -4,9 +4,15 @@
 
 #include <algorithm>
 
-int ReceiptPointsX(const CDC& dc, double points) { return int(float(dc.GetDeviceCaps(LOGPIXELSX)) * float(points) / 72.f); }
+int ReceiptPointsX(const CDC& dc, double points)
+{
+    return int(float(dc.GetDeviceCaps(LOGPIXELSX)) * float(points) / 72.f);
+}
 
-int ReceiptPointsY(const CDC& dc, double points) { return int(float(dc.GetDeviceCaps(LOGPIXELSY)) * float(points) / 72.f); }
+int ReceiptPointsY(const CDC& dc, double points)
+{
+    return int(float(dc.GetDeviceCaps(LOGPIXELSY)) * float(points) / 72.f);
+}
 
 QSize ReceiptCellSize(ReceiptLayoutKind kind, const CDC& dc, QSize drawing)
 {

@@ -31,8 +31,9 @@ QString StandardLayout::synagogueBlock() const
     if (const QString association = associationLine(); !association.isEmpty())
         block += association.endsWith(u'\n') ? association : association + u'\n';
     if (!settings.Receipt_NPO.isEmpty())
-        block += settings.Receipt_NoCaps ? settings.Receipt_NPO + u'\n'
-                                         : QStringLiteral("%1: %2\n").arg(text("Accounting", "NPO"), settings.Receipt_NPO);
+        block += settings.Receipt_NoCaps
+            ? settings.Receipt_NPO + u'\n'
+            : QStringLiteral("%1: %2\n").arg(text("Accounting", "NPO"), settings.Receipt_NPO);
     return block;
 }
 
@@ -72,19 +73,15 @@ void StandardLayout::drawReceipt(const QRect& box)
         dc.DrawText(printedDateText(), basad ? basadRect : stamp, trail() | DT_SINGLELINE | noPrefix | rtl());
     }
 
-    dc.SelectFont(makeFont(20, "David", FW_BOLD, true));
-    dc.DrawText(settings.Receipt_Greeting, ltrb(L, T, R, B - py(30)),
-        DT_CENTER | DT_BOTTOM | DT_SINGLELINE | noPrefix | rtl());
-    dc.SelectFont(makeFont(12, "David", FW_NORMAL));
-    dc.DrawText(cellInt("is_donation") == 1 ? settings.Receipt_BottomLineDonation : settings.Receipt_BottomLineNonDonation,
-        ltrb(L, T, R, B - py(17)), DT_CENTER | DT_BOTTOM | DT_SINGLELINE | noPrefix | rtl());
+    drawGreetingAndBottomLine(box, makeFont(20, "David", FW_BOLD, true));
     dc.SelectFont(title);
     if (!settings.Receipt_NoSynagogueName)
         dc.DrawText(GetSynagogueTitle(), ltrb(L, T + py(50), R, B), DT_CENTER | DT_SINGLELINE | noPrefix | rtl());
     dc.SelectFont(plain14);
     dc.DrawText(synagogueBlock(), ltrb(L, T + py(100), R, B), DT_CENTER | noPrefix | rtl());
     dc.SelectFont(title);
-    const QString number = settings.Receipt_NoCaps ? receiptNumber() : receiptTitle() + QStringLiteral(": ") + receiptNumber();
+    const QString number
+        = settings.Receipt_NoCaps ? receiptNumber() : receiptTitle() + QStringLiteral(": ") + receiptNumber();
     dc.DrawText(number, ltrb(L, T + py(145), R, B), DT_CENTER | DT_SINGLELINE | noPrefix | rtl());
     drawDetails(L, T, R, B);
 }
@@ -115,7 +112,8 @@ void StandardLayout::drawDetails(int L, int T, int R, int B)
     next(settings.Receipt_NoCaps
             ? FormatC("\t%.2f %s", amount(), money.constData())
             : FormatC("%s: %.2f %s", text("Reports", "TOTAL_SUM").toUtf8().constData(), amount(), money.constData()));
-    next((settings.Receipt_NoCaps ? QStringLiteral("\t") : text("Global", "DATE") + QStringLiteral(": ")) + receiptDate());
+    next((settings.Receipt_NoCaps ? QStringLiteral("\t") : text("Global", "DATE") + QStringLiteral(": "))
+        + receiptDate());
 
     const QRect signature = isRightToLeft() ? ltrb(L + px(20), T + py(185), L + px(140), B)
                                             : ltrb(R - px(140), T + py(185), R - px(20), B);

@@ -59,7 +59,8 @@ int StripLayout::drawSynagogueColumn(const QRect& area, int T)
 {
     QRect column = ltrb(area.left(), T + py(20), area.left() + px(230), area.top() + area.height());
     if (isRightToLeft())
-        column = ltrb(area.left() + area.width() - px(230), T + py(20), area.left() + area.width(), area.top() + area.height());
+        column = ltrb(
+            area.left() + area.width() - px(230), T + py(20), area.left() + area.width(), area.top() + area.height());
     dc.SelectFont(bold12_);
     if (!settings.Receipt_NoSynagogueName)
         dc.DrawText(GetSynagogueTitle(), column, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | rtl());
@@ -73,16 +74,16 @@ int StripLayout::drawSynagogueColumn(const QRect& area, int T)
     column.setTop(column.top() + py(8));
     const QRect payer(column.left(), column.top(), column.width(), py(40));
     roundBox(payer);
-    dc.DrawText(payerText(), leadingInset(payer.adjusted(0, py(2), 0, 0), px(20)),
-        lead() | DT_VCENTER | DT_NOPREFIX | rtl());
+    dc.DrawText(
+        payerText(), leadingInset(payer.adjusted(0, py(2), 0, 0), px(20)), lead() | DT_VCENTER | DT_NOPREFIX | rtl());
     return column.top();
 }
 
 void StripLayout::drawValueRow(const QRect& area, int top, const char* section, const char* key, const QString& value)
 {
     const int right = area.left() + area.width();
-    const QRect valueBox = isRightToLeft() ? QRect(area.left(), top, px(180), py(14))
-                                           : QRect(right - px(180), top, px(180), py(14));
+    const QRect valueBox
+        = isRightToLeft() ? QRect(area.left(), top, px(180), py(14)) : QRect(right - px(180), top, px(180), py(14));
     const QRect caption = isRightToLeft() ? QRect(valueBox.left() + valueBox.width(), top, px(60), py(14))
                                           : QRect(valueBox.left() - px(60), top, px(60), py(14));
     const UINT format = lead() | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | rtl();
@@ -132,8 +133,8 @@ void StripLayout::drawReceipt(const QRect& box)
     dc.DrawText(receiptNumber(), leadingInset(numberBox, px(20)), format);
 
     drawValueRow(area, T + py(90), "Accounting", "SIGNATURE", settings.Receipt_Signature);
-    drawValueRow(area, T + py(72), "Reports", "TOTAL_SUM",
-        FormatC("%.2f %s\n", amount(), currency().toUtf8().constData()));
+    drawValueRow(
+        area, T + py(72), "Reports", "TOTAL_SUM", FormatC("%.2f %s\n", amount(), currency().toUtf8().constData()));
     drawValueRow(area, T + py(54), "Global", "DATE", bareTodayText() + u'\n');
 
     dc.SelectFont(plain12_);

@@ -17,8 +17,8 @@ ReceiptReporting GetReceiptReporting(const ReceiptTaxFacts& r)
 
 QString BuildReceiptsQuery(const ReceiptsFilter& f, bool withAddress)
 {
-    QString sql = FormatC("SELECT receipts.*, %s AS means",
-        "(SELECT means FROM credits WHERE credits.receipt_id = receipts.id)");
+    QString sql = FormatC(
+        "SELECT receipts.*, %s AS means", "(SELECT means FROM credits WHERE credits.receipt_id = receipts.id)");
     if (withAddress)
         sql += QStringLiteral(", members.address, members.city, members.zip FROM receipts LEFT JOIN members ON "
                               "members.id=receipts.member_id");

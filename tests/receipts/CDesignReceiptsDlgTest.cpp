@@ -4,7 +4,7 @@
 #include "../bookkeeping/BookkeepingFixture.h"
 #include "ScopedSeam.h"
 
-#include "app/IMainWindow.h"
+#include "LogoWindow.h"
 #include "core/PictureBlob.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "ui/CColourPicker.h"
@@ -14,18 +14,6 @@
 #include <QLineEdit>
 
 namespace {
-
-struct LogoWindow : IMainWindow {
-    QWidget* widget() override { return nullptr; }
-    int DoModal() override { return 0; }
-    int& idleCounter() override { return idle; }
-    bool restartRequested() const override { return false; }
-    void UpdateTitle(const QString&) override { }
-    void ShowDatabaseOpenError(const QString&) override { }
-    std::optional<QImage>& receiptLogo() override { return logo; }
-    int idle = -1;
-    std::optional<QImage> logo;
-};
 
 class CDesignReceiptsDlgTest : public BookkeepingFixture {
 protected:
@@ -42,6 +30,7 @@ protected:
         app->setMainWindow(nullptr);
         BookkeepingFixture::TearDown();
     }
+
 public: // the table of logo steps reaches these
     QString picture(Qt::GlobalColor color, const QString& name)
     {

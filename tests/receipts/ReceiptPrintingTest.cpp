@@ -72,7 +72,8 @@ TEST_P(ReceiptPrintingTest, ACancelledReceiptSaysSo)
 
 TEST_P(ReceiptPrintingTest, PreviewingNeverMarksPrinted)
 {
-    ASSERT_TRUE(pane->LoadReceiptsToPrint("SELECT receipts.*, NULL AS address, NULL AS city, NULL AS zip FROM receipts"));
+    ASSERT_TRUE(
+        pane->LoadReceiptsToPrint("SELECT receipts.*, NULL AS address, NULL AS city, NULL AS zip FROM receipts"));
     CPrintPreviewDlg preview(pane);
     ASSERT_TRUE(preview.CreatePreview());
     QApplication::processEvents();
@@ -87,7 +88,10 @@ const LayoutCase layoutCases[] = {{0, false}, {1, false}, {2, false}, {0, true},
 
 INSTANTIATE_TEST_SUITE_P(EachLayout, ReceiptPrintingTest, testing::ValuesIn(layoutCases),
     [](const testing::TestParamInfo<LayoutCase>& info) {
-        return QStringLiteral("Mode%1%2").arg(info.param.mode).arg(info.param.hebrew ? "Hebrew" : "English").toStdString();
+        return QStringLiteral("Mode%1%2")
+            .arg(info.param.mode)
+            .arg(info.param.hebrew ? "Hebrew" : "English")
+            .toStdString();
     });
 
 class ReceiptPagesPrintingTest : public ReceiptsFixture {

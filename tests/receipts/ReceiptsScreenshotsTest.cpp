@@ -3,25 +3,13 @@
 // Runs only when VELMORA_SCREENSHOTS names the output folder.
 #include "ReceiptsFixture.h"
 
-#include "app/IMainWindow.h"
+#include "LogoWindow.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "ui/CPrintInfo.h"
 
 #include <QPainter>
 
 namespace {
-
-struct SampleLogoWindow : IMainWindow {
-    QWidget* widget() override { return nullptr; }
-    int DoModal() override { return 0; }
-    int& idleCounter() override { return idle; }
-    bool restartRequested() const override { return false; }
-    void UpdateTitle(const QString&) override { }
-    void ShowDatabaseOpenError(const QString&) override { }
-    std::optional<QImage>& receiptLogo() override { return logo; }
-    int idle = -1;
-    std::optional<QImage> logo;
-};
 
 class ReceiptsScreenshots : public ReceiptsFixture {
 protected:
@@ -84,7 +72,7 @@ TEST_F(ReceiptsScreenshots, BothLanguages)
 {
     if (qEnvironmentVariableIsEmpty("VELMORA_SCREENSHOTS"))
         GTEST_SKIP() << "VELMORA_SCREENSHOTS is not set";
-    SampleLogoWindow main;
+    LogoWindow main;
     QImage logo(220, 200, QImage::Format_RGB32);
     logo.fill(Qt::white);
     {
