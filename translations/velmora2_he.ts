@@ -3166,6 +3166,41 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
 </context>
 <context>
+    <name>CLetterAccountReportDlg</name>
+    <message>
+        <source>Account Balance Report</source>
+        <translation>דוח מצב חשבון</translation>
+    </message>
+    <message>
+        <source>From date:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>Choose in the calendar</source>
+        <translation>בחירה בלוח השנה</translation>
+    </message>
+    <message>
+        <source>To date:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Show the balance row</source>
+        <translation>הצגת שורת היתרה</translation>
+    </message>
+    <message>
+        <source>The statement lists the recipient's payments and debts of the chosen dates.</source>
+        <translation>הדוח מפרט את התשלומים והחובות של המתפלל בתאריכים שנבחרו.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
     <name>CLetterSignatureDlg</name>
     <message>
         <source>Signature</source>

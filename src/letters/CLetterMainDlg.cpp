@@ -4,15 +4,19 @@
 #include "app/HelpTopicStack.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
 #include "letters/CLetterSignatureDlg.h"
 #include "letters/LetterTemplates.h"
+#include "members/AliaTypeList.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CChkListBox.h"
 #include "ui/CMenu.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/CPrintPreviewDlg.h"
 #include "ui/CRichTextBox.h"
+#include "ui/ListHelpers.h"
 #include "ui/RichTextEditPane.h"
 #include "ui_CLetterMainDlg.h"
 
@@ -68,7 +72,22 @@ CLetterMainDlg::CLetterMainDlg(QWidget* parent, SQLite::Database* database)
     });
     onCommand(SelectAll, [this] { setAllTicks(true); });
     onCommand(ClearSelection, [this] { setAllTicks(false); });
+    onCommand(AttachStatement, &CLetterMainDlg::OnAttachStatement);
+    onCommand(StatementSettings, &CLetterMainDlg::OnStatementSettings);
+    onCommand(Print, &CLetterMainDlg::OnPrint);
     onCommand(Help, [] { AfxGetApp()->OnHelp(); });
+    onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+    onMessage(WM_PREVIEW_PRINT, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        OnPrintPage(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
+        return 0;
+    });
+    onMessage(WM_PREVIEW_END_PRINTING, [this](WPARAM, LPARAM) -> LRESULT {
+        OnEndPrinting();
+        return 0;
+    });
     connect(ui_->subjectCombo, &QComboBox::activated, this, &CLetterMainDlg::OnSubjectSelected);
     connect(editor(), &QTextEdit::textChanged, this, [this] { modified_ = true; });
     editor()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -88,21 +107,23 @@ bool CLetterMainDlg::OnInitDialog()
     for (auto* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());
     ui_->helpButton->SetFaceColor(backgroundColor());
-    // Printing, e-mail and the account statement are not offered yet.
-    for (int id : {int(Print), int(Email), int(AttachStatement), int(StatementSettings)}) {
-        EnableDlgItem(id, false);
-        item(id)->setToolTip(lettersText("NOT_YET_AVAILABLE"));
-    }
+    // E-mail is not offered yet.
+    EnableDlgItem(Email, false);
+    item(Email)->setToolTip(lettersText("NOT_YET_AVAILABLE"));
     for (int id : {Male, Female, Married, Unmarried})
         CheckDlgButton(id, BST_CHECKED);
     LoadRecipients();
     LoadSubjects();
+    showStatementOption();
+    LoadReceiptLogo(database_);
     RichTextEditPane* pane = ui_->editorPane;
     pane->SetFontSample(Translate(QStringLiteral("Global"), QStringLiteral("FONT_FACE_SAMPLE")));
     pane->SetPaletteTexts(lettersText("COLOUR_DEFAULT"), lettersText("COLOUR_CUSTOM"));
     pane->ResetContent(isRightToLeft());
     modified_ = false;
     UpdateFormatButtons();
+    BuildAliaTypeList(aliyahKinds_, database_);
+    aliyahKinds_.emplace_back(-1, QString());
     return true;
 }
 
@@ -168,6 +189,7 @@ void CLetterMainDlg::OnSubjectSelected(int index)
 void CLetterMainDlg::showStatementOption()
 {
     CheckDlgButton(AttachStatement, statement_.HasReport ? BST_CHECKED : BST_UNCHECKED);
+    EnableDlgItem(StatementSettings, statement_.HasReport);
 }
 
 void CLetterMainDlg::showSaveBalloon(const char* key, int icon)

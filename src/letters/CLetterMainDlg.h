@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/SQLiteTable.h"
+#include "letters/AccountStatement.h"
 #include "letters/LetterPlaceholders.h"
 #include "letters/LetterRecipient.h"
 #include "letters/RecipientFilters.h"
@@ -22,6 +23,10 @@ class Database;
 }
 class AutoOpenDatabase;
 class CChkListBox;
+class CDC;
+class CPrintPreviewDlg;
+class CReportTable;
+struct CPrintInfo;
 class CRichTextBox;
 class QComboBox;
 class RichTextEditPane;
@@ -58,6 +63,9 @@ public:
     };
     static constexpr UINT kFirstPlaceholderCommand = 30168;
 
+    // The writer of the statement's HTML table (HtmlReportFormat.h).
+    class HtmlReportFormat;
+
     CLetterMainDlg(QWidget* parent, SQLite::Database* database);
     ~CLetterMainDlg() override;
 
@@ -92,6 +100,31 @@ public:
     // The placeholder menu at a point of the editor; returns the chosen item's command, 0 for none.
     int ShowPlaceholderMenu(QPoint editorPoint);
 
+    // The account statement.
+    void OnAttachStatement();
+    void OnStatementSettings();
+    SQLite::TablePtr QueryAccountStatement(const LetterRecipient& recipient);
+    // Draws the statement into a table begun at its place with no columns,
+    // adding rows only while they end above bottomLimit; false when rows
+    // were left out for want of room.
+    bool PrintStatement(LetterRecipient& recipient, CReportTable& table, CDC* dc, int bottomLimit);
+    void BuildStatementHtml(LetterRecipient& recipient, QString& output);
+    const std::vector<IdNameItem>& aliyahKinds() const { return aliyahKinds_; }
+
+    // Printing: one page per ticked recipient through the print preview.
+    void OnPrint();
+    // Makes the preview without running it (tests, screenshots).
+    void CreatePreview();
+    CPrintPreviewDlg* preview() const { return preview_.get(); }
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    // Draws page info->m_nCurPage; false when its body or statement did not fit.
+    bool OnPrintPage(CDC* dc, CPrintInfo* info);
+    void OnEndPrinting();
+    bool personalised() const { return personalised_; }
+    // The recipients whose letters did not fit on their page, by the last
+    // preview's check.
+    const QStringList& cutLetters() const { return cutLetters_; }
+
     CRichTextBox* editor() const;
     RichTextEditPane* editorPane() const;
     QComboBox* subjectBox() const;
@@ -113,6 +146,10 @@ private:
     RecipientFilters filters() const;
     void showSaveBalloon(const char* key, int icon);
     void close();
+    QString pageHeading(int page);
+    CRichTextBox* bodyForPage(int page);
+    bool drawLetterPage(CDC* dc, const QRect& page, int number, int count);
+    void checkPagesFit(CDC* dc, const QRect& page, int count);
 
     std::unique_ptr<Ui::CLetterMainDlg> ui_;
     SQLite::Database* database_;
@@ -125,6 +162,11 @@ private:
     QString runBody_;
     bool subjectHasPlaceholders_ = false;
     bool bodyHasPlaceholders_ = false;
+    std::vector<IdNameItem> aliyahKinds_;
+    std::unique_ptr<CPrintPreviewDlg> preview_;
+    std::unique_ptr<CRichTextBox> hiddenEditor_;
+    bool personalised_ = false;
+    QStringList cutLetters_;
 };
 
 // Runs the letters window over the held connection with its help topic, as

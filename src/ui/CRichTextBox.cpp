@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <cmath>
 
 namespace {
 
@@ -401,11 +402,13 @@ bool CRichTextBox::SetRtf(const QString& rtf)
     return true;
 }
 
-int CRichTextBox::DrawToDC(CDC* dc, const QRect& rect, int firstCharacter)
+int CRichTextBox::DrawToDC(CDC* dc, const QRect& rect, int firstCharacter, int* bottom)
 {
-    if (!dc || !dc->canDraw() || rect.isEmpty())
+    if (bottom)
+        *bottom = rect.top();
+    if (!dc || !dc->isValid() || rect.isEmpty())
         return 0;
-    return drawPage(dc->painter(), rect, dc->GetViewportOrg(), firstCharacter);
+    return drawPage(dc->painter(), dc->device(), rect, dc->GetViewportOrg(), firstCharacter, bottom);
 }
 
 int CRichTextBox::DrawToDCScaled(CDC* dc, const QRect& rect, double xScale, double yScale, int firstCharacter)
@@ -420,7 +423,7 @@ int CRichTextBox::DrawToDCScaled(CDC* dc, const QRect& rect, double xScale, doub
     painter->translate(origin);
     // As the anisotropic mapping does: 1000 units of the window to 1000 x scale pixels.
     painter->scale(int(1000 * xScale) / 1000.0, int(1000 * yScale) / 1000.0);
-    const int next = drawPage(painter, rect, QPoint(), firstCharacter);
+    const int next = drawPage(painter, painter->device(), rect, QPoint(), firstCharacter, nullptr);
     painter->restore();
     return next;
 }
@@ -428,10 +431,11 @@ int CRichTextBox::DrawToDCScaled(CDC* dc, const QRect& rect, double xScale, doub
 // Lays the content out at the device's resolution in the rectangle's width,
 // draws the whole lines from firstCharacter that fit in its height and answers
 // the first character of the first line that did not.
-int CRichTextBox::drawPage(QPainter* painter, const QRect& rect, QPoint offset, int firstCharacter)
+int CRichTextBox::drawPage(
+    QPainter* painter, QPaintDevice* device, const QRect& rect, QPoint offset, int firstCharacter, int* drawnBottom)
 {
     std::unique_ptr<QTextDocument> page(document()->clone());
-    page->documentLayout()->setPaintDevice(painter->device());
+    page->documentLayout()->setPaintDevice(device);
     page->setDocumentMargin(0);
     page->setTextWidth(rect.width());
     const int length = page->characterCount() - 1;
@@ -462,6 +466,10 @@ int CRichTextBox::drawPage(QPainter* painter, const QRect& rect, QPoint offset, 
         }
     }
 
+    if (drawnBottom)
+        *drawnBottom = rect.top() + int(std::ceil(bottom - top));
+    if (!painter)
+        return next;
     painter->save();
     painter->translate(QPointF(rect.topLeft() + offset) - QPointF(0, top));
     QAbstractTextDocumentLayout::PaintContext context;

@@ -107,8 +107,12 @@ public:
     // pixels), without a background, and answers the first character that did
     // not fit (the length of the text when all did); 0 without a context or
     // rectangle. Drawing again from the answer fills the next page; every page
-    // takes at least one line, cut off when it is taller than the page.
-    int DrawToDC(CDC* dc, const QRect& rect, int firstCharacter = 0);
+    // takes at least one line, cut off when it is taller than the page. A
+    // measure-only context lays the page out without drawing it. `bottom`
+    // receives the lower edge of the lines drawn (the rectangle's top when none).
+    int DrawToDC(CDC* dc, const QRect& rect, int firstCharacter = 0, int* bottom = nullptr);
+    // The length that DrawToDC answers when everything fitted.
+    int TextLength() const { return document()->characterCount() - 1; }
     // The same at a scale: the rectangle is in units that the scales turn into
     // device pixels.
     int DrawToDCScaled(CDC* dc, const QRect& rect, double xScale, double yScale, int firstCharacter = 0);
@@ -127,7 +131,8 @@ private:
     void markStale();
     void postUpdateUi();
     void onSelectionChanged();
-    int drawPage(QPainter* painter, const QRect& rect, QPoint offset, int firstCharacter);
+    int drawPage(QPainter* painter, QPaintDevice* device, const QRect& rect, QPoint offset, int firstCharacter,
+        int* drawnBottom);
 
     CHARFORMAT2 charFormat_;
     PARAFORMAT2 paraFormat_;

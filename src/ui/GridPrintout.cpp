@@ -13,6 +13,7 @@
 #include "ui/DrawPageHeaderFooter.h"
 #include "ui/ListPageLayout.h"
 #include "ui/PrinterDefaults.h"
+#include "ui/ReportFonts.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,24 +21,6 @@
 namespace {
 
 const ReportSettings& reportSettings() { return AfxGetApp()->settings.DefaultReportSettings; }
-
-QFont headingFont(const CDC* dc)
-{
-    const ReportSettings& s = reportSettings();
-    QFont font = dc->CreateFont(dc->FontHeightForPoints(s.HeaderFontSize), s.HeaderFontBold ? FW_BOLD : FW_NORMAL,
-        s.HeaderFontItalic, s.HeaderFontUnderline, false, s.HeaderFontFace);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-QFont lineFont(const CDC* dc)
-{
-    const ReportSettings& s = reportSettings();
-    QFont font = dc->CreateFont(dc->FontHeightForPoints(s.LineFontSize), s.LineFontBold ? FW_BOLD : FW_NORMAL,
-        s.LineFontItalic, s.LineFontUnderline, false, s.LineFontFace);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
 
 int rowHeightIn(CDC* dc, const QFont& font)
 {
@@ -90,7 +73,7 @@ void GridPrintout::OnBeginPrinting(CDC* dc, CPrintInfo* info)
     const ReportSettings& s = reportSettings();
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
     const int usableHeight = info->m_rectDraw.height() - dc->PointsToPixels(70);
-    rowsPerPage_ = ListRowsPerPage(usableHeight, rowHeightIn(dc, headingFont(dc)), rowHeightIn(dc, lineFont(dc)));
+    rowsPerPage_ = ListRowsPerPage(usableHeight, rowHeightIn(dc, ReportHeaderFont(dc)), rowHeightIn(dc, ReportLineFont(dc)));
     info->SetMaxPage(UINT(ListPageCount(grid_ ? grid_->GetRowCount() : 1, pageReserve, rowsPerPage_)));
 }
 
@@ -109,8 +92,8 @@ void GridPrintout::OnPrintPage(CDC* dc, CPrintInfo* info)
     OnBeginPrinting(dc, info);
     const ReportSettings& s = reportSettings();
     const bool rtl = LanguageDocument::rightToLeft != 0;
-    const QFont heading = headingFont(dc);
-    const QFont line = lineFont(dc);
+    const QFont heading = ReportHeaderFont(dc);
+    const QFont line = ReportLineFont(dc);
 
     QRect body = info->m_rectDraw;
     DrawPageHeaderFooter(dc, &body, title ? title() : QString(), true, info);

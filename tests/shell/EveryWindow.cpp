@@ -21,6 +21,7 @@
 #include "calendar_window/CVEKSettingsDlg.h"
 #include "calendar_window/CVEKTimeZonesDlg.h"
 #include "core/LanguageDocument.h"
+#include "letters/CLetterAccountReportDlg.h"
 #include "letters/CLetterMainDlg.h"
 #include "letters/CLetterSignatureDlg.h"
 #include "members/AliaTypeList.h"
@@ -210,6 +211,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"SeatLabels",        seatLabels},
         {"Letters",           [](CVelmo2App& app) { return std::make_unique<CLetterMainDlg>(nullptr, db(app)); }},
         {"LetterSignature",   [](CVelmo2App&) { return std::make_unique<CLetterSignatureDlg>(nullptr); }},
+        {"LetterAccountReport", [](CVelmo2App&) { return std::make_unique<CLetterAccountReportDlg>(nullptr, LetterAccountReportSettings()); }},
         {"WeeksEvents",       [](CVelmo2App&) { return std::make_unique<CWeeksEventsDlg>(nullptr, nullptr); }},
         {"EventsReport",      [](CVelmo2App& app) { return std::make_unique<CEventsReportDlg>(nullptr, &app.database); }},
         {"Diary",             [](CVelmo2App& app) { return std::make_unique<CDiaryDlg>(nullptr, &app.database); }},

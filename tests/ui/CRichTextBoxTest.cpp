@@ -387,6 +387,29 @@ TEST(CRichTextBox, DrawsPageByPageAnsweringTheFirstCharacterThatDidNotFit)
     EXPECT_EQ(box.DrawToDCScaled(&dc, rect, 1.0, 1.0), first);
 }
 
+TEST(CRichTextBox, AMeasureOnlyContextLaysOutThePageAsDrawingDoesAndTellsWhereTheLinesEnd)
+{
+    CRichTextBox box;
+    box.setPlainText("First line\nSecond line\nThird line");
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC painted(&image);
+    CDC measured(&image, CDC::Mode::MeasureOnly);
+    for (const QRect rect : {QRect(10, 20, 380, 200), QRect(10, 20, 380, 30)}) {
+        int paintedBottom = -1;
+        int measuredBottom = -1;
+        const int paintedNext = box.DrawToDC(&painted, rect, 0, &paintedBottom);
+        EXPECT_EQ(box.DrawToDC(&measured, rect, 0, &measuredBottom), paintedNext);
+        EXPECT_EQ(measuredBottom, paintedBottom);
+        EXPECT_GT(paintedBottom, rect.top());
+        EXPECT_LE(paintedBottom, rect.bottom() + 1);
+        EXPECT_EQ(paintedNext == box.TextLength(), rect.height() == 200) << "only the low page cuts the text";
+    }
+    const QImage before = image.copy();
+    box.DrawToDC(&measured, QRect(10, 20, 380, 200));
+    EXPECT_EQ(image, before) << "measuring draws nothing";
+}
+
 TEST(CRichTextBox, APageLowerThanALineStillMovesOn)
 {
     CRichTextBox box;

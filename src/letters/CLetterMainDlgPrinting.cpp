@@ -1,0 +1,253 @@
+// The letters window's printing: one page per ticked recipient, each with
+// the letterhead, the recipient's heading, the body, the account statement,
+// the signature and the footer.
+#include "letters/CLetterMainDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "app/IMainWindow.h"
+#include "app/ProductTitle.h"
+#include "core/LanguageDocument.h"
+#include "core/PictureBlob.h"
+#include "platform/CDC.h"
+#include "platform/FormatC.h"
+#include "settings/Velmo2Settings.h"
+#include "ui/ApplyPageMargins.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/CReportTable.h"
+#include "ui/CRichTextBox.h"
+#include "ui/ListHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMostNamesListed = 20;
+const QString kSmallFace = QStringLiteral("Tahoma");
+const QString kLetterFace = QStringLiteral("David");
+
+QString lettersText(const char* key) { return Translate(QStringLiteral("Letters"), QLatin1String(key)); }
+
+// Lengths of the page in points, turned into the context's pixels.
+struct Points {
+    const CDC* dc;
+    int x(double n) const { return int(dc->GetDeviceCaps(LOGPIXELSX) * n / 72); }
+    int y(double n) const { return int(dc->GetDeviceCaps(LOGPIXELSY) * n / 72); }
+};
+
+QFont pageFont(const CDC* dc, const QString& face, double points, int weight)
+{
+    QFont font = dc->CreateFont(-Points {dc}.y(points), weight, false, false, false, face);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// The synagogue's logo when letters print it and the main window holds one.
+const QImage* letterLogo()
+{
+    CVelmo2App* app = AfxGetApp();
+    IMainWindow* main = app && app->settings.Print_Logo_Letters ? app->mainWindow() : nullptr;
+    if (!main || !main->receiptLogo() || main->receiptLogo()->isNull())
+        return nullptr;
+    return &*main->receiptLogo();
+}
+
+QString letterheadText()
+{
+    const Velmo2Settings& settings = AfxGetApp()->settings;
+    QString text = settings.Receipt_Address;
+    if (!settings.Receipt_Assoc.isEmpty())
+        text += QStringLiteral("\n%1: %2").arg(Translate(QStringLiteral("Accounting"), QStringLiteral("ASSOC_NUMBER")),
+            settings.Receipt_Assoc);
+    return text;
+}
+
+} // namespace
+
+void CLetterMainDlg::CreatePreview()
+{
+    if (preview_)
+        return;
+    preview_ = std::make_unique<CPrintPreviewDlg>(this);
+    preview_->SetProgramTexts(isRightToLeft());
+}
+
+void CLetterMainDlg::OnPrint()
+{
+    CreatePreview();
+    preview_->DoModal();
+}
+
+void CLetterMainDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    const ReportSettings& margins = AfxGetApp()->settings.DefaultReportSettings;
+    ApplyPageMargins(dc, info->m_rectDraw, margins.PageMarginLeft, margins.PageMarginTop, margins.PageMarginRight,
+        margins.PageMarginBottom);
+    CollectRecipients();
+    personalised_ = !recipients_.empty() && (subjectHasPlaceholders_ || bodyHasPlaceholders_ || statement_.HasReport);
+    const int pages = std::max<int>(1, int(recipients_.size()));
+    info->SetMaxPage(UINT(pages));
+    hiddenEditor_.reset();
+    if (personalised_) {
+        hiddenEditor_ = std::make_unique<CRichTextBox>(this);
+        hiddenEditor_->hide();
+        hiddenEditor_->setLayoutDirection(editor()->layoutDirection());
+        hiddenEditor_->document()->setDefaultFont(editor()->document()->defaultFont());
+        hiddenEditor_->document()->setDefaultTextOption(editor()->document()->defaultTextOption());
+    }
+    // The user hears once, as the preview opens, which letters will be cut.
+    if (info->m_bPreview)
+        checkPagesFit(dc, info->m_rectDraw, pages);
+}
+
+bool CLetterMainDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    const ReportSettings& margins = AfxGetApp()->settings.DefaultReportSettings;
+    ApplyPageMargins(dc, info->m_rectDraw, margins.PageMarginLeft, margins.PageMarginTop, margins.PageMarginRight,
+        margins.PageMarginBottom);
+    return drawLetterPage(dc, info->m_rectDraw, int(info->m_nCurPage), int(info->GetMaxPage()));
+}
+
+void CLetterMainDlg::OnEndPrinting() { hiddenEditor_.reset(); }
+
+void CLetterMainDlg::checkPagesFit(CDC* dc, const QRect& page, int count)
+{
+    cutLetters_.clear();
+    for (int number = 1; number <= count; ++number) {
+        if (drawLetterPage(dc, page, number, count))
+            continue;
+        const LetterRecipient* who = number <= int(recipients_.size()) ? &recipients_[std::size_t(number - 1)] : nullptr;
+        cutLetters_ << (who ? JoinNameParts({who->lastName, who->firstName}) : lettersText("SIR_MADAM"));
+    }
+    if (cutLetters_.isEmpty())
+        return;
+    QStringList names = cutLetters_.mid(0, kMostNamesListed);
+    if (cutLetters_.size() > kMostNamesListed)
+        names << QStringLiteral("...");
+    CMessageBoxDlg(this).Show(lettersText("LETTERS_CUT") + QStringLiteral("\n\n") + names.join(u'\n'), QString(),
+        CMessageBoxDlg::Ok);
+}
+
+QString CLetterMainDlg::pageHeading(int page)
+{
+    QString subject = runSubject_;
+    if (personalised_)
+        ReplacePlaceholders(page - 1, subject, PlaceholderTarget::PlainText);
+    const QString dear = lettersText("DEAR");
+    const QString subjectWord = lettersText("LETTER_SUBJECT");
+    if (page > int(recipients_.size()))
+        return QStringLiteral("%1 %2,\n\n\t\t%3: %4\n\n").arg(dear, lettersText("SIR_MADAM"), subjectWord, subject);
+    const LetterRecipient& r = recipients_[std::size_t(page - 1)];
+    QString address;
+    if (!r.address.isEmpty())
+        address += u'\n' + r.address;
+    if (!r.city.isEmpty())
+        address += u'\n' + r.city;
+    return QStringLiteral("%1\n%2 %3%4\n\n\n\t\t%5: %6\n\n")
+        .arg(dear, r.lastName, r.firstName, address, subjectWord, subject);
+}
+
+CRichTextBox* CLetterMainDlg::bodyForPage(int page)
+{
+    if (!personalised_ || !hiddenEditor_)
+        return editor();
+    QString body = runBody_;
+    ReplacePlaceholders(page - 1, body, PlaceholderTarget::Rtf);
+    if (!hiddenEditor_->SetRtf(body))
+        hiddenEditor_->setPlainText(body);
+    return hiddenEditor_.get();
+}
+
+bool CLetterMainDlg::drawLetterPage(CDC* dc, const QRect& R, int number, int count)
+{
+    const Velmo2Settings& settings = AfxGetApp()->settings;
+    const bool rtl = isRightToLeft();
+    const UINT reading = rtl ? DT_RTLREADING : 0;
+    const UINT leading = (rtl ? DT_RIGHT : DT_LEFT) | reading | DT_NOPREFIX;
+    const UINT trailing = (rtl ? DT_LEFT : DT_RIGHT) | reading | DT_NOPREFIX;
+    const Points pt {dc};
+    dc->SaveDC();
+    const QFont small = pageFont(dc, kSmallFace, 10, FW_NORMAL);
+    const QFont title = pageFont(dc, kSmallFace, 20, FW_BOLD);
+    const QFont letter = pageFont(dc, kLetterFace, 14, FW_NORMAL);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(0, 0, 0));
+
+    // The letterhead: date and blessing mark, title, address, a bar, the logo.
+    dc->SelectFont(small);
+    const QString today = FormatDualDate(false, QChar(u'\n'), TodayCivilDate());
+    QRect measured(R.topLeft(), QSize(1, 1));
+    dc->DrawText(today, measured, DT_CALCRECT | DT_NOPREFIX | reading);
+    const int dateWidth = measured.width();
+    dc->DrawText(today, R, trailing | DT_TOP);
+    dc->DrawText(Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), R, leading | DT_TOP | DT_SINGLELINE);
+    int y = R.top() + pt.y(12);
+    dc->SelectFont(title);
+    dc->DrawText(GetSynagogueTitle(), QRect(R.left(), y, R.width(), R.bottom() - y), leading | DT_SINGLELINE);
+    y += pt.y(18);
+    dc->SelectFont(small);
+    dc->DrawText(letterheadText(), QRect(R.left(), y, R.width(), R.bottom() - y), leading);
+    const int barTop = R.top() + pt.y(54);
+    dc->FillSolidRect(QRect(R.left(), barTop, R.width(), pt.y(5)), RGB(0, 0, 0));
+    if (const QImage* logo = letterLogo()) {
+        const QSize fitted = FitSizeKeepAspect(logo->width(), logo->height(), 60, 52);
+        const QSize size(pt.x(fitted.width()), pt.y(fitted.height()));
+        const int x = rtl ? R.left() + pt.x(12) + dateWidth : R.right() - pt.x(12) - size.width() - dateWidth;
+        DrawImageAt(*logo, *dc, x + (pt.x(60) - size.width()) / 2, R.top() + (pt.y(52) - size.height()) / 2,
+            size.width(), size.height());
+    }
+
+    // The text area: heading, body, statement; the signature at its foot.
+    dc->SelectFont(letter);
+    const int left = R.left() + pt.x(25);
+    const int width = R.right() - pt.x(25) - left;
+    const int B = R.bottom() - pt.y(34);
+    int top = barTop + pt.y(5) + pt.y(16);
+    const QString heading = pageHeading(number);
+    QRect headingRect(left, top, width, 1);
+    dc->DrawText(heading, headingRect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | reading);
+    dc->DrawText(heading, QRect(left, top, width, headingRect.height()), leading | DT_WORDBREAK | DT_EXPANDTABS);
+    top += headingRect.height();
+
+    CRichTextBox* body = bodyForPage(number);
+    int bodyBottom = top;
+    const int next = body->DrawToDC(dc, QRect(left, top, width, B - top), 0, &bodyBottom);
+    bool fitted = next >= body->TextLength();
+    top = bodyBottom + pt.y(40);
+
+    const QString signature = settings.Letter_Signature;
+    const int signatureTop = B - pt.y(150);
+    if (statement_.HasReport && number <= int(recipients_.size())) {
+        CReportTable table;
+        table.Begin(dc, rtl, rtl ? left + width : left, top, 0, width);
+        fitted = PrintStatement(recipients_[std::size_t(number - 1)], table, dc, signature.isEmpty() ? B : signatureTop)
+            && fitted;
+    }
+
+    if (!signature.isEmpty()) {
+        dc->SelectFont(letter);
+        const int align = settings.Letter_Signature_Align;
+        if (align == (rtl ? 2 : 0)) {
+            dc->DrawText(signature, QRect(left, signatureTop, width, B - signatureTop), leading | DT_EXPANDTABS);
+        } else if (align >= 0 && align <= 2) {
+            QRect size(left, signatureTop, width, 1);
+            dc->DrawText(signature, size, DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX | reading);
+            const int bandBottom = R.bottom() - pt.y(30);
+            const int t = signatureTop + (bandBottom - signatureTop) / 2 - size.height() / 2;
+            const UINT side = align == 1 ? DT_CENTER : align == 2 ? DT_RIGHT : DT_LEFT;
+            dc->DrawText(signature, QRect(left, t, width, size.height()), side | reading | DT_EXPANDTABS | DT_NOPREFIX);
+        }
+    }
+
+    // The footer: a bar, the product caption and the page number.
+    dc->FillSolidRect(QRect(R.left(), R.bottom() - pt.y(30), R.width(), pt.y(5)), RGB(0, 0, 0));
+    dc->SelectFont(small);
+    dc->DrawText(GetProductCaption(), R, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading);
+    const QString format
+        = TranslateFormat(QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"));
+    dc->DrawText(FormatC(format.toUtf8().constData(), unsigned(number), unsigned(count)), R,
+        trailing | DT_BOTTOM | DT_SINGLELINE);
+    dc->RestoreDC(-1);
+    return fitted;
+}

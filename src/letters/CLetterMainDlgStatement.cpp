@@ -1,0 +1,132 @@
+// The letters window's account statement: its option box and dialog, the
+// statement query, and the statement printed under a letter and written as
+// HTML for e-mail.
+#include "letters/CLetterMainDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "core/SQLiteDatabase.h"
+#include "letters/CLetterAccountReportDlg.h"
+#include "letters/StatementHtml.h"
+#include "platform/CDC.h"
+#include "settings/Velmo2Settings.h"
+#include "ui/CReportTable.h"
+#include "ui/ReportFonts.h"
+
+namespace {
+
+const COLORREF kWarningFill = RGB(244, 223, 223);
+const COLORREF kGoodFill = RGB(223, 234, 251);
+const COLORREF kBlack = RGB(0, 0, 0);
+
+// A cell with a fill and black text of its own; the line's colour afterwards.
+void addFilledCell(CReportTable& table, CDC* dc, const QString& text, COLORREF fill, COLORREF textAfter)
+{
+    table.FillCell(CDC::CreateSolidBrush(fill));
+    dc->SetTextColor(kBlack);
+    table.AddCell(text, table.m_bRightToLeft);
+    dc->SetTextColor(textAfter);
+}
+
+int rowHeightIn(CReportTable& table, CDC* dc, const QFont& font)
+{
+    const QFont previous = dc->SelectFont(font);
+    const int height = table.GetRowHeight();
+    dc->SelectFont(previous);
+    return height;
+}
+
+} // namespace
+
+void CLetterMainDlg::OnAttachStatement()
+{
+    statement_.HasReport = IsDlgButtonChecked(AttachStatement);
+    EnableDlgItem(StatementSettings, statement_.HasReport);
+    modified_ = true;
+}
+
+void CLetterMainDlg::OnStatementSettings()
+{
+    CLetterAccountReportDlg dialog(this, statement_);
+    if (dialog.DoModal() != IDOK)
+        return;
+    statement_ = dialog.options();
+    modified_ = true;
+}
+
+SQLite::TablePtr CLetterMainDlg::QueryAccountStatement(const LetterRecipient& recipient)
+{
+    if (!SQLite::Database::IsOpen(database_))
+        return {};
+    return database_->Query(AccountStatementSql(recipient.id, statement_));
+}
+
+bool CLetterMainDlg::PrintStatement(LetterRecipient& recipient, CReportTable& table, CDC* dc, int bottomLimit)
+{
+    const ReportSettings& s = AfxGetApp()->settings.DefaultReportSettings;
+    const bool rtl = table.m_bRightToLeft;
+    dc->SaveDC();
+    const QFont headerFont = ReportHeaderFont(dc);
+    const QFont lineFont = ReportLineFont(dc);
+    dc->SetBkMode(TRANSPARENT);
+    for (double share : kStatementColumnShares)
+        table.m_arColumnWidths.push_back(int(share * table.m_nTotalWidth));
+    table.m_nColumnCount = kStatementColumnCount;
+
+    const int headerHeight = rowHeightIn(table, dc, headerFont);
+    const int lineHeight = rowHeightIn(table, dc, lineFont);
+    const int balanceRoom = statement_.ShowSummarize ? headerHeight : 0;
+    if (table.m_nCurY + headerHeight + balanceRoom > bottomLimit) {
+        dc->RestoreDC(-1);
+        return false;
+    }
+
+    dc->SelectFont(headerFont);
+    dc->SetTextColor(s.HeaderFontColor);
+    table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
+    for (const QString& heading : StatementHeadings())
+        table.AddCell(heading, rtl);
+    table.NewRow();
+    dc->SelectFont(lineFont);
+
+    bool fitted = true;
+    const SQLite::TablePtr result = QueryAccountStatement(recipient);
+    for (const StatementLine& line : ReadStatementLines(result.get(), aliyahKinds_)) {
+        if (table.m_nCurY + lineHeight + balanceRoom > bottomLimit) {
+            fitted = false;
+            break;
+        }
+        table.FillRow(CDC::CreateSolidBrush(line.lastOfResult ? s.AltLineBgColor : s.LineBgColor));
+        dc->SetTextColor(s.LineFontColor);
+        const QStringList cells = line.cells();
+        for (int column = 0; column < cells.size(); ++column) {
+            if (column == 2 && line.creditWarning)
+                addFilledCell(table, dc, cells[column], kWarningFill, s.LineFontColor);
+            else
+                table.AddCell(cells[column], rtl);
+        }
+        table.NewRow();
+    }
+
+    if (statement_.ShowSummarize) {
+        const StatementBalance balance = StatementBalanceCells(GetRecipientBalance(recipient, database_));
+        dc->SelectFont(headerFont);
+        table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
+        dc->SetTextColor(s.HeaderFontColor);
+        table.AddCell(StatementTotalCaption(), rtl);
+        addFilledCell(
+            table, dc, balance.debit, balance.debitMarked ? kWarningFill : s.HeaderBgColor, s.HeaderFontColor);
+        addFilledCell(
+            table, dc, balance.credit, balance.creditMarked ? kGoodFill : s.HeaderBgColor, s.HeaderFontColor);
+        table.NewRow();
+    }
+    table.DrawLines(true, true);
+    dc->RestoreDC(-1);
+    return fitted;
+}
+
+void CLetterMainDlg::BuildStatementHtml(LetterRecipient& recipient, QString& output)
+{
+    const SQLite::TablePtr result = QueryAccountStatement(recipient);
+    WriteStatementHtml(output, ReadStatementLines(result.get(), aliyahKinds_), statement_.ShowSummarize,
+        [&] { return GetRecipientBalance(recipient, database_); });
+}

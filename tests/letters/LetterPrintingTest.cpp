@@ -1,0 +1,201 @@
+// Printed letters: one page per ticked recipient with the recipient's
+// heading, the personalised subject, the statement and the page number,
+// read back from a PDF file; the places of the letterhead and the signature
+// and the cutting of what does not fit, recorded on a page of 72 dots per inch.
+#include "StatementFixture.h"
+
+#include "../calendar_window/PrintedPages.h"
+#include "RecordingDevice.h"
+
+#include "calendar/LocalClock.h"
+#include "platform/CDC.h"
+#include "settings/Velmo2Settings.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/CRichTextBox.h"
+
+#include <QComboBox>
+
+namespace {
+
+// The page after the 4 mm margins at 72 dots per inch, and the bands in it.
+constexpr int kLeft = 11;
+constexpr int kRight = 583;
+constexpr int kBottom = 830;
+constexpr int kTextBottom = kBottom - 34; // B
+constexpr int kSignatureTop = kTextBottom - 150;
+constexpr int kSignatureBandBottom = kBottom - 30;
+
+class LetterPrintingTest : public StatementFixture {
+protected:
+    void write(const QString& subject, const QString& body)
+    {
+        dialog->subjectBox()->setEditText(subject);
+        dialog->editor()->setPlainText(body);
+    }
+    // Draws page `page` of a run as the printer does, without the preview's check.
+    bool drawPage(RecordingDevice& device, int page)
+    {
+        CDC measure(&device, CDC::Mode::MeasureOnly);
+        CPrintInfo info;
+        info.m_bPreview = false;
+        info.m_rectDraw = QRect(0, 0, RecordingDevice::kWidth, RecordingDevice::kHeight);
+        dialog->OnBeginPrinting(&measure, &info);
+        info.m_nCurPage = UINT(page);
+        info.m_rectDraw = QRect(0, 0, RecordingDevice::kWidth, RecordingDevice::kHeight);
+        CDC dc(&device);
+        return dialog->OnPrintPage(&dc, &info);
+    }
+    static QString squeezed(QString text) { return text.replace(QRegularExpression(" {2,}"), QStringLiteral(" ")); }
+};
+
+TEST_F(LetterPrintingTest, EachTickedRecipientGetsAPageInListOrderWithHeadingSubjectAndStatement)
+{
+    open();
+    write(QStringLiteral("Dues of [2]"), QStringLiteral("Thank you, [0]."));
+    dialog->pressButton(CLetterMainDlg::AttachStatement);
+    tick({"Levi Dan", "Adler Avi", "Cohen Ruth"});
+    const QStringList pages
+        = printed::printThrough(data.file("letters.pdf"), [&] { dialog->pressButton(CLetterMainDlg::Print); });
+    ASSERT_EQ(pages.size(), 3);
+    const struct {
+        QStringList lines;
+    } expected[] = {
+        {{"Adler Avi", "Subject: Dues of Avi", "Thank you, Avi Adler.", "Page 1 of 3"}},
+        {{"Cohen Ruth", "Safed", "Subject: Dues of Ruth", "Seat", "Page 2 of 3"}},
+        {{"Levi Dan", "3 Herzl St.", "Haifa", "Subject: Dues of Dan", "Shabbat aliyah", "Total", "Page 3 of 3"}},
+    };
+    for (int page = 0; page < 3; ++page) {
+        const QString text = squeezed(pages[page]);
+        for (const QString& line : expected[page].lines)
+            EXPECT_TRUE(text.contains(line)) << "page " << page + 1 << " lacks " << line.toStdString() << "\n"
+                                             << text.toStdString();
+    }
+    EXPECT_FALSE(pages[0].contains("Levi")) << "each page is its recipient's";
+    EXPECT_TRUE(dialog->cutLetters().isEmpty());
+}
+
+TEST_F(LetterPrintingTest, WithoutRecipientsOnePageGreetsSirOrMadamAndLeavesPlaceholders)
+{
+    open();
+    write(QStringLiteral("Dues of [2]"), QStringLiteral("Body text"));
+    dialog->pressButton(CLetterMainDlg::AttachStatement);
+    const QStringList pages
+        = printed::printThrough(data.file("nobody.pdf"), [&] { dialog->pressButton(CLetterMainDlg::Print); });
+    ASSERT_EQ(pages.size(), 1);
+    const QString text = squeezed(pages[0]);
+    EXPECT_TRUE(text.contains("Dear Sir or Madam,")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Subject: Dues of [2]"));
+    EXPECT_TRUE(text.contains("Page 1 of 1"));
+    EXPECT_FALSE(text.contains("Total")) << "no statement without a recipient";
+    EXPECT_FALSE(dialog->personalised());
+}
+
+TEST_F(LetterPrintingTest, TheDateStandsAtTheTrailingTopCornerAndTheBlessingAtTheLeading)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        open();
+        tick({"Levi Dan"});
+        RecordingDevice page;
+        drawPage(page, 1);
+        const QString year = QString::number(TodayCivilDate().year);
+        const QString basad = Translate("Global", "BASAD");
+        std::vector<QRectF> dates;
+        for (const QRectF& box : page.find(year)) {
+            if (box.top() < 60)
+                dates.push_back(box);
+        }
+        ASSERT_FALSE(dates.empty()) << hebrew;
+        ASSERT_FALSE(page.find(basad).empty()) << hebrew;
+        const QRectF blessing = page.find(basad).front();
+        if (hebrew) {
+            EXPECT_LT(dates.front().left(), kLeft + 100) << "the date at the top left";
+            EXPECT_GT(blessing.right(), kRight - 10) << "the blessing at the top right";
+        } else {
+            EXPECT_GT(dates.front().right(), kRight - 10);
+            EXPECT_LT(blessing.left(), kLeft + 2);
+        }
+        EXPECT_LT(blessing.top(), kLeft + 2);
+    }
+}
+
+TEST_F(LetterPrintingTest, TheSignatureLiesInItsBandByItsAlignment)
+{
+    open();
+    tick({"Levi Dan"});
+    app->settings.Letter_Signature = QStringLiteral("The Gabbai");
+    app->settings.Letter_Signature_Align = 1;
+    RecordingDevice centred;
+    drawPage(centred, 1);
+    ASSERT_EQ(centred.find("Gabbai").size(), 1u);
+    const QRectF box = centred.find("Gabbai").front();
+    EXPECT_GE(box.top(), kSignatureTop);
+    EXPECT_LE(box.bottom(), kSignatureBandBottom);
+    EXPECT_NEAR(box.center().y(), (kSignatureTop + kSignatureBandBottom) / 2.0, 3);
+    EXPECT_NEAR(box.center().x(), (kLeft + 25 + kRight - 25) / 2.0, 3);
+
+    app->settings.Letter_Signature_Align = 0;
+    RecordingDevice leading;
+    drawPage(leading, 1);
+    const QRectF start = leading.find("Gabbai").front();
+    EXPECT_NEAR(start.top(), kSignatureTop, 3) << "a leading signature starts at the band's top";
+    EXPECT_NEAR(start.left(), kLeft + 25, 2);
+
+    app->settings.Letter_Signature = QString();
+    RecordingDevice none;
+    drawPage(none, 1);
+    EXPECT_TRUE(none.find("Gabbai").empty());
+}
+
+TEST_F(LetterPrintingTest, ALongBodyIsCutAtTheTextAreaAndTheUserIsTold)
+{
+    open();
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("Line %1 of a long letter").arg(i);
+    write(QStringLiteral("Long"), lines.join('\n'));
+    tick({"Levi Dan", "Cohen Ruth"});
+    RecordingDevice page;
+    EXPECT_FALSE(drawPage(page, 1));
+    EXPECT_FALSE(page.find("Line 1 ").empty());
+    EXPECT_TRUE(page.find("Line 120 ").empty());
+    for (const DrawnText& drawn : page.texts()) {
+        if (drawn.text.startsWith("Line "))
+            EXPECT_LE(drawn.visible.bottom(), kTextBottom + 1) << drawn.text.toStdString();
+    }
+
+    Dialog::answerNextModal(IDOK);
+    dialog->CreatePreview();
+    ASSERT_TRUE(dialog->preview()->CreatePreview());
+    EXPECT_EQ(dialog->cutLetters(), QStringList({"Cohen Ruth", "Levi Dan"}));
+    EXPECT_TRUE(Dialog::lastShownText().startsWith(Translate("Letters", "LETTERS_CUT")));
+    EXPECT_TRUE(Dialog::lastShownText().contains("Levi Dan"));
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "told once";
+}
+
+TEST_F(LetterPrintingTest, ALongStatementEndsAboveTheSignatureWithItsBalance)
+{
+    QStringList values;
+    for (int i = 0; i < 120; ++i)
+        values << QStringLiteral("(%1, 9, 1, 'Row %2', '2025-06-%3')").arg(100 + i).arg(i).arg(1 + i % 28, 2, 10, QChar('0'));
+    execute("INSERT INTO debts (id, member_id, amount, comment, date) VALUES " + values.join(", "));
+    open();
+    write(QStringLiteral("Statement"), QStringLiteral("Your account:"));
+    dialog->pressButton(CLetterMainDlg::AttachStatement);
+    app->settings.Letter_Signature = QStringLiteral("The Gabbai");
+    tick({"Adler Avi"});
+    RecordingDevice page;
+    EXPECT_FALSE(drawPage(page, 1)) << "the statement did not fit";
+    EXPECT_FALSE(page.find("Row 0").empty());
+    EXPECT_TRUE(page.find("Row 119").empty());
+    for (const DrawnText& drawn : page.texts()) {
+        if (drawn.text.startsWith("Row ") || drawn.text == "Total")
+            EXPECT_LE(drawn.box.bottom(), kSignatureTop) << drawn.text.toStdString();
+    }
+    ASSERT_EQ(page.find("Total").size(), 1u) << "the balance row is kept";
+    EXPECT_EQ(page.find("120.00").size(), 1u);
+}
+
+} // namespace
