@@ -21,8 +21,8 @@ class Table;
 // One credit or debt of the statement.
 struct StatementLine {
     QString mainId; // a credit's payment group, a debt's own id
-    QString debit; // the stored amount of a debt
-    QString credit; // the stored amount of a credit
+    QString debit; // the amount of a debt, "%.2f"
+    QString credit; // the amount of a credit, "%.2f"
     QString date; // as stored, year-month-day
     QString comment;
     QString reference;
@@ -48,9 +48,10 @@ struct StatementBalance {
 };
 
 inline constexpr int kStatementColumnCount = 8;
-// The share of the table's width of each column; the comment is the widest.
+// The share of the table's width of each column; the comment is the widest,
+// and the date takes from the number what it needs to show a whole date.
 inline constexpr double kStatementColumnShares[kStatementColumnCount]
-    = {0.1, 0.1, 0.1, 0.1, 0.2, 0.1, 0.15, 0.15};
+    = {0.07, 0.1, 0.1, 0.13, 0.2, 0.1, 0.15, 0.15};
 
 // The union of the member's credits and debts, filtered by the statement's
 // enabled dates, ordered by date.

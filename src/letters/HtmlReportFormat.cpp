@@ -5,6 +5,7 @@
 #include "platform/FormatC.h"
 
 #include <cstdarg>
+#include <utility>
 
 CLetterMainDlg::HtmlReportFormat::HtmlReportFormat(QString& output) : output_(output)
 {
@@ -66,14 +67,17 @@ void CLetterMainDlg::HtmlReportFormat::AddCell(int marks, const QString& text)
 {
     if (!rowOpen_)
         BeginRow();
-    QStringList words;
-    if (marks & Warning)
-        words << QStringLiteral("Warning");
-    if (marks & Good)
-        words << QStringLiteral("Good");
-    if (marks & Bold)
-        words << QStringLiteral("Bold");
-    output_ += QStringLiteral("<td class=\"%1\" style=\"").arg(words.join(u' '));
+    // Appended piece by piece: a statement writes tens of thousands of cells.
+    output_ += QLatin1String("<td class=\"");
+    const char* separator = "";
+    for (const auto& [mark, word] : {std::pair {Warning, "Warning"}, {Good, "Good"}, {Bold, "Bold"}}) {
+        if (marks & mark) {
+            output_ += QLatin1String(separator);
+            output_ += QLatin1String(word);
+            separator = " ";
+        }
+    }
+    output_ += QLatin1String("\" style=\"");
     AppendStyle(cell_);
     if (headerRow)
         AppendStyle(headerCell_);
@@ -89,7 +93,9 @@ void CLetterMainDlg::HtmlReportFormat::AddCell(int marks, const QString& text)
         AppendStyle(good_);
     if (marks & Bold)
         AppendStyle(bold_);
-    output_ += QStringLiteral("\">") + HtmlEscape(text) + QStringLiteral("</td>");
+    output_ += QLatin1String("\">");
+    output_ += HtmlEscape(text);
+    output_ += QLatin1String("</td>");
 }
 
 void CLetterMainDlg::HtmlReportFormat::AddCellFormat(int marks, const char* format, ...)

@@ -6,6 +6,9 @@ void WriteStatementHtml(QString& output, const std::vector<StatementLine>& lines
     const std::function<Money()>& balance)
 {
     using Format = CLetterMainDlg::HtmlReportFormat;
+    // Room for a row of eight styled cells per line, so the text grows once.
+    constexpr qsizetype kRoomPerLine = 1024;
+    output.reserve(output.size() + qsizetype(lines.size() + 2) * kRoomPerLine);
     Format table(output);
     table.headerRow = true;
     table.BeginRow();

@@ -78,13 +78,14 @@ TEST_F(AccountStatementTest, EachColumnShowsItsCellForCreditsAndDebts)
     EXPECT_TRUE(cheque.isCredit);
     EXPECT_TRUE(cheque.debit.isEmpty());
     EXPECT_EQ(cheque.reference, "CHQ 2");
+    EXPECT_EQ(cheque.credit, "50.00") << "amounts with two decimals";
     EXPECT_TRUE(cheque.aliyahKind.isEmpty()) << "credits carry the empty kind";
     EXPECT_FALSE(cheque.creditWarning);
 
     const StatementLine* refund = onDate(all, "2026-03-01", true);
     ASSERT_TRUE(refund);
     EXPECT_TRUE(refund->creditWarning) << "a refund is marked";
-    EXPECT_TRUE(refund->credit.startsWith('-'));
+    EXPECT_EQ(refund->credit, "-20.00");
 
     const StatementLine* aliyah = onDate(all, kShabbat, false);
     ASSERT_TRUE(aliyah);
