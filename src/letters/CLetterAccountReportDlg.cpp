@@ -99,7 +99,8 @@ void CLetterAccountReportDlg::OnOK()
     options_.FilterDateFromEnabled = IsDlgButtonChecked(FromEnabled);
     options_.FilterDateToEnabled = IsDlgButtonChecked(ToEnabled);
     // Both dates are kept also when unticked, so the period shown is the one stored.
-    ui_->fromDateEdit->GetDate(options_.FilterDateFrom.day, options_.FilterDateFrom.month, options_.FilterDateFrom.year);
+    ui_->fromDateEdit->GetDate(
+        options_.FilterDateFrom.day, options_.FilterDateFrom.month, options_.FilterDateFrom.year);
     ui_->toDateEdit->GetDate(options_.FilterDateTo.day, options_.FilterDateTo.month, options_.FilterDateTo.year);
     options_.ShowSummarize = IsDlgButtonChecked(ShowBalance);
     CSKDialog::OnOK();

@@ -58,9 +58,89 @@ QString letterheadText()
     const Velmo2Settings& settings = AfxGetApp()->settings;
     QString text = settings.Receipt_Address;
     if (!settings.Receipt_Assoc.isEmpty())
-        text += QStringLiteral("\n%1: %2").arg(Translate(QStringLiteral("Accounting"), QStringLiteral("ASSOC_NUMBER")),
-            settings.Receipt_Assoc);
+        text += QStringLiteral("\n%1: %2")
+                    .arg(Translate(QStringLiteral("Accounting"), QStringLiteral("ASSOC_NUMBER")),
+                        settings.Receipt_Assoc);
     return text;
+}
+
+// The text flags of the two sides of a page: the leading side is the left in
+// the English UI and the right in the Hebrew UI.
+struct PageSides {
+    explicit PageSides(bool rtl)
+        : rtl(rtl), reading(rtl ? DT_RTLREADING : 0), leading((rtl ? DT_RIGHT : DT_LEFT) | reading | DT_NOPREFIX),
+          trailing((rtl ? DT_LEFT : DT_RIGHT) | reading | DT_NOPREFIX)
+    {
+    }
+    bool rtl;
+    UINT reading;
+    UINT leading;
+    UINT trailing;
+};
+
+// Date and blessing mark, the synagogue's title and address, the bar and the
+// logo; answers the top of the bar.
+int drawLetterhead(CDC* dc, const QRect& R, const PageSides& sides)
+{
+    const Points pt {dc};
+    const QFont small = pageFont(dc, kSmallFace, 10, FW_NORMAL);
+    dc->SelectFont(small);
+    const QString today = FormatDualDate(false, QChar(u'\n'), TodayCivilDate());
+    QRect measured(R.topLeft(), QSize(1, 1));
+    dc->DrawText(today, measured, DT_CALCRECT | DT_NOPREFIX | sides.reading);
+    const int dateWidth = measured.width();
+    dc->DrawText(today, R, sides.trailing | DT_TOP);
+    dc->DrawText(
+        Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), R, sides.leading | DT_TOP | DT_SINGLELINE);
+    int y = R.top() + pt.y(12);
+    dc->SelectFont(pageFont(dc, kSmallFace, 20, FW_BOLD));
+    dc->DrawText(GetSynagogueTitle(), QRect(R.left(), y, R.width(), R.bottom() - y), sides.leading | DT_SINGLELINE);
+    y += pt.y(18);
+    dc->SelectFont(small);
+    dc->DrawText(letterheadText(), QRect(R.left(), y, R.width(), R.bottom() - y), sides.leading);
+    const int barTop = R.top() + pt.y(54);
+    dc->FillSolidRect(QRect(R.left(), barTop, R.width(), pt.y(5)), RGB(0, 0, 0));
+    if (const QImage* logo = letterLogo()) {
+        const QSize fitted = FitSizeKeepAspect(logo->width(), logo->height(), 60, 52);
+        const QSize size(pt.x(fitted.width()), pt.y(fitted.height()));
+        const int x = sides.rtl ? R.left() + pt.x(12) + dateWidth : R.right() - pt.x(12) - size.width() - dateWidth;
+        DrawImageAt(*logo, *dc, x + (pt.x(60) - size.width()) / 2, R.top() + (pt.y(52) - size.height()) / 2,
+            size.width(), size.height());
+    }
+    return barTop;
+}
+
+// The signature in its band: from the band's top at the leading side, or
+// centred between the band's top and bandBottom on the side it names.
+void drawSignature(CDC* dc, const QRect& band, int bandBottom, const PageSides& sides)
+{
+    const Velmo2Settings& settings = AfxGetApp()->settings;
+    const int align = settings.Letter_Signature_Align;
+    if (align == (sides.rtl ? 2 : 0)) {
+        dc->DrawText(settings.Letter_Signature, band, sides.leading | DT_EXPANDTABS);
+        return;
+    }
+    if (align < 0 || align > 2)
+        return;
+    QRect size(band.left(), band.top(), band.width(), 1);
+    dc->DrawText(settings.Letter_Signature, size, DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX | sides.reading);
+    const int top = band.top() + (bandBottom - band.top()) / 2 - size.height() / 2;
+    const UINT side = align == 1 ? DT_CENTER : align == 2 ? DT_RIGHT : DT_LEFT;
+    dc->DrawText(settings.Letter_Signature, QRect(band.left(), top, band.width(), size.height()),
+        side | sides.reading | DT_EXPANDTABS | DT_NOPREFIX);
+}
+
+// A bar, the product caption in the middle and the page number at the trailing side.
+void drawFooter(CDC* dc, const QRect& R, int number, int count, const PageSides& sides)
+{
+    const Points pt {dc};
+    dc->FillSolidRect(QRect(R.left(), R.bottom() - pt.y(30), R.width(), pt.y(5)), RGB(0, 0, 0));
+    dc->SelectFont(pageFont(dc, kSmallFace, 10, FW_NORMAL));
+    dc->DrawText(GetProductCaption(), R, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | sides.reading);
+    const QString format = TranslateFormat(
+        QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"));
+    dc->DrawText(FormatC(format.toUtf8().constData(), unsigned(number), unsigned(count)), R,
+        sides.trailing | DT_BOTTOM | DT_SINGLELINE);
 }
 
 } // namespace
@@ -117,7 +197,8 @@ void CLetterMainDlg::checkPagesFit(CDC* dc, const QRect& page, int count)
     for (int number = 1; number <= count; ++number) {
         if (drawLetterPage(dc, page, number, count))
             continue;
-        const LetterRecipient* who = number <= int(recipients_.size()) ? &recipients_[std::size_t(number - 1)] : nullptr;
+        const LetterRecipient* who
+            = number <= int(recipients_.size()) ? &recipients_[std::size_t(number - 1)] : nullptr;
         cutLetters_ << (who ? JoinNameParts({who->lastName, who->firstName}) : lettersText("SIR_MADAM"));
     }
     if (cutLetters_.isEmpty())
@@ -125,8 +206,8 @@ void CLetterMainDlg::checkPagesFit(CDC* dc, const QRect& page, int count)
     QStringList names = cutLetters_.mid(0, kMostNamesListed);
     if (cutLetters_.size() > kMostNamesListed)
         names << QStringLiteral("...");
-    CMessageBoxDlg(this).Show(lettersText("LETTERS_CUT") + QStringLiteral("\n\n") + names.join(u'\n'), QString(),
-        CMessageBoxDlg::Ok);
+    CMessageBoxDlg(this).Show(
+        lettersText("LETTERS_CUT") + QStringLiteral("\n\n") + names.join(u'\n'), QString(), CMessageBoxDlg::Ok);
 }
 
 QString CLetterMainDlg::pageHeading(int page)
@@ -161,53 +242,24 @@ CRichTextBox* CLetterMainDlg::bodyForPage(int page)
 
 bool CLetterMainDlg::drawLetterPage(CDC* dc, const QRect& R, int number, int count)
 {
-    const Velmo2Settings& settings = AfxGetApp()->settings;
     const bool rtl = isRightToLeft();
-    const UINT reading = rtl ? DT_RTLREADING : 0;
-    const UINT leading = (rtl ? DT_RIGHT : DT_LEFT) | reading | DT_NOPREFIX;
-    const UINT trailing = (rtl ? DT_LEFT : DT_RIGHT) | reading | DT_NOPREFIX;
+    const PageSides sides(rtl);
     const Points pt {dc};
     dc->SaveDC();
-    const QFont small = pageFont(dc, kSmallFace, 10, FW_NORMAL);
-    const QFont title = pageFont(dc, kSmallFace, 20, FW_BOLD);
-    const QFont letter = pageFont(dc, kLetterFace, 14, FW_NORMAL);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(0, 0, 0));
+    const int barTop = drawLetterhead(dc, R, sides);
 
-    // The letterhead: date and blessing mark, title, address, a bar, the logo.
-    dc->SelectFont(small);
-    const QString today = FormatDualDate(false, QChar(u'\n'), TodayCivilDate());
-    QRect measured(R.topLeft(), QSize(1, 1));
-    dc->DrawText(today, measured, DT_CALCRECT | DT_NOPREFIX | reading);
-    const int dateWidth = measured.width();
-    dc->DrawText(today, R, trailing | DT_TOP);
-    dc->DrawText(Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), R, leading | DT_TOP | DT_SINGLELINE);
-    int y = R.top() + pt.y(12);
-    dc->SelectFont(title);
-    dc->DrawText(GetSynagogueTitle(), QRect(R.left(), y, R.width(), R.bottom() - y), leading | DT_SINGLELINE);
-    y += pt.y(18);
-    dc->SelectFont(small);
-    dc->DrawText(letterheadText(), QRect(R.left(), y, R.width(), R.bottom() - y), leading);
-    const int barTop = R.top() + pt.y(54);
-    dc->FillSolidRect(QRect(R.left(), barTop, R.width(), pt.y(5)), RGB(0, 0, 0));
-    if (const QImage* logo = letterLogo()) {
-        const QSize fitted = FitSizeKeepAspect(logo->width(), logo->height(), 60, 52);
-        const QSize size(pt.x(fitted.width()), pt.y(fitted.height()));
-        const int x = rtl ? R.left() + pt.x(12) + dateWidth : R.right() - pt.x(12) - size.width() - dateWidth;
-        DrawImageAt(*logo, *dc, x + (pt.x(60) - size.width()) / 2, R.top() + (pt.y(52) - size.height()) / 2,
-            size.width(), size.height());
-    }
-
-    // The text area: heading, body, statement; the signature at its foot.
-    dc->SelectFont(letter);
+    // The text area: the heading, the body and the statement; the signature at its foot.
+    dc->SelectFont(pageFont(dc, kLetterFace, 14, FW_NORMAL));
     const int left = R.left() + pt.x(25);
     const int width = R.right() - pt.x(25) - left;
     const int B = R.bottom() - pt.y(34);
     int top = barTop + pt.y(5) + pt.y(16);
     const QString heading = pageHeading(number);
     QRect headingRect(left, top, width, 1);
-    dc->DrawText(heading, headingRect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | reading);
-    dc->DrawText(heading, QRect(left, top, width, headingRect.height()), leading | DT_WORDBREAK | DT_EXPANDTABS);
+    dc->DrawText(heading, headingRect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | sides.reading);
+    dc->DrawText(heading, QRect(left, top, width, headingRect.height()), sides.leading | DT_WORDBREAK | DT_EXPANDTABS);
     top += headingRect.height();
 
     CRichTextBox* body = bodyForPage(number);
@@ -216,38 +268,17 @@ bool CLetterMainDlg::drawLetterPage(CDC* dc, const QRect& R, int number, int cou
     bool fitted = next >= body->TextLength();
     top = bodyBottom + pt.y(40);
 
-    const QString signature = settings.Letter_Signature;
+    const QString signature = AfxGetApp()->settings.Letter_Signature;
     const int signatureTop = B - pt.y(150);
     if (statement_.HasReport && number <= int(recipients_.size())) {
         CReportTable table;
         table.Begin(dc, rtl, rtl ? left + width : left, top, 0, width);
-        fitted = PrintStatement(recipients_[std::size_t(number - 1)], table, dc, signature.isEmpty() ? B : signatureTop)
-            && fitted;
+        const int limit = signature.isEmpty() ? B : signatureTop;
+        fitted = PrintStatement(recipients_[std::size_t(number - 1)], table, dc, limit) && fitted;
     }
-
-    if (!signature.isEmpty()) {
-        dc->SelectFont(letter);
-        const int align = settings.Letter_Signature_Align;
-        if (align == (rtl ? 2 : 0)) {
-            dc->DrawText(signature, QRect(left, signatureTop, width, B - signatureTop), leading | DT_EXPANDTABS);
-        } else if (align >= 0 && align <= 2) {
-            QRect size(left, signatureTop, width, 1);
-            dc->DrawText(signature, size, DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX | reading);
-            const int bandBottom = R.bottom() - pt.y(30);
-            const int t = signatureTop + (bandBottom - signatureTop) / 2 - size.height() / 2;
-            const UINT side = align == 1 ? DT_CENTER : align == 2 ? DT_RIGHT : DT_LEFT;
-            dc->DrawText(signature, QRect(left, t, width, size.height()), side | reading | DT_EXPANDTABS | DT_NOPREFIX);
-        }
-    }
-
-    // The footer: a bar, the product caption and the page number.
-    dc->FillSolidRect(QRect(R.left(), R.bottom() - pt.y(30), R.width(), pt.y(5)), RGB(0, 0, 0));
-    dc->SelectFont(small);
-    dc->DrawText(GetProductCaption(), R, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading);
-    const QString format
-        = TranslateFormat(QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"));
-    dc->DrawText(FormatC(format.toUtf8().constData(), unsigned(number), unsigned(count)), R,
-        trailing | DT_BOTTOM | DT_SINGLELINE);
+    if (!signature.isEmpty())
+        drawSignature(dc, QRect(left, signatureTop, width, B - signatureTop), R.bottom() - pt.y(30), sides);
+    drawFooter(dc, R, number, count, sides);
     dc->RestoreDC(-1);
     return fitted;
 }

@@ -115,8 +115,7 @@ bool CLetterMainDlg::PrintStatement(LetterRecipient& recipient, CReportTable& ta
         table.AddCell(StatementTotalCaption(), rtl);
         addFilledCell(
             table, dc, balance.debit, balance.debitMarked ? kWarningFill : s.HeaderBgColor, s.HeaderFontColor);
-        addFilledCell(
-            table, dc, balance.credit, balance.creditMarked ? kGoodFill : s.HeaderBgColor, s.HeaderFontColor);
+        addFilledCell(table, dc, balance.credit, balance.creditMarked ? kGoodFill : s.HeaderBgColor, s.HeaderFontColor);
         table.NewRow();
     }
     table.DrawLines(true, true);

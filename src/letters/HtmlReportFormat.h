@@ -42,6 +42,6 @@ private:
     bool tableOpen_ = false;
     bool rowOpen_ = false;
     bool alternate_ = false;
-    QString table_, header_, footer_, data_, dataAlt_, cell_, headerCell_, firstCell_, lastCell_, footerCell_,
-        warning_, good_, bold_;
+    QString table_, header_, footer_, data_, dataAlt_, cell_, headerCell_, firstCell_, lastCell_, footerCell_, warning_,
+        good_, bold_;
 };

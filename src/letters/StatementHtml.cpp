@@ -2,8 +2,8 @@
 
 #include "letters/HtmlReportFormat.h"
 
-void WriteStatementHtml(QString& output, const std::vector<StatementLine>& lines, bool showBalance,
-    const std::function<Money()>& balance)
+void WriteStatementHtml(
+    QString& output, const std::vector<StatementLine>& lines, bool showBalance, const std::function<Money()>& balance)
 {
     using Format = CLetterMainDlg::HtmlReportFormat;
     // Room for a row of eight styled cells per line, so the text grows once.

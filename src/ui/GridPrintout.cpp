@@ -73,7 +73,8 @@ void GridPrintout::OnBeginPrinting(CDC* dc, CPrintInfo* info)
     const ReportSettings& s = reportSettings();
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
     const int usableHeight = info->m_rectDraw.height() - dc->PointsToPixels(70);
-    rowsPerPage_ = ListRowsPerPage(usableHeight, rowHeightIn(dc, ReportHeaderFont(dc)), rowHeightIn(dc, ReportLineFont(dc)));
+    rowsPerPage_ = ListRowsPerPage(
+        usableHeight, rowHeightIn(dc, ReportHeaderFont(dc)), rowHeightIn(dc, ReportLineFont(dc)));
     info->SetMaxPage(UINT(ListPageCount(grid_ ? grid_->GetRowCount() : 1, pageReserve, rowsPerPage_)));
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 QFont reportFont(const CDC* dc, const QString& face, float points, bool bold, bool italic, bool underline)
 {
-    QFont font = dc->CreateFont(dc->FontHeightForPoints(points), bold ? FW_BOLD : FW_NORMAL, italic, underline,
-        false, face);
+    QFont font
+        = dc->CreateFont(dc->FontHeightForPoints(points), bold ? FW_BOLD : FW_NORMAL, italic, underline, false, face);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
@@ -19,8 +19,8 @@ QFont reportFont(const CDC* dc, const QString& face, float points, bool bold, bo
 QFont ReportHeaderFont(const CDC* dc)
 {
     const ReportSettings& s = AfxGetApp()->settings.DefaultReportSettings;
-    return reportFont(dc, s.HeaderFontFace, s.HeaderFontSize, s.HeaderFontBold, s.HeaderFontItalic,
-        s.HeaderFontUnderline);
+    return reportFont(
+        dc, s.HeaderFontFace, s.HeaderFontSize, s.HeaderFontBold, s.HeaderFontItalic, s.HeaderFontUnderline);
 }
 
 QFont ReportLineFont(const CDC* dc)

@@ -179,7 +179,10 @@ TEST_F(LetterPrintingTest, ALongStatementEndsAboveTheSignatureWithItsBalance)
 {
     QStringList values;
     for (int i = 0; i < 120; ++i)
-        values << QStringLiteral("(%1, 9, 1, 'Row %2', '2025-06-%3')").arg(100 + i).arg(i).arg(1 + i % 28, 2, 10, QChar('0'));
+        values << QStringLiteral("(%1, 9, 1, 'Row %2', '2025-06-%3')")
+                      .arg(100 + i)
+                      .arg(i)
+                      .arg(1 + i % 28, 2, 10, QChar('0'));
     execute("INSERT INTO debts (id, member_id, amount, comment, date) VALUES " + values.join(", "));
     open();
     write(QStringLiteral("Statement"), QStringLiteral("Your account:"));

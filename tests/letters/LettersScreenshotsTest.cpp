@@ -54,7 +54,8 @@ TEST_P(PrintedLetterScreenshots, ALetterWithItsStatement)
     if (GetParam())
         useHebrew();
     app->settings.SynagogueName = GetParam() ? QStringLiteral("אהבת ציון") : QStringLiteral("Ahavat Zion");
-    app->settings.Receipt_Address = GetParam() ? QStringLiteral("רחוב הרצל 1, חיפה") : QStringLiteral("1 Herzl St., Haifa");
+    app->settings.Receipt_Address
+        = GetParam() ? QStringLiteral("רחוב הרצל 1, חיפה") : QStringLiteral("1 Herzl St., Haifa");
     app->settings.Receipt_Assoc = QStringLiteral("580012345");
     app->settings.Letter_Signature = GetParam() ? QStringLiteral("הגבאי") : QStringLiteral("The Gabbai");
     app->settings.Letter_Signature_Align = 1;

@@ -32,9 +32,8 @@ public:
     {
         const QPointF at = painter()->combinedTransform().map(p);
         const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        const QRectF clip = painter()->hasClipping()
-            ? painter()->combinedTransform().mapRect(painter()->clipBoundingRect())
-            : box;
+        const QRectF clip
+            = painter()->hasClipping() ? painter()->combinedTransform().mapRect(painter()->clipBoundingRect()) : box;
         texts.push_back({item.text(), box, at.y(), box.intersected(clip)});
     }
     Type type() const override { return QPaintEngine::User; }

@@ -31,7 +31,8 @@ protected:
         execute("INSERT INTO aliot_types (id, name) VALUES (5, 'Petichah'), (6, 'Gone')");
         execute("DELETE FROM aliot_types WHERE id=6");
         // Kind 18 is the user kind of row 6, deleted since.
-        execute("INSERT INTO aliot (id, member_id, type, date) VALUES (1, 7, 0, '2026-05-09'), (2, 7, 18, '2026-05-12')");
+        execute(
+            "INSERT INTO aliot (id, member_id, type, date) VALUES (1, 7, 0, '2026-05-09'), (2, 7, 18, '2026-05-12')");
         execute("INSERT INTO credits (id, member_id, main_id, amount, comment, date, reference) VALUES "
                 "(1, 7, 1, 100, 'Cheques & thanks', '2026-01-10', 'CHQ 1'), "
                 "(2, 7, 1, 50, 'Cheques & thanks', '2026-01-10', 'CHQ 2'), "

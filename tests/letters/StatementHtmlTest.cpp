@@ -50,7 +50,8 @@ TEST_F(StatementHtmlTest, RowsAreMarkedHeaderFirstThenAlternatingDataTheLastAndT
     QString html;
     window.BuildStatementHtml(levi, html);
     EXPECT_EQ(rowClasses(html),
-        QStringList({"Header First", "DataAlt", "Data", "DataAlt", "Data", "DataAlt", "Data", "DataAlt Last", "Footer"}));
+        QStringList(
+            {"Header First", "DataAlt", "Data", "DataAlt", "Data", "DataAlt", "Data", "DataAlt Last", "Footer"}));
     EXPECT_TRUE(html.startsWith(QStringLiteral("<table class=\"Report\" style=\"")));
     EXPECT_TRUE(html.endsWith(QStringLiteral("</tr></table>")));
 
@@ -60,7 +61,8 @@ TEST_F(StatementHtmlTest, RowsAreMarkedHeaderFirstThenAlternatingDataTheLastAndT
     EXPECT_EQ(rowClasses(one), QStringList({"Header First", "DataAlt Last", "Footer"}));
     EXPECT_TRUE(one.contains(QRegularExpression(QStringLiteral("<td class=\"Warning\" style=\"[^\"]*\">50.00</td>"))))
         << one.toStdString();
-    EXPECT_TRUE(one.contains(QRegularExpression(QStringLiteral("<td class=\"\" style=\"[^\"]*\">0.00</td></tr></table>"))));
+    EXPECT_TRUE(
+        one.contains(QRegularExpression(QStringLiteral("<td class=\"\" style=\"[^\"]*\">0.00</td></tr></table>"))));
 
     LetterRecipient adler = recipient(9);
     QString none;
@@ -133,7 +135,8 @@ TEST_F(StatementHtmlTest, MissingStyleKeysGiveEmptyStylesAndTheSameClasses)
     LetterRecipient cohen = recipient(8);
     QString html;
     window.BuildStatementHtml(cohen, html);
-    EXPECT_TRUE(html.startsWith(QStringLiteral("<table class=\"Report\" style=\"\"><tr class=\"Header First\" style=\"\">")));
+    EXPECT_TRUE(
+        html.startsWith(QStringLiteral("<table class=\"Report\" style=\"\"><tr class=\"Header First\" style=\"\">")));
     EXPECT_EQ(html.count(QStringLiteral("style=\"\"")), html.count(QStringLiteral("style=")));
     EXPECT_EQ(rowClasses(html), QStringList({"Header First", "DataAlt Last", "Footer"}));
 }
