@@ -3420,6 +3420,7 @@ Events/Chiuvs Report</source>
 </context>
 <context>
     <name>CBkReceiptsDlg</name>
+    <name>CBkDebtsDlg</name>
     <message>
         <source>Show All Dates</source>
         <translation>הצגת כל התאריכים</translation>
@@ -3658,6 +3659,209 @@ Events/Chiuvs Report</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;ביטול</translation>
+        <source>Marked as paid</source>
+        <translation>מסומנים כשולמו</translation>
+    </message>
+    <message>
+        <source>Not marked as paid</source>
+        <translation>לא מסומנים כשולמו</translation>
+    </message>
+    <message>
+        <source>Filter by debt type:</source>
+        <translation>סינון לפי סוג חוב:</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>קיבוץ לפי:</translation>
+    </message>
+    <message>
+        <source>Add donation / debt</source>
+        <translation>הוספת תרומה / חוב</translation>
+    </message>
+    <message>
+        <source>Update donation / debt</source>
+        <translation>עדכון תרומה / חוב</translation>
+    </message>
+    <message>
+        <source>Delete donation / debt</source>
+        <translation>מחיקת תרומה / חוב</translation>
+    </message>
+    <message>
+        <source>Member fees</source>
+        <translation>חיוב דמי חבר</translation>
+    </message>
+</context>
+<context>
+    <name>CBkTransfersDlg</name>
+    <message>
+        <source>Show All Dates</source>
+        <translation>הצגת כל התאריכים</translation>
+    </message>
+    <message>
+        <source>Filter Dates</source>
+        <translation>סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Refresh / Refilter</source>
+        <translation>רענון / סינון מחדש</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <source>Add Transfer / Deposit</source>
+        <translation>הוספת העברה / הפקדה</translation>
+    </message>
+    <message>
+        <source>Edit Transfer</source>
+        <translation>עדכון העברה</translation>
+    </message>
+    <message>
+        <source>Cancel Transfer</source>
+        <translation>מחיקת העברה</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAddDebtDlg</name>
+    <message>
+        <source>Add donation / debt</source>
+        <translation>הוספת תרומה / חוב</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>תאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>סכום:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>שמירה וסגירה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Member ID:</source>
+        <translation>מס' מתפלל:</translation>
+    </message>
+    <message>
+        <source>Find a member</source>
+        <translation>חיפוש מתפלל</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <source>Middle:</source>
+        <translation>שם אמצעי:</translation>
+    </message>
+    <message>
+        <source>Gift</source>
+        <translation>נדבה</translation>
+    </message>
+    <message>
+        <source>The usual gift</source>
+        <translation>הנדבה הרגילה</translation>
+    </message>
+    <message>
+        <source>Debt type:</source>
+        <translation>סוג חוב:</translation>
+    </message>
+    <message>
+        <source>Debt types</source>
+        <translation>סוגי חובות</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAddTransferDlg</name>
+    <message>
+        <source>Add Transfer / Deposit</source>
+        <translation>הוספת העברה / הפקדה</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>תאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>סכום:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>שמירה וסגירה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>אסמכתה:</translation>
+    </message>
+    <message>
+        <source>From account:</source>
+        <translation>מחשבון:</translation>
+    </message>
+    <message>
+        <source>To account:</source>
+        <translation>לחשבון:</translation>
     </message>
 </context>
 </TS>

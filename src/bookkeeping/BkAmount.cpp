@@ -1,6 +1,7 @@
 #include "bookkeeping/BkAmount.h"
 
 #include "platform/LeadingNumber.h"
+#include "ui/MathExpressions.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,4 +13,12 @@ QString AmountText(qint64 cents)
     const qint64 whole = std::llabs(cents) / 100;
     const qint64 part = std::llabs(cents) % 100;
     return QStringLiteral("%1%2.%3").arg(cents < 0 ? QStringLiteral("-") : QString()).arg(whole).arg(part, 2, 10, QLatin1Char('0'));
+}
+
+double TypedAmountValue(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    bool ok = false;
+    const double value = MathExpressions::Evaluate(text, ok);
+    return ok ? value : LeadingDecimal(text);
 }

@@ -11,3 +11,6 @@
 qint64 AmountFromText(QStringView text);
 // "-12.50", whatever the user's locale.
 QString AmountText(qint64 cents);
+// What the user typed into an amount field: an arithmetic expression's
+// value, else the text's leading number (0 when there is none).
+double TypedAmountValue(const QString& typed);

@@ -2,6 +2,8 @@
 
 #include "app/CVelmo2App.h"
 #include "app/HelpTopicStack.h"
+#include "bookkeeping/BkAmount.h"
+#include "bookkeeping/BkNotices.h"
 #include "bookkeeping/CBkAddCreditCheckDlg.h"
 #include "bookkeeping/CBkAddCreditCheckHeaderDlg.h"
 #include "bookkeeping/CBkAddCreditCreditDetailsDlg.h"
@@ -21,12 +23,9 @@
 #include "members/MemberNameSuggestions.h"
 #include "members/MemberRecord.h"
 #include "platform/FormatC.h"
-#include "platform/LeadingNumber.h"
-#include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CACEdit.h"
 #include "ui/ListHelpers.h"
-#include "ui/MathExpressions.h"
 #include "ui_CBkAddCreditDlg.h"
 
 #include <QCheckBox>
@@ -41,13 +40,7 @@ const QString kDropDownName = QStringLiteral("add_credit__name");
 QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 // An amount as typed: an arithmetic expression, else its leading number.
-Money readAmount(const QString& typed)
-{
-    const QString text = typed.trimmed();
-    bool ok = false;
-    const double value = MathExpressions::Evaluate(text, ok);
-    return Money::fromReal(ok ? value : LeadingDecimal(text));
-}
+Money readAmount(const QString& typed) { return Money::fromReal(TypedAmountValue(typed)); }
 
 } // namespace
 
@@ -559,9 +552,7 @@ PaymentEntry CBkAddCreditDlg::collectEntry() const
 
 void CBkAddCreditDlg::showBalloon(const QString& text, int timeoutMs)
 {
-    QWidget* anchor = item(IDOK);
-    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_ERROR,
-        LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), timeoutMs);
+    ShowEntryBalloon(item(IDOK), text, timeoutMs);
 }
 
 bool CBkAddCreditDlg::SavePayment()

@@ -101,6 +101,8 @@ protected:
     virtual void onSelectionChanged() { }
     virtual void onRowDoubleClicked() { }
 
+    // After a row was removed, none is selected.
+    void setSelectedRow(int row) { m_selectedRow = row; }
     // " (col>='yyyy-mm-dd' AND col<='yyyy-mm-dd')" for the stored period.
     QString periodCondition(const QString& column) const;
 

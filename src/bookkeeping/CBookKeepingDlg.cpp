@@ -4,6 +4,8 @@
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBkCreditsDlg.h"
+#include "bookkeeping/CBkDebtsDlg.h"
+#include "bookkeeping/CBkTransfersDlg.h"
 #include "members/DebtTypes.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "bookkeeping/ReceiptWindows.h"
@@ -46,6 +48,10 @@ std::unique_ptr<CBkBaseDialog> makePane(BkPane pane, AutoOpenDatabase* database)
         return std::make_unique<CBkCreditsDlg>(database);
     if (pane == BkPaneReceipts && MakeReceiptsPane)
         return MakeReceiptsPane(database);
+    if (pane == BkPaneDebts)
+        return std::make_unique<CBkDebtsDlg>(database);
+    if (pane == BkPaneTransfers)
+        return std::make_unique<CBkTransfersDlg>(database);
     return std::make_unique<CBkBaseDialog>(paneTabs[pane].templates, pane, database);
 }
 

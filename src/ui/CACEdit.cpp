@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 
 namespace {
@@ -41,6 +42,19 @@ void CACEdit::RemoveAll()
     chosen_ = -1;
 }
 
+void CACEdit::RemoveString(const QString& text)
+{
+    for (int row = entries_->rowCount() - 1; row >= 0; --row)
+        if (entries_->item(row)->text() == text)
+            entries_->removeRow(row);
+}
+
+QString CACEdit::GetHighlightedText() const
+{
+    const QAbstractItemView* list = completer_->popup();
+    return list->isVisible() && list->currentIndex().isValid() ? list->currentIndex().data().toString() : QString();
+}
+
 int CACEdit::GetCount() const { return entries_->rowCount(); }
 
 void CACEdit::SetTextQuietly(const QString& text)
@@ -68,6 +82,11 @@ void CACEdit::notifyChoice()
 bool CACEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == completer_->popup()) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete
+            && !GetHighlightedText().isEmpty()) {
+            SendMessage(window(), WM_ACEDIT_DELETE_PRESSED, 0, property("ctrlId").toInt());
+            return true;
+        }
         if (event->type() == QEvent::Show && !dropDown_.isEmpty())
             completer_->popup()->resize(dropDown_);
         else if (event->type() == QEvent::Hide)

@@ -1,7 +1,9 @@
 // An edit that suggests entries as the user types (member names, remembered
 // comments). Each entry carries a 32-bit value; picking one tells the
 // dialog with "CACEdit Choice" (the edit's control id as the second
-// parameter). Text that the program sets opens no list.
+// parameter). Text that the program sets opens no list. Delete pressed on an
+// entry highlighted in the open list tells the dialog with "CACEdit Delete
+// Pressed" (same parameters), which may then forget the entry.
 #pragma once
 
 #include <QLineEdit>
@@ -17,6 +19,10 @@ public:
 
     void AddString(const QString& text, int data);
     void RemoveAll();
+    // Removes every entry of exactly this text.
+    void RemoveString(const QString& text);
+    // The text of the entry highlighted in the open list; empty when none is.
+    QString GetHighlightedText() const;
     int GetCount() const;
     // The value of the entry the user picked since the text last changed; -1 for none.
     int GetChosenData() const { return chosen_; }

@@ -8,6 +8,9 @@
 #include "bookkeeping/CBkAddCreditCheckDlg.h"
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAddTransferDlg.h"
+#include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "ui/CTabST.h"
@@ -45,6 +48,13 @@ protected:
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
         dialog.EndDialog(IDCANCEL);
     }
+    static void showPane(CBookKeepingDlg& dialog, BkPane pane)
+    {
+        dialog.resize(1000, 600);
+        dialog.tabs()->SetCurSel(pane);
+        dialog.OnTabChanged(pane);
+        dialog.pane(pane)->pressButton(1119);
+    }
     void shootAll(const QString& language)
     {
         {
@@ -59,6 +69,30 @@ protected:
                 dialog.OnTabChanged(BkPanePayments);
                 dialog.pane(BkPanePayments)->pressButton(1119);
             });
+        }
+        for (BkPane pane : {BkPaneDebts, BkPaneTransfers}) {
+            CBookKeepingDlg dialog(nullptr, &app->database);
+            shoot(dialog, pane == BkPaneDebts ? "bookkeeping-debts" : "bookkeeping-transfers", language,
+                [&dialog, pane] { showPane(dialog, pane); });
+        }
+        {
+            CBookKeepingDlg dialog(nullptr, &app->database);
+            shoot(dialog, "bookkeeping-debts-grouped", language, [&dialog] {
+                showPane(dialog, BkPaneDebts);
+                auto* group = qobject_cast<QComboBox*>(dialog.pane(BkPaneDebts)->item(CBkDebtsDlg::GroupBy));
+                group->setCurrentIndex(group->findData(int(DebtsFilter::ByMember)));
+                emit group->activated(group->currentIndex());
+            });
+        }
+        {
+            CBkAddDebtDlg dialog(nullptr, &app->database);
+            dialog.mMemberId = 7;
+            shoot(dialog, "add-debt", language, [&dialog] { dialog.SetDlgItemText(CBkAddDebtDlg::Amount, "180"); });
+        }
+        {
+            CBkAddTransferDlg dialog(nullptr, db());
+            dialog.mTransferId = 1;
+            shoot(dialog, "add-transfer", language);
         }
         for (int means : {MeansCash, MeansCheque, MeansWireTransfer, MeansCreditCard}) {
             CBkAddCreditDlg dialog(nullptr, &app->database);
@@ -121,6 +155,13 @@ TEST_F(BookkeepingScreenshots, EveryWindowInBothDirections)
             "(1, 1, 7, 334, -2, NULL, '2024-03-01', '000123', NULL), (2, 1, 7, 333, -2, NULL, '2024-03-01', '000124', NULL), "
             "(3, 3, 7, -20, -1, 4, '2024-03-03', '', NULL), (4, 4, 0, 36, -1, NULL, '2024-03-04', 'Kiddush', 9)");
     execute("INSERT INTO debt_types (name) VALUES ('Kiddush'), ('Building')");
+    execute("INSERT INTO member_fees (id, desc, amount) VALUES (3, 'Yearly fee', 500)");
+    execute("INSERT INTO aliot (id, member_id, type, date) VALUES (9, 7, 2, '2024-03-02')");
+    execute("INSERT INTO debts (member_id, amount, comment, date, type, alia_id, mark, fee_id) VALUES "
+            "(7, 180, 'Shabbat', '2024-03-02', 0, 9, 0, NULL), (7, 500, '', '2024-03-04', 1, NULL, 0, 3), "
+            "(0, 36, '', '2024-04-23', 4, NULL, 1, NULL)");
+    execute("INSERT INTO transfers (id, source_bank, dest_bank, amount, date, comment, reference) VALUES "
+            "(1, -1, 4, 1000, '2024-02-01', 'Sunday''s cash', '77'), (2, 4, -1, 250.5, '2024-02-08', '', '')");
     execute("INSERT INTO expense_types (name) VALUES ('Electricity'), ('Water')");
     execute("INSERT INTO providers (name) VALUES ('Electric Company'), ('City water')");
     LoadLanguageFile(program.file("Languages/English.xml"));

@@ -2,6 +2,7 @@
 // its own: the period, F5, printing and export of what the grid shows, and
 // the column layout kept under the pane's name.
 #include "BookkeepingFixture.h"
+#include "PaneOutput.h"
 
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkListPane.h"
@@ -72,14 +73,6 @@ protected:
     }
 };
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class CBkListPaneTest : public BookkeepingFixture {
 protected:
     void SetUp() override
@@ -103,23 +96,7 @@ protected:
             shown << pane.grid()->GetItemText(row, 0);
         return shown;
     }
-    // Prints every page of the pane into a PDF and gives the pages' texts.
-    QStringList printToPdf(SamplePane& pane)
-    {
-        const QString pdf = data.file("list.pdf");
-        QFile::remove(pdf);
-        CPrintPreviewDlg preview(&pane);
-        EXPECT_TRUE(preview.CreatePreview());
-        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
-        preview.pressButton(CPrintPreviewDlg::ID_PRINT);
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-        QStringList texts;
-        for (int page = 1; page <= pages; ++page)
-            texts << run(QStringLiteral("pdftotext"),
-                {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
-        return texts;
-    }
+    QStringList printToPdf(SamplePane& pane) { return testsupport::PrintedPages(&pane, data.file("list.pdf")); }
 };
 
 TEST_F(CBkListPaneTest, ThePeriodStartsAtTheDefaultYearAndIsKeptForTheKindOfPane)
@@ -238,13 +215,7 @@ TEST_F(CBkListPaneTest, ExportsWhatTheGridShows)
     pane.grid()->SetColumnWidth(1, 0);
     const QString path = data.file("list.csv");
     QString proposed;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        proposed = dialog->findChild<QLineEdit*>()->text();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    testsupport::AnswerExportDialog(path, &proposed);
     pane.pressButton(CBkListPane::Export);
     EXPECT_EQ(proposed, "Sample");
     QFile file(path);

@@ -1,9 +1,12 @@
-// The payments tab and the payment entry with each means' pane, in English
-// and in Hebrew: no text cut off, no controls over each other.
+// The payments, debts and transfers tabs and their entries (the payment's
+// with each means' pane), in English and in Hebrew: no text cut off, no
+// controls over each other.
 #include "BookkeepingFixture.h"
 #include "ClippedText.h"
 
 #include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAddTransferDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "ui/CTabST.h"
@@ -33,6 +36,33 @@ TEST_P(PaymentsLookTest, ThePaymentsTabShowsEveryTextWhole)
     QApplication::processEvents();
     const QStringList faults = FindClippedText(&window);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST_P(PaymentsLookTest, TheDebtsAndTransfersTabsShowEveryTextWhole)
+{
+    for (BkPane pane : {BkPaneDebts, BkPaneTransfers}) {
+        CBookKeepingDlg window(nullptr, &app->database);
+        window.Create();
+        window.tabs()->SetCurSel(pane);
+        window.OnTabChanged(pane);
+        QApplication::processEvents();
+        const QStringList faults = FindClippedText(&window);
+        EXPECT_TRUE(faults.isEmpty()) << pane << "\n" << faults.join(u'\n').toStdString();
+    }
+}
+
+TEST_P(PaymentsLookTest, TheDebtAndTransferEntriesShowEveryTextWhole)
+{
+    std::vector<std::unique_ptr<Dialog>> entries;
+    entries.push_back(std::make_unique<CBkAddDebtDlg>(nullptr, &app->database));
+    entries.push_back(std::make_unique<CBkAddTransferDlg>(nullptr, db()));
+    for (const auto& dialog : entries) {
+        dialog->Create();
+        QApplication::processEvents();
+        const QStringList faults = FindClippedText(dialog.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        dialog->EndDialog(IDCANCEL);
+    }
 }
 
 TEST_P(PaymentsLookTest, TheEntryShowsEveryTextWholeWithEachMeans)

@@ -9,6 +9,8 @@
 #include "bookkeeping/CAddBankAccountDlg.h"
 #include "bookkeeping/CBankAccountsDlg.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAddTransferDlg.h"
 #include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CDebtTypesDlg.h"
@@ -216,6 +218,8 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"EventsReport",      [](CVelmo2App& app) { return std::make_unique<CEventsReportDlg>(nullptr, &app.database); }},
         {"Diary",             [](CVelmo2App& app) { return std::make_unique<CDiaryDlg>(nullptr, &app.database); }},
         {"AddCredit",         [](CVelmo2App& app) { return std::make_unique<CBkAddCreditDlg>(nullptr, &app.database); }},
+        {"AddDebt",           [](CVelmo2App& app) { return std::make_unique<CBkAddDebtDlg>(nullptr, &app.database); }},
+        {"AddTransfer",       [](CVelmo2App& app) { return std::make_unique<CBkAddTransferDlg>(nullptr, db(app)); }},
         {"SplitPayments",     [](CVelmo2App&) { return std::make_unique<CBkAddCreditSplitDlg>(nullptr); }},
         {"IssueReceipt",      [](CVelmo2App& app) { return std::make_unique<CBkIssueReceiptDlg>(nullptr, &app.database); }},
         {"DesignReceipts",    [](CVelmo2App& app) { return std::make_unique<CDesignReceiptsDlg>(nullptr, db(app)); }},

@@ -1,0 +1,197 @@
+#include "bookkeeping/CBkAddTransferDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "app/HelpTopicStack.h"
+#include "bookkeeping/BkAmount.h"
+#include "bookkeeping/BkNotices.h"
+#include "bookkeeping/CBkTransfersDlg.h"
+#include "bookkeeping/PaymentDateFields.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "core/SQLiteDatabase.h"
+#include "core/TextQuoting.h"
+#include "platform/FormatC.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui/CACEdit.h"
+#include "ui/ListHelpers.h"
+#include "ui_CBkAddTransferDlg.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace {
+
+const QString kDropDownName = QStringLiteral("add_transfer__name");
+
+QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
+
+} // namespace
+
+CBkAddTransferDlg::CBkAddTransferDlg(QWidget* parent, SQLite::Database* db)
+    : CSKDialog(DialogTemplates::CBkAddTransferDlg, parent), ui_(std::make_unique<Ui::CBkAddTransferDlg>()), m_db(db)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    ui_->amountEdit->m_bAllowDecimal = true;
+    ui_->amountEdit->m_bExpression = true;
+    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+    onCommand(Add, &CBkAddTransferDlg::OnAdd);
+    onMessage(WM_ACEDIT_DELETE_PRESSED, [this](WPARAM, LPARAM id) {
+        if (int(id) == Comment)
+            OnDeleteComment();
+        return LRESULT(0);
+    });
+}
+
+CBkAddTransferDlg::~CBkAddTransferDlg() = default;
+
+bool CBkAddTransferDlg::OnInitDialog()
+{
+    PushHelpTopic();
+    connect(this, &QDialog::finished, this, [] { PopHelpTopic(); });
+    AfxGetApp()->helpTopic = QStringLiteral("Add Transfer.htm");
+    SetSkin(1);
+    for (CButtonST* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(backgroundColor());
+    dates_->setDate(TodayCivilDate());
+    LoadDropDownSize(ui_->commentEdit, kDropDownName, m_db);
+    LoadAccounts();
+    LoadComments();
+    if (mTransferId >= 1)
+        loadEdited();
+    if (!mNotifyWnd)
+        mNotifyWnd = parentWidget();
+    ui_->civilDateEdit->setFocus();
+    return true;
+}
+
+void CBkAddTransferDlg::LoadAccounts()
+{
+    if (!SQLite::Database::IsOpen(m_db))
+        return;
+    const QString defaultAccount = QStringLiteral("- %1 -").arg(accounting("DEFAULT_ACCOUNT"));
+    SQLite::TablePtr rows = m_db->Query(QStringLiteral("SELECT id,name FROM bank_accounts WHERE id!=-1"));
+    for (QComboBox* combo : {ui_->sourceCombo, ui_->destCombo}) {
+        combo->clear();
+        combo->addItem(defaultAccount, -1);
+        for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+            combo->addItem(rows->Value(1), int(rows->Value(0).toLongLong()));
+        combo->setCurrentIndex(0);
+    }
+}
+
+void CBkAddTransferDlg::LoadComments()
+{
+    if (!SQLite::Database::IsOpen(m_db))
+        return;
+    SQLite::TablePtr rows
+        = m_db->Query(FormatC("SELECT text FROM comments_history WHERE type=%d", CommentType));
+    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+        ui_->commentEdit->AddString(rows->Value(0), 0);
+}
+
+void CBkAddTransferDlg::loadEdited()
+{
+    if (SQLite::Database::IsOpen(m_db)) {
+        SQLite::TablePtr row = m_db->Query(FormatC("SELECT * FROM transfers WHERE id=%d", mTransferId));
+        if (row && row->ResetRow()) {
+            auto value = [&row](const char* column) { return row->Value(QLatin1String(column)); };
+            ui_->commentEdit->SetTextQuietly(value("comment"));
+            SetDlgItemText(Amount, value("amount"));
+            SetDlgItemText(Reference, value("reference"));
+            SelectComboByData(ui_->sourceCombo, value("source_bank").toInt());
+            SelectComboByData(ui_->destCombo, value("dest_bank").toInt());
+            const CivilDate date = ParseDashDate(value("date"));
+            if (date.day != 0)
+                dates_->setDate(date);
+        }
+    }
+    SetWindowText(accounting("UPDATE_TRANSFER"));
+    EnableDlgItem(Add, false);
+}
+
+bool CBkAddTransferDlg::SaveTransfer()
+{
+    if (!SQLite::Database::IsOpen(m_db))
+        return false;
+    const double amount = TypedAmountValue(GetDlgItemText(Amount));
+    const int source = ui_->sourceCombo->currentData().toInt();
+    const int dest = ui_->destCombo->currentData().toInt();
+    if (amount < 0.01) {
+        ShowEntryBalloon(item(IDOK), accounting("ERROR_ZERO_AMOUNT"), 5000);
+        return false;
+    }
+    if (source == dest) {
+        ShowEntryBalloon(item(IDOK), accounting("ERROR_TRANSFER_IDENTICAL_ACCOUNTS"), 5000);
+        return false;
+    }
+    const QString comment = GetDlgItemText(Comment).trimmed();
+    const QByteArray reference = SqlQuote(GetDlgItemText(Reference).trimmed()).toUtf8();
+    if (RememberComment(CommentType, m_db, comment))
+        ui_->commentEdit->AddString(comment, 0);
+    const QByteArray quotedComment = SqlQuote(comment).toUtf8();
+    const CivilDate date = dates_->date();
+    const bool update = mTransferId >= 1;
+    const QString sql = update
+        ? FormatC("UPDATE transfers SET amount=%.2f, comment='%s', date='%0.4d-%0.2d-%0.2d', source_bank=%d, "
+                  "dest_bank=%d, reference='%s' WHERE id=%d",
+              amount, quotedComment.constData(), int(date.year), int(date.month), int(date.day), source, dest,
+              reference.constData(), mTransferId)
+        : FormatC("INSERT INTO transfers (amount, comment, date, source_bank, dest_bank, reference) VALUES(%.2f, "
+                  "'%s', '%0.4d-%0.2d-%0.2d', %d, %d, '%s')",
+              amount, quotedComment.constData(), int(date.year), int(date.month), int(date.day), source, dest,
+              reference.constData());
+    // An edited transfer that is no longer there was not saved either.
+    if (m_db->Execute(sql) != 0 || m_db->GetChanges() != 1) {
+        ShowEntryBalloon(item(IDOK), Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), 10000);
+        return false;
+    }
+    const int transferId = update ? mTransferId : int(m_db->GetLastInsertRowId());
+    if (auto* pane = qobject_cast<CBkTransfersDlg*>(mNotifyWnd))
+        pane->OnTransferSaved(transferId, update);
+    return true;
+}
+
+void CBkAddTransferDlg::OnOK()
+{
+    if (!SaveTransfer())
+        return;
+    SaveDropDownSize(ui_->commentEdit, kDropDownName, m_db);
+    EndDialog(IDOK);
+}
+
+void CBkAddTransferDlg::OnAdd()
+{
+    if (!SaveTransfer())
+        return;
+    SetDlgItemText(Amount, QString());
+    ui_->commentEdit->SetTextQuietly(QString());
+    SetDlgItemText(Reference, QString());
+    ui_->civilDateEdit->setFocus();
+}
+
+void CBkAddTransferDlg::OnDeleteComment()
+{
+    const QString text = ui_->commentEdit->GetHighlightedText();
+    if (text.isEmpty())
+        return;
+    ui_->commentEdit->RemoveString(text);
+    if (SQLite::Database::IsOpen(m_db))
+        m_db->Execute(FormatC("delete from comments_history where type=%d and text='%s'", CommentType,
+            SqlQuote(text).toUtf8().constData()));
+}
+
+// Enter presses the three buttons; anywhere else it moves on as Tab does.
+void CBkAddTransferDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        CSKDialog::keyPressEvent(event);
+        return;
+    }
+    for (int id : {int(Add), int(IDOK), int(IDCANCEL)})
+        if (focusWidget() == item(id)) {
+            pressButton(id);
+            return;
+        }
+    focusNextChild();
+}

@@ -1,0 +1,256 @@
+// The debts pane in the bookkeeping window on a real data file: the filters
+// and groupings it lists by, how a row reads, the paid mark, deleting, and
+// paying the selected debts through the payment entry.
+#include "BookkeepingFixture.h"
+
+#include "bookkeeping/CBkDebtsDlg.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "ui/CTabST.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+
+class CBkDebtsDlgTest : public BookkeepingFixture {
+protected:
+    void SetUp() override
+    {
+        BookkeepingFixture::SetUp();
+        LoadLanguageFile(program.file("Languages/English.xml"));
+        execute("INSERT INTO members (id, fname, lname) VALUES (7, 'Moshe', 'Cohen'), (8, 'Dan', 'Levi')");
+        execute("INSERT INTO debt_types (id, name) VALUES (1, 'Kiddush')"); // code 4
+        execute("INSERT INTO member_fees (id, desc, amount) VALUES (3, 'Yearly fee', 500)");
+        execute("INSERT INTO aliot (id, member_id, type, date) VALUES (9, 7, 2, '2024-03-02')");
+        // A Shabbat donation from an aliyah, a yearly fee, a Kiddush marked paid, a guest's pledge on
+        // the first day of Pesach, a donation of another year.
+        execute("INSERT INTO debts (id, member_id, amount, comment, date, type, alia_id, mark, fee_id) VALUES "
+                "(1, 7, 180, 'Shabbat', '2024-03-02', 0, 9, 0, NULL), "
+                "(2, 7, 500, '', '2024-03-04', 1, NULL, 0, 3), "
+                "(3, 8, 250.5, 'It''s paid', '2024-03-05', 4, NULL, 1, NULL), "
+                "(4, 0, 36, '', '2024-04-23', 0, NULL, 0, NULL), "
+                "(5, 8, 100, '', '2023-05-01', 0, NULL, 0, NULL)");
+        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
+        window->Create();
+        window->tabs()->SetCurSel(BkPaneDebts);
+        window->OnTabChanged(BkPaneDebts);
+        pane = qobject_cast<CBkDebtsDlg*>(window->pane(BkPaneDebts));
+        ASSERT_NE(pane, nullptr);
+        pane->pressButton(CBkListPane::AllDates);
+    }
+    void TearDown() override
+    {
+        Dialog::clearPreAnswers();
+        window.reset();
+        BookkeepingFixture::TearDown();
+    }
+    QListWidget* typeFilter() const { return qobject_cast<QListWidget*>(pane->item(CBkDebtsDlg::TypeFilter)); }
+    void setTypeChecked(int row, bool checked)
+    {
+        typeFilter()->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    void groupBy(int grouping)
+    {
+        auto* combo = qobject_cast<QComboBox*>(pane->item(CBkDebtsDlg::GroupBy));
+        combo->setCurrentIndex(combo->findData(grouping));
+        emit combo->activated(combo->currentIndex());
+    }
+    QStringList column(int col) const
+    {
+        QStringList cells;
+        for (int row = 1; row < pane->grid()->GetRowCount(); ++row)
+            cells << pane->grid()->GetItemText(row, col);
+        return cells;
+    }
+    int rowOfId(int id) const
+    {
+        for (int row = 1; row < pane->grid()->GetRowCount(); ++row)
+            if (pane->grid()->GetItemData(row, CBkDebtsDlg::ColMember) == id)
+                return row;
+        return -1;
+    }
+    void select(std::initializer_list<int> ids)
+    {
+        CGridCtrl* g = pane->grid();
+        g->ClearSelection();
+        int last = -1;
+        for (int id : ids) {
+            last = rowOfId(id);
+            g->selectionModel()->select(g->model()->index(last - 1, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        g->SetFocusCell(last, 1);
+        g->selectionModel()->select(g->model()->index(last - 1, 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        emit g->cellSelectionChanged(last, 1);
+    }
+    QStringList idsListed() const
+    {
+        QStringList ids;
+        for (int row = 1; row < pane->grid()->GetRowCount(); ++row)
+            ids << QString::number(pane->grid()->GetItemData(row, CBkDebtsDlg::ColMember));
+        ids.sort();
+        return ids;
+    }
+    bool markShown(int id) const
+    {
+        return pane->grid()->GetCell(rowOfId(id), CBkDebtsDlg::ColMark)->checked;
+    }
+
+    std::unique_ptr<CBookKeepingDlg> window;
+    CBkDebtsDlg* pane = nullptr;
+};
+
+TEST_F(CBkDebtsDlgTest, ItOpensWithEveryTypeAndBothMarksAndKeepsOneMarkBoxChecked)
+{
+    EXPECT_EQ(idsListed(), (QStringList {"1", "2", "3", "4", "5"}));
+    ASSERT_EQ(typeFilter()->count(), 5); // all, donation, member fee, other, Kiddush
+    EXPECT_EQ(typeFilter()->item(4)->text(), "Kiddush");
+    pane->pressButton(CBkDebtsDlg::Marked); // only those not marked
+    EXPECT_EQ(idsListed(), (QStringList {"1", "2", "4", "5"}));
+    pane->pressButton(CBkDebtsDlg::NotMarked); // clearing the last one checks the other
+    EXPECT_EQ(pane->IsDlgButtonChecked(CBkDebtsDlg::Marked), BST_CHECKED);
+    EXPECT_EQ(idsListed(), (QStringList {"3"}));
+    EXPECT_TRUE(DebtsListQuery(pane->filter()).endsWith(" WHERE debts.mark = 1"));
+}
+
+TEST_F(CBkDebtsDlgTest, TheTypeFilterKeepsItsAllEntryInStep)
+{
+    setTypeChecked(2, false); // member fee
+    EXPECT_EQ(typeFilter()->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(idsListed(), (QStringList {"1", "3", "4", "5"}));
+    setTypeChecked(2, true);
+    EXPECT_EQ(typeFilter()->item(0)->checkState(), Qt::Checked);
+    setTypeChecked(0, false); // clearing "all" clears every type, which lists every type
+    for (int row = 1; row < typeFilter()->count(); ++row)
+        EXPECT_EQ(typeFilter()->item(row)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(idsListed().size(), 5);
+    setTypeChecked(4, true);
+    EXPECT_EQ(idsListed(), (QStringList {"3"}));
+    setTypeChecked(0, true);
+    EXPECT_EQ(typeFilter()->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(idsListed().size(), 5);
+}
+
+TEST_F(CBkDebtsDlgTest, ARowShowsItsMemberDatesTypeKindReadingAndMark)
+{
+    const int shabbat = rowOfId(1);
+    CGridCtrl* g = pane->grid();
+    EXPECT_EQ(g->GetItemText(shabbat, CBkDebtsDlg::ColLastName), "Cohen");
+    EXPECT_EQ(g->GetItemText(shabbat, CBkDebtsDlg::ColType), "Donation");
+    EXPECT_EQ(g->GetItemText(shabbat, CBkDebtsDlg::ColAliyahKind), Translate("Aliot", "ALIA3"));
+    EXPECT_EQ(g->GetItemText(shabbat, CBkDebtsDlg::ColReading), "Ki Tisa"); // Shabbat 2024-03-02
+    EXPECT_FALSE(g->GetItemText(shabbat, CBkDebtsDlg::ColHebrewDate).isEmpty());
+    EXPECT_EQ(g->GetItemData(shabbat, CBkDebtsDlg::ColHebrewDate), g->GetItemData(shabbat, CBkDebtsDlg::ColCivilDate));
+    EXPECT_EQ(g->GetItemText(rowOfId(2), CBkDebtsDlg::ColType), "Member fees - Yearly fee");
+    EXPECT_EQ(g->GetItemText(rowOfId(2), CBkDebtsDlg::ColReading), ""); // a plain Monday
+    EXPECT_EQ(g->GetItemText(rowOfId(3), CBkDebtsDlg::ColType), "Kiddush");
+    EXPECT_EQ(g->GetItemText(rowOfId(3), CBkDebtsDlg::ColComment), "It's paid");
+    EXPECT_TRUE(markShown(3));
+    EXPECT_FALSE(markShown(1));
+    EXPECT_EQ(g->GetItemText(rowOfId(4), CBkDebtsDlg::ColMember), "0 - Guest");
+    EXPECT_FALSE(g->GetItemText(rowOfId(4), CBkDebtsDlg::ColReading).isEmpty()); // Pesach, 2024-04-23
+}
+
+TEST_F(CBkDebtsDlgTest, GroupedRowsSumTheListedDebtsAndCannotBeChangedOrPaid)
+{
+    groupBy(DebtsFilter::ByMember);
+    const QStringList members = column(CBkDebtsDlg::ColMember);
+    const QStringList sums = column(CBkDebtsDlg::ColAmount);
+    ASSERT_EQ(members.size(), 3);
+    EXPECT_EQ(sums[members.indexOf("7")].toDouble(), 680);
+    EXPECT_EQ(sums[members.indexOf("8")].toDouble(), 350.5);
+    EXPECT_EQ(sums[members.indexOf("0 - Guest")].toDouble(), 36);
+    EXPECT_EQ(column(CBkDebtsDlg::ColType), (QStringList {"", "", ""}));
+    EXPECT_EQ(column(CBkDebtsDlg::ColCivilDate), (QStringList {"", "", ""}));
+    select({7});
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkDebtsDlg::UpdateDebt));
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkDebtsDlg::DeleteDebt));
+    EXPECT_FALSE(pane->CanPaySelection());
+    EXPECT_FALSE(pane->grid()->GetCell(1, CBkDebtsDlg::ColMark)->checked);
+
+    groupBy(DebtsFilter::ByType);
+    EXPECT_EQ(column(CBkDebtsDlg::ColType).size(), 3);
+    const int donations = column(CBkDebtsDlg::ColType).indexOf("Donation");
+    EXPECT_EQ(column(CBkDebtsDlg::ColAmount)[donations].toDouble(), 316);
+    EXPECT_TRUE(column(CBkDebtsDlg::ColType).contains("Member fees")); // no fee description on a sum
+    select({0});
+    pane->grid()->SetSelectedRange(1, 0, 3, 10);
+    EXPECT_FALSE(pane->CanPaySelection());
+
+    groupBy(DebtsFilter::ByAliyahKind);
+    EXPECT_TRUE(column(CBkDebtsDlg::ColAliyahKind).contains(Translate("Aliot", "ALIA3")));
+}
+
+TEST_F(CBkDebtsDlgTest, ClickingTheMarkStoresItOrPutsTheBoxBack)
+{
+    CGridCtrl* g = pane->grid();
+    const int row = rowOfId(1);
+    g->GetCheckCell(row, CBkDebtsDlg::ColMark).SetCheck(true);
+    emit g->checkToggled(row, CBkDebtsDlg::ColMark);
+    EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=1"), 1);
+
+    execute("CREATE TRIGGER no_marks BEFORE UPDATE ON debts BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    Dialog::answerNextModal(IDOK);
+    g->GetCheckCell(row, CBkDebtsDlg::ColMark).SetCheck(false);
+    emit g->checkToggled(row, CBkDebtsDlg::ColMark);
+    EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=1"), 1);
+    EXPECT_TRUE(markShown(1));
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
+}
+
+TEST_F(CBkDebtsDlgTest, DeletingAsksFirstAndRemovesOnlyTheDebt)
+{
+    select({1});
+    Dialog::answerNextModal(IDNO);
+    pane->pressButton(CBkDebtsDlg::DeleteDebt);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts"), 5);
+    Dialog::answerNextModal(IDYES);
+    pane->pressButton(CBkDebtsDlg::DeleteDebt);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts"), 4);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM aliot"), 1);
+    EXPECT_EQ(rowOfId(1), -1);
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkDebtsDlg::DeleteDebt));
+    EXPECT_TRUE(window->refreshTable().IsFlagged(DebtsChanged, BkPaneAccounts));
+}
+
+TEST_F(CBkDebtsDlgTest, PayingThreeDebtsOfTwoMembersMarksThemOnlyOnceSaved)
+{
+    execute("INSERT INTO debts (id, member_id, amount, date, type) VALUES (6, 8, 49.5, '2024-03-06', 0)");
+    pane->Refresh();
+    select({1, 3, 6});
+    ASSERT_TRUE(pane->CanPaySelection());
+
+    Dialog::answerNextModal(IDCANCEL);
+    pane->PaySelectedDebts();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits"), 0);
+    EXPECT_EQ(scalar("SELECT SUM(mark) FROM debts WHERE id IN (1, 6)"), 0);
+
+    Dialog::answerNextModal(IDOK);
+    pane->PaySelectedDebts();
+    EXPECT_EQ(text("SELECT group_concat(member_id || ':' || amount, ' ') FROM credits ORDER BY id"), "7:180.0 8:300.0");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE mark=1"), 3);
+    EXPECT_TRUE(markShown(1) && markShown(3) && markShown(6));
+    EXPECT_FALSE(markShown(2));
+    EXPECT_TRUE(window->refreshTable().IsFlagged(PaymentsChanged, BkPanePayments));
+}
+
+TEST_F(CBkDebtsDlgTest, APaymentOfOneMembersDebtsKeepsThatMemberAsPayer)
+{
+    select({1, 2});
+    QTimer::singleShot(0, [] {
+        auto* entry = QApplication::activeModalWidget();
+        ASSERT_NE(entry, nullptr);
+        auto* dialog = qobject_cast<Dialog*>(entry);
+        EXPECT_EQ(dialog->GetDlgItemText(1022), "680.00");
+        EXPECT_FALSE(dialog->IsDlgItemEnabled(1195)); // the member search
+        dialog->pressButton(IDOK);
+    });
+    pane->PaySelectedDebts();
+    EXPECT_EQ(text("SELECT member_id || ':' || amount FROM credits"), "7:680.0");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE mark=1"), 3);
+}
+
+} // namespace
