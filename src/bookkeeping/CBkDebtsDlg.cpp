@@ -16,6 +16,7 @@
 #include "core/LanguageDocument.h"
 #include "core/Money.h"
 #include "members/AliaTypeList.h"
+#include "members/CChargeFeesDlg.h"
 #include "platform/FormatC.h"
 #include "platform/LeadingNumber.h"
 #include "platform/widgets/CGridCellCheck.h"
@@ -87,8 +88,6 @@ bool CBkDebtsDlg::OnInitDialog()
         AutoOpenDatabase::AutoIncrement guard(m_database);
         BuildAliaTypeList(aliyahKinds_, m_database ? m_database->GetDatabase() : nullptr);
     }
-    // The fee charging window is not part of this program yet.
-    EnableDlgItem(MemberFees, false);
     UpdateButtons();
     return true;
 }
@@ -391,7 +390,18 @@ void CBkDebtsDlg::OnMarkToggled(int row, int col)
     ShowWriteFailure(this);
 }
 
-void CBkDebtsDlg::OnMemberFees() { }
+void CBkDebtsDlg::OnMemberFees()
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    CChargeFeesDlg charging(this, db);
+    charging.DoModal();
+    // The new debts show on the next refresh of this tab.
+    if (charging.charged)
+        MarkChanged(DebtsChanged);
+}
 
 std::vector<int> CBkDebtsDlg::selectedDebtRows() const
 {

@@ -253,4 +253,22 @@ TEST_F(CBkDebtsDlgTest, APaymentOfOneMembersDebtsKeepsThatMemberAsPayer)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE mark=1"), 3);
 }
 
+TEST_F(CBkDebtsDlgTest, MemberFeesChargesFeesAndFlagsTheDebtsForTheOtherTabs)
+{
+    execute("INSERT INTO fees_members (fee_id, member_id) VALUES (3, 7), (3, 8)");
+    ASSERT_TRUE(pane->IsDlgItemEnabled(CBkDebtsDlg::MemberFees));
+    QTimer::singleShot(0, [] {
+        auto* charging = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(charging, nullptr);
+        charging->CheckDlgButton(1048, BST_UNCHECKED); // by constant amount
+        charging->CheckDlgButton(1049, BST_CHECKED);
+        charging->SetDlgItemText(1022, "50");
+        charging->pressButton(1047); // charge all
+        charging->pressButton(IDCANCEL);
+    });
+    pane->pressButton(CBkDebtsDlg::MemberFees);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE fee_charge_id IS NOT NULL"), 2);
+    EXPECT_TRUE(window->refreshTable().IsFlagged(DebtsChanged, BkPaneAccounts));
+}
+
 } // namespace
