@@ -9,6 +9,7 @@
 #include "ui/CTabST.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 
@@ -251,6 +252,39 @@ TEST_F(CBkDebtsDlgTest, APaymentOfOneMembersDebtsKeepsThatMemberAsPayer)
     pane->PaySelectedDebts();
     EXPECT_EQ(text("SELECT member_id || ':' || amount FROM credits"), "7:680.0");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE mark=1"), 3);
+}
+
+TEST_F(CBkDebtsDlgTest, DebtsTheEntryWritesAreAddedOrRewrittenInPlace)
+{
+    const int rows = pane->grid()->GetRowCount();
+    QTimer::singleShot(0, [] {
+        auto* entry = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        for (const char* amount : {"20", "30"}) {
+            entry->SetDlgItemText(1221, "8");
+            emit qobject_cast<QLineEdit*>(entry->item(1221))->editingFinished();
+            entry->SetDlgItemText(1022, amount);
+            entry->pressButton(1002); // Add, and stay for the next
+        }
+        entry->pressButton(IDCANCEL);
+    });
+    pane->pressButton(CBkDebtsDlg::AddDebt);
+    ASSERT_EQ(pane->grid()->GetRowCount(), rows + 2);
+    EXPECT_EQ(pane->grid()->GetItemText(rows + 1, CBkDebtsDlg::ColAmount), "30.0");
+    EXPECT_EQ(pane->grid()->GetItemText(rows, CBkDebtsDlg::ColLastName), "Levi");
+    EXPECT_TRUE(window->refreshTable().IsFlagged(DebtsChanged, BkPaneAccounts));
+
+    select({3});
+    QTimer::singleShot(0, [] {
+        auto* entry = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        entry->SetDlgItemText(1022, "99");
+        entry->pressButton(IDOK);
+    });
+    pane->pressButton(CBkDebtsDlg::UpdateDebt);
+    EXPECT_EQ(pane->grid()->GetRowCount(), rows + 2);
+    EXPECT_EQ(pane->grid()->GetItemText(rowOfId(3), CBkDebtsDlg::ColAmount), "99.0");
+    EXPECT_TRUE(markShown(3)) << "the entry leaves the mark alone";
 }
 
 TEST_F(CBkDebtsDlgTest, MemberFeesChargesFeesAndFlagsTheDebtsForTheOtherTabs)
