@@ -3864,4 +3864,225 @@ Events/Chiuvs Report</source>
         <translation>לחשבון:</translation>
     </message>
 </context>
+<context>
+    <name>CPresentorEditDlg</name>
+    <message>
+        <source>Presentation</source>
+        <translation>מצגת</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>הוספת טקסט</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>הוספת תמונה</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסרה</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>רזולוציה:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>הצגה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;חדש...</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;פתיחה</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;שמירה</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>שמירה &amp;בשם...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחיקה</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;שינוי שם</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;פעולות</translation>
+    </message>
+    <message>
+        <source>Open &amp;Calendar</source>
+        <translation>&amp;לוח שנה</translation>
+    </message>
+    <message>
+        <source>Send To Back</source>
+        <translation>העברה לרקע</translation>
+    </message>
+    <message>
+        <source>Bring To Front</source>
+        <translation>הבאה לחזית</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>עריכת טקסט</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>מאפיינים</translation>
+    </message>
+</context>
+<context>
+    <name>CPresentorRichEditDlg</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>עריכת טקסט</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CPresentorConfigDlg</name>
+    <message>
+        <source>Presentor Configuration</source>
+        <translation>הגדרות המצגת</translation>
+    </message>
+    <message>
+        <source> Current Presentation Settings </source>
+        <translation> הגדרות המצגת הנוכחית </translation>
+    </message>
+    <message>
+        <source>Frame background color:</source>
+        <translation>צבע רקע המסך:</translation>
+    </message>
+    <message>
+        <source>Match text size for different screen resolutions</source>
+        <translation>התאמת גודל הטקסט לרזולוציית המסך</translation>
+    </message>
+    <message>
+        <source>Allow automatic updates from USB Memory Sticks</source>
+        <translation>עדכון אוטומטי מהתקן USB נייד</translation>
+    </message>
+    <message>
+        <source>Enter password to protect automatic updates:</source>
+        <translation>סיסמה להגנה על העדכון האוטומטי:</translation>
+    </message>
+    <message>
+        <source> Item settings </source>
+        <translation> הגדרות הפריט </translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>צבע רקע:</translation>
+    </message>
+    <message>
+        <source>Background image:</source>
+        <translation>תמונת רקע:</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>טעינה...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Constrain Proportions</source>
+        <translation>שמירה על יחס הגובה-רוחב</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>מתיחה למילוי הפריט</translation>
+    </message>
+    <message>
+        <source>Border style:</source>
+        <translation>סוג מסגרת:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>קו</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>מסגרת</translation>
+    </message>
+    <message>
+        <source>Border color:</source>
+        <translation>צבע מסגרת:</translation>
+    </message>
+    <message>
+        <source>Scroll mode:</source>
+        <translation>גלילה:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>אוטומטית</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>תמיד</translation>
+    </message>
+    <message>
+        <source>Scroll direction:</source>
+        <translation>כיוון הגלילה:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>למעלה</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>למטה</translation>
+    </message>
+    <message>
+        <source>Scroll speed:</source>
+        <translation>מהירות הגלילה:</translation>
+    </message>
+    <message>
+        <source>points every</source>
+        <translation>נקודות כל</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>אלפיות שנייה</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>הצגה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
 </TS>

@@ -178,6 +178,24 @@ void CPresentorItem_RichText::StopScrolling()
     timer_.stop();
 }
 
+void CPresentorItem_RichText::ChangeScrollMode(int mode)
+{
+    if (mode == scrollMode_)
+        return;
+    scrollMode_ = mode;
+    const bool scroll
+        = mode != ScrollNever && (mode == ScrollAlways || clientSize().height() < contentHeight_);
+    if (scrolling_ && !scroll) {
+        StopScrolling();
+        scrollOffset_ = 0;
+        if (rendered_ && !picture().isNull())
+            paintOffscreen(0);
+        update();
+    } else if (!scrolling_ && scroll) {
+        StartScrolling();
+    }
+}
+
 int CPresentorItem_RichText::NextScrollOffset(int offset, int step, bool down, int contentHeight, int clientHeight)
 {
     if (!down) {

@@ -58,6 +58,10 @@ public:
     void SetScrollDown(bool down) { scrollDown_ = down; }
     void StartScrolling();
     void StopScrolling();
+    // Takes another mode at once: a scrolling item that should no longer
+    // scroll stops at its start, a still one that now should starts moving
+    // from where it stands.
+    void ChangeScrollMode(int mode);
 
     bool IsRendered() const { return rendered_; }
     bool IsScrolling() const { return scrolling_; }

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 bool isKeyboardEvent(QEvent::Type type) { return type == QEvent::KeyPress || type == QEvent::KeyRelease; }
@@ -205,11 +207,7 @@ void CPresentorWnd::DeleteSelectedItem()
     PresentorItemNode* node = FindSelectedNode();
     if (!node)
         return;
-    for (auto it = items_.begin(); it != items_.end(); ++it)
-        if (&*it == node) {
-            removeNode(it);
-            break;
-        }
+    removeNode(positionOf(node));
     changed_ = true;
     SelectItem(nullptr);
 }
@@ -220,6 +218,11 @@ void CPresentorWnd::RemoveAllItems()
         removeNode(items_.begin());
     SelectItem(nullptr);
     changed_ = true;
+}
+
+std::list<PresentorItemNode>::iterator CPresentorWnd::positionOf(const PresentorItemNode* node)
+{
+    return std::find_if(items_.begin(), items_.end(), [node](const PresentorItemNode& n) { return &n == node; });
 }
 
 void CPresentorWnd::removeNode(std::list<PresentorItemNode>::iterator node)
@@ -237,6 +240,28 @@ void CPresentorWnd::SetSelectedBorderColor(COLORREF color)
         return;
     if (node->item->GetBorderColor() != color)
         node->item->SetBorder(node->item->GetBorderStyle(), color);
+    changed_ = true;
+}
+
+void CPresentorWnd::BringSelectedToFront()
+{
+    PresentorItemNode* node = FindSelectedNode();
+    if (!node)
+        return;
+    node->item->raise();
+    placeHandles(node->item->geometry());
+    items_.splice(items_.end(), items_, positionOf(node));
+    changed_ = true;
+}
+
+void CPresentorWnd::SendSelectedToBack()
+{
+    PresentorItemNode* node = FindSelectedNode();
+    if (!node)
+        return;
+    node->item->lower();
+    placeHandles(node->item->geometry());
+    items_.splice(items_.begin(), items_, positionOf(node));
     changed_ = true;
 }
 

@@ -66,6 +66,10 @@ public:
     void DeleteSelectedItem();
     void RemoveAllItems();
     void SetSelectedBorderColor(COLORREF color);
+    // The selected item on top of the others (last in the list) or beneath
+    // them (first); the stored order changes, so the screen has changed.
+    void BringSelectedToFront();
+    void SendSelectedToBack();
 
     // Bottom-most first: the list order is the stacking order and the save order.
     std::list<PresentorItemNode>& GetItems() { return items_; }
@@ -119,6 +123,7 @@ private:
     void finishAdding(CPresentorItem_Base* item);
     QRect placementOf(int x, int y, int cx, int cy) const;
     void removeNode(std::list<PresentorItemNode>::iterator node);
+    std::list<PresentorItemNode>::iterator positionOf(const PresentorItemNode* node);
     void watchInput(QWidget* widget);
     void placeHandles(const QRect& around);
     void hideHandles();

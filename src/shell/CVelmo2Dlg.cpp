@@ -5,6 +5,7 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "calendar/VekLocationRows.h"
 #include "calendar_window/CVEKDlg.h"
+#include "display/CPresentorEditDlg.h"
 #include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
 #include "ui/CInputBoxDlg.h"
@@ -79,7 +80,6 @@ namespace {
 const int notBuiltYet[] = {
     CVelmo2Dlg::QueueAliot,
     CVelmo2Dlg::MembersIndex,
-    CVelmo2Dlg::Presentation,
 };
 
 } // namespace
@@ -103,6 +103,12 @@ void CVelmo2Dlg::bindCommands()
             CDiaryDlg(this, &app()->database).DoModal();
             showSynagogueTitle(); // the details may have changed from the diary
         });
+    });
+    onCommand(Presentation, [this] {
+        // The designer works on the open connection, kept until the settings are saved.
+        AutoOpenDatabase::AutoIncrement guard(&app()->database);
+        runCommand(Presentation, QStringLiteral("Presentation.htm"), true,
+            [this] { CPresentorEditDlg(this, app()->database.GetDatabase()).DoModal(); });
     });
     onCommand(Members, [this] {
         runCommand(Members, QStringLiteral("Members Entry.htm"), true,

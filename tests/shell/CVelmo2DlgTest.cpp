@@ -277,3 +277,15 @@ TEST_F(CVelmo2DlgTest, TheDiaryButtonOpensTheDiary)
     EXPECT_TRUE(Dialog::lastShownCaption().contains("Synagogue's Diary")) << Dialog::lastShownCaption().toStdString();
     EXPECT_EQ(app->helpTopic, "Main.htm");
 }
+
+TEST_F(CVelmo2DlgTest, ThePresentationButtonOpensTheDesigner)
+{
+    auto window = open();
+    ASSERT_TRUE(window->IsDlgItemEnabled(CVelmo2Dlg::Presentation));
+    Dialog::answerNextModal(IDCANCEL); // the designer, closed at once
+    window->pressButton(CVelmo2Dlg::Presentation);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the designer was shown";
+    EXPECT_EQ(scalar("select value from settings where name='presentor_fit_text_for_resolution'"), 0)
+        << "closing stored the fit-text switch";
+    EXPECT_EQ(app->helpTopic, "Main.htm");
+}

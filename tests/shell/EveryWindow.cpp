@@ -24,6 +24,9 @@
 #include "calendar_window/CVEKTimeZonesDlg.h"
 #include "core/LanguageDocument.h"
 #include "letters/CLetterAccountReportDlg.h"
+#include "display/CPresentorConfigDlg.h"
+#include "display/CPresentorEditDlg.h"
+#include "display/CPresentorRichEditDlg.h"
 #include "letters/CLetterMainDlg.h"
 #include "letters/CLetterSignatureDlg.h"
 #include "members/AliaTypeList.h"
@@ -221,6 +224,9 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"AddDebt",           [](CVelmo2App& app) { return std::make_unique<CBkAddDebtDlg>(nullptr, &app.database); }},
         {"AddTransfer",       [](CVelmo2App& app) { return std::make_unique<CBkAddTransferDlg>(nullptr, db(app)); }},
         {"SplitPayments",     [](CVelmo2App&) { return std::make_unique<CBkAddCreditSplitDlg>(nullptr); }},
+        {"Presentation",      [](CVelmo2App& app) { return std::make_unique<CPresentorEditDlg>(nullptr, db(app)); }},
+        {"PresentationText",  [](CVelmo2App&) { return std::make_unique<CPresentorRichEditDlg>(); }},
+        {"PresentationItem",  [](CVelmo2App& app) { return std::make_unique<CPresentorConfigDlg>(CPresentorConfigDlg::TemplateFor(app.languageCode)); }},
         {"IssueReceipt",      [](CVelmo2App& app) { return std::make_unique<CBkIssueReceiptDlg>(nullptr, &app.database); }},
         {"DesignReceipts",    [](CVelmo2App& app) { return std::make_unique<CDesignReceiptsDlg>(nullptr, db(app)); }},
     };
