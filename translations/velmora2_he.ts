@@ -4085,4 +4085,232 @@ Events/Chiuvs Report</source>
         <translation>סגירה</translation>
     </message>
 </context>
+<context>
+    <name>CBkExpensesDlg</name>
+    <message>
+        <source>Show All Dates</source>
+        <translation>הצגת כל התאריכים</translation>
+    </message>
+    <message>
+        <source>Filter Dates</source>
+        <translation>סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Refresh / Refilter</source>
+        <translation>רענון / סינון מחדש</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <source>Filter by type</source>
+        <translation>סינון לפי סוג</translation>
+    </message>
+    <message>
+        <source>Filter by provider</source>
+        <translation>סינון לפי ספק</translation>
+    </message>
+    <message>
+        <source>Filter by account</source>
+        <translation>סינון לפי חשבון</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>הוספת הוצאה</translation>
+    </message>
+    <message>
+        <source>Update Expense</source>
+        <translation>עדכון הוצאה</translation>
+    </message>
+    <message>
+        <source>Delete Expense</source>
+        <translation>מחיקת הוצאה</translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>סכום:</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAddExpenseDlg</name>
+    <message>
+        <source>Add Expense</source>
+        <translation>הוספת הוצאה</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>תאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>סכום:</translation>
+    </message>
+    <message>
+        <source>Expense type:</source>
+        <translation>סוג הוצאה:</translation>
+    </message>
+    <message>
+        <source>Expense types</source>
+        <translation>סוגי הוצאות</translation>
+    </message>
+    <message>
+        <source>Provider:</source>
+        <translation>ספק:</translation>
+    </message>
+    <message>
+        <source>Providers</source>
+        <translation>ספקים</translation>
+    </message>
+    <message>
+        <source>From account:</source>
+        <translation>מחשבון:</translation>
+    </message>
+    <message>
+        <source>Bank accounts</source>
+        <translation>חשבונות בנק</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>אסמכתה:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>שולם</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>שמירה וסגירה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CBkBalanceDlg</name>
+    <message>
+        <source>Show All Dates</source>
+        <translation>הצגת כל התאריכים</translation>
+    </message>
+    <message>
+        <source>Filter Dates</source>
+        <translation>סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Refresh / Refilter</source>
+        <translation>רענון / סינון מחדש</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+</context>
+<context>
+    <name>CBkMovementsDlg</name>
+    <message>
+        <source>Show All Dates</source>
+        <translation>הצגת כל התאריכים</translation>
+    </message>
+    <message>
+        <source>Filter Dates</source>
+        <translation>סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Refresh / Refilter</source>
+        <translation>רענון / סינון מחדש</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <source>Filter by account</source>
+        <translation>סינון לפי חשבון</translation>
+    </message>
+    <message>
+        <source>Calculate bank transfers</source>
+        <translation>חישוב העברות בנקאיות</translation>
+    </message>
+    <message>
+        <source>Calculate opening balance</source>
+        <translation>חישוב יתרת פתיחה</translation>
+    </message>
+    <message>
+        <source>Calculate closing balance</source>
+        <translation>חישוב יתרת סגירה</translation>
+    </message>
+    <message>
+        <source>Sum for period:</source>
+        <translation>סכום לתקופה:</translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>סכום:</translation>
+    </message>
+</context>
 </TS>

@@ -323,22 +323,8 @@ void CBkDebtsDlg::OnDelete()
 {
     const int row = selectedRow();
     const int id = debtIdOf(row);
-    if (id < 1)
-        return;
-    AutoOpenDatabase::AutoIncrement guard(m_database);
-    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db) || !AskDeleteRecord(this))
-        return;
-    if (db->Execute(FormatC("DELETE FROM debts WHERE id=%d", id)) != 0) {
-        ShowWriteFailure(this);
-        return;
-    }
-    grid()->DeleteRow(row);
-    grid()->viewport()->update();
-    grid()->ClearSelection();
-    setSelectedRow(-1);
-    UpdateButtons();
-    MarkChanged(DebtsChanged);
+    if (id >= 1 && deleteRecordRow(row, FormatC("DELETE FROM debts WHERE id=%d", id), DebtsChanged))
+        UpdateButtons();
 }
 
 void CBkDebtsDlg::OnDebtSaved(int debtId, bool wasUpdate)
@@ -350,20 +336,11 @@ void CBkDebtsDlg::OnDebtSaved(int debtId, bool wasUpdate)
         return;
     const SQLite::TablePtr result = db->Query(DebtRowQuery(debtId));
     if (result && result->ResetRow()) {
-        int row = -1;
-        if (wasUpdate) {
-            if (debtIdOf(selectedRow()) == debtId)
-                row = selectedRow();
-            for (int r = 1; row < 0 && r < g->GetRowCount(); ++r)
-                if (debtIdOf(r) == debtId)
-                    row = r;
-        }
+        int row = wasUpdate ? findRecordRow(debtId) : -1;
         if (row < 1)
             row = g->InsertRow(QString());
         fillCells(row, *result, false);
-        g->EnsureVisible(row, 0);
-        g->AutoSizeColumns(true);
-        g->viewport()->update();
+        revealRow(row);
     }
     MarkChanged(DebtsChanged);
     UpdateButtons();

@@ -80,6 +80,7 @@ protected:
     void fillRow(int row, const SQLite::Table& result) override;
     void onSelectionChanged() override { UpdateButtons(); }
     void onRowDoubleClicked() override { OnUpdate(); }
+    int recordIdOf(int row) const override { return debtIdOf(row); }
 
 private:
     struct DayCells {

@@ -2,6 +2,7 @@
 
 #include "app/CVelmo2App.h"
 #include "bookkeeping/BkAmount.h"
+#include "bookkeeping/BkNotices.h"
 #include "ui/ListPageLayout.h"
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
@@ -116,6 +117,13 @@ bool CBkListPane::OnInitDialog()
     CheckDlgButton(FilterDates, BST_CHECKED);
     CheckDlgButton(AllDates, BST_UNCHECKED);
     setUpGrid();
+    if (CGridCtrl* g = grid()) {
+        connect(g, &CGridCtrl::cellSelectionChanged, this, [this](int row, int) {
+            m_selectedRow = row;
+            onSelectionChanged();
+        });
+        connect(g, &CGridCtrl::cellDoubleClicked, this, [this](int, int) { onRowDoubleClicked(); });
+    }
     for (int id : {FromDate, ToDate}) {
         if (CEditDate* edit = dateEdit(id)) {
             ApplyDateFormat(edit);
@@ -145,11 +153,6 @@ void CBkListPane::setUpGrid()
     }
     g->SetHeaderSort(true);
     g->SetSingleRowSelection(m_traits.singleRowSelection);
-    connect(g, &CGridCtrl::cellSelectionChanged, this, [this](int row, int) {
-        m_selectedRow = row;
-        onSelectionChanged();
-    });
-    connect(g, &CGridCtrl::cellDoubleClicked, this, [this](int, int) { onRowDoubleClicked(); });
 }
 
 void CBkListPane::showPeriod()
@@ -287,7 +290,7 @@ void CBkListPane::OnBeginPrinting(CDC* dc, CPrintInfo* info)
     m_rowsPerPage
         = ListRowsPerPage(usableHeight, rowHeightIn(dc, headingFont(dc)), rowHeightIn(dc, lineFont(dc)));
     const int gridRows = grid() ? grid()->GetRowCount() : 1;
-    info->SetMaxPage(UINT(ListPageCount(gridRows, m_traits.pageReserve, m_rowsPerPage)));
+    info->SetMaxPage(UINT(ListPageCount(gridRows, pageReserve(), m_rowsPerPage)));
 }
 
 QString CBkListPane::printedTitle() const
@@ -337,21 +340,34 @@ void CBkListPane::OnPrintPage(CDC* dc, CPrintInfo* info)
     dc->SelectFont(line);
     const int first = m_rowsPerPage * (int(info->m_nCurPage) - 1) + 1;
     const int end = std::min(g->GetRowCount(), first + m_rowsPerPage);
+    int lines = 0;
     for (int row = first; row < end; ++row) {
-        const bool alternate = (row - first) % 2 == 1;
-        table.FillRow(CDC::CreateSolidBrush(alternate ? s.AltLineBgColor : s.LineBgColor));
-        dc->SetTextColor(alternate ? s.AltLineFontColor : s.LineFontColor);
+        if (printsLikeHeading(row)) {
+            table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
+            dc->SetTextColor(s.HeaderFontColor);
+        } else {
+            const bool alternate = lines++ % 2 == 1;
+            table.FillRow(CDC::CreateSolidBrush(alternate ? s.AltLineBgColor : s.LineBgColor));
+            dc->SetTextColor(alternate ? s.AltLineFontColor : s.LineFontColor);
+        }
         for (int col : shown)
             table.AddCell(printedCellText(row, col), rtl);
         table.NewRow();
     }
     table.DrawLines(true, true);
-    if (m_traits.sumColumn >= 0 && info->m_nCurPage == info->GetMaxPage()) {
-        dc->SelectFont(heading);
-        dc->SetTextColor(s.HeaderFontColor);
-        drawSumLine(dc, body, table.m_nCurY, table.GetRowHeight());
-    }
+    if (info->m_nCurPage == info->GetMaxPage())
+        drawAfterTable(dc, body, table.m_nCurY, table.GetRowHeight(), heading, line);
     dc->SelectFont(previous);
+}
+
+void CBkListPane::drawAfterTable(
+    CDC* dc, const QRect& body, int tableBottom, int rowHeight, const QFont& heading, const QFont&)
+{
+    if (m_traits.sumColumn < 0)
+        return;
+    dc->SelectFont(heading);
+    dc->SetTextColor(reportSettings().HeaderFontColor);
+    drawSumLine(dc, body, tableBottom, rowHeight);
 }
 
 void CBkListPane::drawSumLine(CDC* dc, const QRect& body, int tableBottom, int rowHeight)
@@ -364,4 +380,42 @@ void CBkListPane::drawSumLine(CDC* dc, const QRect& body, int tableBottom, int r
     const QString text = FormatC(format.toUtf8().constData(), double(cents) / 100.0);
     const QRect line(body.left(), tableBottom + rowHeight, body.width(), rowHeight);
     dc->DrawText(text, line, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (isRightToLeft() ? UINT(DT_RTLREADING) : 0u));
+}
+
+int CBkListPane::findRecordRow(int recordId) const
+{
+    CGridCtrl* g = grid();
+    if (recordIdOf(m_selectedRow) == recordId)
+        return m_selectedRow;
+    for (int row = 1; row < g->GetRowCount(); ++row)
+        if (recordIdOf(row) == recordId)
+            return row;
+    return -1;
+}
+
+void CBkListPane::revealRow(int row)
+{
+    CGridCtrl* g = grid();
+    g->EnsureVisible(row, 0);
+    g->AutoSizeColumns(true);
+    g->viewport()->update();
+}
+
+bool CBkListPane::deleteRecordRow(int row, const QString& sql, BkChange kind)
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db) || !AskDeleteRecord(this))
+        return false;
+    if (db->Execute(sql) != 0) {
+        ShowWriteFailure(this);
+        return false;
+    }
+    CGridCtrl* g = grid();
+    g->DeleteRow(row);
+    g->viewport()->update();
+    g->ClearSelection();
+    m_selectedRow = -1;
+    MarkChanged(kind);
+    return true;
 }

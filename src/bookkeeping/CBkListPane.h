@@ -17,6 +17,8 @@
 #include <memory>
 
 class CDC;
+class QFont;
+class QRect;
 class CEditDate;
 class CGridCtrl;
 class CPrintPreviewDlg;
@@ -101,13 +103,34 @@ protected:
     virtual void onSelectionChanged() { }
     virtual void onRowDoubleClicked() { }
 
+    // The grid's shape: the standard one, or a pane's own.
+    virtual void setUpGrid();
+    // Rows added to the grid's when counting the printed pages.
+    virtual int pageReserve() const { return m_traits.pageReserve; }
+    // A row printed in the heading's colours, outside the lines' alternation.
+    virtual bool printsLikeHeading(int row) const { return false; }
+    // Drawn under the table on the last page; by default the sum line.
+    virtual void drawAfterTable(CDC* dc, const QRect& body, int tableBottom, int rowHeight, const QFont& heading,
+        const QFont& line);
+
+    // The record a data row shows (0 for none), for the panes that edit records.
+    virtual int recordIdOf(int row) const { return 0; }
+    // The row that shows the record: the selected one when it does, else the
+    // first that does; -1 when none does.
+    int findRecordRow(int recordId) const;
+    // Brings a row just written into view and fits the columns to it.
+    void revealRow(int row);
+    // Asks, runs the deletion and removes the row, which leaves no row
+    // selected, and announces the change; a failed statement is told and
+    // keeps the row. True when the row was deleted.
+    bool deleteRecordRow(int row, const QString& sql, BkChange kind);
+
     // After a row was removed, none is selected.
     void setSelectedRow(int row) { m_selectedRow = row; }
     // " (col>='yyyy-mm-dd' AND col<='yyyy-mm-dd')" for the stored period.
     QString periodCondition(const QString& column) const;
 
 private:
-    void setUpGrid();
     void showPeriod();
     void takeDate(int editId);
     void OnAllDates();

@@ -140,22 +140,8 @@ void CBkTransfersDlg::OnDelete()
 {
     const int row = selectedRow();
     const int id = transferIdOf(row);
-    if (id < 1)
-        return;
-    AutoOpenDatabase::AutoIncrement guard(m_database);
-    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db) || !AskDeleteRecord(this))
-        return;
-    if (db->Execute(FormatC("DELETE FROM transfers WHERE id=%d", id)) != 0) {
-        ShowWriteFailure(this);
-        return;
-    }
-    grid()->DeleteRow(row);
-    grid()->viewport()->update();
-    grid()->ClearSelection();
-    setSelectedRow(-1);
-    UpdateButtons();
-    MarkChanged(TransfersChanged);
+    if (id >= 1 && deleteRecordRow(row, FormatC("DELETE FROM transfers WHERE id=%d", id), TransfersChanged))
+        UpdateButtons();
 }
 
 void CBkTransfersDlg::OnTransferSaved(int transferId, bool wasUpdate)
@@ -167,20 +153,11 @@ void CBkTransfersDlg::OnTransferSaved(int transferId, bool wasUpdate)
         return;
     const SQLite::TablePtr result = db->Query(FormatC("SELECT * FROM transfers WHERE id=%d", transferId));
     if (result && result->ResetRow()) {
-        int row = -1;
-        if (wasUpdate) {
-            if (transferIdOf(selectedRow()) == transferId)
-                row = selectedRow();
-            for (int r = 1; row < 0 && r < g->GetRowCount(); ++r)
-                if (transferIdOf(r) == transferId)
-                    row = r;
-        }
+        int row = wasUpdate ? findRecordRow(transferId) : -1;
         if (row < 1)
             row = g->InsertRow(QString());
         fillRow(row, *result);
-        g->EnsureVisible(row, 0);
-        g->AutoSizeColumns(true);
-        g->viewport()->update();
+        revealRow(row);
     }
     MarkChanged(TransfersChanged);
     UpdateButtons();

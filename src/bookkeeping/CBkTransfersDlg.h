@@ -37,6 +37,7 @@ protected:
     void fillRow(int row, const SQLite::Table& result) override;
     void onSelectionChanged() override { UpdateButtons(); }
     void onRowDoubleClicked() override { OnUpdate(); }
+    int recordIdOf(int row) const override { return transferIdOf(row); }
 
 private:
     void fillCells(int row, const SQLite::Table& result);

@@ -2,9 +2,12 @@
 
 #include "app/CVelmo2App.h"
 #include "bookkeeping/BkPaneTemplates.h"
+#include "bookkeeping/CBkBalanceDlg.h"
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBkDebtsDlg.h"
+#include "bookkeeping/CBkExpensesDlg.h"
+#include "bookkeeping/CBkMovementsDlg.h"
 #include "bookkeeping/CBkTransfersDlg.h"
 #include "members/DebtTypes.h"
 #include "bookkeeping/PaymentMeans.h"
@@ -52,6 +55,12 @@ std::unique_ptr<CBkBaseDialog> makePane(BkPane pane, AutoOpenDatabase* database)
         return std::make_unique<CBkDebtsDlg>(database);
     if (pane == BkPaneTransfers)
         return std::make_unique<CBkTransfersDlg>(database);
+    if (pane == BkPaneExpenses)
+        return std::make_unique<CBkExpensesDlg>(database);
+    if (pane == BkPaneBalance)
+        return std::make_unique<CBkBalanceDlg>(database);
+    if (pane == BkPaneMovements)
+        return std::make_unique<CBkMovementsDlg>(database);
     return std::make_unique<CBkBaseDialog>(paneTabs[pane].templates, pane, database);
 }
 

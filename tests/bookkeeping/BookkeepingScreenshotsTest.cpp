@@ -9,6 +9,7 @@
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAddExpenseDlg.h"
 #include "bookkeeping/CBkAddTransferDlg.h"
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBkAddCreditSplitDlg.h"
@@ -70,10 +71,12 @@ protected:
                 dialog.pane(BkPanePayments)->pressButton(1119);
             });
         }
-        for (BkPane pane : {BkPaneDebts, BkPaneTransfers}) {
+        const std::pair<BkPane, const char*> panes[] = {{BkPaneDebts, "bookkeeping-debts"},
+            {BkPaneTransfers, "bookkeeping-transfers"}, {BkPaneExpenses, "bookkeeping-expenses"},
+            {BkPaneBalance, "bookkeeping-balance"}, {BkPaneMovements, "bookkeeping-movements"}};
+        for (auto [pane, name] : panes) {
             CBookKeepingDlg dialog(nullptr, &app->database);
-            shoot(dialog, pane == BkPaneDebts ? "bookkeeping-debts" : "bookkeeping-transfers", language,
-                [&dialog, pane] { showPane(dialog, pane); });
+            shoot(dialog, QString::fromLatin1(name), language, [&dialog, pane] { showPane(dialog, pane); });
         }
         {
             CBookKeepingDlg dialog(nullptr, &app->database);
@@ -88,6 +91,11 @@ protected:
             CBkAddDebtDlg dialog(nullptr, &app->database);
             dialog.mMemberId = 7;
             shoot(dialog, "add-debt", language, [&dialog] { dialog.SetDlgItemText(CBkAddDebtDlg::Amount, "180"); });
+        }
+        {
+            CBkAddExpenseDlg dialog(nullptr, &app->database);
+            dialog.mExpenseId = 1;
+            shoot(dialog, "add-expense", language);
         }
         {
             CBkAddTransferDlg dialog(nullptr, db());
@@ -164,6 +172,9 @@ TEST_F(BookkeepingScreenshots, EveryWindowInBothDirections)
             "(1, -1, 4, 1000, '2024-02-01', 'Sunday''s cash', '77'), (2, 4, -1, 250.5, '2024-02-08', '', '')");
     execute("INSERT INTO expense_types (name) VALUES ('Electricity'), ('Water')");
     execute("INSERT INTO providers (name) VALUES ('Electric Company'), ('City water')");
+    execute("INSERT INTO expenses (id, amount, comment, date, type, provider_id, bank_id, reference, paid, paid_date) "
+            "VALUES (1, 420.5, 'March bill', '2024-03-01', 1, 1, 4, 'E-1044', 1, '2024-03-02'), "
+            "(2, 80, 'Water', '2024-03-03', 2, 2, NULL, '', 0, NULL), (3, -30, 'Refund', '2024-03-04', NULL, NULL, NULL, '', 1, '2024-03-04')");
     LoadLanguageFile(program.file("Languages/English.xml"));
     shootAll("en");
     useHebrew();

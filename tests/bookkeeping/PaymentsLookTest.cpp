@@ -1,4 +1,4 @@
-// The payments, debts and transfers tabs and their entries (the payment's
+// The payments, debts, transfers, expenses, balance and movements tabs and their entries (the payment's
 // with each means' pane), in English and in Hebrew: no text cut off, no
 // controls over each other.
 #include "BookkeepingFixture.h"
@@ -6,6 +6,7 @@
 
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAddExpenseDlg.h"
 #include "bookkeeping/CBkAddTransferDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/PaymentMeans.h"
@@ -38,9 +39,9 @@ TEST_P(PaymentsLookTest, ThePaymentsTabShowsEveryTextWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-TEST_P(PaymentsLookTest, TheDebtsAndTransfersTabsShowEveryTextWhole)
+TEST_P(PaymentsLookTest, TheOtherListTabsShowEveryTextWhole)
 {
-    for (BkPane pane : {BkPaneDebts, BkPaneTransfers}) {
+    for (BkPane pane : {BkPaneDebts, BkPaneTransfers, BkPaneExpenses, BkPaneBalance, BkPaneMovements}) {
         CBookKeepingDlg window(nullptr, &app->database);
         window.Create();
         window.tabs()->SetCurSel(pane);
@@ -51,11 +52,12 @@ TEST_P(PaymentsLookTest, TheDebtsAndTransfersTabsShowEveryTextWhole)
     }
 }
 
-TEST_P(PaymentsLookTest, TheDebtAndTransferEntriesShowEveryTextWhole)
+TEST_P(PaymentsLookTest, TheDebtTransferAndExpenseEntriesShowEveryTextWhole)
 {
     std::vector<std::unique_ptr<Dialog>> entries;
     entries.push_back(std::make_unique<CBkAddDebtDlg>(nullptr, &app->database));
     entries.push_back(std::make_unique<CBkAddTransferDlg>(nullptr, db()));
+    entries.push_back(std::make_unique<CBkAddExpenseDlg>(nullptr, &app->database));
     for (const auto& dialog : entries) {
         dialog->Create();
         QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "bookkeeping/CBankAccountsDlg.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAddExpenseDlg.h"
 #include "bookkeeping/CBkAddTransferDlg.h"
 #include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
@@ -223,6 +224,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"AddCredit",         [](CVelmo2App& app) { return std::make_unique<CBkAddCreditDlg>(nullptr, &app.database); }},
         {"AddDebt",           [](CVelmo2App& app) { return std::make_unique<CBkAddDebtDlg>(nullptr, &app.database); }},
         {"AddTransfer",       [](CVelmo2App& app) { return std::make_unique<CBkAddTransferDlg>(nullptr, db(app)); }},
+        {"AddExpense",        [](CVelmo2App& app) { return std::make_unique<CBkAddExpenseDlg>(nullptr, &app.database); }},
         {"SplitPayments",     [](CVelmo2App&) { return std::make_unique<CBkAddCreditSplitDlg>(nullptr); }},
         {"Presentation",      [](CVelmo2App& app) { return std::make_unique<CPresentorEditDlg>(nullptr, db(app)); }},
         {"PresentationText",  [](CVelmo2App&) { return std::make_unique<CPresentorRichEditDlg>(); }},

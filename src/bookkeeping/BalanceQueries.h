@@ -1,0 +1,15 @@
+// The balance tab's two sections beside the accounts: the debts and donations
+// per debt type (and member fee), and the paid expenses per expense type,
+// each for all dates or for a period with its opening before the period.
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+#include <QString>
+
+// Columns type, syn_fee_id (the fee of a member-fee debt, else NULL), opening
+// and sum: one row per pair of debt type and fee.
+QString BalanceDebtsQuery(bool period, CivilDate from, CivilDate to);
+// Columns type, name, opening, debit (paid amounts of zero or more) and
+// credit (paid amounts below zero): one row per expense type.
+QString BalanceExpensesQuery(bool period, CivilDate from, CivilDate to);

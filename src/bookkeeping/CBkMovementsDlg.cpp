@@ -1,0 +1,284 @@
+#include "bookkeeping/CBkMovementsDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "bookkeeping/BkPaneTemplates.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "calendar/CivilDateFormat.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/Money.h"
+#include "platform/CDC.h"
+#include "platform/FormatC.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "platform/widgets/FooButton.h"
+#include "ui/ListHelpers.h"
+#include "ui_CBkMovementsDlg.h"
+
+#include <QComboBox>
+
+namespace {
+
+ListPanePeriod movementsPeriod;
+const ListPaneTraits movementsTraits {"bk_movements", "Movements", "MOVEMENTS_REPORT", +1, -1, true};
+constexpr COLORREF negativeAmount = RGB(255, 210, 210);
+
+QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
+
+// Money in less money out of a result row.
+Money netOf(const SQLite::Table& row)
+{
+    return Money::fromColumn(row.Value(QStringLiteral("income"))) - Money::fromColumn(row.Value(QStringLiteral("expense")));
+}
+
+QString signedAmount(const Money& amount)
+{
+    return amount.cents() < 0 ? amount.toString() : QStringLiteral("+") + amount.toString();
+}
+
+QString dayText(CivilDate date) { return FormatC("%0.4d-%0.2d-%0.2d", int(date.year), int(date.month), int(date.day)); }
+
+} // namespace
+
+CBkMovementsDlg::CBkMovementsDlg(AutoOpenDatabase* database, QWidget* parent)
+    : CBkListPane(BkPaneTemplates::Movements, BkPaneMovements, database, movementsTraits, movementsPeriod, parent),
+      ui_(std::make_unique<Ui::CBkMovementsDlg>())
+{
+    ui_->setupUi(body());
+    for (int box : {ByAccount, Opening, Closing, Transfers})
+        onCommand(box, [this] { Refresh(); });
+    connect(ui_->accountCombo, &QComboBox::activated, this, [this] {
+        if (IsDlgButtonChecked(ByAccount) == BST_CHECKED)
+            Refresh();
+    });
+}
+
+CBkMovementsDlg::~CBkMovementsDlg() = default;
+
+bool CBkMovementsDlg::OnInitDialog()
+{
+    CBkListPane::OnInitDialog();
+    ui_->printButton->SetBitmapResource(127);
+    ui_->pickFromButton->SetBitmapResource(105);
+    ui_->pickToButton->SetBitmapResource(105);
+    CheckDlgButton(Transfers, BST_CHECKED);
+    if (!bookKeeping()) {
+        AutoOpenDatabase::AutoIncrement guard(m_database);
+        SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+        if (SQLite::Database::IsOpen(db))
+            ownAccounts_ = db->Query(QStringLiteral("SELECT id,name,init_amount FROM bank_accounts"));
+    }
+    LoadAccounts();
+    ui_->accountCombo->setCurrentIndex(0);
+    ui_->accountCombo->installEventFilter(this);
+    return true;
+}
+
+QList<ListPaneColumn> CBkMovementsDlg::columns() const
+{
+    return {
+        {"Accounting", "EXPENSE", 2},
+        {"Accounting", "INCOME", 2},
+        {"Accounting", "ACCOUNT", 0},
+        {"Global", "DATE", 3},
+        {"Global", "COMMENT", 0},
+        {"Accounting", "REFERENCE", 1},
+        {"Reports", "LINE_NO", 1},
+    };
+}
+
+SQLite::Table* CBkMovementsDlg::accountTable() const
+{
+    const CBookKeepingDlg* window = bookKeeping();
+    return window ? window->bankAccounts().get() : ownAccounts_.get();
+}
+
+void CBkMovementsDlg::LoadAccounts()
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    if (!SQLite::Database::IsOpen(m_database ? m_database->GetDatabase() : nullptr))
+        return;
+    QComboBox* combo = ui_->accountCombo;
+    combo->clear();
+    combo->addItem(GetAccountName(-1), -1);
+    SQLite::Table* table = accountTable();
+    for (bool more = table && table->ResetRow(); more; more = table->NextRow())
+        if (const qint64 id = table->Value(QStringLiteral("id")).toLongLong(); id != -1)
+            combo->addItem(table->Value(QStringLiteral("name")), int(id));
+}
+
+QString CBkMovementsDlg::GetAccountName(qint64 accountId)
+{
+    if (accountId == -1) {
+        if (defaultAccountName_.isEmpty())
+            defaultAccountName_ = QStringLiteral("- %1 -").arg(accounting("DEFAULT_ACCOUNT"));
+        return defaultAccountName_;
+    }
+    SQLite::Table* table = accountTable();
+    for (bool more = table && table->ResetRow(); more; more = table->NextRow())
+        if (table->Value(QStringLiteral("id")).toLongLong() == accountId)
+            return table->Value(QStringLiteral("name"));
+    return QString();
+}
+
+MovementsFilter CBkMovementsDlg::filter() const
+{
+    MovementsFilter f;
+    f.byDate = isDateFilterOn();
+    f.from = period().from;
+    f.to = period().to;
+    f.byAccount = IsDlgButtonChecked(ByAccount) == BST_CHECKED;
+    f.accountId = ui_->accountCombo->currentIndex() >= 0 ? ui_->accountCombo->currentData().toInt() : -1;
+    f.opening = IsDlgButtonChecked(Opening) == BST_CHECKED;
+    f.closing = IsDlgButtonChecked(Closing) == BST_CHECKED;
+    f.transfers = IsDlgButtonChecked(Transfers) == BST_CHECKED;
+    return f;
+}
+
+QString CBkMovementsDlg::BuildQuery() const { return BuildMovementsQuery(filter()); }
+
+int CBkMovementsDlg::balanceRows() const { return grid() ? std::max(0, grid()->GetFixedRowCount() - 1) : 0; }
+
+// What the accounts held before any movement: the chosen one's, or all of them.
+Money CBkMovementsDlg::accountOpening() const
+{
+    const MovementsFilter f = filter();
+    Money opening;
+    SQLite::Table* table = accountTable();
+    for (bool more = table && table->ResetRow(); more; more = table->NextRow())
+        if (!f.byAccount || table->Value(QStringLiteral("id")).toLongLong() == f.accountId)
+            opening += Money::fromColumn(table->Value(QStringLiteral("init_amount")));
+    return opening;
+}
+
+void CBkMovementsDlg::writeBalanceRow(int row, const Money& amount, const char* key)
+{
+    CGridCtrl* g = grid();
+    g->SetItemText(row, amount.cents() < 0 ? ColExpense : ColIncome, (amount.cents() < 0 ? -amount : amount).toString());
+    g->SetItemText(row, ColComment, accounting(key));
+}
+
+void CBkMovementsDlg::Refresh()
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    CGridCtrl* g = grid();
+    if (!SQLite::Database::IsOpen(db) || !g)
+        return;
+    const MovementsFilter f = filter();
+    const bool closing = f.byDate && f.closing;
+    g->ClearSelection();
+    g->SetFixedRowCount(1);
+    g->DeleteNonFixedRows();
+    g->SetFixedRowCount(1 + int(f.opening) + int(closing));
+    setSelectedRow(0);
+
+    const SQLite::TablePtr result = db->Query(BuildQuery());
+    const QString from = dayText(f.from);
+    const QString to = dayText(f.to);
+    Money opening, inPeriod, after;
+    bool more = result && result->ResetRow();
+    const bool hadRows = more;
+    // The rows before the period are read only to open it.
+    if (f.opening && f.byDate)
+        for (; more && result->Value(QStringLiteral("date")) < from; more = result->NextRow())
+            opening += netOf(*result);
+    if (f.opening) {
+        opening += accountOpening();
+        writeBalanceRow(1, opening, "OPENING_BALANCE");
+    }
+    for (; more; more = result->NextRow()) {
+        // The rows after the period only make the closing row.
+        if (closing && to < result->Value(QStringLiteral("date"))) {
+            for (; more; more = result->NextRow())
+                after += netOf(*result);
+            break;
+        }
+        fillRow(g->InsertRow(QString()), *result);
+        inPeriod += netOf(*result);
+    }
+    if (closing && hadRows)
+        writeBalanceRow(f.opening ? 2 : 1, after, "CLOSING_BALANCE");
+    g->Resort();
+    g->AutoSizeColumns(true);
+    for (int row = 1; row < g->GetRowCount(); ++row)
+        for (int col : {ColExpense, ColIncome})
+            g->SetItemFormat(row, col, Qt::AlignRight | Qt::AlignVCenter);
+    g->viewport()->update();
+    SetDlgItemText(PeriodSum, signedAmount(inPeriod));
+    SetDlgItemText(Sum, signedAmount(opening + inPeriod + after));
+}
+
+void CBkMovementsDlg::fillRow(int row, const SQLite::Table& result)
+{
+    CGridCtrl* g = grid();
+    auto value = [&result](const char* column) { return result.Value(QLatin1String(column)); };
+    for (auto [col, column] : {std::pair {ColExpense, "expense"}, {ColIncome, "income"}}) {
+        const QString amount = value(column);
+        g->SetItemText(row, col, amount);
+        if (amount.startsWith(u'-'))
+            g->SetItemBkColour(row, col, negativeAmount);
+    }
+    g->SetItemText(row, ColAccount, GetAccountName(value("bank_id").toLongLong()));
+    const CivilDate date = ParseDashDate(value("date"));
+    if (date.day != 0) {
+        g->SetItemText(row, ColDate, FormatCivilDate(date));
+        g->SetItemData(row, ColDate, qint64(date.year) * 65536 + date.month * 256 + date.day);
+    }
+    g->SetItemText(row, ColComment, value("comment"));
+    g->SetItemText(row, ColReference, value("reference"));
+    g->SetItemText(row, ColLineNo, value("lineno_main"));
+}
+
+bool CBkMovementsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->accountCombo && event->type() == QEvent::FocusOut)
+        Refresh();
+    return CBkListPane::eventFilter(watched, event);
+}
+
+QString CBkMovementsDlg::filterDescription() const
+{
+    if (IsDlgButtonChecked(ByAccount) != BST_CHECKED)
+        return QString();
+    return QStringLiteral("\n( %1: %2 )").arg(accounting("ACCOUNT"), ui_->accountCombo->currentText());
+}
+
+bool CBkMovementsDlg::printsLikeHeading(int row) const { return row >= 1 && row < grid()->GetFixedRowCount(); }
+
+QString CBkMovementsDlg::summaryLine(const Money& expense, const Money& income) const
+{
+    const Money net = income - expense;
+    // Hebrew writes the minus of a negative net after the number.
+    const QString netText = net.cents() < 0 && LanguageDocument::code == u"he"
+        ? (-net).toString() + QStringLiteral("-")
+        : net.toString();
+    const QString format = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_0"),
+        QStringLiteral("Expenses: %.2f    Income: %.2f    Net: %s"));
+    return FormatC(format.toUtf8().constData(), expense.toReal(), income.toReal(), netText.toUtf8().constData());
+}
+
+void CBkMovementsDlg::drawAfterTable(
+    CDC* dc, const QRect& body, int tableBottom, int rowHeight, const QFont&, const QFont& line)
+{
+    CGridCtrl* g = grid();
+    const int fixed = g->GetFixedRowCount();
+    Money expense, income;
+    for (int row = fixed; row < g->GetRowCount(); ++row) {
+        expense += Money::fromColumn(g->GetItemText(row, ColExpense));
+        income += Money::fromColumn(g->GetItemText(row, ColIncome));
+    }
+    QStringList lines {summaryLine(expense, income)};
+    if (fixed > 1) {
+        lines.front().prepend(accounting("PERIODICAL") + QStringLiteral(": "));
+        for (int row = 1; row < fixed; ++row) {
+            expense += Money::fromColumn(g->GetItemText(row, ColExpense));
+            income += Money::fromColumn(g->GetItemText(row, ColIncome));
+        }
+        lines << summaryLine(expense, income);
+    }
+    dc->SelectFont(line);
+    dc->SetTextColor(AfxGetApp()->settings.DefaultReportSettings.LineFontColor);
+    const UINT flags = DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (isRightToLeft() ? UINT(DT_RTLREADING) : 0u);
+    for (int i = 0; i < lines.size(); ++i)
+        dc->DrawText(lines[i], QRect(body.left(), tableBottom + rowHeight * (i + 1), body.width(), rowHeight), flags);
+}

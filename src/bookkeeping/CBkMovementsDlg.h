@@ -1,0 +1,66 @@
+// The account movements tab: the money that came in and went out, in date
+// order: payments, paid expenses and, for one chosen account, its transfers.
+// Optional opening and closing rows stand fixed above the list; the sums of
+// the period and overall show below it and print under the table.
+#pragma once
+
+#include "bookkeeping/CBkListPane.h"
+#include "bookkeeping/MovementsQuery.h"
+#include "core/SQLiteTable.h"
+
+#include <memory>
+
+namespace Ui {
+class CBkMovementsDlg;
+}
+class Money;
+
+class CBkMovementsDlg : public CBkListPane {
+    Q_OBJECT
+public:
+    enum Control : int {
+        ByAccount = 1123,
+        Account = 1038,
+        Opening = 1124,
+        Closing = 1125,
+        Transfers = 1126,
+        Sum = 1398,
+        PeriodSum = 1399,
+    };
+    enum Column : int { ColExpense = 0, ColIncome, ColAccount, ColDate, ColComment, ColReference, ColLineNo };
+
+    explicit CBkMovementsDlg(AutoOpenDatabase* database, QWidget* parent = nullptr);
+    ~CBkMovementsDlg() override;
+
+    void Refresh() override;
+    void LoadAccounts();
+    QString BuildQuery() const;
+    MovementsFilter filter() const;
+    QString GetAccountName(qint64 accountId);
+    // The number of balance rows (opening, closing) above the list.
+    int balanceRows() const;
+    // A printed summary line: SUM_FORMAT_0 with the money out, in and the net.
+    QString summaryLine(const Money& expense, const Money& income) const;
+
+protected:
+    bool OnInitDialog() override;
+    QList<ListPaneColumn> columns() const override;
+    QString query() const override { return BuildQuery(); }
+    void fillRow(int row, const SQLite::Table& result) override;
+    QString filterDescription() const override;
+    int pageReserve() const override { return balanceRows() > 0 ? 2 : 1; }
+    bool printsLikeHeading(int row) const override;
+    void drawAfterTable(CDC* dc, const QRect& body, int tableBottom, int rowHeight, const QFont& heading,
+        const QFont& line) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void writeBalanceRow(int row, const Money& amount, const char* key);
+    Money accountOpening() const;
+    SQLite::Table* accountTable() const;
+
+    std::unique_ptr<Ui::CBkMovementsDlg> ui_;
+    QString defaultAccountName_;
+    // Read by the pane itself only when it stands outside the bookkeeping window.
+    SQLite::TablePtr ownAccounts_;
+};
