@@ -5,7 +5,8 @@
 // value) and a transfer out of it. An unpaid expense moves no money. Rows
 // whose account is empty or below 1 belong to the default account.
 //
-// The balance tab and the open-format export both total accounts with it.
+// The open-format export totals an account with it; the balance tab totals
+// every account at once by the same rules (BalanceAccountsQuery).
 #pragma once
 
 #include "calendar/CalendarDate.h"

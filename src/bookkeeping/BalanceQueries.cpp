@@ -2,6 +2,8 @@
 
 #include "platform/FormatC.h"
 
+#include <QStringList>
+
 namespace {
 
 QByteArray day(CivilDate date)
@@ -9,7 +11,36 @@ QByteArray day(CivilDate date)
     return FormatC("%0.4d-%0.2d-%0.2d", int(date.year), int(date.month), int(date.day)).toUtf8();
 }
 
+// The account a row belongs to: its account column, or the default account.
+QString accountOf(const char* column)
+{
+    return QStringLiteral("(CASE WHEN %1<1 OR %1 IS NULL THEN -1 ELSE %1 END)").arg(QLatin1String(column));
+}
+
 } // namespace
+
+QString BalanceAccountsQuery(CivilDate from, CivilDate to)
+{
+    QString dates = QStringLiteral(" where 1");
+    if (from.year != 0)
+        dates += QStringLiteral(" and date>='%1'").arg(QString::fromUtf8(day(from)));
+    if (to.year != 0)
+        dates += QStringLiteral(" and date<='%1'").arg(QString::fromUtf8(day(to)));
+    const QString bank = accountOf("bank_id");
+    const QString parts[] = {
+        QStringLiteral("select %1 as account, null as expense, -amount as income from expenses%2 and amount<0 and paid=1"),
+        QStringLiteral("select %1 as account, amount as expense, null as income from expenses%2 and amount>=0 and paid=1"),
+        QStringLiteral("select %1 as account, null as expense, amount as income from credits%2 and amount>=0"),
+        QStringLiteral("select %1 as account, -amount as expense, null as income from credits%2 and amount<0"),
+    };
+    QStringList all;
+    for (const QString& part : parts)
+        all << part.arg(bank, dates);
+    all << QStringLiteral("select %1 as account, amount as expense, null as income from transfers%2").arg(accountOf("source_bank"), dates);
+    all << QStringLiteral("select %1 as account, null as expense, amount as income from transfers%2").arg(accountOf("dest_bank"), dates);
+    return QStringLiteral("select account, sum(expense) as expense, sum(income) as income from (%1) group by account")
+        .arg(all.join(QStringLiteral(" union all ")));
+}
 
 QString BalanceDebtsQuery(bool period, CivilDate from, CivilDate to)
 {

@@ -7,6 +7,11 @@
 
 #include <QString>
 
+// The money in and out of every account at once, as BuildAccountBalanceQuery
+// totals it for one: columns account (-1 for the default account), expense
+// and income, one row per account that has any. A date whose year is 0
+// leaves that bound open.
+QString BalanceAccountsQuery(CivilDate from, CivilDate to);
 // Columns type, syn_fee_id (the fee of a member-fee debt, else NULL), opening
 // and sum: one row per pair of debt type and fee.
 QString BalanceDebtsQuery(bool period, CivilDate from, CivilDate to);

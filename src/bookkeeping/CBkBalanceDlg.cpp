@@ -1,6 +1,5 @@
 #include "bookkeeping/CBkBalanceDlg.h"
 
-#include "bookkeeping/AccountBalanceQuery.h"
 #include "bookkeeping/BalanceQueries.h"
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBookKeepingDlg.h"
@@ -179,27 +178,34 @@ void CBkBalanceDlg::addSumLine(const char* section, const char* key, const Sums&
     addAmounts(addLine(QStringLiteral("%1 %2:").arg(text("Reports", "SUM"), text(section, key)), QString()), sums);
 }
 
+// Money in and out per account, by the rows of one query for all accounts.
+QHash<qint64, CBkBalanceDlg::Sums> CBkBalanceDlg::accountMoves(SQLite::Database* db, CivilDate from, CivilDate to)
+{
+    QHash<qint64, Sums> moves;
+    const SQLite::TablePtr rows = db->Query(BalanceAccountsQuery(from, to));
+    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow()) {
+        Sums& move = moves[rows->Value(QStringLiteral("account")).toLongLong()];
+        move.debit = amountOf(*rows, "expense");
+        move.credit = amountOf(*rows, "income");
+    }
+    return moves;
+}
+
 void CBkBalanceDlg::addAccountLines(SQLite::Database* db, bool period)
 {
     const CivilDate from = period ? this->period().from : CivilDate();
     const CivilDate to = period ? this->period().to : CivilDate();
+    // Everything up to the day before the period opens it.
+    const QHash<qint64, Sums> before = period ? accountMoves(db, CivilDate(), PrevCivilDay(from)) : QHash<qint64, Sums>();
+    const QHash<qint64, Sums> moved = accountMoves(db, from, to);
     addLine(QStringLiteral("%1:").arg(text("Reports", "MONETARY")), QString());
     Sums sums;
     for (const Account& account : accounts()) {
         Sums line;
-        line.opening = account.opening;
-        // Everything up to the day before the period opens it.
-        if (period) {
-            const SQLite::TablePtr before
-                = db->Query(BuildAccountBalanceQuery(int(account.id), CivilDate(), PrevCivilDay(from)));
-            if (before && before->ResetRow())
-                line.opening += amountOf(*before, "income") - amountOf(*before, "expense");
-        }
-        const SQLite::TablePtr moved = db->Query(BuildAccountBalanceQuery(int(account.id), from, to));
-        if (moved && moved->ResetRow()) {
-            line.debit = amountOf(*moved, "expense");
-            line.credit = amountOf(*moved, "income");
-        }
+        const Sums earlier = before.value(account.id);
+        line.opening = account.opening + earlier.credit - earlier.debit;
+        line.debit = moved.value(account.id).debit;
+        line.credit = moved.value(account.id).credit;
         line.closing = line.opening + line.credit - line.debit;
         addAmounts(addLine(QString(), GetAccountName(account.id)), line);
         sums += line;

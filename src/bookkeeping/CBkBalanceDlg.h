@@ -10,6 +10,7 @@
 #include "core/Money.h"
 #include "core/SQLiteTable.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -50,6 +51,7 @@ private:
         Money opening;
     };
     QList<Account> accounts();
+    QHash<qint64, Sums> accountMoves(SQLite::Database* db, CivilDate from, CivilDate to);
     void addAccountLines(SQLite::Database* db, bool period);
     void addDebtLines(SQLite::Database* db, bool period);
     void addExpenseLines(SQLite::Database* db, bool period);

@@ -113,11 +113,24 @@ QString CBkMovementsDlg::GetAccountName(qint64 accountId)
             defaultAccountName_ = QStringLiteral("- %1 -").arg(accounting("DEFAULT_ACCOUNT"));
         return defaultAccountName_;
     }
+    if (const auto known = accountNames_.constFind(accountId); known != accountNames_.cend())
+        return *known;
+    QString name;
     SQLite::Table* table = accountTable();
     for (bool more = table && table->ResetRow(); more; more = table->NextRow())
         if (table->Value(QStringLiteral("id")).toLongLong() == accountId)
-            return table->Value(QStringLiteral("name"));
-    return QString();
+            name = table->Value(QStringLiteral("name"));
+    return accountNames_[accountId] = name;
+}
+
+const CBkMovementsDlg::DayCell& CBkMovementsDlg::dayCell(const QString& stored)
+{
+    if (const auto known = days_.constFind(stored); known != days_.cend())
+        return *known;
+    DayCell cell;
+    if (const CivilDate date = ParseDashDate(stored); date.day != 0)
+        cell = {FormatCivilDate(date), qint64(date.year) * 65536 + date.month * 256 + date.day};
+    return *days_.insert(stored, cell);
 }
 
 MovementsFilter CBkMovementsDlg::filter() const
@@ -166,6 +179,7 @@ void CBkMovementsDlg::Refresh()
         return;
     const MovementsFilter f = filter();
     const bool closing = f.byDate && f.closing;
+    accountNames_.clear(); // the accounts may have been edited since
     g->ClearSelection();
     g->SetFixedRowCount(1);
     g->DeleteNonFixedRows();
@@ -219,10 +233,10 @@ void CBkMovementsDlg::fillRow(int row, const SQLite::Table& result)
             g->SetItemBkColour(row, col, negativeAmount);
     }
     g->SetItemText(row, ColAccount, GetAccountName(value("bank_id").toLongLong()));
-    const CivilDate date = ParseDashDate(value("date"));
-    if (date.day != 0) {
-        g->SetItemText(row, ColDate, FormatCivilDate(date));
-        g->SetItemData(row, ColDate, qint64(date.year) * 65536 + date.month * 256 + date.day);
+    const DayCell& day = dayCell(value("date"));
+    if (day.order != 0) {
+        g->SetItemText(row, ColDate, day.text);
+        g->SetItemData(row, ColDate, day.order);
     }
     g->SetItemText(row, ColComment, value("comment"));
     g->SetItemText(row, ColReference, value("reference"));

@@ -8,6 +8,8 @@
 #include "bookkeeping/MovementsQuery.h"
 #include "core/SQLiteTable.h"
 
+#include <QHash>
+
 #include <memory>
 
 namespace Ui {
@@ -59,8 +61,17 @@ private:
     Money accountOpening() const;
     SQLite::Table* accountTable() const;
 
+    struct DayCell {
+        QString text;
+        qint64 order = 0;
+    };
+    const DayCell& dayCell(const QString& stored);
+
     std::unique_ptr<Ui::CBkMovementsDlg> ui_;
     QString defaultAccountName_;
+    // Many rows share an account and a day: their texts are worked out once.
+    QHash<qint64, QString> accountNames_;
+    QHash<QString, DayCell> days_;
     // Read by the pane itself only when it stands outside the bookkeeping window.
     SQLite::TablePtr ownAccounts_;
 };

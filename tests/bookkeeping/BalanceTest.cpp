@@ -1,13 +1,14 @@
-// The money that reaches and leaves an account, and the balance tab built on
-// it: the query pinned by text for its dates and accounts, and every line of
-// the tab on a small file for all dates and for a period, printed and
-// exported.
+// The money that reaches and leaves an account, and the balance tab: the
+// query pinned by text for its dates and accounts and its sums on a small
+// file, and every line of the tab on that file for all dates and for a
+// period, printed and exported.
 #include "BookkeepingFixture.h"
 #include "PaneOutput.h"
 
 #include "bookkeeping/AccountBalanceQuery.h"
 #include "bookkeeping/CBkBalanceDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "core/Money.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CEditDate.h"
 #include "ui/CTabST.h"
@@ -146,6 +147,38 @@ TEST_F(BalanceTest, APeriodOpensWithEverythingBeforeIt)
     std::sort(shown.begin() + 8, shown.begin() + 12);
     std::sort(expected.begin() + 8, expected.begin() + 12);
     EXPECT_EQ(shown, expected) << lines().join(u'\n').toStdString();
+}
+
+TEST_F(BalanceTest, OneAccountsQueryCountsTheMoneyAsTheTabDoes)
+{
+    fillFile();
+    struct Case {
+        int account;
+        CivilDate from;
+        CivilDate to;
+        const char* outAndIn;
+    };
+    const CivilDate yearStart(1, 1, 2024), yearEnd(31, 12, 2024), dayBefore(31, 12, 2023);
+    const Case cases[] = {
+        // The cash box: 80 and 10 paid out and 25 moved to A; 200 paid in; the unpaid 500 nowhere.
+        {-1, yearStart, yearEnd, "115.00|200.00"},
+        {0, {}, dayBefore, "20.00|"},
+        // A: a payment of -50 and 100 moved to B out; a paid expense of -30 and 25 from the cash box in.
+        {4, yearStart, yearEnd, "150.00|55.00"},
+        {4, {}, dayBefore, "|70.00"},
+        {5, {}, {}, "|140.00"},
+        {5, CivilDate(1, 1, 2026), {}, "|"},
+    };
+    for (const Case& c : cases) {
+        std::optional<QString> expense, income;
+        const SQLite::TablePtr row = db()->Query(BuildAccountBalanceQuery(c.account, c.from, c.to));
+        ASSERT_TRUE(row && row->ResetRow());
+        auto amount = [&row](const char* column) {
+            const QString value = row->Value(QLatin1String(column));
+            return value.isEmpty() ? QString() : Money::fromColumn(value).toString();
+        };
+        EXPECT_EQ(amount("expense") + "|" + amount("income"), c.outAndIn) << c.account;
+    }
 }
 
 TEST_F(BalanceTest, AllDatesOpenWithTheAccountsOpeningAmounts)
