@@ -4,9 +4,11 @@
 #include "calendar_window/DatePicker.h"
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "receipts/CBkReceiptsDlg.h"
+#include "receipts/CBkTaxReportDlg.h"
 #include "letters/CLetterMainDlg.h"
 #include "schedule/DiaryWindows.h"
 #include "shell/CAboutDlg.h"
+#include "shell/CSettingsMainDlg.h"
 #include "shell/CSynagogueDetailsDlg.h"
 #include "shell/CVelmo2Dlg.h"
 #include "ui/DialogTranslator.h"
@@ -34,6 +36,12 @@ int main(int argc, char* argv[])
     InstallCalendarDatePicker();
     InstallIssueReceiptDialog();
     InstallReceiptsPane();
+    InstallTaxReportWindow();
+    CBkTaxReportDlg::OpenTaxSettings = [](QWidget* parent, AutoOpenDatabase* database) {
+        CSettingsMainDlg settings(parent, database);
+        settings.m_strStartPage = QStringLiteral("tax");
+        return settings.DoModal();
+    };
     CVEKDlg::UserLocations = []() -> QList<VekLocation>* {
         auto* window = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow());
         return window ? &window->locations : nullptr;

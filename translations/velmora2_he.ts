@@ -4313,4 +4313,46 @@ Events/Chiuvs Report</source>
         <translation>סכום:</translation>
     </message>
 </context>
+<context>
+    <name>CBkTaxReportDlg</name>
+    <message>
+        <source>Online receipt reporting to Israel Tax Authority</source>
+        <translation>דיווח מקוון על קבלות לרשות המסים</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>ממתין לשליחה</translation>
+    </message>
+    <message>
+        <source>Close window automatically</source>
+        <translation>סגירת החלון אוטומטית בסיום</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>שליחה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsPageIsraelTax</name>
+    <message>
+        <source>Online reporting of donation receipts to the Israel Tax Authority needs a sign-in to the Tax Authority's site. Grant access opens the sign-in page in the web browser.</source>
+        <translation>דיווח מקוון על קבלות תרומה לרשות המסים מחייב התחברות לאתר רשות המסים. אישור גישה פותח את דף ההתחברות בדפדפן.</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>מצב:</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>אישור גישה</translation>
+    </message>
+    <message>
+        <source>Reset access</source>
+        <translation>איפוס גישה</translation>
+    </message>
+</context>
 </TS>

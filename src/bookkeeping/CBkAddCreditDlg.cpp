@@ -15,6 +15,7 @@
 #include "bookkeeping/ChequeNumber.h"
 #include "bookkeeping/PaymentDateFields.h"
 #include "bookkeeping/PaymentMeans.h"
+#include "bookkeeping/ReceiptWindows.h"
 #include "calendar/CalendarArithmetic.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
@@ -589,6 +590,11 @@ bool CBkAddCreditDlg::SavePayment()
     }
     NotifyOpener(result);
     m_saved = true;
+    if (entry.issueReceipt && entry.donation && IsDlgButtonChecked(ReportTax) && RunTaxReportWindow) {
+        for (const SavedPayment& payment : result.payments)
+            if (payment.receiptId > 0)
+                RunTaxReportWindow(this, database_, {payment.receiptId});
+    }
     settings.DefaultAccountId
         = ui_->accountCombo->currentIndex() >= 0 ? ui_->accountCombo->currentData().toLongLong() : -1;
     return true;

@@ -3,6 +3,7 @@
 // nothing.
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include <functional>
@@ -26,3 +27,6 @@ inline std::function<IssueReceiptOutcome(QWidget* parent, AutoOpenDatabase* data
 inline std::function<std::unique_ptr<CBkBaseDialog>(AutoOpenDatabase* database)> MakeReceiptsPane;
 // Prints the receipt in the layout in force through the window's receipts pane.
 inline std::function<void(CBkBaseDialog* receiptsPane, qint64 receiptId)> PrintReceiptThroughPane;
+// Reports the receipts to the tax authority at once; the ids left unreported.
+inline std::function<QList<qint64>(QWidget* parent, AutoOpenDatabase* database, const QList<qint64>& receiptIds)>
+    RunTaxReportWindow;

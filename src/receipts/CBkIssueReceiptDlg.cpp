@@ -162,6 +162,8 @@ void CBkIssueReceiptDlg::OnIssueReceipt()
         return;
     }
     showIssued(receiptId);
+    if (request.donation && IsDlgButtonChecked(ReportTax) && RunTaxReportWindow)
+        RunTaxReportWindow(this, database_, {receiptId});
 }
 
 void CBkIssueReceiptDlg::showIssued(qint64 receiptId)

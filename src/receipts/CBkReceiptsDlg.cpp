@@ -17,11 +17,15 @@
 #include "receipts/ReceiptChanges.h"
 #include "receipts/ReceiptLayout.h"
 #include "ui/CInputBoxDlg.h"
+#include "receipts/CBkTaxReportDlg.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBkReceiptsDlg.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -52,6 +56,8 @@ CBkReceiptsDlg::CBkReceiptsDlg(AutoOpenDatabase* database, QWidget* parent)
     onCommand(FlagPrinted, &CBkReceiptsDlg::OnFlagPrinted);
     onCommand(UpdateFromMembers, &CBkReceiptsDlg::OnUpdateFromMembers);
     onCommand(DesignReceipts, &CBkReceiptsDlg::OnDesignReceipts);
+    onCommand(ReportSelected, &CBkReceiptsDlg::OnReportSelected);
+    onCommand(ReportAll, &CBkReceiptsDlg::OnReportAll);
     onCommand(Print, [this] {
         m_printMode = PrintMode::List;
         OnPrintPreview();
@@ -198,10 +204,61 @@ void CBkReceiptsDlg::UpdateButtons()
     EnableDlgItem(CancelReceiptButton, data && !isChecked(row, ColCancelled));
     EnableDlgItem(PrintSelected, data);
     EnableDlgItem(FlagPrinted, data);
-    // Reporting to the tax authority comes with its own window; until then
-    // the report buttons stay off.
-    EnableDlgItem(ReportSelected, false);
-    EnableDlgItem(ReportAll, false);
+    bool selectedWaiting = false;
+    for (int selected : g->GetSelectedRows())
+        selectedWaiting = selectedWaiting || waitsForReporting(selected);
+    EnableDlgItem(ReportSelected, selectedWaiting);
+}
+
+void CBkReceiptsDlg::Refresh()
+{
+    CBkListPane::Refresh();
+    bool anyWaiting = false;
+    for (int row = 1; row < grid()->GetRowCount() && !anyWaiting; ++row)
+        anyWaiting = waitsForReporting(row);
+    EnableDlgItem(ReportAll, anyWaiting);
+}
+
+bool CBkReceiptsDlg::waitsForReporting(int row) const
+{
+    return row >= 1 && row < grid()->GetRowCount() && grid()->GetItemData(row, ColTaxReported) == WaitsForReporting;
+}
+
+void CBkReceiptsDlg::OnReportSelected()
+{
+    QList<int> rows;
+    for (int row : grid()->GetSelectedRows())
+        if (waitsForReporting(row))
+            rows << row;
+    std::sort(rows.begin(), rows.end());
+    reportToTax(rows, false);
+}
+
+void CBkReceiptsDlg::OnReportAll()
+{
+    QList<int> rows;
+    for (int row = 1; row < grid()->GetRowCount(); ++row)
+        if (waitsForReporting(row))
+            rows << row;
+    reportToTax(rows, false);
+}
+
+// Runs the tax report window on the rows' receipts; each row whose receipt it
+// reported shows so, the others show that they still wait.
+void CBkReceiptsDlg::reportToTax(const QList<int>& rows, bool start)
+{
+    CBkTaxReportDlg window(this, m_database);
+    for (int row : rows)
+        window.m_receiptIds << grid()->GetItemData(row, ColId);
+    window.m_start = start;
+    window.DoModal();
+    for (int row : rows) {
+        const bool reported = !window.m_receiptIds.contains(grid()->GetItemData(row, ColId));
+        grid()->SetItemData(row, ColTaxReported, reported ? ReportedToTax : WaitsForReporting);
+        grid()->SetItemText(row, ColTaxReported, accounting(reported ? "ITA_REPORTED_YES" : "ITA_REPORTED_NO"));
+    }
+    grid()->viewport()->update();
+    UpdateButtons();
 }
 
 QList<qint64> CBkReceiptsDlg::selectedReceiptIds() const
@@ -249,6 +306,15 @@ void CBkReceiptsDlg::OnCancelReceipt()
     grid()->viewport()->update();
     MarkChanged(ReceiptsChanged);
     UpdateButtons();
+    // A reported donation's cancellation is reported at once.
+    const qint64 id = grid()->GetItemData(row, ColId);
+    std::optional<QString> waits;
+    db->QueryScalar(FormatC("SELECT id FROM receipts WHERE id = %I64d AND is_donation = 1 AND is_tax_reported = 1 AND "
+                            "is_cancel_tax_reported = 0",
+                        id),
+        waits);
+    if (waits)
+        reportToTax({row}, true);
 }
 
 void CBkReceiptsDlg::endCancelArmed()

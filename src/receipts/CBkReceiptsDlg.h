@@ -71,7 +71,10 @@ public:
     void OnFlagPrinted();
     void OnUpdateFromMembers();
     void OnDesignReceipts();
+    void OnReportSelected();
+    void OnReportAll();
     void UpdateButtons();
+    void Refresh() override;
 
     // Printing, as the preview asks for it.
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
@@ -104,6 +107,8 @@ private:
     QList<qint64> selectedReceiptIds() const;
     bool isChecked(int row, int col) const;
     void endCancelArmed();
+    void reportToTax(const QList<int>& rows, bool start);
+    bool waitsForReporting(int row) const;
 
     std::unique_ptr<Ui::CBkReceiptsDlg> ui_;
     SQLite::TablePtr m_receipts;

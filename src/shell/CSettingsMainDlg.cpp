@@ -9,6 +9,7 @@
 #include "shell/CSettingsPageEmail.h"
 #include "shell/CSettingsPageGeneral.h"
 #include "shell/CSettingsPageInterface.h"
+#include "shell/CSettingsPageIsraelTax.h"
 #include "shell/CSettingsPageReports.h"
 #include "shell/CSettingsPageVek.h"
 #include "shell/CVelmo2Dlg.h"
@@ -34,7 +35,7 @@ CSettingsMainDlg::CSettingsMainDlg(QWidget* parent, AutoOpenDatabase* database)
       m_database(std::make_unique<CSettingsPageDb>(database, m_settings)),
       m_vek(std::make_unique<CSettingsPageVek>(database, m_settings)),
       m_email(std::make_unique<CSettingsPageEmail>(database, m_settings)),
-      m_reports(std::make_unique<CSettingsPageReports>(database, m_settings)), m_israelTax(std::make_unique<QWidget>())
+      m_reports(std::make_unique<CSettingsPageReports>(database, m_settings)), m_israelTax(std::make_unique<CSettingsPageIsraelTax>(database, m_settings))
 {
     ui_->setupUi(body());
     connect(ui_->pageList, &QListWidget::currentRowChanged, this, [this] { ShowSelectedPage(); });
@@ -94,7 +95,8 @@ bool CSettingsMainDlg::OnInitDialog()
             m_vek->SetUserLocations(window->locations);
     }
     for (CSettingsPage* settingsPage : std::initializer_list<CSettingsPage*> {
-             m_general.get(), m_interface.get(), m_database.get(), m_vek.get(), m_email.get(), m_reports.get()}) {
+             m_general.get(), m_interface.get(), m_database.get(), m_vek.get(), m_email.get(), m_reports.get(),
+             m_israelTax.get()}) {
         settingsPage->SetBackgroundColor(background);
         settingsPage->CreateAsChild(area);
     }
@@ -134,6 +136,8 @@ void CSettingsMainDlg::LoadPages()
     m_vek->LoadFromSettings();
     m_email->LoadFromSettings();
     m_reports->LoadFromSettings();
+    m_israelTax->UpdateGrantButton();
+    m_israelTax->UpdateStatus();
 }
 
 void CSettingsMainDlg::OnOK()

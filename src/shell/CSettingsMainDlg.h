@@ -17,6 +17,7 @@ class CSettingsPageDb;
 class CSettingsPageEmail;
 class CSettingsPageGeneral;
 class CSettingsPageInterface;
+class CSettingsPageIsraelTax;
 class CSettingsPageReports;
 class CSettingsPageVek;
 class Velmo2Settings;
@@ -46,6 +47,7 @@ public:
     CSettingsPageVek* vekPage() const { return m_vek.get(); }
     CSettingsPageEmail* emailPage() const { return m_email.get(); }
     CSettingsPageReports* reportsPage() const { return m_reports.get(); }
+    CSettingsPageIsraelTax* israelTaxPage() const { return m_israelTax.get(); }
 
 protected:
     bool OnInitDialog() override;
@@ -62,6 +64,5 @@ private:
     std::unique_ptr<CSettingsPageVek> m_vek;
     std::unique_ptr<CSettingsPageEmail> m_email;
     std::unique_ptr<CSettingsPageReports> m_reports;
-    // The tax-authority page belongs to the receipts subsystem; its place is kept.
-    std::unique_ptr<QWidget> m_israelTax;
+    std::unique_ptr<CSettingsPageIsraelTax> m_israelTax;
 };

@@ -16,6 +16,7 @@ constexpr TemplatePair Database {300, 301};
 constexpr TemplatePair Vek {306, 307};
 constexpr TemplatePair Email {309, 308};
 constexpr TemplatePair Reports {326, 327};
+constexpr TemplatePair IsraelTax {338, 339};
 } // namespace SettingsPageTemplates
 
 class CSettingsPage : public Dialog {

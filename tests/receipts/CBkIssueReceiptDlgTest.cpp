@@ -3,6 +3,8 @@
 // is told and can be tried again, and the receipt's date in both calendars.
 #include "../bookkeeping/BookkeepingFixture.h"
 
+#include "ScopedSeam.h"
+#include "bookkeeping/ReceiptWindows.h"
 #include "calendar/LocalClock.h"
 #include "receipts/CBkIssueReceiptDlg.h"
 
@@ -57,6 +59,27 @@ TEST_F(CBkIssueReceiptDlgTest, IssuingForAChequeGroupWritesOneReceiptOfTheirSumD
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE receipt_id=1"), 3);
     dialog->pressButton(CBkIssueReceiptDlg::Print);
     EXPECT_EQ(dialog->endResult(), CBkIssueReceiptDlg::PrintRequested);
+}
+
+TEST_F(CBkIssueReceiptDlgTest, ADonationReceiptWithReportingTickedIsReportedAtOnce)
+{
+    QList<QList<qint64>> reported;
+    testsupport::ScopedSeam seam(RunTaxReportWindow, [&](QWidget*, AutoOpenDatabase*, const QList<qint64>& ids) {
+        reported << ids;
+        return ids;
+    });
+    app->settings.Issue_Receipt_Donation_Checked = true;
+    app->settings.Issue_Receipt_Report_Tax = true;
+    auto dialog = open(1);
+    EXPECT_TRUE(dialog->IsDlgItemEnabled(CBkIssueReceiptDlg::ReportTax));
+    dialog->pressButton(CBkIssueReceiptDlg::Issue);
+    EXPECT_EQ(reported, (QList<QList<qint64>> {{1}}));
+
+    dialog = open(4);
+    dialog->CheckDlgButton(CBkIssueReceiptDlg::ReportTax, BST_UNCHECKED);
+    dialog->pressButton(CBkIssueReceiptDlg::Issue);
+    EXPECT_EQ(reported.size(), 1) << "reporting not ticked";
+    EXPECT_FALSE(app->settings.Issue_Receipt_Report_Tax) << "the box's state is remembered";
 }
 
 TEST_F(CBkIssueReceiptDlgTest, APaymentWithAReceiptOpensItInShowMode)

@@ -54,7 +54,7 @@ TEST_F(CBkReceiptsDlgTest, ARowShowsTheReceiptAsStored)
     EXPECT_TRUE(checked(cancelled, CBkReceiptsDlg::ColCancelled));
     EXPECT_FALSE(checked(cancelled, CBkReceiptsDlg::ColOriginal));
     EXPECT_EQ(pane->grid()->GetItemText(cancelled, CBkReceiptsDlg::ColTaxReported), "") << "not a donation";
-    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::ReportAll)) << "reporting comes with its own window";
+    EXPECT_TRUE(pane->IsDlgItemEnabled(CBkReceiptsDlg::ReportAll)) << "the guest's donation waits for reporting";
 }
 
 TEST_F(CBkReceiptsDlgTest, TheButtonsFollowTheSelection)
@@ -66,7 +66,9 @@ TEST_F(CBkReceiptsDlgTest, TheButtonsFollowTheSelection)
     EXPECT_TRUE(pane->IsDlgItemEnabled(CBkReceiptsDlg::CancelReceiptButton));
     EXPECT_TRUE(pane->IsDlgItemEnabled(CBkReceiptsDlg::PrintSelected));
     EXPECT_TRUE(pane->IsDlgItemEnabled(CBkReceiptsDlg::FlagPrinted));
-    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::ReportSelected));
+    EXPECT_TRUE(pane->IsDlgItemEnabled(CBkReceiptsDlg::ReportSelected)) << "it waits for reporting";
+    select(rowOfId(1));
+    EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::ReportSelected)) << "already reported";
     pane->pressButton(CBkReceiptsDlg::ShowCancelled);
     pane->pressButton(CBkReceiptsDlg::ShowPrinted);
     select(rowOfId(3));

@@ -40,6 +40,7 @@
 #include "members/CSearchMemberDlg.h"
 #include "members/CSelectFeesDlg.h"
 #include "receipts/CBkIssueReceiptDlg.h"
+#include "receipts/CBkTaxReportDlg.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
@@ -231,6 +232,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"PresentationItem",  [](CVelmo2App& app) { return std::make_unique<CPresentorConfigDlg>(CPresentorConfigDlg::TemplateFor(app.languageCode)); }},
         {"IssueReceipt",      [](CVelmo2App& app) { return std::make_unique<CBkIssueReceiptDlg>(nullptr, &app.database); }},
         {"DesignReceipts",    [](CVelmo2App& app) { return std::make_unique<CDesignReceiptsDlg>(nullptr, db(app)); }},
+        {"TaxReport",         [](CVelmo2App& app) { return std::make_unique<CBkTaxReportDlg>(nullptr, &app.database); }},
     };
     // clang-format on
     return windows;
