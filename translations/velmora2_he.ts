@@ -4355,4 +4355,186 @@ Events/Chiuvs Report</source>
         <translation>איפוס גישה</translation>
     </message>
 </context>
+<context>
+    <name>CColourPicker</name>
+    <message>
+        <source>Default</source>
+        <translation>ברירת מחדל</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>צבע אחר...</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiptDesignerDlg</name>
+    <message>
+        <source>Receipt designer</source>
+        <translation>מעצב הקבלות</translation>
+    </message>
+    <message>
+        <source>Label (cm)</source>
+        <translation>תווית (ס&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Pick a label to design:</source>
+        <translation>בחירת תווית לעיצוב:</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>מוסתרת</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>טקסט:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>רוחב:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>גובה:</translation>
+    </message>
+    <message>
+        <source>Left position:</source>
+        <translation>מרחק משמאל:</translation>
+    </message>
+    <message>
+        <source>Top position:</source>
+        <translation>מרחק מלמעלה:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>צבע:</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>גודל הגופן:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>מ&quot;מ</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>גופן:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>מודגש</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>נטוי</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>קו תחתון</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>יישור</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>לשמאל</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>למרכז</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>לימין</translation>
+    </message>
+    <message>
+        <source>Page (cm)</source>
+        <translation>עמוד (ס&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Page top margin:</source>
+        <translation>שוליים עליונים:</translation>
+    </message>
+    <message>
+        <source>Page bottom margin:</source>
+        <translation>שוליים תחתונים:</translation>
+    </message>
+    <message>
+        <source>Page left margin:</source>
+        <translation>שוליים שמאליים:</translation>
+    </message>
+    <message>
+        <source>Page right margin:</source>
+        <translation>שוליים ימניים:</translation>
+    </message>
+    <message>
+        <source>Receipt (cm)</source>
+        <translation>קבלה (ס&quot;מ)</translation>
+    </message>
+    <message>
+        <source>Printing order:</source>
+        <translation>סדר ההדפסה:</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>משמאל לימין</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>מימין לשמאל</translation>
+    </message>
+    <message>
+        <source>Top margin:</source>
+        <translation>רווח עליון:</translation>
+    </message>
+    <message>
+        <source>Bottom margin:</source>
+        <translation>רווח תחתון:</translation>
+    </message>
+    <message>
+        <source>Left margin:</source>
+        <translation>רווח שמאלי:</translation>
+    </message>
+    <message>
+        <source>Right margin:</source>
+        <translation>רווח ימני:</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>תאריכים:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>שניהם</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>עברי</translation>
+    </message>
+    <message>
+        <source>Civil</source>
+        <translation>לועזי</translation>
+    </message>
+    <message>
+        <source>Print Original + Copy for an original receipt</source>
+        <translation>הדפסת מקור + העתק לקבלה שטרם הודפסה</translation>
+    </message>
+    <message>
+        <source>Always print receipts twice (2 Originals or 2 Copies)</source>
+        <translation>הדפסת כל קבלה פעמיים (2 מקור או 2 העתק)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>תצוגה לפני הדפסה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
 </TS>

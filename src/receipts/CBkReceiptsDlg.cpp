@@ -14,6 +14,7 @@
 #include "platform/widgets/CGridCtrl.h"
 #include "core/RegisteredMessages.h"
 #include "receipts/CDesignReceiptsDlg.h"
+#include "receipts/DesignedReceiptPrintJob.h"
 #include "receipts/ReceiptChanges.h"
 #include "receipts/ReceiptLayout.h"
 #include "ui/CInputBoxDlg.h"
@@ -373,11 +374,45 @@ bool CBkReceiptsDlg::LoadReceiptsToPrint(const QString& query)
 
 void CBkReceiptsDlg::printReceipts(const QString& query)
 {
+    // The designed layout's job draws through the connection while its preview runs.
+    AutoOpenDatabase::AutoIncrement guard(m_database);
     if (!LoadReceiptsToPrint(query))
         return;
-    if (CPrintPreviewDlg* preview = printPreview())
+    if (PrintsDesignedLayout()) {
+        printDesignedReceipts(m_database->GetDatabase());
+        return;
+    }
+    m_designedJob.reset();
+    if (CPrintPreviewDlg* preview = printPreview()) {
         preview->SetMarginGuides(0, 0, 0, 0, false);
+        preview->SetPhysicalOffsetShift(true);
+    }
     OnPrintPreview();
+}
+
+void CBkReceiptsDlg::printDesignedReceipts(SQLite::Database* db)
+{
+    m_designedJob = std::make_unique<DesignedReceiptPrintJob>(nullptr, db);
+    if (!m_designedPreview) {
+        m_designedPreview = std::make_unique<CPrintPreviewDlg>(this);
+        m_designedPreview->SetProgramTexts(isRightToLeft());
+    }
+    m_designedJob->Attach(m_designedPreview.get(), std::move(m_receipts), std::move(m_paymentLines));
+    m_paymentLines.clear();
+    m_designedPreview->DoModal();
+}
+
+bool CBkReceiptsDlg::PrintsDesignedLayout() { return AfxGetApp()->settings.Receipt_DesignMode == 3; }
+
+// Paper, not the preview, makes a receipt's next print a copy.
+void CBkReceiptsDlg::markPrinted(const QList<qint64>& ids)
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    for (qint64 id : ids)
+        db->Execute(QStringLiteral("UPDATE receipts SET printed=1 WHERE id=%1").arg(id));
 }
 
 ReceiptLayoutKind CBkReceiptsDlg::LayoutInForce()
@@ -388,8 +423,6 @@ ReceiptLayoutKind CBkReceiptsDlg::LayoutInForce()
     case 2:
         return StripLayout;
     default:
-        // The designed layout (3) prints as the standard one until its
-        // print job is part of the program.
         return StandardLayout;
     }
 }
@@ -398,6 +431,12 @@ void CBkReceiptsDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     if (m_printMode == PrintMode::List) {
         CBkListPane::OnBeginPrinting(dc, info);
+        return;
+    }
+    if (m_designedJob) {
+        m_designedJob->Paginate(dc, info);
+        if (info->GetMaxPage() == 0)
+            info->SetMaxPage(1);
         return;
     }
     const QSize drawing = info->m_rectDraw.size();
@@ -415,6 +454,12 @@ void CBkReceiptsDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
         return;
     }
     OnBeginPrinting(dc, info);
+    if (m_designedJob) {
+        const QList<qint64> drawn = m_designedJob->DrawPage(dc, info);
+        if (!info->m_bPreview)
+            markPrinted(drawn);
+        return;
+    }
     switch (LayoutInForce()) {
     case FullPageLayout:
         DrawReceiptFullPage(dc, info);

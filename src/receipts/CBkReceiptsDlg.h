@@ -13,6 +13,12 @@
 #include <map>
 #include <memory>
 
+class DesignedReceiptPrintJob;
+class CPrintPreviewDlg;
+namespace SQLite {
+class Database;
+}
+
 namespace Ui {
 class CBkReceiptsDlg;
 }
@@ -92,6 +98,10 @@ public:
     const SQLite::Table* receiptsToPrint() const { return m_receipts.get(); }
     // The built-in layout that draws Receipt_DesignMode.
     static ReceiptLayoutKind LayoutInForce();
+    // Whether receipts print in the layout the user designed (3).
+    static bool PrintsDesignedLayout();
+    // The designed layout's job of the last print; null before one.
+    DesignedReceiptPrintJob* designedJob() const { return m_designedJob.get(); }
 
 protected:
     bool OnInitDialog() override;
@@ -104,6 +114,8 @@ protected:
 private:
     void OnStatusBox(int clicked, int other);
     void printReceipts(const QString& query);
+    void printDesignedReceipts(SQLite::Database* db);
+    void markPrinted(const QList<qint64>& ids);
     QList<qint64> selectedReceiptIds() const;
     bool isChecked(int row, int col) const;
     void endCancelArmed();
@@ -117,6 +129,8 @@ private:
     int m_receiptsPerPage = 1;
     int m_receiptsPerRow = 1;
     bool m_cancelArmed = false;
+    std::unique_ptr<DesignedReceiptPrintJob> m_designedJob;
+    std::unique_ptr<CPrintPreviewDlg> m_designedPreview;
 };
 
 // Makes the bookkeeping window build this pane on its receipts tab and the

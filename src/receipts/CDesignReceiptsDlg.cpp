@@ -1,4 +1,5 @@
 #include "receipts/CDesignReceiptsDlg.h"
+#include "receipts/CReceiptDesignerDlg.h"
 
 #include "app/CVelmo2App.h"
 #include "app/HelpTopicStack.h"
@@ -9,7 +10,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/FooButton.h"
 #include "settings/Velmo2Settings.h"
-#include "ui/CColourPicker.h"
+#include "platform/widgets/CColourPicker.h"
 #include "ui/CDecimalSpinCtrl.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CStaticBmp.h"
@@ -112,8 +113,6 @@ bool CDesignReceiptsDlg::OnInitDialog()
     }
     ui_->loadLogoButton->SetBitmapResource(103);
     ui_->removeLogoButton->SetBitmapResource(155);
-    // The designed layout's own editor comes with the designed receipts.
-    EnableDlgItem(EditDesign, false);
     InitDecimalSpin(ui_->topSpacingSpin, ui_->topSpacingEdit);
 
     if (const std::optional<QImage> logo = LoadImageBlob(m_db, logoQuery); logo && !logo->isNull())
@@ -182,7 +181,7 @@ void CDesignReceiptsDlg::OnRemoveLogo()
     ui_->logoPreview->update();
 }
 
-void CDesignReceiptsDlg::OnEditDesign() { }
+void CDesignReceiptsDlg::OnEditDesign() { CReceiptDesignerDlg(this, m_db).DoModal(); }
 
 void CDesignReceiptsDlg::done(int result)
 {

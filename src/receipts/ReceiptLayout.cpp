@@ -50,12 +50,14 @@ QString ReceiptTitle(const QString& receiptText)
     return FormatC(utf8(format).constData(), utf8(receiptText).constData());
 }
 
-QString ReceiptDateText(CivilDate date)
+QString ReceiptDateText(CivilDate date) { return ReceiptDateText(date, AfxGetApp()->settings.Receipt_DateFormat); }
+
+QString ReceiptDateText(CivilDate date, int mode)
 {
     if (LanguageDocument::code != u"he")
         return FormatCivilDateLong(date);
     const QString hebrew = FormatHebrewDate(CivilToHebrew(date));
-    switch (AfxGetApp()->settings.Receipt_DateFormat) {
+    switch (mode) {
     case 1:
         return hebrew;
     case 2:

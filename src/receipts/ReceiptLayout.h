@@ -40,6 +40,8 @@ QString ReceiptTitle(const QString& receiptText);
 // A date as a receipt writes it: in Hebrew by Receipt_DateFormat (1 the
 // Hebrew date, 2 the civil date, else both), in other languages in words.
 QString ReceiptDateText(CivilDate date);
+// The same by the given mode (1 Hebrew, 2 civil, else both).
+QString ReceiptDateText(CivilDate date, int mode);
 // "  " becomes " " once, left to right.
 QString JoinDoubleSpaces(QString text);
 

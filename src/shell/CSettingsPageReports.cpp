@@ -5,14 +5,10 @@
 #include "ui/CDecimalSpinCtrl.h"
 #include "ui_CSettingsPageReports.h"
 
-#include <QColorDialog>
-#include <QFontComboBox>
+#include "platform/widgets/CColourPicker.h"
+#include "platform/widgets/CFontPreviewCombo.h"
 
 namespace {
-
-const int colorButtons[] = {CSettingsPageReports::HeaderColor, CSettingsPageReports::HeaderBackground,
-    CSettingsPageReports::LineColor, CSettingsPageReports::LineBackground, CSettingsPageReports::AltLineColor,
-    CSettingsPageReports::AltLineBackground};
 
 // Each spin with the edit it steps.
 const struct {
@@ -28,8 +24,6 @@ CSettingsPageReports::CSettingsPageReports(AutoOpenDatabase* database, Velmo2Set
       m_texts(FindLanguageSection(QStringLiteral("SettingsPageReports")))
 {
     ui_->setupUi(body());
-    for (int id : colorButtons)
-        onCommand(id, [this, id] { ChooseColor(id); });
 }
 
 CSettingsPageReports::~CSettingsPageReports() = default;
@@ -53,9 +47,10 @@ void CSettingsPageReports::InitControls()
         control->SetRange(0.0, 150.0, 1.0);
     }
     const QString sample = Translate(QStringLiteral("Global"), QStringLiteral("FONT_FACE_SAMPLE"));
-    for (int id : {HeaderFont, LineFont}) {
+    for (CFontPreviewCombo* combo : {ui_->headingFontCombo, ui_->lineFontCombo}) {
+        combo->SetPreviewStyle(CFontPreviewCombo::NameThenSample);
         if (!sample.isEmpty())
-            item(id)->setToolTip(sample);
+            combo->SetSampleText(sample);
     }
     const struct {
         const char* key;
@@ -86,35 +81,30 @@ void CSettingsPageReports::InitControls()
     }
 }
 
-COLORREF CSettingsPageReports::ButtonColor(int id) const { return item(id)->property("colorRef").toUInt(); }
+CColourPicker* CSettingsPageReports::picker(int id) const { return qobject_cast<CColourPicker*>(item(id)); }
 
-void CSettingsPageReports::SetButtonColor(int id, COLORREF color)
-{
-    QWidget* button = item(id);
-    button->setProperty("colorRef", uint(color));
-    button->setStyleSheet(QStringLiteral("background-color: %1;").arg(qColorFrom(color).name()));
-}
+COLORREF CSettingsPageReports::ButtonColor(int id) const { return picker(id)->GetColour(); }
 
-void CSettingsPageReports::ChooseColor(int id)
+void CSettingsPageReports::SetButtonColor(int id, COLORREF color) { picker(id)->SetColour(color); }
+
+// A face that is not installed stays as stored.
+static QString chosenFace(const CFontPreviewCombo* combo, const QString& stored)
 {
-    const QColor chosen = QColorDialog::getColor(qColorFrom(ButtonColor(id)), this);
-    if (chosen.isValid())
-        SetButtonColor(id, colorRefFrom(chosen));
+    const QString face = combo->GetSelectedFontName();
+    return face.isEmpty() ? stored : face;
 }
 
 void CSettingsPageReports::LoadFromSettings()
 {
     const ReportSettings& r = m_settings->DefaultReportSettings;
-    ui_->headingFontCombo->setCurrentFont(QFont(r.HeaderFontFace));
-    ui_->headingFontCombo->setEditText(r.HeaderFontFace);
+    ui_->headingFontCombo->SelectFontName(r.HeaderFontFace);
     spin(HeaderSize)->SetValue(r.HeaderFontSize);
     CheckDlgButton(HeaderBold, r.HeaderFontBold);
     CheckDlgButton(HeaderItalic, r.HeaderFontItalic);
     CheckDlgButton(HeaderUnderline, r.HeaderFontUnderline);
     SetButtonColor(HeaderColor, r.HeaderFontColor);
     SetButtonColor(HeaderBackground, r.HeaderBgColor);
-    ui_->lineFontCombo->setCurrentFont(QFont(r.LineFontFace));
-    ui_->lineFontCombo->setEditText(r.LineFontFace);
+    ui_->lineFontCombo->SelectFontName(r.LineFontFace);
     spin(LineSize)->SetValue(r.LineFontSize);
     CheckDlgButton(LineBold, r.LineFontBold);
     CheckDlgButton(LineItalic, r.LineFontItalic);
@@ -133,14 +123,14 @@ void CSettingsPageReports::LoadFromSettings()
 void CSettingsPageReports::SaveToSettings()
 {
     ReportSettings& r = m_settings->DefaultReportSettings;
-    r.HeaderFontFace = ui_->headingFontCombo->currentText();
+    r.HeaderFontFace = chosenFace(ui_->headingFontCombo, r.HeaderFontFace);
     r.HeaderFontSize = float(spin(HeaderSize)->GetValue());
     r.HeaderFontBold = IsDlgButtonChecked(HeaderBold);
     r.HeaderFontItalic = IsDlgButtonChecked(HeaderItalic);
     r.HeaderFontUnderline = IsDlgButtonChecked(HeaderUnderline);
     r.HeaderFontColor = ButtonColor(HeaderColor);
     r.HeaderBgColor = ButtonColor(HeaderBackground);
-    r.LineFontFace = ui_->lineFontCombo->currentText();
+    r.LineFontFace = chosenFace(ui_->lineFontCombo, r.LineFontFace);
     r.LineFontSize = float(spin(LineSize)->GetValue());
     r.LineFontBold = IsDlgButtonChecked(LineBold);
     r.LineFontItalic = IsDlgButtonChecked(LineItalic);

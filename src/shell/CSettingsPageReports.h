@@ -12,6 +12,7 @@
 namespace Ui {
 class CSettingsPageReports;
 }
+class CColourPicker;
 class CDecimalSpinCtrl;
 
 class CSettingsPageReports : public CSettingsPage {
@@ -56,8 +57,8 @@ protected:
 
 private:
     void InitControls();
-    void ChooseColor(int id);
     CDecimalSpinCtrl* spin(int id) const;
+    CColourPicker* picker(int id) const;
 
     std::unique_ptr<Ui::CSettingsPageReports> ui_;
     LanguageSection m_texts;

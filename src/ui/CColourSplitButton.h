@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/widgets/FooButton.h"
-#include "ui/ColourPalette.h"
+#include "platform/widgets/ColourPalette.h"
 
 class CColourSplitButton : public FooButton {
     Q_OBJECT

@@ -3,9 +3,9 @@
 #include "core/RegisteredMessages.h"
 #include "platform/CDC.h"
 #include "platform/WindowMessages.h"
-#include "ui/CColourPopup.h"
+#include "platform/widgets/CColourPopup.h"
 #include "ui/CColourSplitButton.h"
-#include "ui/CFontPreviewCombo.h"
+#include "platform/widgets/CFontPreviewCombo.h"
 #include "ui/CRichTextBox.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/WinTypes.h"
-#include "ui/ColourPalette.h"
+#include "platform/widgets/ColourPalette.h"
 #include "ui/RichTextToolPictures.h"
 
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "settings/Velmo2Settings.h"
 #include "ui/CChkListBox.h"
-#include "ui/CColourPopup.h"
+#include "platform/widgets/CColourPopup.h"
 #include "ui/CColourSplitButton.h"
 #include "ui/CRichTextBox.h"
 #include "ui/RichTextEditPane.h"

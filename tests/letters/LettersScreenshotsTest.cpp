@@ -10,7 +10,7 @@
 #include "ui/CPrintInfo.h"
 #include "ui/CRichTextBox.h"
 #include "letters/CLetterMainDlg.h"
-#include "ui/CColourPopup.h"
+#include "platform/widgets/CColourPopup.h"
 #include "ui/RichTextEditPane.h"
 
 #include <QDir>

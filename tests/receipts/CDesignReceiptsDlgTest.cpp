@@ -7,7 +7,7 @@
 #include "LogoWindow.h"
 #include "core/PictureBlob.h"
 #include "receipts/CDesignReceiptsDlg.h"
-#include "ui/CColourPicker.h"
+#include "platform/widgets/CColourPicker.h"
 #include "ui/ChooseFileToOpen.h"
 
 #include <QFile>

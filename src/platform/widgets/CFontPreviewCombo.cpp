@@ -1,4 +1,4 @@
-#include "ui/CFontPreviewCombo.h"
+#include "platform/widgets/CFontPreviewCombo.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "ui/ColourPalette.h"
+#include "platform/widgets/ColourPalette.h"
 
 #include "platform/CDC.h"
 

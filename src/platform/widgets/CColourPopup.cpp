@@ -1,7 +1,7 @@
-#include "ui/CColourPopup.h"
+#include "platform/widgets/CColourPopup.h"
 
 #include "platform/CDC.h"
-#include "ui/ColourPalette.h"
+#include "platform/widgets/ColourPalette.h"
 
 #include <QColorDialog>
 #include <QKeyEvent>
@@ -90,14 +90,30 @@ void CColourPopup::cancel()
     close();
 }
 
+std::deque<std::optional<COLORREF>>& CColourPopup::colourDialogAnswers()
+{
+    static std::deque<std::optional<COLORREF>> answers;
+    return answers;
+}
+
+void CColourPopup::answerNextColourDialog(std::optional<COLORREF> answer) { colourDialogAnswers().push_back(answer); }
+
 void CColourPopup::chooseCustom()
 {
     customOpen_ = true;
     hide();
-    const COLORREF start = current_ == kAutomaticColour ? 0 : current_;
-    const QColor picked = QColorDialog::getColor(qColorFrom(start), parentWidget());
-    if (picked.isValid())
-        choose(colorRefFrom(picked));
+    std::optional<COLORREF> picked;
+    if (!colourDialogAnswers().empty()) {
+        picked = colourDialogAnswers().front();
+        colourDialogAnswers().pop_front();
+    } else {
+        const COLORREF start = current_ == kAutomaticColour ? 0 : current_;
+        const QColor colour = QColorDialog::getColor(qColorFrom(start), parentWidget());
+        if (colour.isValid())
+            picked = colorRefFrom(colour);
+    }
+    if (picked)
+        choose(*picked);
     else
         cancel();
 }

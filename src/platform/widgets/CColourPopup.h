@@ -8,6 +8,8 @@
 
 #include <QFrame>
 
+#include <deque>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -30,6 +32,12 @@ public:
     void highlight(COLORREF colour);
     void choose(COLORREF colour);
     void cancel();
+    // "Custom": the colour dialog, then chosen or cancelled.
+    void chooseCustom();
+
+    // The test seam for the colour dialog: the next "Custom" takes this
+    // answer (no value: the dialog cancelled) instead of asking.
+    static void answerNextColourDialog(std::optional<COLORREF> answer);
 
 signals:
     void colourHighlighted(COLORREF colour);
@@ -45,7 +53,6 @@ protected:
 
 private:
     int swatchAt(QPoint point) const;
-    void chooseCustom();
 
     COLORREF current_;
     std::vector<COLORREF> colours_;
@@ -55,4 +62,5 @@ private:
     bool finished_ = false;
     bool customOpen_ = false;
     int gridTop_ = 0;
+    static std::deque<std::optional<COLORREF>>& colourDialogAnswers();
 };
