@@ -4,7 +4,7 @@
 #include "display/CPresentorWnd.h"
 #include "display/PresentorPictureFiles.h"
 #include "platform/widgets/CButtonST.h"
-#include "ui/CColourPicker.h"
+#include "platform/widgets/CColourPicker.h"
 #include "ui_CPresentorConfigDlg.h"
 
 #include <QButtonGroup>

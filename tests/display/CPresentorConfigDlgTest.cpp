@@ -7,7 +7,7 @@
 #include "display/CPresentorItem_Image.h"
 #include "display/CPresentorItem_RichText.h"
 #include "display/CPresentorWnd.h"
-#include "ui/CColourPicker.h"
+#include "platform/widgets/CColourPicker.h"
 #include "ui/ChooseFileToOpen.h"
 
 #include <QLineEdit>

@@ -14,7 +14,7 @@
 #include "display/CPresentorWnd.h"
 #include "display/CPresentorWnd_Scroll.h"
 #include "display/DesignResolutions.h"
-#include "ui/CColourPicker.h"
+#include "platform/widgets/CColourPicker.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuBarST.h"
 #include "ui/CRichTextBox.h"
