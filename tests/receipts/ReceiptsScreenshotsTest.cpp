@@ -4,7 +4,10 @@
 #include "ReceiptsFixture.h"
 
 #include "LogoWindow.h"
+#include "platform/widgets/CColourPicker.h"
 #include "receipts/CDesignReceiptsDlg.h"
+#include "receipts/CReceiptDesignerDlg.h"
+#include "receipts/DesignedReceiptPrintJob.h"
 #include "ui/CPrintInfo.h"
 
 #include <QPainter>
@@ -38,7 +41,19 @@ protected:
             CPrintInfo info;
             info.m_bPreview = true;
             info.m_rectDraw = QRect(20, 20, 787, 1129);
-            pane->OnPrintPage(&dc, &info);
+            if (mode == 3) {
+                DesignedReceiptPrintJob job(nullptr, db());
+                std::map<qint64, SQLite::TablePtr> payments;
+                for (int id : {1, 2, 3})
+                    payments[id] = db()->Query(QStringLiteral("SELECT means, reference, branch, bank, accountno, "
+                                                              "pay_date, amount FROM credits WHERE receipt_id = %1")
+                                                   .arg(id));
+                job.Attach(nullptr, db()->Query(pane->BuildQuery(true)), std::move(payments));
+                job.Paginate(&dc, &info);
+                job.DrawPage(&dc, &info);
+            } else {
+                pane->OnPrintPage(&dc, &info);
+            }
         }
         EXPECT_TRUE(sheet.save(path(QStringLiteral("receipt-layout%1").arg(mode), language)));
     }
@@ -62,7 +77,19 @@ protected:
             shoot(dialog, "design-receipts", language);
             dialog.EndDialog(IDCANCEL);
         }
-        for (int mode : {0, 1, 2})
+        {
+            CReceiptDesignerDlg designer(nullptr, db());
+            designer.Create();
+            designer.SelectLabel(10);
+            shoot(designer, "receipt-designer", language);
+            auto* picker = designer.findChild<CColourPicker*>();
+            picker->ShowPopup();
+            ASSERT_NE(nullptr, picker->popup());
+            shoot(*picker->popup(), "receipt-designer-colours", language);
+            picker->popup()->cancel();
+            designer.EndDialog(IDCANCEL);
+        }
+        for (int mode : {0, 1, 2, 3})
             shootPage(mode, language);
         window.reset();
     }

@@ -42,6 +42,7 @@
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "receipts/CBkTaxReportDlg.h"
 #include "receipts/CDesignReceiptsDlg.h"
+#include "receipts/CReceiptDesignerDlg.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
 #include "schedule/CWeeksEventsDlg.h"
@@ -233,6 +234,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"IssueReceipt",      [](CVelmo2App& app) { return std::make_unique<CBkIssueReceiptDlg>(nullptr, &app.database); }},
         {"DesignReceipts",    [](CVelmo2App& app) { return std::make_unique<CDesignReceiptsDlg>(nullptr, db(app)); }},
         {"TaxReport",         [](CVelmo2App& app) { return std::make_unique<CBkTaxReportDlg>(nullptr, &app.database); }},
+        {"ReceiptDesigner",   [](CVelmo2App& app) { return std::make_unique<CReceiptDesignerDlg>(nullptr, db(app)); }},
     };
     // clang-format on
     return windows;
