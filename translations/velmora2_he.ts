@@ -2304,6 +2304,143 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <source>Associate queues in bulk</source>
         <translation>שיוך תורים לכולם...</translation>
     </message>
+    <message>
+        <source>Search for a member</source>
+        <translation>חיפוש מתפלל</translation>
+    </message>
+    <message>
+        <source>Add a new member</source>
+        <translation>הוספת מתפלל חדש</translation>
+    </message>
+    <message>
+        <source>Children list / Add</source>
+        <translation>רשימת ילדים והוספה...</translation>
+    </message>
+    <message>
+        <source>Copy details to unmarried children</source>
+        <translation>העתקת פרטים לילדים שאינם נשואים</translation>
+    </message>
+</context>
+<context>
+    <name>CAddRelativeDlg</name>
+    <message>
+        <source>Add Relative</source>
+        <translation>הוספת קרוב משפחה</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CChildrenDlg</name>
+    <message>
+        <source>Children list</source>
+        <translation>רשימת ילדים</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Add from list...</source>
+        <translation>הוספה מהרשימה...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסרה</translation>
+    </message>
+    <message>
+        <source>Go to...</source>
+        <translation>מעבר לילד...</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CMembersIndexDlg</name>
+    <message>
+        <source>Members Index</source>
+        <translation>אלפון חברים</translation>
+    </message>
+    <message>
+        <source>Look for:</source>
+        <translation>חיפוש:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>גברים</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>נשים</translation>
+    </message>
+    <message>
+        <source>Married</source>
+        <translation>נשואים</translation>
+    </message>
+    <message>
+        <source>Unmarried</source>
+        <translation>לא נשואים</translation>
+    </message>
+    <message>
+        <source>Hide Deceased</source>
+        <translation>הסתרת נפטרים</translation>
+    </message>
+    <message>
+        <source>Show Hebrew Date</source>
+        <translation>הצגת תאריך עברי</translation>
+    </message>
+    <message>
+        <source>Filter by Queue:</source>
+        <translation>סינון לפי תור:</translation>
+    </message>
+    <message>
+        <source>Export to a spreadsheet</source>
+        <translation>ייצוא לגיליון אלקטרוני</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Records:</source>
+        <translation>רשומות:</translation>
+    </message>
+    <message>
+        <source>Sorted columns:</source>
+        <translation>עמודות ממוינות:</translation>
+    </message>
 </context>
 <context>
     <name>CMinyanListDlg</name>

@@ -76,6 +76,8 @@ CMembersDlg::CMembersDlg(QWidget* parent, AutoOpenDatabase* database)
     onCommand(Preferences, &CMembersDlg::OnPreferences);
     onCommand(PrefixSuffixBulk, &CMembersDlg::OnPrefixSuffixBulk);
     onCommand(QueuesBulk, &CMembersDlg::OnQueuesBulk);
+    onCommand(Children, &CMembersDlg::OnChildren);
+    onCommand(CopyToChildren, &CMembersDlg::OnCopyToChildren);
     onCommand(Back, &CMembersDlg::OnBack);
     onCommand(Forward, &CMembersDlg::OnForward);
     onCommand(New, &CMembersDlg::OnNew);
@@ -110,6 +112,7 @@ CMembersDlg::CMembersDlg(QWidget* parent, AutoOpenDatabase* database)
     connect(ui_->feeCombo, &QComboBox::activated, this, &CMembersDlg::OnFeeChosen);
     for (QWidget* child : body()->findChildren<QWidget*>())
         child->installEventFilter(this);
+    connectRelatives();
     watchEdits();
 }
 
@@ -309,18 +312,28 @@ bool CMembersDlg::LoadMember(int id)
     CheckDlgButton(Deceased, value("dead").toInt() == 1);
     ui_->statusCombo->setCurrentIndex(qBound(0, value("status").toInt(), 2));
 
-    ShowRelative(FatherId, FatherName, FatherLink, MemberRecord::LinkOf(value("father_id")), value("father_name"));
-    ShowRelative(MotherId, MotherName, MotherLink, MemberRecord::LinkOf(value("mother_id")), value("mother_name"));
-    ShowRelative(
-        GuestOfId, GuestOfName, GuestOfLink, MemberRecord::LinkOf(value("guestof_id")), value("guestof_name"));
+    // Linked relatives go through the setters, which warn about one deleted since.
+    const struct {
+        Relation relation;
+        const char *idColumn, *nameColumn;
+    } relatives[] = {{Relation::Father, "father_id", "father_name"}, {Relation::Mother, "mother_id", "mother_name"},
+        {Relation::GuestOf, "guestof_id", "guestof_name"}, {Relation::Partner, "partner_id", "partner_name"}};
+    for (const auto& r : relatives)
+        clearRelation(fieldsOf(r.relation));
     SetDlgItemText(PartnerMotherName, value("partner_mother_name"));
     SetDlgItemText(PartnerFatherName, value("partner_father_name"));
-    const int partner = MemberRecord::LinkOf(value("partner_id"));
-    ShowRelative(PartnerId, PartnerName, PartnerLink, partner, value("partner_name"));
+    for (const auto& r : relatives) {
+        const int linked = MemberRecord::LinkOf(value(r.idColumn));
+        if (MemberRecord::IsLink(linked))
+            SetRelation(r.relation, linked);
+        else
+            SetDlgItemText(fieldsOf(r.relation).name, value(r.nameColumn));
+    }
     if (const auto partnerBirth = MemberRecord::ReadStoredDate(value("partner_birth")))
         dateEdit(PartnerBirth)->SetDate(partnerBirth->day, partnerBirth->month, partnerBirth->year);
     else
         dateEdit(PartnerBirth)->ShowEmptyMask();
+    const int partner = MemberRecord::LinkOf(value("partner_id"));
     loadedPartnerId = partner;
 
     pictureBitmap = LoadBitmapBlob(db, FormatC("SELECT picture FROM members WHERE id=%d AND deleted=0", id));
@@ -344,28 +357,6 @@ bool CMembersDlg::LoadMember(int id)
     modified = false;
     loading_ = false;
     return true;
-}
-
-// A linked relative shows his id and his name on the link button; one who is
-// no member shows the free-text name.
-void CMembersDlg::ShowRelative(int idField, int nameField, int linkField, int relativeId, const QString& freeName)
-{
-    SetDlgItemText(idField, QString());
-    SetDlgItemText(nameField, QString());
-    SetDlgItemText(linkField, QString());
-    if (!MemberRecord::IsLink(relativeId)) {
-        SetDlgItemText(nameField, freeName);
-        return;
-    }
-    SetDlgItemText(idField, QString::number(relativeId));
-    AutoOpenDatabase::AutoIncrement guard(database_);
-    SQLite::Database* db = database_->GetDatabase();
-    if (!SQLite::Database::IsOpen(db))
-        return;
-    SQLite::TablePtr rows
-        = db->Query(FormatC("SELECT lname, fname, mname FROM members WHERE id=%d AND deleted=0", relativeId));
-    if (rows && rows->ResetRow())
-        SetDlgItemText(linkField, QStringLiteral("%1 %2").arg(rows->Value(0), rows->Value(1)));
 }
 
 void CMembersDlg::Navigate(bool forward)

@@ -21,6 +21,10 @@ class CMembersDlg;
 }
 class AutoOpenDatabase;
 class CEditDate;
+namespace SQLite {
+class Database;
+class Table;
+}
 struct MemberSave;
 
 class CMembersDlg : public CSKDialog {
@@ -67,15 +71,22 @@ public:
         GuestOfName = 1529,
         GuestOfId = 1530,
         GuestOfLink = 1532,
+        GuestOfSearch = 1531,
         FatherName = 1116,
         FatherId = 1114,
         FatherLink = 1115,
+        FatherSearch = 1194,
+        AddFather = 1007,
         MotherName = 1244,
         MotherId = 1242,
         MotherLink = 1243,
+        MotherSearch = 1198,
+        AddMother = 1008,
         PartnerName = 1263,
         PartnerId = 1257,
         PartnerLink = 1260,
+        PartnerSearch = 1199,
+        AddPartner = 1009,
         PartnerFatherName = 1259,
         PartnerMotherName = 1261,
         PartnerBirth = 1258,
@@ -94,6 +105,8 @@ public:
         Preferences = 1054,
         PrefixSuffixBulk = 1270,
         QueuesBulk = 1271,
+        Children = 1052,
+        CopyToChildren = 1053,
     };
     // Fee list entries that are no fee.
     static constexpr qint64 NoFee = -1;
@@ -119,6 +132,13 @@ public:
     int sortOrder = 1;
 
     bool LoadMember(int id);
+    // Link a relative by member id, after the checks that refuse the member
+    // himself, his own child (or guest) and an id another relation holds; a
+    // refusal is told in a balloon at the relation's id edit. Nothing is written.
+    void SetGuestOf(int id);
+    void SetFather(int id);
+    void SetMother(int id);
+    void SetPartner(int id);
     bool SaveMember();
     // True when the action that asked must stop.
     bool PromptSaveChanges();
@@ -133,6 +153,8 @@ public:
     // The bulk dialogs change many records: the one shown is read again.
     void OnPrefixSuffixBulk();
     void OnQueuesBulk();
+    void OnChildren();
+    void OnCopyToChildren();
 
 protected:
     bool OnInitDialog() override;
@@ -153,6 +175,24 @@ private:
         bool& afterSunset;
     };
     HeldDate held(bool birth);
+    enum class Relation { GuestOf, Father, Mother, Partner };
+    struct RelationFields {
+        int id, name, link, search, add;
+        QList<int> compared; // id edits that may not hold the same member
+    };
+    static RelationFields fieldsOf(Relation relation);
+    void SetRelation(Relation relation, int id);
+    void ShowPartnerDetails(SQLite::Database* db, const SQLite::Table& partner);
+    void setRelationText(int field, const QString& text);
+    void clearRelation(const RelationFields& fields);
+    void warnAt(int field, const QString& text, int icon);
+    int sexSoughtFor(Relation relation) const;
+    void OnSearchRelative(Relation relation);
+    void OnAddRelative(Relation relation);
+    void OnRelativeIdDone(Relation relation);
+    void OnRelativeNameDone(Relation relation);
+    void OnRelativeLink(Relation relation);
+    void connectRelatives();
     static DatePairIds idsOf(bool birth);
 
     void FillFeeCombo();
@@ -160,8 +200,6 @@ private:
     void FillReadingList();
     void ClearRecord();
     void Navigate(bool forward);
-    void ShowRelative(int idField, int nameField, int linkField, int relativeId, const QString& freeName);
-    void ShowPartner(int partnerId);
     void ShowHeldDate(bool birth);
     void ClearHeldDate(bool birth);
     void HoldDate(bool birth, CivilDate civil, HebrewDate hebrew);

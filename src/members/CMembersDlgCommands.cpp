@@ -1,16 +1,23 @@
 // The members dialog's commands around the record: loading another member by
 // id or by search, tidying names, choosing the member's fees, the fee
-// definitions, the member's preferences and the bulk updates.
+// definitions, the member's preferences, the children and the bulk updates.
 #include "members/CMembersDlg.h"
 
 #include "app/CVelmo2App.h"
 #include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/TextQuoting.h"
+#include "members/CChildrenDlg.h"
 #include "members/CMemberFeesDlg.h"
 #include "members/CMemberPreferencesDlg.h"
 #include "members/CPreSufCollDlg.h"
 #include "members/CQueueCollUpdateDlg.h"
 #include "members/CSearchMemberDlg.h"
 #include "members/CSelectFeesDlg.h"
+#include "members/TidiedName.h"
+#include "platform/FormatC.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "ui/CMessageBoxDlg.h"
 #include "ui/ListHelpers.h"
 #include "ui_CMembersDlg.h"
 
@@ -65,9 +72,7 @@ void CMembersDlg::OnSearch()
 void CMembersDlg::TidyName(int id)
 {
     const QString typed = GetDlgItemText(id);
-    QString tidy = typed.trimmed();
-    while (tidy.contains(QStringLiteral("  ")))
-        tidy.replace(QStringLiteral("  "), QStringLiteral(" "));
+    const QString tidy = TidiedName(typed);
     if (tidy == typed)
         return;
     SetDlgItemText(id, tidy);
@@ -150,4 +155,48 @@ void CMembersDlg::OnQueuesBulk()
         return;
     CQueueCollUpdateDlg(this, db).DoModal();
     reloadShownMember();
+}
+
+void CMembersDlg::OnChildren()
+{
+    if (memberId < 1) {
+        warnAt(Children, Translate(QStringLiteral("Members"), QStringLiteral("SAVE_BEFORE_CHILDREN")), IDI_QUESTION);
+        return;
+    }
+    CChildrenDlg children(this, database_);
+    (IsDlgButtonChecked(Male) ? children.fatherId : children.motherId) = memberId;
+    children.familyName = GetDlgItemText(LastName);
+    if (children.DoModal() != IDOK)
+        return;
+    saved = true;
+    if (children.childToOpen > 0 && !PromptSaveChanges())
+        LoadMember(children.childToOpen);
+}
+
+// The family's details as they stand on screen, unsaved edits included, go
+// to the children on this parent's side who are not married.
+void CMembersDlg::OnCopyToChildren()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (memberId < 1 || !SQLite::Database::IsOpen(db))
+        return;
+    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Members"), QStringLiteral("PROMPT_COPY_CHILDREN")),
+            QString(), CMessageBoxDlg::YesNo)
+        != IDYES)
+        return;
+    QList<QByteArray> texts;
+    for (int field : {LastName, City, State, Country, Address, Zip})
+        texts << SqlQuote(GetDlgItemText(field)).toUtf8();
+    const QString side = FormatC(IsDlgButtonChecked(Male) ? "father_id=%d" : "mother_id=%d", memberId);
+    const QString sql = FormatC("UPDATE members SET lname='%s', city='%s', state='%s', country='%s', address='%s', "
+                                "zip='%s', status=%d WHERE %s AND married=0",
+        texts[0].constData(), texts[1].constData(), texts[2].constData(), texts[3].constData(), texts[4].constData(),
+        texts[5].constData(), qMax(0, ui_->statusCombo->currentIndex()), side.toUtf8().constData());
+    if (db->Execute(sql) != 0) {
+        CMessageBoxDlg(this).Show(
+            Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
+    saved = true;
 }

@@ -155,6 +155,17 @@ void CSearchMemberDlg::OnOK()
     EndDialog(IDOK);
 }
 
+void CSearchMemberDlg::applyPreAnswer(const PreAnswer& answer)
+{
+    if (answer.hasText) {
+        SetDlgItemText(SearchEdit, answer.text);
+        KillTimer(TextTimer);
+        appliedText_ = answer.text.trimmed();
+        FillList(appliedText_);
+    }
+    CSKDialog::applyPreAnswer(answer);
+}
+
 void CSearchMemberDlg::OnAdd()
 {
     CMembersDlg(this, database_).DoModal();

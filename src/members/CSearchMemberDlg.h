@@ -52,6 +52,9 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // A pre-answer's text is typed into the search and narrows the list at
+    // once, so that the answer chooses the first member it lists.
+    void applyPreAnswer(const PreAnswer& answer) override;
 
 private:
     void LoadMembers();

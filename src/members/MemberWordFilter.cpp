@@ -13,15 +13,14 @@ QStringList SearchWords(const QString& text)
 
 bool RowMatchesWords(const QStringList& cells, const QStringList& words)
 {
-    QStringList lowered;
-    lowered.reserve(cells.size());
-    for (const QString& cell : cells)
-        lowered << cell.toLower();
-    for (const QString& word : words) {
-        const bool found = std::any_of(
-            lowered.cbegin(), lowered.cend(), [&word](const QString& cell) { return cell.contains(word); });
-        if (!found)
-            return false;
-    }
-    return true;
+    return SearchableTextMatchesWords(SearchableRowText(cells), words);
+}
+
+// The unit separator cannot be typed into a search edit, so no word spans two cells.
+QString SearchableRowText(const QStringList& cells) { return cells.join(QChar(0x1F)).toLower(); }
+
+bool SearchableTextMatchesWords(const QString& searchable, const QStringList& words)
+{
+    return std::all_of(
+        words.cbegin(), words.cend(), [&searchable](const QString& word) { return searchable.contains(word); });
 }

@@ -9,3 +9,8 @@
 QStringList SearchWords(const QString& text);
 // True when each word occurs in at least one cell (the cells taken lowercased).
 bool RowMatchesWords(const QStringList& cells, const QStringList& words);
+// The cells of a row made searchable once, for a list searched at every key:
+// lowercased and joined by a character no typed word holds.
+QString SearchableRowText(const QStringList& cells);
+// RowMatchesWords on a row's searchable text.
+bool SearchableTextMatchesWords(const QString& searchable, const QStringList& words);

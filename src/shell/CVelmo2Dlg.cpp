@@ -8,6 +8,7 @@
 #include "display/CPresentorEditDlg.h"
 #include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
+#include "members/CMembersIndexDlg.h"
 #include "ui/CInputBoxDlg.h"
 #include "app/CVelmo2App.h"
 #include "core/DirectionalIsolate.h"
@@ -79,7 +80,6 @@ namespace {
 // its command is bound below.
 const int notBuiltYet[] = {
     CVelmo2Dlg::QueueAliot,
-    CVelmo2Dlg::MembersIndex,
 };
 
 } // namespace
@@ -113,6 +113,10 @@ void CVelmo2Dlg::bindCommands()
     onCommand(Members, [this] {
         runCommand(Members, QStringLiteral("Members Entry.htm"), true,
             [this] { CMembersDlg(this, &app()->database).DoModal(); });
+    });
+    onCommand(MembersIndex, [this] {
+        runCommand(MembersIndex, QStringLiteral("Members Index.htm"), true,
+            [this] { CMembersIndexDlg(this, &app()->database).DoModal(); });
     });
     onCommand(ManageQueues, [this] {
         runCommand(ManageQueues, QStringLiteral("Manage Aliot.htm"), true,

@@ -26,6 +26,7 @@ TEST(MemberWordFilterTest, EveryWordInSomeCellInAnyOrder)
         {"1980", true},
         {"12", true},
         {"05-17 jer", false},
+        {"2yosef", false}, // never across two cells
     };
     for (const auto& c : cases)
         EXPECT_EQ(RowMatchesWords(row, SearchWords(c.typed)), c.shown) << c.typed;

@@ -3,10 +3,13 @@
 #include "MembersFixture.h"
 
 #include "members/CAddPrefDlg.h"
+#include "members/CAddRelativeDlg.h"
 #include "members/CChargeFeesDlg.h"
+#include "members/CChildrenDlg.h"
 #include "members/CMemberFeesDlg.h"
 #include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
+#include "members/CMembersIndexDlg.h"
 #include "members/CPreSufCollDlg.h"
 #include "members/CQueueCollUpdateDlg.h"
 #include "members/CSearchMemberDlg.h"
@@ -16,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -40,9 +44,13 @@ protected:
         for (QLabel* label : dialog.findChildren<QLabel*>())
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                 << name.toStdString() << ": " << label->text().toStdString();
-        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            // A spin control's arrows are narrower than a tool button likes and carry no caption.
+            if (auto* arrow = qobject_cast<QToolButton*>(button); arrow && arrow->arrowType() != Qt::NoArrow)
+                continue;
             EXPECT_LE(button->sizeHint().width(), button->width() + 2)
                 << name.toStdString() << ": " << button->text().toStdString() << " " << button->objectName().toStdString();
+        }
     }
     void addFamily()
     {
@@ -64,6 +72,16 @@ protected:
         shoot(record, "members-" + language);
         CSearchMemberDlg picker(nullptr, &app->database);
         shoot(picker, "search-member-" + language);
+        CAddRelativeDlg relative(nullptr, db);
+        shoot(relative, "add-relative-" + language);
+        run("insert into members (id, fname, lname, father_id, mother_id) values(4, 'Yaakov', 'Cohen', 1, 2),"
+            "(5, 'Dina', 'Cohen', 1, 2)");
+        CChildrenDlg children(nullptr, &app->database);
+        children.fatherId = 1;
+        shoot(children, "children-" + language);
+        run("insert into aliot (member_id, date, type) values(1, date('now'), 0)");
+        CMembersIndexDlg index(nullptr, &app->database);
+        shoot(index, "members-index-" + language);
 
         run("insert into member_fees (id, desc, amount, remind_month, remind_day, remind_heb, remind) values"
             "(2, 'Seat in the main hall', 350.5, 7, 15, 1, 1)");

@@ -267,6 +267,16 @@ TEST_F(CVelmo2DlgTest, TheMembersButtonOpensTheMemberRecord)
     EXPECT_EQ(app->helpTopic, "Main.htm");
 }
 
+TEST_F(CVelmo2DlgTest, TheMembersIndexButtonOpensTheIndex)
+{
+    auto window = open();
+    ASSERT_TRUE(window->IsDlgItemEnabled(CVelmo2Dlg::MembersIndex));
+    Dialog::answerNextModal(IDCANCEL); // the index, closed at once
+    window->pressButton(CVelmo2Dlg::MembersIndex);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the index was shown";
+    EXPECT_EQ(Dialog::lastShownCaption(), "Members Index");
+}
+
 TEST_F(CVelmo2DlgTest, TheDiaryButtonOpensTheDiary)
 {
     auto window = open();

@@ -32,10 +32,13 @@
 #include "letters/CLetterSignatureDlg.h"
 #include "members/AliaTypeList.h"
 #include "members/CAddPrefDlg.h"
+#include "members/CAddRelativeDlg.h"
 #include "members/CChargeFeesDlg.h"
+#include "members/CChildrenDlg.h"
 #include "members/CMemberFeesDlg.h"
 #include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
+#include "members/CMembersIndexDlg.h"
 #include "members/CQueueCollUpdateDlg.h"
 #include "members/CSearchMemberDlg.h"
 #include "members/CSelectFeesDlg.h"
@@ -189,6 +192,9 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"MonthlyReport",     [](CVelmo2App&) { return std::make_unique<CVEKReportMonthlyDlg>(nullptr); }},
         {"Members",           [](CVelmo2App& app) { return std::make_unique<CMembersDlg>(nullptr, &app.database); }},
         {"SearchMember",      [](CVelmo2App& app) { return std::make_unique<CSearchMemberDlg>(nullptr, &app.database); }},
+        {"MembersIndex",      [](CVelmo2App& app) { return std::make_unique<CMembersIndexDlg>(nullptr, &app.database); }},
+        {"AddRelative",       [](CVelmo2App& app) { return std::make_unique<CAddRelativeDlg>(nullptr, db(app)); }},
+        {"Children",          [](CVelmo2App& app) { return std::make_unique<CChildrenDlg>(nullptr, &app.database); }},
         {"AddAlia",           [](CVelmo2App& app) { return std::make_unique<CAddAliaDlg>(nullptr, &app.database); }},
         {"Minyanim",          minyanim},
         {"AliaTypes",         aliaTypes},

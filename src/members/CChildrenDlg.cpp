@@ -1,0 +1,239 @@
+#include "members/CChildrenDlg.h"
+
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/TextQuoting.h"
+#include "members/CSearchMemberDlg.h"
+#include "members/CheckedQuery.h"
+#include "members/MemberRecord.h"
+#include "platform/FormatC.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "platform/widgets/CButtonST.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui_CChildrenDlg.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+
+namespace {
+
+QByteArray quoted(const QString& text) { return SqlQuote(text).toUtf8(); }
+
+} // namespace
+
+CChildrenDlg::CChildrenDlg(QWidget* parent, AutoOpenDatabase* database)
+    : CSKDialog(DialogTemplates::CChildrenDlg, parent), ui_(std::make_unique<Ui::CChildrenDlg>()), database_(database)
+{
+    ui_->setupUi(body());
+    setWindowTitle(body()->windowTitle());
+    onCommand(Add, &CChildrenDlg::OnAdd);
+    onCommand(AddFromList, &CChildrenDlg::OnAddFromList);
+    onCommand(Remove, &CChildrenDlg::OnRemove);
+    onCommand(GoTo, &CChildrenDlg::OnGoTo);
+    connect(ui_->childList, &QListWidget::itemSelectionChanged, this, &CChildrenDlg::OnSelectionChanged);
+    connect(ui_->childList, &QListWidget::itemDoubleClicked, this, &CChildrenDlg::OnGoTo);
+    for (QWidget* child : body()->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+CChildrenDlg::~CChildrenDlg()
+{
+    for (QObject* control : body()->findChildren<QObject*>()) {
+        disconnect(control, nullptr, this, nullptr);
+        control->removeEventFilter(this);
+    }
+}
+
+QListWidget* CChildrenDlg::childList() const { return ui_->childList; }
+
+bool CChildrenDlg::OnInitDialog()
+{
+    SetSkin(1);
+    for (CButtonST* button : body()->findChildren<CButtonST*>())
+        button->SetFaceColor(backgroundColor());
+    FillList();
+    OnSelectionChanged();
+    ui_->firstNameEdit->setFocus();
+    return true;
+}
+
+// Enter in the name edit adds the child; in the list it closes; on a button
+// it presses that button.
+bool CChildrenDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == ui_->firstNameEdit)
+                OnAdd();
+            else if (watched == ui_->childList || ui_->childList->isAncestorOf(qobject_cast<QWidget*>(watched)))
+                EndDialog(IDOK);
+            else if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                button->click();
+            return true;
+        }
+    }
+    return CSKDialog::eventFilter(watched, event);
+}
+
+void CChildrenDlg::addLine(const QString& id, const QString& first, const QString& last)
+{
+    auto* line = new QListWidgetItem(QStringLiteral("%1 %2").arg(first, last), ui_->childList);
+    line->setData(Qt::UserRole, id.toInt());
+}
+
+// Deleted children are listed too: they are still the parent's.
+void CChildrenDlg::FillList()
+{
+    ui_->childList->clear();
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db) || parentId() <= 0)
+        return;
+    const QString sql = parentIsMother() ? FormatC("SELECT id, fname, lname FROM members WHERE mother_id=%d", motherId)
+                                         : FormatC("SELECT id, fname, lname FROM members WHERE father_id=%d", fatherId);
+    SQLite::TablePtr rows = db->Query(sql);
+    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
+        addLine(rows->Value(0), rows->Value(1), rows->Value(2));
+}
+
+void CChildrenDlg::OnSelectionChanged()
+{
+    const bool selected = !ui_->childList->selectedItems().isEmpty();
+    EnableDlgItem(Remove, selected);
+    EnableDlgItem(GoTo, selected);
+}
+
+void CChildrenDlg::tellAccessError()
+{
+    CMessageBoxDlg(this).Show(
+        Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
+}
+
+// A father's child takes his last name and tribe, and his partner for a
+// mother; a mother's child takes her last name and her partner for a father.
+void CChildrenDlg::OnAdd()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    const QString first = GetDlgItemText(FirstName).trimmed();
+    if (!SQLite::Database::IsOpen(db) || parentId() <= 0 || first.isEmpty())
+        return;
+    const QString insert = parentIsMother()
+        ? FormatC("INSERT INTO members (father_id, father_name, mother_id, lname, fname) SELECT partner_id AS "
+                  "father_id, partner_name AS father_name, id AS mother_id, lname, '%s' AS fname FROM members WHERE "
+                  "id=%d",
+            quoted(first).constData(), motherId)
+        : FormatC("INSERT INTO members (father_id, mother_id, mother_name, lname, fname, status) SELECT id AS "
+                  "father_id, partner_id AS mother_id, partner_name AS mother_name, lname, '%s' AS fname, status FROM "
+                  "members WHERE id=%d",
+            quoted(first).constData(), fatherId);
+    if (db->Execute(insert) != 0) {
+        tellAccessError(); // the name stays for another try
+        return;
+    }
+    SQLite::TablePtr added
+        = db->Query(FormatC("SELECT id, fname, lname FROM members WHERE id=%I64d", db->GetLastInsertRowId()));
+    if (added && added->ResetRow())
+        addLine(added->Value(0), added->Value(1), added->Value(2));
+    SetDlgItemText(FirstName, QString());
+}
+
+// The parent himself, the guest and the parent's own father or mother can
+// never be his child.
+bool CChildrenDlg::refusedAsChild(SQLite::Database* db, int id)
+{
+    if (id == parentId() || id == MemberRecord::GuestId)
+        return true;
+    SQLite::Table parents;
+    if (CheckedQuery(db, FormatC("SELECT father_id, mother_id FROM members WHERE id=%d", parentId()), parents) != 0)
+        return true;
+    return parents.ResetRow() && (parents.Value(0).toInt() == id || parents.Value(1).toInt() == id);
+}
+
+void CChildrenDlg::OnAddFromList()
+{
+    CSearchMemberDlg picker(this, database_);
+    picker.searchText = familyName;
+    if (picker.DoModal() != IDOK || picker.chosenId < 0)
+        return;
+    const int child = picker.chosenId;
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    SQLite::TablePtr chosen = db->Query(FormatC("SELECT id, lname, fname FROM members WHERE id=%d", child));
+    if (!chosen || !chosen->ResetRow())
+        return;
+    if (refusedAsChild(db, child)) {
+        QWidget* anchor = item(AddFromList);
+        CBalloonHelp::LaunchBalloon(QString(), Translate(QStringLiteral("Members"), QStringLiteral("INVALID_MEMBER_RELATION")),
+            QPoint(anchor->width() / 2, anchor->height() / 2), IDI_WARNING,
+            isRightToLeft() ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u, anchor, QString(), 5000);
+        return;
+    }
+    // The other parent is the linking parent's partner; the tribe is the father's.
+    SQLite::Table parent;
+    const QString partnerSql = parentIsMother()
+        ? FormatC("SELECT partner_id, partner_name FROM members WHERE id=%d", motherId)
+        : FormatC("SELECT partner_id,partner_name,status FROM members WHERE id=%d", fatherId);
+    if (CheckedQuery(db, partnerSql, parent) != 0 || !parent.ResetRow()) {
+        tellAccessError();
+        return;
+    }
+    const int partnerId = parent.Value(0).toInt(); // NULL reads 0
+    const QByteArray partnerName = quoted(parent.Value(1));
+    int status = 0;
+    QString update;
+    if (parentIsMother()) {
+        if (partnerId > 0) {
+            SQLite::Table father;
+            if (CheckedQuery(db, FormatC("SELECT status FROM members WHERE id=%d", partnerId), father) != 0) {
+                tellAccessError();
+                return;
+            }
+            status = father.ResetRow() ? father.Value(0).toInt() : 0;
+        }
+        update = FormatC("UPDATE members SET mother_id=%d, father_id=%d, father_name='%s', status=%d WHERE id=%d",
+            motherId, partnerId, partnerName.constData(), status, child);
+    } else {
+        status = parent.Value(2).toInt();
+        update = FormatC("UPDATE members SET father_id=%d, mother_id=%d, mother_name='%s', status=%d WHERE id=%d",
+            fatherId, partnerId, partnerName.constData(), status, child);
+    }
+    if (db->Execute(update) != 0) {
+        tellAccessError();
+        return;
+    }
+    for (int line = 0; line < ui_->childList->count(); ++line)
+        if (ui_->childList->item(line)->data(Qt::UserRole).toInt() == child)
+            return; // already listed
+    addLine(chosen->Value(0), chosen->Value(2), chosen->Value(1));
+}
+
+void CChildrenDlg::OnRemove()
+{
+    QListWidgetItem* line = ui_->childList->currentItem();
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!line || !line->isSelected() || !SQLite::Database::IsOpen(db))
+        return;
+    if (db->Execute(FormatC("UPDATE members SET mother_id=NULL, mother_name=NULL, father_id=NULL, father_name=NULL "
+                            "WHERE id=%d",
+            line->data(Qt::UserRole).toInt()))
+        != 0) {
+        tellAccessError();
+        return;
+    }
+    delete line;
+    OnSelectionChanged();
+}
+
+void CChildrenDlg::OnGoTo()
+{
+    QListWidgetItem* line = ui_->childList->currentItem();
+    if (!line || !line->isSelected())
+        return;
+    childToOpen = line->data(Qt::UserRole).toInt();
+    EndDialog(IDOK);
+}

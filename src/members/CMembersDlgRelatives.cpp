@@ -1,0 +1,240 @@
+// The members dialog's relatives: the host, father, mother and partner linked
+// by member id after the checks that keep a family possible, picked with the
+// member picker, entered on the spot as new members, unlinked by typing a
+// name, and opened by their link buttons.
+#include "members/CMembersDlg.h"
+
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "members/CAddRelativeDlg.h"
+#include "members/CSearchMemberDlg.h"
+#include "members/CheckedQuery.h"
+#include "members/MemberRecord.h"
+#include "platform/FormatC.h"
+#include "platform/LeadingNumber.h"
+#include "platform/widgets/CBalloonHelp.h"
+#include "ui/CEditDate.h"
+#include "ui_CMembersDlg.h"
+
+#include <QLineEdit>
+
+namespace {
+
+QString members(const char* key) { return Translate(QStringLiteral("Members"), QLatin1String(key)); }
+
+// An id edit as the checks read it: its leading integer, 0 for an empty or
+// non-numeric text.
+int idOf(const QString& text) { return LeadingInteger(text.trimmed()); }
+
+} // namespace
+
+CMembersDlg::RelationFields CMembersDlg::fieldsOf(Relation relation)
+{
+    switch (relation) {
+    case Relation::GuestOf:
+        return {GuestOfId, GuestOfName, GuestOfLink, GuestOfSearch, 0, {}};
+    case Relation::Father:
+        return {FatherId, FatherName, FatherLink, FatherSearch, AddFather, {MotherId, PartnerId}};
+    case Relation::Mother:
+        return {MotherId, MotherName, MotherLink, MotherSearch, AddMother, {FatherId, PartnerId}};
+    case Relation::Partner:
+        break;
+    }
+    return {PartnerId, PartnerName, PartnerLink, PartnerSearch, AddPartner, {FatherId, MotherId}};
+}
+
+void CMembersDlg::connectRelatives()
+{
+    for (Relation relation : {Relation::GuestOf, Relation::Father, Relation::Mother, Relation::Partner}) {
+        const RelationFields f = fieldsOf(relation);
+        onCommand(f.search, [this, relation] { OnSearchRelative(relation); });
+        if (f.add)
+            onCommand(f.add, [this, relation] { OnAddRelative(relation); });
+        onCommand(f.link, [this, relation] { OnRelativeLink(relation); });
+        connect(qobject_cast<QLineEdit*>(item(f.id)), &QLineEdit::editingFinished, this,
+            [this, relation] { OnRelativeIdDone(relation); });
+        connect(qobject_cast<QLineEdit*>(item(f.name)), &QLineEdit::editingFinished, this,
+            [this, relation] { OnRelativeNameDone(relation); });
+    }
+}
+
+void CMembersDlg::SetGuestOf(int id) { SetRelation(Relation::GuestOf, id); }
+void CMembersDlg::SetFather(int id) { SetRelation(Relation::Father, id); }
+void CMembersDlg::SetMother(int id) { SetRelation(Relation::Mother, id); }
+void CMembersDlg::SetPartner(int id) { SetRelation(Relation::Partner, id); }
+
+// A change made for the user counts as his edit, as typing does.
+void CMembersDlg::setRelationText(int field, const QString& text)
+{
+    if (GetDlgItemText(field) == text)
+        return;
+    SetDlgItemText(field, text);
+    if (!loading_)
+        modified = true;
+}
+
+void CMembersDlg::clearRelation(const RelationFields& fields)
+{
+    for (int field : {fields.id, fields.name, fields.link})
+        setRelationText(field, QString());
+}
+
+void CMembersDlg::warnAt(int field, const QString& text, int icon)
+{
+    QWidget* anchor = item(field);
+    const unsigned options = isRightToLeft() ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u;
+    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), icon, options,
+        anchor, QString(), 5000);
+}
+
+void CMembersDlg::SetRelation(Relation relation, int id)
+{
+    const RelationFields f = fieldsOf(relation);
+    if (id < 1) {
+        clearRelation(f);
+        return;
+    }
+    if (id == memberId) {
+        clearRelation(f);
+        warnAt(f.id, members("INVALID_MEMBER_SAME"), IDI_WARNING);
+        return;
+    }
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    bool invalid = false;
+    if (memberId >= 1) {
+        // The one proposed must not be this member's own child (or, as host, his guest).
+        const QString sql = relation == Relation::GuestOf
+            ? FormatC("SELECT id FROM members WHERE id=%d AND (guestof_id=%d)", id, memberId)
+            : FormatC("SELECT id FROM members WHERE id=%d AND (father_id=%d OR mother_id=%d)", id, memberId, memberId);
+        SQLite::Table rows;
+        if (CheckedQuery(db, sql, rows) != 0)
+            return;
+        if (rows.ResetRow()) {
+            clearRelation(f);
+            invalid = true;
+        }
+    }
+    for (int other : f.compared)
+        invalid = invalid || idOf(GetDlgItemText(other)) == id;
+    if (invalid) {
+        warnAt(f.id, members("INVALID_MEMBER_RELATION"), IDI_WARNING);
+        return;
+    }
+    SQLite::Table found;
+    const QString lookup = relation == Relation::Partner
+        ? FormatC("SELECT lname, fname, mname, birth, father_id, father_name, mother_id, mother_name FROM members "
+                  "WHERE id=%d AND deleted=0",
+            id)
+        : FormatC("SELECT lname, fname, mname FROM members WHERE id=%d AND deleted=0", id);
+    if (CheckedQuery(db, lookup, found) != 0)
+        return;
+    if (found.ResetRow()) {
+        setRelationText(f.link, QStringLiteral("%1 %2").arg(found.Value(0), found.Value(1)));
+        setRelationText(f.name, QString());
+        if (relation == Relation::Partner)
+            ShowPartnerDetails(db, found);
+    } else {
+        const QString format = TranslateFormat(QStringLiteral("Members"), QStringLiteral("INVALID_MEMBER_ID"),
+            QStringLiteral("There is no member with the ID %d."));
+        warnAt(f.id, FormatC(format.toUtf8().constData(), id), IDI_WARNING);
+        clearRelation(f);
+    }
+    setRelationText(f.id, QString::number(id));
+}
+
+// The partner's parents by their current names when they are linked members,
+// else as the partner's record names them; and the partner's birth date.
+void CMembersDlg::ShowPartnerDetails(SQLite::Database* db, const SQLite::Table& partner)
+{
+    const auto value = [&partner](const char* column) { return partner.Value(QLatin1String(column)); };
+    setRelationText(PartnerFatherName, value("father_name"));
+    setRelationText(PartnerMotherName, value("mother_name"));
+    CEditDate* birth = dynamic_cast<CEditDate*>(item(PartnerBirth));
+    const QString before = birth->text();
+    if (const auto born = MemberRecord::ReadStoredDate(value("birth")))
+        birth->SetDate(born->day, born->month, born->year);
+    else
+        birth->ShowEmptyMask();
+    if (birth->text() != before && !loading_)
+        modified = true;
+    const std::pair<const char*, int> parents[] = {{"father_id", PartnerFatherName}, {"mother_id", PartnerMotherName}};
+    for (const auto& [column, field] : parents) {
+        const int parentId = value(column).toInt();
+        if (parentId <= 0)
+            continue;
+        SQLite::Table parent;
+        if (CheckedQuery(db, FormatC("SELECT fname, lname FROM members WHERE id=%d AND deleted=0", parentId), parent)
+                == 0
+            && parent.ResetRow())
+            setRelationText(field, QStringLiteral("%1 %2").arg(parent.Value(0), parent.Value(1)).trimmed());
+    }
+}
+
+// The partner is sought among the other sex; a member with neither box
+// ticked is taken for a woman.
+int CMembersDlg::sexSoughtFor(Relation relation) const
+{
+    switch (relation) {
+    case Relation::Father:
+        return 0;
+    case Relation::Mother:
+        return 1;
+    case Relation::Partner:
+        return IsDlgButtonChecked(Male) ? 1 : 0;
+    case Relation::GuestOf:
+        break;
+    }
+    return -1;
+}
+
+void CMembersDlg::OnSearchRelative(Relation relation)
+{
+    CSearchMemberDlg picker(this, database_);
+    picker.refuseGuest = true;
+    picker.excludedId = memberId;
+    picker.sexFilter = sexSoughtFor(relation);
+    if (picker.DoModal() == IDOK && picker.chosenId >= 0)
+        SetRelation(relation, picker.chosenId);
+}
+
+void CMembersDlg::OnAddRelative(Relation relation)
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    CAddRelativeDlg add(this, db);
+    add.sex = sexSoughtFor(relation);
+    if (add.DoModal() == IDOK)
+        SetRelation(relation, add.newMemberId);
+}
+
+void CMembersDlg::OnRelativeIdDone(Relation relation)
+{
+    const RelationFields f = fieldsOf(relation);
+    const QString text = GetDlgItemText(f.id).trimmed();
+    if (text.isEmpty())
+        setRelationText(f.link, QString());
+    else
+        SetRelation(relation, idOf(text));
+}
+
+// Typing a name unlinks the relative.
+void CMembersDlg::OnRelativeNameDone(Relation relation)
+{
+    const RelationFields f = fieldsOf(relation);
+    if (GetDlgItemText(f.name).trimmed().isEmpty())
+        return;
+    setRelationText(f.id, QString());
+    setRelationText(f.link, QString());
+}
+
+void CMembersDlg::OnRelativeLink(Relation relation)
+{
+    if (PromptSaveChanges())
+        return;
+    LoadMember(idOf(GetDlgItemText(fieldsOf(relation).id)));
+}
