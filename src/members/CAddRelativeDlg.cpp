@@ -3,6 +3,7 @@
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
+#include "members/FieldBalloon.h"
 #include "members/TidiedName.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
@@ -68,14 +69,6 @@ void CAddRelativeDlg::applyPreAnswer(const PreAnswer& answer)
 
 void CAddRelativeDlg::tidy(int id) { SetDlgItemText(id, TidiedName(GetDlgItemText(id))); }
 
-void CAddRelativeDlg::warnAtAdd(const QString& text)
-{
-    QWidget* anchor = ui_->addButton;
-    const unsigned options = isRightToLeft() ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u;
-    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_QUESTION,
-        options, anchor, QString(), 5000);
-}
-
 void CAddRelativeDlg::OnOK()
 {
     // Add pressed by a click or a shortcut never left the edit: tidy here too.
@@ -84,7 +77,7 @@ void CAddRelativeDlg::OnOK()
     const QString first = GetDlgItemText(FirstName);
     const QString last = GetDlgItemText(LastName);
     if (first.isEmpty() || last.isEmpty()) {
-        warnAtAdd(Translate(QStringLiteral("Members"), QStringLiteral("NO_FLNAME_ENTERED")));
+        ShowFieldBalloon(ui_->addButton, Translate(QStringLiteral("Members"), QStringLiteral("NO_FLNAME_ENTERED")), IDI_QUESTION);
         return;
     }
     if (!SQLite::Database::IsOpen(database_))
@@ -92,7 +85,7 @@ void CAddRelativeDlg::OnOK()
     if (database_->Execute(FormatC("INSERT INTO members (fname, lname, sex) VALUES('%s', '%s', %d)",
             SqlQuote(first).toUtf8().constData(), SqlQuote(last).toUtf8().constData(), sex))
         != 0) {
-        warnAtAdd(Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")));
+        ShowFieldBalloon(ui_->addButton, Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), IDI_WARNING);
         return;
     }
     newMemberId = int(database_->GetLastInsertRowId());

@@ -36,7 +36,6 @@ protected:
 
 private:
     void tidy(int id);
-    void warnAtAdd(const QString& text);
 
     std::unique_ptr<Ui::CAddRelativeDlg> ui_;
     SQLite::Database* database_;

@@ -5,6 +5,7 @@
 #include "core/TextQuoting.h"
 #include "members/CSearchMemberDlg.h"
 #include "members/CheckedQuery.h"
+#include "members/FieldBalloon.h"
 #include "members/MemberRecord.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
@@ -166,10 +167,8 @@ void CChildrenDlg::OnAddFromList()
     if (!chosen || !chosen->ResetRow())
         return;
     if (refusedAsChild(db, child)) {
-        QWidget* anchor = item(AddFromList);
-        CBalloonHelp::LaunchBalloon(QString(), Translate(QStringLiteral("Members"), QStringLiteral("INVALID_MEMBER_RELATION")),
-            QPoint(anchor->width() / 2, anchor->height() / 2), IDI_WARNING,
-            isRightToLeft() ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u, anchor, QString(), 5000);
+        ShowFieldBalloon(item(AddFromList),
+            Translate(QStringLiteral("Members"), QStringLiteral("INVALID_MEMBER_RELATION")), IDI_WARNING);
         return;
     }
     // The other parent is the linking parent's partner; the tribe is the father's.

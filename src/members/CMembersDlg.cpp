@@ -12,6 +12,7 @@
 #include "core/PictureBlob.h"
 #include "members/CSearchMemberDlg.h"
 #include "members/DeleteMember.h"
+#include "members/FieldBalloon.h"
 #include "members/MemberFeeText.h"
 #include "members/MemberNavigation.h"
 #include "members/MemberPicture.h"
@@ -593,10 +594,7 @@ void CMembersDlg::OnRemovePicture()
 
 void CMembersDlg::showSaveBalloon(const QString& text)
 {
-    QWidget* anchor = item(Save);
-    const unsigned options = LanguageDocument::rightToLeft ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u;
-    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_QUESTION,
-        options, anchor, QString(), 5000);
+    ShowFieldBalloon(item(Save), text, IDI_QUESTION);
 }
 
 bool CMembersDlg::collectSave(MemberSave& save) const

@@ -9,6 +9,7 @@
 #include "members/CAddRelativeDlg.h"
 #include "members/CSearchMemberDlg.h"
 #include "members/CheckedQuery.h"
+#include "members/FieldBalloon.h"
 #include "members/MemberRecord.h"
 #include "platform/FormatC.h"
 #include "platform/LeadingNumber.h"
@@ -81,10 +82,7 @@ void CMembersDlg::clearRelation(const RelationFields& fields)
 
 void CMembersDlg::warnAt(int field, const QString& text, int icon)
 {
-    QWidget* anchor = item(field);
-    const unsigned options = isRightToLeft() ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u;
-    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), icon, options,
-        anchor, QString(), 5000);
+    ShowFieldBalloon(item(field), text, icon);
 }
 
 void CMembersDlg::SetRelation(Relation relation, int id)

@@ -13,11 +13,12 @@ namespace MembersIndexRows {
 namespace {
 
 // Only the built-in kinds 0-11 are aliyot that count; a user's kind does not.
-const char* const kThisYearCount
-    = "(SELECT COUNT(id) FROM aliot WHERE aliot.member_id = members.id AND (date >= '%0.4d-%0.2d-%0.2d' AND date <= "
-      "'%0.4d-%0.2d-%0.2d') AND (type >= 0 AND type <= 11))";
-const char* const kTwelveMonthsCount = "(SELECT COUNT(id) FROM aliot WHERE aliot.member_id = members.id AND (date >= "
-                                       "'%0.4d-%0.2d-%0.2d') AND (type >= 0 AND type <= 11))";
+// Both counts come from one pass over the aliyot: a count per member in a
+// subquery of each row would read the aliyot again for every member.
+const char* const kAliyahCounts
+    = "LEFT JOIN (SELECT member_id, SUM(date >= '%0.4d-%0.2d-%0.2d' AND date <= '%0.4d-%0.2d-%0.2d') AS this_year, "
+      "SUM(date >= '%0.4d-%0.2d-%0.2d') AS twelve_months FROM aliot WHERE type >= 0 AND type <= 11 GROUP BY "
+      "member_id) AS aliot_counts ON aliot_counts.member_id = members.id";
 const char* const kQuery
     = "SELECT members.id AS id, members.prefix AS prefix, members.lname AS lname, members.fname AS fname, "
       "members.mname AS mname, members.suffix AS suffix, members.status AS status, members.city AS city, "
@@ -26,11 +27,12 @@ const char* const kQuery
       "members.wedding AS wedding, members.birth_as AS birth_as, members.wedding_as AS wedding_as, "
       "members.father_name AS father_name, members.mother_name AS mother_name, members.partner_name AS partner_name, "
       "members_f.fname as father_fname, members_f.lname as father_lname, members_m.fname as mother_fname, "
-      "members_m.lname as mother_lname, members_p.fname as partner_fname, members_p.lname as partner_lname, %s AS "
-      "aliot_times_this_year, %s AS aliot_times_12_months, members.parasha AS parasha, members.parasha_id AS "
-      "parasha_id FROM members LEFT JOIN members AS members_f ON members_f.id=members.father_id LEFT JOIN members AS "
-      "members_m ON members_m.id=members.mother_id LEFT JOIN members AS members_p ON "
-      "members_p.id=members.partner_id WHERE members.deleted=0";
+      "members_m.lname as mother_lname, members_p.fname as partner_fname, members_p.lname as partner_lname, "
+      "ifnull(aliot_counts.this_year, 0) AS aliot_times_this_year, ifnull(aliot_counts.twelve_months, 0) AS "
+      "aliot_times_12_months, members.parasha AS parasha, members.parasha_id AS parasha_id FROM members LEFT JOIN "
+      "members AS members_f ON members_f.id=members.father_id LEFT JOIN members AS members_m ON "
+      "members_m.id=members.mother_id LEFT JOIN members AS members_p ON members_p.id=members.partner_id %s WHERE "
+      "members.deleted=0";
 
 // A stored date, or its Hebrew date (of the next day after sunset).
 QString dateText(const QString& stored, const QString& afterSunset, bool hebrew)
@@ -60,13 +62,11 @@ CountPeriods CountPeriodsOf(CivilDate today)
 QString Query(CivilDate today, const MemberListFilter& filter)
 {
     const CountPeriods p = CountPeriodsOf(today);
-    const QByteArray thisYear = FormatC(kThisYearCount, p.yearStart.year, p.yearStart.month, p.yearStart.day,
-        p.yearEnd.year, p.yearEnd.month, p.yearEnd.day)
-                                    .toUtf8();
-    const QByteArray twelveMonths = FormatC(kTwelveMonthsCount, p.twelveMonthsStart.year,
-        p.twelveMonthsStart.month, p.twelveMonthsStart.day)
-                                        .toUtf8();
-    return FormatC(kQuery, thisYear.constData(), twelveMonths.constData()) + MemberFilterConditions(filter);
+    const QByteArray counts = FormatC(kAliyahCounts, p.yearStart.year, p.yearStart.month, p.yearStart.day,
+        p.yearEnd.year, p.yearEnd.month, p.yearEnd.day, p.twelveMonthsStart.year, p.twelveMonthsStart.month,
+        p.twelveMonthsStart.day)
+                                  .toUtf8();
+    return FormatC(kQuery, counts.constData()) + MemberFilterConditions(filter);
 }
 
 QStringList Cells(const SQLite::Table& row, const CellTexts& texts)
