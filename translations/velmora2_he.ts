@@ -4674,4 +4674,27 @@ Events/Chiuvs Report</source>
         <translation>ביטול</translation>
     </message>
 </context>
+<context>
+    <name>CEmailProgressDlg</name>
+    <message>
+        <source>Sending E-mail</source>
+        <translation>שליחת דואר אלקטרוני</translation>
+    </message>
+    <message>
+        <source>Current e-mail:</source>
+        <translation>נמען נוכחי:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>מצב:</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>פרטים</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
 </TS>

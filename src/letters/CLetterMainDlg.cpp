@@ -75,6 +75,7 @@ CLetterMainDlg::CLetterMainDlg(QWidget* parent, SQLite::Database* database)
     onCommand(AttachStatement, &CLetterMainDlg::OnAttachStatement);
     onCommand(StatementSettings, &CLetterMainDlg::OnStatementSettings);
     onCommand(Print, &CLetterMainDlg::OnPrint);
+    onCommand(Email, &CLetterMainDlg::OnSendEmail);
     onCommand(Help, [] { AfxGetApp()->OnHelp(); });
     onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
         OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
@@ -107,9 +108,6 @@ bool CLetterMainDlg::OnInitDialog()
     for (auto* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());
     ui_->helpButton->SetFaceColor(backgroundColor());
-    // E-mail is not offered yet.
-    EnableDlgItem(Email, false);
-    item(Email)->setToolTip(lettersText("NOT_YET_AVAILABLE"));
     for (int id : {Male, Female, Married, Unmarried})
         CheckDlgButton(id, BST_CHECKED);
     LoadRecipients();
@@ -381,11 +379,15 @@ void CLetterMainDlg::CollectRecipients()
 
 void CLetterMainDlg::ReplacePlaceholders(int recipient, QString& text, PlaceholderTarget target)
 {
+    replacePlaceholders(database_, recipient, text, target);
+}
+
+void CLetterMainDlg::replacePlaceholders(SQLite::Database* db, int recipient, QString& text, PlaceholderTarget target)
+{
     LetterRecipient* who
         = recipient >= 0 && recipient < int(recipients_.size()) ? &recipients_[std::size_t(recipient)] : nullptr;
-    text = ::ReplacePlaceholders(text, target, [&](int n) {
-        return PlaceholderValue(n, who, [&] { return GetRecipientBalance(*who, database_); });
-    });
+    text = ::ReplacePlaceholders(
+        text, target, [&](int n) { return PlaceholderValue(n, who, [&] { return GetRecipientBalance(*who, db); }); });
 }
 
 // --- the editor ---

@@ -5,6 +5,7 @@
 
 #include "core/SQLiteTable.h"
 #include "letters/AccountStatement.h"
+#include "letters/CEmailProgressDlgListener.h"
 #include "letters/LetterPlaceholders.h"
 #include "letters/LetterRecipient.h"
 #include "letters/RecipientFilters.h"
@@ -31,7 +32,7 @@ class CRichTextBox;
 class QComboBox;
 class RichTextEditPane;
 
-class CLetterMainDlg : public CSKDialog {
+class CLetterMainDlg : public CSKDialog, public CEmailProgressDlgListener {
     Q_OBJECT
 public:
     enum Control : int {
@@ -125,6 +126,21 @@ public:
     // preview's check.
     const QStringList& cutLetters() const { return cutLetters_; }
 
+    // E-mail: the run is prepared on this thread; the worker of the progress
+    // window then asks for its messages through the listener on its own
+    // thread, reading the data file through a connection of its own.
+    void OnSendEmail();
+    // False when the body cannot be converted: nothing may be sent then.
+    bool PrepareEmail();
+    bool emailPersonalised() const { return emailPersonalised_; }
+    bool rightToLeftDocument() const { return rightToLeftDocument_; }
+    const QString& bodyHtml() const { return bodyHtml_; }
+    int GetMessageCount() override;
+    void GetMessage(int i, QString& subject, QString& body) override;
+    void GetRecipients(int i, QStringList& to, QStringList& toNames, QStringList& cc, QStringList& ccNames,
+        QStringList& bcc, QStringList& bccNames) override;
+    void OnMessageDone() override;
+
     CRichTextBox* editor() const;
     RichTextEditPane* editorPane() const;
     QComboBox* subjectBox() const;
@@ -150,6 +166,10 @@ private:
     CRichTextBox* bodyForPage(int page);
     bool drawLetterPage(CDC* dc, const QRect& page, int number, int count);
     void checkPagesFit(CDC* dc, const QRect& page, int count);
+    void replacePlaceholders(SQLite::Database* db, int recipient, QString& text, PlaceholderTarget target);
+    SQLite::TablePtr queryAccountStatement(const LetterRecipient& recipient, SQLite::Database* db);
+    void writeStatementHtml(LetterRecipient& recipient, QString& output, SQLite::Database* db);
+    SQLite::Database* workerDatabase();
 
     std::unique_ptr<Ui::CLetterMainDlg> ui_;
     SQLite::Database* database_;
@@ -167,6 +187,16 @@ private:
     std::unique_ptr<CRichTextBox> hiddenEditor_;
     bool personalised_ = false;
     QStringList cutLetters_;
+    QString bodyHtml_;
+    bool rightToLeftDocument_ = false;
+    bool rightToLeftInterface_ = false;
+    bool emailPersonalised_ = false;
+    int messageCount_ = 0;
+    int maxAddresses_ = 0;
+    QString senderAddress_;
+    QString senderName_;
+    QString databasePath_;
+    std::unique_ptr<SQLite::Database> workerDatabase_;
 };
 
 // Runs the letters window over the held connection with its help topic, as

@@ -55,9 +55,14 @@ void CLetterMainDlg::OnStatementSettings()
 
 SQLite::TablePtr CLetterMainDlg::QueryAccountStatement(const LetterRecipient& recipient)
 {
-    if (!SQLite::Database::IsOpen(database_))
+    return queryAccountStatement(recipient, database_);
+}
+
+SQLite::TablePtr CLetterMainDlg::queryAccountStatement(const LetterRecipient& recipient, SQLite::Database* db)
+{
+    if (!SQLite::Database::IsOpen(db))
         return {};
-    return database_->Query(AccountStatementSql(recipient.id, statement_));
+    return db->Query(AccountStatementSql(recipient.id, statement_));
 }
 
 bool CLetterMainDlg::PrintStatement(LetterRecipient& recipient, CReportTable& table, CDC* dc, int bottomLimit)
@@ -125,7 +130,12 @@ bool CLetterMainDlg::PrintStatement(LetterRecipient& recipient, CReportTable& ta
 
 void CLetterMainDlg::BuildStatementHtml(LetterRecipient& recipient, QString& output)
 {
-    const SQLite::TablePtr result = QueryAccountStatement(recipient);
+    writeStatementHtml(recipient, output, database_);
+}
+
+void CLetterMainDlg::writeStatementHtml(LetterRecipient& recipient, QString& output, SQLite::Database* db)
+{
+    const SQLite::TablePtr result = queryAccountStatement(recipient, db);
     WriteStatementHtml(output, ReadStatementLines(result.get(), aliyahKinds_), statement_.ShowSummarize,
-        [&] { return GetRecipientBalance(recipient, database_); });
+        [&] { return GetRecipientBalance(recipient, db); });
 }

@@ -9,6 +9,7 @@
 #include "settings/Velmo2Settings.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CRichTextBox.h"
+#include "letters/CEmailProgressDlg.h"
 #include "letters/CLetterMainDlg.h"
 #include "platform/widgets/CColourPopup.h"
 #include "ui/RichTextEditPane.h"
@@ -43,6 +44,35 @@ TEST_P(LettersScreenshots, OpenColourPalette)
 
 INSTANTIATE_TEST_SUITE_P(Languages, LettersScreenshots, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "Hebrew" : "English"; });
+
+// A mailing as the window shows it, its log unfolded: steps replayed by hand,
+// as the worker would post them.
+TEST_P(LettersScreenshots, EmailProgressWithItsLog)
+{
+    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "VELMORA_SCREENSHOTS is not set";
+    if (GetParam())
+        useHebrew();
+    else
+        LoadLanguageFile(program.file(QStringLiteral("Languages/English.xml")));
+    CEmailProgressDlg window(nullptr, QStringLiteral("EmailProgress"), &app->settings, nullptr);
+    window.Create();
+    window.OnConnecting();
+    window.OnConnected(0);
+    window.SetDlgItemText(CEmailProgressDlg::CurrentEmail, QStringLiteral("levi@example.org"));
+    window.OnSending();
+    window.OnSent(0, 0);
+    window.SetDlgItemText(CEmailProgressDlg::CurrentEmail, QStringLiteral("cohen@example.org"));
+    window.OnSending();
+    window.OnSent(30, 1);
+    window.pressButton(CEmailProgressDlg::Details);
+    window.show();
+    QCoreApplication::processEvents();
+    QDir().mkpath(folder);
+    const QString language = GetParam() ? QStringLiteral("he") : QStringLiteral("en");
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("EmailProgressLog-%1.png").arg(language))));
+}
 
 class PrintedLetterScreenshots : public StatementFixture, public testing::WithParamInterface<bool> { };
 

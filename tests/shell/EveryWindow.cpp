@@ -24,6 +24,7 @@
 #include "calendar_window/CVEKSettingsDlg.h"
 #include "calendar_window/CVEKTimeZonesDlg.h"
 #include "core/LanguageDocument.h"
+#include "letters/CEmailProgressDlg.h"
 #include "letters/CLetterAccountReportDlg.h"
 #include "display/CPresentorConfigDlg.h"
 #include "display/CPresentorEditDlg.h"
@@ -226,6 +227,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"Letters",           [](CVelmo2App& app) { return std::make_unique<CLetterMainDlg>(nullptr, db(app)); }},
         {"LetterSignature",   [](CVelmo2App&) { return std::make_unique<CLetterSignatureDlg>(nullptr); }},
         {"LetterAccountReport", [](CVelmo2App&) { return std::make_unique<CLetterAccountReportDlg>(nullptr, LetterAccountReportSettings()); }},
+        {"EmailProgress",     [](CVelmo2App& app) { return std::make_unique<CEmailProgressDlg>(nullptr, QStringLiteral("EmailProgress"), &app.settings, nullptr); }},
         {"WeeksEvents",       [](CVelmo2App&) { return std::make_unique<CWeeksEventsDlg>(nullptr, nullptr); }},
         {"EventsReport",      [](CVelmo2App& app) { return std::make_unique<CEventsReportDlg>(nullptr, &app.database); }},
         {"Diary",             [](CVelmo2App& app) { return std::make_unique<CDiaryDlg>(nullptr, &app.database); }},

@@ -1,0 +1,105 @@
+// The header encoders and the message's bytes: encoded words, mailboxes,
+// usable addresses, long subjects and the base64 body.
+#include "letters/MailHeaders.h"
+#include "letters/MailMessage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MailHeaders, EncodedWordsAsTheHeaderTakesThem)
+{
+    struct Case {
+        QString text;
+        const char* word;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Shana Tova"), "=?UTF-8?Q?Shana_Tova?="},
+        {QStringLiteral("a=b?"), "=?UTF-8?Q?a=3Db=3F?="},
+        {QStringLiteral("x_y\tz"), "=?UTF-8?Q?x=5Fy=09z?="},
+        {QStringLiteral("א"), "=?UTF-8?Q?=D7=90?="},
+        {QStringLiteral("say \"hi\""), "=?UTF-8?Q?say_\"hi\"?="},
+        {QStringLiteral(""), "=?UTF-8?Q??="},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EncodeHeaderWordA(c.text), QByteArray(c.word)) << c.word;
+        EXPECT_EQ(EncodeHeaderWordW(c.text), QString::fromLatin1(c.word)) << c.word;
+    }
+    EXPECT_TRUE(EncodeHeaderWordA(QString()).isNull());
+    EXPECT_TRUE(EncodeHeaderWordW(QString()).isNull());
+}
+
+TEST(MailHeaders, MailboxesQuoteTheEncodedNameAndEscapeItsQuotes)
+{
+    const QString address = QStringLiteral("levi@example.org");
+    EXPECT_EQ(FormatMailAddress(address, QStringLiteral("Cohen Levi")),
+        QStringLiteral("\"=?UTF-8?Q?Cohen_Levi?=\" <levi@example.org>"));
+    EXPECT_EQ(FormatMailAddress(address, QStringLiteral("Dan \"Dudu\" Levi")),
+        QStringLiteral("\"=?UTF-8?Q?Dan_\\\"Dudu\\\"_Levi?=\" <levi@example.org>"));
+    EXPECT_EQ(FormatMailAddress(address, QStringLiteral("back\\slash")),
+        QStringLiteral("\"=?UTF-8?Q?back\\\\slash?=\" <levi@example.org>"));
+    EXPECT_EQ(FormatMailAddress(address, QStringLiteral("")), QStringLiteral("\"=?UTF-8?Q??=\" <levi@example.org>"));
+    EXPECT_EQ(FormatMailAddress(address, QString()), address);
+    EXPECT_TRUE(FormatMailAddress(QString(), QStringLiteral("Levi")).isNull());
+}
+
+TEST(MailHeaders, OnlyAddressesThatCannotAddLinesOrRecipientsAreUsable)
+{
+    for (const char* good : {"levi@example.org", "first.last+tag@sub.example.co.il"})
+        EXPECT_TRUE(IsUsableMailAddress(QString::fromLatin1(good))) << good;
+    for (const char* bad : {"", "levi", "@example.org", "levi@", "a@b@c", "a b@c.org", "a@b.org\r\nDATA",
+             "a@b.org\n", "<a@b.org>", "a@b.org,c@d.org", "\"a\"@b.org", "a\t@b.org"})
+        EXPECT_FALSE(IsUsableMailAddress(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(MailHeaders, ALongSubjectBecomesFoldedWordsOfAtMost75CharactersThatNeverSplitALetter)
+{
+    EXPECT_EQ(EncodeHeaderWords(QStringLiteral("Shana Tova")), QByteArray("=?UTF-8?Q?Shana_Tova?="));
+    EXPECT_EQ(EncodeHeaderWords(QString()), QByteArray("=?UTF-8?Q??="));
+    const QString subject = QString(200, QChar(0x05D0)) + QStringLiteral(" and some English words");
+    const QList<QByteArray> words = EncodeHeaderWords(subject).split('\n');
+    ASSERT_GT(words.size(), 1);
+    QByteArray joined;
+    for (QByteArray word : words) {
+        word = word.trimmed();
+        EXPECT_LE(word.size(), 75);
+        ASSERT_TRUE(word.startsWith("=?UTF-8?Q?") && word.endsWith("?=")) << word.toStdString();
+        const QByteArray inner = word.mid(10, word.size() - 12);
+        EXPECT_FALSE(inner.startsWith("=90")) << "a letter was split between two words";
+        joined += inner;
+    }
+    EXPECT_EQ(QByteArray::fromPercentEncoding(joined.replace('_', ' ').replace('=', '%')), subject.toUtf8());
+}
+
+TEST(MailMessage, TheBytesCarryNoBlindCopyAndABase64HtmlBodyInShortLines)
+{
+    MailMessage m;
+    m.fromAddress = QStringLiteral("office@shul.example");
+    m.fromName = QStringLiteral("Ahavat Zion");
+    m.to = QStringList {QStringLiteral("office@shul.example")};
+    m.toNames = QStringList {QStringLiteral("Ahavat Zion")};
+    m.subject = QStringLiteral("Notice");
+    m.html = QString(3000, QChar(0x05E9));
+    const QByteArray bytes = m.toBytes();
+    const qsizetype split = bytes.indexOf("\r\n\r\n");
+    ASSERT_GT(split, 0);
+    const QByteArray head = bytes.left(split);
+    EXPECT_TRUE(head.contains("\r\nTo: \"=?UTF-8?Q?Ahavat_Zion?=\" <office@shul.example>"));
+    EXPECT_TRUE(head.contains("\r\nContent-Type: text/html; charset=\"UTF-8\""));
+    EXPECT_TRUE(head.contains("\r\nContent-Transfer-Encoding: base64"));
+    EXPECT_TRUE(head.contains("\r\nMessage-ID: <"));
+    EXPECT_TRUE(head.contains("@shul.example>"));
+    EXPECT_FALSE(head.contains("Bcc"));
+    QByteArray body = bytes.mid(split + 4);
+    for (const QByteArray& line : body.split('\n'))
+        EXPECT_LE(line.size(), 77);
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(body.replace("\r\n", ""))), m.html);
+}
+
+TEST(MailMessage, AMailboxTooLongForItsLineLosesItsName)
+{
+    const QByteArray field = MailAddressField("To", {QStringLiteral("levi@example.org")}, {QString(400, QChar(0x05D0))});
+    EXPECT_EQ(field, QByteArray("To: levi@example.org\r\n"));
+}
+
+} // namespace
