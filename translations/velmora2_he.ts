@@ -4697,4 +4697,43 @@ Events/Chiuvs Report</source>
         <translation>ביטול</translation>
     </message>
 </context>
+<context>
+    <name>CChooseMembersDlg</name>
+    <message>
+        <source>Choose members</source>
+        <translation>בחירת מתפללים</translation>
+    </message>
+    <message>
+        <source>Members list:</source>
+        <translation>רשימת המתפללים:</translation>
+    </message>
+    <message>
+        <source>Choose members:</source>
+        <translation>המתפללים שנבחרו:</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include "members/CAddPrefDlg.h"
 #include "members/CAddRelativeDlg.h"
 #include "members/CChargeFeesDlg.h"
+#include "members/CChooseMembersDlg.h"
 #include "members/CChildrenDlg.h"
 #include "members/CMemberFeesDlg.h"
 #include "members/CMemberPreferencesDlg.h"
@@ -82,6 +83,9 @@ protected:
         run("insert into aliot (member_id, date, type) values(1, date('now'), 0)");
         CMembersIndexDlg index(nullptr, &app->database);
         shoot(index, "members-index-" + language);
+        CChooseMembersDlg chooser(nullptr, db);
+        chooser.SetChosenMembers({2, 5});
+        shoot(chooser, "choose-members-" + language);
 
         run("insert into member_fees (id, desc, amount, remind_month, remind_day, remind_heb, remind) values"
             "(2, 'Seat in the main hall', 350.5, 7, 15, 1, 1)");

@@ -36,6 +36,7 @@
 #include "members/CAddRelativeDlg.h"
 #include "members/CChargeFeesDlg.h"
 #include "members/CChildrenDlg.h"
+#include "members/CChooseMembersDlg.h"
 #include "members/CMemberFeesDlg.h"
 #include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
@@ -196,6 +197,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"MembersIndex",      [](CVelmo2App& app) { return std::make_unique<CMembersIndexDlg>(nullptr, &app.database); }},
         {"AddRelative",       [](CVelmo2App& app) { return std::make_unique<CAddRelativeDlg>(nullptr, db(app)); }},
         {"Children",          [](CVelmo2App& app) { return std::make_unique<CChildrenDlg>(nullptr, &app.database); }},
+        {"ChooseMembers",     [](CVelmo2App& app) { return std::make_unique<CChooseMembersDlg>(nullptr, db(app)); }},
         {"AddAlia",           [](CVelmo2App& app) { return std::make_unique<CAddAliaDlg>(nullptr, &app.database); }},
         {"Minyanim",          minyanim},
         {"AliaTypes",         aliaTypes},
