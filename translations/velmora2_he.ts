@@ -4736,4 +4736,163 @@ Events/Chiuvs Report</source>
         <translation>ביטול</translation>
     </message>
 </context>
+<context>
+    <name>CQueueAliotDlg</name>
+    <message>
+        <source>Aliot and Kibbudim Queue</source>
+        <translation>תור עליות וכיבודים</translation>
+    </message>
+    <message>
+        <source>Suggestions for date:</source>
+        <translation>הצעות לתאריך:</translation>
+    </message>
+    <message>
+        <source>Choose in the calendar</source>
+        <translation>בחירה בלוח השנה</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>The Shabbat or holiday before</source>
+        <translation>השבת או החג הקודמים</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>The Shabbat or holiday after</source>
+        <translation>השבת או החג הבאים</translation>
+    </message>
+    <message>
+        <source>Parasha:</source>
+        <translation>פרשה:</translation>
+    </message>
+    <message>
+        <source>Queue:</source>
+        <translation>תור:</translation>
+    </message>
+    <message>
+        <source>Queue types...</source>
+        <translation>סוגי תורים...</translation>
+    </message>
+    <message>
+        <source>Options of the queue</source>
+        <translation>אפשרויות התור</translation>
+    </message>
+    <message>
+        <source># of Cohens:</source>
+        <translation>מספר כהנים:</translation>
+    </message>
+    <message>
+        <source># of Levis:</source>
+        <translation>מספר לויים:</translation>
+    </message>
+    <message>
+        <source># of Israel:</source>
+        <translation>מספר ישראלים:</translation>
+    </message>
+    <message>
+        <source># of Members:</source>
+        <translation>מספר מתפללים:</translation>
+    </message>
+    <message>
+        <source># member children:</source>
+        <translation>מספר מתפללים ילדים:</translation>
+    </message>
+    <message>
+        <source>Weeks of coming events:</source>
+        <translation>שבועות של אירועים קרובים:</translation>
+    </message>
+    <message>
+        <source>Ignore birthdays</source>
+        <translation>התעלמות מימי הולדת</translation>
+    </message>
+    <message>
+        <source>Birthday on the Shabbat of the reading of birth</source>
+        <translation>יום הולדת בשבת של פרשת הלידה</translation>
+    </message>
+    <message>
+        <source>Ignore anniversaries</source>
+        <translation>התעלמות מימי נישואין</translation>
+    </message>
+    <message>
+        <source>Ignore member preferences (except chiuvs)</source>
+        <translation>התעלמות מהעדפות מתפללים (מלבד חיובים)</translation>
+    </message>
+    <message>
+        <source>Ignore chiuvs</source>
+        <translation>התעלמות מחיובים</translation>
+    </message>
+    <message>
+        <source>Ignore events of women</source>
+        <translation>התעלמות מאירועים של נשים</translation>
+    </message>
+    <message>
+        <source>Only members who pay member fees</source>
+        <translation>רק מתפללים המשלמים דמי חבר</translation>
+    </message>
+    <message>
+        <source>A chiuv on Shabbat counts for both Shabbatot</source>
+        <translation>חיוב בשבת נחשב לשתי השבתות</translation>
+    </message>
+    <message>
+        <source>Events belong:</source>
+        <translation>אירועים שייכים:</translation>
+    </message>
+    <message>
+        <source>To the Shabbat before the event</source>
+        <translation>לשבת שלפני האירוע</translation>
+    </message>
+    <message>
+        <source>To the Shabbat after the event</source>
+        <translation>לשבת שאחרי האירוע</translation>
+    </message>
+    <message>
+        <source>Chiuvs belong:</source>
+        <translation>חיובים שייכים:</translation>
+    </message>
+    <message>
+        <source>To the Shabbat before the chiuv</source>
+        <translation>לשבת שלפני החיוב</translation>
+    </message>
+    <message>
+        <source>To the Shabbat after the chiuv</source>
+        <translation>לשבת שאחרי החיוב</translation>
+    </message>
+    <message>
+        <source>Suggest Members</source>
+        <translation>הצעת מתפללים</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>הדפסת דוח</translation>
+    </message>
+    <message>
+        <source>Export to a spreadsheet</source>
+        <translation>ייצוא לגיליון אלקטרוני</translation>
+    </message>
+    <message>
+        <source>Show Hebrew dates</source>
+        <translation>הצגת תאריכים עבריים</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>Sorted columns:</source>
+        <translation>עמודות ממוינות:</translation>
+    </message>
+</context>
 </TS>

@@ -61,9 +61,32 @@ using RowTable = std::optional<std::vector<Row>>;
 
 std::vector<Row> readRows(const SQLite::Table& table, const char* idColumn)
 {
-    enum Column { Id, Status, Child, Last, First, Middle, Father1, Father2, Partner1, Partner2, PartnerFather1,
-        PartnerFather2, LastDate, Year, Month, Day, Pref, HebMonth, Comment, Mitzva, IsMitzva, IsParasha, Reading,
-        ColumnCount };
+    enum Column {
+        Id,
+        Status,
+        Child,
+        Last,
+        First,
+        Middle,
+        Father1,
+        Father2,
+        Partner1,
+        Partner2,
+        PartnerFather1,
+        PartnerFather2,
+        LastDate,
+        Year,
+        Month,
+        Day,
+        Pref,
+        HebMonth,
+        Comment,
+        Mitzva,
+        IsMitzva,
+        IsParasha,
+        Reading,
+        ColumnCount
+    };
     static const char* const names[ColumnCount] = {nullptr, "status", "is_child_status", "lname", "fname", "mname",
         "father_name1", "father_name2", "partner_name1", "partner_name2", "partner_father_name1",
         "partner_father_name2", "last_queue_position", "selected_year", "selected_month", "selected_day", "pref",
@@ -147,8 +170,8 @@ public:
     {
         RunRegularQueries();
         CollectEventRows();
-        Quotas quotas {perStatus_, o_.CountCohens, o_.CountLevis, o_.CountIsraelis, o_.CountPayingMembers,
-            o_.MaxMemberChildren};
+        Quotas quotas {
+            perStatus_, o_.CountCohens, o_.CountLevis, o_.CountIsraelis, o_.CountPayingMembers, o_.MaxMemberChildren};
         if (a_)
             AddPreferenceCandidates(*a_, &quotas, true, candidates_);
         if (c_)
@@ -230,8 +253,8 @@ private:
             else
                 while (weekday(end) != kFriday)
                     end = NextHebrewDay(end);
-            CollectDatedRows(start, end, NextHebrewDay(end),
-                {false, !o_.IgnoreEvents, !o_.IgnoreBirthDates, true, !o_.IgnorePrefs});
+            CollectDatedRows(
+                start, end, NextHebrewDay(end), {false, !o_.IgnoreEvents, !o_.IgnoreBirthDates, true, !o_.IgnorePrefs});
         }
         if (!o_.IgnoreChiuvs) {
             HebrewDate start = s;
@@ -430,7 +453,10 @@ private:
         if (q->perStatus) {
             if (r.status < 0)
                 return false;
-            int* quota = r.status == 2 ? &q->cohens : r.status == 1 ? &q->levis : r.status == 0 ? &q->israelis : nullptr;
+            int* quota = r.status == 2 ? &q->cohens
+                : r.status == 1        ? &q->levis
+                : r.status == 0        ? &q->israelis
+                                       : nullptr;
             if (quota) {
                 // A used-up quota skips the row only: a later row of
                 // another status still gets its place.
@@ -492,31 +518,36 @@ private:
         return reason;
     }
 
-    void AddPreferenceCandidates(const std::vector<Row>& rows, Quotas* quotas, bool longTexts,
+    QString ReadingReason(const Row& r, bool longTexts) const
+    {
+        const ReasonTexts& texts = longTexts ? long_ : short_;
+        return (r.isMitzva ? texts.mitzva : texts.birthday)
+            + QStringLiteral(" (%1)").arg(readingName(r.parashaId, in_.english, in_.place));
+    }
+
+    // One candidate a row that the quotas let through (none given: every row).
+    void AddCandidates(const std::vector<Row>& rows, bool readingPass, Quotas* quotas, bool longTexts,
         std::vector<QueueCandidate>& list) const
     {
         for (const Row& r : rows) {
             if (!TakeQuota(r, quotas))
                 continue;
             QueueCandidate c = CandidateOf(r);
-            c.reason = PreferenceReason(r, longTexts);
+            c.reason = readingPass ? ReadingReason(r, longTexts) : PreferenceReason(r, longTexts);
+            c.mitzva = readingPass && r.isMitzva;
+            c.reading = readingPass && r.isParasha;
             list.push_back(std::move(c));
         }
     }
-
-    void AddReadingCandidates(const std::vector<Row>& rows, Quotas* quotas, bool longTexts,
-        std::vector<QueueCandidate>& list) const
+    void AddPreferenceCandidates(
+        const std::vector<Row>& rows, Quotas* quotas, bool longTexts, std::vector<QueueCandidate>& list) const
     {
-        for (const Row& r : rows) {
-            if (!TakeQuota(r, quotas))
-                continue;
-            QueueCandidate c = CandidateOf(r);
-            const ReasonTexts& texts = longTexts ? long_ : short_;
-            c.reason = (r.isMitzva ? texts.mitzva : texts.birthday) + QStringLiteral(" (%1)").arg(readingName(r.parashaId, in_.english, in_.place));
-            c.mitzva = r.isMitzva;
-            c.reading = r.isParasha;
-            list.push_back(std::move(c));
-        }
+        AddCandidates(rows, false, quotas, longTexts, list);
+    }
+    void AddReadingCandidates(
+        const std::vector<Row>& rows, Quotas* quotas, bool longTexts, std::vector<QueueCandidate>& list) const
+    {
+        AddCandidates(rows, true, quotas, longTexts, list);
     }
 
     void AddRegularCandidates(const std::vector<Row>& rows, int quota, int& children)

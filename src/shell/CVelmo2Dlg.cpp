@@ -1,6 +1,7 @@
 #include "shell/CVelmo2Dlg.h"
 
 #include "aliyot/CManageQueuesDlg.h"
+#include "aliyot/CQueueAliotDlg.h"
 #include "bookkeeping/CBankAccountsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "calendar/VekLocationRows.h"
@@ -34,6 +35,7 @@
 #include "ui/ListHelpers.h"
 #include "ui_CVelmo2Dlg.h"
 
+#include <array>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QToolButton>
@@ -78,9 +80,7 @@ namespace {
 // The buttons whose windows are not built yet, one a line: each stays
 // disabled, with a tooltip saying so, until its line leaves this list and
 // its command is bound below.
-const int notBuiltYet[] = {
-    CVelmo2Dlg::QueueAliot,
-};
+constexpr std::array<int, 0> notBuiltYet {};
 
 } // namespace
 
@@ -121,6 +121,10 @@ void CVelmo2Dlg::bindCommands()
     onCommand(ManageQueues, [this] {
         runCommand(ManageQueues, QStringLiteral("Manage Aliot.htm"), true,
             [this] { CManageQueuesDlg(this, &app()->database).DoModal(); });
+    });
+    onCommand(QueueAliot, [this] {
+        runCommand(QueueAliot, QStringLiteral("Queue Aliot.htm"), true,
+            [this] { CQueueAliotDlg(this, &app()->database).DoModal(); });
     });
     onCommand(MemberPreferences, [this] {
         runCommand(MemberPreferences, QStringLiteral("Personal Preferences.htm"), true,

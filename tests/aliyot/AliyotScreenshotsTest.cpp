@@ -8,6 +8,7 @@
 #include "aliyot/CBindAliaDebtTypesDlg.h"
 #include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/CMinyanListDlg.h"
+#include "aliyot/CQueueAliotDlg.h"
 #include "aliyot/CQueueTypesDlg.h"
 #include "members/AliaTypeList.h"
 
@@ -74,7 +75,7 @@ protected:
         CBindAliaDebtTypesDlg bind(nullptr, db);
         shoot(bind, "alia-debt-types-" + language);
 
-        // Opened by the suggestion window once it is built.
+        // Opened by the suggestion window.
         CQueueTypesDlg queueTypes(nullptr, db);
         queueTypes.Create();
         queueTypes.queueList()->setCurrentRow(0);
@@ -86,6 +87,16 @@ protected:
         CManageQueuesDlg::period() = {};
         CManageQueuesDlg aliyot(nullptr, &app->database);
         shoot(aliyot, "manage-queues-" + language);
+
+        run("insert into members (id, fname, lname, father_name, status) values(2, 'Moshe', 'Levi', 'Amram', 1), "
+            "(3, 'David', 'Israeli', 'Yishai', 0)");
+        run("insert into members_queue_type (member_id, queue_type_id) values(1, 1), (2, 1), (3, 1)");
+        run("insert into member_prefs (member_id, pref, hebmonth, hebday, comment) values(3, 0, 3, 10, 'father')");
+        run("insert into queue_positions (member_id, queue_type_id, last_date) values(1, 1, '2024-12-07')");
+        CQueueAliotDlg queue(nullptr, &app->database);
+        queue.Create();
+        queue.pressButton(CQueueAliotDlg::Suggest);
+        shoot(queue, "queue-aliot-" + language);
     }
 };
 

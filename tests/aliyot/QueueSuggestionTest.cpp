@@ -28,8 +28,7 @@ protected:
         LocalClock::setToday(QDate(2024, 12, 11));
         sqlite3_create_function(
             db->Handle(), "random", 0, SQLITE_UTF8, nullptr,
-            [](sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_int(context, 0); }, nullptr,
-            nullptr);
+            [](sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_int(context, 0); }, nullptr, nullptr);
         input.queueTypeId = kQueue;
         input.date = kShabbat;
         input.today = CivilDate(11, 12, 2024);
@@ -44,7 +43,9 @@ public:
         run(QStringLiteral("insert into members (id, fname, lname, status) values(%1, 'F%1', 'L%1', %2)")
                 .arg(id)
                 .arg(status));
-        run(QStringLiteral("insert into members_queue_type (member_id, queue_type_id) values(%1, %2)").arg(id).arg(kQueue));
+        run(QStringLiteral("insert into members_queue_type (member_id, queue_type_id) values(%1, %2)")
+                .arg(id)
+                .arg(kQueue));
         if (!more.isEmpty())
             run(QStringLiteral("update members set %1 where id=%2").arg(more).arg(id));
     }
@@ -90,10 +91,7 @@ public:
     static QString marked(const QString& text) { return QChar(0x200B) + text; }
     static QString turn() { return QStringLiteral(", ") + marked(queues("Queue")); }
     static QString chiuv() { return marked(Translate("MemberPrefs", "PREF_CHIUV")); }
-    static QString reading()
-    {
-        return QString::fromUtf16(ParashaName(ParashaCodeOfHebrewDate(kShabbat, 0), true, 0));
-    }
+    static QString reading() { return QString::fromUtf16(ParashaName(ParashaCodeOfHebrewDate(kShabbat, 0), true, 0)); }
 
     QueueSuggestionInput input;
 };
@@ -212,16 +210,18 @@ TEST_F(QueueSuggestionTest, ReasonsAndComingEvents)
         {"a wish for the queue with its comment, and a reading wish",
             [](QueueSuggestionTest& t) {
                 t.member(19), t.kislev(19, 2, 10, "aufruf of his son");
-                t.member(20), t.run(QStringLiteral("insert into member_prefs (member_id, pref, hebmonth, hebday) "
-                                                   "values(20, %1, 0, 0)")
-                                        .arg(-100 - ParashaCodeOfHebrewDate(kShabbat, 0)));
+                t.member(20),
+                    t.run(QStringLiteral("insert into member_prefs (member_id, pref, hebmonth, hebday) "
+                                         "values(20, %1, 0, 0)")
+                              .arg(-100 - ParashaCodeOfHebrewDate(kShabbat, 0)));
             },
             19, marked(Translate("MemberPrefs", "PREF")) + " - aufruf of his son" + turn(), QString(), {19, 20}},
         {"the reading wish",
             [](QueueSuggestionTest& t) {
-                t.member(20), t.run(QStringLiteral("insert into member_prefs (member_id, pref, hebmonth, hebday) "
-                                                   "values(20, %1, 0, 0)")
-                                        .arg(-100 - ParashaCodeOfHebrewDate(kShabbat, 0)));
+                t.member(20),
+                    t.run(QStringLiteral("insert into member_prefs (member_id, pref, hebmonth, hebday) "
+                                         "values(20, %1, 0, 0)")
+                              .arg(-100 - ParashaCodeOfHebrewDate(kShabbat, 0)));
             },
             20, marked(Translate("MemberPrefs", "PREF")) + ": " + reading() + turn(), QString(), {}},
         {"a woman's birthday is ignored by default",
@@ -274,7 +274,8 @@ TEST_F(QueueSuggestionTest, TheReadingPassFindsTheBarMitzvaBoyAndTheReadingsOfBi
     const QDate born = QDate(2024, 12, 8).addDays(-qint64(12.9 * 365));
     member(51, 0, QStringLiteral("birth='%1', parasha_id=%2").arg(born.toString(Qt::ISODate)).arg(vayishlach));
     member(52, 0, QStringLiteral("birth='1980-01-01', parasha_id=%1").arg(vayishlach));
-    member(53, 0, QStringLiteral("birth='%1', parasha_id=%2").arg(born.addYears(-1).toString(Qt::ISODate)).arg(vayishlach));
+    member(53, 0,
+        QStringLiteral("birth='%1', parasha_id=%2").arg(born.addYears(-1).toString(Qt::ISODate)).arg(vayishlach));
     lastHonour(51, "2024-01-01"), lastHonour(52, "2024-01-01"), lastHonour(53, "2024-01-01");
     member(54); // never honoured: the regular turn's first
     input.options.CountIsraelis = 1;

@@ -277,6 +277,17 @@ TEST_F(CVelmo2DlgTest, TheMembersIndexButtonOpensTheIndex)
     EXPECT_EQ(Dialog::lastShownCaption(), "Members Index");
 }
 
+TEST_F(CVelmo2DlgTest, TheQueueButtonOpensTheSuggestionWindow)
+{
+    auto window = open();
+    ASSERT_TRUE(window->IsDlgItemEnabled(CVelmo2Dlg::QueueAliot));
+    Dialog::answerNextModal(IDCANCEL); // the suggestion window, closed at once
+    window->pressButton(CVelmo2Dlg::QueueAliot);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the suggestion window was shown";
+    EXPECT_TRUE(Dialog::lastShownCaption().contains("Aliot and Kibbudim Queue")) << Dialog::lastShownCaption().toStdString();
+    EXPECT_EQ(app->helpTopic, "Main.htm");
+}
+
 TEST_F(CVelmo2DlgTest, TheDiaryButtonOpensTheDiary)
 {
     auto window = open();

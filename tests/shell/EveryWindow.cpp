@@ -2,6 +2,7 @@
 
 #include "aliyot/CAddAliaDlg.h"
 #include "aliyot/CManageQueuesDlg.h"
+#include "aliyot/CQueueAliotDlg.h"
 #include "aliyot/CAliaTypesDlg.h"
 #include "aliyot/CBindAliaDebtTypesDlg.h"
 #include "aliyot/CMinyanListDlg.h"
@@ -216,6 +217,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"LoadSeatMap",       [](CVelmo2App& app) { return std::make_unique<CLoadMapDlg>(nullptr, db(app)); }},
         {"ConnectSeat",       [](CVelmo2App& app) { return std::make_unique<CSeatsMappingConnectSeatDlg>(nullptr, &app.database); }},
         {"ManageQueues",      [](CVelmo2App& app) { return std::make_unique<CManageQueuesDlg>(nullptr, &app.database); }},
+        {"QueueAliot",        [](CVelmo2App& app) { return std::make_unique<CQueueAliotDlg>(nullptr, &app.database); }},
         {"MemberPreferences", [](CVelmo2App& app) { return std::make_unique<CMemberPreferencesDlg>(nullptr, &app.database); }},
         {"AddPreference",     [](CVelmo2App& app) { return std::make_unique<CAddPrefDlg>(nullptr, &app.database); }},
         {"MemberFees",        [](CVelmo2App& app) { return std::make_unique<CMemberFeesDlg>(nullptr, db(app)); }},
