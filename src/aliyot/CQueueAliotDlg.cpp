@@ -28,6 +28,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -141,6 +142,16 @@ bool CQueueAliotDlg::OnInitDialog()
     LoadQueueTypes();
     initialised_ = true;
     return true;
+}
+
+// Shown, in the style and font it is shown with, the body may need more room
+// than the frame was fitted for.
+void CQueueAliotDlg::showEvent(QShowEvent* event)
+{
+    CSKDialog::showEvent(event);
+    body()->layout()->activate();
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 void CQueueAliotDlg::setUpGrid()

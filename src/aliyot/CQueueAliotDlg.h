@@ -104,6 +104,7 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override { } // Enter does not close the window
     void OnCancel() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setUpGrid();
