@@ -24,6 +24,7 @@ IsraelTaxApiConfig IsraelTaxApiConfig::Load()
     config.clientId = machine(ClientIdKey);
     config.clientSecret = machine(ClientSecretKey);
     config.softwareNumber = machine(SoftwareNumberKey).toLongLong();
+    config.makerTaxNumber = machine(MakerTaxNumberKey);
     config.connectTimeoutSeconds = positive(ConnectTimeoutKey, config.connectTimeoutSeconds);
     config.timeoutSeconds = positive(TimeoutKey, config.timeoutSeconds);
     config.extraCaFile = machine(CaFileKey);

@@ -12,6 +12,7 @@ struct IsraelTaxApiConfig {
     QString clientId;
     QString clientSecret;
     qint64 softwareNumber = 0; // the software's registration number with the authority
+    QString makerTaxNumber; // the software maker's tax number, written into the open-format files
     int connectTimeoutSeconds = 20;
     int timeoutSeconds = 90; // the whole exchange, connecting included
     QString extraCaFile; // a PEM file trusted besides the system's authorities; normally empty
@@ -22,6 +23,7 @@ struct IsraelTaxApiConfig {
     static constexpr const char* ClientIdKey = "TaxApiClientId";
     static constexpr const char* ClientSecretKey = "TaxApiClientSecret";
     static constexpr const char* SoftwareNumberKey = "TaxApiSoftwareNumber";
+    static constexpr const char* MakerTaxNumberKey = "TaxApiMakerTaxNumber";
     static constexpr const char* ConnectTimeoutKey = "TaxApiConnectTimeout";
     static constexpr const char* TimeoutKey = "TaxApiTimeout";
     static constexpr const char* CaFileKey = "TaxApiCaFile";
