@@ -5,6 +5,7 @@
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "receipts/CBkReceiptsDlg.h"
 #include "receipts/CBkTaxReportDlg.h"
+#include "receipts/ITAExportDlg.h"
 #include "letters/CLetterMainDlg.h"
 #include "schedule/DiaryWindows.h"
 #include "shell/CAboutDlg.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     CLetterMainDlg::OpenSynagogueDetails
         = [](QWidget* parent) { CSynagogueDetailsDlg(parent, &AfxGetApp()->database).DoModal(); };
     DiaryWindows::Letters = &OpenLettersWindow;
+    DiaryWindows::OpenFormatExport = &OpenOpenFormatExportWindow;
     DiaryWindows::SynagogueDetails
         = [](QWidget* parent, AutoOpenDatabase* database) { CSynagogueDetailsDlg(parent, database).DoModal(); };
     velmora.SetMainWindowFactory([] { return std::make_unique<CVelmo2Dlg>(); });

@@ -4895,4 +4895,55 @@ Events/Chiuvs Report</source>
         <translation>עמודות ממוינות:</translation>
     </message>
 </context>
+<context>
+    <name>ITAExportDlg</name>
+    <message>
+        <source>Open Format Export</source>
+        <translation>ייצוא במבנה אחיד</translation>
+    </message>
+    <message>
+        <source>From date:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>To date:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Choose in the calendar</source>
+        <translation>בחירה בלוח השנה</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>תיקיית יעד:</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>בחירה...</translation>
+    </message>
+    <message>
+        <source>Choose the folder the export is written into</source>
+        <translation>בחירת התיקייה שאליה ייכתב הייצוא</translation>
+    </message>
+    <message>
+        <source>Generate!</source>
+        <translation>יצירת הקבצים</translation>
+    </message>
+    <message>
+        <source>Log:</source>
+        <translation>מהלך הייצוא:</translation>
+    </message>
+    <message>
+        <source>Validation output</source>
+        <translation>דוח בקרה</translation>
+    </message>
+    <message>
+        <source>Records summary</source>
+        <translation>סיכום הרשומות</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,11 @@
-// The receipts tab and the receipt look options in English and in Hebrew:
+// The receipts tab, the receipt look options and the open-format export in
+// English and in Hebrew:
 // no text cut off, no controls over each other.
 #include "ReceiptsFixture.h"
 #include "ClippedText.h"
 
 #include "receipts/CDesignReceiptsDlg.h"
+#include "receipts/ITAExportDlg.h"
 
 namespace {
 
@@ -31,6 +33,18 @@ TEST_P(ReceiptsLookTest, TheLookOptionsShowEveryTextWhole)
 {
     CDesignReceiptsDlg dialog(nullptr, db());
     dialog.Create();
+    QApplication::processEvents();
+    const QStringList faults = FindClippedText(&dialog);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST_P(ReceiptsLookTest, TheOpenFormatExportShowsEveryTextWholeAfterARun)
+{
+    app->settings.ITA_Export_DrivePath = data.file("exports");
+    QDir().mkpath(data.file("exports"));
+    ITAExportDlg dialog(nullptr, db());
+    dialog.Create();
+    dialog.pressButton(ITAExportDlg::Generate);
     QApplication::processEvents();
     const QStringList faults = FindClippedText(&dialog);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();

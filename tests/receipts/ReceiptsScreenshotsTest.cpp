@@ -8,6 +8,7 @@
 #include "receipts/CDesignReceiptsDlg.h"
 #include "receipts/CReceiptDesignerDlg.h"
 #include "receipts/DesignedReceiptPrintJob.h"
+#include "receipts/ITAExportDlg.h"
 #include "ui/CPrintInfo.h"
 
 #include <QPainter>
@@ -57,6 +58,35 @@ protected:
         }
         EXPECT_TRUE(sheet.save(path(QStringLiteral("receipt-layout%1").arg(mode), language)));
     }
+    // The export window after a run, and its two summaries as printed.
+    void shootOpenFormatExport(const QString& language)
+    {
+        app->settings.ITA_Export_DrivePath = data.file("exports");
+        QDir().mkpath(data.file("exports"));
+        ITAExportDlg dialog(nullptr, db());
+        dialog.Create();
+        dialog.pressButton(ITAExportDlg::Generate);
+        shoot(dialog, "open-format-export", language);
+        dialog.BuildDocumentSummary();
+        for (int kind : {0, 1}) {
+            QImage sheet(827, 1169, QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            sheet.setDotsPerMeterX(3937);
+            sheet.setDotsPerMeterY(3937);
+            {
+                CDC dc(&sheet);
+                CPrintInfo info;
+                info.m_bPreview = true;
+                info.m_rectDraw = QRect(20, 20, 787, 1129);
+                if (kind == 0)
+                    dialog.DrawDocumentSummaryPage(&dc, &info);
+                else
+                    dialog.DrawRecordsSummaryPage(&dc, &info);
+            }
+            EXPECT_TRUE(sheet.save(path(kind == 0 ? "open-format-documents" : "open-format-records", language)));
+        }
+        dialog.EndDialog(IDCANCEL);
+    }
     void shootAll(const QString& language)
     {
         app->settings.SynagogueName = language == "he" ? "אהל משה" : "Ohel Moshe";
@@ -91,6 +121,7 @@ protected:
         }
         for (int mode : {0, 1, 2, 3})
             shootPage(mode, language);
+        shootOpenFormatExport(language);
         window.reset();
     }
 };

@@ -49,6 +49,7 @@
 #include "receipts/CBkTaxReportDlg.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "receipts/CReceiptDesignerDlg.h"
+#include "receipts/ITAExportDlg.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
 #include "schedule/CWeeksEventsDlg.h"
@@ -247,6 +248,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"DesignReceipts",    [](CVelmo2App& app) { return std::make_unique<CDesignReceiptsDlg>(nullptr, db(app)); }},
         {"TaxReport",         [](CVelmo2App& app) { return std::make_unique<CBkTaxReportDlg>(nullptr, &app.database); }},
         {"ReceiptDesigner",   [](CVelmo2App& app) { return std::make_unique<CReceiptDesignerDlg>(nullptr, db(app)); }},
+        {"OpenFormatExport",  [](CVelmo2App& app) { return std::make_unique<ITAExportDlg>(nullptr, db(app)); }},
     };
     // clang-format on
     return windows;
