@@ -5,7 +5,7 @@
     <name>CMessageBoxDlg</name>
     <message>
         <source>Ok</source>
-        <translation>&amp;אישור</translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -40,7 +40,7 @@ Queue</source>
 וכיבודים</translation>
     </message>
     <message>
-        <source>Aliot and Kibudim:
+        <source>Aliot and Kibbudim:
 Data entry</source>
         <translation>עליות וכיבודים:
 הזנת נתונים</translation>
@@ -48,8 +48,8 @@ Data entry</source>
     <message>
         <source>Personal Member
 Preferences</source>
-        <translation>העדפות אישיות
-של חברים</translation>
+        <translation>חיובים והעדפות
+של מתפללים</translation>
     </message>
     <message>
         <source>Synagogue's Diary</source>
@@ -62,8 +62,8 @@ Preferences</source>
     <message>
         <source>Daveners' Details
 Entry / Update</source>
-        <translation>הזנה ועדכון
-פרטי מתפללים</translation>
+        <translation>פרטי מתפללים:
+הזנה ועדכון</translation>
     </message>
     <message>
         <source>Seats mapping</source>
@@ -87,7 +87,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Print Settings</source>
-        <translation>הגדרות הדפסה</translation>
+        <translation>פרטי בית הכנסת</translation>
     </message>
     <message>
         <source>Backups</source>
@@ -115,7 +115,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>For help, press F1 in any place in the software.</source>
-        <translation>לעזרה, לחצו F1 בכל מקום בתוכנה.</translation>
+        <translation>לעזרה יש ללחוץ על F1 בכל מקום בתוכנה.</translation>
     </message>
 </context>
 <context>
@@ -127,15 +127,15 @@ Entry / Update</source>
     </message>
     <message>
         <source>“Your congregation, in good order”</source>
-        <translation>“הקהילה שלך, בסדר מופתי”</translation>
+        <translation>"הקהילה שלך, בסדר מופתי"</translation>
     </message>
     <message>
         <source>Written by the Velmora team</source>
-        <translation>נכתב על ידי צוות ולמורה</translation>
+        <translation>פותח על ידי צוות ולמורה</translation>
     </message>
     <message>
         <source>Contact us at:</source>
-        <translation>צרו איתנו קשר:</translation>
+        <translation>ליצירת קשר:</translation>
     </message>
     <message>
         <source>Show this screen on program startup</source>
@@ -197,7 +197,7 @@ Entry / Update</source>
     <name>CPasswordSettingsDlg</name>
     <message>
         <source>Password protection: (Leave empty for none)</source>
-        <translation>הגנה בסיסמה: (ריק - ללא סיסמה)</translation>
+        <translation>הגנה בסיסמה (אפשר להשאיר ריק):</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
@@ -205,7 +205,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Password: (&amp;re-type)</source>
-        <translation>סיסמה: (&amp;שוב)</translation>
+        <translation>&amp;אימות סיסמה:</translation>
     </message>
     <message>
         <source>Request password &amp;after</source>
@@ -267,31 +267,31 @@ Entry / Update</source>
     </message>
     <message>
         <source>Default filter year</source>
-        <translation>שנת ברירת המחדל בסינון</translation>
+        <translation>תקופת ברירת מחדל בדוחות</translation>
     </message>
     <message>
-        <source>Last civil year</source>
-        <translation>שנה אזרחית אחרונה</translation>
+        <source>Current civil year</source>
+        <translation>השנה האזרחית הנוכחית</translation>
     </message>
     <message>
-        <source>Last hebrew year</source>
-        <translation>שנה עברית אחרונה</translation>
+        <source>Current Hebrew year</source>
+        <translation>השנה העברית הנוכחית</translation>
     </message>
     <message>
         <source>Short date format:</source>
-        <translation>תבנית תאריך מקוצרת:</translation>
+        <translation>תבנית תאריך קצר:</translation>
     </message>
     <message>
         <source>Memorials of Adar in a leap year</source>
-        <translation>אזכרות של אדר בשנה מעוברת</translation>
+        <translation>אזכרות לנפטרי אדר בשנה מעוברת</translation>
     </message>
     <message>
         <source>Adar-A (Ashkenaz)</source>
-        <translation>אדר א' (אשכנז)</translation>
+        <translation>אדר א' (מנהג אשכנז)</translation>
     </message>
     <message>
         <source>Adar-B (Sefarad)</source>
-        <translation>אדר ב' (ספרד)</translation>
+        <translation>אדר ב' (מנהג ספרד)</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>As it is</source>
-        <translation>כמו שהוא</translation>
+        <translation>השם בלבד</translation>
     </message>
     <message>
         <source>Synagogue ...</source>
@@ -326,11 +326,11 @@ Entry / Update</source>
     </message>
     <message>
         <source>Hide women from drop-down lists</source>
-        <translation>הסתרת נשים מרשימות נפתחות</translation>
+        <translation>הסתרת נשים ברשימות הבחירה</translation>
     </message>
     <message>
         <source>Reset all windows'/columns' sizes</source>
-        <translation>איפוס גדלי כל החלונות והעמודות</translation>
+        <translation>איפוס גודל החלונות ורוחב העמודות</translation>
     </message>
 </context>
 <context>
@@ -341,7 +341,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Open external database...</source>
-        <translation>פתיחת מסד נתונים חיצוני...</translation>
+        <translation>פתיחת קובץ נתונים אחר...</translation>
     </message>
     <message>
         <source> Database Maintenance </source>
@@ -352,12 +352,12 @@ Entry / Update</source>
         <translation>מומלץ לבצע זאת לפחות פעם בחודש</translation>
     </message>
     <message>
-        <source>Re-organize database...</source>
+        <source>Compact database...</source>
         <translation>דחיסת מסד הנתונים...</translation>
     </message>
     <message>
-        <source>Reset Receipts' number...</source>
-        <translation>איפוס מספור הקבלות...</translation>
+        <source>Set next receipt number...</source>
+        <translation>קביעת מספר הקבלה הבאה...</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@ Entry / Update</source>
         <translation>שעון קיץ - שעתיים</translation>
     </message>
     <message>
-        <source>Daylight saving clock - 3 hour</source>
+        <source>Daylight saving clock - 3 hours</source>
         <translation>שעון קיץ - 3 שעות</translation>
     </message>
     <message>
@@ -407,7 +407,7 @@ Entry / Update</source>
     <name>CSettingsPageEmail</name>
     <message>
         <source>E-mail address:</source>
-        <translation>כתובת דואר:</translation>
+        <translation>כתובת דואר אלקטרוני:</translation>
     </message>
     <message>
         <source>Display name:</source>
@@ -431,11 +431,11 @@ Entry / Update</source>
     </message>
     <message>
         <source>Most addresses per mail:</source>
-        <translation>מרב כתובות בדואר:</translation>
+        <translation>מספר נמענים מרבי בהודעה:</translation>
     </message>
     <message>
         <source>Requires a secure connection</source>
-        <translation>דורש חיבור מאובטח</translation>
+        <translation>השרת דורש חיבור מאובטח</translation>
     </message>
 </context>
 <context>
@@ -450,7 +450,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Size:</source>
-        <translation>גודל:</translation>
+        <translation>גודל גופן:</translation>
     </message>
     <message>
         <source>pt</source>
@@ -474,7 +474,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Background:</source>
-        <translation>רקע:</translation>
+        <translation>צבע רקע:</translation>
     </message>
     <message>
         <source>Line</source>
@@ -482,11 +482,11 @@ Entry / Update</source>
     </message>
     <message>
         <source>Alternating line</source>
-        <translation>שורה מתחלפת</translation>
+        <translation>שורה לסירוגין</translation>
     </message>
     <message>
         <source>Hide the software website address</source>
-        <translation>הסתרת כתובת אתר התוכנה</translation>
+        <translation>הסתרת כתובת האתר של התוכנה</translation>
     </message>
     <message>
         <source>Page margins (mm)</source>
@@ -498,7 +498,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Top:</source>
-        <translation>עליון:</translation>
+        <translation>למעלה:</translation>
     </message>
     <message>
         <source>Right:</source>
@@ -506,7 +506,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Bottom:</source>
-        <translation>תחתון:</translation>
+        <translation>למטה:</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@ You have to verify with an authorized Rabbi before adding the height to the calc
     </message>
     <message>
         <source> Show the following times: </source>
-        <translation> הצג את הזמנים הבאים: </translation>
+        <translation> הצגת הזמנים הבאים: </translation>
     </message>
     <message>
         <source>Break of dawn (CockCrow)</source>
@@ -2118,7 +2118,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>Member child status</source>
-        <translation>מעמד של בן/בת חבר</translation>
+        <translation>מעמד של בן/בת מתפלל</translation>
     </message>
     <message>
         <source>Deceased</source>
@@ -2623,15 +2623,15 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>הוספה</translation>
+        <translation>&amp;הוספה</translation>
     </message>
     <message>
         <source>&amp;Save &amp;&amp; Close</source>
-        <translation>שמירה וסגירה</translation>
+        <translation>&amp;שמירה וסגירה</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>סגירה</translation>
+        <translation>&amp;סגירה</translation>
     </message>
 </context>
 <context>
@@ -2660,7 +2660,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
 <context>
     <name>CManageQueuesDlg</name>
     <message>
-        <source>Aliot and Kibudim - Data entry</source>
+        <source>Aliot and Kibbudim - Data entry</source>
         <translation>עליות וכיבודים - הזנת נתונים</translation>
     </message>
     <message>

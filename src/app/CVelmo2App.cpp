@@ -100,7 +100,7 @@ QWidget* AfxGetMainWnd()
 QString MissingLanguageFilesText()
 {
     return QStringLiteral(
-        "אירעה שגיאה חמורה: לא נמצאו קבצי שפה!\nA serious error occurred: No language files has been found!");
+        "אירעה שגיאה חמורה: לא נמצאו קבצי שפה!\nA serious error occurred: No language files have been found!");
 }
 
 CVelmo2App::CVelmo2App()

@@ -79,7 +79,7 @@ constexpr const char16_t* kHebrewLeapMonthNames[] = {
     u"Heshvan", // 1
     u"Kislev", // 2
     u"Teveth", // 3
-    u"Sheba", // 4
+    u"Shebat", // 4
     u"Adar A", // 5
     u"Adar B", // 6
     u"Nisan", // 7
@@ -247,7 +247,7 @@ constexpr const char16_t* kSpecialDayTexts[] = {
     u" for the Second Temple", // 55
     u"15th of Av, Tu Be'Av", // 56
     u"Selichot by Sepharadic tradition", // 57
-    u"Selichot by Ahkenaz tradition", // 58
+    u"Selichot by Ashkenaz tradition", // 58
     u"", // 59
     u"Today Pope Gregory the 13th has", // 60
     u"subtracted 10 days from the calendar", // 61

@@ -134,7 +134,7 @@ TEST_F(CVelmo2AppTest, NewFileGetsTablesVersionGuestAndQueueTypesOnce)
         << "Hebrew is the default language";
     EXPECT_EQ(count(db, "select count(*) from queue_type"), 5);
     EXPECT_EQ(text(db, "select group_concat(desc, '|') from (select desc from queue_type order by id)"),
-        QStringLiteral("עלייה לתורה|קריאה בתורה|חזנות|דבר תורה|מפטיר"));
+        QStringLiteral("עלייה לתורה|קריאה בתורה|שליח ציבור|דבר תורה|מפטיר"));
     EXPECT_EQ(count(db, "select count(*) from aliot_types_to_queue_type"), 11);
     EXPECT_EQ(text(db,
                   "select group_concat(aliot_types_id) from (select aliot_types_id from aliot_types_to_queue_type "
@@ -185,7 +185,7 @@ TEST_F(CVelmo2AppTest, NoLanguagesFolderShowsTheBilingualErrorOnce)
     CVelmo2App app;
     app.InitInstance({data.file("x.dat")});
     ASSERT_EQ(platformErrors.size(), 1);
-    EXPECT_TRUE(platformErrors[0].contains("No language files has been found"));
+    EXPECT_TRUE(platformErrors[0].contains("No language files have been found"));
     EXPECT_TRUE(platformErrors[0].contains(QStringLiteral("לא נמצאו קבצי שפה")));
     EXPECT_EQ(LanguageDocument::code, "");
     EXPECT_EQ(LanguageDocument::rightToLeft, 0);

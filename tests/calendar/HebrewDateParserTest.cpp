@@ -40,7 +40,7 @@ TEST(HebrewDateParser, FindsMonthNames)
     EXPECT_EQ(HebrewMonthFromName(true, u"אדר א", false), 6);
     EXPECT_EQ(HebrewMonthFromName(false, u"אדר א", false), 0);
     EXPECT_EQ(HebrewMonthFromName(false, u"Shebat", true), 5);
-    EXPECT_EQ(HebrewMonthFromName(true, u"Sheba", true), 5); // as the leap-year table spells it
+    EXPECT_EQ(HebrewMonthFromName(true, u"Shebat", true), 5);
     EXPECT_EQ(HebrewMonthFromName(false, u"shebat", true), 0);
     EXPECT_EQ(HebrewMonthFromName(false, u"", false), 0); // the empty 13th entry is not a month
 }

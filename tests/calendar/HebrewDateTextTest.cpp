@@ -26,7 +26,7 @@ TEST_F(HebrewDateTextTest, EnglishTexts)
     useLanguage("en");
     EXPECT_EQ(FormatHebrewDate(HebrewDate(15, 6, 5785)), QStringLiteral("15th in Adar, year 5785"));
     EXPECT_EQ(FormatHebrewDate(HebrewDate(1, 6, 5784)), QStringLiteral("1st in Adar A, year 5784"));
-    EXPECT_EQ(FormatHebrewMonthYear(HebrewDate(1, 5, 5784)), QStringLiteral("Sheba, year 5784"));
+    EXPECT_EQ(FormatHebrewMonthYear(HebrewDate(1, 5, 5784)), QStringLiteral("Shebat, year 5784"));
     EXPECT_EQ(FormatHebrewMonthYear(HebrewDate(1, 5, 5785)), QStringLiteral("Shebat, year 5785"));
     EXPECT_EQ(FormatHebrewDayMonth(HebrewDate(22, 8, 5784)), QStringLiteral("22nd in Nisan"));
     EXPECT_EQ(FormatHebrewYearSpan(5785), QStringLiteral("year 5785 (2024-2025)"));

@@ -78,7 +78,7 @@ TEST(VekLocale, TablesHoldTheirEntries)
     const VekLocaleBase& en = VekEnglishLocale();
     const VekLocaleBase& he = VekHebrewLocale();
     EXPECT_EQ(text(en.HebrewMonthNames()[4]), "Shebat");
-    EXPECT_EQ(text(en.HebrewLeapMonthNames()[4]), "Sheba");
+    EXPECT_EQ(text(en.HebrewLeapMonthNames()[4]), "Shebat");
     EXPECT_EQ(text(en.TimesOfDayNames()[2]), "Sunrise\t\t");
     EXPECT_EQ(text(he.TimesOfDayNames()[20]), u"צאת הכוכבים (רש\"ז)");
     EXPECT_EQ(text(en.TimesOfDayShortNames()[0]), "Alo\"sh");

@@ -17,7 +17,7 @@ TEST(VekLocation, BuiltinTable)
     EXPECT_DOUBLE_EQ(jerusalem.height, 800);
     EXPECT_EQ(jerusalem.candle_dif, 40);
     EXPECT_EQ(jerusalem.refraction, 1);
-    EXPECT_EQ(builtins.at(15).name_heb, QString::fromUtf16(u"כפר חב''ד"));
+    EXPECT_EQ(builtins.at(15).name_heb, QString::fromUtf16(u"כפר חב\"ד"));
     EXPECT_EQ(builtins.at(19).name_eng, builtins.at(20).name_eng); // Petah Tikva twice,
     EXPECT_NE(builtins.at(19).candle_dif, builtins.at(20).candle_dif); // 22 and 40 minutes
     EXPECT_EQ(builtins.at(32).name_eng, QStringLiteral("Buenos Aires"));

@@ -73,11 +73,11 @@ struct SettingsCaption {
 
 const SettingsCaption settingsCaptions[] = {
     {false, "saveButton", QStringLiteral("שמירה ויציאה"), QStringLiteral("Save && Exit")},
-    {false, "adarGroup", QStringLiteral("אזכרות של אדר בשנה מעוברת"), QStringLiteral("Memorials of Adar in a leap year")},
-    {false, "resetSizesButton", QStringLiteral("איפוס גדלי כל החלונות והעמודות"),
+    {false, "adarGroup", QStringLiteral("אזכרות לנפטרי אדר בשנה מעוברת"), QStringLiteral("Memorials of Adar in a leap year")},
+    {false, "resetSizesButton", QStringLiteral("איפוס גודל החלונות ורוחב העמודות"),
         QStringLiteral("Reset all windows'/columns' sizes")},
     {false, "maintenanceGroup", QStringLiteral(" תחזוקת מסד הנתונים "), QStringLiteral(" Database Maintenance ")},
-    {false, "daylight3Radio", QStringLiteral("שעון קיץ - 3 שעות"), QStringLiteral("Daylight saving clock - 3 hour")},
+    {false, "daylight3Radio", QStringLiteral("שעון קיץ - 3 שעות"), QStringLiteral("Daylight saving clock - 3 hours")},
     {false, "serverLabel", QStringLiteral("שרת SMTP:"), QStringLiteral("SMTP server:")},
     {false, "marginsGroup", QStringLiteral("שולי העמוד (מ\"מ)"), QStringLiteral("Page margins (mm)")},
     {false, "leftMarginLabel", QStringLiteral("שמאל:"), QStringLiteral("Left:")},

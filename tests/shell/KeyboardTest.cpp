@@ -1,12 +1,18 @@
 // Every window of the program can be worked from the keyboard in both
 // languages: each Tab stop shows where it is, labels of fields take the
-// keyboard to their field, and a group of radio buttons is one Tab stop, at
-// its checked button.
+// keyboard to their field, a group of radio buttons is one Tab stop, at its
+// checked button, and no two controls in sight answer one Alt key.
 #include "EveryWindow.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QTabBar>
+
+#include <map>
 
 namespace {
 
@@ -59,6 +65,67 @@ TEST_P(KeyboardTest, ARadioGroupIsOneTabStopAtItsCheckedButton)
         if (groupChecked) {
             EXPECT_EQ(radio->isChecked(), bool(radio->focusPolicy() & Qt::TabFocus)) << nameOf(radio).toStdString();
         }
+    }
+}
+
+// The letter after a single '&', lower-cased, or nothing.
+QChar accessKey(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The captions that answer Alt and a letter while the window shows them:
+// buttons, group titles, labels that lead to a field, tabs and the menu bar.
+QStringList captionsInSight(QWidget* window)
+{
+    QStringList captions;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            captions << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            captions << group->title();
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            captions << label->text();
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+        else if (auto* bar = qobject_cast<QMenuBar*>(widget))
+            for (QAction* item : bar->actions())
+                captions << item->text();
+    }
+    return captions;
+}
+
+void expectDistinctAccessKeys(const QStringList& captions, const std::string& where)
+{
+    std::map<char16_t, QString> taken;
+    for (const QString& caption : captions) {
+        const QChar key = accessKey(caption);
+        if (key.isNull())
+            continue;
+        const auto [holder, fresh] = taken.emplace(key.unicode(), caption);
+        EXPECT_TRUE(fresh) << where << ": \"" << holder->second.toStdString() << "\" and \"" << caption.toStdString()
+                           << "\"";
+    }
+}
+
+TEST_P(KeyboardTest, NoTwoControlsInSightShareAnAccessKey)
+{
+    expectDistinctAccessKeys(captionsInSight(window.get()), "window");
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        QStringList items;
+        for (QAction* item : menu->actions())
+            items << item->text();
+        expectDistinctAccessKeys(items, menu->title().toStdString());
     }
 }
 
