@@ -939,7 +939,7 @@ for Alia types</source>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;הגדרות</translation>
+        <translation>ה&amp;גדרות</translation>
     </message>
     <message>
         <source>&amp;Reports</source>
@@ -947,7 +947,7 @@ for Alia types</source>
     </message>
     <message>
         <source>&amp;Explanation</source>
-        <translation>ה&amp;סבר</translation>
+        <translation>הס&amp;בר</translation>
     </message>
     <message>
         <source>&amp;Close</source>
