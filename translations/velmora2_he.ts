@@ -232,7 +232,7 @@ Entry / Update</source>
     <name>CSettingsMainDlg</name>
     <message>
         <source>Save &amp;&amp; Exit</source>
-        <translation>שמירה ויציאה</translation>
+        <translation>שמירה וסגירה</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1698,7 +1698,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>Exit</source>
-        <translation>יציאה</translation>
+        <translation>סגירה</translation>
     </message>
 </context>
 <context>
