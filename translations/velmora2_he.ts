@@ -2768,7 +2768,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     <name>CEventsReportDlg</name>
     <message>
         <source>Events and Chiuvs Report</source>
-        <translation>דו&quot;ח אירועים וחיובים</translation>
+        <translation>דוח אירועים וחיובים</translation>
     </message>
     <message>
         <source>Previous</source>
