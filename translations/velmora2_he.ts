@@ -580,7 +580,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>&amp;שינוי שם</translation>
+        <translation>שי&amp;נוי שם</translation>
     </message>
     <message>
         <source>Numbers Only</source>
@@ -635,8 +635,8 @@ Entry / Update</source>
         <translation>הדפסת &amp;רשימת המקומות</translation>
     </message>
     <message>
-        <source>Print &amp;labels</source>
-        <translation>הדפסת &amp;מדבקות</translation>
+        <source>Print la&amp;bels</source>
+        <translation>הדפסת מ&amp;דבקות</translation>
     </message>
     <message>
         <source>&amp;Halls</source>
@@ -4057,7 +4057,7 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>&amp;שינוי שם</translation>
+        <translation>שי&amp;נוי שם</translation>
     </message>
     <message>
         <source>&amp;Actions</source>

@@ -142,7 +142,7 @@ void CSeatsMappingDlg::buildMenu()
     print.CreatePopupMenu();
     print.AppendMenu(MF_POPUP, std::move(map), tr("Print seats &map"));
     print.AppendMenu(MF_POPUP, std::move(list), tr("Print seats &list"));
-    print.AppendMenu(MF_STRING, PrintLabelsCommand, tr("Print &labels"));
+    print.AppendMenu(MF_STRING, PrintLabelsCommand, tr("Print la&bels"));
 
     CMenu bar;
     bar.CreateMenu();

@@ -34,9 +34,9 @@ LanguageFile readLanguage(const QString& name)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"Section") {
-            section = xml.attributes().value(u"name").toString();
+            section = xml.attributes().value(QLatin1String("name")).toString();
         } else if (xml.name() == u"Entry") {
-            const QString key = section + u'/' + xml.attributes().value(u"key").toString();
+            const QString key = section + u'/' + xml.attributes().value(QLatin1String("key")).toString();
             const QString text = xml.readElementText();
             if (!language.texts.emplace(key, text).second)
                 language.repeatedKeys << key;

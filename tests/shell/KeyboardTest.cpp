@@ -4,6 +4,8 @@
 // checked button, and no two controls in sight answer one Alt key.
 #include "EveryWindow.h"
 
+#include "ui/CMenuBarST.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -101,8 +103,26 @@ QStringList captionsInSight(QWidget* window)
         else if (auto* bar = qobject_cast<QMenuBar*>(widget))
             for (QAction* item : bar->actions())
                 captions << item->text();
+        else if (auto* skinnedBar = qobject_cast<CMenuBarST*>(widget); skinnedBar && skinnedBar->GetMenu().IsMenu())
+            for (QAction* item : skinnedBar->GetMenu().handle()->actions())
+                captions << item->text();
     }
     return captions;
+}
+
+// Every drop-down the window can open, its own menus and those of its bar.
+QList<QMenu*> menusOf(QWidget* window)
+{
+    QList<QMenu*> menus = window->findChildren<QMenu*>();
+    for (CMenuBarST* bar : window->findChildren<CMenuBarST*>()) {
+        if (!bar->GetMenu().IsMenu())
+            continue;
+        for (QAction* item : bar->GetMenu().handle()->actions()) {
+            if (item->menu())
+                menus << item->menu() << item->menu()->findChildren<QMenu*>();
+        }
+    }
+    return menus;
 }
 
 void expectDistinctAccessKeys(const QStringList& captions, const std::string& where)
@@ -121,7 +141,7 @@ void expectDistinctAccessKeys(const QStringList& captions, const std::string& wh
 TEST_P(KeyboardTest, NoTwoControlsInSightShareAnAccessKey)
 {
     expectDistinctAccessKeys(captionsInSight(window.get()), "window");
-    for (QMenu* menu : window->findChildren<QMenu*>()) {
+    for (QMenu* menu : menusOf(window.get())) {
         QStringList items;
         for (QAction* item : menu->actions())
             items << item->text();
