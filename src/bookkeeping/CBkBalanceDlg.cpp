@@ -61,10 +61,8 @@ bool CBkBalanceDlg::OnInitDialog()
     if (!bookKeeping()) {
         AutoOpenDatabase::AutoIncrement guard(m_database);
         SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-        if (SQLite::Database::IsOpen(db)) {
-            ownAccounts_ = db->Query(QStringLiteral("SELECT id,name,init_amount FROM bank_accounts"));
+        if (SQLite::Database::IsOpen(db))
             LoadDebtTypes(db, ownTypeNames_, ownTypeCodes_);
-        }
     }
     return true;
 }
@@ -109,26 +107,6 @@ void CBkBalanceDlg::LoadMemberFees()
         feeTexts_ << fees->Value(1);
         feeIds_ << fees->Value(0).toLongLong();
     }
-}
-
-SQLite::Table* CBkBalanceDlg::accountTable() const
-{
-    const CBookKeepingDlg* window = bookKeeping();
-    return window ? window->bankAccounts().get() : ownAccounts_.get();
-}
-
-QString CBkBalanceDlg::GetAccountName(qint64 accountId)
-{
-    if (accountId == -1) {
-        if (defaultAccountName_.isEmpty())
-            defaultAccountName_ = QStringLiteral("- %1 -").arg(text("Accounting", "DEFAULT_ACCOUNT"));
-        return defaultAccountName_;
-    }
-    SQLite::Table* table = accountTable();
-    for (bool more = table && table->ResetRow(); more; more = table->NextRow())
-        if (table->Value(QStringLiteral("id")).toLongLong() == accountId)
-            return table->Value(QStringLiteral("name"));
-    return QString();
 }
 
 QString CBkBalanceDlg::debtTypeName(int code) const

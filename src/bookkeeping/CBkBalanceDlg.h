@@ -33,8 +33,6 @@ public:
 
     void Refresh() override;
     void LoadMemberFees();
-    // The default account's label for -1, else the account's name.
-    QString GetAccountName(qint64 accountId);
 
 protected:
     bool OnInitDialog() override;
@@ -59,14 +57,11 @@ private:
     void addAmounts(int row, const Sums& amounts);
     void addSumLine(const char* section, const char* key, const Sums& sums);
     QString debtTypeName(int code) const;
-    SQLite::Table* accountTable() const;
 
     std::unique_ptr<Ui::CBkBalanceDlg> ui_;
     QList<qint64> feeIds_;
     QStringList feeTexts_;
-    QString defaultAccountName_;
     // Read by the pane itself only when it stands outside the bookkeeping window.
-    SQLite::TablePtr ownAccounts_;
     QStringList ownTypeNames_;
     QList<int> ownTypeCodes_;
 };

@@ -96,9 +96,7 @@ void CBkExpensesDlg::FillAccounts()
     AutoOpenDatabase::AutoIncrement guard(m_database);
     if (!SQLite::Database::IsOpen(m_database ? m_database->GetDatabase() : nullptr))
         return;
-    const CBookKeepingDlg* window = bookKeeping();
-    FillLookupCombo(ui_->accountCombo, NoneEntryText("Accounting", "DEFAULT_ACCOUNT"),
-        window ? window->bankAccounts().get() : nullptr);
+    FillLookupCombo(ui_->accountCombo, NoneEntryText("Accounting", "DEFAULT_ACCOUNT"), accountTable());
 }
 
 void CBkExpensesDlg::FillProviders()

@@ -3,6 +3,7 @@
 #include "app/CVelmo2App.h"
 #include "bookkeeping/BkAmount.h"
 #include "bookkeeping/BkNotices.h"
+#include "bookkeeping/CBookKeepingDlg.h"
 #include "ui/ListPageLayout.h"
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
@@ -134,8 +135,34 @@ bool CBkListPane::OnInitDialog()
         m_period = {GetFilterYearStart(), GetFilterYearEnd()};
     showPeriod();
     AutoOpenDatabase::AutoIncrement guard(m_database);
-    LoadColumnSizes(grid(), QString::fromLatin1(m_traits.layoutName), m_database ? m_database->GetDatabase() : nullptr);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    LoadColumnSizes(grid(), QString::fromLatin1(m_traits.layoutName), db);
+    if (!bookKeeping() && SQLite::Database::IsOpen(db))
+        m_ownAccounts = db->Query(QStringLiteral("SELECT id,name,init_amount FROM bank_accounts"));
     return true;
+}
+
+SQLite::Table* CBkListPane::accountTable() const
+{
+    const CBookKeepingDlg* window = bookKeeping();
+    return window ? window->bankAccounts().get() : m_ownAccounts.get();
+}
+
+// The accounts are read once with the window, so a name found stays right.
+QString CBkListPane::GetAccountName(qint64 accountId) const
+{
+    if (const auto known = m_accountNames.constFind(accountId); known != m_accountNames.cend())
+        return *known;
+    QString name;
+    if (accountId == -1) {
+        name = QStringLiteral("- %1 -").arg(Translate(QStringLiteral("Accounting"), QStringLiteral("DEFAULT_ACCOUNT")));
+    } else {
+        SQLite::Table* table = accountTable();
+        for (bool more = table && table->ResetRow(); more && name.isEmpty(); more = table->NextRow())
+            if (table->Value(QStringLiteral("id")).toLongLong() == accountId)
+                name = table->Value(QStringLiteral("name"));
+    }
+    return m_accountNames[accountId] = name;
 }
 
 void CBkListPane::setUpGrid()

@@ -11,7 +11,9 @@
 
 #include "bookkeeping/CBkBaseDialog.h"
 #include "calendar/CalendarDate.h"
+#include "core/SQLiteTable.h"
 
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -23,9 +25,6 @@ class CEditDate;
 class CGridCtrl;
 class CPrintPreviewDlg;
 struct CPrintInfo;
-namespace SQLite {
-class Table;
-}
 
 // The dates of a pane's filter, kept for each kind of pane for the whole run.
 struct ListPanePeriod {
@@ -75,6 +74,9 @@ public:
     int selectedRow() const { return m_selectedRow; }
     int rowsPerPage() const { return m_rowsPerPage; }
     CPrintPreviewDlg* printPreview() const { return m_preview.get(); }
+    // The default account's label for -1, else the account's name (empty
+    // when no account has the id).
+    QString GetAccountName(qint64 accountId) const;
 
     // Printing, as the preview asks for it.
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
@@ -113,6 +115,10 @@ protected:
     virtual void drawAfterTable(CDC* dc, const QRect& body, int tableBottom, int rowHeight, const QFont& heading,
         const QFont& line);
 
+    // The window's accounts (id, name, init_amount), or the pane's own
+    // reading of them when it stands outside the window.
+    SQLite::Table* accountTable() const;
+
     // The record a data row shows (0 for none), for the panes that edit records.
     virtual int recordIdOf(int row) const { return 0; }
     // The row that shows the record: the selected one when it does, else the
@@ -147,4 +153,6 @@ private:
     int m_selectedRow = -1;
     int m_rowsPerPage = 1;
     std::unique_ptr<CPrintPreviewDlg> m_preview;
+    SQLite::TablePtr m_ownAccounts;
+    mutable QHash<qint64, QString> m_accountNames;
 };

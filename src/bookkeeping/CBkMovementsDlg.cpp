@@ -61,12 +61,6 @@ bool CBkMovementsDlg::OnInitDialog()
     ui_->pickFromButton->SetBitmapResource(105);
     ui_->pickToButton->SetBitmapResource(105);
     CheckDlgButton(Transfers, BST_CHECKED);
-    if (!bookKeeping()) {
-        AutoOpenDatabase::AutoIncrement guard(m_database);
-        SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-        if (SQLite::Database::IsOpen(db))
-            ownAccounts_ = db->Query(QStringLiteral("SELECT id,name,init_amount FROM bank_accounts"));
-    }
     LoadAccounts();
     ui_->accountCombo->setCurrentIndex(0);
     ui_->accountCombo->installEventFilter(this);
@@ -86,12 +80,6 @@ QList<ListPaneColumn> CBkMovementsDlg::columns() const
     };
 }
 
-SQLite::Table* CBkMovementsDlg::accountTable() const
-{
-    const CBookKeepingDlg* window = bookKeeping();
-    return window ? window->bankAccounts().get() : ownAccounts_.get();
-}
-
 void CBkMovementsDlg::LoadAccounts()
 {
     AutoOpenDatabase::AutoIncrement guard(m_database);
@@ -104,23 +92,6 @@ void CBkMovementsDlg::LoadAccounts()
     for (bool more = table && table->ResetRow(); more; more = table->NextRow())
         if (const qint64 id = table->Value(QStringLiteral("id")).toLongLong(); id != -1)
             combo->addItem(table->Value(QStringLiteral("name")), int(id));
-}
-
-QString CBkMovementsDlg::GetAccountName(qint64 accountId)
-{
-    if (accountId == -1) {
-        if (defaultAccountName_.isEmpty())
-            defaultAccountName_ = QStringLiteral("- %1 -").arg(accounting("DEFAULT_ACCOUNT"));
-        return defaultAccountName_;
-    }
-    if (const auto known = accountNames_.constFind(accountId); known != accountNames_.cend())
-        return *known;
-    QString name;
-    SQLite::Table* table = accountTable();
-    for (bool more = table && table->ResetRow(); more; more = table->NextRow())
-        if (table->Value(QStringLiteral("id")).toLongLong() == accountId)
-            name = table->Value(QStringLiteral("name"));
-    return accountNames_[accountId] = name;
 }
 
 const CBkMovementsDlg::DayCell& CBkMovementsDlg::dayCell(const QString& stored)
@@ -179,7 +150,6 @@ void CBkMovementsDlg::Refresh()
         return;
     const MovementsFilter f = filter();
     const bool closing = f.byDate && f.closing;
-    accountNames_.clear(); // the accounts may have been edited since
     g->ClearSelection();
     g->SetFixedRowCount(1);
     g->DeleteNonFixedRows();

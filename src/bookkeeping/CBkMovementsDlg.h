@@ -6,7 +6,6 @@
 
 #include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/MovementsQuery.h"
-#include "core/SQLiteTable.h"
 
 #include <QHash>
 
@@ -38,7 +37,6 @@ public:
     void LoadAccounts();
     QString BuildQuery() const;
     MovementsFilter filter() const;
-    QString GetAccountName(qint64 accountId);
     // The number of balance rows (opening, closing) above the list.
     int balanceRows() const;
     // A printed summary line: SUM_FORMAT_0 with the money out, in and the net.
@@ -59,7 +57,6 @@ protected:
 private:
     void writeBalanceRow(int row, const Money& amount, const char* key);
     Money accountOpening() const;
-    SQLite::Table* accountTable() const;
 
     struct DayCell {
         QString text;
@@ -68,10 +65,6 @@ private:
     const DayCell& dayCell(const QString& stored);
 
     std::unique_ptr<Ui::CBkMovementsDlg> ui_;
-    QString defaultAccountName_;
-    // Many rows share an account and a day: their texts are worked out once.
-    QHash<qint64, QString> accountNames_;
+    // Many rows share a day: its texts are worked out once.
     QHash<QString, DayCell> days_;
-    // Read by the pane itself only when it stands outside the bookkeeping window.
-    SQLite::TablePtr ownAccounts_;
 };

@@ -66,22 +66,6 @@ QString CBkTransfersDlg::query() const
     return sql;
 }
 
-QString CBkTransfersDlg::GetAccountName(qint64 accountId)
-{
-    if (accountId == -1) {
-        if (defaultAccountName_.isEmpty())
-            defaultAccountName_
-                = QStringLiteral("- %1 -").arg(Translate(QStringLiteral("Accounting"), QStringLiteral("DEFAULT_ACCOUNT")));
-        return defaultAccountName_;
-    }
-    const CBookKeepingDlg* window = bookKeeping();
-    SQLite::Table* accounts = window ? window->bankAccounts().get() : nullptr;
-    for (bool more = accounts && accounts->ResetRow(); more; more = accounts->NextRow())
-        if (accounts->Value(QStringLiteral("id")).toLongLong() == accountId)
-            return accounts->Value(QStringLiteral("name"));
-    return QString();
-}
-
 void CBkTransfersDlg::fillRow(int row, const SQLite::Table& result)
 {
     grid()->SetItemText(row, ColId, result.Value(QStringLiteral("id")));

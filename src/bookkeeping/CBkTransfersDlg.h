@@ -22,8 +22,6 @@ public:
 
     // The transfer entry wrote this transfer; it is read again and shown.
     void OnTransferSaved(int transferId, bool wasUpdate);
-    // The text shown for an account: the default account's label for -1.
-    QString GetAccountName(qint64 accountId);
 
     void OnAdd();
     void OnUpdate();
@@ -45,5 +43,4 @@ private:
     void openEntry(int transferId);
 
     std::unique_ptr<Ui::CBkTransfersDlg> ui_;
-    QString defaultAccountName_;
 };
