@@ -4946,4 +4946,158 @@ Events/Chiuvs Report</source>
         <translation>חזרה</translation>
     </message>
 </context>
+<context>
+    <name>CBkAdvanced1Dlg</name>
+    <message>
+        <source>Show All Dates</source>
+        <translation>הצגת כל התאריכים</translation>
+    </message>
+    <message>
+        <source>Filter Dates</source>
+        <translation>סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>Refresh / Refilter</source>
+        <translation>רענון / סינון מחדש</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <source>From date:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Show &apos;0&apos; Remainders</source>
+        <translation>הצגת יתרות אפס</translation>
+    </message>
+    <message>
+        <source>Show &apos;+&apos; Remainders</source>
+        <translation>הצגת יתרות זכות</translation>
+    </message>
+    <message>
+        <source>Print sum columns</source>
+        <translation>הדפסת עמודות הסיכום</translation>
+    </message>
+    <message>
+        <source>Print anonymous</source>
+        <translation>הדפסה ללא שמות</translation>
+    </message>
+    <message>
+        <source>Debt:</source>
+        <translation>חובה:</translation>
+    </message>
+    <message>
+        <source>Credit:</source>
+        <translation>זכות:</translation>
+    </message>
+    <message>
+        <source>Sorted columns:</source>
+        <translation>עמודות ממוינות:</translation>
+    </message>
+    <message>
+        <source>Records:</source>
+        <translation>רשומות:</translation>
+    </message>
+</context>
+<context>
+    <name>CBkAdvanced2Dlg</name>
+    <message>
+        <source>Add Credit</source>
+        <translation>הוספת תשלום</translation>
+    </message>
+    <message>
+        <source>Add Debt</source>
+        <translation>הוספת חוב</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <source>Show All Dates</source>
+        <translation>הצגת כל התאריכים</translation>
+    </message>
+    <message>
+        <source>Filter Dates</source>
+        <translation>סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>Refresh / Refilter</source>
+        <translation>רענון / סינון מחדש</translation>
+    </message>
+    <message>
+        <source>From date:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Debts</source>
+        <translation>חובות</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>תשלומים</translation>
+    </message>
+    <message>
+        <source>Marked as paid</source>
+        <translation>מסומנים כשולמו</translation>
+    </message>
+    <message>
+        <source>Not marked as paid</source>
+        <translation>לא מסומנים כשולמו</translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>יתרה:</translation>
+    </message>
+    <message>
+        <source>Sorted columns:</source>
+        <translation>עמודות ממוינות:</translation>
+    </message>
+    <message>
+        <source>Records:</source>
+        <translation>רשומות:</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,7 @@
 #include "bookkeeping/CBkAddCreditCreditDetailsDlg.h"
 #include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/CBkAddCreditWireTransferDlg.h"
+#include "bookkeeping/CBkAdvancedDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CPaymentMethodsDlg.h"
@@ -602,6 +603,15 @@ bool CBkAddCreditDlg::SavePayment()
 
 void CBkAddCreditDlg::NotifyOpener(const PaymentSaveResult& result)
 {
+    if (auto* accounts = qobject_cast<CBkAdvancedDlg*>(m_opener); accounts && m_fromAccounts) {
+        for (const SavedPayment& payment : result.payments) {
+            accounts->OnPaymentSaved(payment.mainId, payment.existed);
+            for (const auto& [id, existed] : payment.otherRows)
+                accounts->OnPaymentSaved(id, existed);
+        }
+        accounts->OnPaymentRowsRemoved(result.removedRowIds);
+        return;
+    }
     auto* pane = qobject_cast<CBkCreditsDlg*>(m_opener);
     if (m_fromAccounts || !m_fromPayments || !pane)
         return;

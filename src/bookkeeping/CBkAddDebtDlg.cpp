@@ -5,6 +5,7 @@
 #include "app/HelpTopicStack.h"
 #include "bookkeeping/BkAmount.h"
 #include "bookkeeping/BkNotices.h"
+#include "bookkeeping/CBkAdvancedDlg.h"
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CDebtTypesDlg.h"
@@ -299,8 +300,9 @@ bool CBkAddDebtDlg::SaveDebt()
 
 void CBkAddDebtDlg::notifyOpener(int debtId, bool wasUpdate)
 {
-    // The member accounts window hears of its debts once it is part of this program.
-    if (auto* pane = qobject_cast<CBkDebtsDlg*>(mNotifyWnd); pane && !mFromMemberAccounts)
+    if (auto* accounts = qobject_cast<CBkAdvancedDlg*>(mNotifyWnd); accounts && mFromMemberAccounts)
+        accounts->OnDebtSaved(debtId, wasUpdate);
+    else if (auto* pane = qobject_cast<CBkDebtsDlg*>(mNotifyWnd); pane && !mFromMemberAccounts)
         pane->OnDebtSaved(debtId, wasUpdate);
 }
 

@@ -11,6 +11,12 @@ CBkBaseDialog::CBkBaseDialog(TemplatePair templates, BkPane pane, AutoOpenDataba
 {
 }
 
+CBkBaseDialog::CBkBaseDialog(
+    int templateId, bool rightToLeft, BkPane pane, AutoOpenDatabase* database, QWidget* parent)
+    : Dialog(templateId, rightToLeft, parent), m_database(database), m_pane(pane)
+{
+}
+
 void CBkBaseDialog::SetColor(COLORREF color)
 {
     m_color = color;

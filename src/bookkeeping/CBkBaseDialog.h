@@ -16,6 +16,8 @@ class CBkBaseDialog : public Dialog {
     Q_OBJECT
 public:
     CBkBaseDialog(TemplatePair templates, BkPane pane, AutoOpenDatabase* database, QWidget* parent = nullptr);
+    // A pane whose form is chosen by its owner rather than by the language's direction.
+    CBkBaseDialog(int templateId, bool rightToLeft, BkPane pane, AutoOpenDatabase* database, QWidget* parent = nullptr);
 
     BkPane pane() const { return m_pane; }
 

@@ -1,17 +1,11 @@
 #include "bookkeeping/CBkDebtsDlg.h"
 
-#include "app/ProductTitle.h"
 #include "members/DebtTypes.h"
 #include "bookkeeping/BkNotices.h"
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
-#include "calendar/CalendarArithmetic.h"
-#include "calendar/CivilDateFormat.h"
-#include "calendar/HebrewDateText.h"
-#include "calendar/Holidays.h"
-#include "calendar/WeeklyReadings.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "core/Money.h"
@@ -35,10 +29,6 @@ namespace {
 
 ListPanePeriod debtsPeriod;
 const ListPaneTraits debtsTraits {"bk_debts", "Debts", "DEBTS_REPORT", +1, CBkDebtsDlg::ColAmount, false};
-constexpr int kSaturday = 7;
-
-// A date cell's data orders as year, then month, then day.
-qint64 dateOrder(CivilDate date) { return qint64(date.year) * 65536 + date.month * 256 + date.day; }
 
 } // namespace
 
@@ -235,25 +225,6 @@ QString CBkDebtsDlg::aliyahKindName(const QString& code) const
     return found != aliyahKinds_.end() ? found->name : QString();
 }
 
-const CBkDebtsDlg::DayCells& CBkDebtsDlg::dayCells(const QString& stored)
-{
-    // Many debts share a day: its texts are worked out once.
-    auto day = days_.find(stored);
-    if (day != days_.end())
-        return *day;
-    DayCells cells;
-    const CivilDate date = ParseDashDate(stored);
-    if (!stored.isEmpty() && date.day != 0) {
-        const bool english = !CalendarTextsInHebrew();
-        const char16_t* name = CivilWeekday(date) == kSaturday
-            ? ParashaNameOfCivilDate(date, english, GetParashaMode())
-            : YomTovNameOfCivilDate(date, GetParashaMode(), english);
-        cells = {FormatCivilDate(date), FormatHebrewDate(CivilToHebrew(date)),
-            name ? QString::fromUtf16(name) : QString(), dateOrder(date)};
-    }
-    return *days_.insert(stored, cells);
-}
-
 void CBkDebtsDlg::fillCells(int row, const SQLite::Table& result, bool withAliyahKind)
 {
     CGridCtrl* g = grid();
@@ -265,7 +236,7 @@ void CBkDebtsDlg::fillCells(int row, const SQLite::Table& result, bool withAliya
     g->SetItemData(row, ColMember, id);
     g->SetItemText(row, ColLastName, value("lname"));
     g->SetItemText(row, ColFirstName, value("fname"));
-    const DayCells& day = dayCells(value("date"));
+    const BkDayCells& day = days_.of(value("date"));
     g->SetItemText(row, ColCivilDate, day.civil);
     g->SetItemData(row, ColCivilDate, day.order);
     g->SetItemText(row, ColHebrewDate, day.hebrew);

@@ -5,6 +5,7 @@
 // payment entry, after which they are marked paid.
 #pragma once
 
+#include "bookkeeping/BkDayCells.h"
 #include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/DebtsQuery.h"
 #include "members/IdNameItem.h"
@@ -83,18 +84,10 @@ protected:
     int recordIdOf(int row) const override { return debtIdOf(row); }
 
 private:
-    struct DayCells {
-        QString civil;
-        QString hebrew;
-        QString reading;
-        qint64 order = 0;
-    };
-
     void FillTypeFilter();
     void FillGroupBox();
     void OnMarkBox(int clicked, int other);
     void fillCells(int row, const SQLite::Table& result, bool withAliyahKind);
-    const DayCells& dayCells(const QString& stored);
     QString typeName(int code) const;
     QString aliyahKindName(const QString& code) const;
     int debtIdOf(int row) const;
@@ -108,7 +101,7 @@ private:
 
     std::unique_ptr<Ui::CBkDebtsDlg> ui_;
     std::vector<IdNameItem> aliyahKinds_;
-    QHash<QString, DayCells> days_;
+    BkDayCellsCache days_;
     // Used only when the pane stands outside the bookkeeping window.
     QStringList ownTypeNames_;
     QList<int> ownTypeCodes_;

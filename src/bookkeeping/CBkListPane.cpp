@@ -3,8 +3,10 @@
 #include "app/CVelmo2App.h"
 #include "bookkeeping/BkAmount.h"
 #include "bookkeeping/BkNotices.h"
+#include "bookkeeping/BkReportRows.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "ui/ListPageLayout.h"
+#include "ui/ReportFonts.h"
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
@@ -31,41 +33,9 @@
 
 namespace {
 
-const ReportSettings& reportSettings() { return AfxGetApp()->settings.DefaultReportSettings; }
-
 QString dateSql(CivilDate date)
 {
     return QString::asprintf("%04d-%02d-%02d", int(date.year), int(date.month), int(date.day));
-}
-
-QFont headingFont(const CDC* dc)
-{
-    const ReportSettings& s = reportSettings();
-    return dc->CreateFont(dc->FontHeightForPoints(s.HeaderFontSize), s.HeaderFontBold ? FW_BOLD : FW_NORMAL,
-        s.HeaderFontItalic, s.HeaderFontUnderline, false, s.HeaderFontFace);
-}
-
-QFont lineFont(const CDC* dc)
-{
-    const ReportSettings& s = reportSettings();
-    return dc->CreateFont(dc->FontHeightForPoints(s.LineFontSize), s.LineFontBold ? FW_BOLD : FW_NORMAL,
-        s.LineFontItalic, s.LineFontUnderline, false, s.LineFontFace);
-}
-
-QFont antialiased(QFont font)
-{
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-int rowHeightIn(CDC* dc, const QFont& font)
-{
-    const QFont previous = dc->SelectFont(font);
-    CReportTable table;
-    table.m_pDC = dc;
-    const int height = table.GetRowHeight();
-    dc->SelectFont(previous);
-    return height;
 }
 
 } // namespace
@@ -311,11 +281,11 @@ void CBkListPane::OnExport()
 
 void CBkListPane::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
-    const ReportSettings& s = reportSettings();
+    const ReportSettings& s = BkReportSettings();
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
     const int usableHeight = info->m_rectDraw.height() - dc->PointsToPixels(70);
     m_rowsPerPage
-        = ListRowsPerPage(usableHeight, rowHeightIn(dc, headingFont(dc)), rowHeightIn(dc, lineFont(dc)));
+        = ListRowsPerPage(usableHeight, BkRowHeight(dc, ReportHeaderFont(dc)), BkRowHeight(dc, ReportLineFont(dc)));
     const int gridRows = grid() ? grid()->GetRowCount() : 1;
     info->SetMaxPage(UINT(ListPageCount(gridRows, pageReserve(), m_rowsPerPage)));
 }
@@ -336,10 +306,10 @@ void CBkListPane::OnPrintPage(CDC* dc, CPrintInfo* info)
     if (!g)
         return;
     OnBeginPrinting(dc, info);
-    const ReportSettings& s = reportSettings();
+    const ReportSettings& s = BkReportSettings();
     const bool rtl = isRightToLeft();
-    const QFont heading = antialiased(headingFont(dc));
-    const QFont line = antialiased(lineFont(dc));
+    const QFont heading = ReportHeaderFont(dc);
+    const QFont line = ReportLineFont(dc);
 
     QRect body = info->m_rectDraw;
     DrawPageHeaderFooter(dc, &body, printedTitle(), true, info);
@@ -393,7 +363,7 @@ void CBkListPane::drawAfterTable(
     if (m_traits.sumColumn < 0)
         return;
     dc->SelectFont(heading);
-    dc->SetTextColor(reportSettings().HeaderFontColor);
+    dc->SetTextColor(BkReportSettings().HeaderFontColor);
     drawSumLine(dc, body, tableBottom, rowHeight);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CVelmo2App.h"
 #include "bookkeeping/BkPaneTemplates.h"
+#include "bookkeeping/CBkAdvancedDlg.h"
 #include "bookkeeping/CBkBalanceDlg.h"
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBkCreditsDlg.h"
@@ -47,6 +48,8 @@ std::unique_ptr<CBkBaseDialog> makePane(BkPane pane, AutoOpenDatabase* database)
 {
     // Each pane takes its place here as it is built; until then its tab
     // shows an empty page.
+    if (pane == BkPaneAccounts)
+        return std::make_unique<CBkAdvancedDlg>(database);
     if (pane == BkPanePayments)
         return std::make_unique<CBkCreditsDlg>(database);
     if (pane == BkPaneReceipts && MakeReceiptsPane)

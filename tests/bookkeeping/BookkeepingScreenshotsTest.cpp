@@ -11,6 +11,10 @@
 #include "bookkeeping/CBkAddDebtDlg.h"
 #include "bookkeeping/CBkAddExpenseDlg.h"
 #include "bookkeeping/CBkAddTransferDlg.h"
+#include "bookkeeping/CBkAdvanced1Dlg.h"
+#include "bookkeeping/CBkAdvanced2Dlg.h"
+#include "bookkeeping/CBkAdvancedDlg.h"
+#include "platform/widgets/CGridCtrl.h"
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/PaymentMeans.h"
@@ -69,6 +73,17 @@ protected:
                 dialog.tabs()->SetCurSel(BkPanePayments);
                 dialog.OnTabChanged(BkPanePayments);
                 dialog.pane(BkPanePayments)->pressButton(1119);
+            });
+        }
+        {
+            CBookKeepingDlg dialog(nullptr, &app->database);
+            shoot(dialog, "bookkeeping-accounts", language, [&dialog] {
+                dialog.resize(1100, 640);
+                auto* accounts = qobject_cast<CBkAdvancedDlg*>(dialog.pane(BkPaneAccounts));
+                accounts->membersPane()->pressButton(CBkAdvancedDlg::AllDatesLeft);
+                accounts->statementPane()->pressButton(CBkAdvancedDlg::AllDatesRight);
+                accounts->membersGrid()->SetFocusCell(1, 1);
+                accounts->OnMemberSelChanged(1);
             });
         }
         const std::pair<BkPane, const char*> panes[] = {{BkPaneDebts, "bookkeeping-debts"},

@@ -1,4 +1,4 @@
-// The payments, debts, transfers, expenses, balance and movements tabs and their entries (the payment's
+// The member accounts, payments, debts, transfers, expenses, balance and movements tabs and their entries (the payment's
 // with each means' pane), in English and in Hebrew: no text cut off, no
 // controls over each other.
 #include "BookkeepingFixture.h"
@@ -41,7 +41,7 @@ TEST_P(PaymentsLookTest, ThePaymentsTabShowsEveryTextWhole)
 
 TEST_P(PaymentsLookTest, TheOtherListTabsShowEveryTextWhole)
 {
-    for (BkPane pane : {BkPaneDebts, BkPaneTransfers, BkPaneExpenses, BkPaneBalance, BkPaneMovements}) {
+    for (BkPane pane : {BkPaneAccounts, BkPaneDebts, BkPaneTransfers, BkPaneExpenses, BkPaneBalance, BkPaneMovements}) {
         CBookKeepingDlg window(nullptr, &app->database);
         window.Create();
         window.tabs()->SetCurSel(pane);

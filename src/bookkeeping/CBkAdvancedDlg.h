@@ -1,0 +1,210 @@
+// The member accounts tab of the bookkeeping window: on one half every member
+// with a debt or a payment, his remainder over all dates, his sums for a
+// period and the totals owed and held in credit; on the other the statement
+// of the member chosen there, with a running balance and, for a period, its
+// opening and closing rows. Payments and debts are entered, edited, deleted
+// and marked paid from the statement; a member's whole debt is paid from the
+// members list. Both lists print and export.
+#pragma once
+
+#include "bookkeeping/BkDayCells.h"
+#include "bookkeeping/CBkBaseDialog.h"
+#include "bookkeeping/MemberStatement.h"
+#include "bookkeeping/SortKeys.h"
+#include "calendar/CalendarDate.h"
+
+#include <QList>
+#include <QPoint>
+
+#include <memory>
+#include <vector>
+
+class CBkAdvanced1Dlg;
+class CBkAdvanced2Dlg;
+class CDC;
+class CEditDate;
+class CGridCtrl;
+class CPrintPreviewDlg;
+struct CPrintInfo;
+class QRect;
+
+class CBkAdvancedDlg : public CBkBaseDialog {
+    Q_OBJECT
+public:
+    enum Control : int {
+        // The members half.
+        AllDatesLeft = 1119,
+        FilterDatesLeft = 1120,
+        FromLeft = 1602,
+        ToLeft = 1603,
+        PickFromLeft = 1604,
+        PickToLeft = 1605,
+        ShowZero = 1346,
+        ShowPlus = 1347,
+        PrintSumColumns = 1601,
+        PrintAnonymous = 1025,
+        RefreshMembers = 1314,
+        PrintRemainders = 1297,
+        ExportRemainders = 1112,
+        MembersGrid = 1150,
+        DebitTotal = 1401,
+        CreditTotal = 1400,
+        // The statement half.
+        AddCredit = 1005,
+        AddDebt = 1006,
+        UpdateRow = 1449,
+        DeleteRow = 1086,
+        AllDatesRight = 1121,
+        FilterDatesRight = 1122,
+        FromRight = 1071,
+        ToRight = 1074,
+        PickFromRight = 1207,
+        PickToRight = 1209,
+        DebtsBox = 1348,
+        CreditsBox = 1349,
+        Marked = 1635,
+        NotMarked = 1636,
+        RefreshStatement = 1313,
+        PrintStatements = 1285,
+        ExportStatements = 1111,
+        StatementGrid = 1149,
+        Remainder = 1398,
+        RemainderKind = 1083,
+        // Both halves.
+        SortCount = 1598,
+        SortSpin = 1386,
+        Records = 1309,
+    };
+    enum MemberColumn : int {
+        MemberColId = 0,
+        MemberColLastName,
+        MemberColFirstName,
+        MemberColDebit,
+        MemberColCredit,
+        MemberColSumDebts,
+        MemberColSumCredits,
+        MemberColIdNumber,
+    };
+    // The statement grid's kinds of row (the data of its first column).
+    enum RowKind : int { BalanceRow = -1, DebtRow = 0, PaymentRow = 1 };
+    enum ReportKind : int { RemaindersReport = 0, BalanceReport = 1 };
+    static constexpr int PayDebtCommand = 30161;
+    static constexpr int UpdateCommand = 30201;
+
+    explicit CBkAdvancedDlg(AutoOpenDatabase* database, QWidget* parent = nullptr);
+    ~CBkAdvancedDlg() override;
+
+    void Refresh() override;
+
+    CBkAdvanced1Dlg* membersPane() const { return left_.get(); }
+    CBkAdvanced2Dlg* statementPane() const { return right_.get(); }
+    CGridCtrl* membersGrid() const;
+    CGridCtrl* statementGrid() const;
+    int selectedMemberRow() const { return memberRow_; }
+    int selectedStatementRow() const { return statementRow_; }
+
+    // The members list.
+    void LoadDebtTypeNames();
+    void FillMembers();
+    // Changes the selected member's sums and remainder by what was just written.
+    void UpdateMemberSums(Money debtChange, Money creditChange);
+    void OnMemberSelChanged(int row);
+    // The member a members row stands for (0 the guest); -1 for none.
+    int memberIdOf(int row) const;
+    // What the member of the row owes (0 when he owes nothing).
+    Money owedBy(int row) const;
+    // Pays the whole debt of the row's member; his debts are marked paid once saved.
+    void PayMemberDebt(int row);
+
+    // The statement.
+    StatementFilter statementFilter() const;
+    void FillStatement();
+    void OnStatementSelChanged(int row);
+    void OnMarkPaidEdited(int row, int col);
+    void OnAddCredit();
+    void OnAddDebt();
+    void OnUpdate();
+    void OnDelete();
+    // Pays the debt of a statement row; it is marked paid once saved.
+    void PayStatementDebt(int row);
+    QString FindAliaKindName(qint64 code) const { return names_.aliyahKindName(code); }
+    // Told by the payment and debt entries opened from here.
+    void OnPaymentSaved(int creditId, bool existing);
+    void OnPaymentRowsRemoved(const QList<int>& ids);
+    void OnDebtSaved(int debtId, bool existing);
+
+    // Printing and export.
+    void OnPrintRemainders();
+    void OnPrintStatements();
+    bool GatherStatements();
+    const QList<MemberStatement>& gatheredStatements() const { return gathered_; }
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    void OnPrintPage(CDC* dc, CPrintInfo* info);
+    void OnExportRemainders();
+    void OnExportStatements();
+    // Writes the gathered statements to the file; false when it cannot be written.
+    bool WriteStatements(const QString& path) const;
+    CPrintPreviewDlg* printPreview() const { return preview_.get(); }
+    int rowsPerPage() const { return rowsPerPage_; }
+    ReportKind reportKind() const { return reportKind_; }
+    void setReportKind(ReportKind kind) { reportKind_ = kind; }
+
+protected:
+    bool OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void connectMembersPane();
+    void connectStatementPane();
+    void setUpMembersGrid();
+    void setUpStatementGrid();
+    void setUpSorting(CBkBaseDialog* pane, CGridCtrl* grid);
+    void placePanes();
+    void showDates();
+    void takeDate(CBkBaseDialog* pane, int editId);
+    void pickDate(CBkBaseDialog* pane, int editId);
+    void enableDates(CBkBaseDialog* pane, std::initializer_list<int> ids, bool enable);
+    void OnPairedBox(int clicked, int other);
+    void OnMembersContextMenu(int row, const QPoint& screenPoint);
+    void OnStatementContextMenu(int row, const QPoint& screenPoint);
+    void appendBalanceRow(const QString& key, Money amount);
+    void setDayCells(int row, const QString& stored);
+    void fillPaymentRow(int row, const SQLite::Table& payment);
+    void fillDebtRow(int row, const SQLite::Table& debt);
+    void showMemberRemainder();
+    void runPaymentEntry(int creditId, int memberId, Money amount, const QString& comment, bool payerLocked,
+        bool* saved);
+    bool markDebtsPaid(const QString& sql);
+    int statementKind(int row) const;
+    CEditDate* dateEdit(CBkBaseDialog* pane, int id) const;
+    CivilDate& storedDate(CBkBaseDialog* pane, int editId);
+    // Printing.
+    QString remaindersTitle() const;
+    QString statementTitle(const MemberStatement& statement) const;
+    void drawRemaindersPage(CDC* dc, CPrintInfo* info);
+    void drawStatementPage(CDC* dc, CPrintInfo* info);
+    void runPreview();
+    QList<qint64> chooseMembers();
+
+    std::unique_ptr<CBkAdvanced1Dlg> left_;
+    std::unique_ptr<CBkAdvanced2Dlg> right_;
+    int memberRow_ = -1;
+    int statementRow_ = -1;
+    CivilDate leftFrom_;
+    CivilDate leftTo_;
+    CivilDate rightFrom_;
+    CivilDate rightTo_;
+    std::vector<SortKey> memberKeys_;
+    std::vector<SortKey> statementKeys_;
+    StatementNames names_;
+    BkDayCellsCache days_;
+    bool initialised_ = false;
+    // Printing.
+    ReportKind reportKind_ = RemaindersReport;
+    int rowsPerPage_ = 1;
+    QList<MemberStatement> gathered_;
+    QList<int> pageCounts_;
+    std::unique_ptr<CPrintPreviewDlg> preview_;
+};

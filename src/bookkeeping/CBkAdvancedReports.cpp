@@ -1,0 +1,417 @@
+// The member accounts tab's reports and exports: the members' remainders as
+// listed, and the statements of one member or of chosen members, each on
+// pages of his own, printed or written one worksheet a member.
+#include "bookkeeping/CBkAdvancedDlg.h"
+
+#include "app/CVelmo2App.h"
+#include "bookkeeping/BkReportRows.h"
+#include "bookkeeping/CBkAdvanced1Dlg.h"
+#include "bookkeeping/CBkAdvanced2Dlg.h"
+#include "bookkeeping/StatementPages.h"
+#include "bookkeeping/WorksheetNames.h"
+#include "calendar/CivilDateFormat.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/RegisteredMessages.h"
+#include "core/SQLiteDatabase.h"
+#include "platform/CDC.h"
+#include "platform/FormatC.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "ui/ApplyPageMargins.h"
+#include "ui/CExcel.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+#include "ui/CReportTable.h"
+#include "ui/DrawPageHeaderFooter.h"
+#include "ui/ExportGridToExcel.h"
+#include "ui/ListPageLayout.h"
+#include "ui/ReportFonts.h"
+
+#include <QFileDialog>
+
+#include <algorithm>
+
+namespace {
+
+QString text(const char* section, const char* key)
+{
+    return Translate(QString::fromLatin1(section), QString::fromLatin1(key));
+}
+
+// The headings the remainders report prints over the members grid's columns.
+constexpr const char* remainderHeadings[][2] = {
+    {"Members", "MEMBER_ID"},
+    {"Members", "LAST_NAME"},
+    {"Members", "FIRST_NAME"},
+    {"Accounting", "DEBIT"},
+    {"Accounting", "CREDIT"},
+    {"Accounting", "SUM_DEBTS"},
+    {"Accounting", "SUM_CREDITS"},
+    {"Members", "ID_NUMBER"},
+};
+
+// The headings of an exported statement's columns.
+constexpr const char* statementHeadings[][2] = {
+    {nullptr, "#"},
+    {"Accounting", "DEBIT"},
+    {"Accounting", "CREDIT"},
+    {"Global", "DATE"},
+    {"Global", "HEBREW_DATE"},
+    {"Accounting", "TYPE"},
+    {"Global", "COMMENT"},
+    {"Accounting", "REFERENCE"},
+    {"Aliot", "ALIA"},
+    {"Global", "PARASHA"},
+    {"Accounting", "MARK_PAID"},
+    {"Accounting", "ACCUM_TOTAL"},
+};
+
+bool isStatementAmount(int col)
+{
+    return col == StatementColDebit || col == StatementColCredit || col == StatementColBalance;
+}
+
+void paintLine(CReportTable& table, CDC* dc, bool alternate)
+{
+    const ReportSettings& s = BkReportSettings();
+    table.FillRow(CDC::CreateSolidBrush(alternate ? s.AltLineBgColor : s.LineBgColor));
+    dc->SetTextColor(alternate ? s.AltLineFontColor : s.LineFontColor);
+}
+
+// The balance row's cells: its caption, and the amount under DEBIT below 0, else under CREDIT.
+StatementLine balanceLine(const char* key, Money amount)
+{
+    StatementLine line;
+    line[StatementColId] = text("Reports", key);
+    line[amount < Money() ? StatementColDebit : StatementColCredit] = (amount < Money() ? -amount : amount).toString();
+    return line;
+}
+
+void showFileError(QWidget* parent)
+{
+    CMessageBoxDlg(parent).Show(text("Global", "ERROR_ACCESS_FILE"), QString(), CMessageBoxDlg::Ok);
+}
+
+} // namespace
+
+void CBkAdvancedDlg::OnPrintRemainders()
+{
+    reportKind_ = RemaindersReport;
+    runPreview();
+}
+
+void CBkAdvancedDlg::OnPrintStatements()
+{
+    if (!GatherStatements())
+        return;
+    reportKind_ = BalanceReport;
+    runPreview();
+}
+
+void CBkAdvancedDlg::runPreview()
+{
+    if (!preview_) {
+        preview_ = std::make_unique<CPrintPreviewDlg>(this);
+        preview_->SetProgramTexts(isRightToLeft());
+    }
+    preview_->DoModal();
+}
+
+bool CBkAdvancedDlg::GatherStatements()
+{
+    gathered_.clear();
+    QList<qint64> members;
+    if (memberIdOf(memberRow_) >= 0
+        && CMessageBoxDlg(this).Show(text("Reports", "PRINT_THIS_MEMBER_ONLY"), QString(), CMessageBoxDlg::YesNo)
+            == IDYES)
+        members << memberIdOf(memberRow_);
+    else
+        members = chooseMembers();
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (members.isEmpty() || !SQLite::Database::IsOpen(db))
+        return false;
+    const StatementFilter filter = statementFilter();
+    for (qint64 member : members)
+        gathered_ << GatherMemberStatement(db, member, filter, names_, days_);
+    return true;
+}
+
+void CBkAdvancedDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    const ReportSettings& s = BkReportSettings();
+    ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
+    const int usableHeight = info->m_rectDraw.height() - dc->PointsToPixels(70);
+    rowsPerPage_ = ListRowsPerPage(
+        usableHeight, BkRowHeight(dc, ReportHeaderFont(dc)), BkRowHeight(dc, ReportLineFont(dc)));
+    if (reportKind_ == RemaindersReport) {
+        info->SetMaxPage(UINT(ListPageCount(membersGrid()->GetRowCount(), +1, rowsPerPage_)));
+        return;
+    }
+    QList<int> lines;
+    for (const MemberStatement& statement : gathered_)
+        lines << statement.lineCount;
+    pageCounts_ = StatementPageCounts(lines, rowsPerPage_);
+    int pages = 0;
+    for (int count : pageCounts_)
+        pages += count;
+    info->SetMaxPage(UINT(std::max(pages, 1)));
+}
+
+void CBkAdvancedDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    OnBeginPrinting(dc, info);
+    if (reportKind_ == RemaindersReport)
+        drawRemaindersPage(dc, info);
+    else
+        drawStatementPage(dc, info);
+}
+
+QString CBkAdvancedDlg::remaindersTitle() const
+{
+    QString title = text("Reports", "MEMBER_REMAINDERS_REPORT");
+    if (left_->IsDlgButtonChecked(FilterDatesLeft) == BST_CHECKED)
+        title += QStringLiteral(" (%1 - %2)").arg(FormatCivilDate(leftFrom_), FormatCivilDate(leftTo_));
+    const bool zero = left_->IsDlgButtonChecked(ShowZero) == BST_CHECKED;
+    const bool plus = left_->IsDlgButtonChecked(ShowPlus) == BST_CHECKED;
+    if (zero && plus)
+        return title;
+    QStringList notes;
+    if (!zero)
+        notes << text("Accounting", "NO_ZERO_REMAINDERS");
+    if (!plus)
+        notes << text("Accounting", "NO_CREDIT_REMAINDERS");
+    return title + QStringLiteral("\n( ") + notes.join(QStringLiteral(", ")) + QStringLiteral(" )");
+}
+
+void CBkAdvancedDlg::drawRemaindersPage(CDC* dc, CPrintInfo* info)
+{
+    CGridCtrl* grid = membersGrid();
+    const ReportSettings& s = BkReportSettings();
+    const Velmo2Settings& settings = AfxGetApp()->settings;
+    const bool rtl = isRightToLeft();
+    const QFont heading = ReportHeaderFont(dc);
+    const QFont line = ReportLineFont(dc);
+    QRect body = info->m_rectDraw;
+    DrawPageHeaderFooter(dc, &body, remaindersTitle(), true, info);
+    const QFont previous = dc->SelectFont(heading);
+    dc->SetBkMode(TRANSPARENT);
+
+    std::vector<int> shown;
+    std::vector<int> widths;
+    for (int col : grid->GetColumnOrder()) {
+        const bool name = col == MemberColLastName || col == MemberColFirstName;
+        const bool sum = col == MemberColSumDebts || col == MemberColSumCredits;
+        if (grid->GetColumnWidth(col) <= 0 || (settings.Anonymous_Print && name)
+            || (!settings.Accounting_Advanced_PrintSumColumns && sum))
+            continue;
+        shown.push_back(col);
+        widths.push_back(grid->GetColumnWidth(col));
+    }
+    CReportTable table;
+    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), body.width(),
+        ColumnShares(widths));
+    table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
+    dc->SetTextColor(s.HeaderFontColor);
+    for (int col : shown)
+        table.AddCell(text(remainderHeadings[col][0], remainderHeadings[col][1]), rtl);
+    table.NewRow();
+
+    dc->SelectFont(line);
+    const int first = rowsPerPage_ * (int(info->m_nCurPage) - 1) + 1;
+    const int end = std::min(grid->GetRowCount(), first + rowsPerPage_);
+    for (int row = first; row < end; ++row) {
+        paintLine(table, dc, (row - first) % 2 == 1);
+        for (int col : shown)
+            table.AddCell(grid->GetItemText(row, col), rtl && (col < MemberColDebit || col > MemberColSumCredits));
+        table.NewRow();
+    }
+    table.DrawLines(true, true);
+    if (info->m_nCurPage == info->GetMaxPage()) {
+        Money debit;
+        Money credit;
+        for (int row = 1; row < grid->GetRowCount(); ++row) {
+            debit += Money::fromText(grid->GetItemText(row, MemberColDebit));
+            credit += Money::fromText(grid->GetItemText(row, MemberColCredit));
+        }
+        const QString format = TranslateFormat(
+            QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_2"), QStringLiteral("Debit: %.2f    Credit: %.2f"));
+        dc->SelectFont(heading);
+        dc->SetTextColor(s.HeaderFontColor);
+        const int rowHeight = table.GetRowHeight();
+        dc->DrawText(FormatC(format.toUtf8().constData(), debit.toReal(), credit.toReal()),
+            QRect(body.left(), table.m_nCurY + rowHeight, body.width(), rowHeight),
+            DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (rtl ? UINT(DT_RTLREADING) : 0u));
+    }
+    dc->SelectFont(previous);
+}
+
+QString CBkAdvancedDlg::statementTitle(const MemberStatement& statement) const
+{
+    QString title = text("Reports", "MEMBERS_BALANCE_REPORT")
+        + QStringLiteral("\n%1, %2: %3").arg(statement.fullName, text("Members", "MEMBER_ID")).arg(statement.memberId);
+    if (right_->IsDlgButtonChecked(FilterDatesRight) == BST_CHECKED)
+        title += QStringLiteral(" (%1 - %2)").arg(FormatCivilDate(rightFrom_), FormatCivilDate(rightTo_));
+    const bool debts = right_->IsDlgButtonChecked(DebtsBox) == BST_CHECKED;
+    const bool credits = right_->IsDlgButtonChecked(CreditsBox) == BST_CHECKED;
+    if (debts && credits)
+        return title;
+    return title + QStringLiteral("\n( ")
+        + (debts ? text("Accounting", "SHOWING_DEBTS_ONLY") : text("Accounting", "SHOWING_CREDITS_ONLY"))
+        + QStringLiteral(" )");
+}
+
+void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
+{
+    const StatementPagePlace place = LocateStatementPage(pageCounts_, int(info->m_nCurPage));
+    if (place.member < 0 || place.member >= gathered_.size())
+        return;
+    const MemberStatement& statement = gathered_[place.member];
+    CGridCtrl* grid = statementGrid();
+    const ReportSettings& s = BkReportSettings();
+    const bool rtl = isRightToLeft();
+    const bool balanceRows = statementFilter().showsBalanceRows();
+    const QFont heading = ReportHeaderFont(dc);
+    const QFont line = ReportLineFont(dc);
+    QRect body = info->m_rectDraw;
+    DrawPageHeaderFooter(dc, &body, statementTitle(statement), true, info);
+    const QFont previous = dc->SelectFont(heading);
+    dc->SetBkMode(TRANSPARENT);
+
+    const std::vector<int> order = grid->GetColumnOrder();
+    std::vector<int> widths;
+    for (int col : order)
+        widths.push_back(std::max(grid->GetColumnWidth(col), 0));
+    CReportTable table;
+    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(order.size()), body.width(),
+        ColumnShares(widths));
+    table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
+    dc->SetTextColor(s.HeaderFontColor);
+    for (int col : order)
+        table.AddCell(grid->GetItemText(0, col), rtl);
+    table.NewRow();
+
+    dc->SelectFont(line);
+    int lines = 0;
+    auto drawLine = [&](const StatementLine& cells) {
+        paintLine(table, dc, lines++ % 2 == 1);
+        for (int col : order)
+            table.AddCell(col < StatementColumnCount ? cells[size_t(col)] : QString(), rtl && !isStatementAmount(col));
+        table.NewRow();
+    };
+    const StatementPageRows rows
+        = RowsOfStatementPage(place.pageOfMember, rowsPerPage_, int(statement.rows.size()), balanceRows);
+    if (rows.opening)
+        drawLine(balanceLine("OPENING_BALANCE", statement.opening));
+    for (int j = rows.first; j < rows.end; ++j) {
+        const StatementLine& cells = statement.rows[j];
+        // A row without an amount keeps its place in the count but is not drawn.
+        if (!cells[StatementColDebit].isEmpty() || !cells[StatementColCredit].isEmpty())
+            drawLine(cells);
+    }
+    if (rows.closing)
+        drawLine(balanceLine("CLOSING_BALANCE", statement.closing));
+    table.DrawLines(true, true);
+
+    if (place.pageOfMember == pageCounts_[place.member] - 1) {
+        const QString format
+            = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"));
+        const Money remainder = statement.remainder;
+        const QString sum = FormatC(format.toUtf8().constData(), (remainder < Money() ? -remainder : remainder).toReal())
+            + u' ' + text("Accounting", remainder < Money() ? "DEBIT" : "CREDIT");
+        dc->SelectFont(heading);
+        dc->SetTextColor(s.HeaderFontColor);
+        const int rowHeight = table.GetRowHeight();
+        dc->DrawText(sum, QRect(body.left(), table.m_nCurY + rowHeight, body.width(), rowHeight),
+            DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (rtl ? UINT(DT_RTLREADING) : 0u));
+    }
+    dc->SelectFont(previous);
+}
+
+void CBkAdvancedDlg::OnExportRemainders()
+{
+    if (ExportGridToExcel(this, membersGrid(), QStringLiteral("Members Remainders"), true, true) == EXPORT_WRITE_FAILED)
+        showFileError(this);
+}
+
+void CBkAdvancedDlg::OnExportStatements()
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Excel XML Spreadsheet (XML) (*.xml)"),
+        QStringLiteral("Comma-separated Values (CSV) (*.csv)")});
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.selectFile(QStringLiteral("Member Account"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().front();
+    if (!GatherStatements())
+        return;
+    if (!WriteStatements(path))
+        showFileError(this);
+}
+
+bool CBkAdvancedDlg::WriteStatements(const QString& path) const
+{
+    CExcel excel;
+    const int bold = excel.AddColumnStyle(CExcel::Bold, QString());
+    const int integer = excel.AddColumnStyle(CExcel::NumberInteger, QString());
+    const int decimal = excel.AddColumnStyle(CExcel::NumberDecimal, QString());
+    if (!excel.Open(path))
+        return false;
+    const std::vector<int> order = statementGrid()->GetColumnOrder();
+    const bool balanceRows = statementFilter().showsBalanceRows();
+    QStringList names;
+    for (const MemberStatement& statement : gathered_)
+        names << statement.fullName;
+    names = UniqueWorksheetNames(names);
+
+    auto writeBalance = [&](const char* key, Money amount) {
+        excel.BeginRow();
+        const StatementLine cells = balanceLine(key, amount);
+        for (int col : order) {
+            if (col == StatementColId || cells[size_t(col)].isEmpty())
+                excel.WriteCell(cells[size_t(col)], -1, false);
+            else
+                excel.WriteCell(cells[size_t(col)], decimal, true);
+        }
+    };
+    for (qsizetype i = 0; i < gathered_.size(); ++i) {
+        const MemberStatement& statement = gathered_[i];
+        excel.BeginWorksheet(names[i]);
+        for (int col = 0; col < StatementColumnCount; ++col)
+            excel.AddColumnWidth(0);
+        excel.BeginRow(bold);
+        for (int col : order) {
+            const auto& key = statementHeadings[col];
+            excel.WriteCell(key[0] ? text(key[0], key[1]) : QString::fromLatin1(key[1]), bold, false);
+        }
+        if (balanceRows)
+            writeBalance("OPENING_BALANCE", statement.opening);
+        for (const StatementLine& cells : statement.rows) {
+            if (cells[StatementColDebit].isEmpty() && cells[StatementColCredit].isEmpty())
+                continue;
+            excel.BeginRow();
+            for (int col : order) {
+                const QString& cell = cells[size_t(col)];
+                if (col == StatementColId)
+                    excel.WriteCell(cell, integer, true);
+                else if (isStatementAmount(col) && !cell.isEmpty())
+                    excel.WriteCell(cell, decimal, true);
+                else
+                    excel.WriteCell(cell, -1, false);
+            }
+        }
+        if (balanceRows)
+            writeBalance("CLOSING_BALANCE", statement.closing);
+        excel.EndWorksheet();
+    }
+    return excel.Close();
+}
+
+QList<qint64> CBkAdvancedDlg::chooseMembers()
+{
+    return {};
+}

@@ -1,0 +1,434 @@
+// The statement half of the member accounts tab: the selected member's rows
+// with their running balance, and what is entered, edited, deleted and marked
+// paid from them.
+#include "bookkeeping/CBkAdvancedDlg.h"
+
+#include "bookkeeping/BkNotices.h"
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAdvanced1Dlg.h"
+#include "bookkeeping/CBkAdvanced2Dlg.h"
+#include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
+#include "core/SQLiteDatabase.h"
+#include "platform/FormatC.h"
+#include "platform/LeadingNumber.h"
+#include "platform/widgets/CGridCellCheck.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "ui/CMenu.h"
+
+namespace {
+
+constexpr COLORREF kNegativeCredit = RGB(255, 210, 210);
+
+QString balanceText(Money balance) { return QString::asprintf("%.1f", balance.toReal()); }
+
+} // namespace
+
+StatementFilter CBkAdvancedDlg::statementFilter() const
+{
+    StatementFilter filter;
+    filter.byDate = right_->IsDlgButtonChecked(FilterDatesRight) == BST_CHECKED;
+    filter.from = rightFrom_;
+    filter.to = rightTo_;
+    filter.debts = right_->IsDlgButtonChecked(DebtsBox) == BST_CHECKED;
+    filter.credits = right_->IsDlgButtonChecked(CreditsBox) == BST_CHECKED;
+    filter.marked = right_->IsDlgButtonChecked(Marked) == BST_CHECKED;
+    filter.notMarked = right_->IsDlgButtonChecked(NotMarked) == BST_CHECKED;
+    return filter;
+}
+
+void CBkAdvancedDlg::OnPairedBox(int clicked, int other)
+{
+    if (!right_->IsDlgButtonChecked(clicked) && !right_->IsDlgButtonChecked(other))
+        right_->CheckDlgButton(other, BST_CHECKED);
+    FillStatement();
+}
+
+int CBkAdvancedDlg::statementKind(int row) const
+{
+    CGridCtrl* grid = statementGrid();
+    return row >= 1 && row < grid->GetRowCount() ? int(grid->GetItemData(row, StatementColId)) : BalanceRow;
+}
+
+void CBkAdvancedDlg::appendBalanceRow(const QString& key, Money amount)
+{
+    CGridCtrl* grid = statementGrid();
+    const int row = grid->InsertRow(Translate(QStringLiteral("Reports"), key));
+    grid->SetItemData(row, StatementColId, BalanceRow);
+    grid->SetItemText(row, amount < Money() ? StatementColDebit : StatementColCredit,
+        (amount < Money() ? -amount : amount).toString());
+}
+
+void CBkAdvancedDlg::FillStatement()
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    CGridCtrl* grid = statementGrid();
+    grid->ClearSelection();
+    grid->DeleteNonFixedRows();
+    const int member = memberIdOf(memberRow_);
+    if (member < 0) {
+        grid->AutoSizeColumns(true);
+        grid->viewport()->update();
+        showMemberRemainder();
+        right_->SetDlgItemText(Records, QStringLiteral("0"));
+        return;
+    }
+    const StatementFilter filter = statementFilter();
+    const bool balanceRows = filter.showsBalanceRows();
+    const Money opening = StatementSumsBalance(db, BuildStatementQuery(member, StatementBefore, filter));
+    Money balance = filter.byDate ? opening : Money();
+    if (balanceRows)
+        appendBalanceRow(QStringLiteral("OPENING_BALANCE"), opening);
+
+    const SQLite::TablePtr rows = db->Query(BuildStatementQuery(member, StatementPeriod, filter));
+    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow()) {
+        const StatementLine line = StatementLineOf(*rows, names_, days_);
+        const bool debt = !line[StatementColDebit].isEmpty();
+        if (!debt && line[StatementColCredit].isEmpty())
+            continue;
+        const Money amount = Money::fromColumn(debt ? line[StatementColDebit] : line[StatementColCredit]);
+        balance += debt ? -amount : amount;
+        const int mainId = rows->Value(QStringLiteral("main_id")).toInt();
+        const int id = line[StatementColId].toInt();
+        const int row = grid->InsertRow(QString::number(debt || mainId < 1 ? id : mainId));
+        for (int col = StatementColDebit; col < StatementColMark; ++col)
+            grid->SetItemText(row, col, line[col]);
+        setDayCells(row, rows->Value(QStringLiteral("date")));
+        grid->SetItemText(row, StatementColBalance, balanceText(balance));
+        grid->SetItemData(row, StatementColId, debt ? DebtRow : PaymentRow);
+        grid->SetItemData(row, StatementColDebit, id);
+        grid->SetItemData(row, StatementColCredit, rows->Value(QStringLiteral("receipt_id")).toLongLong());
+        if (debt) {
+            grid->SetCellType(row, StatementColMark, GridCellType::Check);
+            CGridCellCheck mark = grid->GetCheckCell(row, StatementColMark);
+            mark.SetCentred();
+            mark.SetCheck(rows->Value(QStringLiteral("mark")).toInt() == 1);
+        } else if (line[StatementColCredit].startsWith(u'-')) {
+            grid->SetItemBkColour(row, StatementColCredit, kNegativeCredit);
+        }
+    }
+    if (balanceRows)
+        appendBalanceRow(
+            QStringLiteral("CLOSING_BALANCE"), StatementSumsBalance(db, BuildStatementQuery(member, StatementAfter, filter)));
+
+    grid->Resort();
+    grid->AutoSizeColumns(true);
+    const Qt::Alignment balanceAlignment = (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    for (int row = 1; row < grid->GetRowCount(); ++row) {
+        grid->SetItemFormat(row, StatementColDebit, Qt::AlignRight | Qt::AlignVCenter);
+        grid->SetItemFormat(row, StatementColCredit, Qt::AlignRight | Qt::AlignVCenter);
+        grid->SetItemFormat(row, StatementColBalance, balanceAlignment);
+    }
+    grid->viewport()->update();
+    showMemberRemainder();
+    right_->SetDlgItemText(Records, QString::number(grid->GetRowCount() - 1));
+    OnStatementSelChanged(-1);
+}
+
+void CBkAdvancedDlg::OnStatementSelChanged(int row)
+{
+    statementRow_ = row;
+    CGridCtrl* grid = statementGrid();
+    const bool editable = row >= 1 && row < grid->GetRowCount() && grid->GetItemData(row, StatementColCredit) < 1;
+    right_->EnableDlgItem(UpdateRow, editable);
+    right_->EnableDlgItem(DeleteRow, editable);
+}
+
+void CBkAdvancedDlg::OnMarkPaidEdited(int row, int col)
+{
+    if (col != StatementColMark || statementKind(row) != DebtRow)
+        return;
+    CGridCtrl* grid = statementGrid();
+    CGridCellCheck box = grid->GetCheckCell(row, StatementColMark);
+    const bool checked = box.GetCheck();
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    const bool written = SQLite::Database::IsOpen(db)
+        && db->Execute(FormatC("UPDATE debts SET mark=%d WHERE id=%d", checked ? 1 : 0,
+               int(grid->GetItemData(row, StatementColDebit))))
+            == 0
+        && db->GetChanges() == 1;
+    if (written)
+        return;
+    // The box shows what is stored, not what was asked for.
+    box.SetCheck(!checked);
+    grid->viewport()->update();
+    ShowWriteFailure(this);
+}
+
+void CBkAdvancedDlg::runPaymentEntry(
+    int creditId, int memberId, Money amount, const QString& comment, bool payerLocked, bool* saved)
+{
+    CBkAddCreditDlg entry(right_.get(), m_database);
+    entry.m_creditId = creditId;
+    if (creditId < 1)
+        entry.m_memberId = memberId;
+    entry.m_amount = amount;
+    entry.m_comment = comment;
+    entry.m_payerLocked = payerLocked;
+    entry.m_fromAccounts = true;
+    entry.m_opener = this;
+    entry.DoModal();
+    *saved = entry.m_saved;
+}
+
+void CBkAdvancedDlg::OnAddCredit()
+{
+    const int member = std::max(memberIdOf(memberRow_), 0);
+    bool saved = false;
+    runPaymentEntry(0, member, Money(), QString(), false, &saved);
+    if (saved)
+        MarkChanged(PaymentsChanged);
+}
+
+void CBkAdvancedDlg::OnAddDebt()
+{
+    CBkAddDebtDlg entry(right_.get(), m_database);
+    entry.mMemberId = std::max(memberIdOf(memberRow_), 0);
+    entry.mFromMemberAccounts = true;
+    entry.mNotifyWnd = this;
+    entry.DoModal();
+    if (!entry.mSaved)
+        return;
+    MarkChanged(DebtsChanged);
+    FillStatement();
+}
+
+void CBkAdvancedDlg::OnUpdate()
+{
+    const int row = statementRow_;
+    const int kind = statementKind(row);
+    const int id = LeadingInteger(statementGrid()->GetItemText(row, StatementColId));
+    if (kind == DebtRow) {
+        CBkAddDebtDlg entry(right_.get(), m_database);
+        entry.mDebtId = id;
+        entry.mFromMemberAccounts = true;
+        entry.mNotifyWnd = this;
+        entry.DoModal();
+        if (entry.mSaved)
+            FillStatement();
+    } else if (kind == PaymentRow) {
+        bool saved = false;
+        runPaymentEntry(id, -1, Money(), QString(), false, &saved);
+        if (saved)
+            FillStatement();
+    }
+}
+
+void CBkAdvancedDlg::OnDelete()
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db) || !AskDeleteRecord(this))
+        return;
+    const int row = statementRow_;
+    const int kind = statementKind(row);
+    const int id = LeadingInteger(statementGrid()->GetItemText(row, StatementColId));
+    if (kind == PaymentRow) {
+        // The whole payment goes, every row of its group, unless a receipt was issued for it.
+        if (db->Execute(FormatC("DELETE FROM credits WHERE (id=%d OR main_id=%d) AND receipt_id IS NULL", id, id)) != 0) {
+            ShowWriteFailure(this);
+            return;
+        }
+        if (db->GetChanges() > 0)
+            FillStatement();
+        MarkChanged(PaymentsChanged);
+    } else if (kind == DebtRow) {
+        if (db->Execute(FormatC("DELETE FROM debts WHERE id=%d", id)) != 0) {
+            ShowWriteFailure(this);
+            return;
+        }
+        FillStatement();
+        MarkChanged(DebtsChanged);
+    }
+}
+
+void CBkAdvancedDlg::OnStatementContextMenu(int row, const QPoint& screenPoint)
+{
+    const int kind = statementKind(row);
+    if (kind == BalanceRow)
+        return;
+    statementGrid()->SetFocusCell(row, 0);
+    OnStatementSelChanged(row);
+    const bool payment = kind == PaymentRow;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING | (payment ? UINT(MF_GRAYED) : 0u), PayDebtCommand,
+        Translate(QStringLiteral("ContextMenu_Debts"), QStringLiteral("MENU_ITEM_1")));
+    const bool hasReceipt = statementGrid()->GetItemData(row, StatementColCredit) > 0;
+    menu.AppendMenu(MF_STRING | (payment && hasReceipt ? UINT(MF_GRAYED) : 0u), UpdateCommand,
+        Translate(QStringLiteral("ContextMenu_Debts"),
+            payment ? QStringLiteral("MENU_ITEM_2_CREDIT") : QStringLiteral("MENU_ITEM_2_DEBT")));
+    UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON;
+    if (isRightToLeft())
+        flags |= TPM_LAYOUTRTL | TPM_RIGHTALIGN;
+    const int command = menu.TrackPopupMenu(flags, screenPoint.x(), screenPoint.y(), this);
+    if (command == UpdateCommand && right_->IsDlgItemEnabled(UpdateRow))
+        OnUpdate();
+    else if (command == PayDebtCommand)
+        PayStatementDebt(row);
+}
+
+void CBkAdvancedDlg::PayStatementDebt(int row)
+{
+    const int member = memberIdOf(memberRow_);
+    if (statementKind(row) != DebtRow || member < 0)
+        return;
+    CGridCtrl* grid = statementGrid();
+    statementRow_ = row;
+    const int debtId = int(grid->GetItemData(row, StatementColDebit));
+    bool saved = false;
+    // The payment is this member's: the search cannot hand his debt to someone else.
+    runPaymentEntry(0, member, Money::fromText(grid->GetItemText(row, StatementColDebit)),
+        grid->GetItemText(row, StatementColComment), true, &saved);
+    if (!saved)
+        return;
+    MarkChanged(PaymentsChanged);
+    if (!markDebtsPaid(FormatC("UPDATE debts SET mark=1 WHERE id=%d", debtId)))
+        return;
+    // The entry's in-place rows may have moved the debt's row.
+    for (int r = 1; r < grid->GetRowCount(); ++r)
+        if (statementKind(r) == DebtRow && grid->GetItemData(r, StatementColDebit) == debtId)
+            grid->GetCheckCell(r, StatementColMark).SetCheck(true);
+    grid->viewport()->update();
+}
+
+// Writes a paid mark after a saved payment; a failure is told.
+bool CBkAdvancedDlg::markDebtsPaid(const QString& sql)
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db) || db->Execute(sql) != 0) {
+        ShowWriteFailure(this);
+        return false;
+    }
+    return true;
+}
+
+void CBkAdvancedDlg::setDayCells(int row, const QString& stored)
+{
+    CGridCtrl* grid = statementGrid();
+    const BkDayCells& day = days_.of(stored);
+    grid->SetItemText(row, StatementColDate, day.civil);
+    grid->SetItemText(row, StatementColHebrewDate, day.hebrew);
+    grid->SetItemText(row, StatementColReading, day.reading);
+    if (day.order != 0) {
+        grid->SetItemData(row, StatementColDate, day.order);
+        grid->SetItemData(row, StatementColHebrewDate, day.order);
+    }
+}
+
+void CBkAdvancedDlg::fillPaymentRow(int row, const SQLite::Table& payment)
+{
+    CGridCtrl* grid = statementGrid();
+    auto value = [&payment](const char* column) { return payment.Value(QLatin1String(column)); };
+    const QString amount = value("amount");
+    grid->SetItemData(row, StatementColDebit, value("id").toInt());
+    grid->SetItemText(row, StatementColCredit, amount);
+    grid->SetItemData(row, StatementColCredit, value("receipt_id").toLongLong());
+    setDayCells(row, value("date"));
+    grid->SetItemText(row, StatementColComment, value("comment"));
+    grid->SetItemText(row, StatementColReference, value("reference"));
+    grid->SetItemData(row, StatementColId, PaymentRow);
+    grid->SetItemFormat(row, StatementColCredit, Qt::AlignRight | Qt::AlignVCenter);
+    grid->SetItemBkColour(row, StatementColCredit, amount.startsWith(u'-') ? kNegativeCredit : GRID_DEFAULT_COLOUR);
+}
+
+void CBkAdvancedDlg::OnPaymentSaved(int creditId, bool existing)
+{
+    CGridCtrl* grid = statementGrid();
+    int row = -1;
+    if (existing) {
+        if (statementKind(statementRow_) == PaymentRow && grid->GetItemData(statementRow_, StatementColDebit) == creditId)
+            row = statementRow_;
+        for (int r = 1; row < 0 && r < grid->GetRowCount(); ++r)
+            if (statementKind(r) == PaymentRow && grid->GetItemData(r, StatementColDebit) == creditId)
+                row = r;
+    }
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    SQLite::TablePtr payment;
+    if (SQLite::Database::IsOpen(db))
+        payment = db->Query(FormatC("SELECT * FROM credits WHERE id=%d", creditId));
+    if (payment && payment->ResetRow()) {
+        Money old;
+        if (row >= 1) {
+            old = Money::fromColumn(grid->GetItemText(row, StatementColCredit));
+        } else {
+            const int mainId = payment->Value(QStringLiteral("main_id")).toInt();
+            row = grid->InsertRow(QString::number(mainId >= 1 ? mainId : creditId));
+        }
+        fillPaymentRow(row, *payment);
+        grid->EnsureVisible(row, 0);
+        grid->AutoSizeColumns(true);
+        grid->viewport()->update();
+        UpdateMemberSums(Money(), Money::fromColumn(payment->Value(QStringLiteral("amount"))) - old);
+    }
+    MarkChanged(PaymentsChanged);
+}
+
+void CBkAdvancedDlg::OnPaymentRowsRemoved(const QList<int>& ids)
+{
+    if (ids.isEmpty())
+        return;
+    CGridCtrl* grid = statementGrid();
+    for (int row = grid->GetRowCount() - 1; row >= 1; --row) {
+        if (statementKind(row) == PaymentRow && ids.contains(int(grid->GetItemData(row, StatementColDebit)))) {
+            grid->DeleteRow(row);
+            MarkChanged(PaymentsChanged);
+        }
+    }
+    FillStatement();
+}
+
+void CBkAdvancedDlg::fillDebtRow(int row, const SQLite::Table& debt)
+{
+    CGridCtrl* grid = statementGrid();
+    auto value = [&debt](const char* column) { return debt.Value(QLatin1String(column)); };
+    grid->SetItemData(row, StatementColDebit, value("id").toInt());
+    grid->SetItemText(row, StatementColDebit, value("amount"));
+    setDayCells(row, value("date"));
+    grid->SetItemText(row, StatementColType, names_.debtTypes.value(value("type").toInt()));
+    grid->SetItemText(row, StatementColComment, value("comment"));
+    grid->SetItemData(row, StatementColId, DebtRow);
+    grid->SetCellType(row, StatementColMark, GridCellType::Check);
+    CGridCellCheck mark = grid->GetCheckCell(row, StatementColMark);
+    mark.SetCentred();
+    mark.SetReadOnly(false);
+    mark.SetCheck(value("mark").toInt() == 1);
+}
+
+void CBkAdvancedDlg::OnDebtSaved(int debtId, bool existing)
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return;
+    LoadDebtTypeNames();
+    const SQLite::TablePtr debt = db->Query(FormatC("SELECT * FROM debts WHERE id=%d", debtId));
+    if (!debt || !debt->ResetRow()) {
+        MarkChanged(DebtsChanged);
+        return;
+    }
+    CGridCtrl* grid = statementGrid();
+    int row = existing && statementRow_ >= 1 && statementRow_ < grid->GetRowCount() ? statementRow_ : -1;
+    Money old;
+    if (row >= 1) {
+        grid->SetItemText(row, StatementColId, QString::number(debtId));
+        old = Money::fromColumn(grid->GetItemText(
+            row, statementKind(row) == PaymentRow ? StatementColCredit : StatementColDebit));
+    } else {
+        row = grid->InsertRow(QString::number(debtId));
+    }
+    fillDebtRow(row, *debt);
+    grid->EnsureVisible(row, 0);
+    grid->AutoSizeColumns(true);
+    grid->SetItemFormat(row, StatementColDebit, Qt::AlignRight | Qt::AlignVCenter);
+    grid->viewport()->update();
+    UpdateMemberSums(Money::fromColumn(debt->Value(QStringLiteral("amount"))) - old, Money());
+    MarkChanged(DebtsChanged);
+}

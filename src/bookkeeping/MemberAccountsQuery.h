@@ -1,0 +1,33 @@
+// The queries of the member accounts tab: every member with a debt or a
+// payment, with his remainder over all dates and his sums for a period, and
+// the statement of one member before, within or after a period.
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+#include <QString>
+
+// What the members list reads: the period of its sums (or all dates) and
+// the column it is ordered by, a column of the members grid.
+QString MembersRemaindersQuery(bool byDate, CivilDate from, CivilDate to, int orderGridColumn);
+
+// The statement's own filters, as its pane's boxes and radios set them.
+struct StatementFilter {
+    bool byDate = true;
+    CivilDate from;
+    CivilDate to;
+    bool debts = true;
+    bool credits = true;
+    bool marked = true;
+    bool notMarked = true;
+
+    // The opening and closing rows show only for a period, both kinds ticked.
+    bool showsBalanceRows() const { return debts && credits && byDate; }
+};
+
+enum StatementMode : int { StatementBefore = 0, StatementPeriod = 1, StatementAfter = 2 };
+
+// The member's debts and payments of the mode's stretch of dates, in date
+// order; before and after the period, one row of the sums (debt, credit).
+// A member id below 0 gives an empty text.
+QString BuildStatementQuery(qint64 memberId, int mode, const StatementFilter& filter);

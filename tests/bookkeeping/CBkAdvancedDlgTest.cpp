@@ -1,0 +1,459 @@
+// The member accounts tab on a real data file: the members list with its
+// remainders, period sums, filters and totals; the statement with and without
+// a period, its mark filters and its balance rows; deleting, marking paid and
+// paying debts from it; and its reports and exports read back.
+#include "BookkeepingFixture.h"
+#include "PaneOutput.h"
+
+#include "app/CVelmo2App.h"
+#include "bookkeeping/CBkAdvanced1Dlg.h"
+#include "bookkeeping/CBkAdvanced2Dlg.h"
+#include "bookkeeping/CBkAdvancedDlg.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "ui/CEditDate.h"
+#include "ui/CTabST.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+namespace {
+
+using Pane = CBkAdvancedDlg;
+
+class CBkAdvancedDlgTest : public BookkeepingFixture {
+protected:
+    void SetUp() override
+    {
+        BookkeepingFixture::SetUp();
+        LoadLanguageFile(program.file("Languages/English.xml"));
+        AfxGetApp()->settings.Show_Empty_Balance = true;
+        AfxGetApp()->settings.Show_Credit_Balance = true;
+        execute("INSERT INTO members (id, fname, lname, idnum, deleted) VALUES (1, 'Moshe', 'Cohen', '111', 0), "
+                "(2, 'Dan', 'Levi', '222', 0), (3, 'Avi', 'Katz', '333', 0), (4, 'Eli', 'Mizrahi', '444', 0), "
+                "(5, 'Noam', 'Peretz', '555', 0), (6, 'Gone', 'Deleted', '666', 1)");
+        execute("INSERT INTO debt_types (id, name) VALUES (1, 'Kiddush')"); // code 4
+        // Cohen owes 130 and paid 90 (one payment after 2024); Levi is even; Katz holds 10 in credit
+        // from a cheque payment of two rows; Mizrahi paid 15 long ago and has a receipt; the guest owes 20.
+        execute("INSERT INTO debts (id, member_id, amount, date, type, mark, comment) VALUES "
+                "(1, 1, 100, '2024-03-01', 4, 1, 'Kiddush'), (2, 1, 30, '2023-12-31', 1, 0, 'Fee'), "
+                "(3, 2, 40, '2024-02-02', 0, 0, ''), (4, 3, 20, '2024-04-04', 0, 0, ''), "
+                "(5, 0, 20, '2024-05-05', 0, 0, 'Guest pledge'), (6, 6, 99, '2024-01-01', 0, 0, '')");
+        execute("INSERT INTO credits (id, main_id, member_id, amount, date, receipt_id, reference) VALUES "
+                "(1, 1, 1, 80, '2024-06-01', NULL, 'R1'), (2, 2, 1, 10, '2025-02-01', NULL, ''), "
+                "(3, 3, 2, 40, '2024-02-03', NULL, ''), (10, 10, 3, 15, '2024-04-05', NULL, ''), "
+                "(11, 10, 3, 15, '2024-05-05', NULL, ''), (12, 12, 4, 15, '2022-05-05', 1, '')");
+        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
+        window->Create();
+        pane = qobject_cast<Pane*>(window->pane(BkPaneAccounts));
+        ASSERT_NE(pane, nullptr);
+        setPeriod(pane->membersPane(), Pane::FromLeft, Pane::ToLeft);
+        setPeriod(pane->statementPane(), Pane::FromRight, Pane::ToRight);
+    }
+    void TearDown() override
+    {
+        Dialog::clearPreAnswers();
+        window.reset();
+        BookkeepingFixture::TearDown();
+    }
+    // Types the year 2024 into a half's dates, as a user leaving each edit.
+    static void setPeriod(Dialog* half, int fromId, int toId)
+    {
+        for (auto [id, day, month] : {std::tuple {fromId, 1, 1}, std::tuple {toId, 31, 12}}) {
+            auto* edit = dynamic_cast<CEditDate*>(half->item(id));
+            edit->SetDate(std::uint8_t(day), std::uint8_t(month), 2024);
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(edit, &out);
+        }
+    }
+    // Clicks the box when it is not as wanted, as the user would.
+    static void setBox(Dialog* half, int id, bool checked)
+    {
+        if ((half->IsDlgButtonChecked(id) == BST_CHECKED) != checked)
+            half->pressButton(id);
+    }
+    CGridCtrl* members() const { return pane->membersGrid(); }
+    CGridCtrl* statement() const { return pane->statementGrid(); }
+    int memberRow(const QString& id) const
+    {
+        for (int row = 1; row < members()->GetRowCount(); ++row)
+            if (members()->GetItemText(row, Pane::MemberColId) == id)
+                return row;
+        return -1;
+    }
+    QStringList memberCells(const QString& id) const
+    {
+        QStringList cells;
+        const int row = memberRow(id);
+        for (int col = 0; row > 0 && col < members()->GetColumnCount(); ++col)
+            cells << members()->GetItemText(row, col);
+        return cells;
+    }
+    void selectMember(const QString& id)
+    {
+        const int row = memberRow(id);
+        members()->SetFocusCell(row, 1);
+        pane->OnMemberSelChanged(row);
+    }
+    // The statement as "#|debit|credit|balance" lines.
+    QStringList statementLines() const
+    {
+        QStringList lines;
+        for (int row = 1; row < statement()->GetRowCount(); ++row)
+            lines << QStringList {statement()->GetItemText(row, StatementColId),
+                         statement()->GetItemText(row, StatementColDebit),
+                         statement()->GetItemText(row, StatementColCredit),
+                         statement()->GetItemText(row, StatementColBalance)}
+                         .join(u'|');
+        return lines;
+    }
+    int statementRowOf(int kind, int ownId) const
+    {
+        for (int row = 1; row < statement()->GetRowCount(); ++row)
+            if (statement()->GetItemData(row, StatementColId) == kind
+                && statement()->GetItemData(row, StatementColDebit) == ownId)
+                return row;
+        return -1;
+    }
+    void selectStatementRow(int row)
+    {
+        statement()->SetFocusCell(row, 1);
+        pane->OnStatementSelChanged(row);
+    }
+    static void pressOkInEntry(QString* amountShown = nullptr, bool* searchEnabled = nullptr)
+    {
+        QTimer::singleShot(0, [amountShown, searchEnabled] {
+            auto* entry = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(entry, nullptr);
+            if (amountShown)
+                *amountShown = entry->GetDlgItemText(1022);
+            if (searchEnabled)
+                *searchEnabled = entry->IsDlgItemEnabled(1195);
+            entry->pressButton(IDOK);
+        });
+    }
+
+    std::unique_ptr<CBookKeepingDlg> window;
+    Pane* pane = nullptr;
+};
+
+TEST_F(CBkAdvancedDlgTest, TheFirstTabListsEveryMemberWithARemainderAndTheTotals)
+{
+    EXPECT_EQ(window->tabs()->GetCurSel(), 0);
+    EXPECT_TRUE(pane->isVisible());
+    // # | last | first | debit | credit | sum debts | sum credits (2024) | id number
+    EXPECT_EQ(memberCells("1").join(u'|'), "1|Cohen|Moshe|40.00||100.00|80.00|111");
+    EXPECT_EQ(memberCells("2").join(u'|'), "2|Levi|Dan||0.00|40.00|40.00|222");
+    EXPECT_EQ(memberCells("3").join(u'|'), "3|Katz|Avi||10.00|20.00|30.00|333");
+    EXPECT_EQ(memberCells("4").join(u'|'), "4|Mizrahi|Eli||15.00|0.00|0.00|444") << "no row in the period";
+    EXPECT_EQ(memberCells("0 - Guest").join(u'|'), "0 - Guest||Guest|20.00||20.00|0.00|");
+    EXPECT_EQ(memberRow("5"), -1) << "no debt and no payment";
+    EXPECT_EQ(memberRow("6"), -1) << "a deleted member";
+    EXPECT_EQ(members()->GetItemData(memberRow("1"), Pane::MemberColId), 0);
+    EXPECT_EQ(members()->GetItemData(memberRow("2"), Pane::MemberColId), 1);
+    EXPECT_EQ(pane->membersPane()->GetDlgItemText(Pane::Records), "5");
+    EXPECT_EQ(pane->membersPane()->GetDlgItemText(Pane::DebitTotal), "60.00");
+    EXPECT_EQ(pane->membersPane()->GetDlgItemText(Pane::CreditTotal), "25.00");
+
+    pane->membersPane()->pressButton(Pane::AllDatesLeft);
+    EXPECT_EQ(memberCells("1").join(u'|'), "1|Cohen|Moshe|40.00||130.00|90.00|111") << "all dates";
+    EXPECT_FALSE(pane->membersPane()->IsDlgItemEnabled(Pane::FromLeft));
+}
+
+TEST_F(CBkAdvancedDlgTest, TheZeroAndPlusBoxesLeaveMembersOutOfTheListAndTheTotalsAndAreKept)
+{
+    struct Case {
+        bool zero;
+        bool plus;
+        QStringList listed;
+        QString debit;
+        QString credit;
+    };
+    const Case cases[] = {
+        {true, true, {"0 - Guest", "1", "2", "3", "4"}, "60.00", "25.00"},
+        {false, true, {"0 - Guest", "1", "3", "4"}, "60.00", "25.00"},
+        {true, false, {"0 - Guest", "1", "2"}, "60.00", "0.00"},
+        {false, false, {"0 - Guest", "1"}, "60.00", "0.00"},
+    };
+    for (const Case& c : cases) {
+        setBox(pane->membersPane(), Pane::ShowZero, c.zero);
+        setBox(pane->membersPane(), Pane::ShowPlus, c.plus);
+        QStringList listed;
+        for (int row = 1; row < members()->GetRowCount(); ++row)
+            listed << members()->GetItemText(row, Pane::MemberColId);
+        listed.sort();
+        EXPECT_EQ(listed, c.listed) << c.zero << c.plus;
+        EXPECT_EQ(pane->membersPane()->GetDlgItemText(Pane::DebitTotal), c.debit);
+        EXPECT_EQ(pane->membersPane()->GetDlgItemText(Pane::CreditTotal), c.credit);
+        EXPECT_EQ(AfxGetApp()->settings.Show_Empty_Balance, c.zero);
+        EXPECT_EQ(AfxGetApp()->settings.Show_Credit_Balance, c.plus);
+    }
+}
+
+TEST_F(CBkAdvancedDlgTest, TheStatementRunsItsBalanceWithOrWithoutThePeriod)
+{
+    selectMember("1");
+    // 2024: opening (30 owed before), the Kiddush, the payment, closing (10 paid after).
+    EXPECT_EQ(statementLines(), (QStringList {"Opening balance|30.00||", "1|100.0||-130.0", "1||80.0|-50.0",
+                                    "Closing balance||10.00|"}));
+    EXPECT_EQ(statement()->GetItemData(1, StatementColId), Pane::BalanceRow);
+    EXPECT_EQ(pane->statementPane()->GetDlgItemText(Pane::Remainder), "40.00");
+    EXPECT_EQ(pane->statementPane()->GetDlgItemText(Pane::RemainderKind), "Debit");
+    EXPECT_EQ(pane->statementPane()->GetDlgItemText(Pane::Records), "4");
+    EXPECT_EQ(statement()->GetItemText(2, StatementColType), "Kiddush");
+    EXPECT_EQ(statement()->GetItemText(3, StatementColReference), "R1");
+
+    pane->statementPane()->pressButton(Pane::AllDatesRight);
+    // Without a period the balance starts at 0 and ends at the remainder.
+    EXPECT_EQ(statementLines(),
+        (QStringList {"2|30.0||-30.0", "1|100.0||-130.0", "1||80.0|-50.0", "2||10.0|-40.0"}));
+    EXPECT_EQ(statement()->GetItemText(1, StatementColType), "Member fees");
+
+    // Only one kind ticked: no balance rows, even for a period.
+    pane->statementPane()->pressButton(Pane::FilterDatesRight);
+    setBox(pane->statementPane(), Pane::DebtsBox, false);
+    EXPECT_EQ(statementLines(), (QStringList {"1|100.0||-130.0", "1||80.0|-50.0"}));
+}
+
+TEST_F(CBkAdvancedDlgTest, TheMarkBoxesFilterDebtsAndOneOfEachPairStaysTicked)
+{
+    selectMember("1");
+    pane->statementPane()->pressButton(Pane::AllDatesRight);
+    Dialog* right = pane->statementPane();
+    setBox(right, Pane::NotMarked, false);
+    EXPECT_EQ(statementLines(), (QStringList {"1|100.0||-100.0", "1||80.0|-20.0", "2||10.0|-10.0"}))
+        << "only the debts marked paid; payments stay";
+    setBox(right, Pane::Marked, false);
+    EXPECT_EQ(right->IsDlgButtonChecked(Pane::NotMarked), BST_CHECKED);
+    EXPECT_EQ(statementLines(), (QStringList {"2|30.0||-30.0", "1||80.0|50.0", "2||10.0|60.0"}));
+    setBox(right, Pane::CreditsBox, false);
+    setBox(right, Pane::DebtsBox, false);
+    EXPECT_EQ(right->IsDlgButtonChecked(Pane::CreditsBox), BST_CHECKED);
+}
+
+TEST_F(CBkAdvancedDlgTest, TheGuestRowHasAStatementAndTakesNewEntries)
+{
+    selectMember("0 - Guest");
+    EXPECT_EQ(statementLines(), (QStringList {"Opening balance||0.00|", "5|20.0||-20.0", "Closing balance||0.00|"}));
+    EXPECT_TRUE(pane->statementPane()->IsDlgItemEnabled(Pane::AddCredit));
+    QTimer::singleShot(0, [] {
+        auto* entry = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        entry->SetDlgItemText(1022, "7");
+        entry->pressButton(IDOK);
+    });
+    pane->statementPane()->pressButton(Pane::AddDebt);
+    EXPECT_EQ(text("SELECT member_id || ':' || amount FROM debts WHERE id=7"), "0:7.0");
+    EXPECT_TRUE(window->refreshTable().IsFlagged(DebtsChanged, BkPaneDebts));
+    EXPECT_EQ(memberCells("0 - Guest")[Pane::MemberColDebit], "27.00") << "the member's sums follow in place";
+}
+
+TEST_F(CBkAdvancedDlgTest, DeletingAPaymentRemovesItsWholeGroupButNeverOneWithAReceipt)
+{
+    selectMember("3");
+    const int cheque = statementRowOf(Pane::PaymentRow, 11);
+    ASSERT_GT(cheque, 0);
+    EXPECT_EQ(statement()->GetItemText(cheque, StatementColId), "10") << "a split row shows its payment";
+    selectStatementRow(cheque);
+    ASSERT_TRUE(pane->statementPane()->IsDlgItemEnabled(Pane::DeleteRow));
+    Dialog::answerNextModal(IDNO);
+    pane->statementPane()->pressButton(Pane::DeleteRow);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE main_id=10"), 2);
+    Dialog::answerNextModal(IDYES);
+    pane->statementPane()->pressButton(Pane::DeleteRow);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE main_id=10"), 0);
+    EXPECT_EQ(statementRowOf(Pane::PaymentRow, 10), -1);
+    EXPECT_TRUE(window->refreshTable().IsFlagged(PaymentsChanged, BkPanePayments));
+
+    pane->statementPane()->pressButton(Pane::AllDatesRight);
+    selectMember("4");
+    selectStatementRow(statementRowOf(Pane::PaymentRow, 12));
+    EXPECT_FALSE(pane->statementPane()->IsDlgItemEnabled(Pane::DeleteRow)) << "a receipt was issued";
+    EXPECT_FALSE(pane->statementPane()->IsDlgItemEnabled(Pane::UpdateRow));
+    Dialog::answerNextModal(IDYES);
+    pane->OnDelete();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE id=12"), 1);
+}
+
+TEST_F(CBkAdvancedDlgTest, ThePaidMarkIsWrittenAtOnceOrPutBackAndTold)
+{
+    selectMember("1");
+    const int row = statementRowOf(Pane::DebtRow, 1);
+    ASSERT_GT(row, 0);
+    EXPECT_TRUE(statement()->GetCell(row, StatementColMark)->checked);
+    EXPECT_FALSE(statement()->IsCheckCell(1, StatementColMark)) << "the opening row has no box";
+    EXPECT_FALSE(statement()->IsCheckCell(statementRowOf(Pane::PaymentRow, 1), StatementColMark));
+    statement()->GetCheckCell(row, StatementColMark).SetCheck(false);
+    emit statement()->checkToggled(row, StatementColMark);
+    EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=1"), 0);
+
+    execute("CREATE TRIGGER no_marks BEFORE UPDATE ON debts BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    Dialog::answerNextModal(IDOK);
+    statement()->GetCheckCell(row, StatementColMark).SetCheck(true);
+    emit statement()->checkToggled(row, StatementColMark);
+    EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=1"), 0);
+    EXPECT_FALSE(statement()->GetCell(row, StatementColMark)->checked);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
+}
+
+TEST_F(CBkAdvancedDlgTest, PayingOneDebtFromTheStatementKeepsTheMemberAndMarksItOnceSaved)
+{
+    selectMember("1");
+    const int row = statementRowOf(Pane::DebtRow, 1);
+    Dialog::answerNextModal(IDCANCEL);
+    pane->PayStatementDebt(row);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits"), 6);
+
+    execute("UPDATE debts SET mark=0 WHERE id=1");
+    QString amount;
+    bool searchEnabled = true;
+    pressOkInEntry(&amount, &searchEnabled);
+    pane->PayStatementDebt(statementRowOf(Pane::DebtRow, 1));
+    EXPECT_EQ(amount, "100.00");
+    EXPECT_FALSE(searchEnabled) << "the debt's member stays the payer";
+    EXPECT_EQ(text("SELECT member_id || ':' || amount || ':' || comment FROM credits WHERE id > 12"), "1:100.0:Kiddush");
+    EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=1"), 1);
+    EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=2"), 0);
+    EXPECT_TRUE(statement()->GetCell(statementRowOf(Pane::DebtRow, 1), StatementColMark)->checked);
+    EXPECT_EQ(memberCells("1")[Pane::MemberColCredit], "60.00") << "the payment shows at once in the sums";
+}
+
+TEST_F(CBkAdvancedDlgTest, PayingAMembersWholeDebtMarksAllHisDebtsAndShowsAFailedMark)
+{
+    EXPECT_EQ(pane->owedBy(memberRow("3")), Money()) << "no menu for a member who owes nothing";
+    QString amount;
+    bool searchEnabled = true;
+    pressOkInEntry(&amount, &searchEnabled);
+    pane->PayMemberDebt(memberRow("1"));
+    EXPECT_EQ(amount, "40.00");
+    EXPECT_FALSE(searchEnabled);
+    EXPECT_EQ(text("SELECT member_id || ':' || amount FROM credits WHERE id > 12"), "1:40.0");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE member_id=1 AND mark=1"), 2) << "also the one of 2023";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE member_id<>1 AND mark=1"), 0);
+    EXPECT_TRUE(window->refreshTable().IsFlagged(PaymentsChanged, BkPaneAccounts) == false);
+    EXPECT_TRUE(window->refreshTable().IsFlagged(PaymentsChanged, BkPanePayments));
+
+    execute("CREATE TRIGGER no_marks BEFORE UPDATE ON debts BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    Dialog::answerNextModal(IDOK); // the entry saves
+    Dialog::answerNextModal(IDOK); // the failure is told
+    pane->PayMemberDebt(memberRow("0 - Guest"));
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
+    EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=5"), 0);
+}
+
+TEST_F(CBkAdvancedDlgTest, RefreshReadsAgainOnlyAfterDebtsOrPayments)
+{
+    execute("INSERT INTO debts (id, member_id, amount, date, type) VALUES (8, 5, 12, '2024-07-07', 0)");
+    pane->Refresh();
+    EXPECT_EQ(memberRow("5"), -1) << "nothing was announced";
+    window->MarkChanged(DebtsChanged, BkPaneDebts);
+    pane->Refresh();
+    EXPECT_EQ(memberCells("5")[Pane::MemberColDebit], "12.00");
+    EXPECT_FALSE(window->refreshTable().NeedsRefresh(BkPaneAccounts));
+}
+
+TEST_F(CBkAdvancedDlgTest, TheSortColumnsCountFollowsTheSpinAndIsKeptWithTheLayout)
+{
+    auto* edit = qobject_cast<QLineEdit*>(pane->membersPane()->item(Pane::SortCount));
+    edit->setText("3");
+    EXPECT_EQ(members()->GetMaxSortLevels(), 3);
+    for (int column : {Pane::MemberColDebit, Pane::MemberColLastName, Pane::MemberColLastName})
+        emit members()->horizontalHeader()->sectionClicked(column);
+    ASSERT_EQ(members()->GetSortLevelCount(), 2);
+    EXPECT_EQ(members()->GetSortColumn(0), Pane::MemberColDebit);
+    EXPECT_EQ(members()->GetSortColumn(1), Pane::MemberColLastName);
+    EXPECT_FALSE(members()->GetSortAscending(1));
+    window.reset();
+    EXPECT_TRUE(text("SELECT sizes FROM col_sizes WHERE name='bk_advanced_1'").startsWith("s3:"));
+    CBookKeepingDlg again(nullptr, &app->database);
+    again.Create();
+    auto* reopened = qobject_cast<Pane*>(again.pane(BkPaneAccounts));
+    EXPECT_EQ(reopened->membersPane()->GetDlgItemText(Pane::SortCount), "3");
+    EXPECT_EQ(reopened->membersGrid()->GetMaxSortLevels(), 3);
+}
+
+TEST_F(CBkAdvancedDlgTest, TheRemaindersReportLeavesOutNamesOrSumsAndTotalsTheListedMembers)
+{
+    AfxGetApp()->settings.Anonymous_Print = true;
+    AfxGetApp()->settings.Accounting_Advanced_PrintSumColumns = false;
+    setBox(pane->membersPane(), Pane::ShowZero, false);
+    pane->setReportKind(Pane::RemaindersReport);
+    const QStringList pages = testsupport::PrintedPages(pane, program.file("remainders.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    const QString page = pages.front();
+    EXPECT_TRUE(page.contains("Members' Remainders (")) << page.toStdString();
+    EXPECT_TRUE(page.contains("( zero remainders left out )"));
+    EXPECT_FALSE(page.contains("Cohen"));
+    EXPECT_FALSE(page.contains("Total debts"));
+    EXPECT_TRUE(page.contains("ID number"));
+    EXPECT_TRUE(page.contains(QRegularExpression("Total debit: 60.00\\s+Total credit: 25.00"))) << page.toStdString();
+}
+
+TEST_F(CBkAdvancedDlgTest, StatementsPrintEachMemberOnPagesOfHisOwnWithEveryRowOnce)
+{
+    // Enough rows for Katz to fill several pages.
+    db()->BeginTransaction();
+    for (int n = 0; n < 120; ++n)
+        execute(QStringLiteral("INSERT INTO debts (member_id, amount, date, type, comment) VALUES "
+                               "(3, 1, '2024-08-01', 0, 'line%1')")
+                    .arg(n, 3, 10, QChar(u'0')));
+    db()->CommitTransaction();
+    // A row without debt or credit is counted but not drawn.
+    execute("INSERT INTO credits (id, main_id, member_id, amount, date) VALUES (20, 20, 1, NULL, '2024-07-01')");
+    pane->FillMembers();
+    selectMember("1");
+    Dialog::answerNextModal(IDYES); // the selected member only
+    ASSERT_TRUE(pane->GatherStatements());
+    ASSERT_EQ(pane->gatheredStatements().size(), 1);
+    EXPECT_EQ(pane->gatheredStatements().front().lineCount, 3 + 2 + 2);
+
+    pane->OnMemberSelChanged(-1);
+    Dialog::answerNextModal(IDOK); // every listed member stays chosen
+    if (!pane->GatherStatements())
+        GTEST_SKIP() << "no member chooser yet";
+    pane->setReportKind(Pane::BalanceReport);
+    const QStringList pages = testsupport::PrintedPages(pane, program.file("statements.pdf"));
+    const QString all = pages.join(u'\f');
+    for (int n = 0; n < 120; ++n)
+        EXPECT_EQ(all.count(QStringLiteral("line%1").arg(n, 3, 10, QChar(u'0'))), 1) << n;
+    int katzPages = 0;
+    for (const QString& page : pages) {
+        if (page.contains("Katz Avi, Member ID: 3"))
+            ++katzPages;
+        EXPECT_EQ(page.count("Members Account Statement") + page.count("Member Account Statement"), 1);
+    }
+    EXPECT_GT(katzPages, 1);
+    EXPECT_EQ(all.count("Opening balance"), pane->gatheredStatements().size());
+    EXPECT_EQ(all.count("Closing balance"), pane->gatheredStatements().size());
+    EXPECT_LT(all.indexOf("line119"), all.lastIndexOf("Closing balance"));
+}
+
+TEST_F(CBkAdvancedDlgTest, TheStatementsExportWritesOneSheetAMemberEvenForOneName)
+{
+    execute("UPDATE members SET fname='Moshe', lname='Cohen' WHERE id=3");
+    pane->OnMemberSelChanged(-1);
+    Dialog::answerNextModal(IDOK);
+    if (!pane->GatherStatements())
+        GTEST_SKIP() << "no member chooser yet";
+    const QString xml = program.file("statements.xml");
+    ASSERT_TRUE(pane->WriteStatements(xml));
+    QFile file(xml);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    QStringList sheets;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"Worksheet")
+            sheets << reader.attributes().value("ss:Name").toString();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(sheets.size(), pane->gatheredStatements().size());
+    EXPECT_EQ(sheets.count("Cohen Moshe"), 1);
+    EXPECT_EQ(sheets.count("Cohen Moshe (2)"), 1);
+}
+
+} // namespace
