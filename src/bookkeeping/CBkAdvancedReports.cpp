@@ -14,6 +14,7 @@
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
+#include "members/CChooseMembersDlg.h"
 #include "platform/CDC.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CGridCtrl.h"
@@ -31,6 +32,7 @@
 #include <QFileDialog>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -406,12 +408,24 @@ bool CBkAdvancedDlg::WriteStatements(const QString& path) const
         }
         if (balanceRows)
             writeBalance("CLOSING_BALANCE", statement.closing);
-        excel.EndWorksheet();
     }
     return excel.Close();
 }
 
+// The members listed are offered as chosen; an empty choice gathers nothing.
 QList<qint64> CBkAdvancedDlg::chooseMembers()
 {
-    return {};
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (!SQLite::Database::IsOpen(db))
+        return {};
+    std::set<qint64> listed;
+    for (int row = 1; row < membersGrid()->GetRowCount(); ++row)
+        listed.insert(memberIdOf(row));
+    CChooseMembersDlg chooser(this, db);
+    chooser.SetChosenMembers(listed);
+    if (chooser.DoModal() != IDOK)
+        return {};
+    const std::set<qint64>& chosen = chooser.GetChosenMembers();
+    return QList<qint64>(chosen.begin(), chosen.end());
 }

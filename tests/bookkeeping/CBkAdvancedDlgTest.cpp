@@ -16,7 +16,10 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QDir>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -415,8 +418,8 @@ TEST_F(CBkAdvancedDlgTest, StatementsPrintEachMemberOnPagesOfHisOwnWithEveryRowO
 
     pane->OnMemberSelChanged(-1);
     Dialog::answerNextModal(IDOK); // every listed member stays chosen
-    if (!pane->GatherStatements())
-        GTEST_SKIP() << "no member chooser yet";
+    ASSERT_TRUE(pane->GatherStatements());
+    EXPECT_EQ(pane->gatheredStatements().size(), 5);
     pane->setReportKind(Pane::BalanceReport);
     const QStringList pages = testsupport::PrintedPages(pane, program.file("statements.pdf"));
     const QString all = pages.join(u'\f');
@@ -429,31 +432,71 @@ TEST_F(CBkAdvancedDlgTest, StatementsPrintEachMemberOnPagesOfHisOwnWithEveryRowO
         EXPECT_EQ(page.count("Members Account Statement") + page.count("Member Account Statement"), 1);
     }
     EXPECT_GT(katzPages, 1);
-    EXPECT_EQ(all.count("Opening balance"), pane->gatheredStatements().size());
-    EXPECT_EQ(all.count("Closing balance"), pane->gatheredStatements().size());
-    EXPECT_LT(all.indexOf("line119"), all.lastIndexOf("Closing balance"));
+    // A narrow first column may wrap the balance rows' captions.
+    EXPECT_EQ(all.count("Opening"), pane->gatheredStatements().size());
+    EXPECT_EQ(all.count("Closing"), pane->gatheredStatements().size());
+    EXPECT_LT(all.indexOf("line119"), all.lastIndexOf("Closing"));
 }
 
-TEST_F(CBkAdvancedDlgTest, TheStatementsExportWritesOneSheetAMemberEvenForOneName)
+TEST_F(CBkAdvancedDlgTest, TheStatementsExportWritesOneSheetForEachChosenMemberEvenOfOneName)
 {
     execute("UPDATE members SET fname='Moshe', lname='Cohen' WHERE id=3");
     pane->OnMemberSelChanged(-1);
-    Dialog::answerNextModal(IDOK);
-    if (!pane->GatherStatements())
-        GTEST_SKIP() << "no member chooser yet";
+    Dialog::answerNextModal(IDCANCEL);
+    EXPECT_FALSE(pane->GatherStatements()) << "the chooser cancelled";
+    Dialog::answerNextModal(IDOK, "3,1,2");
+    ASSERT_TRUE(pane->GatherStatements());
+    ASSERT_EQ(pane->gatheredStatements().size(), 3);
+
     const QString xml = program.file("statements.xml");
     ASSERT_TRUE(pane->WriteStatements(xml));
     QFile file(xml);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader reader(&file);
     QStringList sheets;
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"Worksheet")
+    int rows = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"Worksheet")
             sheets << reader.attributes().value("ss:Name").toString();
+        else if (reader.name() == u"Row")
+            ++rows;
+    }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    EXPECT_EQ(sheets.size(), pane->gatheredStatements().size());
-    EXPECT_EQ(sheets.count("Cohen Moshe"), 1);
-    EXPECT_EQ(sheets.count("Cohen Moshe (2)"), 1);
+    EXPECT_EQ(sheets, (QStringList {"Cohen Moshe", "Levi Dan", "Cohen Moshe (2)"})) << "in ascending id order";
+    // Headings, opening and closing rows, and the members' rows of 2024: 2, 2 and 3.
+    EXPECT_EQ(rows, 3 * 3 + 2 + 2 + 3);
+
+    const QString csv = program.file("statements.csv");
+    ASSERT_TRUE(pane->WriteStatements(csv));
+    QFile text(csv);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(text.readAll()).remove(u'\r').remove(QChar(0xFEFF)).split(u'\n');
+    const int cohen = int(lines.indexOf(QRegularExpression("^\"Cohen Moshe\",?$")));
+    const int levi = int(lines.indexOf(QRegularExpression("^\"Levi Dan\",?$")));
+    const int katz = int(lines.indexOf(QRegularExpression("^\"Cohen Moshe \\(2\\)\",?$")));
+    EXPECT_EQ(cohen, 0) << lines.mid(0, 4).join(u'|').toStdString();
+    ASSERT_GT(levi, cohen);
+    ASSERT_GT(katz, levi);
+    EXPECT_TRUE(lines[levi - 1].isEmpty());
+    EXPECT_TRUE(lines[katz - 1].isEmpty());
+    EXPECT_TRUE(lines[cohen + 2].startsWith("\"#\",\"Debit\",\"Credit\","));
+    EXPECT_TRUE(lines[cohen + 3].startsWith("\"Opening balance\",\"30.00\","));
+
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed (scripts/check-export installs it)";
+    QProcess convert;
+    convert.setWorkingDirectory(program.path());
+    convert.start(office,
+        {"-env:UserInstallation=file://" + program.file("profile"), "--headless", "--convert-to",
+            "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1", "--outdir",
+            program.file("out"), xml});
+    ASSERT_TRUE(convert.waitForFinished(120000));
+    // One file per worksheet: the workbook opened with its three sheets.
+    EXPECT_EQ(QDir(program.file("out")).entryList({"*.csv"}, QDir::Files).size(), 3)
+        << convert.readAllStandardError().toStdString();
 }
 
 } // namespace
