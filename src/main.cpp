@@ -7,6 +7,7 @@
 #include "receipts/CBkTaxReportDlg.h"
 #include "receipts/ITAExportDlg.h"
 #include "letters/CLetterMainDlg.h"
+#include "members/CPrintMemberCardsDlg.h"
 #include "schedule/DiaryWindows.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CSettingsMainDlg.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
         = [](QWidget* parent) { CSynagogueDetailsDlg(parent, &AfxGetApp()->database).DoModal(); };
     DiaryWindows::Letters = &OpenLettersWindow;
     DiaryWindows::OpenFormatExport = &OpenOpenFormatExportWindow;
+    DiaryWindows::MemberCards = &OpenMemberCards;
     DiaryWindows::SynagogueDetails
         = [](QWidget* parent, AutoOpenDatabase* database) { CSynagogueDetailsDlg(parent, database).DoModal(); };
     velmora.SetMainWindowFactory([] { return std::make_unique<CVelmo2Dlg>(); });

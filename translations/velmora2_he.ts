@@ -5100,4 +5100,79 @@ Events/Chiuvs Report</source>
         <translation>רשומות:</translation>
     </message>
 </context>
+<context>
+    <name>CPrintMemberCardsDlg</name>
+    <message>
+        <source>Print Members&apos; Cards</source>
+        <translation>הדפסת כרטיסי מתפללים</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>גברים</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>נשים</translation>
+    </message>
+    <message>
+        <source>Married</source>
+        <translation>נשואים</translation>
+    </message>
+    <message>
+        <source>Unmarried</source>
+        <translation>לא נשואים</translation>
+    </message>
+    <message>
+        <source>Hide Deceased</source>
+        <translation>הסתרת נפטרים</translation>
+    </message>
+    <message>
+        <source>Filter by Queue:</source>
+        <translation>סינון לפי תור:</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>הדפסת תמונה</translation>
+    </message>
+    <message>
+        <source>Top offset:</source>
+        <translation>היסט מלמעלה:</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>ס&quot;מ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>בחירת הכול</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>ניקוי הבחירה</translation>
+    </message>
+    <message>
+        <source>Remove Filter</source>
+        <translation>ביטול הסינון</translation>
+    </message>
+    <message>
+        <source>To print a clean card, leave the members unselected.</source>
+        <translation>להדפסת כרטיס ריק יש להשאיר את המתפללים לא מסומנים.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+</context>
 </TS>

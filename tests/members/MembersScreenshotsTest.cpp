@@ -12,11 +12,15 @@
 #include "members/CMembersDlg.h"
 #include "members/CMembersIndexDlg.h"
 #include "members/CPreSufCollDlg.h"
+#include "members/CPrintMemberCardsDlg.h"
 #include "members/CQueueCollUpdateDlg.h"
 #include "members/CSearchMemberDlg.h"
 #include "members/CSelectFeesDlg.h"
 #include "members/FeeCharging.h"
+#include "platform/CDC.h"
+#include "ui/CChkListBox.h"
 #include "ui/CDoubleListBox.h"
+#include "ui/CPrintInfo.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -52,6 +56,23 @@ protected:
             EXPECT_LE(button->sizeHint().width(), button->width() + 2)
                 << name.toStdString() << ": " << button->text().toStdString() << " " << button->objectName().toStdString();
         }
+    }
+    // A printed page of cards, A4 at 150 dots per inch.
+    void shootCardPage(CPrintMemberCardsDlg& cards, const QString& name)
+    {
+        QImage page(1240, 1754, QImage::Format_RGB32);
+        page.setDotsPerMeterX(5906);
+        page.setDotsPerMeterY(5906);
+        page.fill(Qt::white);
+        CDC dc(&page);
+        CPrintInfo info;
+        info.m_rectDraw = QRect(30, 30, 1180, 1694);
+        cards.OnBeginPrinting(&dc, &info);
+        cards.OnPrintPage(&dc, &info);
+        EXPECT_FALSE(cards.drawnCards().empty()) << name.toStdString();
+        const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+        if (!folder.isEmpty())
+            page.save(folder + "/" + name + ".png");
     }
     void addFamily()
     {
@@ -101,6 +122,12 @@ protected:
         shoot(charging, "charge-fees-" + language);
         CQueueCollUpdateDlg queues(nullptr, db);
         shoot(queues, "queue-bulk-update-" + language);
+
+        CPrintMemberCardsDlg cards(nullptr, db);
+        shoot(cards, "member-cards-" + language);
+        shootCardPage(cards, "member-cards-blank-page-" + language);
+        cards.memberList()->SetCheck(cards.memberList()->FindData(1), true);
+        shootCardPage(cards, "member-cards-page-" + language);
 
         CPreSufCollDlg titles(nullptr, db);
         shoot(titles, "presuf-" + language);

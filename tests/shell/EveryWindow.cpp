@@ -42,6 +42,7 @@
 #include "members/CMemberPreferencesDlg.h"
 #include "members/CMembersDlg.h"
 #include "members/CMembersIndexDlg.h"
+#include "members/CPrintMemberCardsDlg.h"
 #include "members/CQueueCollUpdateDlg.h"
 #include "members/CSearchMemberDlg.h"
 #include "members/CSelectFeesDlg.h"
@@ -200,6 +201,7 @@ const std::vector<WindowOfTheProgram>& EveryWindow()
         {"AddRelative",       [](CVelmo2App& app) { return std::make_unique<CAddRelativeDlg>(nullptr, db(app)); }},
         {"Children",          [](CVelmo2App& app) { return std::make_unique<CChildrenDlg>(nullptr, &app.database); }},
         {"ChooseMembers",     [](CVelmo2App& app) { return std::make_unique<CChooseMembersDlg>(nullptr, db(app)); }},
+        {"MemberCards",       [](CVelmo2App& app) { return std::make_unique<CPrintMemberCardsDlg>(nullptr, db(app)); }},
         {"AddAlia",           [](CVelmo2App& app) { return std::make_unique<CAddAliaDlg>(nullptr, &app.database); }},
         {"Minyanim",          minyanim},
         {"AliaTypes",         aliaTypes},

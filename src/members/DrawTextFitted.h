@@ -1,0 +1,22 @@
+// A one-line text drawn in a rectangle in a font made smaller, one pixel of
+// height at a time, until the text fits; at the smallest height the text is
+// cut with an ellipsis instead. The printed member card draws its dates so.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+class CDC;
+class QFont;
+class QRect;
+
+struct FittedText {
+    int height = 0; // the cell height of the font drawn with
+    bool cut = false; // ended with an ellipsis
+};
+
+// The font is one made with a positive (cell) height; the device context's
+// font is given back at the end.
+FittedText DrawTextFitted(CDC& dc, const QRect& rect, const QString& text, UINT format, const QFont& font,
+    int smallestHeight);

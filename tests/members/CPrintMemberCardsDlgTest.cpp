@@ -1,0 +1,440 @@
+// The member cards on a real file: the member list and its filters, the
+// options kept in the settings, the pages printed to PDF and read back, the
+// mirrored layout and the page data read once per page.
+#include "../seating/PdfText.h"
+#include "MembersFixture.h"
+
+#include "members/CPrintMemberCardsDlg.h"
+#include "platform/CDC.h"
+#include "ui/CChkListBox.h"
+#include "ui/CDecimalSpinCtrl.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+using D = CPrintMemberCardsDlg;
+
+class CPrintMemberCardsDlgTest : public MembersFixture {
+protected:
+    void SetUp() override
+    {
+        MembersFixture::SetUp();
+        LocalClock::setToday(QDate(2025, 5, 28));
+        run("delete from members_queue_type");
+        run("delete from queue_type");
+        run("insert into queue_type (id, desc) values(7, 'Maftir'), (8, 'Haftarah')");
+        run("insert into members (id, fname, lname, mname, sex, married, dead, status, birth, birth_as, wedding, "
+            "wedding_as, mitzva, father_id, father_name, mother_name, partner_id, address, city, phone, email, "
+            "parasha) values"
+            "(1, 'Avraham', 'Cohen', 'Yosef', 0, 1, 0, 2, '1970-05-01', 1, '1995-06-20', 0, '1983-05-14', 10, "
+            "'Typed father', 'Amatlai', 2, 'Herzl 3', 'Haifa', '04-1234567', 'avraham@example.org', 'Lech Lecha'),"
+            "(2, 'Sarah', 'Cohen', '', 1, 1, 0, 0, '', 0, '', 0, '', null, '', '', 1, '', 'Haifa', '', '', ''),"
+            "(3, 'Yitzchak', 'Levi', '', 0, 0, 1, 1, '', 0, '', 0, '', null, '', '', null, '', '', '', '', ''),"
+            "(4, 'Gone', 'Away', '', 0, 0, 0, 0, '', 0, '', 0, '', null, '', '', null, '', '', '', '', ''),"
+            "(10, 'Terach', 'Cohen', '', 0, 1, 1, 2, '', 0, '', 0, '', null, '', '', null, '', '', '', '', '')");
+        run("update members set deleted=1 where id=4");
+        run("insert into members_queue_type (member_id, queue_type_id) values(1, 7), (2, 8)");
+    }
+    std::unique_ptr<D> open()
+    {
+        auto dialog = std::make_unique<D>(nullptr, db);
+        dialog->Create();
+        return dialog;
+    }
+    static QStringList entries(const CChkListBox* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->GetCount(); ++i)
+            texts << list->GetText(i);
+        return texts;
+    }
+    static QList<int> ticked(const CChkListBox* list)
+    {
+        QList<int> ticks;
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->GetCheck(i))
+                ticks << i;
+        return ticks;
+    }
+    // Ticks an entry as the user's click does.
+    static void tick(CChkListBox* list, int entry, bool checked = true)
+    {
+        list->setCurrentRow(entry);
+        list->SetCheck(entry, checked);
+        emit list->tickChanged(entry);
+    }
+    static void tickMember(D& d, qint64 id) { tick(d.memberList(), d.memberList()->FindData(id)); }
+    // Prints every page through the preview, as the Print button does.
+    QString print(D& d)
+    {
+        const QString pdf = dir.file(QStringLiteral("cards%1.pdf").arg(++printed));
+        Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
+        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+        d.pressButton(D::Print);
+        return pdf;
+    }
+    // The layout text of a page, its blanks run together.
+    static QString simplified(const QString& pdf, int page) { return pdfPageText(pdf, page).simplified(); }
+    void addChildren(int parent, int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            run(QStringLiteral("insert into members (fname, lname, father_id, birth) values('Child%1', 'Cohen', %2, "
+                               "'%3')")
+                    .arg(i, 2, 10, QChar(u'0'))
+                    .arg(parent)
+                    .arg(QStringLiteral("2000-01-%1").arg(i, 2, 10, QChar(u'0'))));
+    }
+
+    // An A4 page in points, at 72 dots per inch.
+    static QImage a4Page()
+    {
+        QImage page(595, 842, QImage::Format_RGB32);
+        page.setDotsPerMeterX(2835);
+        page.setDotsPerMeterY(2835);
+        return page;
+    }
+
+    testsupport::ScratchDir dir;
+    int printed = 0;
+};
+
+TEST_F(CPrintMemberCardsDlgTest, ListsTheMembersSortedUnderTheAllEntry)
+{
+    app->settings.Cards_HideDeceased = false;
+    auto d = open();
+    EXPECT_EQ(entries(d->memberList()),
+        (QStringList {"All", " Guest", "Cohen Avraham", "Cohen Sarah", "Cohen Terach", "Levi Yitzchak"}));
+    EXPECT_EQ(entries(d->queueList()), (QStringList {"All", "In no queue", "Maftir", "Haftarah"}));
+    EXPECT_EQ(d->queueList()->GetItemData(2), 7);
+    EXPECT_TRUE(ticked(d->memberList()).isEmpty());
+    EXPECT_TRUE(ticked(d->queueList()).isEmpty());
+    EXPECT_FALSE(d->IsDlgButtonChecked(D::PrintPicture));
+}
+
+TEST_F(CPrintMemberCardsDlgTest, OpensWithTheRememberedOptionsAndKeepsThemOnEveryRebuild)
+{
+    app->settings.Cards_ShowMale = false;
+    app->settings.Cards_ShowMarried = false;
+    app->settings.Cards_HideDeceased = true;
+    app->settings.Cards_TopOffset = 1.5;
+    auto d = open();
+    EXPECT_FALSE(d->IsDlgButtonChecked(D::Male));
+    EXPECT_TRUE(d->IsDlgButtonChecked(D::Female));
+    EXPECT_FALSE(d->IsDlgButtonChecked(D::Married));
+    EXPECT_EQ(d->GetDlgItemText(D::TopOffsetEdit), "1.5");
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest"})) << "unmarried women and the guest";
+
+    d->topOffsetSpin()->SetValue(2.3);
+    d->CheckDlgButton(D::Married, BST_CHECKED);
+    d->dispatchCommand(D::Married);
+    EXPECT_TRUE(app->settings.Cards_ShowMarried);
+    EXPECT_DOUBLE_EQ(app->settings.Cards_TopOffset, 2.3);
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest", "Cohen Sarah"}));
+}
+
+TEST_F(CPrintMemberCardsDlgTest, ClearingOneBoxOfAPairTicksTheOther)
+{
+    auto d = open();
+    d->CheckDlgButton(D::Male, BST_UNCHECKED);
+    d->dispatchCommand(D::Male);
+    d->CheckDlgButton(D::Female, BST_UNCHECKED);
+    d->dispatchCommand(D::Female);
+    EXPECT_TRUE(d->IsDlgButtonChecked(D::Male));
+    EXPECT_FALSE(d->IsDlgButtonChecked(D::Female));
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest", "Cohen Avraham"})) << "the dead are hidden";
+    EXPECT_FALSE(app->settings.Cards_ShowFemale);
+}
+
+TEST_F(CPrintMemberCardsDlgTest, TheQueueFilterAndItsAllEntry)
+{
+    auto d = open();
+    CChkListBox* queues = d->queueList();
+    tick(queues, 2);
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", "Cohen Avraham"}));
+    tick(queues, 3);
+    EXPECT_EQ(ticked(queues), (QList<int> {0, 2, 3})) << "every queue type ticks the all entry";
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", "Cohen Avraham", "Cohen Sarah"}));
+    tick(queues, 1);
+    EXPECT_EQ(ticked(queues), (QList<int> {0, 1, 2, 3}));
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest", "Cohen Avraham", "Cohen Sarah"}));
+    tick(queues, 0, false);
+    EXPECT_TRUE(ticked(queues).isEmpty()) << "the all entry clears the others and the no-queue entry";
+    tick(queues, 0);
+    EXPECT_EQ(ticked(queues), (QList<int> {0, 2, 3}));
+    tick(queues, 3, false);
+    EXPECT_EQ(ticked(queues), (QList<int> {2}));
+}
+
+TEST_F(CPrintMemberCardsDlgTest, RemoveFilterShowsTheDeceasedAndKeepsTheQueues)
+{
+    auto d = open();
+    tick(d->queueList(), 1);
+    d->CheckDlgButton(D::Male, BST_UNCHECKED);
+    d->dispatchCommand(D::Male);
+    d->pressButton(D::RemoveFilter);
+    for (int box : {D::Male, D::Female, D::Married, D::Unmarried})
+        EXPECT_TRUE(d->IsDlgButtonChecked(box));
+    EXPECT_FALSE(d->IsDlgButtonChecked(D::HideDeceased));
+    EXPECT_EQ(ticked(d->queueList()), (QList<int> {1}));
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest", "Cohen Terach", "Levi Yitzchak"}));
+}
+
+TEST_F(CPrintMemberCardsDlgTest, TheMembersAllEntryFollowsTheTicks)
+{
+    auto d = open();
+    CChkListBox* members = d->memberList();
+    tick(members, 0);
+    EXPECT_EQ(ticked(members).size(), members->GetCount());
+    tick(members, 2, false);
+    EXPECT_FALSE(members->GetCheck(0));
+    tick(members, 2);
+    EXPECT_TRUE(members->GetCheck(0));
+    d->pressButton(D::ClearSelection);
+    EXPECT_TRUE(ticked(members).isEmpty());
+    d->pressButton(D::SelectAll);
+    EXPECT_EQ(ticked(members).size(), members->GetCount());
+    d->CheckDlgButton(D::HideDeceased, BST_UNCHECKED);
+    d->dispatchCommand(D::HideDeceased);
+    EXPECT_TRUE(ticked(members).isEmpty()) << "a rebuild drops the ticks";
+}
+
+TEST_F(CPrintMemberCardsDlgTest, BeginningToPrintTakesTheTickedMembersInListOrder)
+{
+    auto d = open();
+    tick(d->memberList(), 0);
+    QImage page = a4Page();
+    CDC pageDc(&page);
+    CPrintInfo info;
+    info.m_rectDraw = QRect(0, 0, 595, 842);
+    d->OnBeginPrinting(&pageDc, &info);
+    EXPECT_EQ(d->job().members, (std::vector<qint64> {0, 1, 2}));
+    EXPECT_EQ(d->job().paging.perPage, 2);
+    EXPECT_EQ(info.GetMaxPage(), 2u);
+    d->CheckDlgButton(D::PrintPicture, BST_CHECKED);
+    d->topOffsetSpin()->SetValue(20);
+    d->OnBeginPrinting(&pageDc, &info);
+    EXPECT_TRUE(d->job().printPictures);
+    EXPECT_EQ(d->job().paging.perPage, 1) << "a top offset that leaves no room still gives a row";
+    EXPECT_EQ(info.GetMaxPage(), 3u);
+}
+
+TEST_F(CPrintMemberCardsDlgTest, NoMemberTickedPrintsAPageOfBlankCards)
+{
+    auto d = open();
+    const QString pdf = print(*d);
+    ASSERT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_EQ(d->drawnCards().size(), size_t(d->job().paging.perPage));
+    const QString text = simplified(pdf, 1);
+    for (const char* expected : {"( Cohen / Levi / Israel )", "Male / Female", "Yes / No", "No picture",
+             "Last name", "Partner's father", "Preferences", "Children", "B\"H"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("Member no.")) << "a blank card has no member number";
+    EXPECT_TRUE(text.contains("Printed")) << text.toStdString();
+}
+
+TEST_F(CPrintMemberCardsDlgTest, AFilledCardShowsTheMembersDetails)
+{
+    run("insert into member_prefs (member_id, pref, date, comment, hebyear, hebmonth, hebday) values"
+        "(1, 0, '', 'Memorial of his father', NULL, 7, 15), (1, -103, '', '', NULL, 0, 0), "
+        "(1, -1, '1970-05-01', 'birthday rows are not shown', NULL, 0, 0)");
+    auto d = open();
+    tickMember(*d, 1);
+    const QString pdf = print(*d);
+    ASSERT_EQ(pdfPageCount(pdf), 1);
+    const QString text = simplified(pdf, 1);
+    for (const char* expected : {"Cohen", "Avraham", "Yosef", "Terach", "Amatlai", "Sarah", "Herzl 3", "Haifa",
+             "04-1234567", "avraham@example.org", "01/05/1970", "20/06/1995", "14/05/1983", "Lech Lecha", "Cohen",
+             "Male", "Yes", "Member no. 1", "No picture", "Memorial of his father", "VaYera"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("Typed father")) << "the linked father's own name wins";
+    EXPECT_FALSE(text.contains("birthday rows"));
+    EXPECT_FALSE(text.contains("Male / Female"));
+    ASSERT_EQ(d->drawnCards().size(), 1u) << "one member, one card";
+}
+
+TEST_F(CPrintMemberCardsDlgTest, ElevenChildLinesAtMost)
+{
+    const struct {
+        int children;
+        int lines;
+        const char* last;
+        const char* notShown;
+    } cases[] = {{0, 10, nullptr, nullptr}, {10, 10, "Child10", nullptr}, {12, 11, "Child11", "Child12"}};
+    for (const auto& c : cases) {
+        run("delete from members where fname like 'Child%'");
+        addChildren(1, c.children);
+        auto d = open();
+        tickMember(*d, 1);
+        const QString pdf = print(*d);
+        ASSERT_EQ(d->drawnCards().size(), 1u);
+        EXPECT_EQ(d->drawnCards()[0].childLines, c.lines) << c.children;
+        const QString text = simplified(pdf, 1);
+        if (c.last) {
+            EXPECT_TRUE(text.contains(c.last)) << c.children;
+        }
+        if (c.notShown) {
+            EXPECT_FALSE(text.contains(c.notShown)) << c.children;
+        }
+    }
+}
+
+TEST_F(CPrintMemberCardsDlgTest, ChildrenInTheOrderOfTheirBirthText)
+{
+    run("insert into members (fname, lname, father_id, birth, birth_as) values"
+        "('Zevulun', 'Cohen', 1, '2005-02-01', 0), ('Reuven', 'Cohen', 1, '2001-07-10', 1), "
+        "('Dina', 'Cohen', 1, '', 0)");
+    auto d = open();
+    tickMember(*d, 1);
+    const QString text = simplified(print(*d), 1);
+    const qsizetype dina = text.indexOf("Dina");
+    const qsizetype reuven = text.indexOf("Reuven - 10/07/2001");
+    const qsizetype zevulun = text.indexOf("Zevulun - 01/02/2005");
+    ASSERT_GE(dina, 0) << text.toStdString();
+    EXPECT_LT(dina, reuven) << "no birth date first, with the name alone";
+    EXPECT_LT(reuven, zevulun) << text.toStdString();
+    EXPECT_FALSE(text.contains("Dina -"));
+}
+
+TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferences)
+{
+    for (int i = 1; i <= 8; ++i)
+        run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebmonth, hebday) "
+                           "values(1, 0, '', 'Wish %1', 0, 0)")
+                .arg(i));
+    auto d = open();
+    tickMember(*d, 1);
+    const QString text = simplified(print(*d), 1);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Wish %1").arg(i))) << i;
+    EXPECT_FALSE(text.contains("Wish 8"));
+}
+
+TEST_F(CPrintMemberCardsDlgTest, EveryCardOfTheTickedMembersOverThePages)
+{
+    auto d = open();
+    tick(d->memberList(), 0); // the guest, Avraham and Sarah: two pages of A4
+    const QString pdf = print(*d);
+    ASSERT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_TRUE(simplified(pdf, 1).contains("Member no. 0"));
+    EXPECT_TRUE(simplified(pdf, 1).contains("Member no. 1"));
+    EXPECT_TRUE(simplified(pdf, 2).contains("Member no. 2"));
+    EXPECT_FALSE(simplified(pdf, 2).contains("Member no. 1"));
+}
+
+TEST_F(CPrintMemberCardsDlgTest, AMemberWhoseRowIsGoneGetsAnEmptyCard)
+{
+    auto d = open();
+    tickMember(*d, 2);
+    run("delete from members where id=2");
+    const QString text = simplified(print(*d), 1);
+    EXPECT_TRUE(text.contains("Member no. 0"));
+    EXPECT_TRUE(text.contains("No picture"));
+    EXPECT_FALSE(text.contains("Sarah"));
+    EXPECT_FALSE(text.contains("Female"));
+}
+
+TEST_F(CPrintMemberCardsDlgTest, AHebrewCardReadsFromTheRight)
+{
+    useHebrew();
+    auto d = open();
+    tickMember(*d, 1);
+    const QString pdf = print(*d);
+    ASSERT_EQ(d->drawnCards().size(), 1u);
+    const DrawnMemberCard& card = d->drawnCards()[0];
+    EXPECT_LT(card.pictureFrame.right(), card.secondColumn.left()) << "the picture column at the left";
+    EXPECT_LT(card.secondColumn.right(), card.firstColumn.left());
+    EXPECT_LT(card.printedDate.center().x(), card.card.center().x()) << "the printed date at the left";
+    EXPECT_GT(card.basad.center().x(), card.card.center().x()) << "B\"H at the right";
+    EXPECT_NEAR(card.captionBox.center().x(), card.card.center().x(), 2) << "the caption stays centred";
+    const QString text = simplified(pdf, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("תמונה"))) << text.toStdString();
+}
+
+TEST_F(CPrintMemberCardsDlgTest, AnEnglishCardReadsFromTheLeft)
+{
+    auto d = open();
+    tickMember(*d, 1);
+    print(*d);
+    ASSERT_EQ(d->drawnCards().size(), 1u);
+    const DrawnMemberCard& card = d->drawnCards()[0];
+    EXPECT_GT(card.pictureFrame.left(), card.secondColumn.right());
+    EXPECT_GT(card.secondColumn.left(), card.firstColumn.right());
+    EXPECT_GT(card.printedDate.center().x(), card.card.center().x());
+    EXPECT_LT(card.basad.center().x(), card.card.center().x());
+}
+
+class StatementCount {
+public:
+    explicit StatementCount(SQLite::Database* db) : db_(db)
+    {
+        sqlite3_trace_v2(
+            db->Handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* self, void*, void*) {
+                ++static_cast<StatementCount*>(self)->count;
+                return 0;
+            },
+            this);
+    }
+    ~StatementCount() { sqlite3_trace_v2(db_->Handle(), 0, nullptr, nullptr); }
+    int count = 0;
+
+private:
+    SQLite::Database* db_;
+};
+
+TEST_F(CPrintMemberCardsDlgTest, APageIsReadOnceWithThreeQueriesPerCard)
+{
+    auto d = open();
+    tick(d->memberList(), 0); // three members, two to a page
+    QImage image = a4Page();
+    CDC dc(&image);
+    CPrintInfo info;
+    info.m_rectDraw = QRect(0, 0, 595, 842);
+    d->OnBeginPrinting(&dc, &info);
+    StatementCount statements(db);
+    info.m_nCurPage = 1;
+    d->OnPrintPage(&dc, &info);
+    EXPECT_EQ(statements.count, 6);
+    d->OnPrintPage(&dc, &info);
+    EXPECT_EQ(statements.count, 6) << "a repaint reads nothing";
+    info.m_nCurPage = 2;
+    d->OnPrintPage(&dc, &info);
+    EXPECT_EQ(statements.count, 9);
+    d->OnBeginPrinting(&dc, &info);
+    EXPECT_EQ(d->cache().page(), -1) << "a new run empties the cache";
+}
+
+TEST_F(CPrintMemberCardsDlgTest, WithoutAConnectionNothingIsListedOrDrawn)
+{
+    SQLite::Database closed;
+    D d(nullptr, &closed);
+    d.Create();
+    EXPECT_EQ(d.memberList()->GetCount(), 0);
+    QImage image = a4Page();
+    CDC dc(&image);
+    CPrintInfo info;
+    info.m_rectDraw = QRect(0, 0, 595, 842);
+    d.OnBeginPrinting(&dc, &info);
+    d.OnPrintPage(&dc, &info);
+    EXPECT_TRUE(d.drawnCards().empty());
+}
+
+TEST_F(CPrintMemberCardsDlgTest, PrintKeepsTheOffsetAndReusesItsPreview)
+{
+    auto d = open();
+    d->topOffsetSpin()->SetValue(0.7);
+    Dialog::answerNextModal(CPrintPreviewDlg::ID_CLOSE);
+    d->pressButton(D::Print);
+    EXPECT_DOUBLE_EQ(app->settings.Cards_TopOffset, 0.7);
+    CPrintPreviewDlg* preview = d->printPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->text(0), Translate("PrintPreview", "PRINT_PREVIEW"));
+    Dialog::answerNextModal(CPrintPreviewDlg::ID_CLOSE);
+    d->pressButton(D::Print);
+    EXPECT_EQ(d->printPreview(), preview);
+}
+
+} // namespace
