@@ -86,16 +86,17 @@ public:
           printedDate_(printedDateLine()), title_(GetSynagogueTitle())
     {
         const CardUnits& u = page.units;
-        const auto font = [&](double points, int weight, const char* face) {
-            QFont f = dc.CreateFont(u.sy(points), weight, false, false, false, QString::fromLatin1(face));
-            // fontconfig lends Culmus's David to a missing "David" for Latin
-            // letters only; named outright it draws the Hebrew and digits too.
-            f.setFamilies({f.family(), QStringLiteral("%1 CLM").arg(QLatin1String(face))});
+        const auto font = [&](double points, int weight, const QStringList& faces) {
+            QFont f = dc.CreateFont(u.sy(points), weight, false, false, false, faces.first());
+            f.setFamilies(faces);
             f.setStyleStrategy(QFont::PreferAntialias);
             return f;
         };
-        fonts_ = {font(10, FW_NORMAL, "Tahoma"), font(11.7, FW_NORMAL, "David"), font(11.7, FW_BOLD, "David"),
-            font(15, FW_BOLD, "David"), font(16, FW_BOLD, "David")};
+        // fontconfig lends Culmus's David to a missing "David" for Latin
+        // letters only; named outright it draws the Hebrew and digits too.
+        const QStringList david = {QStringLiteral("David"), QStringLiteral("David CLM")};
+        fonts_ = {font(10, FW_NORMAL, {QStringLiteral("Tahoma")}), font(11.7, FW_NORMAL, david),
+            font(11.7, FW_BOLD, david), font(15, FW_BOLD, david), font(16, FW_BOLD, david)};
         smallestDateHeight_ = u.sy(8);
     }
 
