@@ -5,6 +5,7 @@
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "members/CMembersDlg.h"
+#include "members/MemberFilterControls.h"
 #include "members/MemberRecord.h"
 #include "members/MemberWordFilter.h"
 #include "members/MembersIndexRows.h"
@@ -25,8 +26,6 @@
 namespace {
 
 const QString kLayoutName = QStringLiteral("members_index");
-constexpr qint64 kAllQueuesData = -1;
-constexpr qint64 kUnqueuedData = -2;
 
 } // namespace
 
@@ -156,44 +155,18 @@ void CMembersIndexDlg::setUpGrid()
 
 void CMembersIndexDlg::fillQueueList()
 {
-    CChkListBox* list = ui_->queueList;
-    list->ResetContent();
-    queueTypeIds_.clear();
-    list->AddString(Translate(QStringLiteral("Reports"), QStringLiteral("FILTER_ALL")), kAllQueuesData);
-    list->AddString(Translate(QStringLiteral("Members"), QStringLiteral("UNQUEUED_MEMBERS")), kUnqueuedData);
     AutoOpenDatabase::AutoIncrement guard(database_);
-    SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db))
-        return;
-    SQLite::TablePtr rows = db->Query(QStringLiteral("SELECT id,desc FROM queue_type"));
-    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow()) {
-        queueTypeIds_ << rows->Value(0).toLongLong();
-        list->AddString(rows->Value(1), queueTypeIds_.last());
-    }
+    queueTypeIds_ = MemberFilterControls::FillQueueList(ui_->queueList, database_ ? database_->GetDatabase() : nullptr);
 }
 
 MemberFilterBoxes CMembersIndexDlg::boxes() const
 {
-    MemberFilterBoxes b;
-    b.male = IsDlgButtonChecked(Male);
-    b.female = IsDlgButtonChecked(Female);
-    b.married = IsDlgButtonChecked(Married);
-    b.unmarried = IsDlgButtonChecked(Unmarried);
-    b.hideDeceased = IsDlgButtonChecked(HideDeceased);
-    for (int entry = 0; entry < ui_->queueList->GetCount(); ++entry)
-        b.queueTicks << ui_->queueList->GetCheck(entry);
-    return b;
+    return MemberFilterControls::Read(*this, ui_->queueList);
 }
 
 void CMembersIndexDlg::showBoxes(const MemberFilterBoxes& b)
 {
-    CheckDlgButton(Male, b.male);
-    CheckDlgButton(Female, b.female);
-    CheckDlgButton(Married, b.married);
-    CheckDlgButton(Unmarried, b.unmarried);
-    CheckDlgButton(HideDeceased, b.hideDeceased);
-    for (int entry = 0; entry < b.queueTicks.size() && entry < ui_->queueList->GetCount(); ++entry)
-        ui_->queueList->SetCheck(entry, b.queueTicks[entry]);
+    MemberFilterControls::Show(*this, ui_->queueList, b);
 }
 
 void CMembersIndexDlg::OnBoxClicked(MemberFilterBox box, int queueEntry)

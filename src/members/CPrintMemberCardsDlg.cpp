@@ -5,6 +5,7 @@
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
+#include "members/MemberFilterControls.h"
 #include "platform/CDC.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/FooButton.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr qint64 kAllEntryData = -1;
-constexpr qint64 kUnqueuedData = -2;
 constexpr int kAllEntry = 0;
 
 QString text(const char* section, const char* key)
@@ -100,42 +100,17 @@ bool CPrintMemberCardsDlg::OnInitDialog()
 
 void CPrintMemberCardsDlg::fillQueueList()
 {
-    CChkListBox* list = ui_->queueList;
-    list->ResetContent();
-    queueTypeIds_.clear();
-    list->AddString(text("Reports", "FILTER_ALL"), kAllEntryData);
-    list->AddString(text("Members", "UNQUEUED_MEMBERS"), kUnqueuedData);
-    if (!SQLite::Database::IsOpen(database_))
-        return;
-    SQLite::TablePtr rows = database_->Query(QStringLiteral("SELECT id,desc FROM queue_type"));
-    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow()) {
-        queueTypeIds_ << rows->Value(0).toLongLong();
-        list->AddString(rows->Value(1), queueTypeIds_.last());
-    }
+    queueTypeIds_ = MemberFilterControls::FillQueueList(ui_->queueList, database_);
 }
 
 MemberFilterBoxes CPrintMemberCardsDlg::boxes() const
 {
-    MemberFilterBoxes b;
-    b.male = IsDlgButtonChecked(Male);
-    b.female = IsDlgButtonChecked(Female);
-    b.married = IsDlgButtonChecked(Married);
-    b.unmarried = IsDlgButtonChecked(Unmarried);
-    b.hideDeceased = IsDlgButtonChecked(HideDeceased);
-    for (int entry = 0; entry < ui_->queueList->GetCount(); ++entry)
-        b.queueTicks << ui_->queueList->GetCheck(entry);
-    return b;
+    return MemberFilterControls::Read(*this, ui_->queueList);
 }
 
 void CPrintMemberCardsDlg::showBoxes(const MemberFilterBoxes& b)
 {
-    CheckDlgButton(Male, b.male);
-    CheckDlgButton(Female, b.female);
-    CheckDlgButton(Married, b.married);
-    CheckDlgButton(Unmarried, b.unmarried);
-    CheckDlgButton(HideDeceased, b.hideDeceased);
-    for (int entry = 0; entry < b.queueTicks.size() && entry < ui_->queueList->GetCount(); ++entry)
-        ui_->queueList->SetCheck(entry, b.queueTicks[entry]);
+    MemberFilterControls::Show(*this, ui_->queueList, b);
 }
 
 void CPrintMemberCardsDlg::rememberOptions()
