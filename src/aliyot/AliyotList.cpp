@@ -16,7 +16,7 @@ const char* const kColumns
       "SUM(debts.amount) AS amount FROM aliot LEFT JOIN members ON aliot.member_id = members.id LEFT JOIN debts ON "
       "debts.alia_id = aliot.id";
 
-QByteArray stored(CivilDate date) { return MemberRecord::StoredDate(date).toUtf8(); }
+QByteArray storedDate(CivilDate date) { return MemberRecord::StoredDate(date).toUtf8(); }
 
 } // namespace
 
@@ -24,8 +24,8 @@ QString AliyotListQuery(const AliyotListFilter& filter)
 {
     QStringList conditions;
     if (filter.datesOn)
-        conditions << FormatC(" (aliot.date>='%s' AND aliot.date<='%s') ", stored(filter.from).constData(),
-            stored(filter.to).constData());
+        conditions << FormatC(" (aliot.date>='%s' AND aliot.date<='%s') ", storedDate(filter.from).constData(),
+            storedDate(filter.to).constData());
     if (filter.memberId != -1)
         conditions << FormatC("(members.id=%d)", filter.memberId);
     if (!filter.kinds.isEmpty()) {

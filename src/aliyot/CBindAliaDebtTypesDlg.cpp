@@ -11,7 +11,7 @@
 #include "ui_CBindAliaDebtTypesDlg.h"
 
 namespace {
-constexpr int kCodeRole = Qt::UserRole;
+constexpr int kDebtTypeCodeRole = Qt::UserRole;
 }
 
 CBindAliaDebtTypesDlg::CBindAliaDebtTypesDlg(QWidget* parent, SQLite::Database* database)
@@ -38,10 +38,10 @@ bool CBindAliaDebtTypesDlg::OnInitDialog()
         button->SetFaceColor(backgroundColor());
     LoadDebtTypes(database_, debtTypeNames_, debtTypeCodes_);
     for (int i = 0; i < debtTypeNames_.size(); ++i)
-        (new QListWidgetItem(debtTypeNames_[i], ui_->debtTypeList))->setData(kCodeRole, debtTypeCodes_[i]);
+        (new QListWidgetItem(debtTypeNames_[i], ui_->debtTypeList))->setData(kDebtTypeCodeRole, debtTypeCodes_[i]);
     BuildAliaTypeList(kinds_, database_);
     for (const IdNameItem& kind : kinds_) {
-        (new QListWidgetItem(kind.name, ui_->kindList))->setData(kCodeRole, int(kind.id));
+        (new QListWidgetItem(kind.name, ui_->kindList))->setData(kDebtTypeCodeRole, int(kind.id));
         bound_ << 0;
     }
     if (SQLite::Database::IsOpen(database_)) {
@@ -76,7 +76,7 @@ void CBindAliaDebtTypesDlg::OnDebtTypeChange()
     const int kind = ui_->kindList->currentRow();
     const QListWidgetItem* type = ui_->debtTypeList->currentItem();
     if (kind >= 0 && kind < bound_.size() && type)
-        bound_[kind] = type->data(kCodeRole).toInt();
+        bound_[kind] = type->data(kDebtTypeCodeRole).toInt();
 }
 
 bool CBindAliaDebtTypesDlg::runTogether(const QStringList& statements)

@@ -38,8 +38,8 @@
 namespace {
 
 const QString kLayoutName = QStringLiteral("manage_queues");
-const QString kDropDownName = QStringLiteral("manage_queues__name");
-constexpr int kSaturday = 7;
+const QString kQueueNameDropDown = QStringLiteral("manage_queues__name");
+constexpr int kCivilSaturday = 7;
 
 
 qint64 dateValue(CivilDate date) { return qint64(date.year) * 65536 + date.month * 256 + date.day; }
@@ -126,8 +126,8 @@ bool CManageQueuesDlg::OnInitDialog()
 
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
-    LoadDropDownSize(ui_->lastNameEdit, kDropDownName, db);
-    LoadDropDownSize(ui_->firstNameEdit, kDropDownName, db);
+    LoadDropDownSize(ui_->lastNameEdit, kQueueNameDropDown, db);
+    LoadDropDownSize(ui_->firstNameEdit, kQueueNameDropDown, db);
     statusTexts_ = {GetTribeText(0), GetTribeText(1), GetTribeText(2)};
     BuildAliaTypeList(kinds_, db);
     LoadMinyanList(minyanim_, db);
@@ -180,8 +180,8 @@ void CManageQueuesDlg::OnCancel()
         SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
         SaveWindowSize(this, kLayoutName, db);
         SaveColumnSizes(ui_->grid, kLayoutName, db, ui_->grid->GetMaxSortLevels());
-        SaveDropDownSize(ui_->lastNameEdit, kDropDownName, db);
-        SaveDropDownSize(ui_->firstNameEdit, kDropDownName, db);
+        SaveDropDownSize(ui_->lastNameEdit, kQueueNameDropDown, db);
+        SaveDropDownSize(ui_->firstNameEdit, kQueueNameDropDown, db);
     }
     CSKDialog::OnCancel();
 }
@@ -276,7 +276,7 @@ void CManageQueuesDlg::fillRow(int row, const SQLite::Table& result)
         DayCells cells;
         if (const std::optional<CivilDate> date = MemberRecord::ReadStoredDate(stored)) {
             const bool english = !CalendarTextsInHebrew();
-            const char16_t* name = CivilWeekday(*date) == kSaturday
+            const char16_t* name = CivilWeekday(*date) == kCivilSaturday
                 ? ParashaNameOfCivilDate(*date, english, GetParashaMode())
                 : YomTovNameOfCivilDate(*date, GetParashaMode(), english);
             cells = {FormatCivilDate(*date), FormatHebrewDate(CivilToHebrew(*date)),

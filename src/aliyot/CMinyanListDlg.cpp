@@ -8,10 +8,10 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui_CMinyanListDlg.h"
+#include "core/SectionTexts.h"
 
 namespace {
 constexpr int kEntryRole = Qt::UserRole;
-QString global(const char* key) { return Translate(QStringLiteral("Global"), QLatin1String(key)); }
 } // namespace
 
 CMinyanListDlg::CMinyanListDlg(QWidget* parent, MinyanList& minyanim, SQLite::Database* database)

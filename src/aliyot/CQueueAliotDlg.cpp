@@ -40,7 +40,6 @@ namespace {
 const QString kLayoutName = QStringLiteral("queue_aliot");
 constexpr int kSaturday = 6; // day number % 7
 
-Velmo2Settings& settings() { return AfxGetApp()->settings; }
 bool englishTexts() { return !CalendarTextsInHebrew(); }
 QString fromTable(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
 
@@ -174,7 +173,7 @@ void CQueueAliotDlg::setUpGrid()
             {"Queues", "PARTNER_NAME", 0},
             {"Queues", "PARTNER_FATHER_NAME", 0},
         });
-    hebrewDates_ = settings().Queues_Hebrew_Date;
+    hebrewDates_ = AppSettings().Queues_Hebrew_Date;
     CheckDlgButton(HebrewDates, hebrewDates_ ? BST_CHECKED : BST_UNCHECKED);
     setLastDateSort();
     g->SetRightClickHandler([this](int row, int, const QPoint& at) { return OnGridRightClick(row, at); });
@@ -257,7 +256,7 @@ void CQueueAliotDlg::LoadQueueTypes()
     QComboBox* combo = ui_->queueCombo;
     const qint64 wanted = combo->currentIndex() >= 0 && combo->currentData().toLongLong() > 0
         ? combo->currentData().toLongLong()
-        : settings().AliotQueue_SelectedQueueType;
+        : AppSettings().AliotQueue_SelectedQueueType;
     queueTypes_ = LoadQueueTypeEntries(db);
     std::vector<const QueueTypeEntry*> byName;
     for (const QueueTypeEntry& entry : queueTypes_)
@@ -287,7 +286,7 @@ void CQueueAliotDlg::makeSelectedCurrent()
 {
     QComboBox* combo = ui_->queueCombo;
     currentId_ = combo->currentIndex() >= 0 ? combo->currentData().toLongLong() : 0;
-    settings().AliotQueue_SelectedQueueType = currentId_;
+    AppSettings().AliotQueue_SelectedQueueType = currentId_;
     ApplyOptions();
     changed_ = optionsApplied_ = true;
 }
@@ -377,7 +376,7 @@ void CQueueAliotDlg::SuggestMembers()
     input.place = GetParashaMode();
     input.english = englishTexts();
     input.today = TodayCivilDate();
-    input.memorialsInAdarI = settings().MemorialsRecurInAdarA;
+    input.memorialsInAdarI = AppSettings().MemorialsRecurInAdarA;
     if (std::optional<std::vector<QueueCandidate>> list = SuggestQueueCandidates(db, input)) {
         candidates_ = std::move(*list);
         changed_ = false;
@@ -459,7 +458,7 @@ void CQueueAliotDlg::setLastDateSort()
 void CQueueAliotDlg::OnHebrewDates()
 {
     const bool on = IsDlgButtonChecked(HebrewDates) == BST_CHECKED;
-    settings().Queues_Hebrew_Date = on;
+    AppSettings().Queues_Hebrew_Date = on;
     if (on == hebrewDates_)
         return;
     hebrewDates_ = on;

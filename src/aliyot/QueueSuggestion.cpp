@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kSunday = 0;
 constexpr int kFriday = 5;
-constexpr int kSaturday = 6;
+constexpr int kShabbatDayOfWeek = 6;
 
 int weekday(HebrewDate date) { return HebrewDayNumber(date) % 7; }
 
@@ -402,7 +402,7 @@ private:
             for (int step = 0; step < 7; ++step) {
                 x = NextHebrewDay(x);
                 y = NextHebrewDay(y);
-                if (weekday(x) == kSaturday || IsYomTov(x, in_.place))
+                if (weekday(x) == kShabbatDayOfWeek || IsYomTov(x, in_.place))
                     break;
             }
         }

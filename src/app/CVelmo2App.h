@@ -118,6 +118,9 @@ private:
 
 // The application object of the process.
 CVelmo2App* AfxGetApp();
+
+// The settings object, which every window reads and changes in place.
+inline Velmo2Settings& AppSettings() { return AfxGetApp()->settings; }
 // The main window of the current pass, or null between passes.
 QWidget* AfxGetMainWnd();
 

@@ -34,12 +34,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include "core/SectionTexts.h"
 
 namespace {
 
 const QString kDropDownName = QStringLiteral("add_credit__name");
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 // An amount as typed: an arithmetic expression, else its leading number.
 Money readAmount(const QString& typed) { return Money::fromReal(TypedAmountValue(typed)); }

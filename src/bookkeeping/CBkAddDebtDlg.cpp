@@ -25,12 +25,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include "core/SectionTexts.h"
 
 namespace {
 
 const QString kDropDownName = QStringLiteral("add_debt__name");
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 CBookKeepingDlg* bookKeepingAbove(QWidget* widget)
 {

@@ -20,10 +20,10 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include "core/SectionTexts.h"
 
 namespace {
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 // The SQL value of a lookup box: "NULL" for its none entry or no choice.
 QString lookupValue(const QComboBox* combo)

@@ -18,12 +18,12 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include "core/SectionTexts.h"
 
 namespace {
 
-const QString kDropDownName = QStringLiteral("add_transfer__name");
+const QString kCommentDropDown = QStringLiteral("add_transfer__name");
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 } // namespace
 
@@ -54,7 +54,7 @@ bool CBkAddTransferDlg::OnInitDialog()
     for (CButtonST* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());
     dates_->setDate(TodayCivilDate());
-    LoadDropDownSize(ui_->commentEdit, kDropDownName, m_db);
+    LoadDropDownSize(ui_->commentEdit, kCommentDropDown, m_db);
     LoadAccounts();
     LoadComments();
     if (mTransferId >= 1)
@@ -156,7 +156,7 @@ void CBkAddTransferDlg::OnOK()
 {
     if (!SaveTransfer())
         return;
-    SaveDropDownSize(ui_->commentEdit, kDropDownName, m_db);
+    SaveDropDownSize(ui_->commentEdit, kCommentDropDown, m_db);
     EndDialog(IDOK);
 }
 

@@ -17,6 +17,7 @@
 #include "ui_CBkCreditsDlg.h"
 
 #include <QComboBox>
+#include "core/SectionTexts.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ ListPanePeriod creditsPeriod;
 const ListPaneTraits creditsTraits {"bk_credits", "Credits", "CREDITS_REPORT", +1, CBkCreditsDlg::ColAmount, true};
 constexpr COLORREF negativeAmount = RGB(255, 210, 210);
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 // A date cell's data orders as year, then month, then day.
 qint64 dateOrder(CivilDate date) { return qint64(date.year) * 65536 + date.month * 256 + date.day; }

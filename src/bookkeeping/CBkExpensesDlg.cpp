@@ -20,18 +20,18 @@
 #include "ui_CBkExpensesDlg.h"
 
 #include <QComboBox>
+#include "core/SectionTexts.h"
 
 namespace {
 
 ListPanePeriod expensesPeriod;
 const ListPaneTraits expensesTraits {
     "bk_expenses", "Expenses", "EXPENSES_REPORT", +1, CBkExpensesDlg::ColAmount, true};
-constexpr COLORREF negativeAmount = RGB(255, 210, 210);
+constexpr COLORREF negativeExpense = RGB(255, 210, 210);
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 // A date cell's data orders as year, then month, then day.
-qint64 dateOrder(CivilDate date) { return qint64(date.year) * 65536 + date.month * 256 + date.day; }
+qint64 expenseDateOrder(CivilDate date) { return qint64(date.year) * 65536 + date.month * 256 + date.day; }
 
 } // namespace
 
@@ -161,10 +161,10 @@ void CBkExpensesDlg::fillRow(int row, const SQLite::Table& result)
     g->SetItemText(row, ColAmount, amount);
     g->SetItemData(row, ColAmount, value("id").toLongLong());
     g->SetItemFormat(row, ColAmount, Qt::AlignRight | Qt::AlignVCenter);
-    g->SetItemBkColour(row, ColAmount, AmountFromText(amount) < 0 ? negativeAmount : GRID_DEFAULT_COLOUR);
+    g->SetItemBkColour(row, ColAmount, AmountFromText(amount) < 0 ? negativeExpense : GRID_DEFAULT_COLOUR);
     const CivilDate date = ParseDashDate(value("date"));
     g->SetItemText(row, ColDate, date.day != 0 ? FormatCivilDate(date) : QString());
-    g->SetItemData(row, ColDate, date.day != 0 ? dateOrder(date) : 0);
+    g->SetItemData(row, ColDate, date.day != 0 ? expenseDateOrder(date) : 0);
     g->SetItemText(row, ColType, value("type_name"));
     g->SetItemText(row, ColProvider, value("provider_name"));
     g->SetItemText(row, ColAccount, value("account_name"));
@@ -182,7 +182,7 @@ void CBkExpensesDlg::showPaid(int row, bool paid, const QString& paidDate)
     const CivilDate date = ParseDashDate(paidDate);
     g->GetCheckCell(row, ColPaid).SetCheck(paid);
     g->SetItemText(row, ColPaid, date.day != 0 ? FormatCivilDate(date) : QString());
-    g->SetItemData(row, ColPaid, date.day != 0 ? dateOrder(date) : 0);
+    g->SetItemData(row, ColPaid, date.day != 0 ? expenseDateOrder(date) : 0);
 }
 
 void CBkExpensesDlg::showSum()

@@ -15,14 +15,14 @@
 #include "ui_CBkMovementsDlg.h"
 
 #include <QComboBox>
+#include "core/SectionTexts.h"
 
 namespace {
 
 ListPanePeriod movementsPeriod;
 const ListPaneTraits movementsTraits {"bk_movements", "Movements", "MOVEMENTS_REPORT", +1, -1, true};
-constexpr COLORREF negativeAmount = RGB(255, 210, 210);
+constexpr COLORREF negativeMovement = RGB(255, 210, 210);
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 // Money in less money out of a result row.
 Money netOf(const SQLite::Table& row)
@@ -200,7 +200,7 @@ void CBkMovementsDlg::fillRow(int row, const SQLite::Table& result)
         const QString amount = value(column);
         g->SetItemText(row, col, amount);
         if (amount.startsWith(u'-'))
-            g->SetItemBkColour(row, col, negativeAmount);
+            g->SetItemBkColour(row, col, negativeMovement);
     }
     g->SetItemText(row, ColAccount, GetAccountName(value("bank_id").toLongLong()));
     const DayCell& day = dayCell(value("date"));

@@ -19,7 +19,7 @@ ListPanePeriod transfersPeriod;
 const ListPaneTraits transfersTraits {"bk_transfers", "Transfers", "TRANSFERS_REPORT", -1, -1, true};
 
 // A date cell's data orders as year, then month, then day.
-qint64 dateOrder(CivilDate date) { return qint32(date.year * 65536 + date.month * 256 + date.day); }
+qint64 transferDateOrder(CivilDate date) { return qint32(date.year * 65536 + date.month * 256 + date.day); }
 
 } // namespace
 
@@ -81,7 +81,7 @@ void CBkTransfersDlg::fillCells(int row, const SQLite::Table& result)
     g->SetItemText(row, ColDest, GetAccountName(value("dest_bank").toLongLong()));
     const CivilDate date = ParseDashDate(value("date"));
     g->SetItemText(row, ColDate, date.day != 0 ? FormatCivilDate(date) : QString());
-    g->SetItemData(row, ColDate, date.day != 0 ? dateOrder(date) : 0);
+    g->SetItemData(row, ColDate, date.day != 0 ? transferDateOrder(date) : 0);
     g->SetItemText(row, ColReference, value("reference"));
     g->SetItemText(row, ColComment, value("comment"));
 }

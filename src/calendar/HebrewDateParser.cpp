@@ -37,7 +37,7 @@ constexpr int kLetterValues[27] = {
 };
 
 constexpr char16_t kAlef = 0x05D0;
-constexpr char16_t kTav = 0x05EA;
+constexpr char16_t kLetterTav = 0x05EA;
 constexpr char16_t kGeresh = 0x05F3;
 
 bool isThousandsSign(QChar c) { return c == u'\'' || c == kGeresh; }
@@ -62,7 +62,7 @@ int ParseHebrewNumeral(QStringView text)
             if (!thousands)
                 total *= 1000;
             thousands = true;
-        } else if (c.unicode() >= kAlef && c.unicode() <= kTav) {
+        } else if (c.unicode() >= kAlef && c.unicode() <= kLetterTav) {
             const int value = kLetterValues[c.unicode() - kAlef];
             total += value;
             if (value > previous)

@@ -15,29 +15,29 @@ struct HolidayDay {
     bool outsideIsraelOnly;
 };
 
-enum : int { Tishrei = 1, Nisan = 7, Sivan = 9, Elul = 12 };
+enum : int { kTishrei = 1, kNisan = 7, kSivan = 9, kElul = 12 };
 
 constexpr HolidayDay kHolidayDays[] = {
-    {Elul, 29, {1, YomTovErev}, false},
-    {Tishrei, 1, {1, YomTovRoshHashana}, false},
-    {Tishrei, 2, {2, YomTovHoliday}, false},
-    {Tishrei, 9, {3, YomTovErev}, false},
-    {Tishrei, 10, {3, YomTovHoliday}, false},
-    {Tishrei, 14, {4, YomTovErev}, false},
-    {Tishrei, 15, {4, YomTovHoliday}, false},
-    {Tishrei, 16, {5, YomTovHoliday}, true},
-    {Tishrei, 21, {6, YomTovErev}, false},
-    {Tishrei, 22, {6, YomTovHoliday}, false},
-    {Tishrei, 23, {7, YomTovHoliday}, true},
-    {Nisan, 14, {8, YomTovErev}, false},
-    {Nisan, 15, {8, YomTovHoliday}, false},
-    {Nisan, 16, {9, YomTovHoliday}, true},
-    {Nisan, 20, {10, YomTovErev}, false},
-    {Nisan, 21, {10, YomTovHoliday}, false},
-    {Nisan, 22, {11, YomTovHoliday}, true},
-    {Sivan, 5, {12, YomTovErev}, false},
-    {Sivan, 6, {12, YomTovHoliday}, false},
-    {Sivan, 7, {13, YomTovHoliday}, true},
+    {kElul, 29, {1, YomTovErev}, false},
+    {kTishrei, 1, {1, YomTovRoshHashana}, false},
+    {kTishrei, 2, {2, YomTovHoliday}, false},
+    {kTishrei, 9, {3, YomTovErev}, false},
+    {kTishrei, 10, {3, YomTovHoliday}, false},
+    {kTishrei, 14, {4, YomTovErev}, false},
+    {kTishrei, 15, {4, YomTovHoliday}, false},
+    {kTishrei, 16, {5, YomTovHoliday}, true},
+    {kTishrei, 21, {6, YomTovErev}, false},
+    {kTishrei, 22, {6, YomTovHoliday}, false},
+    {kTishrei, 23, {7, YomTovHoliday}, true},
+    {kNisan, 14, {8, YomTovErev}, false},
+    {kNisan, 15, {8, YomTovHoliday}, false},
+    {kNisan, 16, {9, YomTovHoliday}, true},
+    {kNisan, 20, {10, YomTovErev}, false},
+    {kNisan, 21, {10, YomTovHoliday}, false},
+    {kNisan, 22, {11, YomTovHoliday}, true},
+    {kSivan, 5, {12, YomTovErev}, false},
+    {kSivan, 6, {12, YomTovHoliday}, false},
+    {kSivan, 7, {13, YomTovHoliday}, true},
 };
 
 // The eve of each holiday code (1-14, 14 being Rosh Hashana without a day
@@ -50,7 +50,7 @@ YomTov YomTovOfHebrewDate(HebrewDate date, int place)
 {
     const int leap = IsHebrewLeapYear(date.year) ? 1 : 0;
     for (const HolidayDay& h : kHolidayDays) {
-        const int month = h.month == Tishrei ? Tishrei : h.month + leap;
+        const int month = h.month == kTishrei ? kTishrei : h.month + leap;
         if (date.month == month && date.day == h.day) {
             if (h.outsideIsraelOnly && place == kIsraelOnly)
                 return {};

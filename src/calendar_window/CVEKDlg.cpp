@@ -36,9 +36,9 @@
 
 namespace {
 
-constexpr CivilDate kLastJulianDay {4, 10, 1582};
+constexpr CivilDate kJulianCalendarEnd {4, 10, 1582};
 
-int readingPlace()
+int readingsPlace()
 {
     const CVelmo2App* app = AfxGetApp();
     return app ? app->settings.Vek_Parsha_Mode : 0;
@@ -282,20 +282,20 @@ void CVEKDlg::renewTimesText()
 {
     if (pane_)
         pane_->SetTimesText(CalendarTimesText(
-            GetCivilDate(), settings_, location_, readingPlace(), !CalendarTextsInHebrew()));
+            GetCivilDate(), settings_, location_, readingsPlace(), !CalendarTextsInHebrew()));
 }
 
 void CVEKDlg::renewEventsText()
 {
     if (pane_)
-        pane_->SetEventsText(CalendarEventsText(GetCivilDate(), readingPlace(), CalendarTextLanguage::current()));
+        pane_->SetEventsText(CalendarEventsText(GetCivilDate(), readingsPlace(), CalendarTextLanguage::current()));
 }
 
 void CVEKDlg::renewMonthKindCaption()
 {
     if (menuBar()->GetMenu().IsMenu())
         CalendarMenu::SetMonthKindCaption(
-            menuBar()->GetMenu(), grid()->isCivilMonthMode(), GetCivilDate() <= kLastJulianDay);
+            menuBar()->GetMenu(), grid()->isCivilMonthMode(), GetCivilDate() <= kJulianCalendarEnd);
 }
 
 void CVEKDlg::renewDaylightSaving()
@@ -577,7 +577,7 @@ void CVEKDlg::OnBeginPrinting(CDC*, CPrintInfo* info)
     inputs.hebrew = GetHebrewDate();
     inputs.location = location_;
     inputs.settings = settings_;
-    inputs.readingPlace = readingPlace();
+    inputs.readingPlace = readingsPlace();
     inputs.eventsText = eventsText();
     inputs.hebrewNames = LanguageDocument::code == QLatin1String("he");
     inputs.rightToLeft = isRightToLeft();

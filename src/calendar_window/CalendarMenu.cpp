@@ -6,13 +6,13 @@
 #include "settings/Velmo2Settings.h"
 
 #include <QCoreApplication>
+#include "core/SectionTexts.h"
 
 namespace CalendarMenu {
 
 namespace {
 
 QString caption(const char* english) { return QCoreApplication::translate("CVEKDlg", english); }
-QString vekText(const char* key) { return Translate(QStringLiteral("Vek"), QLatin1String(key)); }
 
 CMenu popup(std::initializer_list<std::pair<UINT, const char*>> items)
 {

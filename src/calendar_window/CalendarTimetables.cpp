@@ -14,10 +14,10 @@
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
 #include "ui/PrinterDefaults.h"
+#include "core/SectionTexts.h"
 
 namespace {
 
-QString vekText(const char* key) { return Translate(QStringLiteral("Vek"), QString::fromLatin1(key)); }
 
 QString firstThree(const char16_t* name) { return QString::fromUtf16(name).left(3); }
 

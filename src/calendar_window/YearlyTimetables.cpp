@@ -13,10 +13,10 @@
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
 #include "ui/PrinterDefaults.h"
+#include "core/SectionTexts.h"
 
 namespace {
 
-QString vekText(const char* key) { return Translate(QStringLiteral("Vek"), QString::fromLatin1(key)); }
 
 constexpr const char16_t* kEnglishWeekdays[] = {u"Su", u"Mo", u"Tu", u"We", u"Th", u"Fr", u"Sa"};
 constexpr const char16_t* kHebrewWeekdays[] = {u"א", u"ב", u"ג", u"ד", u"ה", u"ו", u"ש"};

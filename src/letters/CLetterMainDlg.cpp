@@ -25,10 +25,10 @@
 
 #include <algorithm>
 #include <map>
+#include "core/SectionTexts.h"
 
 namespace {
 
-QString lettersText(const char* key) { return Translate(QStringLiteral("Letters"), QString::fromLatin1(key)); }
 
 RichTextPaneIds paneIds()
 {

@@ -16,12 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-
-namespace {
-
-QString lettersText(const char* key) { return Translate(QStringLiteral("Letters"), QString::fromLatin1(key)); }
-
-} // namespace
+#include "core/SectionTexts.h"
 
 void CLetterMainDlg::OnSendEmail()
 {

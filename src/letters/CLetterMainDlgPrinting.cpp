@@ -20,6 +20,7 @@
 #include "ui/ListHelpers.h"
 
 #include <algorithm>
+#include "core/SectionTexts.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr int kMostNamesListed = 20;
 const QString kSmallFace = QStringLiteral("Tahoma");
 const QString kLetterFace = QStringLiteral("David");
 
-QString lettersText(const char* key) { return Translate(QStringLiteral("Letters"), QLatin1String(key)); }
 
 // Lengths of the page in points, turned into the context's pixels.
 struct Points {

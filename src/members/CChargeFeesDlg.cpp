@@ -14,11 +14,7 @@
 #include "ui_CChargeFeesDlg.h"
 
 #include <QComboBox>
-
-namespace {
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
-QString global(const char* key) { return Translate(QStringLiteral("Global"), QLatin1String(key)); }
-} // namespace
+#include "core/SectionTexts.h"
 
 CChargeFeesDlg::CChargeFeesDlg(QWidget* parent, SQLite::Database* database)
     : CSKDialog(DialogTemplates::CChargeFeesDlg, parent), ui_(std::make_unique<Ui::CChargeFeesDlg>()),

@@ -21,10 +21,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include "core/SectionTexts.h"
 
 namespace {
 
-QString global(const char* key) { return Translate(QStringLiteral("Global"), QLatin1String(key)); }
 
 // In a Hebrew UI the Hebrew reminder is typed in letters: the day as a
 // numeral, the month by its name.

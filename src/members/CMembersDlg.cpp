@@ -34,11 +34,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "core/SectionTexts.h"
 
 namespace {
 
-QString members(const char* key) { return Translate(QStringLiteral("Members"), QLatin1String(key)); }
-QString global(const char* key) { return Translate(QStringLiteral("Global"), QLatin1String(key)); }
 
 // Split reading codes that only the combined place of readings lists.
 constexpr int kFirstSplitReading = 76;

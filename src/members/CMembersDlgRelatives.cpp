@@ -18,10 +18,10 @@
 #include "ui_CMembersDlg.h"
 
 #include <QLineEdit>
+#include "core/SectionTexts.h"
 
 namespace {
 
-QString members(const char* key) { return Translate(QStringLiteral("Members"), QLatin1String(key)); }
 
 // An id edit as the checks read it: its leading integer, 0 for an empty or
 // non-numeric text.

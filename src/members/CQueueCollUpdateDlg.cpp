@@ -11,10 +11,7 @@
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-
-namespace {
-QString global(const char* key) { return Translate(QStringLiteral("Global"), QLatin1String(key)); }
-} // namespace
+#include "core/SectionTexts.h"
 
 CQueueCollUpdateDlg::CQueueCollUpdateDlg(QWidget* parent, SQLite::Database* database)
     : CSKDialog(DialogTemplates::CQueueCollUpdateDlg, parent), ui_(std::make_unique<Ui::CQueueCollUpdateDlg>()),

@@ -27,13 +27,13 @@
 
 #include <algorithm>
 #include <optional>
+#include "core/SectionTexts.h"
 
 namespace {
 
 ListPanePeriod receiptsPeriod;
 const ListPaneTraits receiptsTraits {"bk_receipts", "Receipts", "RECEIPTS_REPORT", -1, -1, false};
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 const QString printOneQuery
     = QStringLiteral("SELECT receipts.*, members.address, members.city, members.zip FROM receipts LEFT JOIN members ON "

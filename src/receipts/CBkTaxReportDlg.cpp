@@ -14,16 +14,14 @@
 #include <QSet>
 
 #include <utility>
+#include "core/SectionTexts.h"
 
 using Api = IsraelTaxDonationsApiHelper;
 
 namespace {
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QString::fromLatin1(key)); }
 
-Velmo2Settings& settings() { return AfxGetApp()->settings; }
-
-IsraelTaxSettings& taxSettings() { return settings().IsraelTaxSettings; }
+IsraelTaxSettings& taxSettings() { return AppSettings().IsraelTaxSettings; }
 
 // The receipt id of a Donation_ID ("1234" or, for a part, "1234/2").
 qint64 receiptIdOf(const QString& donationId) { return donationId.section(u'/', 0, 0).toLongLong(); }
@@ -62,7 +60,7 @@ bool CBkTaxReportDlg::OnInitDialog()
     m_helpTopicPushed = true;
     AfxGetApp()->helpTopic = QStringLiteral("Tax Report.htm");
     showCount();
-    CheckDlgButton(AutoClose, settings().Report_Tax_Auto_close);
+    CheckDlgButton(AutoClose, AppSettings().Report_Tax_Auto_close);
     if (m_start)
         OnSend();
     return true;
@@ -70,7 +68,7 @@ bool CBkTaxReportDlg::OnInitDialog()
 
 void CBkTaxReportDlg::OnCancel()
 {
-    settings().Report_Tax_Auto_close = IsDlgButtonChecked(AutoClose) == BST_CHECKED;
+    AppSettings().Report_Tax_Auto_close = IsDlgButtonChecked(AutoClose) == BST_CHECKED;
     if (!m_pending)
         EndDialog(IDCANCEL);
 }
@@ -111,7 +109,7 @@ void CBkTaxReportDlg::OnSend()
     EnableDlgItem(Send, false);
     m_reports.clear();
     const IsraelTaxApiConfig config = IsraelTaxApiConfig::Load();
-    const qint64 association = AssociationNumber(settings().Receipt_Assoc);
+    const qint64 association = AssociationNumber(AppSettings().Receipt_Assoc);
     {
         AutoOpenDatabase::AutoIncrement guard(m_database);
         SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;

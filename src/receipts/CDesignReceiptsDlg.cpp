@@ -69,8 +69,6 @@ constexpr RadioKey radioKeys[] = {
     {CDesignReceiptsDlg::CommentLabelFirst, 2, &Velmo2Settings::Receipt_CommentLabel},
 };
 
-Velmo2Settings& settings() { return AfxGetApp()->settings; }
-
 } // namespace
 
 CDesignReceiptsDlg::CDesignReceiptsDlg(QWidget* parent, SQLite::Database* db)
@@ -119,7 +117,7 @@ bool CDesignReceiptsDlg::OnInitDialog()
         showLogo(*logo);
     m_logoKept = true;
 
-    const Velmo2Settings& s = settings();
+    const Velmo2Settings& s = AppSettings();
     for (const RadioKey& radio : radioKeys) {
         const int value = s.*radio.key;
         CheckDlgButton(radio.first + (value >= 0 && value < radio.count ? value : 0), BST_CHECKED);
@@ -142,7 +140,7 @@ void CDesignReceiptsDlg::showLogo(const QImage& logo)
         logo.size() == size ? logo : logo.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void CDesignReceiptsDlg::OnChangeTopSpacing() { settings().Receipt_PageTopSpacing = ui_->topSpacingSpin->GetValue(); }
+void CDesignReceiptsDlg::OnChangeTopSpacing() { AppSettings().Receipt_PageTopSpacing = ui_->topSpacingSpin->GetValue(); }
 
 void CDesignReceiptsDlg::tell(const char* section, const char* key)
 {
@@ -222,7 +220,7 @@ void CDesignReceiptsDlg::OnOK()
         window->receiptLogo().reset();
         LoadReceiptLogo(m_db);
     }
-    Velmo2Settings& s = settings();
+    Velmo2Settings& s = AppSettings();
     for (const RadioKey& radio : radioKeys)
         for (int i = 0; i < radio.count; ++i)
             if (IsDlgButtonChecked(radio.first + i) == BST_CHECKED)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/SectionTexts.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr int kLabelOrder[] = {1, 2, 3, 15, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
 constexpr int kFirstCustomLabel = 1002;
 constexpr int kLastCustomLabel = 1011;
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 // How many cells of `cell` pixels fit with `gap` pixels between them into
 // `room`: computed in floating point, at least 1 and at most `limit`, so a

@@ -10,10 +10,10 @@
 #include "ui/ListHelpers.h"
 
 #include <numeric>
+#include "core/SectionTexts.h"
 
 namespace {
 
-QString accounting(const char* key) { return Translate(QStringLiteral("Accounting"), QLatin1String(key)); }
 
 int pointsX(const CDC& dc, double points) { return int(dc.GetDeviceCaps(LOGPIXELSX) * points / 72); }
 int pointsY(const CDC& dc, double points) { return int(dc.GetDeviceCaps(LOGPIXELSY) * points / 72); }

@@ -15,7 +15,7 @@
 
 namespace {
 
-class FullPageLayout : public ReceiptLayout {
+class FullPageReceipt : public ReceiptLayout {
 public:
     using ReceiptLayout::ReceiptLayout;
 
@@ -40,7 +40,7 @@ private:
     std::map<qint64, QString> meansNames_;
 };
 
-bool FullPageLayout::beginPage()
+bool FullPageReceipt::beginPage()
 {
     guard_.emplace(input.database);
     SQLite::Database* db = input.database ? input.database->GetDatabase() : nullptr;
@@ -50,7 +50,7 @@ bool FullPageLayout::beginPage()
     return true;
 }
 
-void FullPageLayout::paragraph(const QString& text, QRect& rect, UINT format)
+void FullPageReceipt::paragraph(const QString& text, QRect& rect, UINT format)
 {
     QRect measured = rect;
     dc.DrawText(text, measured, DT_CALCRECT | DT_WORDBREAK | format);
@@ -58,7 +58,7 @@ void FullPageLayout::paragraph(const QString& text, QRect& rect, UINT format)
     rect.setTop(measured.top() + measured.height() + py(4));
 }
 
-void FullPageLayout::captioned(const QString& caption, const QString& value, QRect& rect, UINT valueFormat)
+void FullPageReceipt::captioned(const QString& caption, const QString& value, QRect& rect, UINT valueFormat)
 {
     const int inset = px(100);
     QRect valueRect = rect;
@@ -77,7 +77,7 @@ void FullPageLayout::captioned(const QString& caption, const QString& value, QRe
     rect.setTop(valueRect.top());
 }
 
-void FullPageLayout::drawReceipt(const QRect& box)
+void FullPageReceipt::drawReceipt(const QRect& box)
 {
     const int L = box.left();
     const int T = box.top();
@@ -141,7 +141,7 @@ void FullPageLayout::drawReceipt(const QRect& box)
 
 // The title beside the logo and the address, association and non-profit
 // number as paragraphs below it.
-void FullPageLayout::drawSynagogue(const QRect& box, int upperTop, int logoWidth)
+void FullPageReceipt::drawSynagogue(const QRect& box, int upperTop, int logoWidth)
 {
     const int L = box.left();
     const int R = L + box.width();
@@ -171,7 +171,7 @@ void FullPageLayout::drawSynagogue(const QRect& box, int upperTop, int logoWidth
 
 // Received from, the address and the comment, 20 points apart; the top
 // below them.
-int FullPageLayout::drawFormLines(QRect rect)
+int FullPageReceipt::drawFormLines(QRect rect)
 {
     dc.SelectFont(makeFont(14, "David", FW_BOLD));
     const UINT value = lead() | DT_SINGLELINE | DT_NOPREFIX | rtl();
@@ -202,7 +202,7 @@ int FullPageLayout::drawFormLines(QRect rect)
     return rect.top();
 }
 
-void FullPageLayout::drawPayments(const QRect& rect)
+void FullPageReceipt::drawPayments(const QRect& rect)
 {
     if (const SQLite::Table* lines = paymentLines(); lines && lines->GetRowCount() > 0) {
         const COLORREF color = dc.GetTextColor();
@@ -221,5 +221,5 @@ void FullPageLayout::drawPayments(const QRect& rect)
 
 void DrawReceiptFullPagePage(CDC& dc, CPrintInfo& info, const ReceiptPrintInput& input)
 {
-    FullPageLayout(dc, info, input).DrawPage();
+    FullPageReceipt(dc, info, input).DrawPage();
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-class StandardLayout : public ReceiptLayout {
+class StandardReceipt : public ReceiptLayout {
 public:
     using ReceiptLayout::ReceiptLayout;
 
@@ -21,7 +21,7 @@ private:
     void drawDetails(int L, int T, int R, int B);
 };
 
-QString StandardLayout::synagogueBlock() const
+QString StandardReceipt::synagogueBlock() const
 {
     QString block;
     if (!settings.Receipt_Address.isEmpty())
@@ -37,7 +37,7 @@ QString StandardLayout::synagogueBlock() const
     return block;
 }
 
-void StandardLayout::drawReceipt(const QRect& box)
+void StandardReceipt::drawReceipt(const QRect& box)
 {
     const int L = box.left();
     const int T = box.top();
@@ -88,7 +88,7 @@ void StandardLayout::drawReceipt(const QRect& box)
 
 // Received from, address, comment, amount and date, one under the other at
 // the leading side, and the signature at the trailing side.
-void StandardLayout::drawDetails(int L, int T, int R, int B)
+void StandardReceipt::drawDetails(int L, int T, int R, int B)
 {
     dc.SelectFont(makeFont(14, "David", FW_BOLD));
     const UINT line = lead() | DT_EXPANDTABS | DT_SINGLELINE | DT_NOPREFIX | rtl();
@@ -124,5 +124,5 @@ void StandardLayout::drawDetails(int L, int T, int R, int B)
 
 void DrawReceiptStandardPage(CDC& dc, CPrintInfo& info, const ReceiptPrintInput& input)
 {
-    StandardLayout(dc, info, input).DrawPage();
+    StandardReceipt(dc, info, input).DrawPage();
 }

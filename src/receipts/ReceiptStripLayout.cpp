@@ -10,7 +10,7 @@
 
 namespace {
 
-class StripLayout : public ReceiptLayout {
+class StripReceipt : public ReceiptLayout {
 public:
     using ReceiptLayout::ReceiptLayout;
 
@@ -31,7 +31,7 @@ private:
     QFont plain12_;
 };
 
-QRect StripLayout::leadingInset(QRect rect, int inset) const
+QRect StripReceipt::leadingInset(QRect rect, int inset) const
 {
     if (isRightToLeft())
         rect.setRight(rect.right() - inset);
@@ -40,7 +40,7 @@ QRect StripLayout::leadingInset(QRect rect, int inset) const
     return rect;
 }
 
-QString StripLayout::payerText() const
+QString StripReceipt::payerText() const
 {
     QString name;
     if (settings.Receipt_PreSuf) {
@@ -55,7 +55,7 @@ QString StripLayout::payerText() const
 
 // The title, address and association, a rule and the payer's box; the top
 // of the payer's box.
-int StripLayout::drawSynagogueColumn(const QRect& area, int T)
+int StripReceipt::drawSynagogueColumn(const QRect& area, int T)
 {
     QRect column = ltrb(area.left(), T + py(20), area.left() + px(230), area.top() + area.height());
     if (isRightToLeft())
@@ -79,7 +79,7 @@ int StripLayout::drawSynagogueColumn(const QRect& area, int T)
     return column.top();
 }
 
-void StripLayout::drawValueRow(const QRect& area, int top, const char* section, const char* key, const QString& value)
+void StripReceipt::drawValueRow(const QRect& area, int top, const char* section, const char* key, const QString& value)
 {
     const int right = area.left() + area.width();
     const QRect valueBox
@@ -94,7 +94,7 @@ void StripLayout::drawValueRow(const QRect& area, int top, const char* section, 
     dc.DrawText(value, leadingInset(valueBox, px(20)), format);
 }
 
-void StripLayout::drawReceipt(const QRect& box)
+void StripReceipt::drawReceipt(const QRect& box)
 {
     const int L = box.left();
     const int T = box.top();
@@ -150,5 +150,5 @@ void StripLayout::drawReceipt(const QRect& box)
 
 void DrawReceiptStripPage(CDC& dc, CPrintInfo& info, const ReceiptPrintInput& input)
 {
-    StripLayout(dc, info, input).DrawPage();
+    StripReceipt(dc, info, input).DrawPage();
 }

@@ -28,8 +28,6 @@ namespace {
 
 const QString kDiaryTopic = QStringLiteral("Diary.htm");
 
-Velmo2Settings& settings() { return AfxGetApp()->settings; }
-
 // The Shabbat on or after the day; none when the calendar ends before one.
 std::optional<HebrewDate> shabbatFrom(HebrewDate day)
 {
@@ -208,7 +206,7 @@ void CDiaryDlg::OnEventsReport()
 void CDiaryDlg::LoadCardRows()
 {
     AutoOpenDatabase::AutoIncrement guard(m_database);
-    const Velmo2Settings& s = settings();
+    const Velmo2Settings& s = AppSettings();
     m_cardRows = LoadGreetingCardRows(m_database ? m_database->GetDatabase() : nullptr, m_date,
         s.EventReportSettings.EventsPrecedeShabbat, s.MemorialsRecurInAdarA, GetParashaMode());
 }

@@ -23,8 +23,6 @@
 
 namespace {
 
-Velmo2Settings& settings() { return AfxGetApp()->settings; }
-
 bool isReportDay(HebrewDate date, bool holidays)
 {
     return IsHebrewShabbat(date) || (holidays && IsYomTov(date, GetParashaMode()));
@@ -106,7 +104,7 @@ void CEventsReportDlg::FillQueueCombo()
 
 void CEventsReportDlg::LoadOptions()
 {
-    const EventReportSettings& s = settings().EventReportSettings;
+    const EventReportSettings& s = AppSettings().EventReportSettings;
     check(OnlyPaying, s.ShowOnlyPayingMembers);
     check(IgnoreAnniversaries, s.IgnoreEvents);
     check(IgnorePrefs, s.IgnorePrefs);
@@ -128,7 +126,7 @@ void CEventsReportDlg::LoadOptions()
 
 void CEventsReportDlg::SaveOptions()
 {
-    EventReportSettings& s = settings().EventReportSettings;
+    EventReportSettings& s = AppSettings().EventReportSettings;
     s.ShowOnlyPayingMembers = checked(OnlyPaying);
     s.IgnoreEvents = checked(IgnoreAnniversaries);
     s.IgnorePrefs = checked(IgnorePrefs);
@@ -229,7 +227,7 @@ void CEventsReportDlg::BuildReport()
     r.considerBothShabbats = checked(BothShabbats);
     r.queueFilter = qint64(queueList()->currentData().toInt());
     r.place = GetParashaMode();
-    r.memorialsInAdarI = settings().MemorialsRecurInAdarA;
+    r.memorialsInAdarI = AppSettings().MemorialsRecurInAdarA;
 
     AutoOpenDatabase::AutoIncrement guard(m_database);
     m_report = ::BuildReport(m_database ? m_database->GetDatabase() : nullptr, r);
@@ -267,7 +265,7 @@ EventReportLayout CEventsReportDlg::pageLayout() const
 
 void CEventsReportDlg::applyMargins(CDC* dc, CPrintInfo* info) const
 {
-    const ReportSettings& s = settings().DefaultReportSettings;
+    const ReportSettings& s = AppSettings().DefaultReportSettings;
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const int eventNameIds[] = {1097, 1098, 1099, 1100, 1101, 1671, 1672, 1673, 1674, 1675};
+const int weekdayEventNameIds[] = {1097, 1098, 1099, 1100, 1101, 1671, 1672, 1673, 1674, 1675};
 const int eventTimeIds[] = {1426, 1427, 1428, 1429, 1430, 1656, 1657, 1658, 1659, 1660};
 
 } // namespace
@@ -28,9 +28,9 @@ bool CWeeksEventsChild1::OnInitDialog()
     QList<CEditTime*> times;
     QList<int> watched;
     for (int row = 0; row < 10; ++row) {
-        names << edit(eventNameIds[row]);
+        names << edit(weekdayEventNameIds[row]);
         times << timeEdit(eventTimeIds[row]);
-        watched << eventNameIds[row] << eventTimeIds[row];
+        watched << weekdayEventNameIds[row] << eventTimeIds[row];
     }
     events_ = new ScrolledEventRows(EventCount, names, times, qobject_cast<QScrollBar*>(item(EventsBar)), this);
     for (int i = 0; i < TimeCount; ++i) {

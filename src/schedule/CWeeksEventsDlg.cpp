@@ -37,9 +37,7 @@ namespace {
 
 QString text(const QString& key) { return Translate(QStringLiteral("WeeksEvents"), key); }
 
-Velmo2Settings& settings() { return AfxGetApp()->settings; }
-
-int readingPlace() { return settings().Vek_Parsha_Mode; }
+int readingPlace() { return AppSettings().Vek_Parsha_Mode; }
 
 bool hebrewTexts() { return LanguageDocument::code == QLatin1String("he"); }
 
@@ -128,7 +126,7 @@ void CWeeksEventsDlg::setPictures()
 
 void CWeeksEventsDlg::createPages()
 {
-    m_child0 = std::make_unique<CWeeksEventsChild0>(WeekTimesPlace::fromSettings(settings(), userLocations()));
+    m_child0 = std::make_unique<CWeeksEventsChild0>(WeekTimesPlace::fromSettings(AppSettings(), userLocations()));
     m_child1 = std::make_unique<CWeeksEventsChild1>();
     m_child2 = std::make_unique<CWeeksEventsChild2>();
     const COLORREF pageColor = tabs()->GetPageColor();
@@ -429,7 +427,7 @@ WeekSheetContent CWeeksEventsDlg::sheetContent() const
 
 void CWeeksEventsDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
-    const ReportSettings& s = settings().DefaultReportSettings;
+    const ReportSettings& s = AppSettings().DefaultReportSettings;
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
     info->SetMaxPage(1);
 }

@@ -13,10 +13,10 @@
 #include "ui/ListHelpers.h"
 
 #include <algorithm>
+#include "core/SectionTexts.h"
 
 namespace {
 
-QString diary(const char* key) { return Translate(QStringLiteral("Diary"), QString::fromLatin1(key)); }
 
 QString name(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
 

@@ -8,6 +8,7 @@
 #include "platform/CDC.h"
 
 #include <algorithm>
+#include "core/SectionTexts.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int kGap = 10;
 constexpr int kPictureBand = 55; // on the reading-start side, kept free of text
 constexpr int kFrame = 6; // the picture's frame around the text
 
-QString diary(const char* key) { return Translate(QStringLiteral("Diary"), QString::fromLatin1(key)); }
 
 // Lengths in points and the cards' fonts on one device.
 class CardPainter {

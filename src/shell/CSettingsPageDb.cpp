@@ -17,12 +17,12 @@
 #include <QFile>
 
 #include <cstdio>
+#include "core/SectionTexts.h"
 
 namespace {
 
 const QString databaseFileName = QStringLiteral("Velmora2.dat");
 
-QString settingsText(const char* key) { return Translate(QStringLiteral("Settings"), QString::fromLatin1(key)); }
 
 void deleteOpened(SQLite::Database* db) { delete db; }
 

@@ -11,14 +11,9 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include "core/SectionTexts.h"
 
 using Api = IsraelTaxDonationsApiHelper;
-
-namespace {
-
-QString settingsText(const char* key) { return Translate(QStringLiteral("Settings"), QString::fromLatin1(key)); }
-
-} // namespace
 
 CSettingsPageIsraelTax::CSettingsPageIsraelTax(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
     : CSettingsPage(SettingsPageTemplates::IsraelTax, database, settings, parent),

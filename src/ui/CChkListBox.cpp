@@ -1,7 +1,7 @@
 #include "ui/CChkListBox.h"
 
 namespace {
-constexpr int kDataRole = Qt::UserRole;
+constexpr int kItemDataRole = Qt::UserRole;
 }
 
 CChkListBox::CChkListBox(QWidget* parent) : QListWidget(parent)
@@ -16,7 +16,7 @@ int CChkListBox::AddString(const QString& text, qint64 data)
 {
     auto* entry = new QListWidgetItem(text);
     entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    entry->setData(kDataRole, data);
+    entry->setData(kItemDataRole, data);
     settingCheck_ = true;
     entry->setCheckState(Qt::Unchecked);
     addItem(entry);
@@ -33,7 +33,7 @@ QString CChkListBox::GetText(int index) const
 qint64 CChkListBox::GetItemData(int index) const
 {
     const QListWidgetItem* entry = item(index);
-    return entry ? entry->data(kDataRole).toLongLong() : 0;
+    return entry ? entry->data(kItemDataRole).toLongLong() : 0;
 }
 
 bool CChkListBox::GetCheck(int index) const

@@ -35,7 +35,7 @@ QCursor magnifierCursor()
 }
 
 constexpr int kMargin = 8; // around the pages, screen pixels
-constexpr int kShadow = 3;
+constexpr int kPageShadow = 3;
 
 QRect printableArea(const QPrinter& printer) { return QRect(0, 0, printer.width(), printer.height()); }
 
@@ -212,7 +212,7 @@ void CPrintPreview::computeGeometry()
         break;
     }
     const QSize scaled(int(natural.width() * g.scale), int(natural.height() * g.scale));
-    const QRect page(kMargin, kMargin, scaled.width() + kShadow, scaled.height() + kShadow);
+    const QRect page(kMargin, kMargin, scaled.width() + kPageShadow, scaled.height() + kPageShadow);
     if (zoom_ == ZoomOut) {
         // The pages side by side with a margin between them, centred; in a
         // right-to-left window the first page is the right one.
@@ -267,10 +267,10 @@ void CPrintPreview::paintEvent(QPaintEvent*)
         const QRect frame = slotRect(slot);
         if (!frame.isValid())
             break;
-        const QRect sheet(frame.topLeft(), frame.size() - QSize(kShadow, kShadow));
-        painter.fillRect(QRect(sheet.left() + kShadow, sheet.bottom() + 1, sheet.width(), kShadow),
+        const QRect sheet(frame.topLeft(), frame.size() - QSize(kPageShadow, kPageShadow));
+        painter.fillRect(QRect(sheet.left() + kPageShadow, sheet.bottom() + 1, sheet.width(), kPageShadow),
             palette().color(QPalette::Shadow));
-        painter.fillRect(QRect(sheet.right() + 1, sheet.top() + kShadow, kShadow, sheet.height()),
+        painter.fillRect(QRect(sheet.right() + 1, sheet.top() + kPageShadow, kPageShadow, sheet.height()),
             palette().color(QPalette::Shadow));
         painter.fillRect(sheet, Qt::white);
         painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
@@ -295,7 +295,7 @@ void CPrintPreview::paintEvent(QPaintEvent*)
 void CPrintPreview::drawPage(QPainter& painter, int slot, UINT page)
 {
     const QRect frame = slotRect(slot);
-    const QSize size = frame.size() - QSize(kShadow, kShadow);
+    const QSize size = frame.size() - QSize(kPageShadow, kPageShadow);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPrinter& printer = PrinterDefaults::printer();

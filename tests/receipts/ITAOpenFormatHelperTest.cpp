@@ -15,7 +15,7 @@ using openformat::Field;
 
 namespace {
 
-QByteArray readAll(const QString& path)
+QByteArray fileContents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -66,9 +66,9 @@ protected:
     {
         EXPECT_TRUE(writer.EndDataFile());
         EXPECT_TRUE(writer.WriteIniFile());
-        openformat::ReadFile data = openformat::ReadDataFile(readAll(writer.dataPath()));
+        openformat::ReadFile data = openformat::ReadDataFile(fileContents(writer.dataPath()));
         EXPECT_EQ(data.problems, QStringList());
-        EXPECT_EQ(openformat::CheckIniFile(readAll(writer.iniPath()), data), QStringList());
+        EXPECT_EQ(openformat::CheckIniFile(fileContents(writer.iniPath()), data), QStringList());
         return data;
     }
 
@@ -130,7 +130,7 @@ TEST_F(OpenFormatWriterTest, AnEmptyExportIsA100AndZ900WithEveryCountZero)
     ASSERT_EQ(data.records.size(), 2);
     EXPECT_EQ(Field(data.records[1], 46, 15), "000000000000002");
     EXPECT_EQ(Field(data.records[0], 23, 15), writer.primaryIdentifier().toLatin1());
-    const QByteArray ini = readAll(writer.iniPath());
+    const QByteArray ini = fileContents(writer.iniPath());
     EXPECT_TRUE(ini.endsWith("M100000000000000000"));
     EXPECT_EQ(Field(ini, 395, 1), "2");
     EXPECT_EQ(Field(ini, 57, 8), "00123456");

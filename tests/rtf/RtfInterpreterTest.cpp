@@ -10,7 +10,7 @@ using namespace RtfConversionTools;
 namespace {
 
 // A header with fonts and colours, after which every tag is a body tag.
-const QString kHeader = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil Arial;}{\f1\fnil\fcharset2 Symbol;}})"
+const QString kVisualHeader = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil Arial;}{\f1\fnil\fcharset2 Symbol;}})"
                         R"({\colortbl ;\red255\green0\blue0;\red255\green255\blue0;}\viewkind4\pard )";
 
 QString visualsOf(const QString& rtf)
@@ -29,41 +29,41 @@ class RtfInterpreterCases : public testing::TestWithParam<VisualCase> { };
 
 TEST_P(RtfInterpreterCases, GivesVisuals) { EXPECT_EQ(visualsOf(GetParam().rtf), GetParam().visuals); }
 
-const VisualCase kCases[] = {
+const VisualCase kVisualCases[] = {
     {"FontsColoursAndRuns",
         R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil\fcharset0 Calibri;}}{\colortbl ;\red255\green0\blue0;}\viewkind4\pard\f0\fs22 Hi \cf1 there\cf0\par})",
         R"("Hi "(fs22) "there"(fs22 fg=ff0000) <par>)"},
     {"NoFontTableMeansNoDefaultFont", R"({\rtf1\b Bold})", ""},
     {"HeaderWordsBeforeFirstTextAreIgnored", R"({\rtf1{\fonttbl{\f0 Arial;}}\b Bold})", R"("Bold")"},
-    {"GroupFormattingEndsWithGroup", kHeader + R"({\b x}y})", R"("x"(b) "y")"},
-    {"UndefinedFontSkipsRestOfItsGroup", kHeader + R"(a{\f9 b}c\f9 d})", R"("ac")"},
+    {"GroupFormattingEndsWithGroup", kVisualHeader + R"({\b x}y})", R"("x"(b) "y")"},
+    {"UndefinedFontSkipsRestOfItsGroup", kVisualHeader + R"(a{\f9 b}c\f9 d})", R"("ac")"},
     {"DuplicateFontSkipsWholeDocument", R"({\rtf1{\fonttbl{\f0 Arial;}{\f0 Times;}}{\colortbl ;}\pard x})", ""},
     {"ShapePictureWinsOverAlternative",
-        kHeader + R"({\*\shppict{\pict\pngblip\picw10\pich20 89}}{\nonshppict{\pict\wmetafile8\picw10\pich20 01}}})",
+        kVisualHeader + R"({\*\shppict{\pict\pngblip\picw10\pich20 89}}{\nonshppict{\pict\wmetafile8\picw10\pich20 01}}})",
         "[img 10x20]"},
-    {"AlternativePictureAlone", kHeader + R"({\nonshppict{\pict\wmetafile8\picw10\pich20 01}}})", "[img 10x20]"},
-    {"PictureGoalSizesOnly", kHeader + R"({\pict\pngblip\picwgoal2880\pichgoal1440 89}})", "[img 2880x1440]"},
-    {"PictureWithoutSizeIsNotAdded", kHeader + R"(a{\pict\pngblip 89}b})", R"("a")"},
-    {"ParagraphNumberGroup", kHeader + R"({\pntext\f1 \'b7\tab}Item\par})",
+    {"AlternativePictureAlone", kVisualHeader + R"({\nonshppict{\pict\wmetafile8\picw10\pich20 01}}})", "[img 10x20]"},
+    {"PictureGoalSizesOnly", kVisualHeader + R"({\pict\pngblip\picwgoal2880\pichgoal1440 89}})", "[img 2880x1440]"},
+    {"PictureWithoutSizeIsNotAdded", kVisualHeader + R"(a{\pict\pngblip 89}b})", R"("a")"},
+    {"ParagraphNumberGroup", kVisualHeader + R"({\pntext\f1 \'b7\tab}Item\par})",
         R"([pn] "·"(font=Symbol) [tab] [/pn] "Item" <par>)"},
     {"IgnoredDestinations",
-        kHeader
+        kVisualHeader
             + R"({\*\pn\pnlvlblt{\pntxtb x}}{\*\listtable{\list y}}{\stylesheet{\s0 Normal;}}{\header h}{\footer f}z})",
         R"("z")"},
-    {"BoldSizesAndFontErrorsKeepTheGroupsBefore", kHeader + R"(a{\fs0 b}{\fs70000 c}{\cf9 d}e})", R"("ae")"},
+    {"BoldSizesAndFontErrorsKeepTheGroupsBefore", kVisualHeader + R"(a{\fs0 b}{\fs70000 c}{\cf9 d}e})", R"("ae")"},
     {"SpecialCharacterWords",
-        kHeader + R"(\tab\~\emdash\endash\emspace\enspace\qmspace\bullet\lquote\rquote\ldblquote\rdblquote\-\_})",
+        kVisualHeader + R"(\tab\~\emdash\endash\emspace\enspace\qmspace\bullet\lquote\rquote\ldblquote\rdblquote\-\_})",
         "[tab] [nbsp] [emdash] [endash] [emspace] [enspace] [qmspace] [bullet] [lquote] [rquote] "
         "[ldblquote] [rdblquote] [opthyphen] [nbhyphen]"},
-    {"Breaks", kHeader + R"(a\line b\page c\sect d\par})", R"("a" <line> "b" <page> "c" <sect> "d" <par>)"},
-    {"CharacterFlagsOnAndOff", kHeader + R"(\b\i\ul\strike a\b0\i0\ulnone\strike0 b\v c})",
+    {"Breaks", kVisualHeader + R"(a\line b\page c\sect d\par})", R"("a" <line> "b" <page> "c" <sect> "d" <par>)"},
+    {"CharacterFlagsOnAndOff", kVisualHeader + R"(\b\i\ul\strike a\b0\i0\ulnone\strike0 b\v c})",
         R"("a"(b i u s) "b" "c"(v))"},
-    {"RaisedAndLoweredText", kHeader + R"(\super a\nosupersub b\up4 c\dn0 d\up0 e\dn f\sub g})",
+    {"RaisedAndLoweredText", kVisualHeader + R"(\super a\nosupersub b\up4 c\dn0 d\up0 e\dn f\sub g})",
         R"("a"(up=1) "b" "c"(up=4) "d"(up=-6) "e"(up=6) "f"(up=1) "g")"},
-    {"ColoursAndAlignment", kHeader + R"(\qc\cf1\highlight2 a\cb0\qr b\qj\chcbpat1 c})",
+    {"ColoursAndAlignment", kVisualHeader + R"(\qc\cf1\highlight2 a\cb0\qr b\qj\chcbpat1 c})",
         R"("a"(fg=ff0000 bg=ffff00 qc) "b"(fg=ff0000 bg=000000 qr) "c"(fg=ff0000 bg=ff0000 qj))"},
-    {"PlainKeepsAlignmentAndResets", kHeader + R"(\qc\b\fs30 a\plain b})", R"("a"(fs30 b qc) "b"(qc))"},
-    {"RightToLeftParagraphRestoredByPard", kHeader + R"(\rtlpar a\par\pard b\ltrpar\pard c})",
+    {"PlainKeepsAlignmentAndResets", kVisualHeader + R"(\qc\b\fs30 a\plain b})", R"("a"(fs30 b qc) "b"(qc))"},
+    {"RightToLeftParagraphRestoredByPard", kVisualHeader + R"(\rtlpar a\par\pard b\ltrpar\pard c})",
         R"("a"(rtl) <par> "b"(rtl) "c")"},
     {"RightToLeftDocument", R"({\rtf1\deff0{\fonttbl{\f0 Arial;}}{\colortbl ;}\rtldoc\b a\plain b\ltrpar\pard c})",
         R"("a"(b rtl) "b"(rtl) "c")"},
@@ -75,10 +75,10 @@ const VisualCase kCases[] = {
     {"InvalidGeneratorSkipsRestOfGroup", R"({\rtf1{\fonttbl{\f0 A;}}{\*\generator}x})", ""},
     {"FontsWithoutOwnGroups", R"({\rtf1\deff0{\fonttbl\f0\fswiss Arial;\f1\froman Times;}{\colortbl ;}\f1 x})",
         R"("x"(font=Times))"},
-    {"UnicodeAlternativeOfUserText", kHeader + R"({\upr{a}{\*\ud{b}}}{\upr{a}{c}}})", R"("bc")"},
-    {"MergesAcrossEscapesAndGroups", kHeader + R"(He{l}\u108?\b0 o})", R"("Hello")"},
+    {"UnicodeAlternativeOfUserText", kVisualHeader + R"({\upr{a}{\*\ud{b}}}{\upr{a}{c}}})", R"("bc")"},
+    {"MergesAcrossEscapesAndGroups", kVisualHeader + R"(He{l}\u108?\b0 o})", R"("Hello")"},
 };
-INSTANTIATE_TEST_SUITE_P(Documents, RtfInterpreterCases, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Documents, RtfInterpreterCases, testing::ValuesIn(kVisualCases),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RtfInterpreter, ReadsFontAndColourTables)
@@ -108,7 +108,7 @@ TEST(RtfInterpreter, InformationIsReadOnlyInTheBody)
     auto inHeader = rtftest::interpret(R"({\rtf1{\fonttbl{\f0 A;}}{\colortbl ;})" + info + "x}");
     EXPECT_EQ(inHeader.document->documentInfo.title, "");
 
-    auto inBody = rtftest::interpret(kHeader + info + "x}");
+    auto inBody = rtftest::interpret(kVisualHeader + info + "x}");
     const RtfDocumentInfo& read = inBody.document->documentInfo;
     EXPECT_EQ(read.title, "Letter");
     EXPECT_EQ(read.author, "Dana");
@@ -129,7 +129,7 @@ TEST(RtfInterpreter, ReadsGeneratorAndVersion)
 TEST(RtfInterpreter, PictureKeepsItsFieldsAndDataButNotOptionalGroups)
 {
     auto result = rtftest::interpret(
-        kHeader + R"(\qc{\pict{\*\blipuid 0123}\pngblip\picw10\pich20\picwgoal150\pichgoal300\picscalex50 8950
+        kVisualHeader + R"(\qc{\pict{\*\blipuid 0123}\pngblip\picw10\pich20\picwgoal150\pichgoal300\picscalex50 8950
 4e47}})");
     ASSERT_EQ(result.document->visuals.size(), 1u);
     const auto& image = static_cast<const RtfVisualImage&>(*result.document->visuals[0]);
@@ -146,7 +146,7 @@ TEST(RtfInterpreter, PictureKeepsItsFieldsAndDataButNotOptionalGroups)
 
 TEST(RtfInterpreter, RunsShareInternedFormats)
 {
-    auto result = rtftest::interpret(kHeader + R"(a\b b\b0 c\par d})");
+    auto result = rtftest::interpret(kVisualHeader + R"(a\b b\b0 c\par d})");
     const auto& visuals = result.document->visuals;
     ASSERT_EQ(visuals.size(), 5u);
     auto formatOf = [&](int i) { return static_cast<const RtfVisualText&>(*visuals[size_t(i)]).format; };
@@ -239,17 +239,17 @@ TEST(RtfInterpreter, PictureFailingAnyCheckIsDroppedWithTheRestOfItsGroup)
         R"(\picw1\pich1\picscaley0)",
     };
     for (const char* sizes : pictures) {
-        EXPECT_EQ(visualsOf(kHeader + "a{{\\pict\\pngblip" + sizes + " 00}b}c}"), R"("a" "c")") << sizes;
+        EXPECT_EQ(visualsOf(kVisualHeader + "a{{\\pict\\pngblip" + sizes + " 00}b}c}"), R"("a" "c")") << sizes;
     }
-    EXPECT_EQ(visualsOf(kHeader + R"(a{{\pict\pngblip\picw1\pich1}b}c})"), R"("a" "c")") << "no data";
+    EXPECT_EQ(visualsOf(kVisualHeader + R"(a{{\pict\pngblip\picw1\pich1}b}c})"), R"("a" "c")") << "no data";
 }
 
 TEST(RtfInterpreter, SectionAndParagraphDirectionsCarryToTheNextInterpretation)
 {
     RtfInterpreter interpreter;
-    interpreter.ParseRtf(kHeader + R"(\rtlpar a})");
+    interpreter.ParseRtf(kVisualHeader + R"(\rtlpar a})");
     interpreter.Interpret(*interpreter.GetRootGroup());
-    interpreter.ParseRtf(kHeader + R"(\pard b})");
+    interpreter.ParseRtf(kVisualHeader + R"(\pard b})");
     auto second = interpreter.Interpret(*interpreter.GetRootGroup());
     EXPECT_EQ(rtftest::dumpVisuals(*second), R"("b"(rtl))");
 }

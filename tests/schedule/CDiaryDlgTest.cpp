@@ -16,7 +16,7 @@
 
 namespace {
 
-using D = CDiaryDlg;
+using Dlg = CDiaryDlg;
 using testsupport::ScopedSeam;
 
 class CDiaryDlgTest : public EventsReportFixture {
@@ -55,18 +55,18 @@ TEST_F(CDiaryDlgTest, OpensOnTheComingShabbatWithItsDateAndReading)
         auto dialog = open(c.today.day(), c.today.month(), c.today.year());
         EXPECT_EQ(shown(*dialog), c.shabbat) << c.today.toString().toStdString();
         const HebrewDate shabbat = dialog->shownDate();
-        EXPECT_EQ(dialog->GetDlgItemText(D::DateText), FormatDualDate(false, QChar(u' '), HebrewToCivil(shabbat)));
-        EXPECT_EQ(dialog->GetDlgItemText(D::Reading), QString::fromUtf16(ParashaNameOfHebrewDate(shabbat, true, 1)));
+        EXPECT_EQ(dialog->GetDlgItemText(Dlg::DateText), FormatDualDate(false, QChar(u' '), HebrewToCivil(shabbat)));
+        EXPECT_EQ(dialog->GetDlgItemText(Dlg::Reading), QString::fromUtf16(ParashaNameOfHebrewDate(shabbat, true, 1)));
     }
 }
 
 TEST_F(CDiaryDlgTest, StepsAWeekAndPicksTheShabbatOnOrAfterTheChosenDay)
 {
     auto dialog = open(9, 5, 2026);
-    dialog->pressButton(D::NextShabbat);
+    dialog->pressButton(Dlg::NextShabbat);
     EXPECT_EQ(shown(*dialog), "2026-05-16");
-    dialog->pressButton(D::PrevShabbat);
-    dialog->pressButton(D::PrevShabbat);
+    dialog->pressButton(Dlg::PrevShabbat);
+    dialog->pressButton(Dlg::PrevShabbat);
     EXPECT_EQ(shown(*dialog), "2026-05-02");
 
     const struct {
@@ -79,7 +79,7 @@ TEST_F(CDiaryDlgTest, StepsAWeekAndPicksTheShabbatOnOrAfterTheChosenDay)
     };
     for (const auto& pick : picks) {
         ScopedSeam picker(DatePicker, picking(pick.picked));
-        dialog->pressButton(D::PickDate);
+        dialog->pressButton(Dlg::PickDate);
         EXPECT_EQ(shown(*dialog), pick.shabbat);
     }
 }
@@ -93,23 +93,23 @@ TEST_F(CDiaryDlgTest, TheCalendarsFirstAndLastDaysDoNotHang)
     if (lastShabbat != kLastHebrewDate) {
         // Past the last Shabbat nothing follows: the shown Shabbat stays.
         ScopedSeam picker(DatePicker, picking(HebrewToCivil(kLastHebrewDate)));
-        dialog->pressButton(D::PickDate);
+        dialog->pressButton(Dlg::PickDate);
         EXPECT_EQ(shown(*dialog), "2026-05-09");
     }
     {
         ScopedSeam picker(DatePicker, picking(HebrewToCivil(lastShabbat)));
-        dialog->pressButton(D::PickDate);
+        dialog->pressButton(Dlg::PickDate);
         EXPECT_EQ(dialog->shownDate(), lastShabbat);
-        dialog->pressButton(D::NextShabbat);
+        dialog->pressButton(Dlg::NextShabbat);
         EXPECT_EQ(dialog->shownDate(), lastShabbat);
     }
     {
         // The calendar begins on a Monday; its first Shabbat has none before it.
         ScopedSeam picker(DatePicker, picking(kFirstCivilDate));
-        dialog->pressButton(D::PickDate);
+        dialog->pressButton(Dlg::PickDate);
         const HebrewDate firstShabbat = dialog->shownDate();
         EXPECT_EQ(firstShabbat, HebrewDate(6, 1, 1));
-        dialog->pressButton(D::PrevShabbat);
+        dialog->pressButton(Dlg::PrevShabbat);
         EXPECT_EQ(dialog->shownDate(), firstShabbat);
     }
 }
@@ -117,10 +117,10 @@ TEST_F(CDiaryDlgTest, TheCalendarsFirstAndLastDaysDoNotHang)
 TEST_F(CDiaryDlgTest, TheWeeksEventsAndTheReportOpenOnTheDiarysShabbat)
 {
     auto dialog = open(6, 5, 2026);
-    dialog->pressButton(D::NextShabbat);
-    const QString date = dialog->GetDlgItemText(D::DateText);
+    dialog->pressButton(Dlg::NextShabbat);
+    const QString date = dialog->GetDlgItemText(Dlg::DateText);
     app->helpTopic = "Diary.htm";
-    for (int id : {D::WeeksEvents, D::EventsReport}) {
+    for (int id : {Dlg::WeeksEvents, Dlg::EventsReport}) {
         Dialog::answerNextModal(IDCANCEL);
         dialog->pressButton(id);
         EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << id;
@@ -155,8 +155,8 @@ TEST_F(CDiaryDlgTest, InstalledWindowsRunOverTheOpenConnectionWithTheirHelpTopic
         int id;
         Run* run;
         const char* topic;
-    } buttons[] = {{D::Letters, &letters, "Letters.htm"}, {D::MemberCards, &cards, "Member Cards.htm"},
-        {D::SynagogueDetails, &details, "Diary.htm"}, {D::OpenFormatExport, &export_, "Diary.htm"}};
+    } buttons[] = {{Dlg::Letters, &letters, "Letters.htm"}, {Dlg::MemberCards, &cards, "Member Cards.htm"},
+        {Dlg::SynagogueDetails, &details, "Diary.htm"}, {Dlg::OpenFormatExport, &export_, "Diary.htm"}};
     for (const auto& button : buttons) {
         EXPECT_TRUE(dialog->IsDlgItemEnabled(button.id)) << button.id;
         dialog->pressButton(button.id);
@@ -174,11 +174,11 @@ TEST_F(CDiaryDlgTest, AButtonWhoseWindowIsNotInstalledIsDisabledAndSaysSo)
     ScopedSeam s(DiaryWindows::SynagogueDetails, DiaryWindows::Opener());
     ScopedSeam e(DiaryWindows::OpenFormatExport, DiaryWindows::Opener());
     auto dialog = open(6, 5, 2026);
-    for (int id : {D::Letters, D::MemberCards, D::SynagogueDetails, D::OpenFormatExport}) {
+    for (int id : {Dlg::Letters, Dlg::MemberCards, Dlg::SynagogueDetails, Dlg::OpenFormatExport}) {
         EXPECT_FALSE(dialog->IsDlgItemEnabled(id)) << id;
         EXPECT_EQ(dialog->item(id)->toolTip(), Translate("MainWindow", "NOT_BUILT_YET")) << id;
     }
-    for (int id : {D::GreetingCards, D::WeeksEvents, D::EventsReport, D::PickDate, D::Back})
+    for (int id : {Dlg::GreetingCards, Dlg::WeeksEvents, Dlg::EventsReport, Dlg::PickDate, Dlg::Back})
         EXPECT_TRUE(dialog->IsDlgItemEnabled(id)) << id;
 }
 
@@ -188,7 +188,7 @@ TEST_F(CDiaryDlgTest, EnterPressesTheFocusedButtonAndNeverCloses)
     personal(1, PersonalDates::Birthday, civil(7, 5, 2026));
     auto dialog = open(6, 5, 2026);
 
-    QWidget* cards = dialog->item(D::GreetingCards);
+    QWidget* cards = dialog->item(Dlg::GreetingCards);
     cards->setFocus();
     Dialog::answerNextModal(IDOK); // the preview
     QTest::keyClick(cards, Qt::Key_Return);
@@ -197,14 +197,14 @@ TEST_F(CDiaryDlgTest, EnterPressesTheFocusedButtonAndNeverCloses)
     ASSERT_EQ(dialog->cardRows().size(), 1u);
     EXPECT_EQ(dialog->cardRows()[0].lastName, "Levi");
 
-    auto* reading = qobject_cast<QLineEdit*>(dialog->item(D::Reading));
+    auto* reading = qobject_cast<QLineEdit*>(dialog->item(Dlg::Reading));
     reading->setFocus();
     QTest::keyClick(reading, Qt::Key_Return);
     QTest::keyClick(reading, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(dialog->isEnded());
 
-    dialog->item(D::Back)->setFocus();
-    QTest::keyClick(dialog->item(D::Back), Qt::Key_Return);
+    dialog->item(Dlg::Back)->setFocus();
+    QTest::keyClick(dialog->item(Dlg::Back), Qt::Key_Return);
     EXPECT_TRUE(dialog->isEnded());
 }
 

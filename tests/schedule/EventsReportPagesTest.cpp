@@ -17,12 +17,12 @@
 #include <QRegularExpression>
 
 #include <map>
+#include "core/SectionTexts.h"
 
 namespace {
 
 using D = CEventsReportDlg;
 
-QString diary(const char* key) { return Translate("Diary", key); }
 
 // Groups of the given sizes, a week apart, their entries named by number.
 EventReport reportOf(const std::vector<int>& sizes, bool yearMode)

@@ -13,12 +13,12 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include "core/SectionTexts.h"
 
 namespace {
 
 const HebrewDate kShabbat = civil(9, 5, 2026);
 
-QString diary(const char* key) { return Translate("Diary", key); }
 
 // One card as a line: member id, names, kind, the female flag and the day.
 QString describe(const DiaryCardRow& row)

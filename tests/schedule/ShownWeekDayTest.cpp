@@ -1,4 +1,4 @@
-// Which day the week's events window shows, in Israel (place 1) and abroad (2),
+// Which day the week's events window shows, in Israel (place 1) and kAbroad (2),
 // and how that day is captioned.
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/Holidays.h"
@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int israel = 1;
-constexpr int abroad = 2;
+constexpr int kIsrael = 1;
+constexpr int kAbroad = 2;
 
-HebrewDate civil(int day, int month, int year) { return CivilToHebrew(CivilDate(day, month, year)); }
+HebrewDate hebrewOf(int day, int month, int year) { return CivilToHebrew(CivilDate(day, month, year)); }
 
 struct Step {
     const char* what;
@@ -24,17 +24,17 @@ struct Step {
 TEST(ShownWeekDayTest, SteppingStopsOnShabbatotFirstDaysAndEvesAndPassesOverSecondDays)
 {
     const Step steps[] = {
-        {"a Wednesday shows the coming Shabbat", civil(6, 5, 2026), israel, false, civil(9, 5, 2026)},
-        {"14 Nisan on a Wednesday is shown itself", civil(1, 4, 2026), israel, false, civil(1, 4, 2026)},
-        {"from Yom Kippur's eve the next day is Yom Kippur", NextHebrewDay(civil(20, 9, 2026)), israel, false,
-            civil(21, 9, 2026)},
-        {"back from Shabbat Shuva over Rosh Hashana's second day to its first", civil(5, 10, 2024), israel, true,
-            civil(3, 10, 2024)},
-        {"abroad the second day of Pesach is passed over", civil(3, 4, 2026), abroad, false, civil(4, 4, 2026)},
-        {"back from Shabbat abroad over the second day of Pesach", civil(4, 4, 2026), abroad, true,
-            civil(2, 4, 2026)},
-        {"abroad the day after Shemini Atzeret is shown", civil(4, 10, 2026), abroad, false, civil(4, 10, 2026)},
-        {"in Israel the same day is a weekday", civil(4, 10, 2026), israel, false, civil(10, 10, 2026)},
+        {"a Wednesday shows the coming Shabbat", hebrewOf(6, 5, 2026), kIsrael, false, hebrewOf(9, 5, 2026)},
+        {"14 Nisan on a Wednesday is shown itself", hebrewOf(1, 4, 2026), kIsrael, false, hebrewOf(1, 4, 2026)},
+        {"from Yom Kippur's eve the next day is Yom Kippur", NextHebrewDay(hebrewOf(20, 9, 2026)), kIsrael, false,
+            hebrewOf(21, 9, 2026)},
+        {"back from Shabbat Shuva over Rosh Hashana's second day to its first", hebrewOf(5, 10, 2024), kIsrael, true,
+            hebrewOf(3, 10, 2024)},
+        {"kAbroad the second day of Pesach is passed over", hebrewOf(3, 4, 2026), kAbroad, false, hebrewOf(4, 4, 2026)},
+        {"back from Shabbat kAbroad over the second day of Pesach", hebrewOf(4, 4, 2026), kAbroad, true,
+            hebrewOf(2, 4, 2026)},
+        {"kAbroad the day after Shemini Atzeret is shown", hebrewOf(4, 10, 2026), kAbroad, false, hebrewOf(4, 10, 2026)},
+        {"in Israel the same day is a weekday", hebrewOf(4, 10, 2026), kIsrael, false, hebrewOf(10, 10, 2026)},
     };
     for (const Step& s : steps) {
         const HebrewDate shown = s.back ? StepBackToShownDay(s.from, s.place) : StepToShownDay(s.from, s.place);
@@ -44,8 +44,8 @@ TEST(ShownWeekDayTest, SteppingStopsOnShabbatotFirstDaysAndEvesAndPassesOverSeco
 
 TEST(ShownWeekDayTest, SteppingEndsAtTheCalendarsEnds)
 {
-    EXPECT_EQ(StepBackToShownDay(kFirstHebrewDate, abroad), kFirstHebrewDate);
-    EXPECT_EQ(StepToShownDay(kLastHebrewDate, abroad), kLastHebrewDate);
+    EXPECT_EQ(StepBackToShownDay(kFirstHebrewDate, kAbroad), kFirstHebrewDate);
+    EXPECT_EQ(StepToShownDay(kLastHebrewDate, kAbroad), kLastHebrewDate);
 }
 
 struct Caption {
@@ -63,19 +63,19 @@ struct Caption {
 TEST(ShownWeekDayTest, CaptionsFollowTheShownDay)
 {
     const Caption cases[] = {
-        {"a plain Shabbat", civil(9, 5, 2026), israel, "SHABBATS_EVENTS", "MINHA_GDOLA_BEFORE_SHABBAT",
+        {"a plain Shabbat", hebrewOf(9, 5, 2026), kIsrael, "SHABBATS_EVENTS", "MINHA_GDOLA_BEFORE_SHABBAT",
             "MINHA_KABBALAT_SHABBAT", "MINHA_3", "ARVIT_MOTZASH", false},
-        {"14 Nisan on a weekday", civil(1, 4, 2026), israel, "CHAG_EVENTS", "MINHA_GDOLA_BEFORE_CHAG",
+        {"14 Nisan on a weekday", hebrewOf(1, 4, 2026), kIsrael, "CHAG_EVENTS", "MINHA_GDOLA_BEFORE_CHAG",
             "MINHA_ARVIT_EREV_CHAG", "MINHA_3", "ARVIT_MOTZAEI_CHAG", false},
-        {"Yom Kippur's eve", civil(20, 9, 2026), israel, "CHAG_EVENTS", "MINHA_GDOLA_BEFORE_CHAG",
+        {"Yom Kippur's eve", hebrewOf(20, 9, 2026), kIsrael, "CHAG_EVENTS", "MINHA_GDOLA_BEFORE_CHAG",
             "MINHA_ARVIT_EREV_CHAG", "NEILA", "ARVIT_MOTZAEI_CHAG", true},
-        {"Yom Kippur", civil(21, 9, 2026), abroad, "CHAG_EVENTS", "MINHA_GDOLA_BEFORE_CHAG", "MINHA_ARVIT_EREV_CHAG",
+        {"Yom Kippur", hebrewOf(21, 9, 2026), kAbroad, "CHAG_EVENTS", "MINHA_GDOLA_BEFORE_CHAG", "MINHA_ARVIT_EREV_CHAG",
             "NEILA", "ARVIT_MOTZAEI_CHAG", true},
-        {"Sukkot on Shabbat abroad", civil(26, 9, 2026), abroad, "SHABBAT_CHAG_EVENTS", "MINHA_GDOLA_BEFORE_SHABBAT",
+        {"Sukkot on Shabbat kAbroad", hebrewOf(26, 9, 2026), kAbroad, "SHABBAT_CHAG_EVENTS", "MINHA_GDOLA_BEFORE_SHABBAT",
             "MINHA_KABBALAT_SHABBAT", "ARVIT_CHAG", "ARVIT_MOTZAEI_CHAG", false},
-        {"Sukkot on Shabbat in Israel", civil(26, 9, 2026), israel, "SHABBAT_CHAG_EVENTS",
+        {"Sukkot on Shabbat in Israel", hebrewOf(26, 9, 2026), kIsrael, "SHABBAT_CHAG_EVENTS",
             "MINHA_GDOLA_BEFORE_SHABBAT", "MINHA_KABBALAT_SHABBAT", "MINHA_3", "ARVIT_MOTZASH", false},
-        {"Rosh Hashana on Shabbat in Israel", civil(12, 9, 2026), israel, "SHABBAT_CHAG_EVENTS",
+        {"Rosh Hashana on Shabbat in Israel", hebrewOf(12, 9, 2026), kIsrael, "SHABBAT_CHAG_EVENTS",
             "MINHA_GDOLA_BEFORE_SHABBAT", "MINHA_KABBALAT_SHABBAT", "ARVIT_CHAG", "ARVIT_MOTZAEI_CHAG", false},
     };
     for (const Caption& c : cases) {

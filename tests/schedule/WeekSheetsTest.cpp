@@ -23,7 +23,7 @@
 
 namespace {
 
-HebrewDate civil(int day, int month, int year) { return CivilToHebrew(CivilDate(day, month, year)); }
+HebrewDate hebrewOn(int day, int month, int year) { return CivilToHebrew(CivilDate(day, month, year)); }
 
 QString text(const char* key) { return Translate("WeeksEvents", key); }
 
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(WeekSheetsTest, TheShabbatSheetPrintsWhatIsFilledUnderItsCaptions)
 {
-    auto dialog = open(civil(9, 5, 2026));
+    auto dialog = open(hebrewOn(9, 5, 2026));
     CWeeksEventsChild0* shabbat = dialog->shabbatPage();
     shabbat->roleList(0)->setEditText("  Levi Dan  ");
     setTime(shabbat, 1419, "08:00");
@@ -102,9 +102,9 @@ TEST_F(WeekSheetsTest, TheShabbatSheetPrintsWhatIsFilledUnderItsCaptions)
 
 TEST_F(WeekSheetsTest, TheWeekTableRunsFromFridayWithCandlesOnFridayAndMotzashOnShabbat)
 {
-    auto dialog = open(civil(9, 5, 2026));
+    auto dialog = open(hebrewOn(9, 5, 2026));
     const QStringList lines = printed(*dialog).split('\n');
-    HebrewDate day = civil(8, 5, 2026);
+    HebrewDate day = hebrewOn(8, 5, 2026);
     for (int weekday : {6, 7, 1, 2, 3, 4, 5}) {
         const QString name = FormatWeekdayDate(weekday, day);
         const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(name); });
@@ -118,7 +118,7 @@ TEST_F(WeekSheetsTest, TheWeekTableRunsFromFridayWithCandlesOnFridayAndMotzashOn
 
 TEST_F(WeekSheetsTest, TheHolidaySheetOfYomKippurPrintsNeila)
 {
-    auto dialog = open(civil(21, 9, 2026));
+    auto dialog = open(hebrewOn(21, 9, 2026));
     CWeeksEventsChild0* page = dialog->shabbatPage();
     page->roleList(7)->setEditText("Cohen Aharon");
     setTime(page, 1421, "15:00");
@@ -139,7 +139,7 @@ TEST_F(WeekSheetsTest, ATwoDayHolidayOnShabbatAbroadPrintsTheHolidaysArvit)
     } cases[] = {{2, "ARVIT_CHAG", "ARVIT_MOTZAEI_CHAG"}, {1, "MINHA_3", "ARVIT_MOTZASH"}};
     for (const auto& c : cases) {
         app->settings.Vek_Parsha_Mode = c.place;
-        auto dialog = open(civil(26, 9, 2026)); // the first day of Sukkot
+        auto dialog = open(hebrewOn(26, 9, 2026)); // the first day of Sukkot
         setTime(dialog->shabbatPage(), 1423, "19:00");
         setTime(dialog->shabbatPage(), 1424, "19:40");
         const QString sheet = printed(*dialog);
@@ -158,7 +158,7 @@ TEST_F(WeekSheetsTest, TheBoxesAreLowerWithTheDefaultPrinterInLandscape)
     } cases[] = {{DMORIENT_LANDSCAPE, 260, 160}, {DMORIENT_PORTRAIT, 340, 200}};
     for (const auto& c : cases) {
         PrinterDefaults::SetOrientation(c.orientation);
-        auto dialog = open(civil(9, 5, 2026));
+        auto dialog = open(hebrewOn(9, 5, 2026));
         const WeekSheetContent content = dialog->sheetContent();
         EXPECT_EQ(content.landscape, c.orientation == DMORIENT_LANDSCAPE);
 

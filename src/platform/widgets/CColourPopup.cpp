@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kColumns = 14;
 constexpr int kSwatch = 18;
-constexpr int kMargin = 4;
+constexpr int kPopupMargin = 4;
 
 } // namespace
 
@@ -28,10 +28,10 @@ CColourPopup::CColourPopup(COLORREF current, const QString& defaultText, const Q
     const int rows = (int(colours_.size()) + kColumns - 1) / kColumns;
     const int gridWidth = kColumns * kSwatch;
     const int buttonHeight = defaultButton_->sizeHint().height();
-    gridTop_ = kMargin * 2 + buttonHeight;
-    defaultButton_->setGeometry(kMargin, kMargin, gridWidth, buttonHeight);
-    customButton_->setGeometry(kMargin, gridTop_ + rows * kSwatch + kMargin, gridWidth, buttonHeight);
-    setFixedSize(gridWidth + 2 * kMargin, gridTop_ + rows * kSwatch + 2 * kMargin + buttonHeight + kMargin);
+    gridTop_ = kPopupMargin * 2 + buttonHeight;
+    defaultButton_->setGeometry(kPopupMargin, kPopupMargin, gridWidth, buttonHeight);
+    customButton_->setGeometry(kPopupMargin, gridTop_ + rows * kSwatch + kPopupMargin, gridWidth, buttonHeight);
+    setFixedSize(gridWidth + 2 * kPopupMargin, gridTop_ + rows * kSwatch + 2 * kPopupMargin + buttonHeight + kPopupMargin);
     connect(defaultButton_, &QPushButton::clicked, this, [this] { choose(kAutomaticColour); });
     connect(customButton_, &QPushButton::clicked, this, &CColourPopup::chooseCustom);
 }
@@ -54,7 +54,7 @@ QRect CColourPopup::swatchRect(int index) const
 {
     if (index < 0 || index >= int(colours_.size()))
         return QRect();
-    return QRect(kMargin + (index % kColumns) * kSwatch, gridTop_ + (index / kColumns) * kSwatch, kSwatch, kSwatch);
+    return QRect(kPopupMargin + (index % kColumns) * kSwatch, gridTop_ + (index / kColumns) * kSwatch, kSwatch, kSwatch);
 }
 
 int CColourPopup::swatchAt(QPoint point) const
