@@ -21,6 +21,16 @@ function(velmora_use_pch name)
   endif()
 endfunction()
 
+# Unity builds compile a target's sources a batch at a time: each batch reads
+# the precompiled header once instead of once a source, which is most of what a
+# clean build spends on two cores. Eight sources a batch keeps a one-file
+# rebuild short.
+function(velmora_unity name)
+  if(VELMORA_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH})
+  endif()
+endfunction()
+
 # One static library per source folder. Sources are picked up by glob so that a
 # new class is just a new pair of files; CONFIGURE_DEPENDS re-globs on build.
 # WIDGETS names the libraries that may use Qt Widgets (their precompiled header
@@ -37,6 +47,7 @@ function(velmora_folder_library name folder)
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  velmora_unity(${name})
   if(ARG_WIDGETS)
     velmora_use_pch(${name} WIDGETS)
   else()
