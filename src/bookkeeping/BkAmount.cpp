@@ -1,7 +1,9 @@
 #include "bookkeeping/BkAmount.h"
 
+#include "bookkeeping/BkNotices.h"
+#include "core/LanguageDocument.h"
 #include "platform/LeadingNumber.h"
-#include "ui/MathExpressions.h"
+#include "ui/AmountTyping.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -15,10 +17,12 @@ QString AmountText(qint64 cents)
     return QStringLiteral("%1%2.%3").arg(cents < 0 ? QStringLiteral("-") : QString()).arg(whole).arg(part, 2, 10, QLatin1Char('0'));
 }
 
-double TypedAmountValue(const QString& typed)
+std::optional<Money> EntryAmount(const QString& typed, QWidget* saveButton)
 {
-    const QString text = typed.trimmed();
-    bool ok = false;
-    const double value = MathExpressions::Evaluate(text, ok);
-    return ok ? value : LeadingDecimal(text);
+    const TypedAmount read = ReadTypedAmount(typed);
+    if (read.ok())
+        return read.amount;
+    const QLatin1String key(read.fault == TypedAmountFault::TooLarge ? "ERROR_AMOUNT_TOO_LARGE" : "ERROR_INVALID_AMOUNT");
+    ShowEntryBalloon(saveButton, Translate(QStringLiteral("Accounting"), key), 5000);
+    return std::nullopt;
 }

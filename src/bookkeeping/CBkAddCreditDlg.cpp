@@ -27,6 +27,7 @@
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CACEdit.h"
+#include "ui/AmountTyping.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBkAddCreditDlg.h"
 
@@ -41,8 +42,8 @@ namespace {
 const QString kDropDownName = QStringLiteral("add_credit__name");
 
 
-// An amount as typed: an arithmetic expression, else its leading number.
-Money readAmount(const QString& typed) { return Money::fromReal(TypedAmountValue(typed)); }
+// An amount as typed, once SavePayment has refused what is no amount.
+Money readAmount(const QString& typed) { return ReadTypedAmount(typed).amount; }
 
 } // namespace
 
@@ -521,6 +522,17 @@ void CBkAddCreditDlg::ApplySplit(Money total, int count, CivilDate firstDate)
 
 Money CBkAddCreditDlg::typedAmount() const { return readAmount(GetDlgItemText(Amount)); }
 
+bool CBkAddCreditDlg::typedAmountsAreAmounts()
+{
+    if (chequeListShown_) {
+        for (const CBkAddCreditCheckDlg* line : lines_)
+            if (!EntryAmount(line->amountText(), item(IDOK)))
+                return false;
+        return true;
+    }
+    return !m_payers.isEmpty() || EntryAmount(GetDlgItemText(Amount), item(IDOK));
+}
+
 PaymentEntry CBkAddCreditDlg::collectEntry() const
 {
     PaymentEntry e;
@@ -560,6 +572,8 @@ void CBkAddCreditDlg::showBalloon(const QString& text, int timeoutMs)
 bool CBkAddCreditDlg::SavePayment()
 {
     if ((m_memberId < 0 && m_payers.isEmpty()) || !dates_->isSet())
+        return false;
+    if (!typedAmountsAreAmounts())
         return false;
     if (!chequeListShown_ && m_payers.isEmpty() && typedAmount() == Money()) {
         showBalloon(accounting("ERROR_ZERO_AMOUNT"), 5000);

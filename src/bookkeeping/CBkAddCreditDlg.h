@@ -117,6 +117,9 @@ private:
     void HideCardPane();
     void clearForNext();
     void fitToPanes();
+    // Every amount the payment takes from its fields is one; a balloon names
+    // the first that is not.
+    bool typedAmountsAreAmounts();
     Money typedAmount() const;
     PaymentEntry collectEntry() const;
     void NotifyOpener(const PaymentSaveResult& result);

@@ -4,7 +4,7 @@
 #include "platform/LeadingNumber.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
-#include "ui/MathExpressions.h"
+#include "ui/AmountTyping.h"
 #include "ui_CBkAddCreditSplitDlg.h"
 
 #include <QKeyEvent>
@@ -41,9 +41,12 @@ void CBkAddCreditSplitDlg::refuse(const char* key)
 
 void CBkAddCreditSplitDlg::OnOK()
 {
-    bool ok = false;
-    const double total = MathExpressions::Evaluate(GetDlgItemText(Total).trimmed(), ok);
-    m_total = Money::fromReal(ok ? total : LeadingDecimal(GetDlgItemText(Total).trimmed()));
+    const TypedAmount total = ReadTypedAmount(GetDlgItemText(Total));
+    if (!total.ok()) {
+        refuse(total.fault == TypedAmountFault::TooLarge ? "ERROR_AMOUNT_TOO_LARGE" : "ERROR_INVALID_AMOUNT");
+        return;
+    }
+    m_total = total.amount;
     m_count = LeadingInteger(GetDlgItemText(Count).trimmed());
     if (m_count < 1 || m_count > MostPayments) {
         refuse("SPLIT_COUNT_ERROR");

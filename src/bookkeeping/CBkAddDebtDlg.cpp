@@ -269,8 +269,11 @@ bool CBkAddDebtDlg::SaveDebt()
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (!SQLite::Database::IsOpen(db) || mMemberId < 0 || !dates_->isSet())
         return false;
-    const double amount = TypedAmountValue(GetDlgItemText(Amount));
-    if (amount < 0.01) {
+    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
+    if (!typed)
+        return false;
+    const double amount = typed->toReal();
+    if (*typed < Money::fromCents(1)) {
         ShowEntryBalloon(item(IDOK), accounting("ERROR_ZERO_AMOUNT"), 5000);
         return false;
     }

@@ -205,8 +205,11 @@ bool CBkAddExpenseDlg::SaveExpense()
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (!SQLite::Database::IsOpen(db))
         return false;
+    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
+    if (!typed)
+        return false;
     // An amount that would be stored as 0.00 is no amount either.
-    const qint64 cents = Money::fromReal(TypedAmountValue(GetDlgItemText(Amount))).cents();
+    const qint64 cents = typed->cents();
     if (cents == 0) {
         ShowEntryBalloon(item(IDOK), accounting("ERROR_ZERO_AMOUNT"), 5000);
         return false;

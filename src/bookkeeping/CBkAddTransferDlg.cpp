@@ -10,6 +10,7 @@
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
+#include "members/Savepoint.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CACEdit.h"
@@ -114,10 +115,13 @@ bool CBkAddTransferDlg::SaveTransfer()
 {
     if (!SQLite::Database::IsOpen(m_db))
         return false;
-    const double amount = TypedAmountValue(GetDlgItemText(Amount));
+    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
+    if (!typed)
+        return false;
+    const double amount = typed->toReal();
     const int source = ui_->sourceCombo->currentData().toInt();
     const int dest = ui_->destCombo->currentData().toInt();
-    if (amount < 0.01) {
+    if (*typed < Money::fromCents(1)) {
         ShowEntryBalloon(item(IDOK), accounting("ERROR_ZERO_AMOUNT"), 5000);
         return false;
     }
@@ -127,8 +131,9 @@ bool CBkAddTransferDlg::SaveTransfer()
     }
     const QString comment = GetDlgItemText(Comment).trimmed();
     const QByteArray reference = SqlQuote(GetDlgItemText(Reference).trimmed()).toUtf8();
-    if (RememberComment(CommentType, m_db, comment))
-        ui_->commentEdit->AddString(comment, 0);
+    // The comment joins the suggestions only with the transfer it came with.
+    Savepoint savepoint(m_db, QStringLiteral("save_transfer"));
+    const bool commentIsNew = RememberComment(CommentType, m_db, comment);
     const QByteArray quotedComment = SqlQuote(comment).toUtf8();
     const CivilDate date = dates_->date();
     const bool update = mTransferId >= 1;
@@ -141,11 +146,15 @@ bool CBkAddTransferDlg::SaveTransfer()
                   "'%s', '%0.4d-%0.2d-%0.2d', %d, %d, '%s')",
               amount, quotedComment.constData(), int(date.year), int(date.month), int(date.day), source, dest,
               reference.constData());
-    // An edited transfer that is no longer there was not saved either.
-    if (m_db->Execute(sql) != 0 || m_db->GetChanges() != 1) {
+    // An edited transfer that is no longer there was not saved either; a
+    // transaction that SQLite ended itself takes nothing more.
+    if (savepoint.openResult() != 0 || !m_db->InTransaction() || m_db->Execute(sql) != 0 || m_db->GetChanges() != 1
+        || savepoint.release() != 0) {
         ShowEntryBalloon(item(IDOK), Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), 10000);
         return false;
     }
+    if (commentIsNew)
+        ui_->commentEdit->AddString(comment, 0);
     const int transferId = update ? mTransferId : int(m_db->GetLastInsertRowId());
     if (auto* pane = qobject_cast<CBkTransfersDlg*>(mNotifyWnd))
         pane->OnTransferSaved(transferId, update);

@@ -15,16 +15,15 @@ constexpr int kNotOpen = 1;
 
 QString fromUtf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
-// SQLite creates files readable by everyone; the data file holds members'
-// personal details, so a new one is made readable by its owner only (the
-// journal files take the mode of the file).
-void createPrivateFile(const QString& path)
+// A failed COMMIT or END, or a RELEASE that failed on the file (a nested
+// RELEASE never touches it; a misspelt name must not undo its owner's work):
+// the transaction is still open and would swallow the next save, which then
+// reports success and is lost when the connection closes.
+bool isFailedCommit(const QString& sql, int rc)
 {
-    if (path.isEmpty() || path == u":memory:" || QFileInfo::exists(path))
-        return;
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString text = sql.trimmed();
+    const auto startsWith = [&text](const char* keyword) { return text.startsWith(QLatin1String(keyword), Qt::CaseInsensitive); };
+    return startsWith("COMMIT") || startsWith("END") || (startsWith("RELEASE") && IsFileFailure(rc));
 }
 
 } // namespace
@@ -98,8 +97,11 @@ int Database::Execute(const QString& sql)
     char* message = nullptr;
     const int rc = sqlite3_exec(handle_, UTF8MBSTR(sql), nullptr, nullptr, &message);
     sqlite3_free(message);
+    if (rc != SQLITE_OK && InTransaction() && isFailedCommit(sql, rc))
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
     return fail(rc);
 }
+
 
 Table Database::runTable(const QString& sql)
 {

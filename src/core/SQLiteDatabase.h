@@ -67,6 +67,8 @@ public:
     static bool IsOpen(const Database* database) { return database && database->IsOpen(); }
 
     // Runs every statement of the text until one fails; the SQLite result code.
+    // A commit that fails (COMMIT, END, the outermost RELEASE) is rolled back,
+    // so that the connection is never left inside a transaction nobody owns.
     int Execute(const QString& sql);
     // The result table; an empty table when the query failed; null when closed.
     TablePtr Query(const QString& sql);

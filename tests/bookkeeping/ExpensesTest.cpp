@@ -213,7 +213,7 @@ TEST_F(ExpensesTest, TheEntryRefusesAZeroAmountAndTakesANegativeOne)
         dialog->SetDlgItemText(CBkAddExpenseDlg::Amount, QString::fromLatin1(amount));
         dialog->pressButton(IDOK);
         EXPECT_FALSE(dialog->isEnded()) << amount;
-        EXPECT_EQ(balloonText(), Translate("Accounting", "ERROR_ZERO_AMOUNT")) << amount;
+        EXPECT_EQ(balloonText(), Translate("Accounting", amount == std::string("abc") ? "ERROR_INVALID_AMOUNT" : "ERROR_ZERO_AMOUNT")) << amount;
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM expenses"), 5);
     auto dialog = open();

@@ -190,6 +190,21 @@ TEST_F(TransfersTest, ATransferThatIsGoneIsNotReportedSaved)
     EXPECT_EQ(balloonText(), Translate("Global", "DB_ACCESS_ERROR"));
 }
 
+TEST_F(TransfersTest, AFailedTransferLeavesNoCommentSuggestionBehind)
+{
+    execute("CREATE TRIGGER refuse_transfers BEFORE INSERT ON transfers BEGIN SELECT RAISE(ABORT, 'full'); END");
+    auto dialog = open();
+    chooseAccounts(*dialog, -1, 4);
+    dialog->SetDlgItemText(CBkAddTransferDlg::Amount, "5");
+    dialog->SetDlgItemText(CBkAddTransferDlg::Comment, "Never moved");
+    dialog->pressButton(IDOK);
+    EXPECT_FALSE(dialog->isEnded());
+    EXPECT_EQ(balloonText(), Translate("Global", "DB_ACCESS_ERROR"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM comments_history"), 0);
+    EXPECT_EQ(suggestions(dialog->item(CBkAddTransferDlg::Comment)), QStringList());
+    EXPECT_FALSE(db()->InTransaction());
+}
+
 TEST_F(TransfersTest, ThePaneListsThePeriodAndDeletesAfterAsking)
 {
     setPeriod(CivilDate(1, 1, 2024), CivilDate(31, 12, 2024));

@@ -169,3 +169,50 @@ TEST_F(SQLiteDatabaseTest, ConcatIsAvailableWithSQLitesMeaning)
     }
     EXPECT_NE(0, db.Execute("select concat()"));
 }
+
+// Another copy of the program holding a read open for longer than the busy
+// timeout makes the commit fail. The connection must then be outside any
+// transaction: otherwise the next save nests inside the failed one, reports
+// success and vanishes when the connection closes.
+TEST_F(SQLiteDatabaseTest, AFailedCommitRollsBackAndLeavesNoTransactionOpen)
+{
+    const int keptTimeout = SQLite::Database::BusyTimeoutMs;
+    SQLite::Database::BusyTimeoutMs = 50;
+    ASSERT_EQ(0, db.Open(scratch.file("test.dat"))); // with the short timeout
+    SQLite::Database reader;
+    ASSERT_EQ(0, reader.Open(scratch.file("test.dat")));
+
+    struct Case {
+        const char* begin;
+        const char* commit;
+    } const cases[] = {
+        {"BEGIN TRANSACTION", nullptr}, // CommitTransaction()
+        {"BEGIN", "COMMIT"},
+        {"BEGIN", "END TRANSACTION"},
+        {"SAVEPOINT save_payment", "RELEASE save_payment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.begin);
+        ASSERT_EQ(0, reader.Execute("BEGIN; select count(*) from t"));
+        ASSERT_EQ(0, db.Execute(c.begin));
+        ASSERT_EQ(0, db.Execute("insert into t (name) values('lost')"));
+        if (c.commit)
+            EXPECT_EQ(SQLITE_BUSY, db.Execute(c.commit));
+        else
+            EXPECT_FALSE(db.CommitTransaction());
+        EXPECT_EQ(SQLITE_BUSY, db.GetLastError());
+        EXPECT_FALSE(db.InTransaction());
+        ASSERT_EQ(0, reader.Execute("COMMIT"));
+
+        // The next save stands on its own and lasts.
+        ASSERT_EQ(0, db.Execute("SAVEPOINT next_save"));
+        ASSERT_EQ(0, db.Execute("insert into t (name) values('kept')"));
+        ASSERT_EQ(0, db.Execute("RELEASE next_save"));
+        EXPECT_FALSE(db.InTransaction());
+    }
+    db.Close();
+    ASSERT_EQ(0, db.Open(scratch.file("test.dat")));
+    SQLite::Database::BusyTimeoutMs = keptTimeout;
+    EXPECT_EQ(0, db.QueryTable("select * from t where name='lost'").GetRowCount());
+    EXPECT_EQ(4, db.QueryTable("select * from t where name='kept'").GetRowCount());
+}

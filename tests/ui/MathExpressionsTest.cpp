@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Evaluate,
         ExpressionCase {"((1+2)*(3+4))/7", true, 3}, ExpressionCase {"2*-3", false, 0},
         ExpressionCase {"-(2)", false, 0}, ExpressionCase {"2+", false, 0}, ExpressionCase {"(2+3", false, 0},
         ExpressionCase {"2+3 ", false, 0}, ExpressionCase {"2\t+3", false, 0}, ExpressionCase {"2a", false, 0},
-        ExpressionCase {"", false, 0},
+        ExpressionCase {"", false, 0}, ExpressionCase {"1.2.3", false, 0}, ExpressionCase {"1..5", false, 0},
         // A division by zero is no amount: the typed text must stay.
         ExpressionCase {"7/0", false, 0},
         ExpressionCase {QString::fromUtf8("\u0663+1"), false, 0}, // other scripts' digits are no number

@@ -1,0 +1,28 @@
+// What the user typed into an amount field, read wholly: a number in the
+// user's locale (its thousands separator between groups of three digits) or an
+// arithmetic expression of such numbers. Reading only the leading number would
+// save "1,000.50" as 1.00 and "12abc" as 12.00 while the field still shows what
+// was typed.
+#pragma once
+
+#include "core/Money.h"
+
+#include <QString>
+
+#include <optional>
+
+// The largest amount the books take: beyond it a REAL column no longer holds
+// every cent exactly.
+inline constexpr Money kLargestTypedAmount = Money::fromCents(99'999'999'999);
+
+enum class TypedAmountFault { None, NotAnAmount, TooLarge };
+
+struct TypedAmount {
+    Money amount;
+    TypedAmountFault fault = TypedAmountFault::None;
+    bool ok() const { return fault == TypedAmountFault::None; }
+};
+
+// An empty field is 0. A text that is no number or expression, division by
+// zero, and an amount beyond kLargestTypedAmount either way are faults.
+TypedAmount ReadTypedAmount(const QString& typed);

@@ -1,0 +1,123 @@
+// What the four entries save from the text typed into their amount fields: a
+// whole amount or sum, thousands separators included, or nothing at all with
+// a balloon that says why (never the number the text happens to start with).
+#include "BookkeepingFixture.h"
+
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAddExpenseDlg.h"
+#include "bookkeeping/CBkAddTransferDlg.h"
+#include "calendar/LocalClock.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+constexpr int kAmountField = 1022;
+
+struct Entry {
+    const char* table;
+    std::function<std::unique_ptr<CSKDialog>()> open;
+};
+
+class TypedAmountsTest : public BookkeepingFixture {
+protected:
+    void SetUp() override
+    {
+        BookkeepingFixture::SetUp();
+        LocalClock::setToday(QDate(2024, 3, 5));
+        app->settings.Auto_Issue_Receipt = false;
+        execute("INSERT INTO members (id, fname, lname, deleted, dead) VALUES (7, 'Moshe', 'Cohen', 0, 0)");
+        execute("INSERT INTO bank_accounts (id, name) VALUES (4, 'Building fund')");
+    }
+    void TearDown() override
+    {
+        LocalClock::setToday(QDate());
+        BookkeepingFixture::TearDown();
+    }
+
+    std::vector<Entry> entries()
+    {
+        return {
+            {"credits",
+                [this] {
+                    auto dialog = std::make_unique<CBkAddCreditDlg>(nullptr, &app->database);
+                    dialog->m_memberId = 7;
+                    dialog->Create();
+                    return std::unique_ptr<CSKDialog>(std::move(dialog));
+                }},
+            {"debts",
+                [this] {
+                    auto dialog = std::make_unique<CBkAddDebtDlg>(nullptr, &app->database);
+                    dialog->mMemberId = 7;
+                    dialog->Create();
+                    return std::unique_ptr<CSKDialog>(std::move(dialog));
+                }},
+            {"transfers",
+                [this] {
+                    auto dialog = std::make_unique<CBkAddTransferDlg>(nullptr, db());
+                    dialog->Create();
+                    auto* dest = qobject_cast<QComboBox*>(dialog->item(CBkAddTransferDlg::DestAccount));
+                    dest->setCurrentIndex(dest->findData(4));
+                    return std::unique_ptr<CSKDialog>(std::move(dialog));
+                }},
+            {"expenses",
+                [this] {
+                    auto dialog = std::make_unique<CBkAddExpenseDlg>(nullptr, &app->database);
+                    dialog->Create();
+                    return std::unique_ptr<CSKDialog>(std::move(dialog));
+                }},
+        };
+    }
+};
+
+// The cases are written with "," for thousands and "." for decimals and typed
+// as the user's locale writes them.
+QString asTheLocaleWrites(const char* text)
+{
+    QString typed = QString::fromLatin1(text);
+    typed.replace(u',', u'\x1');
+    typed.replace(u'.', QLocale::system().decimalPoint());
+    typed.replace(u'\x1', QLocale::system().groupSeparator());
+    return typed;
+}
+
+TEST_F(TypedAmountsTest, EveryEntrySavesTheWholeAmountOrNothing)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;  // null: refused
+        const char* refusal; // the balloon's key
+    } const cases[] = {
+        {"1,000.50", "1000.5", nullptr},
+        {"999,999,999.99", "999999999.99", nullptr},
+        {"12abc", nullptr, "ERROR_INVALID_AMOUNT"},
+        {"1/0", nullptr, "ERROR_INVALID_AMOUNT"},
+        {"1,00", nullptr, "ERROR_INVALID_AMOUNT"},
+        {"1e308", nullptr, "ERROR_INVALID_AMOUNT"},
+        {"1000000000", nullptr, "ERROR_AMOUNT_TOO_LARGE"},
+        {"99999999*99999999", nullptr, "ERROR_AMOUNT_TOO_LARGE"},
+    };
+    for (const Entry& entry : entries()) {
+        for (const Case& c : cases) {
+            const QString typed = asTheLocaleWrites(c.typed);
+            SCOPED_TRACE(std::string(entry.table) + " " + typed.toStdString());
+            execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(entry.table)));
+            closeBalloons();
+            std::unique_ptr<CSKDialog> dialog = entry.open();
+            QTest::keyClicks(dialog->item(kAmountField), typed);
+            ASSERT_EQ(dialog->GetDlgItemText(kAmountField), typed);
+            dialog->pressButton(IDOK);
+            EXPECT_EQ(dialog->isEnded(), c.stored != nullptr);
+            EXPECT_EQ(text(QStringLiteral("SELECT group_concat(amount) FROM %1").arg(QLatin1String(entry.table))),
+                QString::fromLatin1(c.stored ? c.stored : ""));
+            EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString());
+        }
+    }
+}
+
+} // namespace
