@@ -42,9 +42,18 @@ void UpgradeRunner::fail(int version, const QString& what)
     failures_ << QStringLiteral("version %1: %2").arg(version).arg(what);
 }
 
+bool UpgradeRunner::mayRun(int version)
+{
+    // A statement run after SQLite ended the transaction would commit on its
+    // own, before anything could see that the transaction was gone.
+    if (!stopped() && !database_.InTransaction())
+        stopOnFileFailure(version, SQLITE_OK);
+    return !stopped();
+}
+
 int UpgradeRunner::run(int version, const QString& sql)
 {
-    if (stopped())
+    if (!mayRun(version))
         return stopCode_;
     const int code = database_.Execute(sql);
     record(version, code, sql);
@@ -59,7 +68,7 @@ void UpgradeRunner::runAll(int version, std::initializer_list<const char*> state
 
 SQLite::Table UpgradeRunner::query(int version, const QString& sql)
 {
-    if (stopped())
+    if (!mayRun(version))
         return {};
     const int before = database_.GetLastError();
     database_.SetLastError(SQLITE_OK);
@@ -73,7 +82,7 @@ SQLite::Table UpgradeRunner::query(int version, const QString& sql)
 
 bool UpgradeRunner::saveSettings(int version)
 {
-    if (stopped())
+    if (!mayRun(version))
         return false;
     if (context_.saveSettings && context_.saveSettings(database_)) {
         stopOnFileFailure(version, SQLITE_OK);

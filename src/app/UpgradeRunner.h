@@ -23,7 +23,9 @@ public:
     // Runs a statement of the step of `version`; the SQLite result code. A
     // failure that only says the file already is as the statement wants it (a
     // column it has, a table or column it lacks) is not recorded. Once the
-    // upgrade has stopped, nothing runs and the stopping code is returned.
+    // upgrade has stopped, or the transaction is gone, nothing runs and the
+    // stopping code is returned. Every statement of the upgrade goes through
+    // here or query().
     int run(int version, const QString& sql);
     void runAll(int version, std::initializer_list<const char*> statements);
     SQLite::Table query(int version, const QString& sql);
@@ -45,6 +47,8 @@ public:
     bool hebrewNames() const { return context_.languageCode == QLatin1String("he"); }
 
 private:
+    // Not stopped and still inside the frame's transaction; stops otherwise.
+    bool mayRun(int version);
     void record(int version, int code, const QString& sql);
     void stopOnFileFailure(int version, int code);
 

@@ -137,7 +137,7 @@ void RunEarlyUpgradeSteps(UpgradeRunner& runner, int from)
         [[fallthrough]];
     case 11:
         // The guest member's row; it exists already in most files.
-        runner.database().Execute(QStringLiteral("insert into members (id) values(0)"));
+        runner.run(11, QStringLiteral("insert or ignore into members (id) values(0)"));
         [[fallthrough]];
     case 12:
         runner.runAll(12, {"ALTER TABLE members ADD COLUMN parasha_id integer default -1"});

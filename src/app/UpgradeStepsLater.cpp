@@ -230,8 +230,7 @@ void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
     // the upgrade, so that the file keeps exactly its schema.
     const QString lookupIndex = QStringLiteral("upgrade_credits_receipt_id");
     if (from <= 47)
-        runner.database().Execute(
-            QStringLiteral("create index IF NOT EXISTS %1 ON credits (receipt_id)").arg(lookupIndex));
+        runner.run(from, QStringLiteral("create index IF NOT EXISTS %1 ON credits (receipt_id)").arg(lookupIndex));
 
     switch (from) {
     case 23:
@@ -357,5 +356,5 @@ void RunLaterUpgradeSteps(UpgradeRunner& runner, int from)
     default:
         break;
     }
-    runner.database().Execute(QStringLiteral("drop index IF EXISTS %1").arg(lookupIndex));
+    runner.run(CurrentSchemaVersion, QStringLiteral("drop index IF EXISTS %1").arg(lookupIndex));
 }

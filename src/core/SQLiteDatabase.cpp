@@ -26,6 +26,18 @@ bool isFailedCommit(const QString& sql, int rc)
     return startsWith("COMMIT") || startsWith("END") || (startsWith("RELEASE") && IsFileFailure(rc));
 }
 
+// SQLite creates files readable by everyone; the data file holds members'
+// personal details, so a new one is made readable by its owner only (the
+// journal files take the mode of the file).
+void createPrivateFile(const QString& path)
+{
+    if (path.isEmpty() || path == u":memory:" || QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 UTF8MBSTR::UTF8MBSTR(const QString& text) : bytes_(text.toUtf8()), sourceLength_(text.size()) { }
@@ -101,7 +113,6 @@ int Database::Execute(const QString& sql)
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
     return fail(rc);
 }
-
 
 Table Database::runTable(const QString& sql)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FullDiskVfs.h"
 #include "OlderDatabaseFixture.h"
 #include "TestSupport.h"
 #include "calendar/WeeklyReadings.h"
@@ -302,6 +303,52 @@ TEST_F(DatabaseUpgradeTest, AFileThatFailsStopsTheUpgradeAndStaysExactlyAsItWas)
         EXPECT_EQ(columns, ColumnSets(db));
         EXPECT_EQ(data, DataDump(db));
         EXPECT_EQ(0, value("select count(*) from queue_positions").toInt());
+    }
+}
+
+// A disk that fills up at one of the upgrade's statements makes SQLite end the
+// transaction itself; every later statement would then commit on its own, and
+// the next open would find half an upgrade.
+TEST_F(DatabaseUpgradeTest, ADiskFullAtAnyStatementLeavesTheFileExactlyAsItWas)
+{
+    for (const char* failingStatement : {"create index IF NOT EXISTS upgrade_credits_receipt_id",
+             "into members (id) values(0)", "drop index IF EXISTS upgrade_credits_receipt_id"}) {
+        SCOPED_TRACE(failingStatement);
+        db.Close();
+        QFile::remove(path());
+        QDir(scratch.file("Backups")).removeRecursively();
+        ASSERT_EQ(0, db.Open(path()));
+        BuildOlderSchema(db, 0);
+        db.Execute("delete from members where id=0");
+        for (int id = 1; id <= 300; ++id) {
+            db.Execute(QStringLiteral("insert into members (id, fname, lname, birth, parasha) values"
+                                      "(%1, 'Member %1', 'Family', '1980-05-12', %2);"
+                                      "insert into credits (id, member_id, amount, receipt_id, date) values"
+                                      "(%1, %1, 18, %1, '2010-01-01');"
+                                      "insert into receipts (id, member_id, amount, credit_id, date) values"
+                                      "(%1, %1, 18, %1, '2010-01-01')")
+                           .arg(id)
+                           .arg(quoted(english(id % 50))));
+        }
+        CreateDatabaseTables(&db);
+        const QStringList columns = ColumnSets(db);
+        const QString data = DataDump(db);
+        db.Close();
+        {
+            FullDiskVfs disk;
+            ASSERT_EQ(0, db.Open(path()));
+            disk.armAt(db.Handle(), failingStatement);
+            const UpgradeResult result = open();
+            EXPECT_GT(disk.failedWrites(), 0);
+            EXPECT_EQ(UpgradeResult::Stopped, result.status) << result.failures.join("\n").toStdString();
+            EXPECT_FALSE(result.changedFile());
+            EXPECT_FALSE(db.InTransaction());
+            db.Close();
+        }
+        ASSERT_EQ(0, db.Open(path()));
+        EXPECT_EQ("<none>", value("select value from settings where name='dbver'"));
+        EXPECT_EQ(columns, ColumnSets(db));
+        EXPECT_EQ(data, DataDump(db));
     }
 }
 
