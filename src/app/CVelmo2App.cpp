@@ -316,9 +316,12 @@ SQLite::Database* CVelmo2App::OpenDatabase()
         refuseDatabase(db, "DB_IS_FOLDER");
         return db;
     }
+    fileClaim_.release();
     OpenDatabaseConnection(db);
     if (!acceptDatabaseFile(db))
         return db;
+    if (db->IsOpen() && !fileClaim_.claim(path))
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_OPEN_IN_ANOTHER_COPY")));
     if (!LoadDatabaseSettings(db)) {
         refuseDatabase(db, "DB_READ_FAILED");
         return db;
@@ -355,6 +358,11 @@ void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
     db->SetLastError(code != 0 ? code : SQLITE_CANTOPEN);
     databaseRefused = true;
     databaseReadOnly = false;
+    // An upgrade that gave up on a lock outlasting the wait failed because
+    // another program holds the file, not for want of room on the disk.
+    const int primary = code & 0xFF;
+    if (qstrcmp(key, "DB_UPGRADE_FAILED") == 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED))
+        key = "DB_IN_USE";
     showNotice(Translate(QStringLiteral("Global"), QString::fromLatin1(key)));
 }
 

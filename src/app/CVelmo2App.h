@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/AutoOpenDatabase.h"
+#include "app/DatabaseFileClaim.h"
 #include "app/IMainWindow.h"
 #include "settings/Velmo2Settings.h"
 
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<QObject> idleWatch_;
     bool missingLanguageShown_ = false;
     QString preUpgradeBackup_; // the copy the open sequence made of an older file
+    DatabaseFileClaim fileClaim_; // this pass's file, against a second copy of the program
 };
 
 // The application object of the process.

@@ -1,10 +1,15 @@
 #include "DatabaseBackup.h"
 
+#include "DatabaseFileCheck.h"
+#include "core/SQLiteDatabase.h"
 #include "core/UserFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+
+#include <sqlite3.h>
 
 QString BackupFileName(const QDateTime& when)
 {
@@ -17,6 +22,39 @@ QString BackupFileName(const QDateTime& when)
 QString DefaultBackupFolder(const QString& databasePath)
 {
     return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Backups"));
+}
+
+QByteArray SoundSnapshot(const QString& databasePath)
+{
+    SQLite::Database source;
+    SQLite::Database copy;
+    if (source.Open(databasePath, SQLite::Database::OpenMode::ReadOnly) != SQLITE_OK
+        || copy.Open(QStringLiteral(":memory:")) != SQLITE_OK)
+        return {};
+    // An in-memory copy cannot change its page size on the way.
+    std::optional<QString> pageSize;
+    source.QueryScalar(QStringLiteral("PRAGMA page_size"), pageSize);
+    copy.Execute(QStringLiteral("PRAGMA page_size=%1").arg(pageSize.value_or(QString()).toInt()));
+    sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", source.Handle(), "main");
+    if (!backup)
+        return {};
+    // Another copy of the program may be writing: wait for its commit as any
+    // statement would, then take every page under one read lock.
+    const QDeadlineTimer patience(SQLite::Database::BusyTimeoutMs);
+    int rc = sqlite3_backup_step(backup, -1);
+    while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && !patience.hasExpired()) {
+        sqlite3_sleep(20);
+        rc = sqlite3_backup_step(backup, -1);
+    }
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || rc != SQLITE_DONE || !PassesIntegrityCheck(copy))
+        return {};
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(copy.Handle(), "main", &size, 0);
+    if (!bytes)
+        return {};
+    QByteArray snapshot(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return snapshot;
 }
 
 QString CopyDatabaseBackup(const QString& databasePath, const QString& folder)
@@ -32,13 +70,16 @@ QString CopyDatabaseBackup(const QString& databasePath, const QString& folder)
     }
     if (QFileInfo::exists(target))
         return {};
+    const QByteArray snapshot = SoundSnapshot(databasePath);
+    if (snapshot.isEmpty())
+        return {};
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
-    if (!CopyUserFile(databasePath, partial))
+    if (!WriteUserFile(partial, snapshot))
         return {};
     // A backup holds the members' personal details: the owner's alone.
     QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (QFileInfo(partial).size() != QFileInfo(databasePath).size() || !QFile::rename(partial, target)) {
+    if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
         return {};
     }

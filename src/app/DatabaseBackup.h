@@ -2,6 +2,7 @@
 // ("2024_03_15_09_30_00.dat") so that the backups window lists them.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -11,7 +12,14 @@ QString BackupFileName(const QDateTime& when);
 // The folder "Backups" beside the database file.
 QString DefaultBackupFolder(const QString& databasePath);
 
+// The database file's bytes as SQLite reads them at one moment, whole by the
+// integrity check; empty when they could not be read or are not whole. A copy
+// of the file's bytes taken while another copy of the program commits can be
+// torn.
+QByteArray SoundSnapshot(const QString& databasePath);
+
 // Copies the file into the folder (created when missing) under the name of
-// the current moment, through a temporary name so that a failed copy leaves
-// no partial backup. Returns the backup's path, or an empty text on failure.
+// the current moment: a sound snapshot, through a temporary name so that a
+// failed copy leaves no partial backup. Returns the backup's path, or an
+// empty text on failure.
 QString CopyDatabaseBackup(const QString& databasePath, const QString& folder);

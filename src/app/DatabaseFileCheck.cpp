@@ -19,11 +19,11 @@ DatabaseFileState stateOfFailure(int code)
     }
 }
 
-// The first row of quick_check ("ok" for a sound file), or the failure.
-int quickCheck(sqlite3* handle, QString& firstRow)
+// The first row of the check ("ok" for a sound file), or the failure.
+int firstRowOf(sqlite3* handle, const char* check, QString& firstRow)
 {
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr);
+    int rc = sqlite3_prepare_v2(handle, check, -1, &statement, nullptr);
     if (rc != SQLITE_OK)
         return rc;
     rc = sqlite3_step(statement);
@@ -40,7 +40,7 @@ DatabaseFileState CheckDatabaseFile(SQLite::Database& database)
     if (!database.IsOpen())
         return DatabaseFileState::Unreadable;
     QString check;
-    if (const int rc = quickCheck(database.Handle(), check); rc != SQLITE_OK)
+    if (const int rc = firstRowOf(database.Handle(), "PRAGMA quick_check", check); rc != SQLITE_OK)
         return stateOfFailure(rc);
     if (check != QLatin1String("ok"))
         return DatabaseFileState::Damaged;
@@ -62,12 +62,19 @@ DatabaseFileState CheckDatabaseFile(SQLite::Database& database)
     return DatabaseFileState::NotDatabase;
 }
 
+bool PassesIntegrityCheck(SQLite::Database& database)
+{
+    QString check;
+    return database.IsOpen() && firstRowOf(database.Handle(), "PRAGMA integrity_check", check) == SQLITE_OK
+        && check == QLatin1String("ok");
+}
+
 bool IsRestorableDatabase(const QString& path)
 {
     SQLite::Database candidate;
     if (candidate.Open(path, SQLite::Database::OpenMode::ReadOnly) != SQLITE_OK)
         return false;
-    if (CheckDatabaseFile(candidate) != DatabaseFileState::Usable)
+    if (CheckDatabaseFile(candidate) != DatabaseFileState::Usable || !PassesIntegrityCheck(candidate))
         return false;
     std::optional<QString> version;
     return ReadSetting(&candidate, QStringLiteral("dbver"), version) == SQLITE_OK && version.has_value();

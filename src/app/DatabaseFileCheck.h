@@ -20,6 +20,12 @@ enum class DatabaseFileState {
 // Checks the open connection's file (PRAGMA quick_check, then its tables).
 DatabaseFileState CheckDatabaseFile(SQLite::Database& database);
 
-// Whether the file can replace the database in use: a usable database whose
-// settings table holds a schema version. Opened read-only; changes nothing.
+// Whether every page, row and index of the open connection's file agrees
+// (PRAGMA integrity_check). quick_check passes a copy whose indexes miss rows,
+// which then vanish from the lists that search by date.
+bool PassesIntegrityCheck(SQLite::Database& database);
+
+// Whether the file can replace the database in use: a usable database, whole
+// by the integrity check, whose settings table holds a schema version. Opened
+// read-only; changes nothing.
 bool IsRestorableDatabase(const QString& path);

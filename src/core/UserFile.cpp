@@ -29,3 +29,9 @@ bool CopyUserFile(const QString& from, const QString& to)
     }
     return target.commit();
 }
+
+bool WriteUserFile(const QString& to, const QByteArray& bytes)
+{
+    UserFile target(to);
+    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+}

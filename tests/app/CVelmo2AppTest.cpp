@@ -419,6 +419,56 @@ TEST_F(CVelmo2AppTest, AFileLockedByAnotherProgramIsNeitherUpgradedNorOverwritte
     EXPECT_EQ(count(other, "select count(*) from queue_type"), 5);
 }
 
+// Another copy of the program writing, or reading for longer than the wait:
+// the file is refused as in use, not as a disk without room.
+TEST_F(CVelmo2AppTest, ACurrentFileHeldByAnotherCopyIsSaidToBeInUse)
+{
+    installLanguages();
+    const QString path = data.file("held.dat");
+    makeCurrentFile(path);
+    for (const char* hold : {"BEGIN IMMEDIATE", "BEGIN; select count(*) from members"}) {
+        SCOPED_TRACE(hold);
+        SQLite::Database other;
+        ASSERT_EQ(other.Open(path), 0);
+        ASSERT_EQ(other.Execute(hold), 0);
+        const int timeout = SQLite::Database::BusyTimeoutMs;
+        SQLite::Database::BusyTimeoutMs = 50;
+        messages.clear();
+        {
+            CVelmo2App app;
+            app.InitInstance({path});
+            EXPECT_EQ(messages, QStringList({Translate("Global", "DB_IN_USE")}));
+            EXPECT_TRUE(app.databaseRefused);
+        }
+        SQLite::Database::BusyTimeoutMs = timeout;
+        other.Execute("ROLLBACK");
+        EXPECT_EQ(text(other, "select value from settings where name='dbver'"), "52");
+    }
+}
+
+TEST_F(CVelmo2AppTest, ASecondCopyOfTheProgramOnTheSameFileIsTold)
+{
+    installLanguages();
+    const QString path = data.file("shared.dat");
+    makeCurrentFile(path);
+    messages.clear();
+    {
+        CVelmo2App first;
+        first.InitInstance({path});
+        EXPECT_EQ(messages, QStringList());
+        {
+            CVelmo2App second;
+            second.InitInstance({path});
+            EXPECT_EQ(messages, QStringList({Translate("Global", "DB_OPEN_IN_ANOTHER_COPY")}));
+            EXPECT_FALSE(second.databaseRefused) << "the second copy still opens the file";
+        }
+    }
+    messages.clear();
+    CVelmo2App again;
+    again.InitInstance({path});
+    EXPECT_EQ(messages, QStringList()) << "the claim ends with the copy that held it";
+}
+
 TEST_F(CVelmo2AppTest, ACurrentFileThatLostItsVersionRowIsNotConvertedAgain)
 {
     installLanguages();
