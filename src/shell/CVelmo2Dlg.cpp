@@ -32,6 +32,7 @@
 #include "shell/CSynagogueDetailsDlg.h"
 #include "ui/DialogTemplates.h"
 #include "shell/FeeReminder.h"
+#include "shell/ProgramLock.h"
 #include "ui/ListHelpers.h"
 #include "ui_CVelmo2Dlg.h"
 
@@ -255,9 +256,11 @@ void CVelmo2Dlg::AskPassword()
     box.password = true;
     const QString prompt = Translate(QStringLiteral("Security"),
         firstPrompt_ ? QStringLiteral("ASK_PASSWORD_FIRST") : QStringLiteral("ASK_PASSWORD_IDLE"));
+    const ProgramLock lock;
     for (;;) {
         box.value.clear();
         if (box.Show(prompt, QString(), QString()) != IDOK) {
+            ProgramLock::EndEveryWindow(IDCANCEL);
             EndDialog(IDCANCEL);
             return;
         }

@@ -6,7 +6,9 @@
 #include "platform/widgets/CButtonST.h"
 #include "shell/CVelmo2Dlg.h"
 
+#include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -66,6 +68,47 @@ TEST_F(CVelmo2DlgTest, CancelledPasswordEndsTheWindow)
     auto window = open();
     EXPECT_TRUE(window->isEnded());
     EXPECT_EQ(window->endResult(), IDCANCEL);
+}
+
+// The lock comes while the bookkeeping window is open from the main window:
+// both are covered while the password is asked; Cancel ends them both, and a
+// right password uncovers them.
+TEST_F(CVelmo2DlgTest, TheIdleLockCoversEveryWindowAndCancelEndsThemAll)
+{
+    app->settings.SetIdlePassword("Secret");
+    app->settings.IdleTimeOut = 1;
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "password given");
+        Dialog::answerNextModal(IDOK, "Secret");
+        auto window = open();
+        QStringList covered;
+        bool uncoveredAfter = false;
+        QTimer::singleShot(0, [&] {
+            // Inside the bookkeeping window's own modal loop, a second later.
+            QWidget* books = QApplication::activeModalWidget();
+            QTimer::singleShot(0, [&, books] {
+                for (QWidget* shown : {static_cast<QWidget*>(window.get()), books}) {
+                    const auto* curtain = shown->findChild<QWidget*>("lockCurtain", Qt::FindDirectChildrenOnly);
+                    if (curtain && curtain->isVisible() && curtain->geometry() == shown->rect())
+                        covered << shown->metaObject()->className();
+                }
+                auto* prompt = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(prompt, nullptr);
+                if (!cancel)
+                    prompt->SetDlgItemText(4001, "Secret");
+                prompt->pressButton(cancel ? IDCANCEL : IDOK);
+            });
+            window->idleCounter() = 1;
+            window->OnTimer(CVelmo2Dlg::IdleTimer);
+            uncoveredAfter = !books->findChild<QWidget*>("lockCurtain") && !window->findChild<QWidget*>("lockCurtain");
+            if (!cancel)
+                qobject_cast<Dialog*>(books)->EndDialog(IDCANCEL);
+        });
+        window->pressButton(CVelmo2Dlg::BookKeeping); // returns once the bookkeeping window has ended
+        EXPECT_EQ(covered, (QStringList {"CVelmo2Dlg", "CBookKeepingDlg"}));
+        EXPECT_TRUE(uncoveredAfter);
+        EXPECT_EQ(window->isEnded(), cancel);
+    }
 }
 
 TEST_F(CVelmo2DlgTest, NoPasswordNoPromptButTheCounterWraps)
