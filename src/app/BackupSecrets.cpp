@@ -30,8 +30,11 @@ bool storeHolds(const char* storeKey, const QString& value)
         && stored == value;
 }
 
-// The settings XML with its clear secrets hidden; unchanged when it has none.
-QByteArray hiddenSecrets(QByteArray xml)
+// The settings XML with its clear secrets hidden, every one of them: where
+// the store could not take a secret, the working file no longer holds it
+// either, and a copy in the clear is no place to keep it. The secrets that
+// the store does not hold go to `lost`. Unchanged when it has none.
+QByteArray hiddenSecrets(QByteArray xml, QStringList& lost)
 {
     static const QRegularExpression element(QStringLiteral(
         "<(EmailAccPwd|DonationsAccessToken|DonationsRefreshToken|IdlePassword)(\\s[^>]*)?>([^<]+)</\\1>"));
@@ -49,8 +52,11 @@ QByteArray hiddenSecrets(QByteArray xml)
                 replacement = QStringLiteral("<%1%2>%3</%1>").arg(name, m.captured(2), IdlePassword::Hash(value));
         } else {
             for (const SecretKey& key : secretKeys) {
-                if (name == QLatin1String(key.element) && storeHolds(key.storeKey, value))
-                    replacement = QStringLiteral("<%1%2></%1>").arg(name, m.captured(2));
+                if (name != QLatin1String(key.element))
+                    continue;
+                replacement = QStringLiteral("<%1%2></%1>").arg(name, m.captured(2));
+                if (!storeHolds(key.storeKey, value))
+                    lost << name;
             }
         }
         result += text.mid(done, m.capturedStart(0) - done);
@@ -79,7 +85,7 @@ int writeText(SQLite::Database& db, const QString& name, const QByteArray& value
 
 } // namespace
 
-bool HideClearSecrets(const QString& backupPath)
+bool HideClearSecrets(const QString& backupPath, QStringList* lost)
 {
     SQLite::Database copy;
     if (copy.Open(backupPath, SQLite::Database::OpenMode::ReadOnly) != SQLITE_OK)
@@ -91,7 +97,8 @@ bool HideClearSecrets(const QString& backupPath)
         return false;
     const bool clearPassword = password && !password->isEmpty() && !IdlePassword::IsHash(*password);
     const QByteArray settings = xml ? xml->toUtf8() : QByteArray();
-    const QByteArray hidden = hiddenSecrets(settings);
+    QStringList notInStore;
+    const QByteArray hidden = hiddenSecrets(settings, notInStore);
     if (!clearPassword && hidden == settings)
         return true;
 
@@ -107,5 +114,9 @@ bool HideClearSecrets(const QString& backupPath)
         copy.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
         return false;
     }
-    return copy.CommitTransaction();
+    if (!copy.CommitTransaction())
+        return false;
+    if (lost)
+        *lost = notInStore;
+    return true;
 }

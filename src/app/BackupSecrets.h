@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Replaces a clear program password in the copy by its hash, and empties
-// every clear secret that the secret store now holds with the same value.
-// True when the copy was rewritten or had nothing to hide.
-bool HideClearSecrets(const QString& backupPath);
+// every clear secret. True when the copy was rewritten or had nothing to
+// hide; then `lost` names the secrets emptied that the secret store does not
+// hold (no store on this computer): the user must type them again.
+bool HideClearSecrets(const QString& backupPath, QStringList* lost = nullptr);

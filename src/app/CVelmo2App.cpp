@@ -513,8 +513,11 @@ bool CVelmo2App::UpgradeDatabase(SQLite::Database* db)
     default:
         break;
     }
-    if (result.changedFile() && !result.backupPath.isEmpty() && !HideClearSecrets(result.backupPath))
+    QStringList lostSecrets;
+    if (result.changedFile() && !result.backupPath.isEmpty() && !HideClearSecrets(result.backupPath, &lostSecrets))
         qWarning("The clear passwords of %s could not be hidden", qPrintable(result.backupPath));
+    if (lostSecrets.contains(QStringLiteral("EmailAccPwd")))
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("EMAIL_PASSWORD_RETYPE")));
     if (result.status == UpgradeResult::UpgradedWithErrors)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_UPGRADE_ERRORS")));
     return true;

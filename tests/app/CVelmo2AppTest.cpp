@@ -550,32 +550,48 @@ TEST_F(CVelmo2AppTest, AReadOnlyFileIsToldOnceAndAnOlderOneIsNotUpgraded)
 TEST_F(CVelmo2AppTest, TheCopyOfAnOlderFileKeepsNoClearSecret)
 {
     installLanguages();
-    SecretStore::Install(std::make_unique<MemorySecretStore>());
-    const QString path = data.file("older.dat");
-    {
-        SQLite::Database db;
-        ASSERT_EQ(db.Open(path), 0);
-        BuildOlderSchema(db, 14);
-        ASSERT_EQ(db.Execute("replace into settings (name, value) values ('pwd', 'open sesame'), ('Velmo2Settings', "
-                             "'<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><Velmo2Settings>"
-                             "<EmailAccPwd Type=\"String\" Name=\"EmailAccPwd\">mail&amp;pw</EmailAccPwd>"
-                             "</Velmo2Settings>')"),
-            0);
+    // With a secret store the password moves into it; without one it is kept
+    // nowhere, and the user is told once to type it again.
+    for (const bool storeAvailable : {true, false}) {
+        SCOPED_TRACE(storeAvailable ? "secret store" : "no secret store");
+        SecretStore::Install(std::make_unique<MemorySecretStore>(storeAvailable));
+        const QString path = data.file(storeAvailable ? "older.dat" : "older-no-store.dat");
+        const QString backupsFolder = data.file("Backups");
+        QDir(backupsFolder).removeRecursively();
+        {
+            SQLite::Database db;
+            ASSERT_EQ(db.Open(path), 0);
+            BuildOlderSchema(db, 14);
+            ASSERT_EQ(db.Execute("replace into settings (name, value) values ('pwd', 'open sesame'), ('Velmo2Settings', "
+                                 "'<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><Velmo2Settings>"
+                                 "<EmailAccPwd Type=\"String\" Name=\"EmailAccPwd\">mail&amp;pw</EmailAccPwd>"
+                                 "</Velmo2Settings>')"),
+                0);
+        }
+        messages.clear();
+        {
+            CVelmo2App app;
+            app.InitInstance({path});
+            EXPECT_EQ(app.databaseVersion, 52);
+        }
+        EXPECT_EQ(messages, storeAvailable ? QStringList() : QStringList({Translate("Global", "EMAIL_PASSWORD_RETYPE")}));
+        const QStringList backups = QDir(backupsFolder).entryList({"*.dat"}, QDir::Files);
+        ASSERT_EQ(backups.size(), 1);
+        SQLite::Database copy;
+        ASSERT_EQ(copy.Open(backupsFolder + "/" + backups[0]), 0);
+        const QString password = text(copy, "select value from settings where name='pwd'");
+        EXPECT_TRUE(IdlePassword::Check(password, "open sesame"));
+        EXPECT_TRUE(IdlePassword::IsHash(password));
+        const QString stored = text(copy, "select value from settings where name='Velmo2Settings'");
+        EXPECT_FALSE(stored.contains("mail&amp;pw")) << stored.toStdString();
+        EXPECT_TRUE(stored.contains("<EmailAccPwd")) << "the key stays, empty";
+        EXPECT_EQ(text(copy, "select value from settings where name='dbver'"), "14")
+            << "otherwise the copy is the older file";
+
+        messages.clear();
+        CVelmo2App again;
+        again.InitInstance({path});
+        EXPECT_EQ(messages, QStringList()) << "told once";
+        SecretStore::Install(nullptr);
     }
-    CVelmo2App app;
-    app.InitInstance({path});
-    EXPECT_EQ(app.databaseVersion, 52);
-    const QStringList backups = QDir(data.file("Backups")).entryList({"*.dat"}, QDir::Files);
-    ASSERT_EQ(backups.size(), 1);
-    SQLite::Database copy;
-    ASSERT_EQ(copy.Open(data.file("Backups/" + backups[0])), 0);
-    const QString password = text(copy, "select value from settings where name='pwd'");
-    EXPECT_TRUE(IdlePassword::Check(password, "open sesame"));
-    EXPECT_TRUE(IdlePassword::IsHash(password));
-    const QString stored = text(copy, "select value from settings where name='Velmo2Settings'");
-    EXPECT_FALSE(stored.contains("mail&amp;pw")) << stored.toStdString();
-    EXPECT_TRUE(stored.contains("<EmailAccPwd")) << "the key stays, empty";
-    EXPECT_EQ(text(copy, "select value from settings where name='dbver'"), "14")
-        << "otherwise the copy is the older file";
-    SecretStore::Install(nullptr);
 }
