@@ -4,12 +4,14 @@
 #include "core/SQLiteDatabase.h"
 #include "core/UserFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <optional>
 
 QString BackupFileName(const QDateTime& when)
 {

@@ -19,7 +19,7 @@ QString AmountText(qint64 cents)
 
 std::optional<Money> EntryAmount(const QString& typed, QWidget* saveButton)
 {
-    const TypedAmount read = ReadTypedAmount(typed);
+    const TypedAmountReading read = ReadTypedAmount(typed);
     if (read.ok())
         return read.amount;
     const QLatin1String key(read.fault == TypedAmountFault::TooLarge ? "ERROR_AMOUNT_TOO_LARGE" : "ERROR_INVALID_AMOUNT");

@@ -41,7 +41,7 @@ void CBkAddCreditSplitDlg::refuse(const char* key)
 
 void CBkAddCreditSplitDlg::OnOK()
 {
-    const TypedAmount total = ReadTypedAmount(GetDlgItemText(Total));
+    const TypedAmountReading total = ReadTypedAmount(GetDlgItemText(Total));
     if (!total.ok()) {
         refuse(total.fault == TypedAmountFault::TooLarge ? "ERROR_AMOUNT_TOO_LARGE" : "ERROR_INVALID_AMOUNT");
         return;

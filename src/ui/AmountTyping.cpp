@@ -48,7 +48,7 @@ bool dropGroupSeparators(QString& text)
 
 } // namespace
 
-TypedAmount ReadTypedAmount(const QString& typed)
+TypedAmountReading ReadTypedAmount(const QString& typed)
 {
     QString text = typed.trimmed();
     if (text.isEmpty())

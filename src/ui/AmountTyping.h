@@ -17,7 +17,7 @@ inline constexpr Money kLargestTypedAmount = Money::fromCents(99'999'999'999);
 
 enum class TypedAmountFault { None, NotAnAmount, TooLarge };
 
-struct TypedAmount {
+struct TypedAmountReading {
     Money amount;
     TypedAmountFault fault = TypedAmountFault::None;
     bool ok() const { return fault == TypedAmountFault::None; }
@@ -25,4 +25,4 @@ struct TypedAmount {
 
 // An empty field is 0. A text that is no number or expression, division by
 // zero, and an amount beyond kLargestTypedAmount either way are faults.
-TypedAmount ReadTypedAmount(const QString& typed);
+TypedAmountReading ReadTypedAmount(const QString& typed);

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "ScopedSeam.h"
 
+#include "core/SQLiteDatabase.h"
 #include "settings/Velmo2Settings.h"
 #include "shell/Backups.h"
 #include "ui/BrowseForFolder.h"
@@ -8,6 +9,7 @@
 #include "ui/CDoubleListBox.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -131,6 +133,29 @@ TEST_F(BackupsTest, RestoreOfAFileThatIsNoDatabaseChangesNothing)
         EXPECT_EQ(scalar("select count(*) from members where fname='Current'"), 1);
         EXPECT_EQ(backups(data.file("Backups")), before) << "not even a safety backup is made";
     }
+}
+
+// A copy whose index misses rows passes quick_check; restored, the rows it
+// misses would vanish from every list that searches by the index.
+TEST_F(BackupsTest, RestoreOfACopyWhoseIndexMissesRowsChangesNothing)
+{
+    execute("insert into members (id, fname) values (10, 'Current'), (11, 'Other')");
+    const QString good = DoBackup(false);
+    ASSERT_FALSE(good.isEmpty());
+    const QString torn = data.file("torn.dat");
+    ASSERT_TRUE(QFile::copy(good, torn));
+    {
+        SQLite::Database copy;
+        ASSERT_EQ(copy.Open(torn), 0);
+        ASSERT_EQ(copy.Execute("create index torn_names on members (fname) where id < 0;"
+                               "pragma writable_schema=ON;"
+                               "update sqlite_master set sql='CREATE INDEX torn_names ON members (fname)' "
+                               "where name='torn_names'"),
+            0);
+    }
+    execute("update members set fname='Changed since' where id=10");
+    EXPECT_EQ(RestoreBackup(torn), RestoreResult::NotDatabase);
+    EXPECT_EQ(scalar("select count(*) from members where fname='Changed since'"), 1);
 }
 
 TEST_F(BackupsTest, OlderBackupFolderValueMovesIntoTheSettings)

@@ -55,7 +55,7 @@ TEST(ReadTypedAmount, TakesOnlyAWholeAmountOrExpression)
     };
     for (const Case& c : cases) {
         const QString typed = inUsersLocale(c.typed);
-        const TypedAmount read = ReadTypedAmount(typed);
+        const TypedAmountReading read = ReadTypedAmount(typed);
         EXPECT_EQ(int(c.fault), int(read.fault)) << typed.toStdString();
         EXPECT_EQ(c.cents, read.amount.cents()) << typed.toStdString();
     }
