@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QUrl>
+#include <QtEndian>
 
 namespace RtfConversionTools {
 
