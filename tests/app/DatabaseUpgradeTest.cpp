@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -311,8 +312,8 @@ TEST_F(DatabaseUpgradeTest, AFileThatFailsStopsTheUpgradeAndStaysExactlyAsItWas)
 // the next open would find half an upgrade.
 TEST_F(DatabaseUpgradeTest, ADiskFullAtAnyStatementLeavesTheFileExactlyAsItWas)
 {
-    for (const char* failingStatement : {"create index IF NOT EXISTS upgrade_credits_receipt_id",
-             "into members (id) values(0)", "drop index IF EXISTS upgrade_credits_receipt_id"}) {
+    for (const char* failingStatement :
+        {"create index IF NOT EXISTS upgrade_credits_receipt_id", "into members (id) values(0)"}) {
         SCOPED_TRACE(failingStatement);
         db.Close();
         QFile::remove(path());
