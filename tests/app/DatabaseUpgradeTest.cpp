@@ -148,12 +148,17 @@ TEST_F(DatabaseUpgradeTest, TheOldestFileCarriesItsDataOver)
     const UpgradeResult result = open();
     ASSERT_EQ(UpgradeResult::Upgraded, result.status) << result.failures.join("\n").toStdString();
 
-    // The backup is the file as it was, where the backups window looks.
+    // The backup is the file as it was, where the backups window looks: every
+    // page as it stood, taken through SQLite, which counts the copy in the
+    // header's change counter.
     EXPECT_EQ(QDir(scratch.file("Backups")).absolutePath(), QFileInfo(result.backupPath).absolutePath());
     EXPECT_TRUE(QFileInfo(result.backupPath).fileName().contains(QRegularExpression("^\\d{4}(_\\d\\d){5}\\.dat$")));
     QFile backup(result.backupPath);
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    EXPECT_EQ(original, backup.readAll());
+    const QByteArray copied = backup.readAll();
+    constexpr qsizetype kHeaderSize = 100;
+    EXPECT_EQ(original.size(), copied.size());
+    EXPECT_EQ(original.mid(kHeaderSize), copied.mid(kHeaderSize));
 
     // Fees: links and reminders.
     EXPECT_EQ(QStringList {"2|1"}, column("select fee_id || '|' || member_id from fees_members"));
