@@ -23,6 +23,7 @@
 #include "ui_CBkAddDebtDlg.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include "core/SectionTexts.h"

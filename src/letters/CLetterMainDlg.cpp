@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <algorithm>
 #include <map>

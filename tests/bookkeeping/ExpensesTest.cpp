@@ -15,6 +15,7 @@
 #include "ui/CTabST.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 
 namespace {
 
