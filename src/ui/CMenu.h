@@ -10,11 +10,11 @@
 
 #include "platform/WinTypes.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 
 class QAction;
-class QMenu;
 class QWidget;
 
 // Item flags (AppendMenu, ModifyMenu, GetMenuState, CheckMenuItem, EnableMenuItem).

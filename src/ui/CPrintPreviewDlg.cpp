@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
