@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
