@@ -16,6 +16,7 @@
 #include "platform/Profile.h"
 #include "platform/TextConversion.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
