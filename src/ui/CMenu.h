@@ -10,6 +10,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 
