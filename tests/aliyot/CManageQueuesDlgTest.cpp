@@ -15,6 +15,7 @@
 #include "ui/GridPrintout.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
