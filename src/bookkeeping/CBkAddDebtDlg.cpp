@@ -22,6 +22,7 @@
 #include "ui/ListHelpers.h"
 #include "ui_CBkAddDebtDlg.h"
 
+#include <QCompleter>
 #include <QComboBox>
 #include <QCompleter>
 #include <QKeyEvent>
