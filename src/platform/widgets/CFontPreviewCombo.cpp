@@ -1,5 +1,6 @@
 #include "platform/widgets/CFontPreviewCombo.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPainter>
