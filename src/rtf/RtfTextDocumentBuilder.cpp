@@ -4,6 +4,7 @@
 #include "rtf/RtfInterpreter.h"
 
 #include <QImage>
+#include <QtEndian>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>

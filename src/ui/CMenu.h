@@ -14,7 +14,7 @@
 #include <QString>
 
 class QAction;
-class QMenu;
+#include <QMenu>
 class QWidget;
 
 // Item flags (AppendMenu, ModifyMenu, GetMenuState, CheckMenuItem, EnableMenuItem).

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/RegisteredMessages.h"
 #include "platform/CDC.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
