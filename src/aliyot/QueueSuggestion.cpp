@@ -276,21 +276,23 @@ private:
         }
     }
 
+    // The kinds only sort out the rows of the day that the date filter seeks;
+    // written "+pref" they never lead SQLite to read every row of a kind.
     QString kindCondition(Kinds kinds) const
     {
         QStringList pieces;
         if (kinds.obligations)
-            pieces << QStringLiteral("pref = 0");
+            pieces << QStringLiteral("+pref = 0");
         if (kinds.anniversaries)
-            pieces << (o_.IgnoreWomenEvents ? QStringLiteral("(pref = -2 AND members.married=1 AND members.sex=0)")
-                                            : QStringLiteral("(pref = -2 AND members.married=1)"));
+            pieces << (o_.IgnoreWomenEvents ? QStringLiteral("(+pref = -2 AND members.married=1 AND members.sex=0)")
+                                            : QStringLiteral("(+pref = -2 AND members.married=1)"));
         if (kinds.birthdays)
             pieces << QStringLiteral("(")
-                    + (o_.UseParashaForBirthday ? QStringLiteral("(members.parasha_id IS NULL and pref = -1)")
-                                                : QStringLiteral("(pref = -1)"))
+                    + (o_.UseParashaForBirthday ? QStringLiteral("(members.parasha_id IS NULL and +pref = -1)")
+                                                : QStringLiteral("(+pref = -1)"))
                     + (o_.IgnoreWomenEvents ? QStringLiteral("AND members.sex=0") : QString()) + QStringLiteral(")");
         if (kinds.preferences)
-            pieces << FormatC("(pref = %I64d OR pref <= -100)", PersonalDates::QueuePreference(in_.queueTypeId));
+            pieces << FormatC("(+pref = %I64d OR +pref <= -100)", PersonalDates::QueuePreference(in_.queueTypeId));
         return QStringLiteral("(") + pieces.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
     }
 

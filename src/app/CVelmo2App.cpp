@@ -318,8 +318,13 @@ SQLite::Database* CVelmo2App::OpenDatabase()
         return db;
     }
     fileClaim_.release();
+    // Reading every page costs a second on a large file, so an ordinary start
+    // reads only the outline; the whole file is checked where damage is
+    // likely or would spread: after a session that ended mid-write, and
+    // before an upgrade rewrites the tables and copies the file as a backup.
+    const FileCheckDepth depth = WasLeftMidWrite(path) ? FileCheckDepth::EveryPage : FileCheckDepth::Outline;
     OpenDatabaseConnection(db);
-    if (!acceptDatabaseFile(db))
+    if (!acceptDatabaseFile(db, depth))
         return db;
     if (db->IsOpen() && !fileClaim_.claim(path))
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_OPEN_IN_ANOTHER_COPY")));
@@ -327,6 +332,8 @@ SQLite::Database* CVelmo2App::OpenDatabase()
         refuseDatabase(db, "DB_READ_FAILED");
         return db;
     }
+    if (depth != FileCheckDepth::EveryPage && upgradeDue() && !acceptDatabaseFile(db, FileCheckDepth::EveryPage))
+        return db;
     // The copy of an older file is taken before anything is written to it.
     if (!backupBeforeUpgrade(db, preUpgradeBackup_)) {
         refuseDatabase(db, "DB_UPGRADE_FAILED");
@@ -367,13 +374,13 @@ void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
     showNotice(Translate(QStringLiteral("Global"), QString::fromLatin1(key)));
 }
 
-bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db)
+bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)
 {
     // A file that cannot be opened at all keeps the behaviour of old: the
     // balloon over the main window, and every database operation fails.
     if (!db->IsOpen())
         return true;
-    switch (CheckDatabaseFile(*db)) {
+    switch (CheckDatabaseFile(*db, depth)) {
     case DatabaseFileState::Usable:
         break;
     case DatabaseFileState::Empty:
@@ -412,13 +419,21 @@ void CVelmo2App::createMissingTables(SQLite::Database* db)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_TABLES_MISSING")));
 }
 
-bool CVelmo2App::backupBeforeUpgrade(SQLite::Database* db, QString& backupPath)
+bool CVelmo2App::upgradeDue() const
 {
     UpgradeContext context;
     context.storedVersion = databaseVersion;
     context.newDatabaseFile = newDatabaseFile;
-    if (!SQLite::Database::IsOpen(db) || !UpgradeNeeded(context))
+    return UpgradeNeeded(context);
+}
+
+bool CVelmo2App::backupBeforeUpgrade(SQLite::Database* db, QString& backupPath)
+{
+    if (!SQLite::Database::IsOpen(db) || !upgradeDue())
         return true;
+    UpgradeContext context;
+    context.storedVersion = databaseVersion;
+    context.newDatabaseFile = newDatabaseFile;
     if (IsDirectoryPath(settings.Backup_Folder_Path))
         context.backupFolder = settings.Backup_Folder_Path;
     backupPath = MakePreUpgradeBackup(*db, context);

@@ -6,6 +6,8 @@
 // Every part of the program reaches it through AfxGetApp().
 #pragma once
 
+#include "app/DatabaseFileCheck.h"
+
 #include "core/AutoOpenDatabase.h"
 #include "app/DatabaseFileClaim.h"
 #include "app/IMainWindow.h"
@@ -103,8 +105,9 @@ private:
     // Stops the open sequence on a file that must not be used; closes the
     // connection and tells the user by the text of `key` (section "Global").
     void refuseDatabase(SQLite::Database* db, const char* key);
-    // Checks the opened file; false when it was refused.
-    bool acceptDatabaseFile(SQLite::Database* db);
+    // Checks the opened file to the depth given; false when it was refused.
+    bool acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth);
+    bool upgradeDue() const;
     int storedVersion(SQLite::Database* db, bool& failed);
     bool backupBeforeUpgrade(SQLite::Database* db, QString& backupPath);
     void createMissingTables(SQLite::Database* db);

@@ -3,6 +3,8 @@
 #include "core/SQLiteDatabase.h"
 #include "core/SettingsTable.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace {
@@ -33,17 +35,45 @@ int firstRowOf(sqlite3* handle, const char* check, QString& firstRow)
     return rc == SQLITE_ROW || rc == SQLITE_DONE ? finalized : rc;
 }
 
+// A file cut short (a copy or a download that stopped) is shorter than its
+// header says; its missing pages would only fail when some list reads them.
+bool isCutShort(sqlite3* handle)
+{
+    const char* path = sqlite3_db_filename(handle, "main");
+    if (!path || !*path)
+        return false;
+    sqlite3_int64 pages = 0;
+    sqlite3_int64 pageSize = 0;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, "select page_count, page_size from pragma_page_count, pragma_page_size", -1,
+            &statement, nullptr)
+        == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW) {
+        pages = sqlite3_column_int64(statement, 0);
+        pageSize = sqlite3_column_int64(statement, 1);
+    }
+    sqlite3_finalize(statement);
+    return QFileInfo(QString::fromUtf8(path)).size() < pages * pageSize;
+}
+
 } // namespace
 
-DatabaseFileState CheckDatabaseFile(SQLite::Database& database)
+bool WasLeftMidWrite(const QString& path)
+{
+    return QFileInfo::exists(path + QStringLiteral("-journal")) || QFileInfo::exists(path + QStringLiteral("-wal"));
+}
+
+DatabaseFileState CheckDatabaseFile(SQLite::Database& database, FileCheckDepth depth)
 {
     if (!database.IsOpen())
         return DatabaseFileState::Unreadable;
-    QString check;
-    if (const int rc = firstRowOf(database.Handle(), "PRAGMA quick_check", check); rc != SQLITE_OK)
-        return stateOfFailure(rc);
-    if (check != QLatin1String("ok"))
-        return DatabaseFileState::Damaged;
+    if (depth == FileCheckDepth::EveryPage) {
+        QString check;
+        if (const int rc = firstRowOf(database.Handle(), "PRAGMA quick_check", check); rc != SQLITE_OK)
+            return stateOfFailure(rc);
+        if (check != QLatin1String("ok"))
+            return DatabaseFileState::Damaged;
+    }
 
     const int before = database.GetLastError();
     database.SetLastError(SQLITE_OK);
@@ -55,6 +85,8 @@ DatabaseFileState CheckDatabaseFile(SQLite::Database& database)
         return stateOfFailure(rc);
     if (!tables.ResetRow())
         return DatabaseFileState::Empty;
+    if (isCutShort(database.Handle()))
+        return DatabaseFileState::Damaged;
     do {
         if (tables.Value(0) == QLatin1String("settings"))
             return DatabaseFileState::Usable;

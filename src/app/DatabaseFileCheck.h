@@ -17,8 +17,20 @@ enum class DatabaseFileState {
     Unreadable, // the file could not be read now (locked by another program, I/O error)
 };
 
-// Checks the open connection's file (PRAGMA quick_check, then its tables).
-DatabaseFileState CheckDatabaseFile(SQLite::Database& database);
+enum class FileCheckDepth {
+    // The header, the length it gives the file and the table of tables:
+    // what an ordinary start can afford on a large file.
+    Outline,
+    // Every page as well (PRAGMA quick_check), which reads the whole file.
+    EveryPage,
+};
+
+// Checks the open connection's file.
+DatabaseFileState CheckDatabaseFile(SQLite::Database& database, FileCheckDepth depth = FileCheckDepth::EveryPage);
+
+// Whether the file was left in the middle of a write (its rollback journal or
+// write-ahead log is still there): the session before ended uncleanly.
+bool WasLeftMidWrite(const QString& path);
 
 // Whether every page, row and index of the open connection's file agrees
 // (PRAGMA integrity_check). quick_check passes a copy whose indexes miss rows,

@@ -33,6 +33,7 @@ static const char* const kStatements[] = {
     "create index IF NOT EXISTS IDX_fee_charges_date ON fee_charges (date ASC)",
     "create table IF NOT EXISTS fees_members (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, fee_id integer, member_id "
     "integer)",
+    "create index IF NOT EXISTS IDX_fees_members_member_id ON fees_members (member_id ASC)",
     "create table IF NOT EXISTS settings (name text PRIMARY KEY UNIQUE, value text)",
     "create table IF NOT EXISTS wnd_sizes (name text PRIMARY KEY UNIQUE, width integer, height integer)",
     "create table IF NOT EXISTS col_sizes (name text PRIMARY KEY UNIQUE, sizes text)",
@@ -41,9 +42,12 @@ static const char* const kStatements[] = {
     "integer)",
     "create index IF NOT EXISTS IDX_member_prefs_hebyear_hebmonth_hebday ON member_prefs (hebyear ASC, hebmonth ASC, "
     "hebday ASC)",
+    "create index IF NOT EXISTS IDX_member_prefs_member_id ON member_prefs (member_id ASC)",
+    "create index IF NOT EXISTS IDX_member_prefs_pref ON member_prefs (pref ASC)",
     "create table IF NOT EXISTS aliot (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, member_id integer default null, "
     "MinyanId integer default null, type integer default null, date text, comment text)",
     "create index IF NOT EXISTS IDX_aliot_date ON aliot (date ASC)",
+    "create index IF NOT EXISTS IDX_aliot_member_id ON aliot (member_id ASC)",
     "create table IF NOT EXISTS aliot_types (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, name text)",
     "create table IF NOT EXISTS debt_types (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, name text)",
     "create table IF NOT EXISTS alia_to_debt (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, alia_type int, debt_type "
@@ -52,6 +56,9 @@ static const char* const kStatements[] = {
     "amount real default 0, comment text, date text, type integer default 0, alia_id integer default null, mark int "
     "default 0, fee_id integer default null, fee_charge_id integer default null)",
     "create index IF NOT EXISTS IDX_debts_date ON debts (date ASC)",
+    "create index IF NOT EXISTS IDX_debts_member_id ON debts (member_id ASC)",
+    "create index IF NOT EXISTS IDX_debts_alia_id ON debts (alia_id ASC)",
+    "create index IF NOT EXISTS IDX_debts_fee_charge_id ON debts (fee_charge_id ASC)",
     "create table IF NOT EXISTS payment_method (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, name text)",
     "create table IF NOT EXISTS credits (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, member_id integer default null, "
     "main_id integer default 0, amount real default 0, comment text, receipt_id integer default null, date string, "
@@ -59,6 +66,9 @@ static const char* const kStatements[] = {
     "pay_date text, last_4_digits text default null)",
     "create index IF NOT EXISTS IDX_credits_date ON credits (date ASC)",
     "create index IF NOT EXISTS IDX_credits_pay_date ON credits (pay_date ASC)",
+    "create index IF NOT EXISTS IDX_credits_member_id ON credits (member_id ASC)",
+    "create index IF NOT EXISTS IDX_credits_main_id ON credits (main_id ASC)",
+    "create index IF NOT EXISTS IDX_credits_receipt_id ON credits (receipt_id ASC)",
     "create table IF NOT EXISTS receipts (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, member_id integer default null, "
     "credit_ids text, amount real default 0, printed integer default 0, cancelled integer default 0, is_donation int "
     "default 0, date string, cancel_date string, comment text, lname text, fname text, mname text, prefix text, suffix "
@@ -66,6 +76,7 @@ static const char* const kStatements[] = {
     "default null)",
     "create index IF NOT EXISTS IDX_receipts_date ON receipts (date ASC)",
     "create index IF NOT EXISTS IDX_receipts_cancel_date ON receipts (cancel_date ASC)",
+    "create index IF NOT EXISTS IDX_receipts_member_id ON receipts (member_id ASC)",
     "create table IF NOT EXISTS expenses (id integer PRIMARY KEY AUTOINCREMENT UNIQUE, amount real default 0, comment "
     "text, date text, type integer default null, bank_id integer default null, provider_id integer default null, "
     "reference text, paid int default 0, paid_date text default null)",

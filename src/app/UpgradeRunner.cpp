@@ -105,22 +105,3 @@ std::optional<QString> UpgradeRunner::oldSetting(const QString& name)
         return std::nullopt;
     return rows.Value(0);
 }
-
-QString ReadingCodeStatements(bool onlyWithoutCode)
-{
-    const char16_t* const* hebrew = GetParashaNames(false);
-    const char16_t* const* english = GetParashaNames(true);
-    // The -1 test binds to both name comparisons, so that members who already
-    // have a code keep it.
-    const QString pattern = onlyWithoutCode
-        ? QStringLiteral("update members set parasha_id=%1 where parasha_id=-1 and (replace(parasha, ' ', "
-                         "'')=replace('%2', ' ', '') or replace(parasha, ' ', '')=replace('%3', ' ', ''))")
-        : QStringLiteral("update members set parasha_id=%1 where replace(parasha, ' ', '')=replace('%2', ' ', '') or "
-                         "replace(parasha, ' ', '')=replace('%3', ' ', '')");
-    QStringList statements;
-    for (int code = 0; code <= 122; ++code) {
-        statements << pattern.arg(code).arg(
-            SqlQuote(QString::fromUtf16(hebrew[code])), SqlQuote(QString::fromUtf16(english[code])));
-    }
-    return statements.join(u';');
-}

@@ -58,8 +58,3 @@ private:
     QStringList failures_;
     int stopCode_ = 0;
 };
-
-// The 123 statements that give members the reading code of the reading name
-// they hold, joined into one text. With `onlyWithoutCode` only members still
-// marked -1 are changed.
-QString ReadingCodeStatements(bool onlyWithoutCode);

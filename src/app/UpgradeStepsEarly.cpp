@@ -3,6 +3,7 @@
 
 #include "app/PresentorTables.h"
 #include "core/SQLiteDatabase.h"
+#include "ReadingCodeUpdate.h"
 #include "UpgradeRunner.h"
 
 namespace {

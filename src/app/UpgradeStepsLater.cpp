@@ -5,6 +5,7 @@
 #include "settings/QueueSettings.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
+#include "ReadingCodeUpdate.h"
 #include "UpgradeRunner.h"
 #include "core/XmlDocument.h"
 #include "calendar/CalendarArithmetic.h"
@@ -203,15 +204,14 @@ void readingCodesOfCurrentLanguage(UpgradeRunner& runner)
 {
     const int place = runner.hasSettings() ? int(runner.settings().integer(QStringLiteral("Vek_Parsha_Mode"))) : 0;
     const bool english = !runner.hebrewNames();
+    QList<ReadingName> names;
     for (int code = 0; code <= 122; ++code) {
         if (place != 0 && code >= 76 && code <= 98)
             continue;
         const char16_t* name = ParashaName(code, english, place);
-        runner.run(45,
-            QStringLiteral("UPDATE members SET parasha_id=%1 WHERE replace(parasha, ' ', '')=replace('%2', ' ', '')")
-                .arg(code)
-                .arg(SqlQuote(name ? QString::fromUtf16(name) : QString())));
+        names.append({code, name ? QString::fromUtf16(name) : QString()});
     }
+    runner.run(45, ReadingCodeUpdate(names, false));
 }
 
 void weekEventColumns(UpgradeRunner& runner, int version, const char* prefix, int first, int last)

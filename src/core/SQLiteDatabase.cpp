@@ -114,33 +114,55 @@ int Database::Execute(const QString& sql)
     return fail(rc);
 }
 
-Table Database::runTable(const QString& sql)
+// The cells of one statement's rows, read straight from the statement: a
+// table of copies made first would double the cost of every large list.
+// The first row names the columns; a later statement of another width makes
+// the whole query fail, as sqlite3_get_table does.
+static int readRows(sqlite3_stmt* statement, QStringList& columns, QList<QStringList>& rows)
 {
-    char** result = nullptr;
-    int rowCount = 0;
-    int columnCount = 0;
-    char* message = nullptr;
-    const int rc = sqlite3_get_table(handle_, UTF8MBSTR(sql), &result, &rowCount, &columnCount, &message);
-    sqlite3_free(message);
-    fail(rc);
-    if (rc != SQLITE_OK || !result)
-        return Table();
-
-    QStringList columns;
-    columns.reserve(columnCount);
-    for (int c = 0; c < columnCount; ++c)
-        columns << fromUtf8(result[c]);
-    QList<QStringList> rows;
-    rows.reserve(rowCount);
-    for (int r = 0; r < rowCount; ++r) {
+    const int columnCount = sqlite3_column_count(statement);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (rows.isEmpty() && columns.isEmpty()) {
+            columns.reserve(columnCount);
+            for (int c = 0; c < columnCount; ++c)
+                columns << fromUtf8(sqlite3_column_name(statement, c));
+        } else if (columns.size() != columnCount) {
+            return SQLITE_ERROR;
+        }
         QStringList row;
         row.reserve(columnCount);
-        char** cells = result + (r + 1) * columnCount;
-        for (int c = 0; c < columnCount; ++c)
-            row << fromUtf8(cells[c]);
+        for (int c = 0; c < columnCount; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            // A cell ends at its first NUL, as a C string of the result did.
+            row << (text ? QString::fromUtf8(text, qstrnlen(text, uint(sqlite3_column_bytes(statement, c))))
+                         : QString());
+        }
         rows << std::move(row);
     }
-    sqlite3_free_table(result);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+Table Database::runTable(const QString& sql)
+{
+    const UTF8MBSTR text(sql);
+    const char* next = text;
+    QStringList columns;
+    QList<QStringList> rows;
+    int rc = SQLITE_OK;
+    while (rc == SQLITE_OK && next && *next) {
+        sqlite3_stmt* statement = nullptr;
+        rc = sqlite3_prepare_v2(handle_, next, -1, &statement, &next);
+        if (rc != SQLITE_OK || !statement)
+            continue; // a failure ends the loop; nothing but spaces or a comment moves on
+        rc = readRows(statement, columns, rows);
+        const int finalized = sqlite3_finalize(statement);
+        if (rc == SQLITE_OK)
+            rc = finalized;
+    }
+    fail(rc);
+    if (rc != SQLITE_OK || rows.isEmpty())
+        return Table();
     return Table(columns, std::move(rows));
 }
 

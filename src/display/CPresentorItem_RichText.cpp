@@ -84,8 +84,8 @@ void CPresentorItem_RichText::Render()
         StartScrolling();
     }
     if (drawable) {
-        // Over a picture a scrolling text is drawn where the offset puts it.
-        paintOffscreen(scrolling_ && !picture().isNull() ? -scrollOffset_ : 0);
+        paintOffscreen();
+        paintBackdrop(client);
         rendered_ = true;
     }
     update();
@@ -103,26 +103,50 @@ int CPresentorItem_RichText::measure()
 
 bool CPresentorItem_RichText::makeOffscreen(const QSize& size)
 {
-    if (offscreen_.image() && offscreen_.image()->size() == size)
+    // Over a picture the image holds the text alone, on a clear ground.
+    const QImage::Format format
+        = picture().isNull() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (offscreen_.image() && offscreen_.image()->size() == size && offscreen_.image()->format() == format)
         return true;
     offscreen_.DeleteDC();
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (size.isEmpty() || bytes > kMaxOffscreenBytes || size.height() > kMaxOffscreenSide
         || size.width() > kMaxOffscreenSide)
         return false;
-    return offscreen_.CreateImageDC(size);
+    return offscreen_.CreateImageDC(size, format);
 }
 
 // The text is drawn from the layout made by the last render: the rich-text
 // box would lay a long text out again for every drawing, and only in part.
-void CPresentorItem_RichText::paintOffscreen(int textTop)
+void CPresentorItem_RichText::paintOffscreen()
 {
     const QRect bounds(QPoint(0, 0), offscreen_.image()->size());
-    if (fillsBackground())
+    QPainter& painter = *offscreen_.painter();
+    if (!picture().isNull()) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(bounds, Qt::transparent);
+        painter.restore();
+    } else if (fillsBackground()) {
         offscreen_.FillSolidRect(bounds, GetBackgroundColor());
-    picture().Draw(*offscreen_.painter());
-    const QRect text = scaledRect(QRect(0, textTop, bounds.width(), bounds.height()));
-    layout_->Draw(*offscreen_.painter(), text.topLeft(), text.height(), xScale_, yScale_);
+    }
+    const QRect text = scaledRect(bounds);
+    layout_->Draw(painter, text.topLeft(), text.height(), xScale_, yScale_);
+}
+
+// What lies under a text over a picture, drawn once: each scroll step then
+// only moves the text across it.
+void CPresentorItem_RichText::paintBackdrop(const QSize& client)
+{
+    backdrop_ = QImage();
+    if (picture().isNull() || client.isEmpty())
+        return;
+    backdrop_ = QImage(client, QImage::Format_RGB32);
+    backdrop_.fill(Qt::white);
+    QPainter painter(&backdrop_);
+    if (fillsBackground())
+        painter.fillRect(backdrop_.rect(), qColorFrom(GetBackgroundColor()));
+    picture().Draw(painter);
 }
 
 // A rectangle in pixels as units of the scaled drawing: left and top
@@ -188,8 +212,6 @@ void CPresentorItem_RichText::ChangeScrollMode(int mode)
     if (scrolling_ && !scroll) {
         StopScrolling();
         scrollOffset_ = 0;
-        if (rendered_ && !picture().isNull())
-            paintOffscreen(0);
         update();
     } else if (!scrolling_ && scroll) {
         StartScrolling();
@@ -213,8 +235,6 @@ int CPresentorItem_RichText::NextScrollOffset(int offset, int step, bool down, i
 void CPresentorItem_RichText::OnScrollTimer()
 {
     scrollOffset_ = NextScrollOffset(scrollOffset_, scrollStep_, scrollDown_, contentHeight_, clientSize().height());
-    if (rendered_ && !picture().isNull())
-        paintOffscreen(-scrollOffset_);
     update();
 }
 
@@ -227,11 +247,16 @@ void CPresentorItem_RichText::paintClient(QPainter& painter, const QRect& dirty)
         picture().Draw(painter);
         return;
     }
-    // Without a picture a scrolling text is the image moved up by the offset;
-    // otherwise the image already shows the client area as it is.
-    const int shift = scrolling_ && picture().isNull() ? scrollOffset_ : 0;
+    // A scrolling text is the image moved up by the offset, over the picture
+    // when there is one.
+    const int shift = scrolling_ ? scrollOffset_ : 0;
+    if (!backdrop_.isNull()) {
+        const QRect under = backdrop_.rect() & dirty;
+        painter.drawImage(under.topLeft(), backdrop_, under);
+    }
     const QRect shown = QRect(QPoint(0, -shift), bitmap->size()) & dirty;
     if (!shown.isEmpty())
         painter.drawImage(shown.topLeft(), *bitmap, shown.translated(0, shift));
-    fillOutside(painter, dirty, shown);
+    if (backdrop_.isNull())
+        fillOutside(painter, dirty, shown);
 }

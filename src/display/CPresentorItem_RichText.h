@@ -86,12 +86,14 @@ private:
     bool scaled() const { return xScale_ != 1 || yScale_ != 1; }
     int measure();
     bool makeOffscreen(const QSize& size);
-    void paintOffscreen(int textTop);
+    void paintOffscreen();
+    void paintBackdrop(const QSize& client);
     QRect scaledRect(const QRect& rect) const;
 
     CRichTextBox* richText_ = nullptr; // a hidden child
     std::unique_ptr<LaidOutText> layout_;
     CDC offscreen_;
+    QImage backdrop_; // the ground and picture under a text over a picture
     bool rendered_ = false;
     double xScale_ = 1;
     double yScale_ = 1;

@@ -37,6 +37,24 @@ void tell(QWidget* parent, const char* key)
 
 } // namespace
 
+// The result's columns, found by name once for all its rows.
+struct PreferenceColumns {
+    explicit PreferenceColumns(const SQLite::Table& result)
+        : id(result.GetColumnIndex(QStringLiteral("id"))),
+          memberId(result.GetColumnIndex(QStringLiteral("member_id"))),
+          lastName(result.GetColumnIndex(QStringLiteral("lname"))),
+          firstName(result.GetColumnIndex(QStringLiteral("fname"))),
+          pref(result.GetColumnIndex(QStringLiteral("pref"))),
+          date(result.GetColumnIndex(QStringLiteral("date"))),
+          hebYear(result.GetColumnIndex(QStringLiteral("hebyear"))),
+          hebMonth(result.GetColumnIndex(QStringLiteral("hebmonth"))),
+          hebDay(result.GetColumnIndex(QStringLiteral("hebday"))),
+          comment(result.GetColumnIndex(QStringLiteral("comment")))
+    {
+    }
+    int id, memberId, lastName, firstName, pref, date, hebYear, hebMonth, hebDay, comment;
+};
+
 CMemberPreferencesDlg::CMemberPreferencesDlg(QWidget* parent, AutoOpenDatabase* database)
     : CSKDialog(DialogTemplates::CMemberPreferencesDlg, parent), ui_(std::make_unique<Ui::CMemberPreferencesDlg>()),
       database_(database)
@@ -138,24 +156,27 @@ void CMemberPreferencesDlg::LoadRows()
     if (memberFilter > 0)
         sql += FormatC(" and member_prefs.member_id=%d", memberFilter);
     const SQLite::TablePtr rows = db->Query(sql);
-    for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
-        fillRow(g->InsertRow(QString()), *rows);
+    if (!rows)
+        return;
+    const PreferenceColumns columns(*rows);
+    for (bool more = rows->ResetRow(); more; more = rows->NextRow())
+        fillRow(g->InsertRow(QString()), *rows, columns);
     g->Resort();
     g->AutoSizeColumns(true);
     g->viewport()->update();
 }
 
-void CMemberPreferencesDlg::fillRow(int row, const SQLite::Table& result)
+void CMemberPreferencesDlg::fillRow(int row, const SQLite::Table& result, const PreferenceColumns& columns)
 {
     CGridCtrl* g = ui_->grid;
-    const auto value = [&result](const char* column) { return result.Value(QLatin1String(column)); };
-    g->SetItemText(row, MemberIdColumn, value("member_id"));
-    g->SetItemData(row, MemberIdColumn, value("id").toLongLong());
-    g->SetItemText(row, LastNameColumn, value("lname"));
-    g->SetItemText(row, FirstNameColumn, value("fname"));
+    const auto value = [&result](int column) { return result.Value(column); };
+    g->SetItemText(row, MemberIdColumn, value(columns.memberId));
+    g->SetItemData(row, MemberIdColumn, value(columns.id).toLongLong());
+    g->SetItemText(row, LastNameColumn, value(columns.lastName));
+    g->SetItemText(row, FirstNameColumn, value(columns.firstName));
 
-    const qint64 pref = value("pref").toLongLong();
-    const std::optional<CivilDate> date = MemberRecord::ReadStoredDate(value("date"));
+    const qint64 pref = value(columns.pref).toLongLong();
+    const std::optional<CivilDate> date = MemberRecord::ReadStoredDate(value(columns.date));
     const qint64 dateValue = date ? date->day + 256 * date->month + 65536 * qint64(date->year) : 0;
     g->SetItemData(row, CivilDateColumn, dateValue);
     g->SetItemData(row, HebrewDateColumn, dateValue);
@@ -165,7 +186,7 @@ void CMemberPreferencesDlg::fillRow(int row, const SQLite::Table& result)
     } else {
         g->SetItemText(row, CivilDateColumn, QString());
         g->SetItemText(row, HebrewDateColumn,
-            PreferenceDayText(pref, value("hebmonth").toInt(), value("hebday").toInt()));
+            PreferenceDayText(pref, value(columns.hebMonth).toInt(), value(columns.hebDay).toInt()));
     }
     // A row of a queue type deleted since keeps an empty kind.
     QString kind;
@@ -173,10 +194,10 @@ void CMemberPreferencesDlg::fillRow(int row, const SQLite::Table& result)
         if (item.id == PreferenceKindOf(pref))
             kind = item.name;
     g->SetItemText(row, KindColumn, kind);
-    g->SetItemText(row, CommentColumn, value("comment"));
+    g->SetItemText(row, CommentColumn, value(columns.comment));
     if (!g->IsCheckCell(row, OneTimeColumn))
         g->SetCellType(row, OneTimeColumn, GridCellType::Check);
-    g->GetCheckCell(row, OneTimeColumn).SetCheck(!value("hebyear").isEmpty());
+    g->GetCheckCell(row, OneTimeColumn).SetCheck(!value(columns.hebYear).isEmpty());
 }
 
 void CMemberPreferencesDlg::RefreshRow(int id, int gridRow)
@@ -190,7 +211,7 @@ void CMemberPreferencesDlg::RefreshRow(int id, int gridRow)
     if (!rows || !rows->ResetRow())
         return;
     CGridCtrl* g = ui_->grid;
-    fillRow(gridRow > 0 ? gridRow : g->InsertRow(QString()), *rows);
+    fillRow(gridRow > 0 ? gridRow : g->InsertRow(QString()), *rows, PreferenceColumns(*rows));
     g->AutoSizeColumns(true);
     g->viewport()->update();
 }

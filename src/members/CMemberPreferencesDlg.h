@@ -17,6 +17,7 @@ namespace SQLite {
 class Table;
 }
 class AutoOpenDatabase;
+struct PreferenceColumns;
 class CGridCtrl;
 class GridPrintout;
 
@@ -68,7 +69,7 @@ protected:
 
 private:
     void setUpGrid();
-    void fillRow(int row, const SQLite::Table& result);
+    void fillRow(int row, const SQLite::Table& result, const PreferenceColumns& columns);
     void OnSelectionChanged(int row);
 
     std::unique_ptr<Ui::CMemberPreferencesDlg> ui_;

@@ -26,81 +26,82 @@ CivilDate adarCutoff(HebrewDate date)
 
 QString cutoffText(CivilDate c) { return FormatC("'%0.4d-%0.2d-%0.2d'", int(c.year), int(c.month), int(c.day)); }
 
-QString plainMonthClause(int month, int day)
+// The filter is a list of branches joined by OR, each of which names the
+// columns of an index in full: SQLite then seeks each branch on its own. A
+// condition shared by several branches and factored out ("hebyear IS NULL AND
+// (a OR b)") would make it walk every recurring row of the file instead. The
+// kind of a memorial is written "+pref" so that no branch seeks by kind, which
+// thousands of rows share.
+QString monthDay(int month, int day)
 {
-    return FormatC("(member_prefs.hebmonth=%d AND member_prefs.hebday=%d)", month, day);
+    return FormatC("member_prefs.hebmonth=%d AND member_prefs.hebday=%d", month, day);
 }
 
 // Recurring rows of a common year, or of Tishrei to Shevat of a leap year.
-QString commonClause(HebrewDate date, bool leap)
+QStringList commonBranches(HebrewDate date, bool leap)
 {
     const int d = date.day;
-    QString text = plainMonthClause(date.month, d);
+    QStringList branches = {monthDay(date.month, d)};
     if (date.month == Cheshvan && d == 29 && HebrewMonthLength(date.year, Cheshvan) == 29)
-        text += QStringLiteral(" OR (member_prefs.hebmonth=2 AND member_prefs.hebday=30)");
+        branches << monthDay(Cheshvan, 30);
     if (date.month == Kislev && d == 29 && HebrewMonthLength(date.year, Kislev) == 29)
-        text += QStringLiteral(" OR (member_prefs.hebmonth=3 AND member_prefs.hebday=30)");
+        branches << monthDay(Kislev, 30);
     if (!leap && date.month == CommonAdar) {
-        text += FormatC(" OR ((member_prefs.hebmonth=6 OR member_prefs.hebmonth=20 OR member_prefs.hebmonth=30) AND "
-                        "member_prefs.hebday=%d)",
-            d);
+        // Adar itself is the first branch already.
+        branches << monthDay(AdarI, d) << monthDay(AdarII, d);
         if (d == 29)
-            text += QStringLiteral(" OR (member_prefs.hebmonth=20 AND member_prefs.hebday=30)");
+            branches << monthDay(AdarI, 30);
     }
-    return text;
+    return branches;
 }
 
-QString adarIClause(HebrewDate date, bool memorialsInAdarI)
+QString memorialsOfAdar(int day, const char* datedAs, HebrewDate date)
+{
+    return monthDay(CommonAdar, day) + FormatC(" AND +member_prefs.pref = 0 AND member_prefs.date %s ", datedAs)
+        + cutoffText(adarCutoff(date));
+}
+
+QStringList adarIBranches(HebrewDate date, bool memorialsInAdarI)
 {
     const int d = date.day;
-    QString text = FormatC("(member_prefs.hebmonth = 20 AND member_prefs.hebday = %d", d);
+    QStringList branches = {monthDay(AdarI, d)};
     if (memorialsInAdarI)
-        return text + FormatC(" OR member_prefs.pref = 0 AND member_prefs.hebmonth = 6 AND member_prefs.hebday = %d)", d);
-    return text
-        + FormatC(" OR member_prefs.pref = 0 AND member_prefs.hebmonth = 6 AND member_prefs.hebday = %d AND "
-                  "member_prefs.date > ",
-            d)
-        + cutoffText(adarCutoff(date)) + u')';
+        branches << monthDay(CommonAdar, d) + QStringLiteral(" AND +member_prefs.pref = 0");
+    else
+        branches << memorialsOfAdar(d, ">", date);
+    return branches;
 }
 
-QString adarIIClause(HebrewDate date, bool memorialsInAdarI)
+QStringList adarIIBranches(HebrewDate date, bool memorialsInAdarI)
 {
     const int d = date.day;
-    QString text = FormatC("(member_prefs.hebmonth = 30 AND member_prefs.hebday = %d OR member_prefs.pref <> 0 AND "
-                           "member_prefs.hebmonth = 6 AND member_prefs.hebday = %d",
-        d, d);
-    if (memorialsInAdarI)
-        return text + u')';
-    return text
-        + FormatC(" OR member_prefs.pref = 0 AND member_prefs.hebmonth = 6 AND member_prefs.hebday = %d AND "
-                  "member_prefs.date < ",
-            d)
-        + cutoffText(adarCutoff(date)) + u')';
+    QStringList branches = {monthDay(AdarII, d), monthDay(CommonAdar, d) + QStringLiteral(" AND member_prefs.pref <> 0")};
+    if (!memorialsInAdarI)
+        branches << memorialsOfAdar(d, "<", date);
+    return branches;
 }
 
-QString recurringClause(HebrewDate date, bool memorialsInAdarI)
+QStringList recurringBranches(HebrewDate date, bool memorialsInAdarI)
 {
     const bool leap = IsHebrewLeapYear(date.year);
     if (!leap || date.month <= 5)
-        return commonClause(date, leap);
+        return commonBranches(date, leap);
     if (date.month == 6)
-        return adarIClause(date, memorialsInAdarI);
+        return adarIBranches(date, memorialsInAdarI);
     if (date.month == 7)
-        return adarIIClause(date, memorialsInAdarI);
-    return plainMonthClause(date.month - 1, date.day);
+        return adarIIBranches(date, memorialsInAdarI);
+    return {monthDay(date.month - 1, date.day)};
 }
 
 // Reading rows match on every Shabbat whose reading group holds their code,
 // whatever their date columns say.
-QString readingClause(HebrewDate date, int place)
+QStringList readingBranches(HebrewDate date, int place)
 {
     const int code = ParashaCodeOfHebrewDate(date, ParashaCombined, false);
-    QStringList pieces;
+    QStringList branches;
     for (int member : ParashaCodeGroup(code, place))
-        pieces << FormatC(" member_prefs.pref = %d", -100 - member);
-    if (pieces.isEmpty())
-        return QString(); // "OR ()" would make the caller's whole query fail
-    return QStringLiteral(" OR (") + pieces.join(QStringLiteral(" OR ")) + u')';
+        branches << FormatC("member_prefs.pref = %d", -100 - member);
+    return branches;
 }
 
 } // namespace
@@ -138,13 +139,17 @@ QString BuildMemberPrefsDateFilter(HebrewDate date, MemberPrefsFilterOptions opt
 QString BuildMemberPrefsDateFilter(HebrewDate date, MemberPrefsFilterOptions options, int place)
 {
     const bool shabbat = IsHebrewShabbat(date);
-    QString text = QStringLiteral("((member_prefs.hebyear IS NULL AND (");
-    text += recurringClause(date, options.memorialsInAdarI);
+    QStringList recurring = recurringBranches(date, options.memorialsInAdarI);
     if (options.withMevarchim && shabbat && IsShabbatMevarchim(date))
-        text += FormatC(" OR (member_prefs.hebmonth=%d AND member_prefs.hebday=0)", PersonalDates::MevarchimMonth);
-    text += FormatC("))OR (member_prefs.hebyear=%d AND member_prefs.hebmonth=%d AND member_prefs.hebday=%d)",
+        recurring << monthDay(PersonalDates::MevarchimMonth, 0);
+    QStringList branches;
+    for (const QString& branch : recurring)
+        branches << QStringLiteral("(member_prefs.hebyear IS NULL AND ") + branch + u')';
+    branches << FormatC("(member_prefs.hebyear=%d AND member_prefs.hebmonth=%d AND member_prefs.hebday=%d)",
         int(date.year), int(date.month), int(date.day));
-    if (shabbat)
-        text += readingClause(date, place);
-    return text + u')';
+    if (shabbat) {
+        for (const QString& branch : readingBranches(date, place))
+            branches << u'(' + branch + u')';
+    }
+    return u'(' + branches.join(QStringLiteral(" OR ")) + u')';
 }

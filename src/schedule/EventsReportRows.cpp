@@ -290,23 +290,25 @@ EventDateRange EventDayWindow(HebrewDate reportDate, bool precede, bool consider
     return window;
 }
 
+// The kinds only sort out the rows of the day that the date filter seeks;
+// written "+pref" they never lead SQLite to read every row of a kind instead.
 QString EventConditionText(const EventCollectPass& pass, const EventReportRequest& request)
 {
     QStringList clauses;
     if (pass.includeChiuvs)
-        clauses << QStringLiteral("pref = 0");
+        clauses << QStringLiteral("+pref = 0");
     if (pass.includeAnniversaries)
-        clauses << (pass.ignoreWomen ? QStringLiteral("(pref = -2 AND members.married=1 AND members.sex=0)")
-                                     : QStringLiteral("(pref = -2 AND members.married=1)"));
+        clauses << (pass.ignoreWomen ? QStringLiteral("(+pref = -2 AND members.married=1 AND members.sex=0)")
+                                     : QStringLiteral("(+pref = -2 AND members.married=1)"));
     if (pass.includeBirthdays) {
-        QString birthdays = pass.readingAsBirthday ? QStringLiteral("((members.parasha_id IS NULL and pref = -1)")
-                                                   : QStringLiteral("((pref = -1)");
+        QString birthdays = pass.readingAsBirthday ? QStringLiteral("((members.parasha_id IS NULL and +pref = -1)")
+                                                   : QStringLiteral("((+pref = -1)");
         if (pass.ignoreWomen)
             birthdays += QStringLiteral("AND members.sex=0");
         clauses << birthdays + u')';
     }
     if (pass.includePrefs)
-        clauses << QStringLiteral("(pref <= -100)");
+        clauses << QStringLiteral("(+pref <= -100)");
     return u'(' + clauses.join(QStringLiteral(" OR ")) + QStringLiteral(") ")
         + paymentAndQueueClauses(request.onlyPaying, request.queueFilter);
 }

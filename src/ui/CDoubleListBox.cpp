@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 

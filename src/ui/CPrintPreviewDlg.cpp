@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace {

@@ -510,6 +510,74 @@ TEST_F(CVelmo2AppTest, ACurrentFileMissingATableIsReportedAsDamaged)
     EXPECT_EQ(messages, QStringList({Translate("Global", "DB_TABLES_MISSING")}));
 }
 
+namespace {
+
+// Members' rows fill the end of the file; its last page is then overwritten
+// with noise, where only a check of every page looks.
+void fillAndDamageLastPage(const QString& path)
+{
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(path), 0);
+        db.BeginTransaction();
+        for (int id = 1; id <= 400; ++id)
+            db.Execute(QStringLiteral("insert into members (id, fname, comment) values(%1, 'Member', '%2')")
+                           .arg(id)
+                           .arg(QString(200, u'x')));
+        ASSERT_TRUE(db.CommitTransaction());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(18);
+    const int pageSize = (uchar(header[16]) << 8) | uchar(header[17]);
+    ASSERT_TRUE(file.seek(file.size() - pageSize));
+    file.write(QByteArray(pageSize, char(0xA5)));
+}
+
+} // namespace
+
+TEST_F(CVelmo2AppTest, EveryPageIsCheckedAfterAnUncleanEndAndBeforeAnUpgradeOnly)
+{
+    installLanguages();
+    const struct {
+        const char* what;
+        int olderVersion; // 0: a file of the current version
+        bool journalLeft;
+        const char* refusal; // nullptr: opened
+    } cases[] = {
+        {"an ordinary start reads the outline only", 0, false, nullptr},
+        {"a session that ended mid-write", 0, true, "DB_DAMAGED"},
+        {"an older file before its upgrade", 30, false, "DB_DAMAGED"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = data.file(QStringLiteral("damaged%1.dat").arg(++n));
+        if (c.olderVersion) {
+            SQLite::Database db;
+            ASSERT_EQ(db.Open(path), 0);
+            BuildOlderSchema(db, c.olderVersion);
+        } else {
+            makeCurrentFile(path);
+        }
+        fillAndDamageLastPage(path);
+        if (c.journalLeft)
+            writeFile(path + "-journal", QByteArray());
+        const QByteArray bytes = fileBytes(path);
+        messages.clear();
+        CVelmo2App app;
+        app.InitInstance({path});
+        EXPECT_EQ(app.databaseRefused, c.refusal != nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(messages, QStringList({Translate("Global", c.refusal)}));
+            EXPECT_EQ(fileBytes(path), bytes) << "nothing is written to a damaged file";
+            EXPECT_FALSE(QDir(data.file("Backups")).exists()) << "no backup of it is made";
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+        }
+    }
+}
+
 TEST_F(CVelmo2AppTest, AReadOnlyFileIsToldOnceAndAnOlderOneIsNotUpgraded)
 {
     installLanguages();

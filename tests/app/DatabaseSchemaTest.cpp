@@ -129,22 +129,33 @@ const QStringList kIndexes = {
     "IDX_Minyan_Name ON Minyan(Name)",
     "IDX_Minyan_StartDate ON Minyan(StartDate)",
     "IDX_aliot_date ON aliot(date)",
+    "IDX_aliot_member_id ON aliot(member_id)",
     "IDX_comments_history_text ON comments_history(text)",
     "IDX_credits_date ON credits(date)",
+    "IDX_credits_main_id ON credits(main_id)",
+    "IDX_credits_member_id ON credits(member_id)",
     "IDX_credits_pay_date ON credits(pay_date)",
+    "IDX_credits_receipt_id ON credits(receipt_id)",
+    "IDX_debts_alia_id ON debts(alia_id)",
     "IDX_debts_date ON debts(date)",
+    "IDX_debts_fee_charge_id ON debts(fee_charge_id)",
+    "IDX_debts_member_id ON debts(member_id)",
     "IDX_expense_types_name ON expense_types(name)",
     "IDX_expenses_date ON expenses(date)",
     "IDX_fee_charges_date ON fee_charges(date)",
+    "IDX_fees_members_member_id ON fees_members(member_id)",
     "IDX_letters_subject ON letters(subject)",
     "IDX_member_fees_remind_month_remind_day ON member_fees(remind_month,remind_day)",
     "IDX_member_prefs_hebyear_hebmonth_hebday ON member_prefs(hebyear,hebmonth,hebday)",
+    "IDX_member_prefs_member_id ON member_prefs(member_id)",
+    "IDX_member_prefs_pref ON member_prefs(pref)",
     "IDX_members_birth ON members(birth)",
     "IDX_members_partner_birth ON members(partner_birth)",
     "IDX_providers_name ON providers(name)",
     "IDX_queue_positions_last_date ON queue_positions(last_date)",
     "IDX_receipts_cancel_date ON receipts(cancel_date)",
     "IDX_receipts_date ON receipts(date)",
+    "IDX_receipts_member_id ON receipts(member_id)",
     "IDX_seats_mapping_name ON seats_mapping(name)",
     "IDX_transfers_date ON transfers(date)",
     "IDX_vek_locations_name_eng ON vek_locations(name_eng)",
@@ -166,7 +177,7 @@ TEST_F(DatabaseSchemaTest, ANewFileHoldsExactlyTheTablesAndIndexes)
 {
     CreateDatabaseTables(&db);
     EXPECT_EQ(33, kTables.size());
-    EXPECT_EQ(24, kIndexes.size());
+    EXPECT_EQ(35, kIndexes.size());
     EXPECT_EQ(kTables, tablesOf(db));
     EXPECT_EQ(kIndexes, indexesOf(db));
     EXPECT_EQ(0, db.GetLastError());
@@ -203,7 +214,41 @@ TEST_F(DatabaseSchemaTest, AnOlderFileGetsOnlyItsMissingTablesAndKeepsItsColumns
     EXPECT_EQ(33, tables.size());
     EXPECT_TRUE(tables.contains("members(id INTEGER, fname TEXT)"));
     // The indexes on columns the old table lacks cannot be made yet; the rest are.
-    EXPECT_EQ(22, indexesOf(db).size());
+    EXPECT_EQ(33, indexesOf(db).size());
+}
+
+// The lookups of a member's, a receipt's or an honour's rows that lists,
+// statements and suggestions run once per row they show.
+TEST_F(DatabaseSchemaTest, LookupsByMemberReceiptAndHonourSeekAnIndex)
+{
+    CreateDatabaseTables(&db);
+    const struct {
+        const char* sql;
+        const char* table;
+    } lookups[] = {
+        {"SELECT means FROM credits WHERE credits.receipt_id = 7", "credits"},
+        {"SELECT SUM(amount) FROM credits WHERE member_id=7 GROUP BY member_id", "credits"},
+        {"SELECT * FROM credits WHERE id=7 OR main_id=7", "credits"},
+        {"SELECT SUM(amount) FROM debts WHERE member_id=7 GROUP BY member_id", "debts"},
+        {"SELECT aliot.id, debts.amount FROM aliot LEFT JOIN debts ON debts.alia_id = aliot.id", "debts"},
+        {"SELECT id FROM debts WHERE fee_charge_id = 7", "debts"},
+        {"SELECT * FROM member_prefs WHERE member_id=7", "member_prefs"},
+        {"SELECT * FROM member_prefs WHERE member_prefs.pref = -105 OR member_prefs.pref = -106", "member_prefs"},
+        {"SELECT * FROM aliot WHERE member_id = 7", "aliot"},
+        {"SELECT * FROM receipts WHERE receipts.member_id = 7", "receipts"},
+        {"SELECT * FROM fees_members WHERE member_id=7", "fees_members"},
+    };
+    for (const auto& lookup : lookups) {
+        SCOPED_TRACE(lookup.sql);
+        SQLite::Table plan = db.QueryTable(QStringLiteral("EXPLAIN QUERY PLAN ") + lookup.sql);
+        ASSERT_TRUE(plan.ResetRow());
+        QStringList steps;
+        do
+            steps << plan.Value("detail");
+        while (plan.NextRow());
+        for (const QString& step : steps)
+            EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN ") + lookup.table)) << step.toStdString();
+    }
 }
 
 TEST(DatabaseSchemaClosed, NothingRunsWithoutAConnection)

@@ -83,6 +83,29 @@ QStringList freshColumnSets()
     return ColumnSets(fresh);
 }
 
+// The declared indexes by name and definition, in name order.
+QStringList indexNames(SQLite::Database& db)
+{
+    QStringList indexes;
+    SQLite::Table rows
+        = db.QueryTable("select name, sql from sqlite_master where type='index' and sql is not null order by name");
+    if (rows.ResetRow()) {
+        do
+            indexes << rows.Value(0) + " " + rows.Value(1);
+        while (rows.NextRow());
+    }
+    return indexes;
+}
+
+QStringList freshIndexes()
+{
+    testsupport::ScratchDir dir;
+    SQLite::Database fresh;
+    fresh.Open(dir.file("fresh.dat"));
+    CreateDatabaseTables(&fresh);
+    return indexNames(fresh);
+}
+
 } // namespace
 
 TEST_F(DatabaseUpgradeTest, EveryOlderVersionEndsWithTheCurrentSchemaAndNoFailures)
@@ -109,7 +132,7 @@ TEST_F(DatabaseUpgradeTest, EveryOlderVersionEndsWithTheCurrentSchemaAndNoFailur
                     "maftir"}));
         EXPECT_EQ(0, value("select count(*) from sqlite_master where name='grid_sorts'").toInt());
         // Nothing of the upgrade's own making stays behind.
-        EXPECT_EQ(24, value("select count(*) from sqlite_master where type='index' and sql is not null").toInt());
+        EXPECT_EQ(freshIndexes(), indexNames(db));
     }
 }
 

@@ -216,3 +216,40 @@ TEST_F(SQLiteDatabaseTest, AFailedCommitRollsBackAndLeavesNoTransactionOpen)
     EXPECT_EQ(0, db.QueryTable("select * from t where name='lost'").GetRowCount());
     EXPECT_EQ(4, db.QueryTable("select * from t where name='kept'").GetRowCount());
 }
+
+// Results are read from the statement straight into the table; what a query
+// of several statements, a failing one, numbers and cells with a NUL give
+// stays as it was when the whole result was first copied out by the library.
+TEST_F(SQLiteDatabaseTest, ResultTablesKeepTheirShapeWhateverTheStatements)
+{
+    ASSERT_EQ(0, db.Execute("insert into t (id, name, b) values(1, 'one', x'41004243'), (2, NULL, NULL)"));
+    const struct {
+        const char* sql;
+        int error; // the last error afterwards
+        QStringList columns;
+        QStringList cells; // row after row
+    } cases[] = {
+        {"select id, name, 1.5, b from t order by id", 0, {"id", "name", "1.5", "b"},
+            {"1", "one", "1.5", "A", "2", "", "1.5", ""}},
+        {"select name from t where id=1; select 'x' as other", 0, {"name"}, {"one", "x"}},
+        {"  -- the rows of both\n select id from t where id=2;  ;", 0, {"id"}, {"2"}},
+        {"select id from t where id=7", 0, {}, {}},
+        {"create table u (v); select v from u", 0, {}, {}},
+        {"select id from t; select id, name from t", SQLITE_ERROR, {}, {}},
+        {"select id from t; select nothing from t", SQLITE_ERROR, {}, {}},
+        {"select id from nowhere", SQLITE_ERROR, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        db.SetLastError(0);
+        const SQLite::Table table = db.QueryTable(QString::fromUtf8(c.sql));
+        EXPECT_EQ(c.error, db.GetLastError());
+        EXPECT_EQ(c.columns, table.GetColumnNames());
+        QStringList cells;
+        SQLite::Table rows = table;
+        for (bool more = rows.ResetRow(); more; more = rows.NextRow())
+            for (int column = 0; column < rows.GetColumnCount(); ++column)
+                cells << rows.Value(column);
+        EXPECT_EQ(c.cells, cells);
+    }
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPdfWriter>
 
 namespace {

@@ -23,6 +23,7 @@
 #include "ui/CPrintInfo.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
 

@@ -6,6 +6,7 @@
 #include "members/MemberRecord.h"
 #include "members/PersonalDates.h"
 
+#include <QCryptographicHash>
 #include <QMap>
 
 namespace {
@@ -90,9 +91,10 @@ TEST_F(PersonalDatesFilterTest, TwentyNinthOfAdarInACommonYearIsComposedExactly)
 {
     ASSERT_FALSE(IsHebrewLeapYear(5783));
     EXPECT_EQ(BuildMemberPrefsDateFilter(HebrewDate(29, 6, 5783), {}, ParashaIsrael),
-        "((member_prefs.hebyear IS NULL AND ((member_prefs.hebmonth=6 AND member_prefs.hebday=29) OR "
-        "((member_prefs.hebmonth=6 OR member_prefs.hebmonth=20 OR member_prefs.hebmonth=30) AND "
-        "member_prefs.hebday=29) OR (member_prefs.hebmonth=20 AND member_prefs.hebday=30)))OR "
+        "((member_prefs.hebyear IS NULL AND member_prefs.hebmonth=6 AND member_prefs.hebday=29) OR "
+        "(member_prefs.hebyear IS NULL AND member_prefs.hebmonth=20 AND member_prefs.hebday=29) OR "
+        "(member_prefs.hebyear IS NULL AND member_prefs.hebmonth=30 AND member_prefs.hebday=29) OR "
+        "(member_prefs.hebyear IS NULL AND member_prefs.hebmonth=20 AND member_prefs.hebday=30) OR "
         "(member_prefs.hebyear=5783 AND member_prefs.hebmonth=6 AND member_prefs.hebday=29))");
     EXPECT_EQ(selected(HebrewDate(29, 6, 5783)), (QSet<QString> {"adar 29", "adar I 30", "once adar 29 5783"}));
 }
@@ -198,6 +200,113 @@ TEST_F(PersonalDatesFilterTest, ReadingRowsMatchTheirShabbatThroughTheGroupWhate
     EXPECT_EQ(selected(shabbat), QSet<QString> {"reading"});
     EXPECT_TRUE(selected(PrevHebrewDay(shabbat)).isEmpty()) << "never on a weekday";
 
+}
+
+// Rows of every month code, day, kind and one-time year that the filter can
+// meet, with memorials dated on both sides of the Adar cut-offs.
+class PersonalDatesFilterResultsTest : public MembersFixture {
+protected:
+    void SetUp() override
+    {
+        MembersFixture::SetUp();
+        const QString dates[] = {"", "2020-06-01", "2023-01-01", "2024-03-01", "2026-01-01"};
+        const qint64 prefs[] = {PersonalDates::Obligation, PersonalDates::Birthday, PersonalDates::WeddingAnniversary,
+            PersonalDates::QueuePreference(1)};
+        const int months[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 100};
+        const QString years[] = {"NULL", "NULL", "NULL", "5784", "5786"};
+        db->BeginTransaction();
+        int n = 0;
+        for (int month : months) {
+            for (int day = 0; day <= 30; ++day) {
+                for (int kind = 0; kind < 5; ++kind, ++n)
+                    run(QStringLiteral("insert into member_prefs (member_id, date, pref, hebyear, hebmonth, hebday) "
+                                       "values(1, '%1', %2, %3, %4, %5)")
+                            .arg(dates[n % 5])
+                            .arg(prefs[(n / 5) % 4])
+                            .arg(years[kind])
+                            .arg(month)
+                            .arg(day));
+            }
+        }
+        for (int code = 0; code < 123; ++code)
+            run(QStringLiteral("insert into member_prefs (member_id, date, pref, hebmonth, hebday) "
+                               "values(1, '', %1, 0, 0)")
+                    .arg(PersonalDates::ReadingPreference(code)));
+        db->CommitTransaction();
+    }
+
+    // The ids chosen on every day of the year, one line a day, as a digest.
+    QString digestOfYear(int year, MemberPrefsFilterOptions options, int place)
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (int day = HebrewDayNumber(year, 1, 1); day < HebrewDayNumber(year + 1, 1, 1); ++day) {
+            const QString filter = BuildMemberPrefsDateFilter(HebrewDateOfDayNumber(day), options, place);
+            SQLite::Table rows = db->QueryTable(QStringLiteral("select id from member_prefs where ") + filter
+                + QStringLiteral(" order by id"));
+            QStringList ids;
+            for (bool more = rows.ResetRow(); more; more = rows.NextRow())
+                ids << rows.Value(0);
+            hash.addData((QString::number(day) + u':' + ids.join(u',') + u'\n').toUtf8());
+        }
+        return QString::fromLatin1(hash.result().toHex().left(16));
+    }
+};
+
+// The rows each day selects were read from this file before the filter was
+// written as branches that an index can seek; they must never change.
+TEST_F(PersonalDatesFilterResultsTest, EveryDayOfLeapAndCommonYearsSelectsTheSameRowsAsBefore)
+{
+    const struct {
+        int year;
+        bool memorialsInAdarI;
+        bool withMevarchim;
+        int place;
+        const char* digest;
+    } cases[] = {
+        {5783, false, true, ParashaIsrael, "e2d46344b3e38151"},
+        {5784, false, true, ParashaIsrael, "458610c1cd82a427"},
+        {5784, true, false, ParashaAbroad, "a7962c37ebb8ecf0"},
+        {5785, true, true, ParashaCombined, "e3d76b608e64abc1"},
+        {5787, false, false, ParashaAbroad, "f1b9dbaa0d939f77"},
+        {5790, true, true, ParashaIsrael, "a080a22d06c24644"},
+    };
+    for (const auto& c : cases) {
+        MemberPrefsFilterOptions options;
+        options.memorialsInAdarI = c.memorialsInAdarI;
+        options.withMevarchim = c.withMevarchim;
+        EXPECT_EQ(digestOfYear(c.year, options, c.place), QString::fromLatin1(c.digest)) << c.year;
+    }
+}
+
+// Each part of the filter seeks its own rows: a part that only names the
+// year would walk every recurring row of the file on every day.
+TEST_F(PersonalDatesFilterResultsTest, EveryPartOfTheFilterSeeksAnIndex)
+{
+    const HebrewDate shabbatMevarchim = firstShabbatFrom(HebrewDate(1, 1, 5784), IsShabbatMevarchim);
+    const HebrewDate days[] = {HebrewDate(14, 6, 5784), HebrewDate(14, 7, 5784), HebrewDate(29, 6, 5783),
+        HebrewDate(29, Cheshvan, yearWithMonthLength(Cheshvan, 29)), shabbatMevarchim, HebrewDate(15, 8, 5784)};
+    for (const HebrewDate& day : days) {
+        for (bool inAdarI : {false, true}) {
+            MemberPrefsFilterOptions options;
+            options.memorialsInAdarI = inAdarI;
+            options.withMevarchim = true;
+            const QString filter = BuildMemberPrefsDateFilter(day, options, ParashaIsrael);
+            SQLite::Table plan = db->QueryTable(QStringLiteral("EXPLAIN QUERY PLAN select * from member_prefs where ")
+                + filter);
+            ASSERT_TRUE(plan.ResetRow());
+            int byKind = 0;
+            do {
+                const QString step = plan.Value(QStringLiteral("detail"));
+                SCOPED_TRACE(step.toStdString() + " on " + filter.toStdString());
+                EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN")));
+                if (step.contains(QStringLiteral("hebyear=?")))
+                    EXPECT_TRUE(step.contains(QStringLiteral("hebyear=? AND hebmonth=? AND hebday=?")));
+                byKind += step.contains(QStringLiteral("(pref=?)"));
+            } while (plan.NextRow());
+            // Only the reading rows are sought by their kind, one reading each.
+            EXPECT_EQ(byKind, filter.count(QStringLiteral("member_prefs.pref = -")));
+        }
+    }
 }
 
 } // namespace

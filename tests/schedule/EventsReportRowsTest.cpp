@@ -259,14 +259,14 @@ TEST_F(EventsReportRowsTest, TheConditionTextJoinsTheClausesOfThePass)
     pass.includeChiuvs = pass.includeAnniversaries = pass.includeBirthdays = pass.includePrefs = true;
     pass.ignoreWomen = true;
     EXPECT_EQ(EventConditionText(pass, request).toStdString(),
-        "(pref = 0 OR (pref = -2 AND members.married=1 AND members.sex=0) OR ((pref = -1)AND members.sex=0) OR "
-        "(pref <= -100)) ");
+        "(+pref = 0 OR (+pref = -2 AND members.married=1 AND members.sex=0) OR ((+pref = -1)AND members.sex=0) OR "
+        "(+pref <= -100)) ");
     pass = {};
     pass.includeBirthdays = pass.readingAsBirthday = true;
     request.onlyPaying = true;
     request.queueFilter = 5000000000LL;
     EXPECT_EQ(EventConditionText(pass, request).toStdString(),
-        "(((members.parasha_id IS NULL and pref = -1))) "
+        "(((members.parasha_id IS NULL and +pref = -1))) "
         " AND members.id in (SELECT member_id FROM fees_members) "
         " AND members.id in (SELECT member_id FROM members_queue_type WHERE queue_type_id = 5000000000) ");
 }
