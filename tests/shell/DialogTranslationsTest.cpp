@@ -10,8 +10,12 @@
 #include "shell/CVelmo2Dlg.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 
 namespace {
 
@@ -60,6 +64,44 @@ TEST_F(DialogTranslationsTest, EnglishTakesTheTranslationAwayAgain)
     EXPECT_EQ(english.about, QStringLiteral("Show this screen on program startup"));
     EXPECT_EQ(english.backups, QStringLiteral("Close"));
     EXPECT_EQ(english.password, QStringLiteral("OK"));
+}
+
+// What Qt itself shows: the first entry of an edit box's right-click menu in a
+// real form, and a label of the colour and file choosers.
+struct QtTexts {
+    QString editMenu, colourChooser, fileChooser;
+};
+
+QtTexts qtTextsShown()
+{
+    CSynagogueDetailsDlg details(nullptr, &AfxGetApp()->database);
+    details.Create();
+    QtTexts shown;
+    const std::unique_ptr<QMenu> menu(details.findChild<QLineEdit*>()->createStandardContextMenu());
+    shown.editMenu = menu->actions().value(0)->text();
+    details.EndDialog(IDCANCEL);
+    QColorDialog colours;
+    colours.setOption(QColorDialog::DontUseNativeDialog);
+    shown.colourChooser = colours.findChildren<QLabel*>().value(0)->text();
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    shown.fileChooser = files.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+    return shown;
+}
+
+TEST_F(DialogTranslationsTest, QtsOwnTextsFollowTheLanguage)
+{
+    useHebrew();
+    const QtTexts hebrew = qtTextsShown();
+    EXPECT_EQ(hebrew.editMenu, QStringLiteral("&בטל"));
+    EXPECT_EQ(hebrew.colourChooser, QStringLiteral("&צבעים בסיסיים"));
+    EXPECT_EQ(hebrew.fileChooser, QStringLiteral("חפש ב:"));
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    installDialogTranslations(LanguageDocument::code);
+    const QtTexts english = qtTextsShown();
+    EXPECT_EQ(english.editMenu, QStringLiteral("&Undo"));
+    EXPECT_EQ(english.colourChooser, QStringLiteral("&Basic colors"));
+    EXPECT_EQ(english.fileChooser, QStringLiteral("Look in:"));
 }
 
 // One caption of every settings form: the dialog itself, each of its pages
