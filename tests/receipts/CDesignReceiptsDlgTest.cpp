@@ -8,6 +8,7 @@
 #include "core/PictureBlob.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "platform/widgets/CColourPicker.h"
+#include "platform/widgets/ColourPalette.h"
 #include "ui/ChooseFileToOpen.h"
 
 #include <QFile>
