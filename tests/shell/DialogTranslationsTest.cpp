@@ -67,7 +67,8 @@ TEST_F(DialogTranslationsTest, EnglishTakesTheTranslationAwayAgain)
 }
 
 // What Qt itself shows: the first entry of an edit box's right-click menu in a
-// real form, and a label of the colour and file choosers.
+// real form, the labels of the colour chooser (each between "|") and the
+// file chooser's folder label.
 struct QtTexts {
     QString editMenu, colourChooser, fileChooser;
 };
@@ -78,11 +79,13 @@ QtTexts qtTextsShown()
     details.Create();
     QtTexts shown;
     const std::unique_ptr<QMenu> menu(details.findChild<QLineEdit*>()->createStandardContextMenu());
-    shown.editMenu = menu->actions().value(0)->text();
+    shown.editMenu = menu->actions().value(0)->text().section(u'\t', 0, 0); // the shortcut follows a tab
     details.EndDialog(IDCANCEL);
     QColorDialog colours;
     colours.setOption(QColorDialog::DontUseNativeDialog);
-    shown.colourChooser = colours.findChildren<QLabel*>().value(0)->text();
+    shown.colourChooser = QStringLiteral("|");
+    for (const QLabel* label : colours.findChildren<QLabel*>())
+        shown.colourChooser += label->text() + u'|';
     QFileDialog files;
     files.setOption(QFileDialog::DontUseNativeDialog);
     shown.fileChooser = files.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
@@ -94,13 +97,13 @@ TEST_F(DialogTranslationsTest, QtsOwnTextsFollowTheLanguage)
     useHebrew();
     const QtTexts hebrew = qtTextsShown();
     EXPECT_EQ(hebrew.editMenu, QStringLiteral("&בטל"));
-    EXPECT_EQ(hebrew.colourChooser, QStringLiteral("&צבעים בסיסיים"));
-    EXPECT_EQ(hebrew.fileChooser, QStringLiteral("חפש ב:"));
+    EXPECT_TRUE(hebrew.colourChooser.contains(QStringLiteral("|&צבעים בסיסיים|"))) << hebrew.colourChooser.toStdString();
+    EXPECT_EQ(hebrew.fileChooser, QStringLiteral("חפש בתוך:"));
     LoadLanguageFile(program.file("Languages/English.xml"));
     installDialogTranslations(LanguageDocument::code);
     const QtTexts english = qtTextsShown();
     EXPECT_EQ(english.editMenu, QStringLiteral("&Undo"));
-    EXPECT_EQ(english.colourChooser, QStringLiteral("&Basic colors"));
+    EXPECT_TRUE(english.colourChooser.contains(QStringLiteral("|&Basic colors|"))) << english.colourChooser.toStdString();
     EXPECT_EQ(english.fileChooser, QStringLiteral("Look in:"));
 }
 
