@@ -3557,7 +3557,6 @@ Events/Chiuvs Report</source>
 </context>
 <context>
     <name>CBkReceiptsDlg</name>
-    <name>CBkDebtsDlg</name>
     <message>
         <source>Show All Dates</source>
         <translation>הצגת כל התאריכים</translation>
@@ -3796,6 +3795,43 @@ Events/Chiuvs Report</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>CBkDebtsDlg</name>
+    <message>
+        <source>Show All Dates</source>
+        <translation>הצגת כל התאריכים</translation>
+    </message>
+    <message>
+        <source>Filter Dates</source>
+        <translation>סינון לפי תאריכים</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>מתאריך:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>עד תאריך:</translation>
+    </message>
+    <message>
+        <source>Refresh / Refilter</source>
+        <translation>רענון / סינון מחדש</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
         <source>Marked as paid</source>
         <translation>מסומנים כשולמו</translation>
     </message>

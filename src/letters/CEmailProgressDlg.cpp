@@ -172,8 +172,9 @@ void CEmailProgressDlg::showStatus(const QString& status)
 
 QString CEmailProgressDlg::resultText(WPARAM result) const
 {
-    const QString error = SmtpResult::ErrorText(result > WPARAM(SmtpResult::LastCode) ? -1 : int(result));
-    return text("ERROR") + u' ' + IsolateLeftToRight(error, isRightToLeft());
+    const QString error = result > WPARAM(SmtpResult::LastCode) ? text("ERROR_UNKNOWN").arg(result)
+                                                                : text(SmtpResult::ErrorKey(int(result)));
+    return text("ERROR") + u' ' + error;
 }
 
 void CEmailProgressDlg::OnConnecting() { showStatus(text("CONNECTING")); }

@@ -2,41 +2,36 @@
 
 namespace SmtpResult {
 
-QString ErrorText(int code)
+const char* ErrorKey(int code)
 {
     switch (code) {
-    case Success:
-        return QStringLiteral("Operation completed successfully.");
     case ConnectFailed:
-        return QStringLiteral("The connection failed.");
+        return "ERROR_CONNECT_FAILED";
     case ConnectRejected:
-        return QStringLiteral("The connection was rejected.");
+        return "ERROR_CONNECT_REJECTED";
     case TimedOut:
-        return QStringLiteral("The connection timed-out.");
+        return "ERROR_TIMED_OUT";
     case NameLookupFailed:
-        return QStringLiteral("Name lookup failed.");
+        return "ERROR_NAME_LOOKUP";
     case Cancelled:
-        return QStringLiteral("The operation was cancelled.");
+        return "ERROR_CANCELLED";
     case ServerClosed:
-        return QStringLiteral("The server closed the connection.");
+        return "ERROR_SERVER_CLOSED";
     case AuthenticationFailed:
-        return QStringLiteral("The server refused the user name or password.");
+        return "ERROR_AUTHENTICATION";
     case MessageRefused:
-        return QStringLiteral("The server refused the message or one of its addresses.");
+        return "ERROR_MESSAGE_REFUSED";
     case InvalidSender:
-        return QStringLiteral("The sender's address in the settings is not a valid e-mail address.");
+        return "ERROR_INVALID_SENDER";
     case CertificateUntrusted:
-        return QStringLiteral("The server's certificate is not trusted.");
+        return "ERROR_CERTIFICATE";
     case TlsFailed:
-        return QStringLiteral("The secure connection could not be set up.");
+        return "ERROR_TLS";
     case StartTlsNotSupported:
-        return QStringLiteral("STARTTLS not supported by the SMTP server.");
+        return "ERROR_STARTTLS";
     default:
-        break;
+        return "ERROR_FAILED";
     }
-    if (code < 0 || code > LastCode)
-        return QStringLiteral("CUT_ERR::GetErrorString: Array out of bounds!");
-    return QStringLiteral("Operation failed.");
 }
 
 int FromCurl(CURLcode result, long serverReply, bool connecting)

@@ -1,5 +1,5 @@
-// The result codes of the e-mail sender and their fixed English texts, shown
-// in the progress window after "Error". 0 is success; the mail library's
+// The result codes of the e-mail sender and the keys of their texts, shown in
+// the progress window after "Error". 0 is success; the mail library's
 // outcomes are mapped onto the other codes.
 #pragma once
 
@@ -27,8 +27,10 @@ enum Code : int {
     LastCode = 151,
 };
 
-// The text of a code; a code past the table's end gives its out-of-bounds text.
-QString ErrorText(int code);
+// The key of a failure code's text in section "EmailProgress"; a code the
+// sender has no name for gives the general failure. A code past LastCode has
+// no key: the window names it with "ERROR_UNKNOWN".
+const char* ErrorKey(int code);
 
 // The code of a finished exchange from the library's result and the server's
 // last reply (0 for none): a refusal while connecting is the connection's,

@@ -9,6 +9,7 @@
 #include "members/MemberRecord.h"
 #include "members/MemberWordFilter.h"
 #include "members/MembersIndexRows.h"
+#include "platform/LeadingNumber.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/widgets/FooButton.h"
@@ -148,6 +149,13 @@ void CMembersIndexDlg::setUpGrid()
         {"Members", "ALIOT_TIMES_THIS_YEAR", 1},
         {"Members", "ALIOT_TIMES_12_MONTHS", 1},
         {"Global", "PARASHA", 0},
+    });
+    // A postcode is text ("02134", "SW1A 1AA") and is exported as such; the
+    // list still orders it by its number.
+    g->SetColumnType(MembersIndexRows::Zip, GRID_TYPE_CUSTOM);
+    g->SetColumnCompare(MembersIndexRows::Zip, [](const CGridCell* first, const CGridCell* second, LPARAM) {
+        const int a = LeadingInteger(first->text), b = LeadingInteger(second->text);
+        return a != b ? (a < b ? -1 : 1) : first->text.compare(second->text);
     });
     connect(g, &CGridCtrl::cellSelectionChanged, this, [this](int row, int) { OnSelectionChanged(row); });
     connect(g, &CGridCtrl::cellDoubleClicked, this, [this](int, int) { OnUpdate(); });

@@ -129,6 +129,10 @@ bool CDesignReceiptsDlg::OnInitDialog()
     // Taken at every change from here on, also as the value is shown now.
     connect(ui_->topSpacingEdit, &QLineEdit::textChanged, this, &CDesignReceiptsDlg::OnChangeTopSpacing);
     ui_->topSpacingSpin->SetValue(s.Receipt_PageTopSpacing);
+    // "Default" is the white the strip receipt is printed on.
+    ui_->backColorPicker->SetDefaultColour(RGB(255, 255, 255));
+    ui_->backColorPicker->SetPopupTexts(Translate(QStringLiteral("Misc"), QStringLiteral("COLORPICKER_TEXT1")),
+        Translate(QStringLiteral("Misc"), QStringLiteral("COLORPICKER_TEXT2")));
     ui_->backColorPicker->SetColour(s.Receipt_BkColor);
     return true;
 }

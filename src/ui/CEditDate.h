@@ -19,10 +19,15 @@ public:
     void Refresh() override;
 
     static void NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year);
+    // A year read beyond this is refused when the field re-shows itself.
+    static constexpr std::int32_t kLatestYearMeant = 9999;
 
 protected:
     void typeChar(MaskedText& state, QChar ch) override;
 
 private:
+    void refuse();
+
     DateLayout layout_;
+    QString shownDate_; // the date last set or accepted; empty for none
 };

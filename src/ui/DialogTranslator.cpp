@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -51,16 +52,32 @@ QString DialogTranslator::translate(const char* context, const char* sourceText,
     return texts_.value(QString::fromUtf8(context) + QLatin1Char('\n') + QString::fromUtf8(sourceText));
 }
 
+// Qt's own texts (an edit box's menu, the file and colour choosers) come from
+// the translations Qt installs beside itself.
+static std::unique_ptr<QTranslator> qtTranslation(const QString& languageCode)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + languageCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
+}
+
 bool installDialogTranslations(const QString& languageCode)
 {
     initTranslationResources();
     static std::unique_ptr<DialogTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
+    static std::unique_ptr<QTranslator> installedQt;
+    for (QTranslator* translator : {static_cast<QTranslator*>(installed.get()), installedQt.get()}) {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
     }
+    installed.reset();
+    installedQt.reset();
     if (languageCode.isEmpty() || languageCode == QLatin1String("en"))
         return false;
+    installedQt = qtTranslation(languageCode);
+    if (installedQt)
+        QCoreApplication::installTranslator(installedQt.get());
     auto translator = std::make_unique<DialogTranslator>();
     if (!translator->loadTs(QStringLiteral(":/translations/velmora2_%1.ts").arg(languageCode)))
         return false;

@@ -20,7 +20,8 @@ private:
     QHash<QString, QString> texts_; // "context\nsource" -> translation
 };
 
-// Installs the captions of the language code ("he"); any other code, or one
-// without a file, takes the translation away again so the English captions
+// Installs the captions of the language code ("he"), with Qt's own texts in
+// that language when Qt's translations are installed; any other code, or one
+// without a file, takes the translations away again so the English captions
 // show. Call before the dialogs are built. True when a translation is in force.
 bool installDialogTranslations(const QString& languageCode);

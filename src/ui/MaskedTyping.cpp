@@ -44,6 +44,22 @@ int fixOverflowingField(QString& text, int fieldPos, int caret, int limit, QChar
     return caret;
 }
 
+qsizetype firstBlank(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' '))
+            return i;
+    return -1;
+}
+
+bool canLengthenYear(const DateLayout& layout, const QString& text)
+{
+    if (layout.yearPos < layout.dayPos || layout.yearPos >= text.size() || text[layout.yearPos] != QLatin1Char('-'))
+        return false;
+    const QStringView year = QStringView(text).mid(layout.yearPos);
+    return std::count_if(year.begin(), year.end(), isDigit) < 4;
+}
+
 void backspace(MaskedText& state)
 {
     const int caret = state.selStart;
@@ -133,7 +149,14 @@ void typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch)
 
     QString& text = state.text;
     if (isDigit(ch)) {
-        if (caret < text.size())
+        if (caret >= text.size()) {
+            // Past the mask a digit fills the first blank place; it lengthens
+            // only a year written with a minus sign, to its fourth digit.
+            caret = int(firstBlank(text));
+            if (caret < 0 && !canLengthenYear(layout, text))
+                return;
+        }
+        if (caret >= 0 && caret < text.size())
             text[caret] = ch;
         else
             text.append(ch), caret = int(text.size()) - 1;

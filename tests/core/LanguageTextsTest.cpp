@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -69,6 +71,65 @@ std::vector<Translation> readTranslations()
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return all;
+}
+
+// What in the captions file's layout would hide a translation: a context
+// given a second name (the reader then files what follows under the second),
+// a message with a second source or translation (only the last pair counts).
+QStringList captionsFileFaults()
+{
+    QFile file(sourceDir + QStringLiteral("/translations/velmora2_he.ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList faults;
+    QXmlStreamReader xml(&file);
+    QString context;
+    int names = 0, sources = 0, translations = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"context") {
+            names = 0;
+        } else if (xml.isStartElement() && xml.name() == u"name") {
+            context = xml.readElementText();
+            if (++names > 1)
+                faults << QStringLiteral("context with a second name %1 (line %2)").arg(context).arg(xml.lineNumber());
+        } else if (xml.isStartElement() && xml.name() == u"message") {
+            sources = translations = 0;
+        } else if (xml.isStartElement() && xml.name() == u"source") {
+            ++sources;
+        } else if (xml.isStartElement() && xml.name() == u"translation") {
+            ++translations;
+        } else if (xml.isEndElement() && xml.name() == u"message" && (sources != 1 || translations != 1)) {
+            faults << QStringLiteral("%1: message with %2 sources and %3 translations (line %4)")
+                          .arg(context).arg(sources).arg(translations).arg(xml.lineNumber());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return faults;
+}
+
+// Every caption a form shows through tr(), as "Form/caption": uic translates
+// each <string> of a form under the form's class unless it is marked notr.
+QStringList formCaptions()
+{
+    QStringList captions;
+    QDirIterator forms(sourceDir + QStringLiteral("/src"), {QStringLiteral("*.ui")}, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (forms.hasNext()) {
+        QFile file(forms.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        QXmlStreamReader xml(&file);
+        QString form;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"class" && form.isEmpty())
+                form = xml.readElementText();
+            else if (xml.name() == u"string" && xml.attributes().value(QLatin1String("notr")) != u"true")
+                captions << form + u'/' + xml.readElementText();
+        }
+        EXPECT_FALSE(xml.hasError()) << file.fileName().toStdString() << ": " << xml.errorString().toStdString();
+    }
+    return captions;
 }
 
 // The placeholders a text fills in, in the order of their kinds: a
@@ -163,6 +224,31 @@ TEST(LanguageTextsTest, TranslationsKeepPlaceholdersAndAccessKeys)
         EXPECT_EQ(placeholders(t.source), placeholders(t.translation)) << where;
         EXPECT_EQ(hasAccessKey(t.source), hasAccessKey(t.translation)) << where;
     }
+}
+
+TEST(LanguageTextsTest, CaptionsFileNamesEachContextOnceAndPairsEachMessage)
+{
+    const QStringList faults = captionsFileFaults();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST(LanguageTextsTest, EveryFormCaptionWithALetterIsTranslated)
+{
+    QSet<QString> translated;
+    for (const Translation& t : readTranslations()) {
+        if (!t.translation.trimmed().isEmpty())
+            translated.insert(t.context + u'/' + t.source);
+    }
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    // Web and mail addresses read the same in both languages.
+    static const QRegularExpression address(QStringLiteral("^[\\w.+-]+@?[\\w-]+(\\.[\\w-]+)+$"));
+    QStringList missing;
+    for (const QString& caption : formCaptions()) {
+        const QString text = caption.section(u'/', 1);
+        if (text.contains(letter) && !text.contains(address) && !translated.contains(caption))
+            missing << caption;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " untranslated:\n" << missing.join(u'\n').toStdString();
 }
 
 TEST(LanguageTextsTest, HebrewAddressesNoGenderAndWritesAsciiMarks)

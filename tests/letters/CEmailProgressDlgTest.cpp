@@ -91,7 +91,8 @@ TEST_F(EmailProgressDlgTest, ResultCodesShowErrorAndTheSendersTextInStatusAndLog
         {2, "Error: The connection failed."},
         {145, "Error: STARTTLS not supported by the SMTP server."},
         {99, "Error: Operation failed."},
-        {200, "Error: CUT_ERR::GetErrorString: Array out of bounds!"},
+        {30, "Error: The server refused the message or one of its addresses."},
+        {200, "Error: Unknown error (code 200)."},
     };
     QString log;
     for (const Case& c : cases) {
@@ -100,6 +101,21 @@ TEST_F(EmailProgressDlgTest, ResultCodesShowErrorAndTheSendersTextInStatusAndLog
         log += QString::fromUtf8(c.shown) + u'\n';
     }
     EXPECT_EQ(window.logText(), log);
+}
+
+TEST_F(EmailProgressDlgTest, ResultCodesReachAHebrewUserInHebrew)
+{
+    useHebrew();
+    CEmailProgressDlg& window = open(nullptr);
+    const std::pair<WPARAM, QString> cases[] = {
+        {30, QStringLiteral("שגיאה: שרת הדואר דחה את ההודעה או אחת מכתובותיה.")},
+        {99, QStringLiteral("שגיאה: הפעולה נכשלה.")},
+        {200, QStringLiteral("שגיאה: שגיאה לא מוכרת (קוד 200).")},
+    };
+    for (const auto& [code, shown] : cases) {
+        window.OnSent(code, 0);
+        EXPECT_EQ(window.GetDlgItemText(CEmailProgressDlg::Status), shown);
+    }
 }
 
 TEST_F(EmailProgressDlgTest, ShowingAndHidingTheLogTwiceGivesTheFirstSizeAgain)

@@ -1,9 +1,12 @@
 // The header encoders and the message's bytes: encoded words, mailboxes,
-// usable addresses, long subjects and the base64 body.
+// usable addresses, long subjects, the date and the base64 body.
 #include "letters/MailHeaders.h"
 #include "letters/MailMessage.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTimeZone>
 
 namespace {
 
@@ -94,6 +97,37 @@ TEST(MailMessage, TheBytesCarryNoBlindCopyAndABase64HtmlBodyInShortLines)
     for (const QByteArray& line : body.split('\n'))
         EXPECT_LE(line.size(), 77);
     EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(body.replace("\r\n", ""))), m.html);
+}
+
+// The Date header as a mail reader takes it: python's parser gives back the
+// moment and its offset, or nothing when the header is not a date.
+TEST(MailMessage, TheDateHeaderReadsBackWithItsOffsetEitherSideOfUtc)
+{
+    const struct {
+        int offsetSeconds;
+        const char* readBack;
+    } cases[] = {
+        {2 * 3600, "2026-12-14T17:52:04+02:00"},
+        {-(3 * 3600 + 30 * 60), "2026-12-14T17:52:04-03:30"},
+    };
+    for (const auto& c : cases) {
+        MailMessage m;
+        m.fromAddress = QStringLiteral("office@shul.example");
+        m.subject = QStringLiteral("Notice");
+        m.date = QDateTime(QDate(2026, 12, 14), QTime(17, 52, 4), QTimeZone(c.offsetSeconds));
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+                QStringLiteral("import email, email.utils, sys\n"
+                               "m = email.message_from_bytes(sys.stdin.buffer.read())\n"
+                               "print(email.utils.parsedate_to_datetime(m['Date']).isoformat())")});
+        ASSERT_TRUE(python.waitForStarted()) << "python3 is needed to read the message back";
+        python.write(m.toBytes());
+        python.closeWriteChannel();
+        ASSERT_TRUE(python.waitForFinished());
+        EXPECT_EQ(python.readAllStandardOutput().trimmed(), QByteArray(c.readBack))
+            << python.readAllStandardError().toStdString() << m.toBytes().left(200).toStdString();
+    }
 }
 
 TEST(MailMessage, AMailboxTooLongForItsLineLosesItsName)

@@ -230,4 +230,25 @@ TEST_F(CMembersIndexDlgTest, TheExportAndThePrintout)
     EXPECT_TRUE(page.contains("Avraham"));
 }
 
+TEST_F(CMembersIndexDlgTest, PostcodesAreExportedAsTextAndListedInNumberOrder)
+{
+    run("update members set zip='02134' where id=1");
+    run("update members set zip='SW1A 1AA' where id=2");
+    run("update members set zip='900' where id=3");
+    testsupport::ScratchDir dir;
+    auto d = open();
+    ASSERT_EQ(WriteGridToFile(*d->grid(), dir.file("index.xml"), true, true), EXPORT_DONE);
+    QFile xml(dir.file("index.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(xml.readAll());
+    for (const char* zip : {"02134", "SW1A 1AA", "900"})
+        EXPECT_TRUE(written.contains(QStringLiteral("<Data ss:Type=\"String\">%1</Data>").arg(zip))) << zip;
+
+    d->grid()->SortByHeading(Col::Zip);
+    QStringList order;
+    for (int row = 1; row < d->grid()->GetRowCount(); ++row)
+        order << d->grid()->GetItemText(row, Col::Zip);
+    EXPECT_EQ(order, (QStringList {"", "SW1A 1AA", "900", "02134"}));
+}
+
 } // namespace

@@ -8,10 +8,12 @@
 #include "core/PictureBlob.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "platform/widgets/CColourPicker.h"
+#include "platform/widgets/ColourPalette.h"
 #include "ui/ChooseFileToOpen.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -118,6 +120,33 @@ TEST_F(CDesignReceiptsDlgTest, TheChoicesAreTakenOnlyOnOkButTheSpacingAtOnce)
     dialog->CheckDlgButton(1528, BST_CHECKED);
     dialog->pressButton(IDOK);
     EXPECT_EQ(app->settings.Receipt_DesignMode, 3);
+}
+
+// "Default" in the back colour's palette is the white the strip receipt is
+// printed on, and both palette buttons carry a text in the user's language.
+TEST_F(CDesignReceiptsDlgTest, TheBackColoursDefaultIsWhiteAndItsEntriesAreNamed)
+{
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        app->settings.Receipt_BkColor = RGB(0, 0, 128);
+        dialog = open();
+        auto* picker = dialog->findChild<CColourPicker*>(QStringLiteral("backColorPicker"));
+        ASSERT_NE(picker, nullptr);
+        picker->ShowPopup();
+        ASSERT_NE(picker->popup(), nullptr);
+        QStringList texts;
+        for (const QPushButton* button : picker->popup()->findChildren<QPushButton*>())
+            texts << button->text();
+        for (const char* key : {"COLORPICKER_TEXT1", "COLORPICKER_TEXT2"}) {
+            const QString text = Translate(QStringLiteral("Misc"), QLatin1String(key));
+            EXPECT_FALSE(text.isEmpty()) << key;
+            EXPECT_TRUE(texts.contains(text)) << key << ": " << texts.join(u'|').toStdString();
+        }
+        picker->popup()->choose(kAutomaticColour);
+        dialog->pressButton(IDOK);
+        EXPECT_EQ(app->settings.Receipt_BkColor, RGB(255, 255, 255));
+    }
 }
 
 TEST_F(CDesignReceiptsDlgTest, TheLogoIsKeptReplacedOrRemovedOnOk)

@@ -10,8 +10,12 @@
 #include "shell/CVelmo2Dlg.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 
 namespace {
 
@@ -60,6 +64,47 @@ TEST_F(DialogTranslationsTest, EnglishTakesTheTranslationAwayAgain)
     EXPECT_EQ(english.about, QStringLiteral("Show this screen on program startup"));
     EXPECT_EQ(english.backups, QStringLiteral("Close"));
     EXPECT_EQ(english.password, QStringLiteral("OK"));
+}
+
+// What Qt itself shows: the first entry of an edit box's right-click menu in a
+// real form, the labels of the colour chooser (each between "|") and the
+// file chooser's folder label.
+struct QtTexts {
+    QString editMenu, colourChooser, fileChooser;
+};
+
+QtTexts qtTextsShown()
+{
+    CSynagogueDetailsDlg details(nullptr, &AfxGetApp()->database);
+    details.Create();
+    QtTexts shown;
+    const std::unique_ptr<QMenu> menu(details.findChild<QLineEdit*>()->createStandardContextMenu());
+    shown.editMenu = menu->actions().value(0)->text().section(u'\t', 0, 0); // the shortcut follows a tab
+    details.EndDialog(IDCANCEL);
+    QColorDialog colours;
+    colours.setOption(QColorDialog::DontUseNativeDialog);
+    shown.colourChooser = QStringLiteral("|");
+    for (const QLabel* label : colours.findChildren<QLabel*>())
+        shown.colourChooser += label->text() + u'|';
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    shown.fileChooser = files.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+    return shown;
+}
+
+TEST_F(DialogTranslationsTest, QtsOwnTextsFollowTheLanguage)
+{
+    useHebrew();
+    const QtTexts hebrew = qtTextsShown();
+    EXPECT_EQ(hebrew.editMenu, QStringLiteral("&בטל"));
+    EXPECT_TRUE(hebrew.colourChooser.contains(QStringLiteral("|&צבעים בסיסיים|"))) << hebrew.colourChooser.toStdString();
+    EXPECT_EQ(hebrew.fileChooser, QStringLiteral("חפש בתוך:"));
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    installDialogTranslations(LanguageDocument::code);
+    const QtTexts english = qtTextsShown();
+    EXPECT_EQ(english.editMenu, QStringLiteral("&Undo"));
+    EXPECT_TRUE(english.colourChooser.contains(QStringLiteral("|&Basic colors|"))) << english.colourChooser.toStdString();
+    EXPECT_EQ(english.fileChooser, QStringLiteral("Look in:"));
 }
 
 // One caption of every settings form: the dialog itself, each of its pages

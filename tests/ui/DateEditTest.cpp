@@ -2,6 +2,7 @@
 
 #include "ui/CEditDate.h"
 #include "ui/CEditTime.h"
+#include "platform/widgets/CBalloonHelp.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -79,6 +80,26 @@ TEST(DateEdit, PastedDateIsShownNormalised)
     w.edit->selectAll();
     w.edit->pasteAndRefresh();
     EXPECT_EQ(QStringLiteral("01/05/2024"), w.edit->text());
+}
+
+// Typed past the mask the digits fill it from the start; a date with a year
+// of five digits (pasted whole) is refused with a balloon and the field keeps
+// the date it showed.
+TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
+{
+    EditWindow<CEditDate> w;
+    w.edit->setCursorPosition(int(w.edit->text().size()));
+    QTest::keyClicks(w.edit, QStringLiteral("14031975"));
+    w.leave();
+    EXPECT_EQ(QStringLiteral("14/03/1975"), w.edit->text());
+
+    QApplication::clipboard()->setText(QStringLiteral("01/01/107240"));
+    w.edit->setFocus();
+    w.edit->selectAll();
+    w.edit->pasteAndRefresh();
+    EXPECT_EQ(QStringLiteral("14/03/1975"), w.edit->text());
+    const auto balloons = w.edit->findChildren<CBalloonHelp*>();
+    EXPECT_EQ(balloons.size(), 1);
 }
 
 TEST(DateEdit, DeleteBlanksTheSelection)
