@@ -2,6 +2,7 @@
 // process killed at any moment of its saves leaves a sound file in which
 // each payment is whole with its receipt, or absent, and the receipt numbers
 // run on without a gap.
+#include "TestSupport.h"
 #include "AppFixture.h"
 
 #include "bookkeeping/PaymentMeans.h"
@@ -63,7 +64,7 @@ TEST_F(PaymentCrashTest, AKilledSaveLeavesWholePaymentsAndReceiptNumbersWithoutA
 {
     const QString file = app->databasePathOverride;
     ASSERT_FALSE(file.isEmpty());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = testsupport::childTestEnvironment();
     environment.insert(QString::fromLatin1(kFileVariable), file);
     int receipts = 0;
     for (int round = 0; round < 10; ++round) {

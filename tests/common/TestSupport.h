@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,5 +32,10 @@ inline QString fixturePath(const QString& name)
 QByteArray fileBytes(const QString& path);
 // Writes the bytes as the whole file; false when that failed.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
+
+// This process's environment for running the test program again as a child:
+// without the shard that a whole run gave this process, which would leave the
+// child none of the cases it names.
+QProcessEnvironment childTestEnvironment();
 
 } // namespace testsupport

@@ -3,6 +3,8 @@
 // server is not installed or does not start, the case is skipped and says why.
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -42,7 +44,7 @@ int runShowTests(const QProcessEnvironment& environment, QString* output)
 
 QProcessEnvironment childEnvironment(const QString& platform)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = testsupport::childTestEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.remove(QStringLiteral("DISPLAY"));
