@@ -31,7 +31,7 @@ qsizetype wholeAt(const QString& page, const QString& text, qsizetype from = 0)
     return page.indexOf(whole, from);
 }
 
-enum Printout { Statement, Remainders, Balance, Movements };
+enum Printout { StatementPrintout, RemaindersPrintout, BalancePrintout, MovementsPrintout };
 
 struct PaperCase {
     Printout printout;
@@ -105,12 +105,12 @@ protected:
         QWidget* owner = nullptr;
         QList<QStringList> expected;
         switch (GetParam().printout) {
-        case Statement:
-        case Remainders: {
+        case StatementPrintout:
+        case RemaindersPrintout: {
             auto* pane = qobject_cast<CBkAdvancedDlg*>(show(BkPaneAccounts));
             setYear(pane->statementPane(), CBkAdvancedDlg::FromRight, CBkAdvancedDlg::ToRight);
             pane->FillMembers();
-            if (GetParam().printout == Remainders) {
+            if (GetParam().printout == RemaindersPrintout) {
                 pane->setReportKind(CBkAdvancedDlg::RemaindersReport);
                 expected = moneyAndDates(*pane->membersGrid());
             } else {
@@ -133,9 +133,9 @@ protected:
             owner = pane;
             break;
         }
-        case Balance:
-        case Movements: {
-            auto* pane = qobject_cast<CBkListPane*>(show(GetParam().printout == Balance ? BkPaneBalance : BkPaneMovements));
+        case BalancePrintout:
+        case MovementsPrintout: {
+            auto* pane = qobject_cast<CBkListPane*>(show(GetParam().printout == BalancePrintout ? BkPaneBalance : BkPaneMovements));
             pane->pressButton(CBkListPane::FilterDates);
             setYear(pane, CBkListPane::FromDate, CBkListPane::ToDate);
             expected = moneyAndDates(*pane->grid());
@@ -179,8 +179,9 @@ TEST_P(MoneyOnPaper, EveryAmountAndDatePrintsWholeAndInOrder)
     EXPECT_FALSE(page.contains(QRegularExpression("\\d\\.\\d\\d-"))) << "a minus behind a number\n" << page.toStdString();
 }
 
-const PaperCase paperCases[] = {{Statement, false}, {Remainders, false}, {Balance, false}, {Movements, false},
-    {Statement, true}, {Remainders, true}, {Balance, true}, {Movements, true}};
+const PaperCase paperCases[] = {{StatementPrintout, false}, {RemaindersPrintout, false}, {BalancePrintout, false},
+    {MovementsPrintout, false}, {StatementPrintout, true}, {RemaindersPrintout, true}, {BalancePrintout, true},
+    {MovementsPrintout, true}};
 
 // No prefix: the suite runs by its own name, --gtest_filter=MoneyOnPaper.*
 INSTANTIATE_TEST_SUITE_P(, MoneyOnPaper, testing::ValuesIn(paperCases),

@@ -18,7 +18,7 @@ struct PaperCase {
 };
 
 const qint64 amounts[] = {1, 100000, 999999999, -2000}; // cents
-enum Address { Latin, Hebrew };
+enum Address { LatinAddress, HebrewAddress };
 
 // The amount whole: no digit, point or comma glued to either end.
 bool showsAmount(const QString& page, qint64 cents)
@@ -49,9 +49,9 @@ protected:
                 "(21, 'משה', 'כהן', '', '', 'הרצל 12', 'חיפה', '31000')");
         int id = 100;
         for (const qint64 cents : amounts)
-            for (const Address address : {Latin, Hebrew}) {
+            for (const Address address : {LatinAddress, HebrewAddress}) {
                 ++id;
-                const int member = address == Latin ? 20 : 21;
+                const int member = address == LatinAddress ? 20 : 21;
                 const QString amount = Money::fromCents(cents).toString();
                 execute(QStringLiteral("INSERT INTO credits (id, main_id, member_id, amount, means, date, pay_date, "
                                        "reference, receipt_id) VALUES (%1, %1, %2, %3, -1, '2024-02-01', "
@@ -91,7 +91,7 @@ TEST_P(MoneyOnPaper, EveryAmountDateNameAndAddressPrintsWholeAndInOrder)
     const QString date = GetParam().hebrew ? FormatCivilDate(received) : ReceiptDateText(received);
     int id = 100;
     for (const qint64 cents : amounts)
-        for (const Address address : {Latin, Hebrew}) {
+        for (const Address address : {LatinAddress, HebrewAddress}) {
             const QStringList pages = printed([this, receipt = ++id] { pane->PrintReceipt(receipt); });
             keepForALook(QStringLiteral("receipt-%1-%2").arg(testing::UnitTest::GetInstance()->current_test_info()->name()).arg(id));
             ASSERT_EQ(pages.size(), 1) << id;
@@ -104,7 +104,7 @@ TEST_P(MoneyOnPaper, EveryAmountDateNameAndAddressPrintsWholeAndInOrder)
             if (GetParam().mode == 2)
                 EXPECT_FALSE(page.contains(GetParam().hebrew ? FormatCivilDate(today) : ReceiptDateText(today)))
                     << "the strip shows the receipt's date, not the day it is printed\n" << context;
-            if (address == Latin) {
+            if (address == LatinAddress) {
                 EXPECT_TRUE(page.contains(QRegularExpression("12\\s+Herzl\\s+St\\."))) << context;
                 EXPECT_TRUE(page.contains(QRegularExpression("Cohen\\s+Moshe"))) << context;
                 EXPECT_FALSE(page.contains(".Cohen")) << context;
