@@ -184,10 +184,12 @@ const PaperCase paperCases[] = {{StatementPrintout, false}, {RemaindersPrintout,
     {MovementsPrintout, true}};
 
 // No prefix: the suite runs by its own name, --gtest_filter=MoneyOnPaper.*
-INSTANTIATE_TEST_SUITE_P(, MoneyOnPaper, testing::ValuesIn(paperCases),
-    [](const testing::TestParamInfo<PaperCase>& info) {
-        static const char* const names[] = {"Statement", "Remainders", "Balance", "Movements"};
-        return std::string(names[info.param.printout]) + (info.param.hebrew ? "Hebrew" : "English");
-    });
+std::string paperCaseName(const testing::TestParamInfo<PaperCase>& info)
+{
+    static const char* const names[] = {"Statement", "Remainders", "Balance", "Movements"};
+    return std::string(names[info.param.printout]) + (info.param.hebrew ? "Hebrew" : "English");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MoneyOnPaper, testing::ValuesIn(paperCases), paperCaseName);
 
 } // namespace

@@ -119,10 +119,12 @@ const PaperCase paperCases[] = {
     {0, false}, {1, false}, {2, false}, {3, false}, {0, true}, {1, true}, {2, true}, {3, true}};
 
 // No prefix: the suite runs by its own name, --gtest_filter=MoneyOnPaper.*
-INSTANTIATE_TEST_SUITE_P(, MoneyOnPaper, testing::ValuesIn(paperCases),
-    [](const testing::TestParamInfo<PaperCase>& info) {
-        static const char* const names[] = {"Standard", "FullPage", "Strip", "Designed"};
-        return std::string(names[info.param.mode]) + (info.param.hebrew ? "Hebrew" : "English");
-    });
+std::string paperCaseName(const testing::TestParamInfo<PaperCase>& info)
+{
+    static const char* const names[] = {"Standard", "FullPage", "Strip", "Designed"};
+    return std::string(names[info.param.mode]) + (info.param.hebrew ? "Hebrew" : "English");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MoneyOnPaper, testing::ValuesIn(paperCases), paperCaseName);
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
 
     static constexpr const char* rows[][4] = {
         {"Cohen", "12/12/2024", "9999999.99", "Opening balance"},
-        {"Levi-Montefiore", "01/02/2024", "-20.00", "x"},
+        {"Levi-Montagu", "01/02/2024", "-20.00", "x"},
         {"כהן", "31/12/2026", "0.01", "יתרת פתיחה"},
     };
 };
