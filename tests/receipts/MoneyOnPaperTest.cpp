@@ -110,7 +110,7 @@ TEST_P(MoneyOnPaper, EveryAmountDateNameAndAddressPrintsWholeAndInOrder)
                 EXPECT_FALSE(page.contains(".Cohen")) << context;
             } else {
                 EXPECT_TRUE(shows(page, QStringLiteral("הרצל"))) << context;
-                EXPECT_TRUE(page.contains(QRegularExpression("(^|\\s)12(\\s|$)"), nullptr)) << context;
+                EXPECT_TRUE(QString(page).remove(QRegularExpression("[\\x{202A}-\\x{202E}]")).contains(QRegularExpression("(^|\\s)12(\\s|$)"))) << context;
             }
         }
 }
