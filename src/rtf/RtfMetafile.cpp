@@ -25,50 +25,68 @@ constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
 quint16 word16(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
 quint32 word32(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
 
-// The libraries trust the record sizes they read; a chain of records that
-// stays inside the bytes and closes with its end record keeps them from
-// reading past the data or circling on a record of no length.
-bool wmfRecordsHold(const QByteArray& bytes)
+// The libraries trust the sizes that a metafile states: libwmf allocates the
+// longest record the header names, and both walk records by their own length.
+// A metafile is handed on only when its records stay inside the bytes and
+// close with the end record, and with the header's totals made those of the
+// records, so that no stated size can claim more than the bytes hold.
+QByteArray wmfWithTrueHeader(const QByteArray& bytes)
 {
     constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
-    qsizetype at = 0;
+    constexpr int kHeaderWords = 9;
+    qsizetype header = 0;
     if (bytes.size() >= 22 && word32(bytes, 0) == kPlaceableKey)
-        at = 22;
-    if (bytes.size() - at < 18)
-        return false;
-    const quint16 headerWords = word16(bytes, at + 2);
-    if (headerWords != 9)
-        return false;
-    at += 18;
-    while (bytes.size() - at >= 6) {
-        const qint64 length = qint64(word32(bytes, at)) * 2;
-        if (length < 6 || length > bytes.size() - at)
-            return false;
-        if (word16(bytes, at + 4) == 0)
-            return true;
-        at += length;
+        header = 22;
+    if (bytes.size() - header < kHeaderWords * 2 || word16(bytes, header + 2) != kHeaderWords)
+        return {};
+    qint64 longest = 0;
+    for (qsizetype at = header + kHeaderWords * 2; bytes.size() - at >= 6;) {
+        const qint64 words = word32(bytes, at);
+        if (words < 3 || words * 2 > bytes.size() - at)
+            return {};
+        longest = std::max(longest, words);
+        const bool end = word16(bytes, at + 4) == 0;
+        at += words * 2;
+        if (end) {
+            QByteArray sound = bytes.left(at);
+            qToLittleEndian<quint32>(quint32((at - header) / 2), sound.data() + header + 6);
+            qToLittleEndian<quint32>(quint32(longest), sound.data() + header + 12);
+            return sound;
+        }
     }
-    return false;
+    return {};
 }
 
-bool emfRecordsHold(const QByteArray& bytes)
+QByteArray emfWithTrueHeader(const QByteArray& bytes)
 {
     constexpr quint32 kHeaderRecord = 1;
     constexpr quint32 kEndRecord = 14;
     constexpr quint32 kSignature = 0x464D4520; // " EMF"
-    if (bytes.size() < 88 || word32(bytes, 0) != kHeaderRecord || word32(bytes, 40) != kSignature)
-        return false;
-    qsizetype at = 0;
-    while (bytes.size() - at >= 8) {
+    constexpr qsizetype kHeaderSize = 88;
+    if (bytes.size() < kHeaderSize || word32(bytes, 0) != kHeaderRecord || word32(bytes, 40) != kSignature
+        || word32(bytes, 4) < kHeaderSize)
+        return {};
+    quint32 records = 0;
+    for (qsizetype at = 0; bytes.size() - at >= 8;) {
         const quint32 type = word32(bytes, at);
         const quint32 length = word32(bytes, at + 4);
         if (length < 8 || length % 4 != 0 || length > quint64(bytes.size() - at))
-            return false;
-        if (type == kEndRecord)
-            return true;
+            return {};
         at += length;
+        ++records;
+        if (type == kEndRecord) {
+            QByteArray sound = bytes.left(at);
+            qToLittleEndian<quint32>(quint32(at), sound.data() + 48);
+            qToLittleEndian<quint32>(records, sound.data() + 52);
+            const quint64 descriptionEnd = quint64(word32(bytes, 64)) + 2 * quint64(word32(bytes, 60));
+            if (descriptionEnd > word32(bytes, 4)) {
+                qToLittleEndian<quint32>(0, sound.data() + 60);
+                qToLittleEndian<quint32>(0, sound.data() + 64);
+            }
+            return sound;
+        }
     }
-    return false;
+    return {};
 }
 
 // One libwmf session; its destruction frees whatever the library allocated.
@@ -107,6 +125,7 @@ public:
         wmf_display_size(api_, &width, &height, 96, 96);
         device->width = qMax(1u, width);
         device->height = qMax(1u, height);
+        device->flags |= WMF_SVG_INLINE_IMAGES; // logos are often bitmaps inside the metafile
         const bool played = wmf_play(api_, 0, &box) == wmf_E_None;
         char* text = nullptr;
         unsigned long length = 0;
@@ -137,19 +156,18 @@ QSize pixelsFor(const QSizeF& size, double dotsPerPixel)
 
 QByteArray RtfMetafile::SvgOfWmf(const QByteArray& bytes)
 {
-    if (bytes.size() > kMaxBytes || !wmfRecordsHold(bytes))
-        return {};
-    return WmfSession().svgOf(bytes);
+    const QByteArray sound = bytes.size() <= kMaxBytes ? wmfWithTrueHeader(bytes) : QByteArray();
+    return sound.isEmpty() ? QByteArray() : WmfSession().svgOf(sound);
 }
 
 QByteArray RtfMetafile::SvgOfEmf(const QByteArray& bytes)
 {
-    if (bytes.size() > kMaxBytes || !emfRecordsHold(bytes))
+    QByteArray input = bytes.size() <= kMaxBytes ? emfWithTrueHeader(bytes) : QByteArray();
+    if (input.isEmpty())
         return {};
     generatorOptions options {};
     options.svgDelimiter = true;
     options.emfplus = true;
-    QByteArray input = bytes;
     char* text = nullptr;
     size_t length = 0;
     const int converted = emf2svg(input.data(), size_t(input.size()), &text, &length, &options);

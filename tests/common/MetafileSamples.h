@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QtEndian>
 #include <initializer_list>
+#include <vector>
 
 namespace metafile_samples {
 
@@ -127,6 +130,44 @@ inline QString pictureGroup(const char* kind, const QByteArray& bytes, const cha
 {
     return QStringLiteral("{\\pict\\%1%2\n%3}")
         .arg(QLatin1String(kind), QLatin1String(sizes), QString::fromLatin1(bytes.toHex()));
+}
+
+// Rich text holding the WMF at 1 x 0.5 inch, the EMF at 1.5 x 0.75 inch and
+// a WMF without its end at 1 x 1 inch, each in its own paragraph.
+inline QString richTextWithPictures()
+{
+    QByteArray broken = wmfTwoHalves();
+    broken.chop(6);
+    return QStringLiteral(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\viewkind4\pard\f0 %1\par %2\par %3\par})")
+        .arg(pictureGroup("wmetafile8", wmfTwoHalves(), R"(\picw2646\pich1323\picwgoal1440\pichgoal720)"),
+             pictureGroup("emfblip", emfTwoHalves(),
+                          R"(\picw26458\pich13229\picwgoal2880\pichgoal1440\picscalex75\picscaley75)"),
+             pictureGroup("wmetafile8", broken, R"(\picwgoal1440\pichgoal1440)"));
+}
+
+// The bounds of each band of rows of a screen that holds the samples' red or
+// blue, top to bottom: one band for each picture in its own paragraph.
+inline std::vector<QRect> drawnBands(const QImage& screen)
+{
+    std::vector<QRect> bands;
+    QRect band;
+    for (int y = 0; y < screen.height(); ++y) {
+        QRect row;
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb pixel = screen.pixel(x, y);
+            if (pixel == qRgb(255, 0, 0) || pixel == qRgb(0, 0, 255))
+                row |= QRect(x, y, 1, 1);
+        }
+        if (!row.isNull()) {
+            band |= row;
+        } else if (!band.isNull()) {
+            bands.push_back(band);
+            band = QRect();
+        }
+    }
+    if (!band.isNull())
+        bands.push_back(band);
+    return bands;
 }
 
 } // namespace metafile_samples

@@ -156,6 +156,15 @@ TEST(RtfMetafileTest, WritingTheTextBackKeepsTheMetafilesBytesAndSizes)
 
 TEST(RtfMetafileTest, TheLibrariesReadTheSamplesAndRefuseOtherBytes)
 {
+    // A header that names a longest record of 2 GB made libwmf ask for it.
+    QByteArray boastful = metafile_samples::wmfTwoHalves();
+    qToLittleEndian<quint32>(0x48484848, boastful.data() + 12);
+    EXPECT_FALSE(RtfMetafile::SvgOfWmf(boastful).isEmpty());
+    QByteArray overstated = metafile_samples::emfTwoHalves();
+    qToLittleEndian<quint32>(0x7FFFFFFF, overstated.data() + 48);
+    qToLittleEndian<quint32>(0x7FFFFFFF, overstated.data() + 60);
+    EXPECT_FALSE(RtfMetafile::SvgOfEmf(overstated).isEmpty());
+
     EXPECT_FALSE(RtfMetafile::SvgOfWmf(metafile_samples::wmfTwoHalves()).isEmpty());
     EXPECT_FALSE(RtfMetafile::SvgOfEmf(metafile_samples::emfTwoHalves()).isEmpty());
     EXPECT_TRUE(RtfMetafile::SvgOfWmf(metafile_samples::emfTwoHalves()).isEmpty());
