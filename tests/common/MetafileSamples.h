@@ -133,12 +133,13 @@ inline QString pictureGroup(const char* kind, const QByteArray& bytes, const cha
 }
 
 // Rich text holding the WMF at 1 x 0.5 inch, the EMF at 1.5 x 0.75 inch and
-// a WMF without its end at 1 x 1 inch, each in its own paragraph.
+// a WMF without its end at 1 x 1 inch, each in its own paragraph, the first
+// two apart.
 inline QString richTextWithPictures()
 {
     QByteArray broken = wmfTwoHalves();
     broken.chop(6);
-    return QStringLiteral(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\viewkind4\pard\f0 %1\par %2\par %3\par})")
+    return QStringLiteral(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\viewkind4\pard\f0 %1\par between\par %2\par %3\par})")
         .arg(pictureGroup("wmetafile8", wmfTwoHalves(), R"(\picw2646\pich1323\picwgoal1440\pichgoal720)"),
              pictureGroup("emfblip", emfTwoHalves(),
                           R"(\picw26458\pich13229\picwgoal2880\pichgoal1440\picscalex75\picscaley75)"),

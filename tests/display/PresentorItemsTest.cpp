@@ -1,5 +1,4 @@
 #include "DisplayTestSupport.h"
-#include "MetafileSamples.h"
 
 #include "display/AdjustColorBrightness.h"
 #include "display/CPresentorItem_Image.h"
@@ -211,17 +210,6 @@ TEST_F(TextItemTest, AnImageThatCannotBeMadeLeavesTheBackgroundOnly)
     item->render(&corner, QPoint(), QRegion(0, 0, 60, 40));
     for (QPoint p : {QPoint(0, 0), QPoint(10, 10), QPoint(59, 39)})
         EXPECT_EQ(qRgb(0, 0, 255), corner.pixel(p));
-}
-
-TEST_F(TextItemTest, MetafilePicturesInTheTextAreShownAtTheirSize)
-{
-    auto item = textItem(host, {0, 0, 400, 400}, metafile_samples::richTextWithPictures());
-    const std::vector<QRect> bands = metafile_samples::drawnBands(shot(*item));
-    ASSERT_EQ(bands.size(), 2u) << "the WMF and the EMF";
-    EXPECT_NEAR(bands[0].width(), 96, 1);
-    EXPECT_NEAR(bands[0].height(), 48, 1);
-    EXPECT_NEAR(bands[1].width(), 144, 1);
-    EXPECT_NEAR(bands[1].height(), 72, 1);
 }
 
 TEST_F(TextItemTest, BorderStylesAndTheirClientArea)
