@@ -2,6 +2,8 @@
 
 #include "rtf/RtfException.h"
 #include "rtf/RtfInterpreter.h"
+#include "rtf/RtfKeptPicture.h"
+#include "rtf/RtfMetafile.h"
 
 #include <QImage>
 #include <QtEndian>
@@ -104,10 +106,12 @@ QImage imageOfDib(const QByteArray& dib)
     return QImage::fromData(file, "BMP");
 }
 
-QImage imageOf(const RtfVisualImage& image)
+bool isMetafile(RtfImageFormat format) { return format == RtfImageFormat::Wmf || format == RtfImageFormat::Emf; }
+
+// A metafile that does not draw still takes its place as an empty frame, so
+// the text around it lies as it did and its bytes are written back.
+QImage imageOf(const RtfVisualImage& image, const QByteArray& bytes, const QSizeF& size)
 {
-    // Blanks and line ends between the digits are skipped.
-    const QByteArray bytes = QByteArray::fromHex(image.imageDataHex.toLatin1());
     switch (image.format) {
     case RtfImageFormat::Png:
         return QImage::fromData(bytes, "PNG");
@@ -116,8 +120,10 @@ QImage imageOf(const RtfVisualImage& image)
     case RtfImageFormat::Bmp:
         return imageOfDib(bytes);
     case RtfImageFormat::Emf:
-    case RtfImageFormat::Wmf:
-        break; // metafiles: Qt draws none
+    case RtfImageFormat::Wmf: {
+        const QImage drawn = RtfMetafile::Render(image.format, bytes, size);
+        return drawn.isNull() ? RtfMetafile::EmptyFrame(size) : drawn;
+    }
     }
     return QImage();
 }
@@ -248,16 +254,22 @@ QTextCharFormat RtfTextDocumentBuilder::charFormatOf(const RtfTextFormat& format
 
 void RtfTextDocumentBuilder::insertImage(const RtfVisualImage& image)
 {
-    const QImage picture = imageOf(image);
+    // In floating point: goal times scale can pass the int range.
+    const QSizeF size(image.desiredWidth * (image.scaleWidthPercent / 100.0) * kPixelsPerTwip,
+                      image.desiredHeight * (image.scaleHeightPercent / 100.0) * kPixelsPerTwip);
+    // Blanks and line ends between the digits are skipped.
+    const QByteArray bytes = QByteArray::fromHex(image.imageDataHex.toLatin1());
+    const QImage picture = imageOf(image, bytes, size);
     if (picture.isNull())
         return;
     const QString name = QStringLiteral("rtfimage://%1").arg(imageCount_++);
     target_->addResource(QTextDocument::ImageResource, QUrl(name), picture);
     QTextImageFormat format;
     format.setName(name);
-    // In floating point: goal times scale can pass the int range.
-    format.setWidth(image.desiredWidth * (image.scaleWidthPercent / 100.0) * kPixelsPerTwip);
-    format.setHeight(image.desiredHeight * (image.scaleHeightPercent / 100.0) * kPixelsPerTwip);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    if (isMetafile(image.format))
+        RtfKeptPicture::Keep(format, image, bytes);
     cursor_.insertImage(format);
 }
 

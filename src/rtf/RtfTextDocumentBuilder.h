@@ -1,7 +1,7 @@
 // Fills a QTextDocument from an interpreted rich-text document, so that an
 // editor shows what the letter's RTF holds: runs with their fonts, sizes,
 // emphasis and colours, paragraphs with their alignment and direction,
-// bulleted and numbered paragraphs, and the pictures Qt can decode.
+// bulleted and numbered paragraphs, and its pictures, Windows metafiles too.
 #pragma once
 
 #include "rtf/RtfInterpretedDocument.h"

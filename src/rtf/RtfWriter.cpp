@@ -1,5 +1,7 @@
 #include "rtf/RtfWriter.h"
 
+#include "rtf/RtfKeptPicture.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
@@ -186,6 +188,10 @@ void RtfWriter::writeFragment(const QTextFragment& fragment, bool rightToLeft)
 
 void RtfWriter::writeImage(const QTextImageFormat& format)
 {
+    if (const std::optional<RtfKeptPicture> kept = RtfKeptPicture::Of(format)) {
+        writeKeptPicture(*kept);
+        return;
+    }
     const QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
     const QImage image = resource.value<QImage>();
     if (image.isNull())
@@ -201,7 +207,28 @@ void RtfWriter::writeImage(const QTextImageFormat& format)
                 .arg(image.height())
                 .arg(qRound(width * kTwipsPerPixel))
                 .arg(qRound(height * kTwipsPerPixel));
-    const QByteArray hex = png.toHex();
+    writePictureBytes(png);
+}
+
+void RtfWriter::writeKeptPicture(const RtfKeptPicture& picture)
+{
+    // The reader keeps no mapping mode; 8, the anisotropic one, is the mode
+    // editors store pictures in.
+    const QLatin1String kind(picture.format == RtfImageFormat::Emf ? "\\emfblip" : "\\wmetafile8");
+    out_ += QStringLiteral("{\\pict%1\\picw%2\\pich%3\\picwgoal%4\\pichgoal%5\\picscalex%6\\picscaley%7\r\n")
+                .arg(kind)
+                .arg(picture.width)
+                .arg(picture.height)
+                .arg(picture.desiredWidth)
+                .arg(picture.desiredHeight)
+                .arg(picture.scaleWidthPercent)
+                .arg(picture.scaleHeightPercent);
+    writePictureBytes(picture.bytes);
+}
+
+void RtfWriter::writePictureBytes(const QByteArray& bytes)
+{
+    const QByteArray hex = bytes.toHex();
     for (qsizetype at = 0; at < hex.size(); at += 128)
         out_ += QString::fromLatin1(hex.mid(at, 128)) + QLatin1String("\r\n");
     out_ += u'}';

@@ -2,7 +2,8 @@
 // word processors read: fonts and colours in tables, runs with their font,
 // size, emphasis and colours, paragraphs with alignment and direction,
 // bulleted and numbered paragraphs in the form the Windows editor writes them,
-// and pictures as PNG. Text outside ASCII is written as \uN escapes.
+// and pictures as PNG but metafiles as they were read. Text outside ASCII is
+// written as \uN escapes.
 #pragma once
 
 #include <QColor>
@@ -17,6 +18,8 @@ class QTextFragment;
 class QTextImageFormat;
 
 namespace RtfConversionTools {
+
+struct RtfKeptPicture;
 
 class RtfWriter {
 public:
@@ -35,6 +38,8 @@ private:
     void writeListNumber(const QTextBlock& block);
     void writeFragment(const QTextFragment& fragment, bool rightToLeft);
     void writeImage(const QTextImageFormat& format);
+    void writeKeptPicture(const RtfKeptPicture& picture);
+    void writePictureBytes(const QByteArray& bytes);
     QString characterWords(const QTextCharFormat& format, bool rightToLeft) const;
     int fontIndex(const QString& family) const;
     int colorIndex(const QColor& color) const;

@@ -3,6 +3,7 @@
 #include "rtf/RtfHtmlConverter.h"
 #include "rtf/RtfInterpreter.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace RtfConversionTools;

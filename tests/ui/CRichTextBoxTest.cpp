@@ -1,3 +1,4 @@
+#include "MetafileSamples.h"
 #include "TestSupport.h"
 
 #include "core/RegisteredMessages.h"
@@ -8,6 +9,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -345,6 +350,46 @@ TEST(CRichTextBox, LoadsPicturesOfTheWindowsEditor)
     CRichTextBox again;
     ASSERT_TRUE(again.SetRtf(box.GetRtf()));
     EXPECT_EQ(again.toPlainText(), box.toPlainText());
+}
+
+TEST(CRichTextBox, ShowsAndPrintsMetafilePicturesAtTheirSize)
+{
+    CRichTextBox box;
+    box.resize(400, 400);
+    ASSERT_TRUE(box.SetRtf(metafile_samples::richTextWithPictures()));
+    box.show();
+    const QImage screen = box.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::vector<QRect> bands = metafile_samples::drawnBands(screen);
+    ASSERT_EQ(bands.size(), 2u) << "the WMF and the EMF";
+    EXPECT_NEAR(bands[0].width(), 96, 1);
+    EXPECT_NEAR(bands[0].height(), 48, 1);
+    EXPECT_NEAR(bands[1].width(), 144, 1);
+    EXPECT_NEAR(bands[1].height(), 72, 1);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pictures.pdf"));
+    {
+        QPdfWriter pdf(file);
+        pdf.setResolution(300);
+        CDC dc(&pdf);
+        box.DrawToDC(&dc, QRect(0, 0, 2000, 3000));
+    }
+    // pdfimages lists each picture's pixels and their density.
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    std::vector<QSizeF> inches;
+    for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split('\n')) {
+        const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (fields.size() >= 14 && fields[2] == QLatin1String("image"))
+            inches.emplace_back(fields[3].toDouble() / fields[12].toDouble(), fields[4].toDouble() / fields[13].toDouble());
+    }
+    ASSERT_EQ(inches.size(), 3u) << "the WMF, the EMF and the empty frame";
+    const QSizeF expected[] = {{1.0, 0.5}, {1.5, 0.75}, {1.0, 1.0}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(inches[i].width(), expected[i].width(), 0.02) << "picture " << i;
+        EXPECT_NEAR(inches[i].height(), expected[i].height(), 0.02) << "picture " << i;
+    }
 }
 
 TEST(CRichTextBox, RefusesTextThatIsNotRtfAndKeepsItsContent)
