@@ -709,8 +709,8 @@ Entry / Update</source>
         <translation>ביטול</translation>
     </message>
     <message>
-        <source>Choosing a member from the list is not available yet: type the member's ID.</source>
-        <translation>בחירת מתפלל מהרשימה אינה זמינה עדיין: יש להקליד את מספר המתפלל.</translation>
+        <source>Find a member</source>
+        <translation>חיפוש מתפלל</translation>
     </message>
 </context>
 <context>

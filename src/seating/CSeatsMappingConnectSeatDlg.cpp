@@ -3,6 +3,7 @@
 #include "core/AutoOpenDatabase.h"
 #include "core/SQLiteDatabase.h"
 #include "core/SQLiteTable.h"
+#include "members/CSearchMemberDlg.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CSeatsMappingConnectSeatDlg.h"
 
@@ -19,10 +20,7 @@ CSeatsMappingConnectSeatDlg::CSeatsMappingConnectSeatDlg(QWidget* parent, AutoOp
     ui_->memberIdEdit->installEventFilter(this);
     for (QLineEdit* name : {ui_->lastNameEdit, ui_->firstNameEdit})
         connect(name, &QLineEdit::textEdited, this, [this] { CheckDlgButton(ToName, BST_CHECKED); });
-    // The member picker comes with the members' windows; until then the id is typed.
-    ui_->pickMemberButton->setEnabled(false);
-    ui_->pickMemberButton->setToolTip(
-        tr("Choosing a member from the list is not available yet: type the member's ID."));
+    onCommand(PickMember, &CSeatsMappingConnectSeatDlg::OnPickMember);
 }
 
 CSeatsMappingConnectSeatDlg::~CSeatsMappingConnectSeatDlg() = default;
@@ -30,7 +28,7 @@ CSeatsMappingConnectSeatDlg::~CSeatsMappingConnectSeatDlg() = default;
 bool CSeatsMappingConnectSeatDlg::OnInitDialog()
 {
     SetSkin(1);
-    ui_->pickMemberButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui_->pickMemberButton->SetBitmapResource(133, RGB(255, 0, 255));
     const bool named = !lastName.isEmpty() || !firstName.isEmpty();
     CheckDlgButton(named ? ToName : ToMember, BST_CHECKED);
     if (memberId < 1) {
@@ -63,6 +61,13 @@ bool CSeatsMappingConnectSeatDlg::LoadMember(int id)
     SetDlgItemText(MemberMiddleName, table.Value(QStringLiteral("mname")));
     CheckDlgButton(ToMember, BST_CHECKED);
     return true;
+}
+
+void CSeatsMappingConnectSeatDlg::OnPickMember()
+{
+    CSearchMemberDlg picker(this, database_);
+    if (picker.DoModal() == IDOK && picker.chosenId >= 0)
+        LoadMember(picker.chosenId);
 }
 
 void CSeatsMappingConnectSeatDlg::memberIdTyped()

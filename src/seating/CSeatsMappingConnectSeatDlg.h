@@ -1,6 +1,5 @@
 // Binds one seat to a member of the synagogue, chosen by id (typed, or with
-// the member picker once it exists), or to a free name: a guest's last and
-// first name.
+// the member picker), or to a free name: a guest's last and first name.
 #pragma once
 
 #include "ui/CSKDialog.h"
@@ -47,6 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void OnPickMember();
     void memberIdTyped();
 
     std::unique_ptr<Ui::CSeatsMappingConnectSeatDlg> ui_;

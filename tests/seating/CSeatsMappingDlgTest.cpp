@@ -338,6 +338,36 @@ TEST_F(ConnectSeatTest, TypedIdsLoadMembersAndRefuseOthers)
     }
 }
 
+TEST_F(ConnectSeatTest, ThePickerBindsTheMemberChosenFromTheList)
+{
+    struct Case {
+        int answer;
+        const char* typed; // what is typed into the picker's search
+        int member;
+    };
+    // A deleted member is not listed, so the picker closes on an empty list.
+    const Case cases[] = {{IDOK, "levi", 17}, {IDOK, "Gone", -1}, {IDCANCEL, "", -1}};
+    useHebrew();
+    for (const Case& c : cases) {
+        auto editor = open();
+        SeatMapObject* seat = editor->canvas()->hall().append(NewSeatMapObject(SeatMapObject::Seat, 0, 0));
+        seat->name = QStringLiteral("Cohen");
+        QTimer::singleShot(0, [&c] {
+            auto* dialog = qobject_cast<CSeatsMappingConnectSeatDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, dialog);
+            ASSERT_TRUE(dialog->IsDlgItemEnabled(CSeatsMappingConnectSeatDlg::PickMember));
+            Dialog::answerNextModal(c.answer, QString::fromUtf8(c.typed));
+            dialog->pressButton(CSeatsMappingConnectSeatDlg::PickMember);
+            EXPECT_EQ(c.member == 17 ? "Levi" : "", dialog->GetDlgItemText(CSeatsMappingConnectSeatDlg::MemberLastName));
+            dialog->pressButton(IDOK);
+        });
+        EXPECT_EQ(1, editor->OnConnectSeat(seat)) << c.typed;
+        EXPECT_EQ(c.member, seat->memberId) << c.typed;
+        EXPECT_EQ(c.member == 17 ? std::nullopt : std::optional<QString>("Cohen"), seat->name) << c.typed;
+    }
+    EXPECT_FALSE(QImage(QStringLiteral(":/bitmaps/133.png")).isNull());
+}
+
 TEST_F(ConnectSeatTest, TheEditorWritesTheBindingIntoTheSeat)
 {
     auto editor = open();

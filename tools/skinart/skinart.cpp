@@ -384,6 +384,21 @@ void paintSpreadsheetPicture(QPainter& p, double s)
         QPointF(s * 0.5, s * 0.5), QPointF(s * 0.5, s * 0.7), QPointF(s * 0.74, s * 0.7), QPointF(s * 0.74, s * 0.82)});
 }
 
+// A person beside the lines of a list, for choosing a member from the list.
+void paintMemberListPicture(QPainter& p, double s)
+{
+    p.setPen(QPen(QColor(0x3c, 0x4a, 0x5e), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.42, s * 0.1, s * 0.54, s * 0.8));
+    p.setPen(QPen(QColor(0x3c, 0x4a, 0x5e), 1.5));
+    for (int row = 0; row < 4; ++row)
+        p.drawLine(QPointF(s * 0.52, s * (0.26 + row * 0.16)), QPointF(s * 0.86, s * (0.26 + row * 0.16)));
+    p.setPen(QPen(QColor(0x1f, 0x4f, 0x8f), 1));
+    p.setBrush(QColor(0x2f, 0x6f, 0xc0));
+    p.drawEllipse(QRectF(s * 0.08, s * 0.22, s * 0.26, s * 0.26));
+    p.drawChord(QRectF(0.5, s * 0.52, s * 0.5, s * 0.6), 0, 180 * 16);
+}
+
 void paintButtonPictures()
 {
     save(buttonPicture(24, paintLoadPicture), 103);
@@ -394,6 +409,7 @@ void paintButtonPictures()
     save(buttonPicture(24, paintRightArrowPicture), 130);
     save(buttonPicture(24, paintPrinterPicture), 127);
     save(buttonPicture(24, paintSpreadsheetPicture), 110);
+    save(buttonPicture(24, paintMemberListPicture), 133);
     // The program's icon: the emblem on its own, kept with its transparency.
     QImage icon(256, 256, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
