@@ -11,10 +11,12 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/CListBoxEx.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/ListHelpers.h"
 #include "ui_CSearchMemberDlg.h"
 
 namespace {
 constexpr int kIdColumnWidth = 40;
+constexpr const char* kLayoutName = "SearchMember";
 const char* const kHeadings[CListBoxEx::kColumnCount]
     = {"NUM_ID", "FIRST_NAME", "LAST_NAME", "MIDDLE_NAME", "CITY", "BIRTH_DATE"};
 } // namespace
@@ -59,12 +61,17 @@ bool CSearchMemberDlg::OnInitDialog()
     appliedText_ = searchText;
 
     CListBoxEx* list = ui_->memberList;
-    // The columns share the width the list opens with, not its unlaid-out size.
-    list->resize(list->size().expandedTo(list->minimumSize()));
     list->SetColumnCount();
-    list->SetColumnWidth(0, kIdColumnWidth);
     for (int column = 0; column < CListBoxEx::kColumnCount; ++column)
         list->SetColumnTitle(column, Translate(QStringLiteral("Members"), QLatin1String(kHeadings[column])));
+    {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        ownWidths_ = LoadColumnSizes(list, QLatin1String(kLayoutName), database_->GetDatabase());
+    }
+    // The list has its width only once the window is laid out: the columns
+    // share it from then on, until the user sets widths of his own.
+    list->viewport()->installEventFilter(this);
+    connect(list, &CListBoxEx::columnResized, this, &CSearchMemberDlg::KeepColumnWidths);
     LoadMembers();
     FillList(searchText);
     if (isRightToLeft())
@@ -72,6 +79,27 @@ bool CSearchMemberDlg::OnInitDialog()
     connect(ui_->searchEdit, &QLineEdit::textChanged, this, [this] { SetTimer(TextTimer, kRefilterDelayMs); });
     ui_->searchEdit->setFocus();
     return true;
+}
+
+void CSearchMemberDlg::ShareColumns()
+{
+    CListBoxEx* list = ui_->memberList;
+    list->SetColumnCount();
+    list->SetColumnWidth(0, kIdColumnWidth);
+}
+
+void CSearchMemberDlg::KeepColumnWidths()
+{
+    ownWidths_ = true;
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SaveColumnSizes(ui_->memberList, QLatin1String(kLayoutName), database_->GetDatabase());
+}
+
+bool CSearchMemberDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->memberList->viewport() && event->type() == QEvent::Resize && !ownWidths_)
+        ShareColumns();
+    return CSKDialog::eventFilter(watched, event);
 }
 
 void CSearchMemberDlg::LoadMembers()

@@ -55,14 +55,18 @@ protected:
     // A pre-answer's text is typed into the search and narrows the list at
     // once, so that the answer chooses the first member it lists.
     void applyPreAnswer(const PreAnswer& answer) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LoadMembers();
     void FillList(const QString& text);
     void OnAdd();
+    void ShareColumns();
+    void KeepColumnWidths();
 
     std::unique_ptr<Ui::CSearchMemberDlg> ui_;
     AutoOpenDatabase* database_;
     QString appliedText_;
     SQLite::TablePtr members_;
+    bool ownWidths_ = false; // the user's, stored or dragged, and kept
 };

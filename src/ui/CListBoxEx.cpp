@@ -64,6 +64,31 @@ void CListBoxEx::SetColumnWidth(int column, int width)
     markDirty();
 }
 
+QString CListBoxEx::GetLayout() const
+{
+    QStringList widths;
+    for (int width : widths_)
+        widths << QString::number(width);
+    return widths.join(u',');
+}
+
+bool CListBoxEx::SetLayout(const QString& layout)
+{
+    const QStringList texts = layout.split(u',');
+    if (texts.size() != columnCount())
+        return false;
+    std::vector<int> widths;
+    for (const QString& text : texts) {
+        bool ok = false;
+        widths.push_back(text.toInt(&ok));
+        if (!ok || widths.back() < 0)
+            return false;
+    }
+    for (int column = 0; column < columnCount(); ++column)
+        SetColumnWidth(column, widths[std::size_t(column)]);
+    return true;
+}
+
 int CListBoxEx::AddRow(const QString& firstCell)
 {
     rows_.push_back(QStringList {firstCell});
@@ -332,9 +357,10 @@ bool CListBoxEx::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
 {
     if (message == WM_SORTHEADER_SORT)
         sortRows();
-    else if (message == WM_SORTHEADER_RESIZED)
+    else if (message == WM_SORTHEADER_RESIZED) {
         takeHeaderWidths();
-    else
+        emit columnResized(int(wParam));
+    } else
         return false;
     markDirty();
     PostMessage(parentWidget(), message, wParam, lParam);

@@ -26,6 +26,10 @@ public:
     void SetColumnWidth(int column, int width);
     int columnWidth(int column) const { return widths_[std::size_t(column)]; }
     int columnCount() const { return int(widths_.size()); }
+    // The column widths as "w0,w1,...", to be kept between openings; a layout
+    // of another column count, or with a width that is no number, is refused.
+    QString GetLayout() const;
+    bool SetLayout(const QString& layout);
 
     int AddRow(const QString& firstCell);
     void SetCellText(int row, int column, const QString& text);
@@ -55,6 +59,7 @@ public:
 signals:
     void selChange(); // LBN_SELCHANGE: a button was pressed in the list
     void dblClk(); // LBN_DBLCLK
+    void columnResized(int column); // a border of the header was dragged
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,7 @@
 #include "platform/widgets/Dialog.h"
 #include "platform/LeadingNumber.h"
 #include "ui/CACEdit.h"
+#include "ui/CListBoxEx.h"
 #include "ui/CEditDate.h"
 #include "ui/WindowFit.h"
 #include "app/IMainWindow.h"
@@ -168,15 +169,13 @@ void SaveDropDownSize(CACEdit* edit, const QString& name, SQLite::Database* db)
                     .arg(SqlQuote(name), QString::number(size.width()), QString::number(size.height())));
 }
 
-void LoadColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int* value)
+namespace {
+// The layout stored under the name, without its "s<value>:" prefix.
+std::optional<QString> storedColumnLayout(SQLite::Database* db, const QString& name, int* value)
 {
-    if (!grid)
-        return;
-    if (value)
-        *value = 1;
     const auto row = firstRow(db, QStringLiteral("SELECT sizes FROM col_sizes WHERE name='%1'").arg(SqlQuote(name)));
     if (!row)
-        return;
+        return std::nullopt;
     QString layout = row->value(0);
     if (layout.startsWith(u's')) {
         const qsizetype colon = layout.indexOf(u':');
@@ -188,16 +187,43 @@ void LoadColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db,
         }
         layout = colon < 0 ? layout : layout.mid(colon + 1);
     }
-    grid->SetLayout(layout);
+    return layout;
+}
+
+void storeColumnLayout(SQLite::Database* db, const QString& name, int value, const QString& layout)
+{
+    const QString text = QStringLiteral("s%1:%2").arg(value).arg(layout);
+    db->Execute(
+        QStringLiteral("REPLACE INTO col_sizes (name, sizes) VALUES('%1', '%2')").arg(SqlQuote(name), SqlQuote(text)));
+}
+} // namespace
+
+void LoadColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int* value)
+{
+    if (!grid)
+        return;
+    if (value)
+        *value = 1;
+    if (const auto layout = storedColumnLayout(db, name, value))
+        grid->SetLayout(*layout);
 }
 
 void SaveColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int value)
 {
-    if (!grid || !isOpen(db))
-        return;
-    const QString text = QStringLiteral("s%1:%2").arg(value).arg(grid->GetLayout());
-    db->Execute(
-        QStringLiteral("REPLACE INTO col_sizes (name, sizes) VALUES('%1', '%2')").arg(SqlQuote(name), SqlQuote(text)));
+    if (grid && isOpen(db))
+        storeColumnLayout(db, name, value, grid->GetLayout());
+}
+
+bool LoadColumnSizes(CListBoxEx* list, const QString& name, SQLite::Database* db)
+{
+    const auto layout = list ? storedColumnLayout(db, name, nullptr) : std::nullopt;
+    return layout && list->SetLayout(*layout);
+}
+
+void SaveColumnSizes(CListBoxEx* list, const QString& name, SQLite::Database* db)
+{
+    if (list && isOpen(db))
+        storeColumnLayout(db, name, 0, list->GetLayout());
 }
 
 void PickDateIntoEdit(Dialog* dialog, int id, CivilDate date)

@@ -16,6 +16,7 @@ class CACEdit;
 class CEditDate;
 class Dialog;
 class CGridCtrl;
+class CListBoxEx;
 class QComboBox;
 class QWidget;
 namespace SQLite {
@@ -63,6 +64,10 @@ void SaveDropDownSize(CACEdit* edit, const QString& name, SQLite::Database* db);
 // Grid layouts by name in col_sizes, stored as "s<value>:<layout>".
 void LoadColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int* value = nullptr);
 void SaveColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int value);
+// A list's column widths the same way; false when none are stored or they do
+// not fit the list.
+bool LoadColumnSizes(CListBoxEx* list, const QString& name, SQLite::Database* db);
+void SaveColumnSizes(CListBoxEx* list, const QString& name, SQLite::Database* db);
 
 HebrewDate TodayHebrewDate();
 // The default report period: the civil year, or the Hebrew year when the

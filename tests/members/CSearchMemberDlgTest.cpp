@@ -1,10 +1,13 @@
 #include "MembersFixture.h"
 
+#include "members/CMembersDlg.h"
 #include "members/CSearchMemberDlg.h"
 #include "ui/CListBoxEx.h"
 
 #include <QLineEdit>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -157,6 +160,58 @@ TEST_F(CSearchMemberDlgTest, NoRowToTakeClosesAsBack)
     search(*narrowed, QStringLiteral("levi"));
     narrowed->pressButton(IDOK);
     EXPECT_EQ(narrowed->endResult(), IDCANCEL);
+}
+
+// The picker as the member record's Search button opens it, at the size it
+// opens with: what check() sees before it goes back.
+void openFromMemberRecord(AutoOpenDatabase* database, const std::function<void(CSearchMemberDlg&)>& check)
+{
+    CMembersDlg record(nullptr, database);
+    record.Create();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* picker = qobject_cast<CSearchMemberDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, picker);
+        QCoreApplication::processEvents();
+        check(*picker);
+        seen = true;
+        picker->pressButton(IDCANCEL);
+    });
+    record.pressButton(CMembersDlg::Search);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(CSearchMemberDlgTest, ColumnsShareTheListsWidthAndTheUsersWidthsAreKept)
+{
+    useHebrew();
+    openFromMemberRecord(&app->database, [](CSearchMemberDlg& picker) {
+        const CListBoxEx* list = picker.memberList();
+        // A sixth of the laid-out list each, the id column narrowed.
+        EXPECT_EQ(40, list->columnWidth(0));
+        for (int column = 1; column < list->columnCount(); ++column) {
+            EXPECT_NEAR(list->columnWidth(column), list->viewport()->width() / CListBoxEx::kColumnCount, 3) << column;
+            EXPECT_GT(list->columnWidth(column), 60) << column;
+        }
+    });
+
+    int widened = 0;
+    openFromMemberRecord(&app->database, [&widened](CSearchMemberDlg& picker) {
+        CListBoxEx* list = picker.memberList();
+        // Hebrew columns stand from the right: the first name's left border
+        // lies past the id column and the first name, counted from the right.
+        const int border = list->header()->width() - list->columnWidth(0) - list->columnWidth(1);
+        QTest::mousePress(list->header(), Qt::LeftButton, {}, QPoint(border, 5));
+        QTest::mouseRelease(list->header(), Qt::LeftButton, {}, QPoint(border - 60, 5));
+        QCoreApplication::sendPostedEvents();
+        widened = list->columnWidth(1);
+        picker.resize(picker.size() + QSize(80, 0)); // the user's widths outlast a resize
+        QCoreApplication::processEvents();
+        EXPECT_EQ(widened, list->columnWidth(1));
+    });
+    openFromMemberRecord(&app->database, [widened](CSearchMemberDlg& picker) {
+        EXPECT_EQ(widened, picker.memberList()->columnWidth(1));
+        EXPECT_EQ(40, picker.memberList()->columnWidth(0));
+    });
 }
 
 } // namespace
