@@ -46,8 +46,16 @@ CMembersDlg::RelationFields CMembersDlg::fieldsOf(Relation relation)
 
 void CMembersDlg::connectRelatives()
 {
+    // The links' captions come and go with the relatives: their column takes
+    // its share of the room whatever they show, so that a name appearing
+    // there never narrows the name fields.
+    ui_->relativesGrid->setColumnStretch(1, 1);
+    ui_->relativesGrid->setColumnStretch(5, 1);
     for (Relation relation : {Relation::GuestOf, Relation::Father, Relation::Mother, Relation::Partner}) {
         const RelationFields f = fieldsOf(relation);
+        QWidget* link = item(f.link);
+        link->setSizePolicy(QSizePolicy::Ignored, link->sizePolicy().verticalPolicy());
+        link->setMinimumWidth(link->fontMetrics().averageCharWidth() * 12);
         onCommand(f.search, [this, relation] { OnSearchRelative(relation); });
         if (f.add)
             onCommand(f.add, [this, relation] { OnAddRelative(relation); });
@@ -232,7 +240,12 @@ void CMembersDlg::OnRelativeNameDone(Relation relation)
 
 void CMembersDlg::OnRelativeLink(Relation relation)
 {
+    // The link is a flat button without a frame: a click on an empty one is
+    // a click on a blank spot, and names no one to open.
+    const RelationFields f = fieldsOf(relation);
+    if (GetDlgItemText(f.link).isEmpty())
+        return;
     if (PromptSaveChanges())
         return;
-    LoadMember(idOf(GetDlgItemText(fieldsOf(relation).id)));
+    LoadMember(idOf(GetDlgItemText(f.id)));
 }

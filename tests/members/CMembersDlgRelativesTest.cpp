@@ -228,4 +228,34 @@ TEST_F(CMembersDlgRelativesTest, TypingANameUnlinksAndTheLinkOpensTheRelative)
     EXPECT_EQ(d->GetDlgItemText(CMembersDlg::FirstName), "Dina");
 }
 
+TEST_F(CMembersDlgRelativesTest, AnEmptyLinkDoesNothingAndANameAppearingMovesNoField)
+{
+    useHebrew();
+    auto d = open(1);
+    d->show();
+    QCoreApplication::processEvents();
+    const int names[] = {CMembersDlg::GuestOfName, CMembersDlg::FatherName, CMembersDlg::MotherName,
+        CMembersDlg::PartnerName};
+    auto widths = [&] {
+        QList<int> shown;
+        for (int id : names)
+            shown << d->item(id)->width();
+        return shown;
+    };
+    const QList<int> before = widths();
+
+    // A click on the blank spot where no relative is linked.
+    Dialog::answerNextModal(IDOK);
+    d->pressButton(CMembersDlg::FatherLink);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << Dialog::lastShownText().toStdString();
+    Dialog::clearPreAnswers();
+    EXPECT_EQ(d->memberId, 1);
+
+    run("update members set lname='Ben-Avraham-Yitzchak-Yaakov', fname='Mordechai-Menachem' where id=6");
+    type(*d, CMembersDlg::FatherId, "6");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d->GetDlgItemText(CMembersDlg::FatherLink), "Ben-Avraham-Yitzchak-Yaakov Mordechai-Menachem");
+    EXPECT_EQ(widths(), before);
+}
+
 } // namespace
