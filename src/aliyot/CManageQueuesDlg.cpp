@@ -495,8 +495,10 @@ void CManageQueuesDlg::OnRecalculate()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
-    if (SQLite::Database::IsOpen(db) && RecalculateAllQueuePositions(db) != 0)
+    if (!SQLite::Database::IsOpen(db) || RecalculateAllQueuePositions(db) != 0)
         tell(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR"));
+    else
+        tell(QStringLiteral("Aliot"), QStringLiteral("QUEUES_RECALCULATED"));
 }
 
 void CManageQueuesDlg::OnSumDonations()

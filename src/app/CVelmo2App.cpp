@@ -5,6 +5,7 @@
 #include "app/DatabaseFileCheck.h"
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
+#include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
 #include "settings/QueueSettings.h"
@@ -248,11 +249,20 @@ QString CVelmo2App::HelpPagePath(const QString& topic) const
 
 void CVelmo2App::OnHelp()
 {
-    // The page is opened by its full path beside the program; a missing page
-    // or viewer is not reported.
+    // The page is opened by its full path beside the program, in the
+    // desktop's browser; without a page or a browser the user is told where
+    // the page would be rather than left with a key that does nothing.
     const QString page = HelpPagePath(helpTopic);
-    if (QFileInfo::exists(page))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    const QUrl url = QUrl::fromLocalFile(page);
+    const bool shown = QFileInfo::exists(page) && (OpenUrl ? OpenUrl(url) : QDesktopServices::openUrl(url));
+    if (shown)
+        return;
+    const QString text = Translate(QStringLiteral("Global"), QStringLiteral("HELP_NOT_SHOWN"))
+                             .replace(QLatin1String("%s"), IsolateLeftToRight(QDir::toNativeSeparators(page)));
+    if (ShowMessageBox)
+        ShowMessageBox(QApplication::activeWindow(), text, 1); // OK only
+    else
+        qWarning("%s", qPrintable(text));
 }
 
 // ---- database location and open sequence ----

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+class QUrl;
+
 namespace SQLite {
 class Database;
 }
@@ -95,6 +97,9 @@ public:
     // Yes/No/Cancel) for the notices of the open sequence; the program
     // installs it, as the box belongs to the user-interface layer.
     static inline std::function<int(QWidget*, const QString&, int)> ShowMessageBox;
+    // Opens an address in the desktop's browser; false when none could be
+    // started. Tests replace it so that no browser opens.
+    static inline std::function<bool(const QUrl&)> OpenUrl;
     // The last notice that the open sequence showed (a newer database file,
     // an upgrade that failed).
     QString lastOpenWarning;

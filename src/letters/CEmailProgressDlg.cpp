@@ -3,6 +3,7 @@
 #include "core/DirectionalIsolate.h"
 #include "letters/CEmailProgressDlgListener.h"
 #include "letters/SmtpResult.h"
+#include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/FooButton.h"
 #include "settings/Velmo2Settings.h"
@@ -190,6 +191,8 @@ void CEmailProgressDlg::OnSending()
 void CEmailProgressDlg::OnSent(WPARAM result, LPARAM index)
 {
     showStatus(result == 0 ? text("SENT") : resultText(result));
+    if (result == 0)
+        ++sentCount_;
     const auto addresses = addresses_.find(int(index));
     if (addresses == addresses_.end())
         return;
@@ -200,7 +203,13 @@ void CEmailProgressDlg::OnSent(WPARAM result, LPARAM index)
 
 void CEmailProgressDlg::OnClosing() { showStatus(text("CLOSING")); }
 
-void CEmailProgressDlg::OnClosed(WPARAM result) { showStatus(result == 0 ? text("CLOSED") : resultText(result)); }
+void CEmailProgressDlg::OnClosed(WPARAM result)
+{
+    showStatus(result == 0 ? text("CLOSED") : resultText(result));
+    // The last word is what came of the mailing, not of the connection.
+    showStatus(FormatC(text("SUMMARY").toUtf8().constData(), sentCount_, messageCount_, messageCount_ - sentCount_,
+        leftOutCount_));
+}
 
 void CEmailProgressDlg::OnSkipping() { showStatus(text("SKIPPING")); }
 
@@ -225,7 +234,12 @@ void CEmailProgressDlg::noteAddresses(int i, const QStringList& addresses)
 void CEmailProgressDlg::noteLeftOut(int, const QString& mailbox)
 {
     QMetaObject::invokeMethod(
-        this, [this, mailbox] { AppendLog(text("LOG_LEFT_OUT") + u' ' + IsolateLeftToRight(mailbox, isRightToLeft())); }, Qt::QueuedConnection);
+        this,
+        [this, mailbox] {
+            ++leftOutCount_;
+            AppendLog(text("LOG_LEFT_OUT") + u' ' + IsolateLeftToRight(mailbox, isRightToLeft()));
+        },
+        Qt::QueuedConnection);
 }
 
 void CEmailProgressDlg::setFinished()

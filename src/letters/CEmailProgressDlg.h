@@ -79,6 +79,8 @@ private:
     Velmo2Settings* settings_;
     LanguageSection texts_;
     int messageCount_ = 0;
+    int sentCount_ = 0;
+    int leftOutCount_ = 0; // addresses that were no usable e-mail address
     bool finished_ = false;
     bool detailsShown_ = false;
     std::atomic<bool> cancelled_ {false};

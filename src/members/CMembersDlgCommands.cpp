@@ -177,9 +177,14 @@ void CMembersDlg::OnChildren()
 // to the children on this parent's side who are not married.
 void CMembersDlg::OnCopyToChildren()
 {
+    if (memberId < 1) {
+        warnAt(CopyToChildren, Translate(QStringLiteral("Members"), QStringLiteral("SAVE_BEFORE_COPY_CHILDREN")),
+            IDI_QUESTION);
+        return;
+    }
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();
-    if (memberId < 1 || !SQLite::Database::IsOpen(db))
+    if (!SQLite::Database::IsOpen(db))
         return;
     if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Members"), QStringLiteral("PROMPT_COPY_CHILDREN")),
             QString(), CMessageBoxDlg::YesNo)
@@ -199,4 +204,9 @@ void CMembersDlg::OnCopyToChildren()
         return;
     }
     saved = true;
+    const int copied = db->GetChanges();
+    const QString told = copied > 0
+        ? FormatC(Translate(QStringLiteral("Members"), QStringLiteral("COPIED_TO_CHILDREN")).toUtf8().constData(), copied)
+        : Translate(QStringLiteral("Members"), QStringLiteral("NO_UNMARRIED_CHILDREN"));
+    CMessageBoxDlg(this).Show(told, QString(), CMessageBoxDlg::Ok);
 }

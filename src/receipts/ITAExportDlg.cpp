@@ -4,6 +4,7 @@
 #include "bookkeeping/PaymentMeans.h"
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
@@ -279,7 +280,11 @@ void ITAExportDlg::logCounts()
                       .arg(type)
                       .arg(m_writer->count(type))
                       .arg(Translate(Section, QStringLiteral("RECORD_DESCRIPTION_") + type)));
-    AppendLog(text("DONE"));
+    AppendLog(FormatC(TranslateFormat(Section, QStringLiteral("DONE_IN_FOLDER"),
+                          QStringLiteral("Done. The files are in the folder %s"))
+                          .toUtf8()
+                          .constData(),
+        IsolateLeftToRight(QDir::toNativeSeparators(m_writer->header.outputFolder)).toUtf8().constData()));
 }
 
 void ITAExportDlg::BuildDocumentSummary()

@@ -14,6 +14,7 @@
 #include "schedule/CEventsReportDlg.h"
 #include "schedule/CWeeksEventsDlg.h"
 #include "schedule/DiaryWindows.h"
+#include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
@@ -224,6 +225,12 @@ void CDiaryDlg::PrepareCards()
 void CDiaryDlg::OnGreetingCards()
 {
     PrepareCards();
+    // A preview of no cards would be a blank page: say why there is nothing instead.
+    if (m_cardRows.empty()) {
+        CMessageBoxDlg(this).Show(
+            Translate(QStringLiteral("Diary"), QStringLiteral("NO_GREETING_CARDS")), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
     m_preview->DoModal();
 }
 

@@ -7,6 +7,7 @@
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
 #include "core/UserFile.h"
+#include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/Profile.h"
 #include "ui/BrowseForFolder.h"
@@ -140,16 +141,21 @@ void CSettingsPageDb::OnOpenExternal()
         onDatabaseChanged();
 }
 
+qint64 CSettingsPageDb::NextReceiptNumber(SQLite::Database* db)
+{
+    std::optional<QString> used;
+    db->QueryScalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='receipts'"), used);
+    std::optional<QString> highest;
+    db->QueryScalar(QStringLiteral("SELECT max(id) FROM receipts"), highest);
+    return std::max(used ? used->toLongLong() : 0, highest ? highest->toLongLong() : 0) + 1;
+}
+
 bool CSettingsPageDb::SetNextReceiptNumber(SQLite::Database* db, int next)
 {
     if (!SQLite::Database::IsOpen(db))
         return false;
     const qint64 n = qint64(next) - 1; // the lowest int must not wrap to the highest
-    std::optional<QString> used;
-    db->QueryScalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='receipts'"), used);
-    std::optional<QString> highest;
-    db->QueryScalar(QStringLiteral("SELECT max(id) FROM receipts"), highest);
-    const qint64 reached = std::max(used ? used->toLongLong() : 0, highest ? highest->toLongLong() : 0);
+    const qint64 reached = NextReceiptNumber(db) - 1;
     if (n == reached)
         return true; // already the next number
     if (n < reached)
@@ -167,19 +173,24 @@ bool CSettingsPageDb::SetNextReceiptNumber(SQLite::Database* db, int next)
 
 void CSettingsPageDb::OnResetReceiptNumbering()
 {
-    CInputBoxDlg box(this);
-    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QStringLiteral("0")) != IDOK)
-        return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     if (!SQLite::Database::IsOpen(db))
         return;
+    // The box offers the number the next receipt would get anyway.
+    CInputBoxDlg box(this);
+    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QString::number(NextReceiptNumber(db))) != IDOK)
+        return;
     bool ok = false;
     const int next = box.value.trimmed().toInt(&ok);
-    if (!ok || !SetNextReceiptNumber(db, next))
+    if (!ok || !SetNextReceiptNumber(db, next)) {
         Tell(QStringLiteral("RECEIPTS_NUMBERING_NOT_CHANGED"),
             QStringLiteral("The receipt numbering was not changed: the number must be a whole number above the "
                            "last receipt number used."));
+        return;
+    }
+    CMessageBoxDlg(this).Show(
+        FormatC(settingsText("RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), next), QString(), CMessageBoxDlg::Ok);
 }
 
 void CSettingsPageDb::OnVacuum()

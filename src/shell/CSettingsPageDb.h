@@ -40,6 +40,8 @@ public:
     // Makes the next receipt get the given number, in one transaction. False
     // (and nothing changed) when receipts have reached that number already.
     static bool SetNextReceiptNumber(SQLite::Database* db, int next);
+    // The number the next receipt gets: one above the highest used or reserved.
+    static qint64 NextReceiptNumber(SQLite::Database* db);
 
 protected:
     bool OnInitDialog() override;

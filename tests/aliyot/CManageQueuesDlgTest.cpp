@@ -171,6 +171,17 @@ TEST_F(CManageQueuesDlgTest, TheDonationsAreSummed)
     EXPECT_TRUE(Dialog::lastShownText().endsWith(": 150.50")) << Dialog::lastShownText().toStdString();
 }
 
+TEST_F(CManageQueuesDlgTest, RecalculatingSaysItIsDone)
+{
+    useHebrew();
+    auto dialog = open();
+    Dialog::answerNextModal(IDOK);
+    dialog->pressButton(CManageQueuesDlg::Recalculate);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_FALSE(Translate("Aliot", "QUEUES_RECALCULATED").isEmpty());
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Aliot", "QUEUES_RECALCULATED"));
+}
+
 TEST_F(CManageQueuesDlgTest, TheCivilDateSortsByDateInAnyFormat)
 {
     CivilDateFormatCode = 10; // month first: the texts alone would put December before March

@@ -7,6 +7,7 @@
 
 #include "letters/CEmailProgressDlg.h"
 #include "letters/SmtpResult.h"
+#include "platform/FormatC.h"
 #include "settings/Velmo2Settings.h"
 
 #include <QTest>
@@ -58,6 +59,11 @@ protected:
             list.push_back({{QStringLiteral("m%1@example.org").arg(i)}, {QString()}, {}, {}, QStringLiteral("Notice"),
                 QStringLiteral("<p>x</p>")});
         return list;
+    }
+
+    static QString summary(int sent, int of, int notSent, int leftOut)
+    {
+        return FormatC(text("SUMMARY").toUtf8().constData(), sent, of, notSent, leftOut);
     }
 
     std::unique_ptr<CEmailProgressDlg> dialog;
@@ -184,11 +190,28 @@ TEST_F(EmailProgressDlgTest, NoToTheCancelQuestionGoesOnAndYesStopsAfterTheMessa
     EXPECT_EQ(lines, (QStringList {text("CONNECTING"), text("CONNECTED"), text("SENDING") + " m0@example.org",
                          text("SENT"), text("LOG_SENT_TO") + " m0@example.org", text("SENDING") + " m1@example.org",
                          "Error: The operation was cancelled.", text("LOG_NOT_SENT_TO") + " m1@example.org",
-                         text("CLOSING"), text("CLOSED")}));
+                         text("CLOSING"), text("CLOSED"), summary(1, 3, 2, 0)}));
     EXPECT_EQ(listener.done, 2);
     EXPECT_EQ(window.GetDlgItemText(IDCANCEL), QStringLiteral("OK"));
     window.pressButton(IDCANCEL);
     EXPECT_TRUE(window.isEnded());
+}
+
+TEST_F(EmailProgressDlgTest, TheWindowEndsWithHowManyWereSentAndLeftOut)
+{
+    SmtpTestServer server;
+    app->settings.EmailAccSmtpPort = server.port();
+    std::vector<ScriptedMessage> list = messages(3);
+    list[1].to = QStringList {QStringLiteral("no address"), QStringLiteral("m1@example.org")};
+    list[1].toNames = QStringList {QString(), QString()};
+    list[2].to = QStringList {QStringLiteral("nobody@")}; // nothing usable: not sent
+    ScriptedListener listener(list);
+    CEmailProgressDlg& window = open(&listener);
+    ASSERT_TRUE(waitUntil([&] { return window.isFinished(); }));
+    EXPECT_FALSE(text("SUMMARY").isEmpty());
+    EXPECT_EQ(window.GetDlgItemText(CEmailProgressDlg::Status), summary(2, 3, 1, 2));
+    EXPECT_TRUE(window.logText().endsWith(text("CLOSED") + u'\n' + summary(2, 3, 1, 2) + u'\n'))
+        << window.logText().toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "members/CChildrenDlg.h"
 #include "members/CMembersDlg.h"
+#include "platform/FormatC.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -176,8 +177,9 @@ TEST_F(CChildrenDlgTest, TheMemberRecordOpensTheChildrenOfASavedMember)
     fresh.Create();
     fresh.pressButton(CMembersDlg::Children);
     EXPECT_EQ(memberballoons::at(fresh, CMembersDlg::Children), Translate("Members", "SAVE_BEFORE_CHILDREN"));
-    fresh.pressButton(CMembersDlg::CopyToChildren); // silently nothing: no question is asked
+    fresh.pressButton(CMembersDlg::CopyToChildren); // no question is asked: the member is to be saved first
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(memberballoons::at(fresh, CMembersDlg::CopyToChildren), Translate("Members", "SAVE_BEFORE_COPY_CHILDREN"));
 
     CMembersDlg record(nullptr, &app->database);
     record.memberId = 1;
@@ -204,13 +206,30 @@ TEST_F(CChildrenDlgTest, TheCopyReachesTheUnmarriedChildrenOfTheChosenSide)
     EXPECT_EQ(row(3, "city"), "Haifa");
 
     Dialog::answerNextModal(IDYES);
+    Dialog::answerNextModal(IDOK); // what was copied
     record.pressButton(CMembersDlg::CopyToChildren);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(), FormatC(Translate("Members", "COPIED_TO_CHILDREN").toUtf8().constData(), 2));
     EXPECT_TRUE(record.saved);
     EXPECT_EQ(row(3, "lname || '|' || city || '|' || status"), "Kohen|Be'er Sheva|2");
     EXPECT_EQ(row(5, "city"), "Be'er Sheva") << "a deleted child is reached";
     EXPECT_EQ(row(4, "city"), "Haifa") << "a married child keeps his details";
     EXPECT_EQ(row(8, "city"), "Haifa") << "only the father's side of a man";
     EXPECT_EQ(row(6, "city"), "Sodom");
+}
+
+TEST_F(CChildrenDlgTest, ACopyThatReachesNoChildSaysSo)
+{
+    useHebrew();
+    CMembersDlg record(nullptr, &app->database);
+    record.memberId = 6;
+    record.Create();
+    Dialog::answerNextModal(IDYES);
+    Dialog::answerNextModal(IDOK);
+    record.pressButton(CMembersDlg::CopyToChildren);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_FALSE(Translate("Members", "NO_UNMARRIED_CHILDREN").isEmpty());
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Members", "NO_UNMARRIED_CHILDREN"));
 }
 
 } // namespace

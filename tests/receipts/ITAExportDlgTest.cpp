@@ -114,6 +114,8 @@ TEST_F(ITAExportDlgTest, TheYearsFilesAreSoundAndAgreeWithEachOther)
     EXPECT_TRUE(dialog->item(ITAExportDlg::RecordsReport)->isVisible());
     EXPECT_TRUE(log().contains("C100: 4."));
     EXPECT_TRUE(log().contains("Z900: 1."));
+    // The log ends where the files went, not with a bare "Done."
+    EXPECT_TRUE(log().trimmed().endsWith(QDir::toNativeSeparators(folder))) << log().toStdString();
 }
 
 TEST_F(ITAExportDlgTest, EachReceiptsLinesAreNumberedAndAddUpToItsAmountToTheCent)

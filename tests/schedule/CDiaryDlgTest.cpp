@@ -208,4 +208,16 @@ TEST_F(CDiaryDlgTest, EnterPressesTheFocusedButtonAndNeverCloses)
     EXPECT_TRUE(dialog->isEnded());
 }
 
+TEST_F(CDiaryDlgTest, AWeekWithoutEventsSaysSoInsteadOfABlankPreview)
+{
+    useHebrew();
+    auto dialog = open(6, 5, 2026);
+    Dialog::answerNextModal(IDOK); // the message
+    Dialog::answerNextModal(IDOK); // a preview, were it opened
+    dialog->pressButton(Dlg::GreetingCards);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 1);
+    EXPECT_FALSE(Translate("Diary", "NO_GREETING_CARDS").isEmpty());
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Diary", "NO_GREETING_CARDS"));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/BrowseForFolder.h"
 #include "ui/CDecimalSpinCtrl.h"
 #include "shell/CSettingsMainDlg.h"
+#include "platform/FormatC.h"
 #include "shell/CSettingsPageDb.h"
 #include "shell/CSettingsPageEmail.h"
 #include "shell/CSettingsPageGeneral.h"
@@ -329,6 +330,26 @@ TEST_F(CSettingsMainDlgTest, RenumberingThatCannotTakeEffectIsReported)
     dialog->databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
     EXPECT_EQ(0, Dialog::pendingPreAnswers());
     EXPECT_EQ(250, scalar("SELECT seq FROM sqlite_sequence WHERE name='receipts'"));
+}
+
+TEST_F(CSettingsMainDlgTest, RenumberingOffersTheNextNumberAndSaysWhatItSet)
+{
+    useHebrew();
+    execute("INSERT INTO receipts (id) VALUES(1)");
+    open(QStringLiteral("db"));
+    Dialog::answerNextModal(IDOK); // the number offered, as it stands
+    Dialog::answerNextModal(IDOK);
+    dialog->databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
+    EXPECT_EQ(0, Dialog::pendingPreAnswers());
+    EXPECT_EQ(Dialog::lastShownText(),
+        FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 2));
+
+    Dialog::answerNextModal(IDOK, QStringLiteral("40"));
+    Dialog::answerNextModal(IDOK);
+    dialog->databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
+    EXPECT_EQ(Dialog::lastShownText(),
+        FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 40));
+    EXPECT_EQ(39, scalar("SELECT seq FROM sqlite_sequence WHERE name='receipts'"));
 }
 
 TEST_F(CSettingsMainDlgTest, MovingAFileNeverLeavesTwoCopies)

@@ -7,7 +7,10 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QScreen>
+#include <QUrl>
 
 namespace {
 
@@ -156,6 +159,41 @@ TEST_F(ListHelpersDbTest, HelpPagesOpenByFullPathInTheLanguageFolder)
     EXPECT_EQ(app->HelpPagePath("Backups.htm"), program.file("Help/Hebrew/Backups.htm"));
     app->helpFile = "English";
     EXPECT_EQ(app->HelpPagePath(QString()), program.file("Help/English/Main.htm"));
+}
+
+TEST_F(ListHelpersDbTest, HelpThatCannotBeShownSaysWhereThePageIs)
+{
+    app->helpFile = "English";
+    QDir().mkpath(program.file("Help/English"));
+    QFile page(program.file("Help/English/Backups.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    struct Case {
+        const char* topic;
+        bool browser;
+        bool told;
+    };
+    const Case cases[] = {{"Backups.htm", true, false}, {"Backups.htm", false, true}, {"Missing.htm", true, true}};
+    for (const Case& c : cases) {
+        QStringList opened, told;
+        CVelmo2App::OpenUrl = [&](const QUrl& url) {
+            opened << url.toLocalFile();
+            return c.browser;
+        };
+        CVelmo2App::ShowMessageBox = [&](QWidget*, const QString& text, int) {
+            told << text;
+            return 1;
+        };
+        app->helpTopic = QString::fromLatin1(c.topic);
+        app->OnHelp();
+        const QString path = app->HelpPagePath(app->helpTopic);
+        EXPECT_EQ(opened, c.topic == QLatin1String("Missing.htm") ? QStringList() : QStringList {path}) << c.topic;
+        ASSERT_EQ(told.size(), c.told ? 1 : 0) << c.topic;
+        if (c.told) {
+            EXPECT_TRUE(told[0].endsWith(QDir::toNativeSeparators(path))) << told[0].toStdString();
+        }
+    }
+    CVelmo2App::OpenUrl = nullptr;
 }
 
 } // namespace
