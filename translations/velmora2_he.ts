@@ -2579,11 +2579,11 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>&lt;</source>
-        <translation>&lt;</translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation>&gt;</translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Parasha:</source>

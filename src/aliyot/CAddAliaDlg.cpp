@@ -25,6 +25,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/CACEdit.h"
 #include "ui/CFontStatic.h"
+#include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
 #include "ui_CAddAliaDlg.h"
 
@@ -91,7 +92,7 @@ bool CAddAliaDlg::OnInitDialog()
     for (CButtonST* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());
     ui_->warningText->SetFontStyle(font().family(), QFontMetrics(font()).height(), RGB(255, 0, 0), CFontStatic::Bold);
-    SetDlgItemText(CivilDateLabel, CivilDatePattern(CivilDateFormatCode) + u':');
+    SetDlgItemText(CivilDateLabel, DateFieldLabel(CivilDateFormatCode, isRightToLeft()));
     ShowDlgItem(DonationsPlace, false);
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();

@@ -24,6 +24,7 @@
 #include "platform/widgets/FooButton.h"
 #include "ui/CACEdit.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
 #include "ui_CAddPrefDlg.h"
 
@@ -126,7 +127,7 @@ bool CAddPrefDlg::OnInitDialog()
         button->SetFaceColor(backgroundColor());
     ui_->pickDateButton->SetFaceColor(backgroundColor());
     ui_->pickDateButton->SetBitmapResource(105);
-    ui_->civilDateLabel->setText(CivilDatePattern(CivilDateFormatCode) + u':');
+    ui_->civilDateLabel->setText(DateFieldLabel(CivilDateFormatCode, isRightToLeft()));
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     LoadDropDownSize(ui_->lastNameEdit, kDropDownName, db);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -234,6 +235,53 @@ TEST_F(CAddAliaDlgTest, AddingLinesGrowsTheFormAndTheLastNameSuggestsMembers)
     auto* firstName = qobject_cast<CACEdit*>(dialog->item(CAddAliaDlg::FirstName));
     EXPECT_EQ(firstName->GetCount(), 1);
     EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::StatusText), Translate("Velmo2", "LEVI"));
+}
+
+TEST_F(CAddAliaDlgTest, TheDayArrowsPointOutwardInHebrew)
+{
+    struct Case {
+        bool hebrew;
+        const char* earlier; // the caption of the button to the earlier day
+        const char* later;
+    };
+    for (const Case& c : {Case {false, "<", ">"}, Case {true, ">", "<"}}) {
+        if (c.hebrew)
+            useHebrew();
+        auto dialog = open();
+        QCoreApplication::processEvents();
+        auto* earlier = qobject_cast<QAbstractButton*>(dialog->item(CAddAliaDlg::PreviousDay));
+        auto* later = qobject_cast<QAbstractButton*>(dialog->item(CAddAliaDlg::NextDay));
+        EXPECT_EQ(earlier->text(), QString::fromLatin1(c.earlier)) << c.hebrew;
+        EXPECT_EQ(later->text(), QString::fromLatin1(c.later)) << c.hebrew;
+        // Each arrow points away from the other: to the side its button stands on.
+        const bool earlierOnTheLeft = earlier->mapToGlobal(QPoint()).x() < later->mapToGlobal(QPoint()).x();
+        EXPECT_EQ(earlierOnTheLeft, earlier->text() == QLatin1String("<")) << c.hebrew;
+    }
+}
+
+// Whether the colon of a label is drawn to the left of the date pattern, the
+// text laid out by its own first strong letter as a label does.
+bool colonDrawnLeft(const QString& label)
+{
+    QTextLayout layout(label, QFont());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    return line.cursorToX(int(label.indexOf(u':'))) < line.cursorToX(int(label.lastIndexOf(u'y')));
+}
+
+TEST_F(CAddAliaDlgTest, TheDateLabelsColonStandsByTheField)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto dialog = open();
+        const QString label = dialog->GetDlgItemText(CAddAliaDlg::CivilDateLabel);
+        EXPECT_TRUE(label.contains(QLatin1String("dd/mm/yyyy"))) << label.toStdString();
+        // The field stands after the label: to its right in English, to its left in Hebrew.
+        EXPECT_EQ(colonDrawnLeft(label), hebrew) << label.toStdString();
+    }
 }
 
 } // namespace
