@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kIdColumnWidth = 40;
-constexpr const char* kLayoutName = "SearchMember";
+constexpr const char* kPickerLayoutName = "SearchMember";
 const char* const kHeadings[CListBoxEx::kColumnCount]
     = {"NUM_ID", "FIRST_NAME", "LAST_NAME", "MIDDLE_NAME", "CITY", "BIRTH_DATE"};
 } // namespace
@@ -66,7 +66,7 @@ bool CSearchMemberDlg::OnInitDialog()
         list->SetColumnTitle(column, Translate(QStringLiteral("Members"), QLatin1String(kHeadings[column])));
     {
         AutoOpenDatabase::AutoIncrement guard(database_);
-        ownWidths_ = LoadColumnSizes(list, QLatin1String(kLayoutName), database_->GetDatabase());
+        ownWidths_ = LoadColumnSizes(list, QLatin1String(kPickerLayoutName), database_->GetDatabase());
     }
     // The list has its width only once the window is laid out: the columns
     // share it from then on, until the user sets widths of his own.
@@ -92,7 +92,7 @@ void CSearchMemberDlg::KeepColumnWidths()
 {
     ownWidths_ = true;
     AutoOpenDatabase::AutoIncrement guard(database_);
-    SaveColumnSizes(ui_->memberList, QLatin1String(kLayoutName), database_->GetDatabase());
+    SaveColumnSizes(ui_->memberList, QLatin1String(kPickerLayoutName), database_->GetDatabase());
 }
 
 bool CSearchMemberDlg::eventFilter(QObject* watched, QEvent* event)
