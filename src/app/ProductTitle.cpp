@@ -34,9 +34,7 @@ QString GetProductName() { return hebrew() ? QStringLiteral("ולמורה 2") : 
 
 QString GetProductCaption(bool hideWebsite)
 {
-    if (hideWebsite || QLatin1String(ProductWebsite).isEmpty())
-        return GetProductName();
-    return GetProductName() + QStringLiteral(" - ") + QLatin1String(ProductWebsite);
+    return hideWebsite ? GetProductName() : GetProductName() + QStringLiteral(" - ") + QLatin1String(ProductWebsite);
 }
 
 QString GetSynagogueTitle()

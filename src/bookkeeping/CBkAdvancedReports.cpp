@@ -27,7 +27,6 @@
 #include "ui/DrawPageHeaderFooter.h"
 #include "ui/ExportGridToExcel.h"
 #include "ui/ListPageLayout.h"
-#include "ui/PrintedColumns.h"
 #include "ui/ReportFonts.h"
 
 #include <QFileDialog>
@@ -202,6 +201,7 @@ void CBkAdvancedDlg::drawRemaindersPage(CDC* dc, CPrintInfo* info)
     dc->SetBkMode(TRANSPARENT);
 
     std::vector<int> shown;
+    std::vector<int> widths;
     for (int col : grid->GetColumnOrder()) {
         const bool name = col == MemberColLastName || col == MemberColFirstName;
         const bool sum = col == MemberColSumDebts || col == MemberColSumCredits;
@@ -209,21 +209,15 @@ void CBkAdvancedDlg::drawRemaindersPage(CDC* dc, CPrintInfo* info)
             || (!settings.Accounting_Advanced_PrintSumColumns && sum))
             continue;
         shown.push_back(col);
-    }
-    auto headingOf = [](int col) { return text(remainderHeadings[col][0], remainderHeadings[col][1]); };
-    PrintedColumnTexts texts(dc, heading, line, int(shown.size()));
-    for (size_t i = 0; i < shown.size(); ++i) {
-        texts.addHeading(int(i), headingOf(shown[i]));
-        for (int row = 1; row < grid->GetRowCount(); ++row)
-            texts.addLine(int(i), grid->GetItemText(row, shown[i]));
+        widths.push_back(grid->GetColumnWidth(col));
     }
     CReportTable table;
-    table.Begin(
-        dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), 0, texts.widths(body.width()));
+    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), body.width(),
+        ColumnShares(widths));
     table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
     dc->SetTextColor(s.HeaderFontColor);
     for (int col : shown)
-        table.AddCell(headingOf(col), rtl);
+        table.AddCell(text(remainderHeadings[col][0], remainderHeadings[col][1]), rtl);
     table.NewRow();
 
     dc->SelectFont(line);
@@ -287,29 +281,13 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
     const QFont previous = dc->SelectFont(heading);
     dc->SetBkMode(TRANSPARENT);
 
-    std::vector<int> order;
-    for (int col : grid->GetColumnOrder())
-        if (grid->GetColumnWidth(col) > 0)
-            order.push_back(col);
-    const StatementLine opening = balanceLine("OPENING_BALANCE", statement.opening);
-    const StatementLine closing = balanceLine("CLOSING_BALANCE", statement.closing);
-    // Sized by the member's whole statement, so that his pages match.
-    PrintedColumnTexts texts(dc, heading, line, int(order.size()));
-    for (size_t i = 0; i < order.size(); ++i) {
-        const int col = order[i];
-        texts.addHeading(int(i), grid->GetItemText(0, col));
-        if (col >= StatementColumnCount)
-            continue;
-        for (const StatementLine& cells : statement.rows)
-            texts.addLine(int(i), cells[size_t(col)]);
-        if (balanceRows) {
-            texts.addLine(int(i), opening[size_t(col)]);
-            texts.addLine(int(i), closing[size_t(col)]);
-        }
-    }
+    const std::vector<int> order = grid->GetColumnOrder();
+    std::vector<int> widths;
+    for (int col : order)
+        widths.push_back(std::max(grid->GetColumnWidth(col), 0));
     CReportTable table;
-    table.Begin(
-        dc, rtl, rtl ? body.right() : body.left(), body.top(), int(order.size()), 0, texts.widths(body.width()));
+    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(order.size()), body.width(),
+        ColumnShares(widths));
     table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
     dc->SetTextColor(s.HeaderFontColor);
     for (int col : order)
@@ -327,7 +305,7 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
     const StatementPageRows rows
         = RowsOfStatementPage(place.pageOfMember, rowsPerPage_, int(statement.rows.size()), balanceRows);
     if (rows.opening)
-        drawLine(opening);
+        drawLine(balanceLine("OPENING_BALANCE", statement.opening));
     for (int j = rows.first; j < rows.end; ++j) {
         const StatementLine& cells = statement.rows[j];
         // A row without an amount keeps its place in the count but is not drawn.
@@ -335,7 +313,7 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
             drawLine(cells);
     }
     if (rows.closing)
-        drawLine(closing);
+        drawLine(balanceLine("CLOSING_BALANCE", statement.closing));
     table.DrawLines(true, true);
 
     if (place.pageOfMember == pageCounts_[place.member] - 1) {

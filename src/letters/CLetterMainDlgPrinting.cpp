@@ -17,7 +17,6 @@
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/CReportTable.h"
 #include "ui/CRichTextBox.h"
-#include "ui/DocumentFaces.h"
 #include "ui/ListHelpers.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ namespace {
 
 constexpr int kMostNamesListed = 20;
 const QString kSmallFace = QStringLiteral("Tahoma");
-const QString kLetterFace = QString::fromLatin1(kDavidFace);
+const QString kLetterFace = QStringLiteral("David");
 
 
 // Lengths of the page in points, turned into the context's pixels.

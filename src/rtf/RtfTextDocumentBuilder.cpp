@@ -9,7 +9,6 @@
 #include <QtEndian>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QtEndian>
 #include <QTextList>
 #include <QUrl>
 #include <QtEndian>

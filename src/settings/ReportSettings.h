@@ -6,21 +6,17 @@
 
 #include "platform/WinTypes.h"
 
-// The report font of a new installation: one that is installed (a missing
-// face is stood in for by a wider one, and the columns' texts no longer fit).
-inline constexpr char kDefaultReportFace[] = "DejaVu Sans Condensed";
-
 class ReportSettings : public XmlRecord {
 public:
     bool HasSettings = false;
-    QString HeaderFontFace = QString::fromLatin1(kDefaultReportFace);
+    QString HeaderFontFace = QStringLiteral("Tahoma");
     float HeaderFontSize = 10.0f;
     bool HeaderFontBold = true;
     bool HeaderFontItalic = false;
     bool HeaderFontUnderline = false;
     COLORREF HeaderFontColor = RGB(0, 0, 0);
     COLORREF HeaderBgColor = RGB(220, 220, 220);
-    QString LineFontFace = QString::fromLatin1(kDefaultReportFace);
+    QString LineFontFace = QStringLiteral("Tahoma");
     float LineFontSize = 10.0f;
     bool LineFontBold = false;
     bool LineFontItalic = false;

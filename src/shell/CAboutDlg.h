@@ -17,8 +17,7 @@ public:
     ~CAboutDlg() override;
 
     enum Control : int { ShowWelcome = 1345, SupportMail = 1096, Website = 1462, Version = 1457 };
-    // Empty while the product has no support address.
-    static constexpr const char* SupportAddress = "";
+    static constexpr const char* SupportAddress = "support@velmora2.example.org";
 
 protected:
     bool OnInitDialog() override;

@@ -16,7 +16,6 @@
 #include "ui/CMenu.h"
 
 #include <QBasicTimer>
-#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 

@@ -13,8 +13,6 @@
 #include "ui/CEditDate.h"
 #include "ui/CTabST.h"
 
-#include <QFocusEvent>
-
 #include <algorithm>
 
 namespace {

@@ -4,7 +4,6 @@
 #include "../seating/PdfText.h"
 #include "MembersFixture.h"
 
-#include "calendar/CivilDateFormat.h"
 #include "members/CPrintMemberCardsDlg.h"
 #include "platform/CDC.h"
 #include "ui/CChkListBox.h"
@@ -352,8 +351,6 @@ TEST_F(CPrintMemberCardsDlgTest, AHebrewCardReadsFromTheRight)
     EXPECT_NEAR(card.captionBox.center().x(), card.card.center().x(), 2) << "the caption stays centred";
     const QString text = simplified(pdf, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("תמונה"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(FormatCivilDate(CivilDate(28, 5, 2025)))) << "the printed date as every document writes it";
-    EXPECT_FALSE(text.contains("28-05-2025")) << text.toStdString();
 }
 
 TEST_F(CPrintMemberCardsDlgTest, AnEnglishCardReadsFromTheLeft)

@@ -20,7 +20,6 @@
 #include <QScrollBar>
 #include <QDir>
 #include <QApplication>
-#include <QScrollBar>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
