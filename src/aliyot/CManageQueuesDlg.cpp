@@ -257,13 +257,7 @@ void CManageQueuesDlg::LoadAliot()
     }
     g->Resort();
     g->AutoSizeColumns(true);
-    showRecordCount();
-}
-
-// The count follows the rows shown, whether loaded, added or deleted.
-void CManageQueuesDlg::showRecordCount()
-{
-    SetDlgItemText(Records, QString::number(ui_->grid->GetRowCount() - 1));
+    SetDlgItemText(Records, QString::number(g->GetRowCount() - 1));
 }
 
 void CManageQueuesDlg::fillRow(int row, const SQLite::Table& result)
@@ -329,7 +323,6 @@ void CManageQueuesDlg::RefreshAliaRow(qint64 aliaId, bool edit)
     g->SetFocusCell(row, 0);
     OnSelectionChanged(row);
     g->AutoSizeColumns(true);
-    showRecordCount();
 }
 
 void CManageQueuesDlg::OnSelectionChanged(int row)
@@ -488,7 +481,6 @@ void CManageQueuesDlg::OnDelete()
     g->DeleteRow(selectedRow_);
     g->ClearSelection();
     OnSelectionChanged(-1);
-    showRecordCount();
 }
 
 void CManageQueuesDlg::OnRecalculate()

@@ -12,7 +12,6 @@
 #include "platform/FormatC.h"
 #include "ui/ListHelpers.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 
 #include <algorithm>

@@ -95,7 +95,6 @@ public:
     ~CBkAdvancedDlg() override;
 
     void Refresh() override;
-    QSize minimumSizeHint() const override;
 
     CBkAdvanced1Dlg* membersPane() const { return left_.get(); }
     CBkAdvanced2Dlg* statementPane() const { return right_.get(); }

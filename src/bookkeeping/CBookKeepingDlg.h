@@ -56,7 +56,6 @@ protected:
 
 private:
     void loadSharedLists();
-    void keepRoomForPanes();
     void placePanes();
     COLORREF paneColor() const;
 

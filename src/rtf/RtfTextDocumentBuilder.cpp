@@ -6,7 +6,6 @@
 #include "rtf/RtfMetafile.h"
 
 #include <QImage>
-#include <QtEndian>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>

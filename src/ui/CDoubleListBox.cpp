@@ -2,7 +2,6 @@
 
 #include "core/RegisteredMessages.h"
 
-#include <QStyle>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>

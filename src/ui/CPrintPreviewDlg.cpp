@@ -9,7 +9,6 @@
 #include "ui/CPrintPreview.h"
 #include "ui/PrinterDefaults.h"
 
-#include <QResizeEvent>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPainter>

@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-#include <QScrollBar>
 #include <QDir>
 #include <QApplication>
 #include <QPrintDialog>
