@@ -1,5 +1,7 @@
 #include "ui/AmountTyping.h"
 
+#include <cmath>
+
 #include "ui/MathExpressions.h"
 
 #include <QLocale>
@@ -57,6 +59,10 @@ TypedAmountReading ReadTypedAmount(const QString& typed)
     const double value = dropGroupSeparators(text) ? MathExpressions::Evaluate(text, ok) : 0.0;
     if (!ok)
         return {Money(), TypedAmountFault::NotAnAmount};
+    // Less than a cent is no amount: rounding it up to one would charge a cent
+    // that was never typed.
+    if (std::fabs(value) < 0.01)
+        return {};
     bool fits = false;
     const Money amount = Money::fromReal(value, &fits);
     if (!fits || amount > kLargestTypedAmount || amount < -kLargestTypedAmount)
