@@ -155,6 +155,8 @@ void CMemberPreferencesDlg::LoadRows()
         + QStringLiteral("(member_prefs.pref > -1 OR member_prefs.pref <= -100) ");
     if (memberFilter > 0)
         sql += FormatC(" and member_prefs.member_id=%d", memberFilter);
+    // In the order they were entered, whichever index SQLite reads them by.
+    sql += QStringLiteral(" ORDER BY member_prefs.id");
     const SQLite::TablePtr rows = db->Query(sql);
     if (!rows)
         return;
