@@ -3903,11 +3903,11 @@ Events/Chiuvs Report</source>
         <translation>הוספת העברה / הפקדה</translation>
     </message>
     <message>
-        <source>Edit Transfer</source>
+        <source>Update Transfer</source>
         <translation>עדכון העברה</translation>
     </message>
     <message>
-        <source>Cancel Transfer</source>
+        <source>Delete Transfer</source>
         <translation>מחיקת העברה</translation>
     </message>
 </context>

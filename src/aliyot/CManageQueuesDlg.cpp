@@ -467,7 +467,7 @@ void CManageQueuesDlg::OnDelete()
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (selectedRow_ <= 0 || !SQLite::Database::IsOpen(db))
         return;
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")),
+    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Aliot"), QStringLiteral("DELETE_ALIA_PROMPT")),
             QString(), CMessageBoxDlg::YesNo)
         != IDYES)
         return;

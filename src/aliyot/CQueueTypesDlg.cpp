@@ -131,7 +131,7 @@ void CQueueTypesDlg::OnDelete()
 {
     if (!SQLite::Database::IsOpen(database_))
         return;
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")),
+    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Queues"), QStringLiteral("DELETE_QUEUE_TYPE_PROMPT")),
             QString(), CMessageBoxDlg::YesNo)
         != IDYES)
         return;

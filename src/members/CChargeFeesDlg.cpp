@@ -114,7 +114,7 @@ void CChargeFeesDlg::OnDeleteLastCharge()
 {
     if (!SQLite::Database::IsOpen(database_) || !lastCharge_)
         return;
-    if (CMessageBoxDlg(this).Show(global("DELETE_RECORD_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (CMessageBoxDlg(this).Show(accounting("DELETE_LAST_CHARGE_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
         return;
     if (DeleteLastFeeCharge(database_) != 0) {
         tellFailure();

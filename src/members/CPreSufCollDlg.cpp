@@ -54,7 +54,7 @@ PrefixSuffixUpdate CPreSufCollDlg::chosenUpdate() const
 
 void CPreSufCollDlg::OnOK()
 {
-    const QString question = Translate(QStringLiteral("Global"), QStringLiteral("CONFIRM_ACTION"));
+    const QString question = Translate(QStringLiteral("Members"), QStringLiteral("UPDATE_TITLES_PROMPT"));
     if (CMessageBoxDlg(this).Show(question, QString(), CMessageBoxDlg::YesNo) != IDYES)
         return;
     if (!SQLite::Database::IsOpen(database_) || database_->Execute(BuildPrefixSuffixUpdate(chosenUpdate())) != 0)

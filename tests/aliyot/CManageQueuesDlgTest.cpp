@@ -228,6 +228,7 @@ TEST_F(CManageQueuesDlgTest, AFailedDeleteKeepsTheHonourAndItsDonations)
     run("drop trigger keep_debts");
     Dialog::answerNextModal(IDNO);
     dialog->pressButton(CManageQueuesDlg::Delete);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Aliot", "DELETE_ALIA_PROMPT")) << "the question names the donations";
     EXPECT_EQ(cell("select count(*) from aliot where id=1"), "1");
 }
 

@@ -3,6 +3,7 @@
 #include "../members/MembersFixture.h"
 
 #include "aliyot/CQueueTypesDlg.h"
+#include "core/LanguageDocument.h"
 #include "ui/CChkListBox.h"
 
 #include <QListWidget>
@@ -113,6 +114,7 @@ TEST_F(CQueueTypesDlgTest, DeletingATypeTakesItsPositionsMembershipsAndBindings)
     select("torah");
     Dialog::answerNextModal(IDNO);
     dialog->pressButton(CQueueTypesDlg::Delete);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Queues", "DELETE_QUEUE_TYPE_PROMPT")) << "the question names the places";
     EXPECT_EQ(names(), QStringList({"Maftir", "torah"}));
 
     Dialog::answerNextModal(IDYES);

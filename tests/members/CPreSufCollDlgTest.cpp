@@ -167,7 +167,7 @@ TEST_F(CPreSufCollDlgTest, AnsweringNoChangesNothingAndKeepsTheDialogOpen)
     Dialog::answerNextModal(IDNO);
     dialog.pressButton(IDOK);
     EXPECT_FALSE(dialog.isEnded());
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "CONFIRM_ACTION"));
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Members", "UPDATE_TITLES_PROMPT"));
     EXPECT_TRUE(titled("Mr.").isEmpty());
 }
 

@@ -230,7 +230,7 @@ TEST_F(CChargeFeesDlgTest, DeletingTheLastRunAsksFirst)
 
     Dialog::answerNextModal(IDNO);
     dialog.pressButton(CChargeFeesDlg::DeleteLastCharge);
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DELETE_RECORD_PROMPT"));
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "DELETE_LAST_CHARGE_PROMPT"));
     EXPECT_EQ(count("fee_charges"), 2);
     EXPECT_EQ(count("debts"), 4);
     EXPECT_FALSE(dialog.charged);

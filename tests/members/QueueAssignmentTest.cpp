@@ -115,6 +115,7 @@ TEST_F(CQueueCollUpdateDlgTest, UpdateAsksFirstAndEndsOnceQueuesWereGiven)
     Dialog::answerNextModal(IDNO);
     dialog->pressButton(IDOK);
     EXPECT_FALSE(dialog->isEnded());
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Members", "UPDATE_QUEUES_PROMPT")) << "the question says queues are left";
     EXPECT_EQ(queues().size(), 1);
 
     Dialog::answerNextModal(IDYES);
