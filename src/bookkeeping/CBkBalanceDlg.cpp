@@ -75,7 +75,7 @@ QList<ListPaneColumn> CBkBalanceDlg::columns() const
         {"Accounting", "OPENING_BALANCE", 0},
         {"Accounting", "DEBIT", 0},
         {"Accounting", "CREDIT", 0},
-        {"Accounting", "BALANCE", 0},
+        {"Accounting", "CLOSING_BALANCE", 0},
     };
 }
 

@@ -244,6 +244,10 @@ TEST_F(BalanceTest, TheReportPrintsItsPeriodInBothLanguagesAndExports)
         EXPECT_TRUE(pages[0].contains("01/01/2024") && pages[0].contains("31/12/2024")) << pages[0].toStdString();
         EXPECT_TRUE(pages[0].contains("1240.00")) << pages[0].toStdString();
         EXPECT_TRUE(pages[0].contains(Translate("Accounting", "DEBTS_DONATIONS"))) << pages[0].toStdString();
+        // Each line ends on its own closing balance; "Balance" names the whole tab.
+        CGridCtrl* g = pane->grid();
+        EXPECT_EQ(g->GetItemText(0, g->GetColumnCount() - 1), Translate("Accounting", "CLOSING_BALANCE"));
+        EXPECT_TRUE(pages[0].contains(Translate("Accounting", "CLOSING_BALANCE"))) << pages[0].toStdString();
     }
     const QString path = data.file("balance.csv");
     QString proposed;
