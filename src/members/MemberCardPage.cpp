@@ -72,9 +72,7 @@ QString printedDateLine()
     const QString printed = text("Accounting", "PRINTED");
     if (LanguageDocument::code != QLatin1String("he"))
         return QStringLiteral("%1: %2").arg(printed, FormatCivilDateLong(today));
-    return printed
-        + FormatC(": %s %0.2d-%0.2d-%0.4d", FormatHebrewDate(CivilToHebrew(today)).toUtf8().constData(), today.day,
-            today.month, today.year);
+    return printed + QStringLiteral(": ") + FormatDualDate(false, u' ', today);
 }
 
 class CardPainter {

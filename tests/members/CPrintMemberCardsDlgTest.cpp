@@ -4,6 +4,8 @@
 #include "../seating/PdfText.h"
 #include "MembersFixture.h"
 
+#include "calendar/CivilDateFormat.h"
+#include "calendar/LocalClock.h"
 #include "members/CPrintMemberCardsDlg.h"
 #include "platform/CDC.h"
 #include "ui/CChkListBox.h"
@@ -351,6 +353,8 @@ TEST_F(CPrintMemberCardsDlgTest, AHebrewCardReadsFromTheRight)
     EXPECT_NEAR(card.captionBox.center().x(), card.card.center().x(), 2) << "the caption stays centred";
     const QString text = simplified(pdf, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("תמונה"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(FormatCivilDate(TodayCivilDate()))) << "printed in the program's date format\n"
+                                                                   << text.toStdString();
 }
 
 TEST_F(CPrintMemberCardsDlgTest, AnEnglishCardReadsFromTheLeft)
