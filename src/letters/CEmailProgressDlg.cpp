@@ -12,6 +12,7 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace {
 
@@ -74,6 +75,7 @@ bool CEmailProgressDlg::OnInitDialog()
     ui_->detailsButton->SetFaceColor(backgroundColor());
     ui_->cancelButton->SetFaceColor(backgroundColor());
     ShowDetails(false);
+    alignLogToReadingSide();
     LoadTexts();
     messageCount_ = listener_ ? listener_->GetMessageCount() : 0;
     if (messageCount_ <= 0 || !settings_) {
@@ -145,6 +147,16 @@ void CEmailProgressDlg::ShowDetails(bool shown)
     log->setVisible(shown);
     body()->layout()->activate();
     SetWindowSize(width(), height() + (shown ? room : -room));
+}
+
+// Every line stands at the side a reader starts from, whatever its own
+// script: a Hebrew log keeps its English server replies right-aligned too.
+void CEmailProgressDlg::alignLogToReadingSide()
+{
+    QTextDocument* document = ui_->logEdit->document();
+    QTextOption option = document->defaultTextOption();
+    option.setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    document->setDefaultTextOption(option);
 }
 
 void CEmailProgressDlg::AppendLog(const QString& line)

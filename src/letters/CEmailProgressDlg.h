@@ -62,6 +62,7 @@ protected:
 
 private:
     void LoadTexts();
+    void alignLogToReadingSide();
     QString text(const char* key) const;
     void showStatus(const QString& status);
     QString resultText(WPARAM result) const;

@@ -10,7 +10,10 @@
 #include "platform/FormatC.h"
 #include "settings/Velmo2Settings.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -121,6 +124,32 @@ TEST_F(EmailProgressDlgTest, ResultCodesReachAHebrewUserInHebrew)
     for (const auto& [code, shown] : cases) {
         window.OnSent(code, 0);
         EXPECT_EQ(window.GetDlgItemText(CEmailProgressDlg::Status), shown);
+    }
+}
+
+// Where the log's first line ends, as a share of the log's width.
+double firstLineEnd(CEmailProgressDlg& window)
+{
+    auto* log = window.findChild<QPlainTextEdit*>();
+    window.pressButton(CEmailProgressDlg::Details);
+    QCoreApplication::processEvents();
+    const QTextBlock block = log->document()->firstBlock();
+    const QTextLine line = block.layout()->lineAt(0);
+    return (line.naturalTextRect().right()) / log->viewport()->width();
+}
+
+TEST_F(EmailProgressDlgTest, LogLinesStandAtTheSideTheReaderStartsFrom)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CEmailProgressDlg& window = open(nullptr);
+        window.OnConnected(2); // "Error: " and the server's text
+        window.show();
+        if (hebrew)
+            EXPECT_GT(firstLineEnd(window), 0.8) << "right-aligned in Hebrew";
+        else
+            EXPECT_LT(firstLineEnd(window), 0.8) << "left-aligned in English";
     }
 }
 
