@@ -271,7 +271,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Current civil year</source>
-        <translation>השנה האזרחית הנוכחית</translation>
+        <translation>השנה הלועזית הנוכחית</translation>
     </message>
     <message>
         <source>Current Hebrew year</source>
@@ -3611,7 +3611,7 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>Print selected receipts</source>
-        <translation>הדפסת הקבלות המסומנות</translation>
+        <translation>הדפסת הקבלות שנבחרו</translation>
     </message>
     <message>
         <source>Print all receipts</source>
@@ -5180,11 +5180,11 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation>בחירת הכול</translation>
+        <translation>סימון הכול</translation>
     </message>
     <message>
         <source>Clear Selection</source>
-        <translation>ניקוי הבחירה</translation>
+        <translation>ניקוי הסימון</translation>
     </message>
     <message>
         <source>Remove Filter</source>
