@@ -2205,19 +2205,19 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>אם:</translation>
     </message>
     <message>
-        <source>Partner:</source>
+        <source>Spouse:</source>
         <translation>בן/בת זוג:</translation>
     </message>
     <message>
-        <source>Partner's father:</source>
+        <source>Spouse's father:</source>
         <translation>אבי בן/בת הזוג:</translation>
     </message>
     <message>
-        <source>Partner's mother:</source>
+        <source>Spouse's mother:</source>
         <translation>אם בן/בת הזוג:</translation>
     </message>
     <message>
-        <source>Partner's birth date:</source>
+        <source>Spouse's birth date:</source>
         <translation>תאריך לידה של בן/בת הזוג:</translation>
     </message>
     <message>

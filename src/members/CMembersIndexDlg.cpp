@@ -148,7 +148,7 @@ void CMembersIndexDlg::setUpGrid()
         {"Members", "PARTNER_NAME", 0},
         {"Members", "ALIOT_TIMES_THIS_YEAR", 1},
         {"Members", "ALIOT_TIMES_12_MONTHS", 1},
-        {"Global", "PARASHA", 0},
+        {"Members", "BAR_MITZVA_PARASHA", 0},
     });
     // A postcode is text ("02134", "SW1A 1AA") and is exported as such; the
     // list still orders it by its number.

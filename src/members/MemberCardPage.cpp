@@ -226,7 +226,7 @@ private:
     void drawSecondColumn(const MemberCardCells& cells, const MemberValues& m, SQLite::Table* preferences)
     {
         field(cells, 2, 1, text("Aliot", "ALIOT_STATUS"), statusText(m), Value::Plain, true);
-        field(cells, 2, 2, text("Global", "PARASHA"), m("parasha"));
+        field(cells, 2, 2, text("Members", "BAR_MITZVA_PARASHA"), m("parasha"));
         field(cells, 2, 3, members("BIRTH_DATE"), dateText(m("birth"), m("birth_as") == QLatin1String("1")),
             Value::Date);
         field(cells, 2, 4, members("GENDER"), choice(m, m("sex").toInt() == 0, members("MALE"), members("FEMALE")),

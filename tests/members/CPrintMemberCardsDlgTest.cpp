@@ -231,7 +231,7 @@ TEST_F(CPrintMemberCardsDlgTest, NoMemberTickedPrintsAPageOfBlankCards)
     EXPECT_EQ(d->drawnCards().size(), size_t(d->job().paging.perPage));
     const QString text = simplified(pdf, 1);
     for (const char* expected : {"( Cohen / Levi / Israel )", "Male / Female", "Yes / No", "No picture",
-             "Last name", "Partner's father", "Preferences", "Children", "B\"H"})
+             "Last name", "Spouse's father", "Preferences", "Children", "B\"H"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("Member no.")) << "a blank card has no member number";
     EXPECT_TRUE(text.contains("Printed")) << text.toStdString();
