@@ -2926,11 +2926,11 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>ייצוא</translation>
     </message>
     <message>
-        <source>Show credits with receipts</source>
+        <source>Show payments with receipts</source>
         <translation>הצגת תשלומים שהופקה להם קבלה</translation>
     </message>
     <message>
-        <source>Show credits without receipts</source>
+        <source>Show payments without receipts</source>
         <translation>הצגת תשלומים שלא הופקה להם קבלה</translation>
     </message>
     <message>
@@ -2938,15 +2938,15 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>סינון לפי חשבון</translation>
     </message>
     <message>
-        <source>Add Credit</source>
+        <source>Add Payment</source>
         <translation>הוספת תשלום</translation>
     </message>
     <message>
-        <source>Update Credit</source>
+        <source>Update Payment</source>
         <translation>עדכון תשלום</translation>
     </message>
     <message>
-        <source>Delete Credit</source>
+        <source>Delete Payment</source>
         <translation>מחיקת תשלום</translation>
     </message>
     <message>
@@ -2958,14 +2958,14 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>הצגת קבלה</translation>
     </message>
     <message>
-        <source>In order to edit a credit's record, first you have to cancel its receipt. (Receipts screen)</source>
+        <source>To update a payment, first cancel its receipt (Receipts tab).</source>
         <translation>כדי לשנות תשלום שהופקה לו קבלה, יש לבטל תחילה את הקבלה (בלשונית הקבלות).</translation>
     </message>
 </context>
 <context>
     <name>CBkAddCreditDlg</name>
     <message>
-        <source>Add Credit (Income)</source>
+        <source>Add Payment (Income)</source>
         <translation>הוספת תשלום (הכנסה)</translation>
     </message>
     <message>
@@ -3163,7 +3163,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>הפקת קבלה</translation>
     </message>
     <message>
-        <source>Credit ID:</source>
+        <source>Payment No.:</source>
         <translation>מס' תשלום:</translation>
     </message>
     <message>
@@ -5056,7 +5056,7 @@ Events/Chiuvs Report</source>
 <context>
     <name>CBkAdvanced2Dlg</name>
     <message>
-        <source>Add Credit</source>
+        <source>Add Payment</source>
         <translation>הוספת תשלום</translation>
     </message>
     <message>
@@ -5112,7 +5112,7 @@ Events/Chiuvs Report</source>
         <translation>חובות</translation>
     </message>
     <message>
-        <source>Credits</source>
+        <source>Payments</source>
         <translation>תשלומים</translation>
     </message>
     <message>
