@@ -766,11 +766,11 @@ Entry / Update</source>
 <context>
     <name>CDebtTypesDlg</name>
     <message>
-        <source>Debit Types</source>
+        <source>Debt Types</source>
         <translation>סוגי חובות</translation>
     </message>
     <message>
-        <source>Debit type name:</source>
+        <source>Debt type name:</source>
         <translation>שם סוג החוב:</translation>
     </message>
     <message>
@@ -5021,11 +5021,11 @@ Events/Chiuvs Report</source>
         <translation>עד תאריך:</translation>
     </message>
     <message>
-        <source>Show &apos;0&apos; Remainders</source>
+        <source>Show zero balances</source>
         <translation>הצגת יתרות אפס</translation>
     </message>
     <message>
-        <source>Show &apos;+&apos; Remainders</source>
+        <source>Show credit balances</source>
         <translation>הצגת יתרות זכות</translation>
     </message>
     <message>
@@ -5037,7 +5037,7 @@ Events/Chiuvs Report</source>
         <translation>הדפסה ללא שמות</translation>
     </message>
     <message>
-        <source>Debt:</source>
+        <source>Debit:</source>
         <translation>חובה:</translation>
     </message>
     <message>
@@ -5124,7 +5124,7 @@ Events/Chiuvs Report</source>
         <translation>לא מסומנים כשולמו</translation>
     </message>
     <message>
-        <source>Sum:</source>
+        <source>Balance:</source>
         <translation>יתרה:</translation>
     </message>
     <message>

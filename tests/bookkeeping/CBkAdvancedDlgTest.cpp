@@ -390,8 +390,8 @@ TEST_F(CBkAdvancedDlgTest, TheRemaindersReportLeavesOutNamesOrSumsAndTotalsTheLi
     const QStringList pages = testsupport::PrintedPages(pane, program.file("remainders.pdf"));
     ASSERT_EQ(pages.size(), 1);
     const QString page = pages.front();
-    EXPECT_TRUE(page.contains("Members' Remainders (")) << page.toStdString();
-    EXPECT_TRUE(page.contains("( zero remainders left out )"));
+    EXPECT_TRUE(page.contains("Members' Balances (")) << page.toStdString();
+    EXPECT_TRUE(page.contains("( zero balances left out )"));
     EXPECT_FALSE(page.contains("Cohen"));
     EXPECT_FALSE(page.contains("Total debts"));
     EXPECT_TRUE(page.contains("ID number"));
