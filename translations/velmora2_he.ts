@@ -60,7 +60,7 @@ Preferences</source>
         <translation>לוח שנה עברי</translation>
     </message>
     <message>
-        <source>Daveners' Details
+        <source>Members' Details
 Entry / Update</source>
         <translation>פרטי מתפללים:
 הזנה ועדכון</translation>
@@ -86,7 +86,7 @@ Entry / Update</source>
         <translation>חשבונות בנק</translation>
     </message>
     <message>
-        <source>Print Settings</source>
+        <source>Synagogue's Details...</source>
         <translation>פרטי בית הכנסת</translation>
     </message>
     <message>
@@ -231,7 +231,7 @@ Entry / Update</source>
 <context>
     <name>CSettingsMainDlg</name>
     <message>
-        <source>Save &amp;&amp; Exit</source>
+        <source>Save &amp;&amp; Close</source>
         <translation>שמירה וסגירה</translation>
     </message>
     <message>
@@ -682,7 +682,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Member ID:</source>
-        <translation>מספר מתפלל:</translation>
+        <translation>מס' מתפלל:</translation>
     </message>
     <message>
         <source>Last Name:</source>
@@ -1469,7 +1469,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>מחיקה</translation>
     </message>
     <message>
-        <source>Save &amp;&amp; Exit</source>
+        <source>Save &amp;&amp; Close</source>
         <translation>שמירה וסגירה</translation>
     </message>
     <message>
@@ -1603,7 +1603,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>Underline</source>
-        <translation>קו תחתי</translation>
+        <translation>קו תחתון</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1697,7 +1697,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>היום</translation>
     </message>
     <message>
-        <source>Exit</source>
+        <source>Close</source>
         <translation>סגירה</translation>
     </message>
 </context>
@@ -1753,7 +1753,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>Kriat Ha&apos;Torah:</source>
-        <translation>קריאת התורה:</translation>
+        <translation>קריאה בתורה:</translation>
     </message>
     <message>
         <source>Chazan Arvit:</source>
@@ -1988,7 +1988,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>Sunrise</source>
-        <translation>זריחה</translation>
+        <translation>הנץ החמה</translation>
     </message>
     <message>
         <source>Sunset</source>
@@ -2057,7 +2057,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
 <context>
     <name>CMembersDlg</name>
     <message>
-        <source>Add/Update Daveners</source>
+        <source>Add/Update Members</source>
         <translation>הוספה ועדכון של מתפללים</translation>
     </message>
     <message>
@@ -2118,7 +2118,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>Member child status</source>
-        <translation>מעמד של בן/בת מתפלל</translation>
+        <translation>ילד/ה של מתפלל</translation>
     </message>
     <message>
         <source>Deceased</source>
@@ -2844,7 +2844,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>Treat Parasha as birthday</source>
-        <translation>ברכה בשבת הפרשה במקום ביום ההולדת</translation>
+        <translation>ברכה בשבת פרשת בר המצווה במקום ביום ההולדת</translation>
     </message>
     <message>
         <source>Ignore anniversaries</source>
@@ -2852,7 +2852,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>Ignore member preferences (Except Chiuvs)</source>
-        <translation>התעלמות מהעדפות מתפללים (פרט לחיובים)</translation>
+        <translation>התעלמות מהעדפות מתפללים (מלבד חיובים)</translation>
     </message>
     <message>
         <source>Ignore chiuvs</source>
@@ -2863,8 +2863,8 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>התעלמות מאירועי נשים</translation>
     </message>
     <message>
-        <source>Show only daveners who pay member fees</source>
-        <translation>הצגת משלמי דמי חבר בלבד</translation>
+        <source>Only members who pay member fees</source>
+        <translation>משלמי דמי חבר בלבד</translation>
     </message>
     <message>
         <source>Events belong:</source>
@@ -2883,8 +2883,16 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>לשבת שאחרי האירוע</translation>
     </message>
     <message>
+        <source>To Shabbat before the chiuv</source>
+        <translation>לשבת שלפני החיוב</translation>
+    </message>
+    <message>
+        <source>To Shabbat after the chiuv</source>
+        <translation>לשבת שאחרי החיוב</translation>
+    </message>
+    <message>
         <source>Consider both Shabbats when Chiuv is on Shabbat</source>
-        <translation>חיוב שחל בשבת - בשתי השבתות</translation>
+        <translation>חיוב שחל בשבת נחשב לשתי השבתות</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3029,7 +3037,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>קבלה על תרומה</translation>
     </message>
     <message>
-        <source>Report to Israel Tax Authority</source>
+        <source>Report to the Tax Authority</source>
         <translation>דיווח לרשות המסים</translation>
     </message>
     <message>
@@ -3199,7 +3207,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>קבלה על תרומה</translation>
     </message>
     <message>
-        <source>Report to Israel Tax Authority</source>
+        <source>Report to the Tax Authority</source>
         <translation>דיווח לרשות המסים</translation>
     </message>
     <message>
@@ -3535,11 +3543,11 @@ Events/Chiuvs Report</source>
         <translation>הדפסת כרטיסי מתפללים</translation>
     </message>
     <message>
-        <source>Update Synagogue's Details</source>
+        <source>Synagogue's Details...</source>
         <translation>עדכון פרטי בית הכנסת</translation>
     </message>
     <message>
-        <source>Export Open Format (Israel Tax Authority)</source>
+        <source>Export Open Format (Tax Authority)</source>
         <translation>ייצוא במבנה אחיד (רשות המסים)</translation>
     </message>
     <message>
@@ -3630,11 +3638,11 @@ Events/Chiuvs Report</source>
         <translation>עדכון פרטים מהמתפללים</translation>
     </message>
     <message>
-        <source>Report to ITA</source>
+        <source>Report to the Tax Authority</source>
         <translation>דיווח לרשות המסים</translation>
     </message>
     <message>
-        <source>Report all to ITA</source>
+        <source>Report all to the Tax Authority</source>
         <translation>דיווח הכול לרשות המסים</translation>
     </message>
     <message>
@@ -4489,7 +4497,7 @@ Events/Chiuvs Report</source>
 <context>
     <name>CBkTaxReportDlg</name>
     <message>
-        <source>Online receipt reporting to Israel Tax Authority</source>
+        <source>Online receipt reporting to the Tax Authority</source>
         <translation>דיווח מקוון על קבלות לרשות המסים</translation>
     </message>
     <message>
@@ -4836,7 +4844,7 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source># member children:</source>
-        <translation>מספר מתפללים ילדים:</translation>
+        <translation>מספר ילדי מתפללים:</translation>
     </message>
     <message>
         <source>Weeks of coming events:</source>
@@ -4848,7 +4856,7 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>Birthday on the Shabbat of the reading of birth</source>
-        <translation>יום הולדת בשבת של פרשת הלידה</translation>
+        <translation>ברכה בשבת פרשת בר המצווה במקום ביום ההולדת</translation>
     </message>
     <message>
         <source>Ignore anniversaries</source>
@@ -4864,19 +4872,19 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>Ignore events of women</source>
-        <translation>התעלמות מאירועים של נשים</translation>
+        <translation>התעלמות מאירועי נשים</translation>
     </message>
     <message>
         <source>Only members who pay member fees</source>
-        <translation>רק מתפללים המשלמים דמי חבר</translation>
+        <translation>משלמי דמי חבר בלבד</translation>
     </message>
     <message>
         <source>A chiuv on Shabbat counts for both Shabbatot</source>
-        <translation>חיוב בשבת נחשב לשתי השבתות</translation>
+        <translation>חיוב שחל בשבת נחשב לשתי השבתות</translation>
     </message>
     <message>
         <source>Events belong:</source>
-        <translation>אירועים שייכים:</translation>
+        <translation>שיוך אירועים:</translation>
     </message>
     <message>
         <source>To the Shabbat before the event</source>
@@ -4888,7 +4896,7 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>Chiuvs belong:</source>
-        <translation>חיובים שייכים:</translation>
+        <translation>שיוך חיובים:</translation>
     </message>
     <message>
         <source>To the Shabbat before the chiuv</source>

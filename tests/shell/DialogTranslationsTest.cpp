@@ -117,7 +117,7 @@ struct SettingsCaption {
 };
 
 const SettingsCaption settingsCaptions[] = {
-    {false, "saveButton", QStringLiteral("שמירה וסגירה"), QStringLiteral("Save && Exit")},
+    {false, "saveButton", QStringLiteral("שמירה וסגירה"), QStringLiteral("Save && Close")},
     {false, "adarGroup", QStringLiteral("אזכרות לנפטרי אדר בשנה מעוברת"), QStringLiteral("Memorials of Adar in a leap year")},
     {false, "resetSizesButton", QStringLiteral("איפוס גודל החלונות ורוחב העמודות"),
         QStringLiteral("Reset all windows'/columns' sizes")},
