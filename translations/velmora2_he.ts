@@ -107,7 +107,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Visit our website:</source>
-        <translation>בקרו באתר שלנו:</translation>
+        <translation>אתר התוכנה:</translation>
     </message>
     <message>
         <source>for updates...</source>
@@ -3033,8 +3033,8 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>הפקת קבלה</translation>
     </message>
     <message>
-        <source>This is a donation receipt?</source>
-        <translation>קבלה על תרומה</translation>
+        <source>Donation receipt</source>
+        <translation>קבלה על תרומה (סעיף 46)</translation>
     </message>
     <message>
         <source>Report to the Tax Authority</source>
@@ -3203,8 +3203,8 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>הערה:</translation>
     </message>
     <message>
-        <source>This is a donation receipt?</source>
-        <translation>קבלה על תרומה</translation>
+        <source>Donation receipt</source>
+        <translation>קבלה על תרומה (סעיף 46)</translation>
     </message>
     <message>
         <source>Report to the Tax Authority</source>
@@ -4191,7 +4191,7 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>Constrain Proportions</source>
-        <translation>שמירה על יחס הגובה-רוחב</translation>
+        <translation>שמירה על יחס גובה-רוחב</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -4703,7 +4703,7 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>Always print receipts twice (2 Originals or 2 Copies)</source>
-        <translation>הדפסת כל קבלה פעמיים (2 מקור או 2 העתק)</translation>
+        <translation>הדפסת כל קבלה פעמיים (שני עותקי מקור או שני העתקים)</translation>
     </message>
     <message>
         <source>Print Preview</source>
@@ -4848,7 +4848,7 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>Weeks of coming events:</source>
-        <translation>שבועות של אירועים קרובים:</translation>
+        <translation>אירועים קרובים (מספר שבועות):</translation>
     </message>
     <message>
         <source>Ignore birthdays</source>
@@ -5180,7 +5180,7 @@ Events/Chiuvs Report</source>
     </message>
     <message>
         <source>Top offset:</source>
-        <translation>היסט מלמעלה:</translation>
+        <translation>רווח מראש העמוד:</translation>
     </message>
     <message>
         <source>cm</source>
