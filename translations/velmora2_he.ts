@@ -1040,8 +1040,8 @@ for Alia types</source>
         <translation>הגדרות זמני היום</translation>
     </message>
     <message>
-        <source>For those who are not familiar with the Halacha and rules of the times,
-Tt is not recommended to change these settings. For about any doubt - one might ask the local authorized Rabbi.</source>
+        <source>For those who are not familiar with the Halacha and the rules of the times,
+it is not recommended to change these settings. In any doubt, ask the local rabbi.</source>
         <translation>שינוי הגדרות אלה דורש בקיאות בהלכות הזמנים,
 ולכן לא מומלץ לשנותן בלי ידיעה. בכל ספק יש לשאול את רב המקום.</translation>
     </message>
@@ -1060,11 +1060,11 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation> הצגת הזמנים הבאים: </translation>
     </message>
     <message>
-        <source>Break of dawn (CockCrow)</source>
+        <source>Dawn (alot hashachar)</source>
         <translation>עלות השחר</translation>
     </message>
     <message>
-        <source>Talith and Tefilin</source>
+        <source>Tallit and tefillin</source>
         <translation>זמן טלית ותפילין</translation>
     </message>
     <message>
@@ -1072,27 +1072,27 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>הנץ החמה</translation>
     </message>
     <message>
-        <source>Temporary hour (Maga)</source>
+        <source>Halachic hour (Maga)</source>
         <translation>שעה זמנית (מג"א)</translation>
     </message>
     <message>
-        <source>Temporary hour (Gra)</source>
+        <source>Halachic hour (Gra)</source>
         <translation>שעה זמנית (גר"א)</translation>
     </message>
     <message>
-        <source>End of Shma time (Maga)</source>
+        <source>End of Shema time (Maga)</source>
         <translation>סוף זמן קריאת שמע (מג"א)</translation>
     </message>
     <message>
-        <source>End of Sh'ma time (Gra)</source>
+        <source>End of Shema time (Gra)</source>
         <translation>סוף זמן קריאת שמע (גר"א)</translation>
     </message>
     <message>
-        <source>End of Shachrit time (Maga)</source>
+        <source>End of Shacharit time (Maga)</source>
         <translation>סוף זמן תפילה (מג"א)</translation>
     </message>
     <message>
-        <source>End of Shachrit time (Gra)</source>
+        <source>End of Shacharit time (Gra)</source>
         <translation>סוף זמן תפילה (גר"א)</translation>
     </message>
     <message>
@@ -1132,19 +1132,19 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>שקיעה</translation>
     </message>
     <message>
-        <source>Stars out (Standard as Motzash, 8.5 degrees)</source>
+        <source>Nightfall (as the end of Shabbat, 8.5°)</source>
         <translation>צאת הכוכבים (רגיל, כמוצאי שבת, 8.5 מעלות)</translation>
     </message>
     <message>
-        <source>Stars out (Gra)</source>
+        <source>Nightfall (Gra)</source>
         <translation>צאת הכוכבים (גר"א)</translation>
     </message>
     <message>
-        <source>Stars out (Rashaz)</source>
+        <source>Nightfall (Rashaz)</source>
         <translation>צאת הכוכבים (רש"ז)</translation>
     </message>
     <message>
-        <source>Stars out (R.T)</source>
+        <source>Nightfall (Rabbenu Tam)</source>
         <translation>צאת הכוכבים (ר"ת)</translation>
     </message>
     <message>
@@ -1164,7 +1164,7 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>24 דק' X 4 (120 דקות)</translation>
     </message>
     <message>
-        <source> Break of dawn calculations </source>
+        <source> Dawn calculations </source>
         <translation> חישוב עלות השחר </translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>דקות קבועות</translation>
     </message>
     <message>
-        <source>Temporary minutes</source>
+        <source>Halachic minutes</source>
         <translation>דקות זמניות</translation>
     </message>
     <message>
@@ -1180,7 +1180,7 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>מעלות (זווית השמש)</translation>
     </message>
     <message>
-        <source> Talit and Tefilin </source>
+        <source> Tallit and tefillin </source>
         <translation> טלית ותפילין </translation>
     </message>
     <message>
@@ -1208,7 +1208,7 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>10.2 מעלות</translation>
     </message>
     <message>
-        <source> Stars out - by rabeinu Tam</source>
+        <source> Nightfall (Rabbenu Tam) </source>
         <translation> צאת הכוכבים - לפי רבנו תם</translation>
     </message>
     <message>
@@ -1224,7 +1224,7 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>120 דקות</translation>
     </message>
     <message>
-        <source>The Halacha (and so is this program) does not calculate the height for the stars-out time, because it is ir-relevant.</source>
+        <source>The Halacha (and so this program) does not take the height into account for nightfall, because it is irrelevant there.</source>
         <translation>ההלכה (וכך גם תוכנה זו) אינה מתחשבת בגובה בזמן צאת הכוכבים, כי אין לו נגיעה לזמן זה.</translation>
     </message>
     <message>
@@ -1232,7 +1232,7 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>ברירת מחדל</translation>
     </message>
     <message>
-        <source>Ok!</source>
+        <source>OK</source>
         <translation>אישור</translation>
     </message>
     <message>
@@ -1263,12 +1263,12 @@ and are taking into account the sun's refraction phenomena.</source>
 ובהתחשבות בשבירת אור השמש באטמוספרה (רפרקציה).</translation>
     </message>
     <message>
-        <source>For cities in Israel, Israel's refraction average is used, and for outside israel - the world's refraction average is used.</source>
+        <source>For cities in Israel, Israel's refraction average is used, and outside Israel, the world's refraction average.</source>
         <translation>לערים בישראל משמש ממוצע השבירה של ישראל, ולמקומות בחוץ לארץ - ממוצע השבירה העולמי.</translation>
     </message>
     <message>
-        <source>Except the refraction, there's no use of 'averages' for the astronomical calculations.
-All of the calculations are the most accurate, and using the astronomical formulas.</source>
+        <source>Apart from the refraction, no averages are used in the astronomical calculations.
+Every calculation uses the astronomical formulas, as accurately as they allow.</source>
         <translation>מלבד השבירה, אין שימוש ב'ממוצעים' בחישובים האסטרונומיים.
 כל החישובים מדויקים ככל האפשר, לפי הנוסחאות האסטרונומיות.</translation>
     </message>
@@ -1281,9 +1281,9 @@ All of the calculations are the most accurate, and using the astronomical formul
         <translation>ברוב הלוחות המקובלים כיום אין התחשבות בגובה המקום, וכל החישובים נעשים כמקובל לגובה פני הים. לוח זה מתחשב בגובה המקום כאשר הדבר נבחר בהגדרות (אין זו ברירת המחדל).</translation>
     </message>
     <message>
-        <source>Most of the conventions and more than that, are brought to you by this calendar.
-Because of the complexity of all the rules of the times of Halacha,
-One must consult the local authorized Rabbinated before applying any changes to the calendar.</source>
+        <source>This calendar offers most of the customs, and more.
+Because the rules of the halachic times are complex,
+one must consult the local rabbinate before changing any of the calendar's settings.</source>
         <translation>רוב המנהגים, ואף יותר מכך, מובאים בלוח זה.
 בשל מורכבות כללי זמני ההלכה,
 יש להתייעץ עם הרבנות המוסמכת במקום לפני כל שינוי בהגדרות הלוח.</translation>
@@ -1293,7 +1293,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>כל שאלה וספק יש לברר עם הרבנות המוסמכת במקום.</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>אישור</translation>
     </message>
 </context>
@@ -1704,11 +1704,11 @@ One must consult the local authorized Rabbinated before applying any changes to 
 <context>
     <name>CWeeksEventsChild0</name>
     <message>
-        <source>Minha Gdola before Shabbat:</source>
+        <source>Mincha Gedola before Shabbat:</source>
         <translation>מנחה גדולה בערב שבת:</translation>
     </message>
     <message>
-        <source>Minha and Kabbalat Shabbat:</source>
+        <source>Mincha and Kabbalat Shabbat:</source>
         <translation>מנחה וקבלת שבת:</translation>
     </message>
     <message>
@@ -1748,11 +1748,11 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>דקות מהשקיעה</translation>
     </message>
     <message>
-        <source>Minutes to Motzash</source>
+        <source>Minutes to the end of Shabbat</source>
         <translation>דקות מצאת השבת</translation>
     </message>
     <message>
-        <source>Kriat Ha&apos;Torah:</source>
+        <source>Torah reading:</source>
         <translation>קריאה בתורה:</translation>
     </message>
     <message>
@@ -1760,7 +1760,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>שליח ציבור ערבית:</translation>
     </message>
     <message>
-        <source>Chazan Shachrit:</source>
+        <source>Chazan Shacharit:</source>
         <translation>שליח ציבור שחרית:</translation>
     </message>
     <message>
@@ -1768,15 +1768,15 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>שליח ציבור מוסף:</translation>
     </message>
     <message>
-        <source>Seuadah Shlishit:</source>
+        <source>Seudah Shlishit:</source>
         <translation>סעודה שלישית:</translation>
     </message>
     <message>
-        <source>D&apos;var Torah:</source>
+        <source>Dvar Torah:</source>
         <translation>דבר תורה:</translation>
     </message>
     <message>
-        <source>Chazan Minha:</source>
+        <source>Chazan Mincha:</source>
         <translation>שליח ציבור מנחה:</translation>
     </message>
     <message>
@@ -1803,15 +1803,15 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>שחרית מניין שלישי:</translation>
     </message>
     <message>
-        <source>Minha 1st Minyan:</source>
+        <source>Mincha 1st Minyan:</source>
         <translation>מנחה מניין ראשון:</translation>
     </message>
     <message>
-        <source>Minha 2nd Minyan:</source>
+        <source>Mincha 2nd Minyan:</source>
         <translation>מנחה מניין שני:</translation>
     </message>
     <message>
-        <source>Minha 3rd Minyan:</source>
+        <source>Mincha 3rd Minyan:</source>
         <translation>מנחה מניין שלישי:</translation>
     </message>
     <message>
@@ -1995,11 +1995,11 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>שקיעה</translation>
     </message>
     <message>
-        <source>Candles / Motzash</source>
+        <source>Candles / End of Shabbat</source>
         <translation>הדלקת נרות / צאת השבת</translation>
     </message>
     <message>
-        <source>Talith and Tefilin</source>
+        <source>Tallit and tefillin</source>
         <translation>טלית ותפילין</translation>
     </message>
     <message>
@@ -2293,7 +2293,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>הגדרת דמי חבר...</translation>
     </message>
     <message>
-        <source>Chiuvs and Personal Preferences</source>
+        <source>Chiyuvim and Personal Preferences</source>
         <translation>חיובים והעדפות אישיות...</translation>
     </message>
     <message>
@@ -2767,7 +2767,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
 <context>
     <name>CEventsReportDlg</name>
     <message>
-        <source>Events and Chiuvs Report</source>
+        <source>Events and Chiyuvim Report</source>
         <translation>דוח אירועים וחיובים</translation>
     </message>
     <message>
@@ -2819,7 +2819,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>סוג הדוח:</translation>
     </message>
     <message>
-        <source>Chiuvs</source>
+        <source>Chiyuvim</source>
         <translation>חיובים</translation>
     </message>
     <message>
@@ -2827,7 +2827,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>אירועים</translation>
     </message>
     <message>
-        <source>Chiuvs and Events</source>
+        <source>Chiyuvim and Events</source>
         <translation>חיובים ואירועים</translation>
     </message>
     <message>
@@ -2851,11 +2851,11 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>התעלמות מימי נישואין</translation>
     </message>
     <message>
-        <source>Ignore member preferences (Except Chiuvs)</source>
+        <source>Ignore member preferences (except chiyuvim)</source>
         <translation>התעלמות מהעדפות מתפללים (מלבד חיובים)</translation>
     </message>
     <message>
-        <source>Ignore chiuvs</source>
+        <source>Ignore chiyuvim</source>
         <translation>התעלמות מחיובים</translation>
     </message>
     <message>
@@ -2871,7 +2871,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>שיוך אירועים:</translation>
     </message>
     <message>
-        <source>Chiuvs belong:</source>
+        <source>Chiyuvim belong:</source>
         <translation>שיוך חיובים:</translation>
     </message>
     <message>
@@ -2883,15 +2883,15 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>לשבת שאחרי האירוע</translation>
     </message>
     <message>
-        <source>To Shabbat before the chiuv</source>
+        <source>To Shabbat before the chiyuv</source>
         <translation>לשבת שלפני החיוב</translation>
     </message>
     <message>
-        <source>To Shabbat after the chiuv</source>
+        <source>To Shabbat after the chiyuv</source>
         <translation>לשבת שאחרי החיוב</translation>
     </message>
     <message>
-        <source>Consider both Shabbats when Chiuv is on Shabbat</source>
+        <source>A chiyuv on Shabbat counts for both Shabbatot</source>
         <translation>חיוב שחל בשבת נחשב לשתי השבתות</translation>
     </message>
     <message>
@@ -3435,7 +3435,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
         <translation>שנה לא ידועה:</translation>
     </message>
     <message>
-        <source>Every Shabbat Mevarechim</source>
+        <source>Every Shabbat Mevarchim</source>
         <translation>כל שבת מברכים</translation>
     </message>
     <message>
@@ -3462,7 +3462,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
 <context>
     <name>CMemberPreferencesDlg</name>
     <message>
-        <source>Chiuvs and Personal Preferences for Daveners</source>
+        <source>Chiyuvim and Personal Preferences of Members</source>
         <translation>חיובים והעדפות למתפלל</translation>
     </message>
     <message>
@@ -3530,7 +3530,7 @@ One must consult the local authorized Rabbinated before applying any changes to 
     </message>
     <message>
         <source>Weekly/Yearly
-Events/Chiuvs Report</source>
+Events/Chiyuvim Report</source>
         <translation>דוח אירועים/חיובים
 שבועי/שנתי</translation>
     </message>
@@ -3697,7 +3697,7 @@ Events/Chiuvs Report</source>
         <translation>כתובת:</translation>
     </message>
     <message>
-        <source>Association no. label:</source>
+        <source>Text instead of the association no.:</source>
         <translation>טקסט במקום מס&#x27; העמותה:</translation>
     </message>
     <message>
@@ -4827,11 +4827,11 @@ Events/Chiuvs Report</source>
         <translation>אפשרויות התור</translation>
     </message>
     <message>
-        <source># of Cohens:</source>
+        <source># of Kohanim:</source>
         <translation>מספר כהנים:</translation>
     </message>
     <message>
-        <source># of Levis:</source>
+        <source># of Leviim:</source>
         <translation>מספר לויים:</translation>
     </message>
     <message>
@@ -4863,11 +4863,11 @@ Events/Chiuvs Report</source>
         <translation>התעלמות מימי נישואין</translation>
     </message>
     <message>
-        <source>Ignore member preferences (except chiuvs)</source>
+        <source>Ignore member preferences (except chiyuvim)</source>
         <translation>התעלמות מהעדפות מתפללים (מלבד חיובים)</translation>
     </message>
     <message>
-        <source>Ignore chiuvs</source>
+        <source>Ignore chiyuvim</source>
         <translation>התעלמות מחיובים</translation>
     </message>
     <message>
@@ -4879,7 +4879,7 @@ Events/Chiuvs Report</source>
         <translation>משלמי דמי חבר בלבד</translation>
     </message>
     <message>
-        <source>A chiuv on Shabbat counts for both Shabbatot</source>
+        <source>A chiyuv on Shabbat counts for both Shabbatot</source>
         <translation>חיוב שחל בשבת נחשב לשתי השבתות</translation>
     </message>
     <message>
@@ -4895,15 +4895,15 @@ Events/Chiuvs Report</source>
         <translation>לשבת שאחרי האירוע</translation>
     </message>
     <message>
-        <source>Chiuvs belong:</source>
+        <source>Chiyuvim belong:</source>
         <translation>שיוך חיובים:</translation>
     </message>
     <message>
-        <source>To the Shabbat before the chiuv</source>
+        <source>To the Shabbat before the chiyuv</source>
         <translation>לשבת שלפני החיוב</translation>
     </message>
     <message>
-        <source>To the Shabbat after the chiuv</source>
+        <source>To the Shabbat after the chiyuv</source>
         <translation>לשבת שאחרי החיוב</translation>
     </message>
     <message>
