@@ -34,13 +34,13 @@
 <context>
     <name>CVelmo2Dlg</name>
     <message>
-        <source>Aliot and Kibbudim
+        <source>Aliyot and Kibbudim
 Queue</source>
         <translation>תור עליות
 וכיבודים</translation>
     </message>
     <message>
-        <source>Aliot and Kibbudim:
+        <source>Aliyot and Kibbudim:
 Data entry</source>
         <translation>עליות וכיבודים:
 הזנת נתונים</translation>
@@ -791,7 +791,7 @@ Entry / Update</source>
     </message>
     <message>
         <source>Select defaults
-for Alia types</source>
+for Aliyah types</source>
         <translation>ברירות מחדל
 לסוגי עליות</translation>
     </message>
@@ -1394,7 +1394,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>שם התור:</translation>
     </message>
     <message>
-        <source>Associate with the following Aliot:</source>
+        <source>Associate with the following Aliyot:</source>
         <translation>שיוך לעליות הבאות:</translation>
     </message>
     <message>
@@ -2472,11 +2472,11 @@ one must consult the local rabbinate before changing any of the calendar's setti
 <context>
     <name>CAliaTypesDlg</name>
     <message>
-        <source>Aliot types</source>
+        <source>Aliyot types</source>
         <translation>סוגי עליות</translation>
     </message>
     <message>
-        <source>Alia type name:</source>
+        <source>Aliyah type name:</source>
         <translation>שם סוג העלייה:</translation>
     </message>
     <message>
@@ -2503,15 +2503,15 @@ one must consult the local rabbinate before changing any of the calendar's setti
 <context>
     <name>CBindAliaDebtTypesDlg</name>
     <message>
-        <source>Bind Alia types with Debt types</source>
+        <source>Bind Aliyah types with Debt types</source>
         <translation>סוגי חוב לסוגי עליות</translation>
     </message>
     <message>
-        <source>For each Alia type, Select an Alia type from the left, then select its default Debt type from the right.</source>
+        <source>For each Aliyah type, Select an Aliyah type from the left, then select its default Debt type from the right.</source>
         <translation>לכל סוג עלייה: יש לבחור את סוג העלייה ברשימה הימנית, ואחר כך את סוג החוב שלו ברשימה השמאלית.</translation>
     </message>
     <message>
-        <source>Alia types:</source>
+        <source>Aliyah types:</source>
         <translation>סוגי עליות:</translation>
     </message>
     <message>
@@ -2534,7 +2534,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
 <context>
     <name>CAddAliaDlg</name>
     <message>
-        <source>Add Alia / Kibbud</source>
+        <source>Add Aliyah / Kibbud</source>
         <translation>הוספת עלייה / כיבוד</translation>
     </message>
     <message>
@@ -2598,7 +2598,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>מניין:</translation>
     </message>
     <message>
-        <source>Alia / Kibbud:</source>
+        <source>Aliyah / Kibbud:</source>
         <translation>עלייה / כיבוד:</translation>
     </message>
     <message>
@@ -2660,7 +2660,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
 <context>
     <name>CManageQueuesDlg</name>
     <message>
-        <source>Aliot and Kibbudim - Data entry</source>
+        <source>Aliyot and Kibbudim - Data entry</source>
         <translation>עליות וכיבודים - הזנת נתונים</translation>
     </message>
     <message>
@@ -2688,7 +2688,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>עד תאריך:</translation>
     </message>
     <message>
-        <source>Filter by Alia:</source>
+        <source>Filter by Aliyah:</source>
         <translation>סינון לפי עלייה:</translation>
     </message>
     <message>
@@ -4783,7 +4783,7 @@ Events/Chiyuvim Report</source>
 <context>
     <name>CQueueAliotDlg</name>
     <message>
-        <source>Aliot and Kibbudim Queue</source>
+        <source>Aliyot and Kibbudim Queue</source>
         <translation>תור עליות וכיבודים</translation>
     </message>
     <message>

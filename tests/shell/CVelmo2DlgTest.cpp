@@ -327,7 +327,7 @@ TEST_F(CVelmo2DlgTest, TheQueueButtonOpensTheSuggestionWindow)
     Dialog::answerNextModal(IDCANCEL); // the suggestion window, closed at once
     window->pressButton(CVelmo2Dlg::QueueAliot);
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the suggestion window was shown";
-    EXPECT_TRUE(Dialog::lastShownCaption().contains("Aliot and Kibbudim Queue")) << Dialog::lastShownCaption().toStdString();
+    EXPECT_TRUE(Dialog::lastShownCaption().contains("Aliyot and Kibbudim Queue")) << Dialog::lastShownCaption().toStdString();
     EXPECT_EQ(app->helpTopic, "Main.htm");
 }
 
