@@ -3045,7 +3045,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>לחשבון:</translation>
     </message>
     <message>
-        <source>Split Checks</source>
+        <source>Split Cheques</source>
         <translation>פריסה לתשלומים</translation>
     </message>
     <message>
@@ -3091,7 +3091,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>תאריך</translation>
     </message>
     <message>
-        <source>Check No.</source>
+        <source>Cheque No.</source>
         <translation>מס' המחאה</translation>
     </message>
     <message>
@@ -3360,7 +3360,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>יישור לשמאל</translation>
     </message>
     <message>
-        <source>Center Aligned</source>
+        <source>Centre Aligned</source>
         <translation>יישור למרכז</translation>
     </message>
     <message>
@@ -3721,7 +3721,7 @@ Events/Chiyuvim Report</source>
         <translation>טקסט החתימה:</translation>
     </message>
     <message>
-        <source>Back color: (Official only)</source>
+        <source>Back colour: (Official only)</source>
         <translation>צבע רקע: (עיצוב רשמי בלבד)</translation>
     </message>
     <message>
@@ -4154,7 +4154,7 @@ Events/Chiyuvim Report</source>
         <translation> הגדרות המצגת הנוכחית </translation>
     </message>
     <message>
-        <source>Frame background color:</source>
+        <source>Frame background colour:</source>
         <translation>צבע רקע המסך:</translation>
     </message>
     <message>
@@ -4174,7 +4174,7 @@ Events/Chiyuvim Report</source>
         <translation> הגדרות הפריט </translation>
     </message>
     <message>
-        <source>Background color:</source>
+        <source>Background colour:</source>
         <translation>צבע רקע:</translation>
     </message>
     <message>
@@ -4214,7 +4214,7 @@ Events/Chiyuvim Report</source>
         <translation>מסגרת</translation>
     </message>
     <message>
-        <source>Border color:</source>
+        <source>Border colour:</source>
         <translation>צבע מסגרת:</translation>
     </message>
     <message>
@@ -4622,7 +4622,7 @@ Events/Chiyuvim Report</source>
         <translation>לשמאל</translation>
     </message>
     <message>
-        <source>Center</source>
+        <source>Centre</source>
         <translation>למרכז</translation>
     </message>
     <message>
