@@ -540,7 +540,7 @@ Entry / Update</source>
         <translation>ביטול</translation>
     </message>
     <message>
-        <source>Update Synagogue's Details in printouts</source>
+        <source>Synagogue's Details in printouts</source>
         <translation>עדכון פרטי בית הכנסת בתדפיסים</translation>
     </message>
     <message>
@@ -4520,7 +4520,7 @@ Events/Chiyuvim Report</source>
 <context>
     <name>CSettingsPageIsraelTax</name>
     <message>
-        <source>Online reporting of donation receipts to the Israel Tax Authority needs a sign-in to the Tax Authority's site. Grant access opens the sign-in page in the web browser.</source>
+        <source>Online reporting of donation receipts to the Tax Authority needs a sign-in to the Tax Authority's site. Grant access opens the sign-in page in the web browser.</source>
         <translation>דיווח מקוון על קבלות תרומה לרשות המסים מחייב התחברות לאתר רשות המסים. אישור גישה פותח את דף ההתחברות בדפדפן.</translation>
     </message>
     <message>

@@ -172,6 +172,133 @@ QString hebrewFault(const QString& text)
     return {};
 }
 
+// A help page as its reader sees it: the text between the tags.
+QString pageText(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return QString::fromUtf8(file.readAll()).remove(tag);
+}
+
+// A text and where it lives: a key, a form or a help page.
+struct PlacedText {
+    QString where, text;
+};
+
+// Every text a reader of one language meets: the language file, the form
+// captions (English) or their translations (Hebrew), and the help pages.
+std::vector<PlacedText> textsReadIn(bool hebrew)
+{
+    std::vector<PlacedText> texts;
+    for (const auto& [key, text] : readLanguage(hebrew ? QStringLiteral("Hebrew.xml") : QStringLiteral("English.xml")).texts)
+        texts.push_back({key, text});
+    if (hebrew) {
+        for (const Translation& t : readTranslations())
+            texts.push_back({t.context, t.translation});
+    } else {
+        for (const QString& caption : formCaptions())
+            texts.push_back({caption.section(u'/', 0, 0), caption.section(u'/', 1)});
+    }
+    const QDir help(sourceDir + (hebrew ? QStringLiteral("/help/Hebrew") : QStringLiteral("/help/English")));
+    for (const QString& page : help.entryList({QStringLiteral("*.htm")}))
+        texts.push_back({page, pageText(help.filePath(page))});
+    return texts;
+}
+
+// Words that once named a thing wrongly or in a second way, with the one
+// they gave way to. Keys, column names and style sheets are no reader's text,
+// so the patterns are drawn narrow enough to pass them.
+struct RetiredTerm {
+    bool hebrew;
+    const char* pattern;
+    const char* instead;
+    const char* onlyIn = nullptr; // the form it was wrong in, where the word is right elsewhere
+};
+
+const RetiredTerm retiredTerms[] = {
+    {false, "\\b(Add|Update|Delete|Edit) Credit\\b|\\bCredit ID\\b|\\bcredits (with|without) receipts\\b|^Credits$",
+        "a payment"},
+    {false, "(?i)\\bremainders?\\b", "balance"},
+    {false, "\\bDebit types?\\b|Debit type name", "debt type"},
+    {false, "(?i)\\bdaveners?\\b", "member"},
+    {false, "\\bITA\\b|Israel Tax Authority", "Tax Authority"},
+    {false, "Save (&&|&amp;|&) Exit", "Close for a window"},
+    {false, "^Exit$", "Close for a window", "CWeeksEventsDlg"},
+    {false, "Print Settings|Update Synagogue's Details", "Synagogue's Details..."},
+    {false, "(Edit|Cancel) Transfer", "Update / Delete Transfer"},
+    {false, "\\bPartner\\b|\\bPartner's", "spouse"},
+    {false, "(?i)\\bchiuv(s|im)?\\b", "chiyuv, chiyuvim"},
+    {false, "\\bAlia\\b|\\bAliot\\b", "aliyah, aliyot"},
+    {false, "(?i)\\bminha\\b|\\bgdola\\b|\\bshachrit\\b|\\bmotzash\\b|seuadah|d'var|mevarechim|talith?\\b|tefilin\\b|"
+            "\\bshabbats\\b|\\bmitzva\\b|\\bcohens\\b",
+        "one transliteration"},
+    {false, "(?<![-\\w])colors?\\b(?!\\s*:\\s*#)|\\bCenter\\b|\\bCheck No\\b|\\bSplit Checks\\b", "British spelling"},
+    {true, "(משתמשת ב|תופסת את ה)יציאה", "פורט for a network port"},
+    {true, "מס' הקצאה", "מס' אישור מרשות המסים"},
+    {true, "כרטיסייה", "לשונית"},
+    {true, "ב?עמוד (רשות המסים|הדואר האלקטרוני|מסד הנתונים)", "דף of the settings"},
+    {true, "השנה האזרחית", "השנה הלועזית"},
+    {true, "שיקים", "המחאה"},
+    {true, "קו תחתי(?![\\x{05D0}-\\x{05EA}])", "קו תחתון"},
+    {true, "בן או בת (ה)?זוג|נשוי/ה(?![\\x{05D0}-\\x{05EA}])", "בן/בת זוג, נשוי/אה"},
+    {true, "מעמד של בן/בת|מתפללים ילדים", "ילד/ה של מתפלל"},
+    {true, "(?<![\\x{05D0}-\\x{05EA}])(בקרו|ראו)(?![\\x{05D0}-\\x{05EA}])", "no plural imperative"},
+    {true, "היסט|פרמטרים|דבר לא יוצא", "plain Hebrew"},
+};
+
+QStringList retiredTermsIn(const std::vector<PlacedText>& texts, bool hebrew)
+{
+    QStringList found;
+    for (const RetiredTerm& term : retiredTerms) {
+        if (term.hebrew != hebrew)
+            continue;
+        const QRegularExpression pattern(QString::fromUtf8(term.pattern));
+        for (const PlacedText& placed : texts) {
+            if (term.onlyIn && placed.where != QLatin1String(term.onlyIn))
+                continue;
+            const QRegularExpressionMatch match = pattern.match(placed.text);
+            if (match.hasMatch())
+                found << match.captured() + QStringLiteral(" (say ") + QString::fromUtf8(term.instead)
+                        + QStringLiteral(") in ") + placed.where + QStringLiteral(": ") + placed.text.left(80);
+        }
+    }
+    return found;
+}
+
+TEST(LanguageTextsTest, RetiredTermsAreCaughtAndTheirNeighboursPass)
+{
+    const std::tuple<bool, PlacedText, bool> cases[] = {
+        {false, {QStringLiteral("CBkCreditsDlg"), QStringLiteral("Add Credit")}, true},
+        {false, {QStringLiteral("CBkAdvanced2Dlg"), QStringLiteral("Credits")}, true},
+        {false, {QStringLiteral("CBkAdvanced1Dlg"), QStringLiteral("Credit:")}, false},
+        {false, {QStringLiteral("Accounting/NO_CREDIT_REMAINDERS"), QStringLiteral("credit balances left out")}, false},
+        {false, {QStringLiteral("Reports/MEMBER_REMAINDERS_REPORT"), QStringLiteral("Members' Remainders")}, true},
+        {false, {QStringLiteral("Letters/CSS_TABLE_GOOD"), QStringLiteral("background-color:#DFEAFB; color:#000000")}, false},
+        {false, {QStringLiteral("CPresentorConfigDlg"), QStringLiteral("Border color:")}, true},
+        {false, {QStringLiteral("Global/SAVE_FAILED"), QStringLiteral("Check that there is room on the disk")}, false},
+        {false, {QStringLiteral("CVelmo2Dlg"), QStringLiteral("Exit")}, false},
+        {false, {QStringLiteral("CWeeksEventsDlg"), QStringLiteral("Exit")}, true},
+        {true, {QStringLiteral("Settings/ITA_TAX_PORT_TAKEN"), QStringLiteral("תוכנה אחרת משתמשת ביציאה שמקבלת")}, true},
+        {true, {QStringLiteral("Weeks Events.htm"), QStringLiteral("ביציאה מהשדה הזמן מתמלא")}, false},
+        {true, {QStringLiteral("MainWindow/EXIT_VELMORA_CONFIRM"), QStringLiteral("לחיצה נוספת על \"יציאה\"")}, false},
+        {true, {QStringLiteral("CSeatsLabelsDlg"), QStringLiteral("קו תחתי")}, true},
+        {true, {QStringLiteral("CSeatsLabelsDlg"), QStringLiteral("קו תחתון")}, false},
+        {true, {QStringLiteral("Members/MARRIED"), QStringLiteral("נשוי/אה")}, false},
+        {true, {QStringLiteral("CVelmo2Dlg"), QStringLiteral("בקרו באתר שלנו:")}, true},
+    };
+    for (const auto& [hebrew, placed, retired] : cases)
+        EXPECT_EQ(retired, !retiredTermsIn({placed}, hebrew).isEmpty()) << placed.text.toStdString();
+}
+
+TEST(LanguageTextsTest, NoRetiredTermComesBack)
+{
+    for (bool hebrew : {false, true}) {
+        const QStringList found = retiredTermsIn(textsReadIn(hebrew), hebrew);
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    }
+}
+
 TEST(LanguageTextsTest, TheRulesCatchWhatTheyAreFor)
 {
     const std::pair<QString, bool> cases[] = {
