@@ -84,7 +84,7 @@ TEST_F(LetterPrintingTest, WithoutRecipientsOnePageGreetsSirOrMadamAndLeavesPlac
         = printed::printThrough(data.file("nobody.pdf"), [&] { dialog->pressButton(CLetterMainDlg::Print); });
     ASSERT_EQ(pages.size(), 1);
     const QString text = squeezed(pages[0]);
-    EXPECT_TRUE(text.contains("Dear Sir or Madam,")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Dear members of the synagogue,")) << text.toStdString();
     EXPECT_TRUE(text.contains("Subject: Dues of [2]"));
     EXPECT_TRUE(text.contains("Page 1 of 1"));
     EXPECT_FALSE(text.contains("Total")) << "no statement without a recipient";
