@@ -34,13 +34,13 @@
 <context>
     <name>CVelmo2Dlg</name>
     <message>
-        <source>Aliyot and Kibbudim
+        <source>Aliyot &amp;&amp; Kibbudim
 Queue</source>
         <translation>תור עליות
 וכיבודים</translation>
     </message>
     <message>
-        <source>Aliyot and Kibbudim:
+        <source>Aliyot &amp;&amp; Kibbudim:
 Data entry</source>
         <translation>עליות וכיבודים:
 הזנת נתונים</translation>
@@ -86,7 +86,8 @@ Entry / Update</source>
         <translation>חשבונות בנק</translation>
     </message>
     <message>
-        <source>Synagogue's Details...</source>
+        <source>Synagogue's
+Details...</source>
         <translation>פרטי בית הכנסת</translation>
     </message>
     <message>
@@ -1748,7 +1749,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>דקות מהשקיעה</translation>
     </message>
     <message>
-        <source>Minutes to the end of Shabbat</source>
+        <source>Minutes to end of Shabbat</source>
         <translation>דקות מצאת השבת</translation>
     </message>
     <message>

@@ -60,7 +60,7 @@ TEST_F(DialogTranslationsTest, EnglishTakesTheTranslationAwayAgain)
     LoadLanguageFile(program.file("Languages/English.xml"));
     installDialogTranslations(LanguageDocument::code);
     const Captions english = captionsShown();
-    EXPECT_EQ(english.main, QStringLiteral("Aliyot and Kibbudim\nQueue"));
+    EXPECT_EQ(english.main, QStringLiteral("Aliyot && Kibbudim\nQueue"));
     EXPECT_EQ(english.about, QStringLiteral("Show this screen on program startup"));
     EXPECT_EQ(english.backups, QStringLiteral("Close"));
     EXPECT_EQ(english.password, QStringLiteral("OK"));
