@@ -2,16 +2,189 @@
 
 #include "core/TextQuoting.h"
 
+#include <QByteArray>
 #include <QRandomGenerator>
+#include <QUrl>
+#include <QUrlQuery>
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A request line and headers larger than this are no browser's redirect.
+constexpr qsizetype kLargestRequest = 16 * 1024;
+
+struct Connection {
+    int socket;
+    Clock::time_point deadline;
+    QByteArray received;
+};
+
+struct Reply {
+    int status;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+QByteArray statusText(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 409:
+        return "Conflict";
+    default:
+        return "Bad Request";
+    }
+}
+
+void sendReply(int socket, const Reply& reply)
+{
+    const QByteArray bytes = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + statusText(reply.status)
+        + "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
+        + "\r\nConnection: close\r\n\r\n" + reply.body;
+    // The socket is non-blocking and the answer small: what does not fit now
+    // is not waited for.
+    ::send(socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+}
+
+void closeSocket(int socket)
+{
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+}
+
+} // namespace
+
+struct OAuthCallbackListener::Shared {
+    QString state;
+    QString successText;
+    std::function<void(const QString&)> onCode;
+    int listening = -1;
+    int wake[2] = {-1, -1}; // Stop writes a byte to end the serving thread's wait
+    std::atomic<bool> taken = false;
+    std::atomic<bool> serving = false;
+    std::atomic<bool> stopped = false;
+    // Held while the code is handed on and while the listening socket is
+    // closed: once Stop() has returned no callback runs any longer.
+    std::mutex handing;
+
+    ~Shared()
+    {
+        for (int fd : {listening, wake[0], wake[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+    Reply answer(const QByteArray& request);
+    void serve();
+};
+
+Reply OAuthCallbackListener::Shared::answer(const QByteArray& request)
+{
+    const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
+    if (words.size() != 3 || words[0] != "GET")
+        return {400, "text/plain", "Bad request"};
+    const QUrl target(QString::fromLatin1(words[1]));
+    if (target.path() != u"/callback")
+        return {404, "text/plain", "Not found"};
+    const QUrlQuery query(target);
+    if (!query.hasQueryItem(QStringLiteral("code")))
+        return {400, "text/plain", "Missing code"};
+    if (query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != state)
+        return {400, "text/plain", "Invalid state"};
+    {
+        std::lock_guard lock(handing);
+        if (stopped || taken.exchange(true))
+            return {409, "text/plain", "This sign-in has already been received"};
+        if (onCode)
+            onCode(query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded));
+    }
+    const QString page = QStringLiteral("<html><body>%1</body></html>").arg(HtmlEscape(successText));
+    return {200, "text/html; charset=utf-8", page.toUtf8()};
+}
+
+void OAuthCallbackListener::Shared::serve()
+{
+    std::vector<Connection> connections;
+    const auto life = std::chrono::milliseconds(ConnectionLifeMs);
+    while (!taken) {
+        std::vector<pollfd> watched {{wake[0], POLLIN, 0}, {listening, POLLIN, 0}};
+        Clock::time_point nearest = Clock::now() + std::chrono::hours(1);
+        for (const Connection& connection : connections) {
+            watched.push_back({connection.socket, POLLIN, 0});
+            nearest = std::min(nearest, connection.deadline);
+        }
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nearest - Clock::now()).count();
+        if (::poll(watched.data(), nfds_t(watched.size()), int(std::max<qint64>(0, wait))) < 0 && errno != EINTR)
+            break;
+        if (watched[0].revents)
+            break; // Stop()
+        if (watched[1].revents & POLLIN) {
+            const int accepted = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (accepted >= 0)
+                connections.push_back({accepted, Clock::now() + life, {}});
+        }
+        const Clock::time_point now = Clock::now();
+        for (std::size_t i = 0; i < connections.size();) {
+            Connection& connection = connections[i];
+            bool done = now >= connection.deadline; // however slowly it sends
+            if (!done && (watched[i + 2].revents & (POLLIN | POLLHUP | POLLERR))) {
+                char chunk[2048];
+                const ssize_t count = ::recv(connection.socket, chunk, sizeof chunk, 0);
+                if (count > 0)
+                    connection.received.append(chunk, qsizetype(count));
+                done = count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+                if (connection.received.contains("\r\n\r\n")) {
+                    sendReply(connection.socket, answer(connection.received));
+                    done = true;
+                } else if (connection.received.size() > kLargestRequest) {
+                    sendReply(connection.socket, {400, "text/plain", "Request too large"});
+                    done = true;
+                }
+            }
+            if (done) {
+                closeSocket(connection.socket);
+                // Keep the indexes of `watched` in step with the list.
+                connections.erase(connections.begin() + std::ptrdiff_t(i));
+                watched.erase(watched.begin() + std::ptrdiff_t(i + 2));
+            } else {
+                ++i;
+            }
+        }
+    }
+    for (const Connection& connection : connections)
+        closeSocket(connection.socket);
+    // One callback is served: nothing listens any longer.
+    std::lock_guard lock(handing);
+    ::close(std::exchange(listening, -1));
+    serving = false;
+}
 
 OAuthCallbackListener::OAuthCallbackListener(
     QString state, QString successText, std::function<void(const QString& code)> onCode)
-    : m_state(std::move(state)), m_successText(std::move(successText)), m_onCode(std::move(onCode))
+    : m_shared(std::make_shared<Shared>())
 {
+    m_shared->state = std::move(state);
+    m_shared->successText = std::move(successText);
+    m_shared->onCode = std::move(onCode);
 }
 
 OAuthCallbackListener::~OAuthCallbackListener() { Stop(); }
@@ -28,52 +201,49 @@ QString OAuthCallbackListener::NewState()
 
 bool OAuthCallbackListener::Start(int port)
 {
-    if (m_server)
-        return true;
-    auto server = std::make_unique<httplib::Server>();
-    server->Get("/callback", [this](const httplib::Request& request, httplib::Response& response) {
-        if (!request.has_param("code")) {
-            response.status = 400;
-            response.set_content("Missing code", "text/plain");
-            return;
-        }
-        const QString state = QString::fromStdString(request.get_param_value("state"));
-        if (state != m_state) {
-            response.status = 400;
-            response.set_content("Invalid state", "text/plain");
-            return;
-        }
-        if (m_taken.exchange(true)) {
-            response.status = 409;
-            response.set_content("This sign-in has already been received", "text/plain");
-            return;
-        }
-        if (m_onCode)
-            m_onCode(QString::fromStdString(request.get_param_value("code")));
-        const QString page = QStringLiteral("<html><body>%1</body></html>").arg(HtmlEscape(m_successText));
-        response.set_content(page.toStdString(), "text/html; charset=utf-8");
-    });
-    // One request per connection, so that a browser's idle connection never holds up Stop.
-    server->set_keep_alive_max_count(1);
-    server->set_read_timeout(10, 0);
-    if (!server->bind_to_port("127.0.0.1", port))
+    Shared& shared = *m_shared;
+    // A listener serves one sign-in: started once, never again after Stop().
+    if (shared.wake[0] >= 0 || shared.stopped)
+        return IsListening();
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listening < 0)
         return false;
-    m_server = std::move(server);
-    m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
-    // Stop closes the socket only once serving has begun; until then it would be lost.
-    for (int waited = 0; !m_server->is_running() && waited < 5000; ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const int on = 1;
+    ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        || ::listen(listening, 8) != 0 || ::pipe2(shared.wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        ::close(listening);
+        return false;
+    }
+    shared.listening = listening;
+    shared.serving = true;
+    // The thread holds the shared state: it may outlive this object by the
+    // moment it takes to notice Stop().
+    std::thread([keep = m_shared] { keep->serve(); }).detach();
     return true;
 }
 
 void OAuthCallbackListener::Stop()
 {
-    if (m_server)
-        m_server->stop();
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
-        m_thread.join();
-    if (!m_thread.joinable())
-        m_server.reset();
+    Shared& shared = *m_shared;
+    {
+        std::lock_guard lock(shared.handing);
+        shared.stopped = true;
+        // New connections are refused from now on, not only once the
+        // serving thread has woken.
+        if (shared.listening >= 0)
+            ::shutdown(shared.listening, SHUT_RDWR);
+    }
+    if (shared.wake[1] >= 0) {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = ::write(shared.wake[1], &byte, 1);
+    }
 }
 
-bool OAuthCallbackListener::IsListening() const { return m_server != nullptr; }
+bool OAuthCallbackListener::IsListening() const { return m_shared->serving && !m_shared->stopped; }
+
+bool OAuthCallbackListener::CodeTaken() const { return m_shared->taken; }
