@@ -8,6 +8,7 @@
 #include "core/SQLiteDatabase.h"
 #include "letters/CLetterSignatureDlg.h"
 #include "letters/LetterTemplates.h"
+#include "letters/StoredLetterText.h"
 #include "members/AliaTypeList.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
@@ -175,10 +176,16 @@ void CLetterMainDlg::OnSubjectSelected(int index)
     const std::optional<StoredLetter> letter = LoadLetter(database_, ui_->subjectCombo->itemText(index));
     if (!letter)
         return;
-    if (letter->plain)
-        editor()->setPlainText(letter->body);
-    else if (!editor()->SetRtf(letter->body))
-        editor()->setPlainText(letter->body); // a body the reader refuses still shows its text
+    if (letter->plain) {
+        const QString shown = BrokenIntoLines(letter->body);
+        editor()->setPlainText(shown);
+        if (shown != letter->body)
+            showSaveBalloon("LETTER_LINES_BROKEN", IDI_WARNING);
+    } else if (!editor()->SetRtf(letter->body)) {
+        // A body the reader refuses still shows the start of its text.
+        editor()->setPlainText(UnreadableBodyExcerpt(letter->body));
+        showSaveBalloon("LETTER_BODY_UNREADABLE", IDI_WARNING);
+    }
     modified_ = false;
     statement_ = letter->statement;
     showStatementOption();

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 class LetterMainDlgTest : public AppFixture {
@@ -138,6 +140,41 @@ TEST_F(LetterMainDlgTest, APlainLetterLoadsAsTextAndSavesAsRtf)
     EXPECT_EQ(scalar("SELECT plain FROM letters WHERE subject='Old'"), 0);
     EXPECT_EQ(scalar("SELECT body LIKE '{\\rtf1%' FROM letters WHERE subject='Old'"), 1);
     EXPECT_EQ(scalar("SELECT report_settings_account_balance LIKE '%<LetterAccountReportSettings%' FROM letters"), 1);
+}
+
+// One line of two million characters took the editor minutes to lay out.
+TEST_F(LetterMainDlgTest, ALetterWithAnEndlessLineOpensInShortLinesAndSaysSo)
+{
+    const QString endless(2'000'000, u'x');
+    struct Case {
+        const char* subject;
+        QString body;
+        int plain;
+        const char* notice;
+    } const cases[] = {
+        // The reader refuses a font table that names one font twice.
+        {"Unreadable", "{\\rtf1{\\fonttbl{\\f0 A;}{\\f0 B;}}" + endless + "}", 0, "LETTER_BODY_UNREADABLE"},
+        {"Plain", endless, 1, "LETTER_LINES_BROKEN"},
+    };
+    for (const Case& c : cases)
+        execute(QStringLiteral("INSERT INTO letters (subject, body, plain) VALUES ('%1', '%2', %3)")
+                    .arg(QLatin1String(c.subject), c.body)
+                    .arg(c.plain));
+    CLetterMainDlg& window = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subject);
+        choose(QString::fromLatin1(c.subject));
+        const QString shown = window.editor()->toPlainText();
+        const QStringList lines = shown.split(u'\n');
+        EXPECT_LE(std::max_element(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+            return a.size() < b.size();
+        })->size(), 1000);
+        if (c.plain)
+            EXPECT_EQ(QString(shown).remove(u'\n'), endless) << "broken, not cut";
+        else
+            EXPECT_LT(shown.size(), 25000) << "the start of what could not be read";
+        EXPECT_EQ(balloonText(), Translate("Letters", c.notice));
+    }
 }
 
 TEST_F(LetterMainDlgTest, CancelAtTheSavePromptKeepsTheLetter)
