@@ -137,11 +137,6 @@ void OAuthCallbackListener::Shared::serve()
             break;
         if (watched[0].revents)
             break; // Stop()
-        if (watched[1].revents & POLLIN) {
-            const int accepted = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (accepted >= 0)
-                connections.push_back({accepted, Clock::now() + life, {}});
-        }
         const Clock::time_point now = Clock::now();
         for (std::size_t i = 0; i < connections.size();) {
             Connection& connection = connections[i];
@@ -168,6 +163,12 @@ void OAuthCallbackListener::Shared::serve()
             } else {
                 ++i;
             }
+        }
+        // Only now: `watched` holds none of the connections accepted here.
+        if (watched[1].revents & POLLIN) {
+            const int accepted = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (accepted >= 0)
+                connections.push_back({accepted, Clock::now() + life, {}});
         }
     }
     for (const Connection& connection : connections)

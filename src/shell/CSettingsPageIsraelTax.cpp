@@ -49,7 +49,13 @@ bool CSettingsPageIsraelTax::OnInitDialog()
     return true;
 }
 
-bool CSettingsPageIsraelTax::isListening() const { return m_listener && m_listener->IsListening(); }
+// The sign-in waits from Grant access until the token reply: the listener
+// stops taking connections as soon as it has the code, while the exchange of
+// that code is still on its way.
+bool CSettingsPageIsraelTax::isListening() const
+{
+    return m_listener && (m_listener->IsListening() || m_listener->CodeTaken());
+}
 
 bool CSettingsPageIsraelTax::refreshExpired() const
 {
@@ -111,13 +117,17 @@ void CSettingsPageIsraelTax::OnResetAccess()
 // a fresh state. False when the port cannot be bound: nothing is kept then.
 bool CSettingsPageIsraelTax::StartCallbackServer()
 {
-    if (isListening())
+    if (m_listener && m_listener->IsListening())
         return true;
+    // One whose code is taken hears no redirect any more: a new sign-in needs a new listener.
+    StopCallbackServer();
     const QString state = OAuthCallbackListener::NewState();
     auto listener = std::make_unique<OAuthCallbackListener>(state,
         settingsText("ISRAEL_TAX_DONATIONS_LOGIN_SUCCESSFUL"), [this](const QString& code) { ExchangeCode(code); });
-    if (!listener->Start(IsraelTaxApiConfig::Load().callbackPort))
+    if (!listener->Start(IsraelTaxApiConfig::Load().callbackPort)) {
+        UpdateStatus();
         return false;
+    }
     m_state = state;
     m_listener = std::move(listener);
     UpdateStatus();
