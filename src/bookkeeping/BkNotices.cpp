@@ -31,9 +31,3 @@ void ShowRefusalBalloon(QWidget* anchor, const QString& text)
     CBalloonHelp::LaunchBalloon(Translate(QStringLiteral("Global"), QStringLiteral("ERROR")), text,
         QPoint(anchor->width() / 2, anchor->height() / 2), IDI_WARNING, options, anchor, QString(), 5000);
 }
-
-void ShowEntryBalloon(QWidget* anchor, const QString& text, int timeoutMs)
-{
-    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_ERROR,
-        LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), timeoutMs);
-}

@@ -13,8 +13,5 @@ bool AskDeleteRecord(QWidget* parent);
 void ShowRecordConnected(QWidget* parent);
 // ("Global", "DB_ACCESS_ERROR") with OK: a statement failed and nothing was written.
 void ShowWriteFailure(QWidget* parent);
-// The entry dialogs' refusal or failure: an error balloon without a title at
-// the control (their "Save && Close" button).
-void ShowEntryBalloon(QWidget* anchor, const QString& text, int timeoutMs);
 // A warning balloon titled ("Global", "ERROR") at the control, for 5 seconds.
 void ShowRefusalBalloon(QWidget* anchor, const QString& text);

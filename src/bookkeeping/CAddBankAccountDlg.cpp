@@ -1,11 +1,11 @@
 #include "bookkeeping/CAddBankAccountDlg.h"
 
-#include "bookkeeping/BkAmount.h"
 #include "bookkeeping/BkNotices.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/EntryAmount.h"
 #include "ui_CAddBankAccountDlg.h"
 
 #include <QKeyEvent>
@@ -59,9 +59,10 @@ bool CAddBankAccountDlg::OnInitDialog()
     return true;
 }
 
-QString CAddBankAccountDlg::saveStatement(const QString& bankCode, const QString& branch, const QString& account) const
+QString CAddBankAccountDlg::saveStatement(
+    const QString& bankCode, const QString& branch, const QString& account, Money openingBalance) const
 {
-    const QString balance = AmountText(AmountFromText(GetDlgItemText(OpeningBalance)));
+    const QString balance = openingBalance.toString();
     if (m_accountId == kDefaultAccount)
         return QStringLiteral("REPLACE INTO bank_accounts (id, init_amount) VALUES (-1, %1)").arg(balance);
     const QString name = SqlQuote(GetDlgItemText(Name).trimmed());
@@ -92,7 +93,10 @@ void CAddBankAccountDlg::OnOK()
         }
         numbers[i] = *value;
     }
-    if (m_db->Execute(saveStatement(numbers[0], numbers[1], numbers[2])) != 0) {
+    const std::optional<Money> balance = EntryAmount(GetDlgItemText(OpeningBalance), item(IDOK));
+    if (!balance)
+        return;
+    if (m_db->Execute(saveStatement(numbers[0], numbers[1], numbers[2], *balance)) != 0) {
         ShowWriteFailure(this);
         return;
     }

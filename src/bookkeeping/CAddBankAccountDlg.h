@@ -4,6 +4,7 @@
 // text there is refused at its field and nothing is saved.
 #pragma once
 
+#include "core/Money.h"
 #include "ui/CSKDialog.h"
 
 #include <memory>
@@ -46,7 +47,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QString saveStatement(const QString& bankCode, const QString& branch, const QString& account) const;
+    QString saveStatement(
+        const QString& bankCode, const QString& branch, const QString& account, Money openingBalance) const;
 
     std::unique_ptr<Ui::CAddBankAccountDlg> ui_;
     SQLite::Database* m_db;

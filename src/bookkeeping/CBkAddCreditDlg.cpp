@@ -28,6 +28,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/CACEdit.h"
 #include "ui/AmountTyping.h"
+#include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBkAddCreditDlg.h"
 

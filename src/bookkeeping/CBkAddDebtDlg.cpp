@@ -19,6 +19,7 @@
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CACEdit.h"
+#include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBkAddDebtDlg.h"
 

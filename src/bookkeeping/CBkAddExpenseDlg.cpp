@@ -15,6 +15,7 @@
 #include "core/TextQuoting.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBkAddExpenseDlg.h"
 

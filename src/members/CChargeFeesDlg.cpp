@@ -7,10 +7,9 @@
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "members/CSelectFeesDlg.h"
-#include "members/TypedAmount.h"
-#include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/EntryAmount.h"
 #include "ui_CChargeFeesDlg.h"
 
 #include <QComboBox>
@@ -70,10 +69,7 @@ void CChargeFeesDlg::ShowLastCharge()
 
 void CChargeFeesDlg::refuseAmount()
 {
-    QWidget* anchor = item(ChargeAll);
-    CBalloonHelp::LaunchBalloon(QString(), accounting("ERROR_ZERO_AMOUNT"),
-        QPoint(anchor->width() / 2, anchor->height() / 2), IDI_ERROR,
-        LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 5000);
+    ShowEntryBalloon(item(ChargeAll), accounting("ERROR_ZERO_AMOUNT"), 5000);
 }
 
 void CChargeFeesDlg::tellFailure()
@@ -89,9 +85,10 @@ void CChargeFeesDlg::OnChargeAll()
     const QString comment = accounting("GLOBAL_CHARGING");
     int rc = 0;
     if (IsDlgButtonChecked(ByConstantAmount)) {
-        Money amount = TypedAmount(GetDlgItemText(Amount));
-        if (amount < Money())
-            amount = -amount;
+        const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(ChargeAll));
+        if (!typed)
+            return;
+        const Money amount = *typed < Money() ? -*typed : *typed;
         if (amount < Money::fromCents(1)) {
             refuseAmount();
             return;

@@ -11,11 +11,11 @@
 #include "core/SQLiteDatabase.h"
 #include "members/DebtTypes.h"
 #include "members/MemberFeeText.h"
-#include "members/TypedAmount.h"
 #include "platform/LeadingNumber.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CDoubleListBox.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
 #include "ui_CMemberFeesDlg.h"
 
@@ -151,14 +151,17 @@ void CMemberFeesDlg::readReminder(MemberFee& fee) const
     }
 }
 
-bool CMemberFeesDlg::readFields(MemberFee& fee) const
+bool CMemberFeesDlg::readFields(MemberFee& fee, int pressedButton) const
 {
     const QString name = GetDlgItemText(Name).trimmed();
-    const QString amount = GetDlgItemText(Amount).trimmed();
-    if (name.isEmpty() || amount.isEmpty())
+    const QString typed = GetDlgItemText(Amount).trimmed();
+    if (name.isEmpty() || typed.isEmpty())
+        return false;
+    const std::optional<Money> amount = EntryAmount(typed, item(pressedButton));
+    if (!amount)
         return false;
     fee.desc = name;
-    fee.amount = TypedAmount(amount);
+    fee.amount = *amount;
     readReminder(fee);
     fee.remind = IsDlgButtonChecked(Remind);
     const qint64 type = ui_->debtTypeCombo->currentData().toLongLong();
@@ -170,7 +173,7 @@ bool CMemberFeesDlg::readFields(MemberFee& fee) const
 void CMemberFeesDlg::OnAdd()
 {
     MemberFee fee;
-    if (!SQLite::Database::IsOpen(database_) || !readFields(fee) || nameTaken(fee.desc, -1))
+    if (!SQLite::Database::IsOpen(database_) || !readFields(fee, Add) || nameTaken(fee.desc, -1))
         return;
     fees.push_back(fee);
     ui_->feeList->AddItem(fee.desc, amountText(fee), 0);
@@ -182,7 +185,7 @@ void CMemberFeesDlg::OnUpdate()
     if (entry < 0 || entry >= int(fees.size()))
         return;
     MemberFee edited = fees[entry];
-    if (!readFields(edited) || nameTaken(edited.desc, entry))
+    if (!readFields(edited, Update) || nameTaken(edited.desc, entry))
         return;
     fees[entry] = edited;
     ui_->feeList->SetItem(edited.desc, amountText(edited), 0, entry);

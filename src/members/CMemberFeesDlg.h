@@ -63,8 +63,10 @@ protected:
 private:
     void FillDebtTypes();
     void OnSelChange();
-    // The typed fields into the record; false when the name or amount is empty.
-    bool readFields(MemberFee& fee) const;
+    // The typed fields into the record; false when the name or amount is
+    // empty, or, after a balloon at the pressed button, when the amount is
+    // no amount.
+    bool readFields(MemberFee& fee, int pressedButton) const;
     void readReminder(MemberFee& fee) const;
     void showReminder(const MemberFee& fee);
     void showHebrewReminder(int day, int month);

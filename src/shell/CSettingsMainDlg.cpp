@@ -104,6 +104,9 @@ bool CSettingsMainDlg::OnInitDialog()
     stack->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < PageCount; ++i)
         stack->addWidget(page(i));
+    // A page that brings itself forward is chosen in the list too.
+    QListWidget* list = ui_->pageList;
+    connect(stack, &QStackedLayout::currentChanged, list, [list](int index) { list->setCurrentRow(index); });
     LoadPages();
 
     static const char* const keys[] = {"GENERAL", "INTERFACE", "DATABASE", "VEK", "EMAIL", "REPORTS", "ISRAEL_TAX"};
@@ -147,7 +150,8 @@ void CSettingsMainDlg::OnOK()
         return;
     }
     const Velmo2Settings before = *m_settings;
-    m_general->SaveToSettings();
+    if (!m_general->SaveToSettings())
+        return;
     const bool languageChanged = m_interface->SaveToSettings();
     m_vek->SaveToSettings();
     const bool emailPasswordKept = m_email->SaveToSettings();

@@ -4,6 +4,7 @@
 #include "ui/CSKDialog.h"
 
 #include <QKeyEvent>
+#include <QStackedLayout>
 
 CSettingsPage::CSettingsPage(
     TemplatePair templates, AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
@@ -25,6 +26,17 @@ void CSettingsPage::CreateAsChild(QWidget* parent)
 {
     setParent(parent, Qt::Widget);
     Create();
+}
+
+void CSettingsPage::BringForward()
+{
+    QWidget* area = parentWidget();
+    auto* stack = area ? qobject_cast<QStackedLayout*>(area->layout()) : nullptr;
+    if (!stack)
+        return;
+    stack->setCurrentWidget(this);
+    // A page never shown yet has no place of its own until the layout's next pass.
+    stack->setGeometry(area->rect());
 }
 
 bool CSettingsPage::OnInitDialog()

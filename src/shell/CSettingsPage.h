@@ -31,6 +31,10 @@ public:
 
     // Makes the page a child of the settings dialog's page area and initialises it.
     void CreateAsChild(QWidget* parent);
+    // Shows this page in the page area, laid out at once, as choosing it in
+    // the settings dialog's list does: a page that refuses what was typed
+    // comes forward to say so at the field.
+    void BringForward();
 
 protected:
     bool OnInitDialog() override;

@@ -3,11 +3,9 @@
 #include "calendar/CivilDateFormat.h"
 #include "core/LanguageDocument.h"
 #include "settings/Velmo2Settings.h"
-#include "platform/LeadingNumber.h"
+#include "ui/EntryAmount.h"
 #include "ui/TabColumnsDelegate.h"
 #include "ui_CSettingsPageGeneral.h"
-
-#include <cmath>
 
 CSettingsPageGeneral::CSettingsPageGeneral(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
     : CSettingsPage(SettingsPageTemplates::General, database, settings, parent),
@@ -85,12 +83,18 @@ void CSettingsPageGeneral::LoadFromSettings()
     CheckDlgButton(s.MemorialsRecurInAdarA ? AdarA : AdarB, BST_CHECKED);
 }
 
-void CSettingsPageGeneral::SaveToSettings()
+bool CSettingsPageGeneral::SaveToSettings()
 {
+    const TypedAmountReading gift = ReadTypedAmount(GetDlgItemText(GiftAmount));
+    if (!gift.ok()) {
+        BringForward();
+        ShowAmountRefusal(gift.fault, item(GiftAmount));
+        return false;
+    }
     Velmo2Settings& s = *m_settings;
     if (QListWidgetItem* item = ui_->currencyList->currentItem())
         s.CurrencyType = item->data(Qt::UserRole).toInt();
-    s.Gift_Amount = Money::fromReal(std::fabs(LeadingDecimal(GetDlgItemText(GiftAmount))));
+    s.Gift_Amount = gift.amount < Money() ? -gift.amount : gift.amount;
     s.Gift_Comment = GetDlgItemText(GiftComment);
     s.FeesRemind = IsDlgButtonChecked(FeesRemind);
     if (IsDlgButtonChecked(CivilYear))
@@ -101,4 +105,5 @@ void CSettingsPageGeneral::SaveToSettings()
         s.ShortCivilDateFormat = ui_->dateFormatCombo->currentData().toInt();
     s.MemorialsRecurInAdarA = IsDlgButtonChecked(AdarA);
     CivilDateFormatCode = s.ShortCivilDateFormat;
+    return true;
 }

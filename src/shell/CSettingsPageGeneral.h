@@ -30,7 +30,9 @@ public:
     };
 
     void LoadFromSettings();
-    void SaveToSettings();
+    // False when the gift amount is no amount, or one too large: the page
+    // comes forward with a balloon at the field, and nothing is saved.
+    bool SaveToSettings();
 
 protected:
     bool OnInitDialog() override;

@@ -48,6 +48,19 @@ bool dropGroupSeparators(QString& text)
     return true;
 }
 
+// The value to the cent, halves away from zero on its decimal digits as
+// they read: 1.005 is 1.01, where rounding the double it is held in
+// (1.00499...) would give 1.00. Only for values well inside 64-bit cents.
+Money roundedAsWritten(double value)
+{
+    const QString digits = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = digits.indexOf(u'.');
+    const QString whole = point < 0 ? digits : digits.left(point);
+    const QString fraction = (point < 0 ? QString() : digits.mid(point + 1)) + QStringLiteral("000");
+    const qint64 cents = whole.toLongLong() * 100 + fraction.left(2).toInt() + (fraction.at(2) >= u'5' ? 1 : 0);
+    return Money::fromCents(value < 0 ? -cents : cents);
+}
+
 } // namespace
 
 TypedAmountReading ReadTypedAmount(const QString& typed)
@@ -64,8 +77,8 @@ TypedAmountReading ReadTypedAmount(const QString& typed)
     if (std::fabs(value) < 0.01)
         return {};
     bool fits = false;
-    const Money amount = Money::fromReal(value, &fits);
-    if (!fits || amount > kLargestTypedAmount || amount < -kLargestTypedAmount)
+    const Money nearest = Money::fromReal(value, &fits);
+    if (!fits || nearest > kLargestTypedAmount || nearest < -kLargestTypedAmount)
         return {Money(), TypedAmountFault::TooLarge};
-    return {amount, TypedAmountFault::None};
+    return {roundedAsWritten(value), TypedAmountFault::None};
 }

@@ -24,5 +24,7 @@ struct TypedAmountReading {
 };
 
 // An empty field is 0. A text that is no number or expression, division by
-// zero, and an amount beyond kLargestTypedAmount either way are faults.
+// zero, and an amount beyond kLargestTypedAmount either way are faults. The
+// amount is rounded to the cent with halves away from zero on its digits as
+// written (12.345 is 12.35, 1.005 is 1.01).
 TypedAmountReading ReadTypedAmount(const QString& typed);

@@ -3,6 +3,7 @@
 // a balloon that says why (never the number the text happens to start with).
 #include "BookkeepingFixture.h"
 
+#include "bookkeeping/CAddBankAccountDlg.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
 #include "bookkeeping/CBkAddExpenseDlg.h"
@@ -10,7 +11,6 @@
 #include "calendar/LocalClock.h"
 
 #include <QComboBox>
-#include <QLocale>
 #include <QTest>
 
 #include <functional>
@@ -75,17 +75,6 @@ protected:
     }
 };
 
-// The cases are written with "," for thousands and "." for decimals and typed
-// as the user's locale writes them.
-QString asTheLocaleWrites(const char* text)
-{
-    QString typed = QString::fromLatin1(text);
-    typed.replace(u',', u'\x1');
-    typed.replace(u'.', QLocale::system().decimalPoint());
-    typed.replace(u'\x1', QLocale::system().groupSeparator());
-    return typed;
-}
-
 TEST_F(TypedAmountsTest, EveryEntrySavesTheWholeAmountOrNothing)
 {
     struct Case {
@@ -104,7 +93,7 @@ TEST_F(TypedAmountsTest, EveryEntrySavesTheWholeAmountOrNothing)
     };
     for (const Entry& entry : entries()) {
         for (const Case& c : cases) {
-            const QString typed = asTheLocaleWrites(c.typed);
+            const QString typed = testsupport::inUsersLocale(c.typed);
             SCOPED_TRACE(std::string(entry.table) + " " + typed.toStdString());
             execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(entry.table)));
             closeBalloons();
@@ -117,6 +106,38 @@ TEST_F(TypedAmountsTest, EveryEntrySavesTheWholeAmountOrNothing)
                 QString::fromLatin1(c.stored ? c.stored : ""));
             EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString());
         }
+    }
+}
+
+// The opening balance's field lets only a signed decimal number be typed:
+// what it shows is saved whole, or nothing is.
+TEST_F(TypedAmountsTest, TheOpeningBalanceSavesWhatTheFieldShowsOrNothing)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* stored;  // null: refused
+        const char* refusal; // the balloon's key
+    } const cases[] = {
+        {"1,500.50", "1500.50", "1500.5", nullptr},
+        {"12abc", "12", "12.0", nullptr},
+        {"1000000000", "1000000000", nullptr, "ERROR_AMOUNT_TOO_LARGE"},
+        {"99999999999999999999", "99999999999999999999", nullptr, "ERROR_AMOUNT_TOO_LARGE"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = testsupport::inUsersLocale(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        execute("DELETE FROM bank_accounts");
+        closeBalloons();
+        CAddBankAccountDlg editor(nullptr, db());
+        editor.Create();
+        QTest::keyClicks(editor.item(CAddBankAccountDlg::Name), "Building fund");
+        QTest::keyClicks(editor.item(CAddBankAccountDlg::OpeningBalance), typed);
+        ASSERT_EQ(editor.GetDlgItemText(CAddBankAccountDlg::OpeningBalance), testsupport::inUsersLocale(c.shown));
+        editor.pressButton(IDOK);
+        EXPECT_EQ(editor.isEnded(), c.stored != nullptr);
+        EXPECT_EQ(text("SELECT group_concat(init_amount) FROM bank_accounts"), QString::fromLatin1(c.stored ? c.stored : ""));
+        EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString());
     }
 }
 

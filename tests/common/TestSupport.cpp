@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QLocale>
 
 namespace testsupport {
 
@@ -24,6 +25,16 @@ QProcessEnvironment childTestEnvironment()
     environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
     environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     return environment;
+}
+
+QString inUsersLocale(const char* amount)
+{
+    const QLocale locale = QLocale::system();
+    QString typed = QString::fromUtf8(amount);
+    typed.replace(u',', u'\x1');
+    typed.replace(u'.', locale.decimalPoint());
+    typed.replace(u'\x1', locale.groupSeparator());
+    return typed;
 }
 
 } // namespace testsupport

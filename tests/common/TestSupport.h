@@ -38,4 +38,8 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes);
 // child none of the cases it names.
 QProcessEnvironment childTestEnvironment();
 
+// An amount written with "," for thousands and "." for decimals, as the
+// user's locale writes it: what a user types into an amount field.
+QString inUsersLocale(const char* amount);
+
 } // namespace testsupport

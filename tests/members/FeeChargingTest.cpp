@@ -7,7 +7,6 @@
 #include "core/LanguageDocument.h"
 #include "members/CChargeFeesDlg.h"
 #include "members/FeeCharging.h"
-#include "members/TypedAmount.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "ui/CChkListBox.h"
 
@@ -121,20 +120,6 @@ TEST_F(FeeChargingTest, TheLastRunIsTheLatestDayAndOfOneDayTheHigherId)
     EXPECT_EQ(column("select fee_charge_id from debts"), QSet<QString>({"5"})) << "its debts stay with it";
 }
 
-TEST(TypedAmountTest, ReadsTheLeadingNumberAndRoundsHalvesAwayFromZero)
-{
-    const struct {
-        const char* typed;
-        qint64 cents;
-    } cases[] = {
-        {"12.345", 1235}, {"12.344", 1234}, {"-12.345", -1235}, {"0.285", 29}, {"1.005", 101},
-        {"1234567.89", 123456789}, {" 30 ", 3000}, {"12.5 NIS", 1250}, {".5", 50}, {"abc", 0}, {"", 0},
-        {"-0.004", 0}, {"1e3", 100000},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TypedAmount(QString::fromUtf8(c.typed)).cents(), c.cents) << c.typed;
-}
-
 // ---- the dialog ----
 
 class CChargeFeesDlgTest : public FeeChargingTest {
@@ -182,7 +167,7 @@ TEST_F(CChargeFeesDlgTest, ConstantAmountIsTakenWithoutItsSignAndBelowACentRefus
     dialog.Create();
     dialog.CheckDlgButton(CChargeFeesDlg::ByRate, BST_UNCHECKED);
     dialog.CheckDlgButton(CChargeFeesDlg::ByConstantAmount, BST_CHECKED);
-    for (const char* nothing : {"0.004", "-0", "none"}) {
+    for (const char* nothing : {"0.004", "-0", ""}) {
         dialog.SetDlgItemText(CChargeFeesDlg::Amount, nothing);
         dialog.pressButton(CChargeFeesDlg::ChargeAll);
         EXPECT_EQ(balloonText(), Translate("Accounting", "ERROR_ZERO_AMOUNT")) << nothing;

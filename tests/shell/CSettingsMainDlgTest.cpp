@@ -5,6 +5,7 @@
 #include "app/DatabaseSchema.h"
 #include "settings/Velmo2Settings.h"
 #include "platform/MemorySecretStore.h"
+#include "platform/widgets/CBalloonHelp.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/CDecimalSpinCtrl.h"
 #include "shell/CSettingsMainDlg.h"
@@ -17,8 +18,11 @@
 #include "shell/CSettingsPageVek.h"
 #include "ui/ChooseFileToOpen.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -87,9 +91,6 @@ TEST_F(CSettingsMainDlgTest, GeneralPageLoadsAndSaves)
         {"a negative gift is stored as its size", [](Velmo2Settings&) {},
             [](CSettingsPageGeneral& p) { p.SetDlgItemText(1139, "-18"); },
             [](const Velmo2Settings& s) { EXPECT_EQ(QStringLiteral("18.00"), s.Gift_Amount.toString()); }},
-        {"a gift that is not a number is 0", [](Velmo2Settings&) {},
-            [](CSettingsPageGeneral& p) { p.SetDlgItemText(1139, "abc"); },
-            [](const Velmo2Settings& s) { EXPECT_EQ(Money(), s.Gift_Amount); }},
         {"an unknown filter year checks the civil year", [](Velmo2Settings& s) { s.Filter_Default_Year = 5; },
             [](CSettingsPageGeneral&) {}, [](const Velmo2Settings& s) { EXPECT_EQ(1, s.Filter_Default_Year); }},
         {"the Hebrew year", [](Velmo2Settings& s) { s.Filter_Default_Year = 2; }, [](CSettingsPageGeneral&) {},
@@ -133,6 +134,52 @@ TEST_F(CSettingsMainDlgTest, GiftAmountShowsTwoDecimals)
     settings().Gift_Amount = Money::fromReal(12.345);
     open();
     EXPECT_EQ(QStringLiteral("12.35"), dialog->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount));
+}
+
+// Typed on the general page, saved from another one: the gift amount is
+// read whole, and one that is no amount brings its page back with a balloon
+// at the field while the dialog stays open and nothing is saved.
+TEST_F(CSettingsMainDlgTest, TheGiftAmountIsSavedWholeOrNotAtAll)
+{
+    useHebrew();
+    struct Case {
+        const char* typed;
+        const char* stored;  // null: refused
+        const char* refusal; // the balloon's key
+    } const cases[] = {
+        {"1,000.50", "1000.50", nullptr},
+        {"-18", "18.00", nullptr},
+        {"12.345", "12.35", nullptr},
+        {"18+18", "36.00", nullptr},
+        {"12abc", nullptr, "ERROR_INVALID_AMOUNT"},
+        {"1/0", nullptr, "ERROR_INVALID_AMOUNT"},
+        {"1e308", nullptr, "ERROR_INVALID_AMOUNT"},
+        {"1000000000", nullptr, "ERROR_AMOUNT_TOO_LARGE"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = testsupport::inUsersLocale(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        settings().Gift_Amount = Money::fromCents(500);
+        open();
+        auto* field = qobject_cast<QLineEdit*>(dialog->generalPage()->item(CSettingsPageGeneral::GiftAmount));
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        qobject_cast<QListWidget*>(dialog->item(CSettingsMainDlg::PageList))->setCurrentRow(CSettingsMainDlg::Email);
+        dialog->pressButton(IDOK);
+        EXPECT_EQ(dialog->isEnded(), c.stored != nullptr);
+        EXPECT_EQ(settings().Gift_Amount.toString(), QString::fromLatin1(c.stored ? c.stored : "5.00"));
+        QString balloon;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* shown = qobject_cast<CBalloonHelp*>(widget); shown && shown->parentWidget() == field) {
+                balloon = shown->content();
+                shown->closeBalloon();
+            }
+        EXPECT_EQ(balloon, c.refusal ? Translate("Accounting", c.refusal) : QString());
+        if (c.refusal) {
+            EXPECT_EQ(dialog->shownPage(), CSettingsMainDlg::General);
+            EXPECT_TRUE(field->isVisibleTo(dialog.get()));
+        }
+    }
 }
 
 TEST_F(CSettingsMainDlgTest, CancelLeavesTheSettingsAlone)

@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ui/AmountTyping.h"
-#include "ui/MathExpressions.h"
 
-#include <QLocale>
+#include "TestSupport.h"
 
 namespace {
-
-// The cases are written with "," as the thousands separator and "." as the
-// decimal point; they are typed as the user's locale writes them.
-QString inUsersLocale(const char* text)
-{
-    const QLocale locale = QLocale::system();
-    QString typed = QString::fromUtf8(text);
-    typed.replace(u',', u'\x1');
-    typed.replace(u'.', MathExpressions::DecimalCharacter());
-    typed.replace(u'\x1', locale.groupSeparator());
-    return typed;
-}
 
 TEST(ReadTypedAmount, TakesOnlyAWholeAmountOrExpression)
 {
@@ -35,6 +22,14 @@ TEST(ReadTypedAmount, TakesOnlyAWholeAmountOrExpression)
         {"1,000+2,000.25", TypedAmountFault::None, 300025},
         {"999,999,999.99", TypedAmountFault::None, 99999999999},
         {"-999999999.99", TypedAmountFault::None, -99999999999},
+        // Halves away from zero on the digits typed, not on the double that holds them.
+        {"12.345", TypedAmountFault::None, 1235},
+        {"12.344", TypedAmountFault::None, 1234},
+        {"-12.345", TypedAmountFault::None, -1235},
+        {"0.285", TypedAmountFault::None, 29},
+        {"1.005", TypedAmountFault::None, 101},
+        {"1234567.89", TypedAmountFault::None, 123456789},
+        {"0.1+0.2", TypedAmountFault::None, 30},
         // What reading the leading number used to save as 1.00, 12.00, 1.00.
         {"12abc", TypedAmountFault::NotAnAmount, 0},
         {"1/0", TypedAmountFault::NotAnAmount, 0},
@@ -54,7 +49,8 @@ TEST(ReadTypedAmount, TakesOnlyAWholeAmountOrExpression)
             TypedAmountFault::TooLarge, 0},
     };
     for (const Case& c : cases) {
-        const QString typed = inUsersLocale(c.typed);
+        // Written with "," for thousands and "." for decimals, typed as the user's locale writes them.
+        const QString typed = testsupport::inUsersLocale(c.typed);
         const TypedAmountReading read = ReadTypedAmount(typed);
         EXPECT_EQ(int(c.fault), int(read.fault)) << typed.toStdString();
         EXPECT_EQ(c.cents, read.amount.cents()) << typed.toStdString();

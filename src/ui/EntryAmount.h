@@ -1,0 +1,22 @@
+// The refusal an amount field gives: what the user typed is read wholly
+// (ReadTypedAmount), and a text that is no amount, or an amount too large for
+// the books, is answered by a balloon that says which, with nothing saved.
+#pragma once
+
+#include "core/Money.h"
+#include "ui/AmountTyping.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The entry dialogs' refusal or failure: an error balloon without a title at
+// the control (the button that would have saved, or the field itself).
+void ShowEntryBalloon(QWidget* anchor, const QString& text, int timeoutMs);
+// The balloon that says why a typed amount was refused.
+void ShowAmountRefusal(TypedAmountFault fault, QWidget* anchor);
+// What the user typed into an amount field (an empty field is 0), or nothing
+// after the refusal balloon at the anchor: nothing may be saved then.
+std::optional<Money> EntryAmount(const QString& typed, QWidget* anchor);
