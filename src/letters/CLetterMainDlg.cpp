@@ -181,8 +181,9 @@ void CLetterMainDlg::OnSubjectSelected(int index)
         editor()->setPlainText(shown);
         if (shown != letter->body)
             showSaveBalloon("LETTER_LINES_BROKEN", IDI_WARNING);
-    } else if (!editor()->SetRtf(letter->body)) {
-        // A body the reader refuses still shows the start of its text.
+    } else if (bool whole = true; !editor()->SetRtf(letter->body, &whole) || !whole) {
+        // A body the reader refuses, or reads only in part, still shows the
+        // start of its text: saving what was read would lose the rest unseen.
         editor()->setPlainText(UnreadableBodyExcerpt(letter->body));
         showSaveBalloon("LETTER_BODY_UNREADABLE", IDI_WARNING);
     }

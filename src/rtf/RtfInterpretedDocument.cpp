@@ -77,6 +77,7 @@ void RtfInterpretedDocument::Reset()
 {
     rtfVersion = 1;
     defaultFontId = QStringLiteral("f0");
+    incomplete = false;
     visuals.clear();
     fonts.Clear();
     colors.clear();

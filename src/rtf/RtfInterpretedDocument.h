@@ -65,6 +65,9 @@ public:
     RtfDocumentInfo documentInfo;
     QString generator;
     QString defaultFontId = QStringLiteral("f0");
+    // An error made the interpreter abandon part of a group: what it holds is
+    // not all the text had.
+    bool incomplete = false;
 
     // The format in force; when there is none, one in the default font and
     // the document's direction. Raises "Invalid default font!" when that font

@@ -82,6 +82,7 @@ std::unique_ptr<RtfInterpretedDocument> RtfInterpreter::Interpret(const RtfGroup
         walkGroup(rootGroup);
     } catch (const RtfException&) {
         // Only an unbalanced format stack can end up here; the document keeps what it has.
+        document->incomplete = true;
     }
     state_ = RtfInterpreterState::Finished;
     FlushPendingText();
@@ -98,6 +99,7 @@ void RtfInterpreter::walkGroup(const RtfGroup& group)
         try {
             child->Accept(*this);
         } catch (const RtfException&) {
+            document_->incomplete = true;
             break; // the rest of this group is abandoned, the enclosing one goes on
         }
     }

@@ -138,7 +138,7 @@ struct RtfTextDocumentBuilder::Paragraph {
 
 RtfTextDocumentBuilder::RtfTextDocumentBuilder(QTextDocument* target) : target_(target) { }
 
-bool RtfTextDocumentBuilder::Load(QTextDocument* target, const QString& rtf)
+bool RtfTextDocumentBuilder::Load(QTextDocument* target, const QString& rtf, bool* whole)
 {
     RtfInterpreter interpreter;
     try {
@@ -150,6 +150,8 @@ bool RtfTextDocumentBuilder::Load(QTextDocument* target, const QString& rtf)
         return false;
     auto document = interpreter.Interpret(*interpreter.GetRootGroup());
     RtfTextDocumentBuilder(target).Build(*document);
+    if (whole)
+        *whole = !document->incomplete;
     return true;
 }
 

@@ -23,8 +23,9 @@ public:
     void Build(const RtfInterpretedDocument& document);
 
     // Parses, interprets and builds; false (and the target unchanged) when the
-    // text is not RTF that the reader accepts.
-    static bool Load(QTextDocument* target, const QString& rtf);
+    // text is not RTF that the reader accepts. `whole`, when given, tells
+    // whether the interpreter kept all of it (RtfInterpretedDocument::incomplete).
+    static bool Load(QTextDocument* target, const QString& rtf, bool* whole = nullptr);
 
 private:
     struct Paragraph;

@@ -392,9 +392,9 @@ DWORD CRichTextBox::GetParaFormat(PARAFORMAT2& format) const
 
 QString CRichTextBox::GetRtf() const { return RtfConversionTools::RtfWriter::Write(*document()); }
 
-bool CRichTextBox::SetRtf(const QString& rtf)
+bool CRichTextBox::SetRtf(const QString& rtf, bool* whole)
 {
-    if (!RtfConversionTools::RtfTextDocumentBuilder::Load(document(), rtf))
+    if (!RtfConversionTools::RtfTextDocumentBuilder::Load(document(), rtf, whole))
         return false;
     document()->setIndentWidth(pixelsOf(kBulletIndent));
     document()->clearUndoRedoStacks();

@@ -100,8 +100,9 @@ public:
 
     // The content as RTF, and content from RTF; SetRtf leaves the content as it
     // was and answers false when the text is not RTF that the reader accepts.
+    // `whole`, when given, tells whether the reader kept all of it.
     QString GetRtf() const;
-    bool SetRtf(const QString& rtf);
+    bool SetRtf(const QString& rtf, bool* whole = nullptr);
 
     // Draws the content from firstCharacter on into the rectangle (device
     // pixels), without a background, and answers the first character that did

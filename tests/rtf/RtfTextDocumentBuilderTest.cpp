@@ -34,6 +34,27 @@ QTextImageFormat firstImage(const QTextDocument& document)
     return {};
 }
 
+// A part the interpreter had to drop is told, so that nobody takes what was
+// kept for the whole body.
+TEST(RtfTextDocumentBuilderTest, TellsWhetherAllOfTheTextWasKept)
+{
+    const struct {
+        const char* rtf;
+        bool whole;
+        const char* shown;
+    } cases[] = {
+        {R"({\rtf1{\fonttbl{\f0 A;}}Shalom})", true, "Shalom"},
+        {R"({\rtf1{\fonttbl{\f0 A;}{\f0 B;}}Shalom})", false, ""}, // one font named twice ends the group
+    };
+    for (const auto& c : cases) {
+        QTextDocument document;
+        bool whole = !c.whole;
+        ASSERT_TRUE(RtfTextDocumentBuilder::Load(&document, QString::fromLatin1(c.rtf), &whole)) << c.rtf;
+        EXPECT_EQ(whole, c.whole) << c.rtf;
+        EXPECT_EQ(document.toPlainText(), QString::fromLatin1(c.shown)) << c.rtf;
+    }
+}
+
 } // namespace
 
 TEST(RtfTextDocumentBuilderTest, PictureSizesComeFromGoalAndScaleWithoutOverflow)
