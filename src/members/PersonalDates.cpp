@@ -8,6 +8,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
 namespace {
 
 constexpr int Cheshvan = 2;
@@ -32,76 +36,169 @@ QString cutoffText(CivilDate c) { return FormatC("'%0.4d-%0.2d-%0.2d'", int(c.ye
 // (a OR b)") would make it walk every recurring row of the file instead. The
 // kind of a memorial is written "+pref" so that no branch seeks by kind, which
 // thousands of rows share.
+// One part of the filter: the rows of a date that one index seek finds.
+struct DateBranch {
+    enum Years { Recurring, Once, AnyYear } years = Recurring;
+    int year = 0; // Once
+    int month = 0;
+    int day = 0;
+    qint64 pref = 0; // AnyYear: a reading row's kind
+    // Recurring rows of a common-year Adar in a leap year are told apart by
+    // kind, and memorials by their civil date against the cut-off.
+    enum Kinds { AnyKind, ObligationOnly, NoObligation } kinds = AnyKind;
+    enum Dated { AnyDate, DatedAfter, DatedBefore } dated = AnyDate;
+    CivilDate cutoff;
+};
+
+DateBranch recurringBranch(int month, int day, DateBranch::Kinds kinds = DateBranch::AnyKind)
+{
+    DateBranch b;
+    b.month = month;
+    b.day = day;
+    b.kinds = kinds;
+    return b;
+}
+
+// Recurring rows of a common year, or of Tishrei to Shevat of a leap year.
+void addCommonBranches(std::vector<DateBranch>& branches, HebrewDate date, bool leap)
+{
+    const int d = date.day;
+    branches.push_back(recurringBranch(date.month, d));
+    if (date.month == Cheshvan && d == 29 && HebrewMonthLength(date.year, Cheshvan) == 29)
+        branches.push_back(recurringBranch(Cheshvan, 30));
+    if (date.month == Kislev && d == 29 && HebrewMonthLength(date.year, Kislev) == 29)
+        branches.push_back(recurringBranch(Kislev, 30));
+    if (!leap && date.month == CommonAdar) {
+        // Adar itself is the first branch already.
+        branches.push_back(recurringBranch(AdarI, d));
+        branches.push_back(recurringBranch(AdarII, d));
+        if (d == 29)
+            branches.push_back(recurringBranch(AdarI, 30));
+    }
+}
+
+DateBranch memorialsOfAdar(int day, DateBranch::Dated dated, HebrewDate date)
+{
+    DateBranch b = recurringBranch(CommonAdar, day, DateBranch::ObligationOnly);
+    b.dated = dated;
+    b.cutoff = adarCutoff(date);
+    return b;
+}
+
+void addRecurringBranches(std::vector<DateBranch>& branches, HebrewDate date, bool memorialsInAdarI)
+{
+    const bool leap = IsHebrewLeapYear(date.year);
+    const int d = date.day;
+    if (!leap || date.month <= 5) {
+        addCommonBranches(branches, date, leap);
+    } else if (date.month == 6) { // Adar I
+        branches.push_back(recurringBranch(AdarI, d));
+        branches.push_back(memorialsInAdarI ? recurringBranch(CommonAdar, d, DateBranch::ObligationOnly)
+                                            : memorialsOfAdar(d, DateBranch::DatedAfter, date));
+    } else if (date.month == 7) { // Adar II
+        branches.push_back(recurringBranch(AdarII, d));
+        branches.push_back(recurringBranch(CommonAdar, d, DateBranch::NoObligation));
+        if (!memorialsInAdarI)
+            branches.push_back(memorialsOfAdar(d, DateBranch::DatedBefore, date));
+    } else {
+        branches.push_back(recurringBranch(date.month - 1, d));
+    }
+}
+
+// The parts of the filter of a date, in the order the filter names them.
+std::vector<DateBranch> branchesOf(HebrewDate date, MemberPrefsFilterOptions options, int place)
+{
+    std::vector<DateBranch> branches;
+    addRecurringBranches(branches, date, options.memorialsInAdarI);
+    const bool shabbat = IsHebrewShabbat(date);
+    if (options.withMevarchim && shabbat && IsShabbatMevarchim(date))
+        branches.push_back(recurringBranch(PersonalDates::MevarchimMonth, 0));
+    DateBranch once;
+    once.years = DateBranch::Once;
+    once.year = date.year;
+    once.month = date.month;
+    once.day = date.day;
+    branches.push_back(once);
+    if (shabbat) {
+        // Reading rows match on every Shabbat whose reading group holds
+        // their code, whatever their date columns say.
+        const int code = ParashaCodeOfHebrewDate(date, ParashaCombined, false);
+        for (int member : ParashaCodeGroup(code, place)) {
+            DateBranch reading;
+            reading.years = DateBranch::AnyYear;
+            reading.pref = PersonalDates::ReadingPreference(member);
+            branches.push_back(reading);
+        }
+    }
+    return branches;
+}
+
 QString monthDay(int month, int day)
 {
     return FormatC("member_prefs.hebmonth=%d AND member_prefs.hebday=%d", month, day);
 }
 
-// Recurring rows of a common year, or of Tishrei to Shevat of a leap year.
-QStringList commonBranches(HebrewDate date, bool leap)
+QString branchText(const DateBranch& b)
 {
-    const int d = date.day;
-    QStringList branches = {monthDay(date.month, d)};
-    if (date.month == Cheshvan && d == 29 && HebrewMonthLength(date.year, Cheshvan) == 29)
-        branches << monthDay(Cheshvan, 30);
-    if (date.month == Kislev && d == 29 && HebrewMonthLength(date.year, Kislev) == 29)
-        branches << monthDay(Kislev, 30);
-    if (!leap && date.month == CommonAdar) {
-        // Adar itself is the first branch already.
-        branches << monthDay(AdarI, d) << monthDay(AdarII, d);
-        if (d == 29)
-            branches << monthDay(AdarI, 30);
-    }
-    return branches;
+    if (b.years == DateBranch::AnyYear)
+        return FormatC("(member_prefs.pref = %d)", int(b.pref));
+    if (b.years == DateBranch::Once)
+        return FormatC(
+            "(member_prefs.hebyear=%d AND member_prefs.hebmonth=%d AND member_prefs.hebday=%d)", b.year, b.month, b.day);
+    QString text = QStringLiteral("(member_prefs.hebyear IS NULL AND ") + monthDay(b.month, b.day);
+    if (b.kinds == DateBranch::ObligationOnly)
+        text += QStringLiteral(" AND +member_prefs.pref = 0");
+    else if (b.kinds == DateBranch::NoObligation)
+        text += QStringLiteral(" AND member_prefs.pref <> 0");
+    if (b.dated != DateBranch::AnyDate)
+        text += FormatC(" AND member_prefs.date %s ", b.dated == DateBranch::DatedAfter ? ">" : "<")
+            + cutoffText(b.cutoff);
+    return text + u')';
 }
 
-QString memorialsOfAdar(int day, const char* datedAs, HebrewDate date)
+// The same test as the branch's text, on values read back from SQLite.
+bool branchSelects(const DateBranch& b, const MemberPrefsOfDays::Keys& row)
 {
-    return monthDay(CommonAdar, day) + FormatC(" AND +member_prefs.pref = 0 AND member_prefs.date %s ", datedAs)
-        + cutoffText(adarCutoff(date));
+    if (b.years == DateBranch::AnyYear)
+        return row.pref == b.pref;
+    if (row.hebmonth != b.month || row.hebday != b.day)
+        return false;
+    if (b.years == DateBranch::Once)
+        return row.hebyear == b.year;
+    if (row.hebyear)
+        return false;
+    if (b.kinds == DateBranch::ObligationOnly && row.pref != 0)
+        return false;
+    if (b.kinds == DateBranch::NoObligation && (!row.pref || *row.pref == 0))
+        return false;
+    if (b.dated == DateBranch::AnyDate)
+        return true;
+    if (!row.date)
+        return false;
+    const CivilDate c = b.cutoff;
+    const QByteArray cutoff = QString::asprintf("%04d-%02d-%02d", int(c.year), int(c.month), int(c.day)).toLatin1();
+    return b.dated == DateBranch::DatedAfter ? *row.date > cutoff : *row.date < cutoff;
 }
 
-QStringList adarIBranches(HebrewDate date, bool memorialsInAdarI)
+// A value of quote(): NULL, an integer, or anything else, which equals no
+// integer the filter names.
+constexpr qint64 kNotAnInteger = std::numeric_limits<qint64>::min();
+
+std::optional<qint64> quotedInteger(const QString& cell)
 {
-    const int d = date.day;
-    QStringList branches = {monthDay(AdarI, d)};
-    if (memorialsInAdarI)
-        branches << monthDay(CommonAdar, d) + QStringLiteral(" AND +member_prefs.pref = 0");
-    else
-        branches << memorialsOfAdar(d, ">", date);
-    return branches;
+    if (cell == QLatin1String("NULL"))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = cell.toLongLong(&ok);
+    return ok ? value : kNotAnInteger;
 }
 
-QStringList adarIIBranches(HebrewDate date, bool memorialsInAdarI)
+// A text column's quote(): its text between apostrophes, doubled inside.
+std::optional<QByteArray> quotedText(const QString& cell)
 {
-    const int d = date.day;
-    QStringList branches = {monthDay(AdarII, d), monthDay(CommonAdar, d) + QStringLiteral(" AND member_prefs.pref <> 0")};
-    if (!memorialsInAdarI)
-        branches << memorialsOfAdar(d, "<", date);
-    return branches;
-}
-
-QStringList recurringBranches(HebrewDate date, bool memorialsInAdarI)
-{
-    const bool leap = IsHebrewLeapYear(date.year);
-    if (!leap || date.month <= 5)
-        return commonBranches(date, leap);
-    if (date.month == 6)
-        return adarIBranches(date, memorialsInAdarI);
-    if (date.month == 7)
-        return adarIIBranches(date, memorialsInAdarI);
-    return {monthDay(date.month - 1, date.day)};
-}
-
-// Reading rows match on every Shabbat whose reading group holds their code,
-// whatever their date columns say.
-QStringList readingBranches(HebrewDate date, int place)
-{
-    const int code = ParashaCodeOfHebrewDate(date, ParashaCombined, false);
-    QStringList branches;
-    for (int member : ParashaCodeGroup(code, place))
-        branches << FormatC("member_prefs.pref = %d", -100 - member);
-    return branches;
+    if (cell.size() < 2 || !cell.startsWith(u'\'') || !cell.endsWith(u'\''))
+        return std::nullopt;
+    return cell.mid(1, cell.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'")).toUtf8();
 }
 
 } // namespace
@@ -138,18 +235,96 @@ QString BuildMemberPrefsDateFilter(HebrewDate date, MemberPrefsFilterOptions opt
 
 QString BuildMemberPrefsDateFilter(HebrewDate date, MemberPrefsFilterOptions options, int place)
 {
-    const bool shabbat = IsHebrewShabbat(date);
-    QStringList recurring = recurringBranches(date, options.memorialsInAdarI);
-    if (options.withMevarchim && shabbat && IsShabbatMevarchim(date))
-        recurring << monthDay(PersonalDates::MevarchimMonth, 0);
-    QStringList branches;
-    for (const QString& branch : recurring)
-        branches << QStringLiteral("(member_prefs.hebyear IS NULL AND ") + branch + u')';
-    branches << FormatC("(member_prefs.hebyear=%d AND member_prefs.hebmonth=%d AND member_prefs.hebday=%d)",
-        int(date.year), int(date.month), int(date.day));
-    if (shabbat) {
-        for (const QString& branch : readingBranches(date, place))
-            branches << u'(' + branch + u')';
+    QStringList texts;
+    for (const DateBranch& branch : branchesOf(date, options, place))
+        texts << branchText(branch);
+    return u'(' + texts.join(QStringLiteral(" OR ")) + u')';
+}
+
+// A run of a few weeks seeks each day's rows; a longer one reads the rows
+// of every day once, since nearly every recurring row falls in it.
+QString MemberPrefsOfDays::RangeCondition(HebrewDate first, HebrewDate last) const
+{
+    constexpr int kSoughtDays = 31;
+    if (HebrewDayNumber(last) - HebrewDayNumber(first) >= kSoughtDays)
+        return FormatC("(member_prefs.hebyear IS NULL OR member_prefs.hebyear BETWEEN %d AND %d OR "
+                       "member_prefs.pref <= %d)",
+            int(first.year), int(last.year), int(PersonalDates::ReadingPreference(0)));
+    QStringList texts;
+    for (HebrewDate day = first;; day = NextHebrewDay(day)) {
+        for (const DateBranch& branch : branchesOf(day, options_, place_))
+            if (const QString text = branchText(branch); !texts.contains(text))
+                texts << text;
+        if (day >= last || day == kLastHebrewDate)
+            break;
     }
-    return u'(' + branches.join(QStringLiteral(" OR ")) + u')';
+    return u'(' + texts.join(QStringLiteral(" OR ")) + u')';
+}
+
+QString MemberPrefsOfDays::KeyColumns()
+{
+    return QStringLiteral("member_prefs.id, quote(member_prefs.hebyear), quote(member_prefs.hebmonth), "
+                          "quote(member_prefs.hebday), quote(member_prefs.pref), quote(member_prefs.date)");
+}
+
+void MemberPrefsOfDays::Add(const QStringList& keyCells, int index)
+{
+    Keys keys;
+    keys.id = keyCells.value(0).toLongLong();
+    keys.hebyear = quotedInteger(keyCells.value(1));
+    keys.hebmonth = quotedInteger(keyCells.value(2));
+    keys.hebday = quotedInteger(keyCells.value(3));
+    keys.pref = quotedInteger(keyCells.value(4));
+    keys.date = quotedText(keyCells.value(5));
+    rows_.push_back({std::move(keys), index});
+    indexed_ = false;
+}
+
+void MemberPrefsOfDays::index() const
+{
+    if (indexed_)
+        return;
+    byDate_.clear();
+    byKind_.clear();
+    std::vector<const Row*> byId;
+    byId.reserve(rows_.size());
+    for (const Row& row : rows_)
+        byId.push_back(&row);
+    std::stable_sort(byId.begin(), byId.end(), [](const Row* a, const Row* b) { return a->keys.id < b->keys.id; });
+    for (const Row* row : byId) {
+        const Keys& k = row->keys;
+        if (k.hebmonth && k.hebday)
+            byDate_[{k.hebyear, *k.hebmonth, *k.hebday}].push_back(row);
+        if (k.pref)
+            byKind_[*k.pref].push_back(row);
+    }
+    indexed_ = true;
+}
+
+std::vector<int> MemberPrefsOfDays::RowsOn(HebrewDate day) const
+{
+    index();
+    std::vector<int> found;
+    std::unordered_set<const Row*> taken;
+    for (const DateBranch& branch : branchesOf(day, options_, place_)) {
+        const std::vector<const Row*>* candidates = nullptr;
+        if (branch.years == DateBranch::AnyYear) {
+            if (auto kind = byKind_.find(branch.pref); kind != byKind_.end())
+                candidates = &kind->second;
+        } else {
+            const std::optional<qint64> year
+                = branch.years == DateBranch::Once ? std::optional<qint64>(branch.year) : std::nullopt;
+            if (auto date = byDate_.find({year, branch.month, branch.day}); date != byDate_.end())
+                candidates = &date->second;
+        }
+        if (!candidates)
+            continue;
+        for (const Row* row : *candidates) {
+            // A row of two parts comes with the first, as SQLite skips a row it has given.
+            if (!branchSelects(branch, row->keys) || !taken.insert(row).second)
+                continue;
+            found.push_back(row->index);
+        }
+    }
+    return found;
 }

@@ -13,6 +13,13 @@
 
 #include <QString>
 
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
 namespace PersonalDates {
 
 // Kinds of row (member_prefs.pref).
@@ -56,3 +63,48 @@ struct MemberPrefsFilterOptions {
 QString BuildMemberPrefsDateFilter(HebrewDate date, MemberPrefsFilterOptions options);
 // The same for a given place of readings (0 combined, 1 Israel, 2 abroad).
 QString BuildMemberPrefsDateFilter(HebrewDate date, MemberPrefsFilterOptions options, int place);
+
+// The personal dates of a run of days, read in one query and handed out day
+// by day: each day gets exactly the rows its date filter selects, in the
+// order a query of that day alone returns them (the filter's parts in turn,
+// each part's rows by id). A query per day would seek and read the same
+// pages again for every day of a year.
+class MemberPrefsOfDays {
+public:
+    MemberPrefsOfDays(MemberPrefsFilterOptions options, int place) : options_(options), place_(place) { }
+
+    // A condition for the one query: it holds every row that a day from
+    // `first` to `last` selects, and may hold rows that no day takes.
+    QString RangeCondition(HebrewDate first, HebrewDate last) const;
+    // The columns that query reads for Add, in this order, after its own.
+    static QString KeyColumns();
+
+    // Adds a row of that query from the texts of the key columns; `index`
+    // is the caller's own number for the row.
+    void Add(const QStringList& keyCells, int index);
+
+    // The callers' numbers of the rows that the day selects.
+    std::vector<int> RowsOn(HebrewDate day) const;
+
+    // What the filter compares of one row; an empty optional is NULL.
+    struct Keys {
+        qint64 id = 0;
+        std::optional<qint64> hebyear, hebmonth, hebday, pref;
+        std::optional<QByteArray> date; // compared byte by byte, as SQLite compares text
+    };
+
+private:
+    struct Row {
+        Keys keys;
+        int index;
+    };
+    void index() const;
+
+    MemberPrefsFilterOptions options_;
+    int place_;
+    std::vector<Row> rows_;
+    mutable bool indexed_ = false;
+    // Rows by their date columns (year NULL for every year), and by kind.
+    mutable std::map<std::tuple<std::optional<qint64>, qint64, qint64>, std::vector<const Row*>> byDate_;
+    mutable std::map<qint64, std::vector<const Row*>> byKind_;
+};

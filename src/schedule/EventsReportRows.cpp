@@ -199,39 +199,99 @@ void sortReport(EventReport& report)
             });
 }
 
+// Every day that a window of the pass's report dates covers: from the first
+// report date's window to the window of the last report date.
+EventDateRange passDays(const EventCollectPass& pass, const EventReportRequest& request, HebrewDate firstReportDate)
+{
+    HebrewDate lastReportDate = firstReportDate;
+    for (std::optional<HebrewDate> r = firstReportDate; r && *r <= pass.last;) {
+        lastReportDate = *r;
+        if (*r == kLastHebrewDate)
+            break;
+        r = reportDateFrom(NextHebrewDay(*r), request);
+    }
+    return {EventDayWindow(firstReportDate, pass.precede, pass.considerBoth).first,
+        EventDayWindow(lastReportDate, pass.precede, pass.considerBoth).last};
+}
+
 } // namespace
+
+EventDayRows::EventDayRows(SQLite::Database* db, const QString& condition, const EventReportRequest& request,
+    HebrewDate first, HebrewDate last)
+    : days_(filterOptions(request), request.place)
+{
+    const QString sql
+        = QStringLiteral("SELECT member_prefs.*, members.fname, members.lname, members.mitzva, members.sex, "
+                         "members.partner_id, members.birth, members.wedding, members.birth_as, members.wedding_as, ")
+        + MemberPrefsOfDays::KeyColumns()
+        + QStringLiteral(" FROM member_prefs LEFT JOIN members ON member_prefs.member_id = members.id WHERE %1 AND "
+                         "members.deleted=0 AND members.dead=0")
+              .arg(condition)
+        + QStringLiteral(" AND ") + days_.RangeCondition(first, last);
+    SQLite::Table table = db->QueryTable(sql);
+    const int columns = table.GetColumnCount();
+    constexpr int keyColumns = 6;
+    auto at = [&table](const char* name) { return table.GetColumnIndex(QString::fromLatin1(name)); };
+    const int memberId = at("member_id"), lastName = at("lname"), firstName = at("fname"), comment = at("comment"),
+              sex = at("sex"), birth = at("birth"), birthAs = at("birth_as"), wedding = at("wedding"),
+              weddingAs = at("wedding_as"), pref = at("pref"), mitzva = at("mitzva"), partnerId = at("partner_id");
+    rows_.reserve(std::size_t(table.GetRowCount()));
+    for (bool more = table.ResetRow(); more; more = table.NextRow()) {
+        Row row;
+        row.memberId = table.Value(memberId).toInt();
+        row.lastName = table.Value(lastName);
+        row.firstName = table.Value(firstName);
+        row.comment = table.Value(comment).trimmed();
+        row.female = table.Value(sex).toInt() != 0;
+        row.birth = table.Value(birth);
+        row.birthAfterSunset = table.Value(birthAs).toInt() == 1;
+        row.wedding = table.Value(wedding);
+        row.weddingAfterSunset = table.Value(weddingAs).toInt() == 1;
+        row.pref = table.Value(pref).toLongLong();
+        row.mitzva = table.Value(mitzva);
+        row.partnerId = table.Value(partnerId).toInt();
+        QStringList keys;
+        for (int c = columns - keyColumns; c < columns; ++c)
+            keys << table.Value(c);
+        days_.Add(keys, int(rows_.size()));
+        rows_.push_back(std::move(row));
+    }
+}
+
+MemberPrefsFilterOptions EventDayRows::filterOptions(const EventReportRequest& request)
+{
+    MemberPrefsFilterOptions filter;
+    filter.memorialsInAdarI = request.memorialsInAdarI;
+    return filter;
+}
+
+void EventDayRows::AddEntries(HebrewDate day, const EventDateRange& window, HebrewDate reportDate,
+    const QString& andText, std::vector<EventReportEntry>& entries) const
+{
+    for (int index : days_.RowsOn(day)) {
+        const Row& row = rows_[std::size_t(index)];
+        EventReportEntry entry;
+        entry.date = day;
+        entry.memberId = row.memberId;
+        entry.lastName = row.lastName;
+        entry.firstName = row.firstName;
+        entry.comment = row.comment;
+        entry.female = row.female;
+        entry.age = HebrewYearsUntil(row.birth, row.birthAfterSunset, day);
+        entry.yearsMarried = HebrewYearsUntil(row.wedding, row.weddingAfterSunset, day);
+        entry.kind = kindOfPref(row.pref);
+        if (entry.kind == EventBirthday && mitzvaInWindow(row.mitzva, window.first, reportDate))
+            entry.kind = EventMitzva;
+        if (entry.kind == EventAnniversary && mergeCouple(entries, entry, row.partnerId, andText))
+            continue;
+        entries.push_back(std::move(entry));
+    }
+}
 
 void CollectDayEntries(SQLite::Database* db, const QString& condition, HebrewDate day, const EventReportRequest& request,
     const EventDateRange& window, HebrewDate reportDate, const QString& andText, std::vector<EventReportEntry>& entries)
 {
-    MemberPrefsFilterOptions filter;
-    filter.memorialsInAdarI = request.memorialsInAdarI;
-    const QString sql
-        = QStringLiteral("SELECT member_prefs.*, members.fname, members.lname, members.mitzva, members.sex, "
-                         "members.partner_id, members.birth, members.wedding, members.birth_as, members.wedding_as "
-                         "FROM member_prefs LEFT JOIN members ON member_prefs.member_id = members.id WHERE %1 AND "
-                         "members.deleted=0 AND members.dead=0")
-              .arg(condition)
-        + QStringLiteral(" AND ") + BuildMemberPrefsDateFilter(day, filter, request.place);
-    SQLite::Table rows = db->QueryTable(sql);
-    for (bool more = rows.ResetRow(); more; more = rows.NextRow()) {
-        auto value = [&rows](const char* column) { return rows.Value(QString::fromLatin1(column)); };
-        EventReportEntry entry;
-        entry.date = day;
-        entry.memberId = value("member_id").toInt();
-        entry.lastName = value("lname");
-        entry.firstName = value("fname");
-        entry.comment = value("comment").trimmed();
-        entry.female = value("sex").toInt() != 0;
-        entry.age = HebrewYearsUntil(value("birth"), value("birth_as").toInt() == 1, day);
-        entry.yearsMarried = HebrewYearsUntil(value("wedding"), value("wedding_as").toInt() == 1, day);
-        entry.kind = kindOfPref(value("pref").toLongLong());
-        if (entry.kind == EventBirthday && mitzvaInWindow(value("mitzva"), window.first, reportDate))
-            entry.kind = EventMitzva;
-        if (entry.kind == EventAnniversary && mergeCouple(entries, entry, value("partner_id").toInt(), andText))
-            continue;
-        entries.push_back(entry);
-    }
+    EventDayRows(db, condition, request, day, day).AddEntries(day, window, reportDate, andText, entries);
 }
 
 int HebrewYearsUntil(const QString& storedBirth, bool afterSunset, HebrewDate day)
@@ -321,11 +381,15 @@ void CollectEvents(SQLite::Database* db, const EventReportRequest& request, cons
     const QString condition = EventConditionText(pass, request);
     const QString andText = Translate(QStringLiteral("Diary"), QStringLiteral("AND_"));
     std::optional<HebrewDate> r = reportDateFrom(pass.first, request);
+    if (!r || *r > pass.last)
+        return;
+    const EventDateRange days = passDays(pass, request, *r);
+    const EventDayRows rows(db, condition, request, days.first, days.last);
     while (r && *r <= pass.last) {
         EventReportGroup group {*r, {}};
         const EventDateRange window = EventDayWindow(*r, pass.precede, pass.considerBoth);
         for (HebrewDate day = window.first;; day = NextHebrewDay(day)) {
-            CollectDayEntries(db, condition, day, request, window, *r, andText, group.entries);
+            rows.AddEntries(day, window, *r, andText, group.entries);
             if (day >= window.last || day == kLastHebrewDate)
                 break;
         }

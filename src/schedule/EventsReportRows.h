@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calendar/CalendarDate.h"
+#include "members/PersonalDates.h"
 
 #include <QString>
 
@@ -95,10 +96,37 @@ EventDateRange EventDayWindow(HebrewDate reportDate, bool precede, bool consider
 // The member_prefs condition of a pass, with the paying and queue clauses.
 QString EventConditionText(const EventCollectPass& pass, const EventReportRequest& request);
 
-// Appends the members' personal dates of one day that meet the condition, as
-// entries dated that day: a birthday is a mitzva when the stored mitzva date
-// lies from the window's first day to the report date, and a couple's second
-// anniversary row joins the entry of the first. A failed query adds nothing.
+// The members' personal dates of a run of days that meet a pass's condition,
+// read in one query and handed out day by day.
+class EventDayRows {
+public:
+    EventDayRows(SQLite::Database* db, const QString& condition, const EventReportRequest& request, HebrewDate first,
+        HebrewDate last);
+
+    // Appends the rows of one day of the run as entries dated that day: a
+    // birthday is a mitzva when the stored mitzva date lies from the window's
+    // first day to the report date, and a couple's second anniversary row
+    // joins the entry of the first.
+    void AddEntries(HebrewDate day, const EventDateRange& window, HebrewDate reportDate, const QString& andText,
+        std::vector<EventReportEntry>& entries) const;
+
+private:
+    static MemberPrefsFilterOptions filterOptions(const EventReportRequest& request);
+
+    struct Row {
+        int memberId = 0;
+        QString lastName, firstName, comment;
+        bool female = false;
+        QString birth, wedding, mitzva;
+        bool birthAfterSunset = false, weddingAfterSunset = false;
+        qint64 pref = 0;
+        int partnerId = 0;
+    };
+    MemberPrefsOfDays days_;
+    std::vector<Row> rows_;
+};
+
+// The entries of one day alone (as EventDayRows::AddEntries). A failed query adds nothing.
 void CollectDayEntries(SQLite::Database* db, const QString& condition, HebrewDate day,
     const EventReportRequest& request, const EventDateRange& window, HebrewDate reportDate, const QString& andText,
     std::vector<EventReportEntry>& entries);

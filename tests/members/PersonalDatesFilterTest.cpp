@@ -309,4 +309,71 @@ TEST_F(PersonalDatesFilterResultsTest, EveryPartOfTheFilterSeeksAnIndex)
     }
 }
 
+// Each day's rows handed out from one query over a run of days are the rows
+// that the day's own query selects, in the order that query gives them: a
+// year is read whole, a few weeks seek their days.
+TEST_F(PersonalDatesFilterResultsTest, ARunOfDaysReadOnceGivesEachDayItsOwnRowsInTheirOrder)
+{
+    // A one-time row on the Shabbat of its own reading (two parts select it),
+    // and rows without a kind or a civil date.
+    const HebrewDate shabbat = firstShabbatFrom(HebrewDate(1, 1, 5784), [](HebrewDate) { return true; });
+    const int reading = ParashaCodeOfHebrewDate(shabbat, ParashaCombined, false);
+    run(QStringLiteral("insert into member_prefs (member_id, date, pref, hebyear, hebmonth, hebday) "
+                       "values(1, NULL, %1, %2, %3, %4)")
+            .arg(PersonalDates::ReadingPreference(reading))
+            .arg(shabbat.year)
+            .arg(shabbat.month)
+            .arg(shabbat.day));
+    run("insert into member_prefs (member_id, date, pref, hebyear, hebmonth, hebday) values(1, NULL, 0, NULL, 6, 14)");
+    run("insert into member_prefs (member_id, date, pref, hebyear, hebmonth, hebday) values(1, '', NULL, NULL, 6, 14)");
+    run("insert into member_prefs (member_id, date, pref, hebyear, hebmonth, hebday) values(1, 'x''y', 0, NULL, 6, 15)");
+
+    const int cheshvan29 = yearWithMonthLength(Cheshvan, 29);
+    const struct {
+        HebrewDate first, last;
+        bool memorialsInAdarI;
+        bool withMevarchim;
+        int place;
+    } runs[] = {
+        {HebrewDate(1, 1, 5784), HebrewDate(29, 13, 5784), false, true, ParashaIsrael},
+        {HebrewDate(25, 12, 5782), HebrewDate(10, 2, 5784), true, true, ParashaAbroad},
+        {HebrewDate(1, 1, 5787), HebrewDate(29, 12, 5787), true, false, ParashaCombined},
+        {HebrewDate(10, 6, 5784), HebrewDate(3, 7, 5784), false, true, ParashaIsrael},
+        {HebrewDate(10, 6, 5784), HebrewDate(16, 6, 5784), true, false, ParashaAbroad},
+        {HebrewDate(20, 6, 5783), HebrewDate(8, 7, 5783), false, false, ParashaIsrael},
+        {HebrewDate(25, Cheshvan, cheshvan29), HebrewDate(2, Kislev, cheshvan29), false, true, ParashaIsrael},
+        {shabbat, shabbat, false, true, ParashaIsrael},
+    };
+    for (const auto& r : runs) {
+        MemberPrefsFilterOptions options;
+        options.memorialsInAdarI = r.memorialsInAdarI;
+        options.withMevarchim = r.withMevarchim;
+        MemberPrefsOfDays days(options, r.place);
+        const QString condition = days.RangeCondition(r.first, r.last);
+        SQLite::Table read = db->QueryTable(
+            QStringLiteral("select ") + MemberPrefsOfDays::KeyColumns() + " from member_prefs where " + condition);
+        QStringList readIds;
+        for (bool more = read.ResetRow(); more; more = read.NextRow()) {
+            QStringList keys;
+            for (int c = 0; c < read.GetColumnCount(); ++c)
+                keys << read.Value(c);
+            days.Add(keys, int(readIds.size()));
+            readIds << read.Value(0);
+        }
+        for (HebrewDate day = r.first;; day = NextHebrewDay(day)) {
+            SQLite::Table own = db->QueryTable(QStringLiteral("select id from member_prefs where ")
+                + BuildMemberPrefsDateFilter(day, options, r.place));
+            QStringList expected;
+            for (bool more = own.ResetRow(); more; more = own.NextRow())
+                expected << own.Value(0);
+            QStringList handedOut;
+            for (int index : days.RowsOn(day))
+                handedOut << readIds.value(index);
+            EXPECT_EQ(handedOut, expected) << day.day << '/' << day.month << '/' << day.year;
+            if (day >= r.last)
+                break;
+        }
+    }
+}
+
 } // namespace

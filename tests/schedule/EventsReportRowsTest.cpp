@@ -205,6 +205,48 @@ TEST_F(EventsReportRowsTest, AChiuvOnAShabbatBelongsToBothShabbatotWhenAsked)
     EXPECT_EQ(stern, (QStringList {june6 + " C Stern Meir", june13 + " C Stern Meir"}));
 }
 
+// A year's personal dates are read once for the whole year, a Shabbat's
+// for its own days: each Shabbat of the year lists exactly what its own
+// report lists, entry by entry.
+TEST_F(EventsReportRowsTest, EachShabbatOfAYearListsWhatItsOwnReportLists)
+{
+    auto whole = [](const EventReport& report) {
+        QStringList lines;
+        for (const EventReportGroup& group : report.groups)
+            for (const EventReportEntry& e : group.entries)
+                lines << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
+                             .arg(stored(group.date), stored(e.date))
+                             .arg(e.memberId)
+                             .arg(e.lastName, e.firstName, e.comment)
+                             .arg(int(e.female))
+                             .arg(int(e.kind))
+                             .arg(e.age)
+                             .arg(e.yearsMarried);
+        return lines;
+    };
+    for (bool precede : {true, false}) {
+        auto options = [precede](bool oneShabbat) {
+            return [precede, oneShabbat](EventReportRequest& r) {
+                r.oneShabbat = oneShabbat;
+                r.eventsPrecedeShabbat = r.chiuvsPrecedeShabbat = precede;
+                r.considerBothShabbats = true;
+                r.readingAsBirthday = true;
+                r.ignoreWomen = false;
+            };
+        };
+        const EventReport year = build(kMay9, options(false));
+        ASSERT_GE(year.groups.size(), 4u);
+        int entries = 0;
+        for (const EventReportGroup& group : year.groups) {
+            EventReport alone;
+            alone.groups.push_back(group);
+            EXPECT_EQ(whole(alone), whole(build(group.date, options(true)))) << stored(group.date).toStdString();
+            entries += int(group.entries.size());
+        }
+        EXPECT_GT(entries, 12) << precede;
+    }
+}
+
 TEST_F(EventsReportRowsTest, YearModesCountAHeadingPerGroupSharedByBothPasses)
 {
     for (bool civilYear : {false, true}) {
