@@ -295,26 +295,34 @@ private:
         return QStringLiteral("(") + pieces.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
     }
 
-    QString datedQuery(HebrewDate d, const QString& kinds) const
+    MemberPrefsOfDays daysOfRows() const
     {
         MemberPrefsFilterOptions filter;
         filter.memorialsInAdarI = in_.memorialsInAdarI;
         filter.withMevarchim = true;
         filter.forSuggestion = true;
-        return FormatC("SELECT %d AS selected_year, %d AS selected_month, %d AS selected_day,  member_prefs.*,  "
+        return MemberPrefsOfDays(filter, in_.place);
+    }
+
+    // The personal rows of every day from first to last, in the order the
+    // merge takes a day's rows: by kind, rows of every Shabbat Mevarchim
+    // first, then the last honour in the queue (none first), then at random.
+    QString datedQuery(const MemberPrefsOfDays& days, HebrewDate first, HebrewDate last, const QString& kinds) const
+    {
+        return FormatC("SELECT member_prefs.*,  "
                        "members.lname,members.fname,members.mname, members_f.fname AS father_name1, "
                        "members.father_name AS father_name2,  members.status, members.is_child_status,  "
                        "members_p.fname AS partner_name1,members.partner_name AS partner_name2,  "
                        "members_p.father_name AS partner_father_name1,members.partner_father_name AS "
-                       "partner_father_name2,  tblQueuePos.last_date AS last_queue_position, members.mitzva FROM "
+                       "partner_father_name2,  tblQueuePos.last_date AS last_queue_position, members.mitzva, %s FROM "
                        "member_prefs  LEFT JOIN members ON member_prefs.member_id = members.id  LEFT JOIN members "
                        "members_f ON members_f.id = members.father_id  LEFT JOIN members members_p ON members_p.id = "
                        "members.partner_id  LEFT JOIN members_queue_type tblQueueType ON tblQueueType.member_id = "
                        "members.id  LEFT JOIN queue_positions tblQueuePos ON tblQueuePos.member_id = members.id AND "
                        "tblQueuePos.queue_type_id = %I64d  WHERE  tblQueueType.queue_type_id=%I64d  AND "
                        "members.deleted=0 AND members.dead=0 ",
-                   int(d.year), int(d.month), int(d.day), in_.queueTypeId, in_.queueTypeId)
-            + QStringLiteral(" AND %1 ").arg(BuildMemberPrefsDateFilter(d, filter, in_.place)) + payingFilter_
+                   MemberPrefsOfDays::KeyColumns().toUtf8().constData(), in_.queueTypeId, in_.queueTypeId)
+            + QStringLiteral(" AND %1 ").arg(days.RangeCondition(first, last)) + payingFilter_
             + QStringLiteral(" AND %1 ").arg(kinds)
             + FormatC(" ORDER BY pref DESC, (member_prefs.hebmonth=%d) DESC, last_queue_position ASC, random()",
                 PersonalDates::MevarchimMonth);
@@ -325,9 +333,12 @@ private:
         const int weeks = o_.MaxFutureEventsWeeks;
         const HebrewDate last = AddHebrewDays(end, 7 * weeks);
         if (kinds.obligations || kinds.anniversaries || kinds.birthdays || kinds.preferences) {
-            const QString condition = kindCondition(kinds);
+            MemberPrefsOfDays days = daysOfRows();
+            const SQLite::Table table = db_->QueryTable(datedQuery(days, start, last, kindCondition(kinds)));
+            const std::vector<Row> rows = readRows(table, "member_id");
+            addKeys(days, table);
             for (HebrewDate d = start; d <= last; d = NextHebrewDay(d)) {
-                const std::vector<Row> t = readRows(db_->QueryTable(datedQuery(d, condition)), "member_id");
+                const std::vector<Row> t = rowsOn(days, rows, d);
                 const bool coming = d >= firstComing;
                 if (d <= end)
                     MergeDatedRows(a_, t, b_, coming);
@@ -339,6 +350,35 @@ private:
         }
         if (kinds.birthdays || kinds.readingPass)
             CollectReadingRows(start, end, kinds);
+    }
+
+    static void addKeys(MemberPrefsOfDays& days, const SQLite::Table& table)
+    {
+        constexpr int keyColumns = 6;
+        const int columns = table.GetColumnCount();
+        SQLite::Table cursor = table;
+        int index = 0;
+        for (bool more = cursor.ResetRow(); more; more = cursor.NextRow()) {
+            QStringList keys;
+            for (int c = columns - keyColumns; c < columns; ++c)
+                keys << cursor.Value(c);
+            days.Add(keys, index++);
+        }
+    }
+
+    // A day's rows in the order of the whole query, which is the order of
+    // the day's own rows.
+    static std::vector<Row> rowsOn(const MemberPrefsOfDays& days, const std::vector<Row>& rows, HebrewDate d)
+    {
+        std::vector<int> indexes = days.RowsOn(d);
+        std::sort(indexes.begin(), indexes.end());
+        std::vector<Row> t;
+        t.reserve(indexes.size());
+        for (int index : indexes) {
+            t.push_back(rows[std::size_t(index)]);
+            t.back().day = d;
+        }
+        return t;
     }
 
     // Keeps one row a member for the days of the Shabbat in the primary table
