@@ -161,8 +161,10 @@ void CMemberPreferencesDlg::LoadRows()
     if (!rows)
         return;
     const PreferenceColumns columns(*rows);
+    g->BeginLoad();
     for (bool more = rows->ResetRow(); more; more = rows->NextRow())
         fillRow(g->InsertRow(QString()), *rows, columns);
+    g->EndLoad();
     g->Resort();
     g->AutoSizeColumns(true);
     g->viewport()->update();

@@ -11,6 +11,7 @@
 #include "ui/GridPrintout.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 namespace {
 
@@ -82,6 +83,20 @@ TEST_F(CMemberPreferencesDlgTest, EveryKindOfRowShowsItsDate)
     }
     EXPECT_EQ(text(*d, 1, C::LastNameColumn), "Cohen");
     EXPECT_EQ(text(*d, 1, C::CommentColumn), "memorial");
+}
+
+// Every member's rows fill the list in one go: the grid's view hears of the
+// load once, not of each of its rows and cells.
+TEST_F(CMemberPreferencesDlgTest, TheListIsFilledInOneLoad)
+{
+    CMemberPreferencesDlg d(nullptr, &app->database);
+    QSignalSpy changed(d.grid()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(d.grid()->model(), &QAbstractItemModel::rowsInserted);
+    d.Create();
+    EXPECT_EQ(ids(d), (QStringList {"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(d.grid()->model()->rowCount(), 5);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(inserted.count(), 0);
 }
 
 TEST_F(CMemberPreferencesDlgTest, OneMembersRows)

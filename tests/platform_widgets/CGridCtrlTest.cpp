@@ -73,6 +73,40 @@ TEST(CGridCtrl, RowsAndCellsAreCountedWithTheHeadingRow)
     EXPECT_EQ(1, grid->GetRowCount());
 }
 
+// A list of many thousand rows is filled between BeginLoad and EndLoad: the
+// view hears of it once, not of every row and cell.
+TEST(CGridCtrl, RowsFilledInOneLoadReachTheViewOnce)
+{
+    auto grid = makeGrid(3);
+    addRows(*grid, {QStringLiteral("kept")});
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(grid->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(grid->model(), &QAbstractItemModel::dataChanged);
+    grid->BeginLoad();
+    grid->BeginLoad(); // a helper that loads a part opens its own
+    for (int i = 0; i < 500; ++i) {
+        const int row = grid->InsertRow(QString::number(i));
+        grid->SetItemText(row, 1, QStringLiteral("text %1").arg(i));
+        grid->SetItemText(row, 2, QStringLiteral("more %1").arg(i));
+    }
+    grid->DeleteRow(1);
+    grid->EndLoad();
+    EXPECT_EQ(resets.count(), 0) << "until the last load ends";
+    grid->EndLoad();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(grid->model()->rowCount(), 500);
+    EXPECT_EQ(grid->model()->index(499, 1).data().toString(), QStringLiteral("text 499"));
+    EXPECT_EQ(grid->GetItemText(1, 0), QStringLiteral("0"));
+
+    // After the load every change is told again as it happens.
+    grid->SetItemText(1, 1, QStringLiteral("changed"));
+    EXPECT_EQ(changed.count(), 1);
+    grid->InsertRow(QStringLiteral("last"));
+    EXPECT_EQ(inserted.count(), 1);
+}
+
 TEST(CGridCtrl, HeadingClickSortsByTheColumnTypeAndReversesOnTheSecondClick)
 {
     struct Case {

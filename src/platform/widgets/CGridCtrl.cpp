@@ -117,6 +117,10 @@ bool CGridCtrl::DeleteRow(int row)
 
 void CGridCtrl::DeleteNonFixedRows() { model_->removeRowsBelowFixed(); }
 
+void CGridCtrl::BeginLoad() { model_->beginLoad(); }
+
+void CGridCtrl::EndLoad() { model_->endLoad(); }
+
 void CGridCtrl::DeleteAllItems()
 {
     model_->setGridRowCount(0);

@@ -63,6 +63,10 @@ public:
     bool DeleteRow(int row);
     void DeleteNonFixedRows();
     void DeleteAllItems();
+    // Rows and cells filled between the two calls reach the view once, at
+    // the end, instead of a signal for every row and cell.
+    void BeginLoad();
+    void EndLoad();
 
     // Cells.
     bool SetItemText(int row, int col, const QString& text);

@@ -14,25 +14,51 @@ void GridModel::setGridRowCount(int rows)
     const int oldRows = gridRowCount();
     if (rows == oldRows)
         return;
-    const int firstViewRow = viewRow(std::min(rows, oldRows));
-    const int lastViewRow = viewRow(std::max(rows, oldRows)) - 1;
     const bool touchesHeading = std::min(rows, oldRows) < headingRows();
-    if (touchesHeading) {
-        beginResetModel();
-    } else if (rows > oldRows) {
-        beginInsertRows({}, firstViewRow, lastViewRow);
-    } else {
-        beginRemoveRows({}, firstViewRow, lastViewRow);
-    }
+    const bool insert = rows > oldRows;
+    beginRowsChange(touchesHeading, insert, viewRow(std::min(rows, oldRows)), viewRow(std::max(rows, oldRows)) - 1);
     rows_.resize(size_t(rows), std::vector<CGridCell>(size_t(columns_)));
-    if (touchesHeading) {
-        endResetModel();
+    endRowsChange(touchesHeading, insert);
+    if (touchesHeading && loads_ == 0)
         emit headerDataChanged(Qt::Horizontal, 0, std::max(columns_ - 1, 0));
-    } else if (rows > oldRows) {
+}
+
+void GridModel::beginRowsChange(bool reset, bool insert, int first, int last)
+{
+    if (loads_ > 0)
+        return;
+    if (reset)
+        beginResetModel();
+    else if (insert)
+        beginInsertRows({}, first, last);
+    else
+        beginRemoveRows({}, first, last);
+}
+
+void GridModel::endRowsChange(bool reset, bool insert)
+{
+    if (loads_ > 0)
+        return;
+    if (reset)
+        endResetModel();
+    else if (insert)
         endInsertRows();
-    } else {
+    else
         endRemoveRows();
-    }
+}
+
+void GridModel::beginLoad()
+{
+    if (loads_++ == 0)
+        beginResetModel();
+}
+
+void GridModel::endLoad()
+{
+    if (loads_ == 0 || --loads_ > 0)
+        return;
+    endResetModel();
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(columns_ - 1, 0));
 }
 
 void GridModel::setGridColumnCount(int columns)
@@ -77,17 +103,11 @@ int GridModel::insertGridRow(int row, const QString& firstText)
     if (row < 0 || row > gridRowCount())
         row = gridRowCount();
     const bool heading = row < headingRows();
-    if (heading)
-        beginResetModel();
-    else
-        beginInsertRows({}, viewRow(row), viewRow(row));
+    beginRowsChange(heading, true, viewRow(row), viewRow(row));
     auto at = rows_.insert(rows_.begin() + row, std::vector<CGridCell>(size_t(columns_)));
     if (columns_ > 0)
         (*at)[0].text = firstText;
-    if (heading)
-        endResetModel();
-    else
-        endInsertRows();
+    endRowsChange(heading, true);
     return row;
 }
 
@@ -116,15 +136,9 @@ void GridModel::removeGridRow(int row)
     if (row < 0 || row >= gridRowCount())
         return;
     const bool heading = row < headingRows();
-    if (heading)
-        beginResetModel();
-    else
-        beginRemoveRows({}, viewRow(row), viewRow(row));
+    beginRowsChange(heading, false, viewRow(row), viewRow(row));
     rows_.erase(rows_.begin() + row);
-    if (heading)
-        endResetModel();
-    else
-        endRemoveRows();
+    endRowsChange(heading, false);
 }
 
 void GridModel::removeRowsBelowFixed()
@@ -140,6 +154,8 @@ const CGridCell* GridModel::cell(int row, int column) const
 
 void GridModel::cellChanged(int row, int column)
 {
+    if (loads_ > 0)
+        return;
     if (row < headingRows()) {
         emit headerDataChanged(Qt::Horizontal, column, column);
     } else {

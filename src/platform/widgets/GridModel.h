@@ -55,6 +55,11 @@ public:
 
     void setHeadingTip(int column, const QString& tip) { tips_[column] = tip; }
 
+    // Rows filled in one go: between the two calls (which may nest) the view
+    // hears of no row or cell, and at the end once of the whole table.
+    void beginLoad();
+    void endLoad();
+
     // Reorders the rows below the fixed ones: newOrder[i] is the old index of
     // the row that goes to place i (both counted from the first free row).
     void reorderFreeRows(const std::vector<int>& newOrder);
@@ -72,10 +77,15 @@ public:
 
 private:
     void cellChanged(int row, int column);
+    // Tells the view of rows changing from first to last (view rows), or of a
+    // whole new table; nothing while a load is open.
+    void beginRowsChange(bool reset, bool insert, int first, int last);
+    void endRowsChange(bool reset, bool insert);
 
     std::vector<std::vector<CGridCell>> rows_;
     int columns_ = 0;
     int fixedRows_ = 0;
     int fixedColumns_ = 0;
     QHash<int, QString> tips_;
+    int loads_ = 0;
 };
