@@ -241,14 +241,16 @@ QString BuildMemberPrefsDateFilter(HebrewDate date, MemberPrefsFilterOptions opt
     return u'(' + texts.join(QStringLiteral(" OR ")) + u')';
 }
 
-// A run of a few weeks seeks each day's rows; a longer one reads the rows
-// of every day once, since nearly every recurring row falls in it.
+// A run of a few weeks seeks each day's rows; a longer one reads the table
+// once from start to end, since nearly every recurring row falls in it: the
+// columns are written "+column" so that SQLite does not seek them through an
+// index and then visit the rows out of their order.
 QString MemberPrefsOfDays::RangeCondition(HebrewDate first, HebrewDate last) const
 {
     constexpr int kSoughtDays = 31;
     if (HebrewDayNumber(last) - HebrewDayNumber(first) >= kSoughtDays)
-        return FormatC("(member_prefs.hebyear IS NULL OR member_prefs.hebyear BETWEEN %d AND %d OR "
-                       "member_prefs.pref <= %d)",
+        return FormatC("(+member_prefs.hebyear IS NULL OR +member_prefs.hebyear BETWEEN %d AND %d OR "
+                       "+member_prefs.pref <= %d)",
             int(first.year), int(last.year), int(PersonalDates::ReadingPreference(0)));
     QStringList texts;
     for (HebrewDate day = first;; day = NextHebrewDay(day)) {

@@ -221,7 +221,8 @@ EventDayRows::EventDayRows(SQLite::Database* db, const QString& condition, const
     : days_(filterOptions(request), request.place)
 {
     const QString sql
-        = QStringLiteral("SELECT member_prefs.*, members.fname, members.lname, members.mitzva, members.sex, "
+        = QStringLiteral("SELECT member_prefs.member_id, member_prefs.pref, member_prefs.comment, members.fname, "
+                         "members.lname, members.mitzva, members.sex, "
                          "members.partner_id, members.birth, members.wedding, members.birth_as, members.wedding_as, ")
         + MemberPrefsOfDays::KeyColumns()
         + QStringLiteral(" FROM member_prefs LEFT JOIN members ON member_prefs.member_id = members.id WHERE %1 AND "
