@@ -61,6 +61,10 @@ int Database::Open(const QString& path, OpenMode mode)
     sqlite3_busy_timeout(handle_, BusyTimeoutMs);
     // Deleted members' details and old secrets must not linger in free pages.
     sqlite3_exec(handle_, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
+    // The lists and reports of a congregation's file visit its members and
+    // personal dates again and again: with SQLite's default of 2 MB of pages
+    // each visit goes back to the file. 32 MB holds them for a large file.
+    sqlite3_exec(handle_, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     RegisterConcatFunction(handle_);
     return rc;
 }
