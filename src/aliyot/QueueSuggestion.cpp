@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -655,11 +656,23 @@ private:
 
     void AddSoonAgainTexts()
     {
+        // Only the suggested members' coming events are told: the weeks ahead
+        // hold rows of most members, which need no texts.
+        std::unordered_set<qint64> suggested;
+        for (const QueueCandidate& c : candidates_)
+            suggested.insert(c.memberId);
+        auto ofSuggested = [&suggested](const std::vector<Row>& rows) {
+            std::vector<Row> kept;
+            for (const Row& r : rows)
+                if (suggested.count(r.memberId))
+                    kept.push_back(r);
+            return kept;
+        };
         std::vector<QueueCandidate> coming;
         if (b_)
-            AddPreferenceCandidates(*b_, nullptr, false, coming);
+            AddPreferenceCandidates(ofSuggested(*b_), nullptr, false, coming);
         if (d_)
-            AddReadingCandidates(*d_, nullptr, false, coming);
+            AddReadingCandidates(ofSuggested(*d_), nullptr, false, coming);
         std::stable_sort(coming.begin(), coming.end(), [](const QueueCandidate& a, const QueueCandidate& b) {
             if (a.memberId != b.memberId)
                 return a.memberId < b.memberId;
