@@ -118,6 +118,17 @@ int Database::Execute(const QString& sql)
     return fail(rc);
 }
 
+// A cell as SQLite renders it as text. An integer is written here as SQLite
+// writes it ("%lld"), without SQLite first making a text of it to be read back.
+static QString cellText(sqlite3_stmt* statement, int column)
+{
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)
+        return QString::number(sqlite3_column_int64(statement, column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    // A cell ends at its first NUL, as a C string of the result did.
+    return text ? QString::fromUtf8(text, qstrnlen(text, uint(sqlite3_column_bytes(statement, column)))) : QString();
+}
+
 // The cells of one statement's rows, read straight from the statement: a
 // table of copies made first would double the cost of every large list.
 // The first row names the columns; a later statement of another width makes
@@ -136,12 +147,8 @@ static int readRows(sqlite3_stmt* statement, QStringList& columns, QList<QString
         }
         QStringList row;
         row.reserve(columnCount);
-        for (int c = 0; c < columnCount; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-            // A cell ends at its first NUL, as a C string of the result did.
-            row << (text ? QString::fromUtf8(text, qstrnlen(text, uint(sqlite3_column_bytes(statement, c))))
-                         : QString());
-        }
+        for (int c = 0; c < columnCount; ++c)
+            row << cellText(statement, c);
         rows << std::move(row);
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;

@@ -253,3 +253,21 @@ TEST_F(SQLiteDatabaseTest, ResultTablesKeepTheirShapeWhateverTheStatements)
         EXPECT_EQ(c.cells, cells);
     }
 }
+
+// Every kind of value reads as the text SQLite itself makes of it.
+TEST_F(SQLiteDatabaseTest, CellsReadAsTheTextSQLiteMakesOfThem)
+{
+    const char* values[] = {"0", "-5", "123456789012345", "-9223372036854775808", "9223372036854775807", "1.5",
+        "-0.25", "1e300", "3.0", "'text'", "'05'", "x'414243'", "NULL", "2/3", "7/2"};
+    for (const char* value : values) {
+        const QString sql = QStringLiteral("select %1").arg(QString::fromLatin1(value));
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(db.Handle(), sql.toUtf8().constData(), -1, &statement, nullptr));
+        ASSERT_EQ(SQLITE_ROW, sqlite3_step(statement));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const QString expected = text ? QString::fromUtf8(text) : QString();
+        sqlite3_finalize(statement);
+        const SQLite::Table table = db.QueryTable(sql);
+        EXPECT_EQ(table.Value(0), expected) << value;
+    }
+}
