@@ -12,7 +12,6 @@
 #include "calendar/CalendarDate.h"
 
 #include <QString>
-
 #include <QStringList>
 
 #include <map>
