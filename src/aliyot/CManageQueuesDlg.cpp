@@ -257,7 +257,13 @@ void CManageQueuesDlg::LoadAliot()
     }
     g->Resort();
     g->AutoSizeColumns(true);
-    SetDlgItemText(Records, QString::number(g->GetRowCount() - 1));
+    showRecordCount();
+}
+
+// The count follows the rows shown, whether loaded, added or deleted.
+void CManageQueuesDlg::showRecordCount()
+{
+    SetDlgItemText(Records, QString::number(ui_->grid->GetRowCount() - 1));
 }
 
 void CManageQueuesDlg::fillRow(int row, const SQLite::Table& result)
@@ -323,6 +329,7 @@ void CManageQueuesDlg::RefreshAliaRow(qint64 aliaId, bool edit)
     g->SetFocusCell(row, 0);
     OnSelectionChanged(row);
     g->AutoSizeColumns(true);
+    showRecordCount();
 }
 
 void CManageQueuesDlg::OnSelectionChanged(int row)
@@ -481,6 +488,7 @@ void CManageQueuesDlg::OnDelete()
     g->DeleteRow(selectedRow_);
     g->ClearSelection();
     OnSelectionChanged(-1);
+    showRecordCount();
 }
 
 void CManageQueuesDlg::OnRecalculate()

@@ -117,6 +117,7 @@ private:
     void OnKindTicked(int index);
     AliyotListFilter currentFilter() const;
     void fillRow(int row, const SQLite::Table& result);
+    void showRecordCount();
     void takeDate(int editId);
     void OnDateMode(bool filter);
     bool LookupMember(int id);

@@ -12,6 +12,7 @@
 #include "platform/FormatC.h"
 #include "ui/ListHelpers.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 #include <algorithm>

@@ -23,6 +23,7 @@
 #include "ui/ListHelpers.h"
 #include "ui_CBkAddDebtDlg.h"
 
+#include <QCompleter>
 #include <QComboBox>
 #include <QCompleter>
 #include <QKeyEvent>

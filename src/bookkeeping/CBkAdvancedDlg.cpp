@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ constexpr GridColumn statementColumns[] = {
     {"Accounting", "TYPE", 0},
     {"Global", "COMMENT", 0},
     {"Accounting", "REFERENCE", 0},
-    {"Aliot", "ALIA", 0},
+    {"Aliot", "ALIA_KIBBUD", 0},
     {"Global", "PARASHA", 0},
     {"Accounting", "MARK_PAID", 0},
     {"Accounting", "ACCUM_TOTAL", 2},
@@ -414,6 +415,13 @@ void CBkAdvancedDlg::placePanes()
     const bool mirrored = isRightToLeft();
     left_->setGeometry(mirrored ? QStyle::visualRect(Qt::RightToLeft, client, leftPlace) : leftPlace);
     right_->setGeometry(mirrored ? QStyle::visualRect(Qt::RightToLeft, client, rightPlace) : rightPlace);
+}
+
+// The two halves stand side by side, each in half the pane less a margin.
+QSize CBkAdvancedDlg::minimumSizeHint() const
+{
+    const QSize half = left_->minimumSizeHint().expandedTo(right_->minimumSizeHint());
+    return QSize(2 * (half.width() + 5) + 1, half.height());
 }
 
 void CBkAdvancedDlg::Refresh()

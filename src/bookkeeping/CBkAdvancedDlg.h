@@ -95,6 +95,7 @@ public:
     ~CBkAdvancedDlg() override;
 
     void Refresh() override;
+    QSize minimumSizeHint() const override;
 
     CBkAdvanced1Dlg* membersPane() const { return left_.get(); }
     CBkAdvanced2Dlg* statementPane() const { return right_.get(); }

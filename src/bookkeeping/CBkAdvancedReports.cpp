@@ -63,7 +63,7 @@ constexpr const char* statementHeadings[][2] = {
     {"Accounting", "TYPE"},
     {"Global", "COMMENT"},
     {"Accounting", "REFERENCE"},
-    {"Aliot", "ALIA"},
+    {"Aliot", "ALIA_KIBBUD"},
     {"Global", "PARASHA"},
     {"Accounting", "MARK_PAID"},
     {"Accounting", "ACCUM_TOTAL"},

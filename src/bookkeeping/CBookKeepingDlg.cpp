@@ -77,6 +77,7 @@ CBookKeepingDlg::CBookKeepingDlg(QWidget* parent, AutoOpenDatabase* database)
     setWindowTitle(body()->windowTitle());
     for (int pane = 0; pane < BkPaneCount; ++pane)
         m_panes[pane] = makePane(BkPane(pane), database);
+    keepRoomForPanes();
     loadSharedLists();
     connect(ui_->tabs, &CTabST::selectionChanged, this, &CBookKeepingDlg::OnTabChanged);
     onCommand(Help, [] { AfxGetApp()->OnHelp(); });
@@ -103,6 +104,18 @@ void CBookKeepingDlg::loadSharedLists()
 }
 
 CTabST* CBookKeepingDlg::tabs() const { return ui_->tabs; }
+
+// The panes stand on the tab strip's page without a layout of their own, so
+// the strip asks for the room the largest of them needs: the window then
+// never opens or shrinks below what shows every pane.
+void CBookKeepingDlg::keepRoomForPanes()
+{
+    QSize page;
+    for (const auto& pane : m_panes)
+        page = page.expandedTo(pane->minimumSizeHint());
+    // the strip above the page and the page frame's pixel and two round it
+    ui_->tabs->setMinimumSize(page + QSize(3, ui_->tabs->stripHeight() + 3));
+}
 
 bool CBookKeepingDlg::OnInitDialog()
 {
@@ -145,9 +158,11 @@ void CBookKeepingDlg::OnTabChanged(int index)
     for (const auto& pane : m_panes)
         if (pane.get() != current && pane->isCreated())
             pane->hide();
+    // The pane reads again while its flags still say why (a pane may refresh
+    // only for the changes it shows); then nothing is left for it.
     if (m_refresh.NeedsRefresh(shown)) {
-        m_refresh.ClearPaneFlags(shown);
         current->Refresh();
+        m_refresh.ClearPaneFlags(shown);
     }
 }
 

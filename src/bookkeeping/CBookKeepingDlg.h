@@ -56,6 +56,7 @@ protected:
 
 private:
     void loadSharedLists();
+    void keepRoomForPanes();
     void placePanes();
     COLORREF paneColor() const;
 

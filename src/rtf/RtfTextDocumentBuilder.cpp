@@ -6,6 +6,7 @@
 #include "rtf/RtfMetafile.h"
 
 #include <QImage>
+#include <QtEndian>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>

@@ -2,6 +2,7 @@
 
 #include "core/RegisteredMessages.h"
 
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>

@@ -9,6 +9,7 @@
 #include "ui/CPrintPreview.h"
 #include "ui/PrinterDefaults.h"
 
+#include <QResizeEvent>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPainter>

@@ -2,6 +2,7 @@
 
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
+#include "ui/WindowFit.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -43,6 +44,7 @@ void CSKDialog::setFrameButtons(bool minimise, bool maximise, bool sizable)
     hasMinimise_ = minimise;
     hasMaximise_ = maximise;
     sizable_ = sizable;
+    frameButtonsChosen_ = true;
     update();
 }
 
@@ -55,14 +57,15 @@ void CSKDialog::SetSkin(int n)
     mirrored_ = isRightToLeft();
     const SkinFrame f = SkinFrame::fromSkin(*s, mirrored_);
 
-    // The body keeps the size its form gave it, or, laid out, the size its
-    // contents need in the font in use; the frame grows around it.
-    const QSize client = body()->layout() ? body()->sizeHint().expandedTo(body()->minimumSizeHint()) : body()->size();
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::FramelessWindowHint, true);
+    // The frame grows around the body, which keeps the size its form gave it.
     layout()->setContentsMargins(mirrored_ ? f.right : f.left, f.top, mirrored_ ? f.left : f.right, f.bottom);
-    setMinimumSize(SkinFrame::minimumSize(*s, mirrored_));
-    resize(client.width() + f.left + f.right, client.height() + f.top + f.bottom);
+    const bool scrolled = FitOpeningSize(this, SkinFrame::minimumSize(*s, mirrored_));
+    if (!frameButtonsChosen_ && (scrolled || FormGrowsBothWays(body()))) {
+        hasMaximise_ = true;
+        sizable_ = true;
+    }
 
     if (s->useBackground) {
         QPalette pal = palette();

@@ -49,7 +49,10 @@ public:
     // Frame widths in use (zero while unskinned).
     QMargins frameWidths() const;
     // Which caption buttons the frame has and whether its edges size the window.
+    // Unless a window chooses, SetSkin makes one whose form holds a grid, a
+    // list or an editor, or has to scroll, sizable with a maximise box.
     void setFrameButtons(bool minimise, bool maximise, bool sizable);
+    bool isSizable() const { return sizable_; }
 
     // The frame's geometry as it is now, and what a point of the window (in
     // widget coordinates) hits; tests read both.
@@ -92,6 +95,7 @@ private:
     bool hasMinimise_ = false;
     bool hasMaximise_ = false;
     bool sizable_ = false;
+    bool frameButtonsChosen_ = false;
     bool mirrored_ = false;
     bool keepCaption_ = false;
     bool noCaptionText_ = false;

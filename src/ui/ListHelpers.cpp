@@ -18,6 +18,7 @@
 #include "ui/CACEdit.h"
 #include "ui/CListBoxEx.h"
 #include "ui/CEditDate.h"
+#include "ui/WindowFit.h"
 #include "app/IMainWindow.h"
 
 #include <QComboBox>
@@ -127,10 +128,14 @@ void LoadWindowSize(QWidget* window, const QString& name, SQLite::Database* db)
         = firstRow(db, QStringLiteral("SELECT width, height FROM wnd_sizes WHERE name='%1'").arg(SqlQuote(name)));
     if (!window || !row)
         return;
-    const QRect desktop = window->screen() ? window->screen()->geometry() : QRect(0, 0, 1920, 1080);
-    const int width = std::min(LeadingInteger(row->value(0)), desktop.width());
-    const int height = std::min(LeadingInteger(row->value(1)), desktop.height());
-    window->resize(width, height);
+    const QSize stored(LeadingInteger(row->value(0)), LeadingInteger(row->value(1)));
+    // A size too small to show the window's contents (stored before the
+    // window knew its least) is no choice of the user's: the window keeps the
+    // size it opened with.
+    if (stored.width() < window->minimumWidth() || stored.height() < window->minimumHeight())
+        return;
+    const QRect desktop = FreeScreenArea(window);
+    window->resize(stored.boundedTo(desktop.size()));
     const QRect area = window->parentWidget() ? window->parentWidget()->geometry() : desktop;
     window->move(area.center() - window->rect().center());
 }

@@ -4,6 +4,7 @@
 #include "../seating/PdfText.h"
 
 #include "aliyot/AliyotList.h"
+#include "aliyot/CAddAliaDlg.h"
 #include "aliyot/CManageQueuesDlg.h"
 #include "calendar/CivilDateFormat.h"
 #include "platform/widgets/CGridCtrl.h"
@@ -13,7 +14,11 @@
 #include "ui/ExportGridToExcel.h"
 #include "ui/GridPrintout.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFile>
+#include <QLineEdit>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -243,6 +248,31 @@ TEST_F(CManageQueuesDlgTest, AnEditedHonourIsRewrittenInPlaceAndANewOneAppended)
     EXPECT_EQ(dialog->selectedRow(), row);
     dialog->RefreshAliaRow(4, false); // outside the period, appended all the same
     EXPECT_EQ(ids(*dialog).last(), "4");
+}
+
+TEST_F(CManageQueuesDlgTest, TheRecordsCountFollowsHonoursAddedAndDeleted)
+{
+    auto dialog = open();
+    ASSERT_EQ(dialog->GetDlgItemText(CManageQueuesDlg::Records), "3");
+    QTimer::singleShot(0, [] {
+        auto* entry = qobject_cast<CAddAliaDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        for (const char* member : {"1", "2"}) {
+            auto* id = qobject_cast<QLineEdit*>(entry->item(CAddAliaDlg::MemberIdEdit));
+            id->setText(QString::fromLatin1(member));
+            emit id->editingFinished();
+            entry->pressButton(CAddAliaDlg::Add);
+        }
+        entry->pressButton(IDCANCEL);
+    });
+    dialog->pressButton(CManageQueuesDlg::Add);
+    EXPECT_EQ(cell("select count(*) from aliot"), "6");
+    EXPECT_EQ(dialog->GetDlgItemText(CManageQueuesDlg::Records), "5");
+
+    selectRow(*dialog, 1);
+    Dialog::answerNextModal(IDYES);
+    dialog->pressButton(CManageQueuesDlg::Delete);
+    EXPECT_EQ(dialog->GetDlgItemText(CManageQueuesDlg::Records), "4");
 }
 
 TEST_F(CManageQueuesDlgTest, TheMemberFilter)

@@ -1,5 +1,5 @@
 // Renders the bookkeeping window and its lookups in English and in Hebrew into
-// PNG files for a human look. Runs only when VELMORA_SCREENSHOTS names the
+// PNG files for a human look, each at the size it opens with. Runs only when VELMORA_SCREENSHOTS names the
 // output folder (scripts/screenshots sets it).
 #include "BookkeepingFixture.h"
 
@@ -55,7 +55,6 @@ protected:
     }
     static void showPane(CBookKeepingDlg& dialog, BkPane pane)
     {
-        dialog.resize(1000, 600);
         dialog.tabs()->SetCurSel(pane);
         dialog.OnTabChanged(pane);
         dialog.pane(pane)->pressButton(1119);
@@ -69,8 +68,7 @@ protected:
         {
             CBookKeepingDlg dialog(nullptr, &app->database);
             shoot(dialog, "bookkeeping-payments", language, [&dialog] {
-                dialog.resize(1000, 600);
-                dialog.tabs()->SetCurSel(BkPanePayments);
+                        dialog.tabs()->SetCurSel(BkPanePayments);
                 dialog.OnTabChanged(BkPanePayments);
                 dialog.pane(BkPanePayments)->pressButton(1119);
             });
@@ -78,7 +76,6 @@ protected:
         {
             CBookKeepingDlg dialog(nullptr, &app->database);
             shoot(dialog, "bookkeeping-accounts", language, [&dialog] {
-                dialog.resize(1100, 640);
                 auto* accounts = qobject_cast<CBkAdvancedDlg*>(dialog.pane(BkPaneAccounts));
                 accounts->membersPane()->pressButton(CBkAdvancedDlg::AllDatesLeft);
                 accounts->statementPane()->pressButton(CBkAdvancedDlg::AllDatesRight);

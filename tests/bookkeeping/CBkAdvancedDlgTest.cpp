@@ -9,7 +9,11 @@
 #include "bookkeeping/CBkAdvanced1Dlg.h"
 #include "bookkeeping/CBkAdvanced2Dlg.h"
 #include "bookkeeping/CBkAdvancedDlg.h"
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkCreditsDlg.h"
+#include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/MemberStatement.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CEditDate.h"
 #include "ui/CTabST.h"
@@ -21,6 +25,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -359,6 +364,51 @@ TEST_F(CBkAdvancedDlgTest, RefreshReadsAgainOnlyAfterDebtsOrPayments)
     pane->Refresh();
     EXPECT_EQ(memberCells("5")[Pane::MemberColDebit], "12.00");
     EXPECT_FALSE(window->refreshTable().NeedsRefresh(BkPaneAccounts));
+}
+
+TEST_F(CBkAdvancedDlgTest, APaymentOnThePaymentsTabShowsWhenTheUserComesBack)
+{
+    app->settings.Auto_Issue_Receipt = false;
+    const auto clickTab = [this](BkPane tab) {
+        CTabST* tabs = window->tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(tab, false).boundingRect().center());
+        ASSERT_EQ(tabs->GetCurSel(), int(tab));
+    };
+    clickTab(BkPanePayments);
+    QTimer::singleShot(0, [] {
+        auto* entry = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        auto* member = qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::MemberIdEdit));
+        QTest::keyClicks(member, "1");
+        emit member->editingFinished();
+        QTest::keyClicks(qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::Amount)), "40");
+        entry->pressButton(IDOK);
+    });
+    window->pane(BkPanePayments)->pressButton(CBkCreditsDlg::AddCredit);
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE member_id=1 AND amount=40"), 1);
+
+    clickTab(BkPaneAccounts);
+    EXPECT_EQ(memberCells("1")[Pane::MemberColCredit], "0.00") << "Cohen paid his whole debt";
+    EXPECT_FALSE(window->refreshTable().NeedsRefresh(BkPaneAccounts));
+}
+
+TEST_F(CBkAdvancedDlgTest, TheStatementHeadsTheHonourColumnAsTheDebtsTabDoes)
+{
+    window->tabs()->SetCurSel(BkPaneDebts);
+    auto* debts = qobject_cast<CBkDebtsDlg*>(window->pane(BkPaneDebts));
+    const QString heading = debts->grid()->GetItemText(0, CBkDebtsDlg::ColAliyahKind);
+    EXPECT_EQ(heading, "Aliyah / Kibbud");
+    EXPECT_EQ(statement()->GetItemText(0, StatementColAliyahKind), heading);
+
+    Dialog::answerNextModal(IDOK, "1");
+    ASSERT_TRUE(pane->GatherStatements());
+    const QString csv = program.file("statement.csv");
+    ASSERT_TRUE(pane->WriteStatements(csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains("\"" + heading + "\"")) << written.left(300).toStdString();
+    EXPECT_FALSE(written.contains("Aliyot..."));
 }
 
 TEST_F(CBkAdvancedDlgTest, TheSortColumnsCountFollowsTheSpinAndIsKeptWithTheLayout)

@@ -7,6 +7,7 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
 
@@ -23,6 +24,18 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows open on the smallest screen the office has: a 1366 x 768 laptop
+    // whose panel takes 40 pixels, so a window that would not fit there
+    // does not fit here either.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile screens(home.filePath("screens.json"));
+        if (screens.open(QIODevice::WriteOnly)) {
+            screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 728,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+        }
+    }
 
     TestApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QDir>
 #include <QApplication>
 #include <QPrintDialog>

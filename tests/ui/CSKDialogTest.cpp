@@ -1,8 +1,12 @@
 #include "ui/CSKDialog.h"
+#include "ui/WindowFit.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QTest>
 
 namespace {
@@ -150,6 +154,66 @@ TEST_F(SkinTest, SkinnedDialogKeepsItsClientSizeInsideTheFrame)
     EXPECT_EQ(QRect(11, 38, 278, 150), dlg.body()->geometry());
     EXPECT_EQ(RGB(230, 230, 230), dlg.backgroundColor());
     EXPECT_EQ(QStringLiteral("Sample"), dlg.captionText());
+}
+
+// A laid-out form drawn at a size, holding one control that needs `least`.
+class LaidOutSample : public CSKDialog {
+public:
+    LaidOutSample(QSize drawn, QSize least, QWidget* control = new QLineEdit) : CSKDialog(900, false)
+    {
+        auto* layout = new QVBoxLayout(body());
+        control->setMinimumSize(least);
+        layout->addWidget(control);
+        body()->resize(drawn);
+    }
+
+protected:
+    bool OnInitDialog() override
+    {
+        SetSkin(1);
+        return true;
+    }
+};
+
+TEST_F(SkinTest, ALaidOutFormOpensAtItsDrawnSizeNeverBelowItsContents)
+{
+    const QSize frame(22, 50);
+    for (const QSize least : {QSize(100, 20), QSize(500, 300)}) {
+        LaidOutSample dlg(QSize(300, 200), least);
+        dlg.Create();
+        // the least the layout needs: the control, the form's margins and the frame
+        const QSize contents = dlg.layout()->minimumSize();
+        EXPECT_GE(contents.width(), least.width() + frame.width());
+        EXPECT_EQ(dlg.size(), (QSize(300, 200) + frame).expandedTo(contents)) << least.width();
+        EXPECT_EQ(dlg.minimumSize(), contents.expandedTo(QSize(84, 50))) << least.width();
+        dlg.resize(50, 50);
+        EXPECT_GE(dlg.body()->findChild<QLineEdit*>()->height(), least.height()) << "never below its contents";
+    }
+}
+
+TEST_F(SkinTest, AFormTallerThanTheScreenScrollsInsideAWindowThatFits)
+{
+    const QRect screen = FreeScreenArea(nullptr);
+    LaidOutSample dlg(QSize(900, screen.height() + 200), QSize(400, screen.height() + 100));
+    dlg.Create();
+    EXPECT_TRUE(dlg.isBodyScrolled());
+    EXPECT_LE(dlg.height(), screen.height());
+    EXPECT_LE(dlg.width(), screen.width());
+    EXPECT_GE(dlg.body()->height(), screen.height() + 100) << "the form keeps what it needs, scrolled";
+    EXPECT_TRUE(dlg.isSizable());
+    EXPECT_FALSE(dlg.frame().maximiseRect().isEmpty());
+}
+
+TEST_F(SkinTest, AWindowWithAGridCanBeSizedAndMaximisedOneOfFieldsCannot)
+{
+    LaidOutSample grid(QSize(500, 300), QSize(50, 50), new QTableView);
+    grid.Create();
+    EXPECT_TRUE(grid.isSizable());
+    EXPECT_FALSE(grid.frame().maximiseRect().isEmpty());
+    LaidOutSample fields(QSize(500, 300), QSize(50, 20));
+    fields.Create();
+    EXPECT_FALSE(fields.isSizable());
+    EXPECT_TRUE(fields.frame().maximiseRect().isEmpty());
 }
 
 TEST_F(SkinTest, AnInvalidSkinLeavesAPlainDialog)

@@ -89,6 +89,20 @@ TEST_F(ListHelpersDbTest, WindowSizesAreLimitedToTheScreen)
     EXPECT_EQ(other.height(), 120);
 }
 
+TEST_F(ListHelpersDbTest, AStoredSizeBelowTheWindowsLeastIsIgnored)
+{
+    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    db()->Execute("REPLACE INTO wnd_sizes (name, width, height) VALUES('bookkeeping', 136, 98)");
+    QDialog window;
+    window.setMinimumSize(700, 400);
+    window.resize(900, 600);
+    LoadWindowSize(&window, "bookkeeping", db());
+    EXPECT_EQ(window.size(), QSize(900, 600)) << "the size it opened with";
+    db()->Execute("REPLACE INTO wnd_sizes (name, width, height) VALUES('bookkeeping', 800, 450)");
+    LoadWindowSize(&window, "bookkeeping", db());
+    EXPECT_EQ(window.size(), QSize(800, 450));
+}
+
 TEST_F(ListHelpersDbTest, GridLayoutsKeepTheirValue)
 {
     AutoOpenDatabase::AutoIncrement guard(&app->database);

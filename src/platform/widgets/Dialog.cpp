@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -362,6 +363,8 @@ void Dialog::SetWindowSize(int width, int height)
 {
     const QMargins m = layout()->contentsMargins();
     resize(width, height);
+    if (scroll_) // the view gives the body its size
+        return;
     body_->resize(
         std::max(0, size().width() - m.left() - m.right()), std::max(0, size().height() - m.top() - m.bottom()));
 }
@@ -376,6 +379,22 @@ void Dialog::CenterWindow()
     if (area.isEmpty())
         return;
     move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Dialog::scrollBody()
+{
+    if (scroll_)
+        return;
+    // A form that places its controls itself needs all of its drawn size.
+    if (!body_->layout())
+        body_->setMinimumSize(body_->size());
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("bodyScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    layout()->replaceWidget(body_, scroll);
+    scroll->setWidget(body_);
+    scroll_ = scroll;
 }
 
 void Dialog::onCommand(int id, Handler handler) { commands_.insert(id, std::move(handler)); }

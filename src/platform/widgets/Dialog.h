@@ -67,6 +67,10 @@ public:
     void SetWindowSize(int width, int height);
     // Centres the window on its parent (on the screen without one).
     void CenterWindow();
+    // Puts the body in a scrolling view, for a form that needs more room than
+    // the screen has; the body keeps the size its contents need.
+    void scrollBody();
+    bool isBodyScrolled() const { return scroll_ != nullptr; }
     void SetWindowText(const QString& text) { setWindowTitle(text); }
     QString GetWindowText() const { return windowTitle(); }
     // Widgets created in code join the id map here.
@@ -150,6 +154,7 @@ private:
     int templateId_;
     bool rightToLeft_;
     QWidget* body_;
+    QWidget* scroll_ = nullptr;
     bool initialised_ = false;
     bool formMirrored_ = false;
     bool ended_ = false;

@@ -1,0 +1,51 @@
+#include "ui/WindowFit.h"
+
+#include "platform/widgets/Dialog.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
+
+QRect FreeScreenArea(const QWidget* window)
+{
+    const QWidget* anchor = window && window->parentWidget() ? window->parentWidget()->window() : window;
+    if (QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return QRect(0, 0, 1366, 728);
+}
+
+bool FitOpeningSize(Dialog* dialog, QSize frameMinimum)
+{
+    QWidget* body = dialog->body();
+    const QMargins m = dialog->layout()->contentsMargins();
+    const QSize frame(m.left() + m.right(), m.top() + m.bottom());
+    const QSize room = FreeScreenArea(dialog).size();
+    // A form drawn at a size opens at it; a laid-out form never given one
+    // opens at the size its contents prefer.
+    const bool laidOut = body->layout() != nullptr;
+    const QSize client = laidOut && !body->testAttribute(Qt::WA_Resized) ? body->sizeHint() : body->size();
+    QSize minimum = frameMinimum;
+    // Only a layout knows the least its contents need; a form whose code
+    // places its controls places them in whatever room the window has.
+    if (laidOut) {
+        const QSize least = dialog->layout()->minimumSize();
+        if (least.width() > room.width() || least.height() > room.height())
+            dialog->scrollBody();
+        minimum = minimum.expandedTo(dialog->layout()->minimumSize());
+    }
+    dialog->setMinimumSize(minimum);
+    dialog->resize((client + frame).boundedTo(room).expandedTo(minimum));
+    return dialog->isBodyScrolled();
+}
+
+bool FormGrowsBothWays(const QWidget* body)
+{
+    const auto widgets = body->findChildren<QWidget*>();
+    return std::any_of(widgets.begin(), widgets.end(), [body](const QWidget* widget) {
+        // the form's own controls, not the inner parts of a drop-down
+        return widget->window() == body->window() && !widget->isHidden()
+            && widget->sizePolicy().expandingDirections() == (Qt::Horizontal | Qt::Vertical);
+    });
+}

@@ -1,0 +1,23 @@
+// How large a window opens: at the size its form was drawn at, never below
+// the least that shows its contents, and within the free area of its screen
+// (the desktop less its panels); a form whose contents need more room than
+// that scrolls inside the window.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class Dialog;
+class QWidget;
+
+// The free area of the screen the window opens on (that of its parent's;
+// the main screen's without a window).
+QRect FreeScreenArea(const QWidget* window);
+
+// Sizes the dialog, whose frame margins are set, as above; the window never
+// shrinks below `frameMinimum` either. True when the form scrolls.
+bool FitOpeningSize(Dialog* dialog, QSize frameMinimum);
+
+// Whether the form holds something that uses any room it is given both ways
+// (a grid, a list, an editor, a tab strip): such a window is worth sizing.
+bool FormGrowsBothWays(const QWidget* body);

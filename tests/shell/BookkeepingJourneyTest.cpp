@@ -1,0 +1,134 @@
+// The bookkeeping as the office reaches it: from the main window's button,
+// through its tabs, at the size it opens with; a payment or a debt entered on
+// one tab shows on the tabs that list it when the user goes back to them.
+#include "Journey.h"
+
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAdvancedDlg.h"
+#include "bookkeeping/CBkBaseDialog.h"
+#include "bookkeeping/CBkCreditsDlg.h"
+#include "bookkeeping/CBkDebtsDlg.h"
+#include "bookkeeping/CBkListPane.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "ui/CTabST.h"
+
+namespace {
+
+class BookkeepingJourney : public JourneyTest {
+protected:
+    // Runs `inside` in the bookkeeping window opened from the main window.
+    void inBookkeeping(const std::function<void(CBookKeepingDlg&)>& inside)
+    {
+        openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+            auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
+            ASSERT_NE(bookkeeping, nullptr);
+            inside(*bookkeeping);
+        });
+    }
+    // Clicks the tab on the strip, as the user does.
+    static CBkBaseDialog* clickTab(CBookKeepingDlg& window, BkPane pane)
+    {
+        CTabST* tabs = window.tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
+        EXPECT_EQ(tabs->GetCurSel(), int(pane));
+        return window.pane(pane);
+    }
+    static CGridCtrl* listOf(CBkBaseDialog* pane) { return static_cast<CBkListPane*>(pane)->grid(); }
+    static QStringList cellsOf(CGridCtrl* grid)
+    {
+        QStringList cells;
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+            for (int column = 0; column < grid->GetColumnCount(); ++column)
+                cells << grid->GetItemText(row, column);
+        return cells;
+    }
+    // The member's row of the member accounts.
+    static int accountRow(CBookKeepingDlg& window, int member)
+    {
+        CGridCtrl* grid = qobject_cast<CBkAdvancedDlg*>(window.pane(BkPaneAccounts))->membersGrid();
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
+            const QString id = grid->GetItemText(row, CBkAdvancedDlg::MemberColId);
+            if (id == QString::number(member) || (member == 0 && id.startsWith(QStringLiteral("0 - "))))
+                return row;
+        }
+        return -1;
+    }
+    static QString accountCell(CBookKeepingDlg& window, int member, int column)
+    {
+        const int row = accountRow(window, member);
+        CGridCtrl* grid = qobject_cast<CBkAdvancedDlg*>(window.pane(BkPaneAccounts))->membersGrid();
+        return row < 0 ? QStringLiteral("<no row>") : grid->GetItemText(row, column);
+    }
+    // Enters an amount for the payer through the entry that the pane's button opens.
+    void enterThrough(CBkBaseDialog* pane, int button, int memberEdit, int amountEdit, const QString& amount)
+    {
+        openThrough(*pane, button, [&](Dialog& entry) {
+            expectWhole(entry, "the entry");
+            type(entry, memberEdit, QString::number(payer()));
+            type(entry, amountEdit, amount);
+            // no receipt: the receipts have journeys of their own
+            if (qobject_cast<CBkAddCreditDlg*>(&entry) && entry.IsDlgButtonChecked(CBkAddCreditDlg::IssueReceipt))
+                entry.pressButton(CBkAddCreditDlg::IssueReceipt);
+            entry.pressButton(IDOK);
+            EXPECT_TRUE(entry.isEnded()) << Dialog::lastShownText().toStdString();
+        });
+    }
+};
+
+TEST_P(BookkeepingJourney, EveryTabShowsWholeAtTheSizeTheWindowOpensWith)
+{
+    QSize opened;
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        opened = window.size();
+        expectWhole(window, "the window");
+        EXPECT_TRUE(window.isSizable());
+        EXPECT_FALSE(window.frame().maximiseRect().isEmpty());
+        for (int tab = 0; tab < BkPaneCount; ++tab) {
+            SCOPED_TRACE(tab);
+            CBkBaseDialog* pane = clickTab(window, BkPane(tab));
+            EXPECT_TRUE(pane->isVisible());
+            EXPECT_EQ(pane->geometry(), window.pageRect());
+            EXPECT_GE(pane->width(), pane->minimumSizeHint().width());
+            EXPECT_GE(pane->height(), pane->minimumSizeHint().height());
+            expectControlsSized(*pane);
+        }
+    });
+    // Back kept the size it opened with, and the window opens with it again.
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        EXPECT_EQ(window.size(), opened);
+        expectWhole(window, "reopened");
+    });
+}
+
+TEST_P(BookkeepingJourney, APaymentShowsInTheAccountsTheBalanceAndTheMovements)
+{
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        // shown once before the payment, as a user looks round first
+        const QStringList balanceBefore = cellsOf(listOf(clickTab(window, BkPaneBalance)));
+        clickTab(window, BkPaneMovements);
+        enterThrough(clickTab(window, BkPanePayments), CBkCreditsDlg::AddCredit, CBkAddCreditDlg::MemberIdEdit,
+            CBkAddCreditDlg::Amount, QStringLiteral("36"));
+        EXPECT_TRUE(gridShows(listOf(window.pane(BkPanePayments)), QStringLiteral("36.00")));
+
+        clickTab(window, BkPaneAccounts);
+        EXPECT_EQ(accountCell(window, payer(), CBkAdvancedDlg::MemberColSumCredits), QStringLiteral("36.00"));
+        EXPECT_TRUE(gridShows(listOf(clickTab(window, BkPaneMovements)), QStringLiteral("36.00")));
+        EXPECT_NE(cellsOf(listOf(clickTab(window, BkPaneBalance))), balanceBefore);
+    });
+}
+
+TEST_P(BookkeepingJourney, ADebtShowsInTheMemberAccounts)
+{
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        enterThrough(clickTab(window, BkPaneDebts), CBkDebtsDlg::AddDebt, CBkAddDebtDlg::MemberIdEdit,
+            CBkAddDebtDlg::Amount, QStringLiteral("18"));
+        clickTab(window, BkPaneAccounts);
+        EXPECT_EQ(accountCell(window, payer(), CBkAdvancedDlg::MemberColSumDebts),
+            GetParam().withData ? QStringLiteral("518.00") : QStringLiteral("18.00"));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, BookkeepingJourney, testing::ValuesIn(everyJourneyGround), JourneyName);
+
+} // namespace

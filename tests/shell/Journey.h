@@ -1,0 +1,158 @@
+// The road a user takes: the program's main window on a fresh data file or
+// on one with data, in English or in Hebrew as the program loads it, each
+// window opened through its real caller (a button, a tab) at the size it
+// opens with, and looked at as a person would: does it fit a laptop's screen,
+// is it at least what its contents need, does every control it shows have a
+// size. Suites named "...Journey" run on this ground.
+#pragma once
+
+#include "AppFixture.h"
+
+#include "bookkeeping/ReceiptWindows.h"
+#include "platform/widgets/CGridCtrl.h"
+#include "receipts/CBkIssueReceiptDlg.h"
+#include "receipts/CBkReceiptsDlg.h"
+#include "shell/CVelmo2Dlg.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+struct JourneyGround {
+    bool hebrew;
+    bool withData;
+};
+
+inline std::string JourneyName(const testing::TestParamInfo<JourneyGround>& info)
+{
+    return std::string(info.param.hebrew ? "Hebrew" : "English") + (info.param.withData ? "WithData" : "FreshFile");
+}
+
+inline const JourneyGround everyJourneyGround[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+
+// A 1366 x 768 laptop screen less its panel: what every window must fit.
+inline constexpr QSize laptopScreen(1366, 728);
+
+class JourneyTest : public AppFixture, public testing::WithParamInterface<JourneyGround> {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        // what the program installs at start-up for the windows reached below
+        InstallReceiptsPane();
+        InstallIssueReceiptDialog();
+        if (GetParam().hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file(QStringLiteral("Languages/English.xml")));
+        if (GetParam().withData)
+            fillWithData();
+        main = std::make_unique<CVelmo2Dlg>();
+        app->setMainWindow(main.get());
+        main->Create();
+    }
+    void TearDown() override
+    {
+        main->EndDialog(IDCANCEL);
+        app->setMainWindow(nullptr);
+        main.reset();
+        MakeReceiptsPane = nullptr;
+        PrintReceiptThroughPane = nullptr;
+        AppFixture::TearDown();
+    }
+
+    // A synagogue's first months: members, an account, debts and payments.
+    void fillWithData()
+    {
+        execute("INSERT INTO members (id, fname, lname, idnum, deleted, dead) VALUES (1, 'Moshe', 'Cohen', '111', 0, 0), "
+                "(2, 'Dan', 'Levi', '222', 0, 0)");
+        execute("INSERT INTO bank_accounts (id, name, init_amount) VALUES (4, 'Building fund', 2500)");
+        const QString year = QString::number(QDate::currentDate().year());
+        execute(QStringLiteral("INSERT INTO debts (member_id, amount, date, type, mark, comment) VALUES "
+                               "(1, 500, '%1-01-10', 1, 0, 'Yearly fee'), (2, 180, '%1-01-11', 0, 0, '')")
+                    .arg(year));
+        execute(QStringLiteral("INSERT INTO credits (id, main_id, member_id, amount, means, date) VALUES "
+                               "(1, 1, 2, 180, -1, '%1-01-12')")
+                    .arg(year));
+    }
+
+    // The member a journey's entries are for: the guest on a fresh file.
+    int payer() const { return GetParam().withData ? 1 : 0; }
+
+    // Presses the caller's button and, once the window it opens modally is
+    // up, runs `inside` on it; a window left open is then closed with Back.
+    static void openThrough(Dialog& caller, int buttonId, const std::function<void(Dialog&)>& inside)
+    {
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            reached = true;
+            QCoreApplication::processEvents();
+            inside(*window);
+            if (!window->isEnded())
+                window->pressButton(IDCANCEL);
+        });
+        caller.pressButton(buttonId);
+        EXPECT_TRUE(reached) << "button " << buttonId << " opened no window";
+    }
+
+    // What a person sees of a window as it opened: it fits the laptop's
+    // screen, it is at least what its contents need, and every control it
+    // shows has a size.
+    static void expectWhole(QWidget& window, const char* what)
+    {
+        SCOPED_TRACE(what);
+        EXPECT_LE(window.width(), laptopScreen.width());
+        EXPECT_LE(window.height(), laptopScreen.height());
+        if (window.layout()) {
+            const QSize least = window.layout()->minimumSize();
+            EXPECT_GE(window.width(), least.width());
+            EXPECT_GE(window.height(), least.height());
+        }
+        expectControlsSized(window);
+    }
+    static void expectControlsSized(QWidget& area)
+    {
+        for (QWidget* control : area.findChildren<QWidget*>()) {
+            if (control->isVisible() && !control->isWindow() && control->property("ctrlId").isValid())
+                EXPECT_FALSE(control->size().isEmpty())
+                    << control->metaObject()->className() << " " << control->property("ctrlId").toInt();
+        }
+    }
+
+    // Types into an edit and leaves it, as a user does.
+    static void type(Dialog& window, int id, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(window.item(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        emit edit->editingFinished();
+    }
+
+    // The row of a grid whose column holds the text, or -1.
+    static int rowWith(CGridCtrl* grid, int column, const QString& text)
+    {
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+            if (grid->GetItemText(row, column) == text)
+                return row;
+        return -1;
+    }
+    static bool gridShows(CGridCtrl* grid, const QString& text)
+    {
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+            for (int column = 0; column < grid->GetColumnCount(); ++column)
+                if (grid->GetItemText(row, column) == text)
+                    return true;
+        return false;
+    }
+
+    std::unique_ptr<CVelmo2Dlg> main;
+};
