@@ -23,7 +23,6 @@
 #include "ui/ListHelpers.h"
 #include "ui_CBkAddDebtDlg.h"
 
-#include <QCompleter>
 #include <QComboBox>
 #include <QCompleter>
 #include <QKeyEvent>

@@ -142,10 +142,7 @@ bool CBookKeepingDlg::OnInitDialog()
 // The tab strip's page colour: its background lightened and greyed.
 COLORREF CBookKeepingDlg::paneColor() const { return ui_->tabs->GetPageColor(); }
 
-QRect CBookKeepingDlg::pageRect() const
-{
-    return ui_->tabs->GetPageRect().translated(ui_->tabs->mapTo(body(), QPoint(0, 0)));
-}
+QRect CBookKeepingDlg::pageRect() const { return ui_->tabs->GetPageRect(); }
 
 void CBookKeepingDlg::OnTabChanged(int index)
 {
@@ -170,7 +167,8 @@ CBkBaseDialog* CBookKeepingDlg::createdPane(BkPane pane)
 {
     CBkBaseDialog* made = m_panes[pane].get();
     if (!made->isCreated()) {
-        made->CreateAsChild(body());
+        // On the strip's page, not over the strip: the pane is the page's content.
+        made->CreateAsChild(ui_->tabs);
         made->SetColor(paneColor());
         made->setGeometry(pageRect());
         made->hide();
@@ -188,7 +186,7 @@ void CBookKeepingDlg::placePanes()
 
 bool CBookKeepingDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui_->tabs && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (watched == ui_->tabs && event->type() == QEvent::Resize)
         placePanes();
     return CSKDialog::eventFilter(watched, event);
 }

@@ -45,7 +45,8 @@ public:
     // Shows the tab's pane, making it on its first showing and refreshing it
     // when a change it shows was announced.
     void OnTabChanged(int index);
-    // The area below the tab strip, in the window's client coordinates.
+    // The area below the tab strip, where the panes stand, in the strip's
+    // coordinates.
     QRect pageRect() const;
 
 protected:

@@ -61,7 +61,8 @@ void CSKDialog::SetSkin(int n)
     setWindowFlag(Qt::FramelessWindowHint, true);
     // The frame grows around the body, which keeps the size its form gave it.
     layout()->setContentsMargins(mirrored_ ? f.right : f.left, f.top, mirrored_ ? f.left : f.right, f.bottom);
-    const bool scrolled = FitOpeningSize(this, SkinFrame::minimumSize(*s, mirrored_));
+    // A window that chose to be sizable places its controls in the room it has.
+    const bool scrolled = FitOpeningSize(this, SkinFrame::minimumSize(*s, mirrored_), frameButtonsChosen_ && sizable_);
     if (!frameButtonsChosen_ && (scrolled || FormGrowsBothWays(body()))) {
         hasMaximise_ = true;
         sizable_ = true;

@@ -16,7 +16,7 @@ QRect FreeScreenArea(const QWidget* window)
     return QRect(0, 0, 1366, 728);
 }
 
-bool FitOpeningSize(Dialog* dialog, QSize frameMinimum)
+bool FitOpeningSize(Dialog* dialog, QSize frameMinimum, bool placesInAnyRoom)
 {
     QWidget* body = dialog->body();
     const QMargins m = dialog->layout()->contentsMargins();
@@ -27,13 +27,17 @@ bool FitOpeningSize(Dialog* dialog, QSize frameMinimum)
     const bool laidOut = body->layout() != nullptr;
     const QSize client = laidOut && !body->testAttribute(Qt::WA_Resized) ? body->sizeHint() : body->size();
     QSize minimum = frameMinimum;
-    // Only a layout knows the least its contents need; a form whose code
-    // places its controls places them in whatever room the window has.
     if (laidOut) {
         const QSize least = dialog->layout()->minimumSize();
         if (least.width() > room.width() || least.height() > room.height())
             dialog->scrollBody();
         minimum = minimum.expandedTo(dialog->layout()->minimumSize());
+    } else if (!placesInAnyRoom) {
+        // A form drawn with its controls in fixed places needs all of its
+        // drawn size: where the screen has less, it scrolls.
+        const QSize drawn = client + frame;
+        if (drawn.width() > room.width() || drawn.height() > room.height())
+            dialog->scrollBody();
     }
     dialog->setMinimumSize(minimum);
     dialog->resize((client + frame).boundedTo(room).expandedTo(minimum));

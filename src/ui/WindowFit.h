@@ -15,8 +15,10 @@ class QWidget;
 QRect FreeScreenArea(const QWidget* window);
 
 // Sizes the dialog, whose frame margins are set, as above; the window never
-// shrinks below `frameMinimum` either. True when the form scrolls.
-bool FitOpeningSize(Dialog* dialog, QSize frameMinimum);
+// shrinks below `frameMinimum` either. A form that places its controls in
+// whatever room the window has (`placesInAnyRoom`) never scrolls. True when
+// the form scrolls.
+bool FitOpeningSize(Dialog* dialog, QSize frameMinimum, bool placesInAnyRoom);
 
 // Whether the form holds something that uses any room it is given both ways
 // (a grid, a list, an editor, a tab strip): such a window is worth sizing.

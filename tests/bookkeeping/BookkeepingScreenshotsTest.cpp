@@ -1,6 +1,6 @@
 // Renders the bookkeeping window and its lookups in English and in Hebrew into
-// PNG files for a human look, each at the size it opens with. Runs only when VELMORA_SCREENSHOTS names the
-// output folder (scripts/screenshots sets it).
+// PNG files for a human look, each at the size it opens with. Runs only when
+// VELMORA_SCREENSHOTS names the output folder (scripts/screenshots sets it).
 #include "BookkeepingFixture.h"
 
 #include "bookkeeping/CAddBankAccountDlg.h"
@@ -68,7 +68,7 @@ protected:
         {
             CBookKeepingDlg dialog(nullptr, &app->database);
             shoot(dialog, "bookkeeping-payments", language, [&dialog] {
-                        dialog.tabs()->SetCurSel(BkPanePayments);
+                dialog.tabs()->SetCurSel(BkPanePayments);
                 dialog.OnTabChanged(BkPanePayments);
                 dialog.pane(BkPanePayments)->pressButton(1119);
             });

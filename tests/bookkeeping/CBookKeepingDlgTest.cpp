@@ -2,12 +2,28 @@
 
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkBaseDialog.h"
+#include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "platform/widgets/CGridCtrl.h"
 #include "ui/CTabST.h"
+
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 namespace {
 
 class CBookKeepingDlgTest : public BookkeepingFixture { };
+
+// Where a scroll bar's thumb stands, as its style draws it.
+class ScrollBarLook : public QScrollBar {
+public:
+    static QRect thumb(QScrollBar* bar)
+    {
+        QStyleOptionSlider option;
+        static_cast<ScrollBarLook*>(bar)->initStyleOption(&option);
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    }
+};
 
 const TemplatePair paneTemplates[BkPaneCount] = {BkPaneTemplates::Accounts, BkPaneTemplates::Payments,
     BkPaneTemplates::Debts, BkPaneTemplates::Expenses, BkPaneTemplates::Receipts, BkPaneTemplates::Transfers,
@@ -32,7 +48,7 @@ TEST_F(CBookKeepingDlgTest, EachPaneIsMadeOnceOnItsFirstShowingInBothDirections)
                 if (round == 0)
                     made[tab] = pane;
                 EXPECT_EQ(pane, made[tab]) << "made once";
-                EXPECT_EQ(pane->parentWidget(), dialog.body());
+                EXPECT_EQ(pane->parentWidget(), dialog.tabs()) << "on the strip's page";
                 EXPECT_EQ(pane->templateId(), paneTemplates[tab].choose(hebrew));
                 // Known fault, still open: under the new tab strip the page's height
                 // settles only after the dialog is laid out, so the place is not compared here.
@@ -44,6 +60,27 @@ TEST_F(CBookKeepingDlgTest, EachPaneIsMadeOnceOnItsFirstShowingInBothDirections)
         }
         dialog.pressButton(IDCANCEL);
     }
+}
+
+TEST_F(CBookKeepingDlgTest, InHebrewAGridScrollsFromTheRightWhereItsFirstColumnsStand)
+{
+    useHebrew();
+    execute("INSERT INTO credits (id, main_id, member_id, amount, means, date, comment) VALUES "
+            "(1, 1, 0, 36, -1, date('now'), 'a long comment')");
+    CBookKeepingDlg window(nullptr, &app->database);
+    window.Create();
+    window.tabs()->SetCurSel(BkPanePayments);
+    CGridCtrl* grid = static_cast<CBkListPane*>(window.pane(BkPanePayments))->grid();
+    grid->SetColumnWidth(grid->GetColumnCount() - 1, 3 * grid->width()); // more than the grid shows
+    QCoreApplication::processEvents();
+    QScrollBar* bar = grid->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->minimum());
+    ASSERT_EQ(bar->value(), bar->minimum());
+    const int viewport = grid->viewport()->width();
+    EXPECT_GT(grid->columnViewportPosition(0), viewport / 2) << "the first column at the right";
+    EXPECT_GT(ScrollBarLook::thumb(bar).center().x(), bar->width() / 2) << "and the thumb with it";
+    bar->setValue(bar->maximum());
+    EXPECT_LT(ScrollBarLook::thumb(bar).center().x(), bar->width() / 2);
 }
 
 TEST_F(CBookKeepingDlgTest, PanesNotYetShownAreNotMadeAndWaitForTheirRefresh)

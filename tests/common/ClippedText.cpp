@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -107,6 +108,8 @@ private:
                 checkGroupTitle(group);
             if (isContainer(child))
                 visitContainer(child);
+            else if (auto* scroll = qobject_cast<QScrollArea*>(child); scroll && scroll->widget())
+                visitContainer(scroll->widget()); // a form that scrolls is looked at whole
             else
                 checkControl(child);
         }

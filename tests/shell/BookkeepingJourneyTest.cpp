@@ -109,11 +109,11 @@ TEST_P(BookkeepingJourney, APaymentShowsInTheAccountsTheBalanceAndTheMovements)
         clickTab(window, BkPaneMovements);
         enterThrough(clickTab(window, BkPanePayments), CBkCreditsDlg::AddCredit, CBkAddCreditDlg::MemberIdEdit,
             CBkAddCreditDlg::Amount, QStringLiteral("36"));
-        EXPECT_TRUE(gridShows(listOf(window.pane(BkPanePayments)), QStringLiteral("36.00")));
+        EXPECT_TRUE(gridShowsAmount(listOf(window.pane(BkPanePayments)), 36));
 
         clickTab(window, BkPaneAccounts);
         EXPECT_EQ(accountCell(window, payer(), CBkAdvancedDlg::MemberColSumCredits), QStringLiteral("36.00"));
-        EXPECT_TRUE(gridShows(listOf(clickTab(window, BkPaneMovements)), QStringLiteral("36.00")));
+        EXPECT_TRUE(gridShowsAmount(listOf(clickTab(window, BkPaneMovements)), 36));
         EXPECT_NE(cellsOf(listOf(clickTab(window, BkPaneBalance))), balanceBefore);
     });
 }

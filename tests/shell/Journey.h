@@ -145,12 +145,17 @@ protected:
                 return row;
         return -1;
     }
-    static bool gridShows(CGridCtrl* grid, const QString& text)
+    // Whether a cell holds the amount, however the list writes it ("36",
+    // "36.0", "36.00" or "+36.00").
+    static bool gridShowsAmount(CGridCtrl* grid, double amount)
     {
         for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
-            for (int column = 0; column < grid->GetColumnCount(); ++column)
-                if (grid->GetItemText(row, column) == text)
+            for (int column = 0; column < grid->GetColumnCount(); ++column) {
+                bool isNumber = false;
+                const double value = grid->GetItemText(row, column).toDouble(&isNumber);
+                if (isNumber && qFuzzyCompare(value, amount))
                     return true;
+            }
         return false;
     }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QApplication>
 #include <QFontMetrics>
 

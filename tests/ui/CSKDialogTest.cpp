@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QTest>
@@ -202,6 +203,47 @@ TEST_F(SkinTest, AFormTallerThanTheScreenScrollsInsideAWindowThatFits)
     EXPECT_GE(dlg.body()->height(), screen.height() + 100) << "the form keeps what it needs, scrolled";
     EXPECT_TRUE(dlg.isSizable());
     EXPECT_FALSE(dlg.frame().maximiseRect().isEmpty());
+}
+
+// A form whose controls stand in fixed places, as drawn.
+class PlacedSample : public CSKDialog {
+public:
+    PlacedSample(QSize drawn, bool sizable) : CSKDialog(900, false), sizable_(sizable)
+    {
+        body()->resize(drawn);
+        button = new QPushButton(QStringLiteral("OK"), body());
+        button->setGeometry(drawn.width() - 90, drawn.height() - 30, 80, 24);
+    }
+    QPushButton* button;
+
+protected:
+    bool OnInitDialog() override
+    {
+        if (sizable_)
+            setFrameButtons(false, true, true);
+        SetSkin(1);
+        return true;
+    }
+
+private:
+    bool sizable_;
+};
+
+TEST_F(SkinTest, APlacedFormTallerThanTheScreenScrollsUnlessItPlacesItselfInAnyRoom)
+{
+    const QRect screen = FreeScreenArea(nullptr);
+    const QSize drawn(600, screen.height() - 10); // the frame takes it past the screen
+    PlacedSample fixed(drawn, false);
+    fixed.Create();
+    EXPECT_TRUE(fixed.isBodyScrolled());
+    EXPECT_LE(fixed.height(), screen.height());
+    EXPECT_EQ(fixed.body()->size(), drawn) << "every control keeps its place";
+    EXPECT_TRUE(fixed.body()->rect().contains(fixed.button->geometry()));
+
+    PlacedSample sizable(drawn, true);
+    sizable.Create();
+    EXPECT_FALSE(sizable.isBodyScrolled());
+    EXPECT_LE(sizable.height(), screen.height());
 }
 
 TEST_F(SkinTest, AWindowWithAGridCanBeSizedAndMaximisedOneOfFieldsCannot)
