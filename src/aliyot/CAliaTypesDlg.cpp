@@ -134,9 +134,7 @@ void CAliaTypesDlg::OnDelete()
 {
     if (!SQLite::Database::IsOpen(database_))
         return;
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")),
-            QString(), CMessageBoxDlg::YesNo)
-        != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT"))))
         return;
     const QListWidgetItem* item = ui_->kindList->currentItem();
     const qint64 code = selectedCode();

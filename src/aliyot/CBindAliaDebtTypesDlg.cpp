@@ -103,9 +103,7 @@ void CBindAliaDebtTypesDlg::OnOK()
 
 void CBindAliaDebtTypesDlg::OnRetroactiveUpdate()
 {
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Aliot"), QStringLiteral("RETROACTIVE_ALIA_TYPE_UPDATE")),
-            QString(), CMessageBoxDlg::YesNo)
-        != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, Translate(QStringLiteral("Aliot"), QStringLiteral("RETROACTIVE_ALIA_TYPE_UPDATE"))))
         return;
     QStringList statements;
     for (int i = 0; i < int(kinds_.size()); ++i)

@@ -474,9 +474,7 @@ void CManageQueuesDlg::OnDelete()
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (selectedRow_ <= 0 || !SQLite::Database::IsOpen(db))
         return;
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Aliot"), QStringLiteral("DELETE_ALIA_PROMPT")),
-            QString(), CMessageBoxDlg::YesNo)
-        != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, Translate(QStringLiteral("Aliot"), QStringLiteral("DELETE_ALIA_PROMPT"))))
         return;
     CGridCtrl* g = ui_->grid;
     const qint64 aliyahId = g->GetItemData(selectedRow_, MemberIdColumn);

@@ -117,7 +117,7 @@ void CMinyanListDlg::OnDelete()
 {
     if (!SQLite::Database::IsOpen(database_))
         return;
-    if (CMessageBoxDlg(this).Show(global("DELETE_RECORD_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, global("DELETE_RECORD_PROMPT")))
         return;
     MinyanEntry* entry = selectedEntry();
     if (!entry

@@ -131,9 +131,8 @@ void CQueueTypesDlg::OnDelete()
 {
     if (!SQLite::Database::IsOpen(database_))
         return;
-    if (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Queues"), QStringLiteral("DELETE_QUEUE_TYPE_PROMPT")),
-            QString(), CMessageBoxDlg::YesNo)
-        != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(
+            this, Translate(QStringLiteral("Queues"), QStringLiteral("DELETE_QUEUE_TYPE_PROMPT"))))
         return;
     const qint64 id = selectedId();
     if (id < 0)

@@ -6,9 +6,7 @@
 
 bool AskDeleteRecord(QWidget* parent)
 {
-    return CMessageBoxDlg(parent).Show(Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")),
-               QString(), CMessageBoxDlg::YesNo)
-        == IDYES;
+    return CMessageBoxDlg::AskBeforeLoss(parent, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")));
 }
 
 void ShowRecordConnected(QWidget* parent)

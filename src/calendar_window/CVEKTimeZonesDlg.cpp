@@ -124,11 +124,7 @@ void CVEKTimeZonesDlg::OnDelete()
     const int id = rowValue(row);
     if (row <= 0 || id < 0)
         return;
-    CMessageBoxDlg question(this);
-    question.defaultNo = true;
-    if (question.Show(Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")), QString(),
-            CMessageBoxDlg::YesNo)
-        != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT"))))
         return;
     // The row goes only with its table row, so the list never shows a place that is still stored.
     if (!locations_ || DeleteVekLocation(holder_, *locations_, id) != 1) {

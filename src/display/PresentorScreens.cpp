@@ -224,7 +224,7 @@ bool PresentorScreens::DeletePresentation()
 {
     if (!loaded_ || current_.isEmpty() || !SQLite::Database::IsOpen(db_))
         return false;
-    if (CMessageBoxDlg(dialogParent_).Show(presentorText("DELETE_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(dialogParent_, presentorText("DELETE_PROMPT")))
         return false;
     const QString quoted = SqlQuote(current_);
     const bool deleted = db_->BeginTransaction()

@@ -258,7 +258,7 @@ void CLetterMainDlg::OnDeleteLetter()
     const int index = selectedSubjectIndex();
     if (index < 0)
         return;
-    if (CMessageBoxDlg(this).Show(lettersText("CONFIRM_DELETE"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, lettersText("CONFIRM_DELETE")))
         return;
     if (DeleteLetterRow(database_, ui_->subjectCombo->itemText(index)) != 0)
         return;

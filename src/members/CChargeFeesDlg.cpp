@@ -111,7 +111,7 @@ void CChargeFeesDlg::OnDeleteLastCharge()
 {
     if (!SQLite::Database::IsOpen(database_) || !lastCharge_)
         return;
-    if (CMessageBoxDlg(this).Show(accounting("DELETE_LAST_CHARGE_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, accounting("DELETE_LAST_CHARGE_PROMPT")))
         return;
     if (DeleteLastFeeCharge(database_) != 0) {
         tellFailure();

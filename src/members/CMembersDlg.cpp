@@ -674,7 +674,7 @@ bool CMembersDlg::SaveMember()
         return false;
     }
     save.renameChildren = [this] {
-        return CMessageBoxDlg(this).Show(members("LAST_NAME_CHANGED"), QString(), CMessageBoxDlg::YesNo) == IDYES;
+        return CMessageBoxDlg::AskBeforeLoss(this, members("LAST_NAME_CHANGED"));
     };
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();
@@ -702,7 +702,7 @@ void CMembersDlg::OnDeleteMember()
     SQLite::Database* db = database_->GetDatabase();
     if (!SQLite::Database::IsOpen(db))
         return;
-    if (CMessageBoxDlg(this).Show(members("DELETE_MEMBER_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, members("DELETE_MEMBER_PROMPT")))
         return;
     if (DeleteMember(db, memberId).result != 0) {
         CMessageBoxDlg(this).Show(global("DB_ACCESS_ERROR"), QString(), CMessageBoxDlg::Ok);

@@ -55,7 +55,7 @@ PrefixSuffixUpdate CPreSufCollDlg::chosenUpdate() const
 void CPreSufCollDlg::OnOK()
 {
     const QString question = Translate(QStringLiteral("Members"), QStringLiteral("UPDATE_TITLES_PROMPT"));
-    if (CMessageBoxDlg(this).Show(question, QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, question))
         return;
     if (!SQLite::Database::IsOpen(database_) || database_->Execute(BuildPrefixSuffixUpdate(chosenUpdate())) != 0)
         return; // one statement: nothing was changed, and the choices stay for another try

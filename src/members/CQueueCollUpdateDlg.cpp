@@ -68,7 +68,7 @@ QueueAssignment CQueueCollUpdateDlg::chosenAssignment() const
 
 void CQueueCollUpdateDlg::OnOK()
 {
-    if (CMessageBoxDlg(this).Show(members("UPDATE_QUEUES_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, members("UPDATE_QUEUES_PROMPT")))
         return;
     const QueueAssignment assignment = chosenAssignment();
     if (!SQLite::Database::IsOpen(database_) || AssignQueues(database_, assignment) != 0) {

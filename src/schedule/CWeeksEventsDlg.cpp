@@ -309,8 +309,7 @@ bool CWeeksEventsDlg::SaveWeek()
 
 void CWeeksEventsDlg::OnDelete()
 {
-    if (CMessageBoxDlg(this).Show(text(QStringLiteral("DELETE_WEEK_EVENTS")), QString(), CMessageBoxDlg::YesNo)
-        != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, text(QStringLiteral("DELETE_WEEK_EVENTS"))))
         return;
     if (SQLite::Database::IsOpen(m_database))
         DeleteWeekRow(m_database, HebrewToCivil(m_date));

@@ -550,7 +550,7 @@ void CSeatsMappingDlg::DeleteHall()
 {
     if (!hallStored_)
         return;
-    if (CMessageBoxDlg(this).Show(seatText("DELETE_HALL_PROMPT"), QString(), CMessageBoxDlg::YesNo) != IDYES)
+    if (!CMessageBoxDlg::AskBeforeLoss(this, seatText("DELETE_HALL_PROMPT")))
         return;
     AutoOpenDatabase::AutoIncrement guard(database_);
     if (!DeleteHallRow(db(), hallName_))

@@ -22,6 +22,13 @@ int CMessageBoxDlg::Show(const QString& text, const QString& caption, int style)
     return DoModal();
 }
 
+bool CMessageBoxDlg::AskBeforeLoss(QWidget* parent, const QString& text)
+{
+    CMessageBoxDlg box(parent);
+    box.defaultNo = true;
+    return box.Show(text, QString(), YesNo) == IDYES;
+}
+
 void CMessageBoxDlg::SetMessage(const QString& text, const QString& caption, int style)
 {
     text_ = text;

@@ -29,6 +29,9 @@ public:
     // A question about something that cannot be undone (a deletion, a
     // restore): No has the focus, so Enter answers No. Set before Show.
     bool defaultNo = false;
+    // Asks before a deletion or an overwrite, Yes and No with No the default,
+    // so that a hasty Enter keeps the data; true for Yes.
+    static bool AskBeforeLoss(QWidget* parent, const QString& text);
 
     int skinChoice() const { return skinChoice_; }
     int style() const { return style_; }
