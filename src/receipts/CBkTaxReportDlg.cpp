@@ -267,6 +267,15 @@ void CBkTaxReportDlg::saveConfirmations(const QStringList& confirmedIds, QString
 void InstallTaxReportWindow()
 {
     RunTaxReportWindow = [](QWidget* parent, AutoOpenDatabase* database, const QList<qint64>& receiptIds) {
+        // Without the authority's address the window could only fail: the
+        // receipts wait in the receipts tab, and the user hears why once.
+        if (!IsraelTaxApiConfig::Load().isSetUp()) {
+            if (!CBkTaxReportDlg::toldNotSetUp) {
+                CBkTaxReportDlg::toldNotSetUp = true;
+                CMessageBoxDlg(parent).Show(accounting("ITA_NOT_SET_UP_NOTICE"), QString(), CMessageBoxDlg::Ok);
+            }
+            return receiptIds;
+        }
         CBkTaxReportDlg window(parent, database);
         window.m_receiptIds = receiptIds;
         window.m_start = true;

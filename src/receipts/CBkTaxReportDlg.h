@@ -41,6 +41,9 @@ public:
     // Opens the settings dialog on its tax-authority page; the dialog's end
     // code. The shell, which owns that dialog, installs it.
     static inline std::function<int(QWidget* parent, AutoOpenDatabase* database)> OpenTaxSettings;
+    // Whether this run of the program has said that reporting is not set up
+    // on this computer; it says so once, not at every receipt.
+    static inline bool toldNotSetUp = false;
 
 protected:
     bool OnInitDialog() override;

@@ -190,6 +190,10 @@ bool ITAExportDlg::runExport()
     OpenFormatHeader& header = m_writer->header;
     if (header.businessTaxNumber.size() != 9)
         AppendLog(text("LOG_TAX_NUMBER_NOT_NINE_DIGITS"));
+    if (header.softwareRegistrationNumber.isEmpty())
+        AppendLog(text("LOG_NO_SOFTWARE_NUMBER"));
+    if (header.softwareMakerTaxNumber.isEmpty())
+        AppendLog(text("LOG_NO_MAKER_TAX_NUMBER"));
     const QString base = OpenFormatBaseFolder(AfxGetApp()->settings.ITA_Export_DrivePath);
     const OpenFormatHeader& h = header;
     const QDateTime run(QDate(h.processDate.year, h.processDate.month, h.processDate.day),

@@ -30,4 +30,6 @@ struct IsraelTaxApiConfig {
     static constexpr const char* CallbackPortKey = "TaxApiCallbackPort";
 
     static IsraelTaxApiConfig Load();
+    // Sign-in and reports need both the authority's address and the client id.
+    bool isSetUp() const { return !baseUrl.isEmpty() && !clientId.isEmpty(); }
 };

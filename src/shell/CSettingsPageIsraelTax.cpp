@@ -67,14 +67,18 @@ void CSettingsPageIsraelTax::UpdateGrantButton()
 {
     if (!m_settings)
         return;
-    EnableDlgItem(Grant, m_settings->IsraelTaxSettings.DonationsAccessToken.isEmpty() || refreshExpired());
+    EnableDlgItem(Grant,
+        IsraelTaxApiConfig::Load().isSetUp()
+            && (m_settings->IsraelTaxSettings.DonationsAccessToken.isEmpty() || refreshExpired()));
 }
 
 void CSettingsPageIsraelTax::UpdateStatus()
 {
     if (!m_settings)
         return;
-    const char* key = isListening()                                      ? "ITA_TAX_STATUS_WAITING"
+    // Without the authority's address or the client id there is nothing to sign in to.
+    const char* key = !IsraelTaxApiConfig::Load().isSetUp()              ? "ITA_TAX_STATUS_NOT_SET_UP"
+        : isListening()                                                  ? "ITA_TAX_STATUS_WAITING"
         : refreshExpired()                                               ? "ITA_TAX_STATUS_EXPIRED"
         : !m_settings->IsraelTaxSettings.DonationsRefreshToken.isEmpty() ? "ITA_TAX_STATUS_AUTHORIZED"
                                                                          : "ITA_TAX_STATUS_NONE";
@@ -88,6 +92,8 @@ void CSettingsPageIsraelTax::tell(const char* key)
 
 void CSettingsPageIsraelTax::OnGrantAccess()
 {
+    if (!IsraelTaxApiConfig::Load().isSetUp())
+        return;
     if (!StartCallbackServer()) {
         tell("ITA_TAX_PORT_TAKEN");
         return;

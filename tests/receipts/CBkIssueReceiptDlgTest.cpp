@@ -7,6 +7,7 @@
 #include "bookkeeping/ReceiptWindows.h"
 #include "calendar/LocalClock.h"
 #include "receipts/CBkIssueReceiptDlg.h"
+#include "receipts/CBkTaxReportDlg.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -80,6 +81,26 @@ TEST_F(CBkIssueReceiptDlgTest, ADonationReceiptWithReportingTickedIsReportedAtOn
     dialog->pressButton(CBkIssueReceiptDlg::Issue);
     EXPECT_EQ(reported.size(), 1) << "reporting not ticked";
     EXPECT_FALSE(app->settings.Issue_Receipt_Report_Tax) << "the box's state is remembered";
+}
+
+TEST_F(CBkIssueReceiptDlgTest, WithoutTheAuthoritysAddressNoReportWindowOpensAndTheUserIsToldOnce)
+{
+    // as the program installs it, on a computer whose profile names no authority
+    testsupport::ScopedSeam seam(RunTaxReportWindow, RunTaxReportWindow);
+    testsupport::ScopedSeam told(CBkTaxReportDlg::toldNotSetUp, false);
+    InstallTaxReportWindow();
+    app->settings.Issue_Receipt_Donation_Checked = true;
+    app->settings.Issue_Receipt_Report_Tax = true;
+    Dialog::answerNextModal(IDOK);
+    open(1)->pressButton(CBkIssueReceiptDlg::Issue);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "ITA_NOT_SET_UP_NOTICE"));
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+
+    Dialog::answerNextModal(IDOK); // left for a window that should not open
+    open(4)->pressButton(CBkIssueReceiptDlg::Issue);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once; no report window either";
+    Dialog::clearPreAnswers();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM receipts WHERE is_tax_reported=0"), 2);
 }
 
 TEST_F(CBkIssueReceiptDlgTest, APaymentWithAReceiptOpensItInShowMode)

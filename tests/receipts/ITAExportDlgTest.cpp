@@ -8,7 +8,9 @@
 #include "OpenFormatReader.h"
 
 #include "calendar/LocalClock.h"
+#include "platform/Profile.h"
 #include "receipts/ITAExportDlg.h"
+#include "receipts/IsraelTaxApiConfig.h"
 #include "receipts/OpenFormatFolder.h"
 #include "ui/CPrintPreviewDlg.h"
 
@@ -295,6 +297,29 @@ TEST_F(ITAExportDlgTest, TheSummariesPrintTheReceiptsByTypeAndTheRecordsWritten)
     EXPECT_TRUE(records.contains(QDir::toNativeSeparators(folder).simplified())) << records.toStdString();
     EXPECT_TRUE(records.contains("C100")) << records.toStdString();
     EXPECT_TRUE(records.contains("Ohel Moed"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ITAExportDlgTest, TheLogWarnsOfTheSoftwaresNumbersThisComputerLacks)
+{
+    const QString noNumber = Translate("ITAOpenFormatExport", "LOG_NO_SOFTWARE_NUMBER");
+    const QString noMaker = Translate("ITAOpenFormatExport", "LOG_NO_MAKER_TAX_NUMBER");
+    ASSERT_FALSE(noNumber.isEmpty() || noMaker.isEmpty());
+    const struct {
+        const char* number;
+        const char* maker;
+    } installations[] = {{"", ""}, {"123456", ""}, {"", "512345678"}, {"123456", "512345678"}};
+    for (const auto& installed : installations) {
+        Profile::WriteMachineString(IsraelTaxApiConfig::SoftwareNumberKey, QString::fromLatin1(installed.number));
+        Profile::WriteMachineString(IsraelTaxApiConfig::MakerTaxNumberKey, QString::fromLatin1(installed.maker));
+        ASSERT_FALSE(generate().isEmpty()) << log().toStdString();
+        EXPECT_EQ(log().contains(noNumber), !*installed.number) << installed.number << "/" << installed.maker;
+        EXPECT_EQ(log().contains(noMaker), !*installed.maker) << installed.number << "/" << installed.maker;
+        EXPECT_EQ(dialog->writer().header.softwareRegistrationNumber, QString::fromLatin1(installed.number));
+    }
 }
 
 } // namespace

@@ -248,3 +248,17 @@ TEST_F(TaxSignInPage, ClosingTheSettingsWhileWaitingStopsTheListener)
     dialog.reset();
     EXPECT_FALSE(callback("?code=abc&state=x"));
 }
+
+TEST_F(TaxSignInPage, AnInstallationWithoutTheAuthoritysAddressOrClientSaysSoAndOffersNoSignIn)
+{
+    for (const char* missing : {IsraelTaxApiConfig::BaseUrlKey, IsraelTaxApiConfig::ClientIdKey}) {
+        server.configure();
+        Profile::WriteMachineString(QString::fromLatin1(missing), QString());
+        dialog->LoadPages();
+        EXPECT_EQ(status(), text("ITA_TAX_STATUS_NOT_SET_UP")) << missing;
+        EXPECT_FALSE(page->IsDlgItemEnabled(CSettingsPageIsraelTax::Grant)) << missing;
+        page->pressButton(CSettingsPageIsraelTax::Grant);
+        EXPECT_TRUE(browsed.isEmpty()) << missing;
+        EXPECT_FALSE(page->isListening()) << missing;
+    }
+}
