@@ -146,18 +146,24 @@ void CBackupsDlg::deleteBackup()
         LoadBackupList();
 }
 
+// The date and the time are isolated each on its own, so that a Hebrew
+// sentence reads the date first and then the time, as it reads its words;
+// one isolate round both would put the time first, on the right.
 QString CBackupsDlg::textAbout(const QString& key, int item) const
 {
-    return Translate(QStringLiteral("Backup"), key).arg(IsolateLeftToRight(ui_->backupList->firstText(item)));
+    const QString moment = ui_->backupList->firstText(item);
+    const QString date = moment.section(u' ', 0, 0);
+    const QString time = moment.section(u' ', 1);
+    const QString shown = time.isEmpty() ? IsolateLeftToRight(date)
+                                         : IsolateLeftToRight(date) + u' ' + IsolateLeftToRight(time);
+    return Translate(QStringLiteral("Backup"), key).arg(shown);
 }
 
 // Restoring and deleting cannot be undone: the question names the backup by
 // its date and time, and Enter answers No.
 bool CBackupsDlg::confirmAbout(const QString& key, int item)
 {
-    CMessageBoxDlg box(this);
-    box.defaultNo = true;
-    return box.Show(textAbout(key, item), QString(), CMessageBoxDlg::YesNo) == IDYES;
+    return CMessageBoxDlg::AskBeforeLoss(this, textAbout(key, item));
 }
 
 void CBackupsDlg::closeAndStoreMode()

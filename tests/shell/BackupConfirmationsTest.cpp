@@ -7,7 +7,9 @@
 #include "shell/CBackupsDlg.h"
 #include "ui/CDoubleListBox.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTextLayout>
 
 namespace {
 
@@ -48,6 +50,31 @@ TEST_F(BackupConfirmationsTest, ASuccessfulRestoreSaysSo)
     EXPECT_EQ(Dialog::lastShownText(),
         Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_DONE"))
             .arg(IsolateLeftToRight(QStringLiteral("2024-03-15 09:30:00"))));
+}
+
+TEST_F(BackupConfirmationsTest, InHebrewTheRestoreQuestionReadsTheDateAndThenTheTime)
+{
+    useHebrew();
+    dialog = std::make_unique<CBackupsDlg>();
+    dialog->settings = &app->settings;
+    dialog->Create();
+    dialog->list()->SetCurSel(0);
+    Dialog::answerNextModal(IDNO);
+    dialog->pressButton(CBackupsDlg::Restore);
+    const QString asked = Dialog::lastShownText().section(u'\n', 0, 0);
+    const int date = asked.indexOf(QStringLiteral("2024-03-15"));
+    const int time = asked.indexOf(QStringLiteral("09:30:00"));
+    ASSERT_TRUE(date >= 0 && time >= 0) << asked.toStdString();
+    QTextLayout layout(asked, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    // read from the right: what is read first stands further right
+    EXPECT_GT(line.cursorToX(date), line.cursorToX(time)) << asked.toStdString();
 }
 
 } // namespace
