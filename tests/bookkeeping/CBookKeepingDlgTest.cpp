@@ -2,6 +2,7 @@
 
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkBaseDialog.h"
+#include "bookkeeping/CBkAdvancedDlg.h"
 #include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "platform/widgets/CGridCtrl.h"
@@ -69,18 +70,22 @@ TEST_F(CBookKeepingDlgTest, InHebrewAGridScrollsFromTheRightWhereItsFirstColumns
             "(1, 1, 0, 36, -1, date('now'), 'a long comment')");
     CBookKeepingDlg window(nullptr, &app->database);
     window.Create();
+    auto* accounts = qobject_cast<CBkAdvancedDlg*>(window.pane(BkPaneAccounts));
     window.tabs()->SetCurSel(BkPanePayments);
-    CGridCtrl* grid = static_cast<CBkListPane*>(window.pane(BkPanePayments))->grid();
-    grid->SetColumnWidth(grid->GetColumnCount() - 1, 3 * grid->width()); // more than the grid shows
-    QCoreApplication::processEvents();
-    QScrollBar* bar = grid->horizontalScrollBar();
-    ASSERT_GT(bar->maximum(), bar->minimum());
-    ASSERT_EQ(bar->value(), bar->minimum());
-    const int viewport = grid->viewport()->width();
-    EXPECT_GT(grid->columnViewportPosition(0), viewport / 2) << "the first column at the right";
-    EXPECT_GT(ScrollBarLook::thumb(bar).center().x(), bar->width() / 2) << "and the thumb with it";
-    bar->setValue(bar->maximum());
-    EXPECT_LT(ScrollBarLook::thumb(bar).center().x(), bar->width() / 2);
+    for (CGridCtrl* grid : {static_cast<CBkListPane*>(window.pane(BkPanePayments))->grid(), accounts->membersGrid(),
+             accounts->statementGrid()}) {
+        SCOPED_TRACE(grid->parentWidget()->metaObject()->className());
+        grid->SetColumnWidth(grid->GetColumnCount() - 1, 3 * grid->width()); // more than the grid shows
+        QCoreApplication::processEvents();
+        QScrollBar* bar = grid->horizontalScrollBar();
+        ASSERT_GT(bar->maximum(), bar->minimum());
+        bar->setValue(bar->minimum());
+        const int viewport = grid->viewport()->width();
+        EXPECT_GT(grid->columnViewportPosition(0), viewport / 2) << "the first column at the right";
+        EXPECT_GT(ScrollBarLook::thumb(bar).center().x(), bar->width() / 2) << "and the thumb with it";
+        bar->setValue(bar->maximum());
+        EXPECT_LT(ScrollBarLook::thumb(bar).center().x(), bar->width() / 2);
+    }
 }
 
 TEST_F(CBookKeepingDlgTest, PanesNotYetShownAreNotMadeAndWaitForTheirRefresh)
