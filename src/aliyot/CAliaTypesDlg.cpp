@@ -134,7 +134,8 @@ void CAliaTypesDlg::OnDelete()
 {
     if (!SQLite::Database::IsOpen(database_))
         return;
-    if (!CMessageBoxDlg::AskBeforeLoss(this, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT"))))
+    if (!CMessageBoxDlg::AskBeforeLoss(
+            this, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT"))))
         return;
     const QListWidgetItem* item = ui_->kindList->currentItem();
     const qint64 code = selectedCode();

@@ -103,7 +103,8 @@ void CBindAliaDebtTypesDlg::OnOK()
 
 void CBindAliaDebtTypesDlg::OnRetroactiveUpdate()
 {
-    if (!CMessageBoxDlg::AskBeforeLoss(this, Translate(QStringLiteral("Aliot"), QStringLiteral("RETROACTIVE_ALIA_TYPE_UPDATE"))))
+    if (!CMessageBoxDlg::AskBeforeLoss(
+            this, Translate(QStringLiteral("Aliot"), QStringLiteral("RETROACTIVE_ALIA_TYPE_UPDATE"))))
         return;
     QStringList statements;
     for (int i = 0; i < int(kinds_.size()); ++i)

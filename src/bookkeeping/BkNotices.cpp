@@ -6,7 +6,8 @@
 
 bool AskDeleteRecord(QWidget* parent)
 {
-    return CMessageBoxDlg::AskBeforeLoss(parent, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")));
+    return CMessageBoxDlg::AskBeforeLoss(
+        parent, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")));
 }
 
 void ShowRecordConnected(QWidget* parent)

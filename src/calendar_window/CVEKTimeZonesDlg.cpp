@@ -124,7 +124,8 @@ void CVEKTimeZonesDlg::OnDelete()
     const int id = rowValue(row);
     if (row <= 0 || id < 0)
         return;
-    if (!CMessageBoxDlg::AskBeforeLoss(this, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT"))))
+    if (!CMessageBoxDlg::AskBeforeLoss(
+            this, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT"))))
         return;
     // The row goes only with its table row, so the list never shows a place that is still stored.
     if (!locations_ || DeleteVekLocation(holder_, *locations_, id) != 1) {

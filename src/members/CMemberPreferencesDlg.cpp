@@ -251,7 +251,8 @@ void CMemberPreferencesDlg::OnRemove()
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (selectedRow_ <= 0 || !SQLite::Database::IsOpen(db))
         return;
-    if (!CMessageBoxDlg::AskBeforeLoss(this, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT"))))
+    if (!CMessageBoxDlg::AskBeforeLoss(
+            this, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT"))))
         return;
     const qint64 id = ui_->grid->GetItemData(selectedRow_, MemberIdColumn);
     if (db->Execute(FormatC("DELETE FROM member_prefs WHERE id=%I64d", id)) != 0) {

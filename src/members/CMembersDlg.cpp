@@ -673,9 +673,7 @@ bool CMembersDlg::SaveMember()
         showSaveBalloon(members("NO_FLNAME_ENTERED"));
         return false;
     }
-    save.renameChildren = [this] {
-        return CMessageBoxDlg::AskBeforeLoss(this, members("LAST_NAME_CHANGED"));
-    };
+    save.renameChildren = [this] { return CMessageBoxDlg::AskBeforeLoss(this, members("LAST_NAME_CHANGED")); };
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();
     if (!SQLite::Database::IsOpen(db) || WriteMember(db, save) != 0) {

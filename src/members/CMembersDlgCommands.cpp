@@ -186,7 +186,8 @@ void CMembersDlg::OnCopyToChildren()
     SQLite::Database* db = database_->GetDatabase();
     if (!SQLite::Database::IsOpen(db))
         return;
-    if (!CMessageBoxDlg::AskBeforeLoss(this, Translate(QStringLiteral("Members"), QStringLiteral("PROMPT_COPY_CHILDREN"))))
+    if (!CMessageBoxDlg::AskBeforeLoss(
+            this, Translate(QStringLiteral("Members"), QStringLiteral("PROMPT_COPY_CHILDREN"))))
         return;
     QList<QByteArray> texts;
     for (int field : {LastName, City, State, Country, Address, Zip})

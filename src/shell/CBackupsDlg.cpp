@@ -154,8 +154,8 @@ QString CBackupsDlg::textAbout(const QString& key, int item) const
     const QString moment = ui_->backupList->firstText(item);
     const QString date = moment.section(u' ', 0, 0);
     const QString time = moment.section(u' ', 1);
-    const QString shown = time.isEmpty() ? IsolateLeftToRight(date)
-                                         : IsolateLeftToRight(date) + u' ' + IsolateLeftToRight(time);
+    const QString shown
+        = time.isEmpty() ? IsolateLeftToRight(date) : IsolateLeftToRight(date) + u' ' + IsolateLeftToRight(time);
     return Translate(QStringLiteral("Backup"), key).arg(shown);
 }
 

@@ -68,8 +68,9 @@ protected:
     // A synagogue's first months: members, an account, debts and payments.
     void fillWithData()
     {
-        execute("INSERT INTO members (id, fname, lname, idnum, deleted, dead) VALUES (1, 'Moshe', 'Cohen', '111', 0, 0), "
-                "(2, 'Dan', 'Levi', '222', 0, 0)");
+        execute(
+            "INSERT INTO members (id, fname, lname, idnum, deleted, dead) VALUES (1, 'Moshe', 'Cohen', '111', 0, 0), "
+            "(2, 'Dan', 'Levi', '222', 0, 0)");
         execute("INSERT INTO bank_accounts (id, name, init_amount) VALUES (4, 'Building fund', 2500)");
         const QString year = QString::number(QDate::currentDate().year());
         execute(QStringLiteral("INSERT INTO debts (member_id, amount, date, type, mark, comment) VALUES "

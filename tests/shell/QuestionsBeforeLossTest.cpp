@@ -91,7 +91,8 @@ TEST_F(QuestionsBeforeLossTest, EnterAnswersNoAndKeepsWhatTheQuestionWasAbout)
                 window.pressButton(CMembersDlg::Delete);
             },
             "SELECT count(*) FROM members WHERE id=2 AND deleted=0"},
-        {"a payment", "INSERT INTO credits (id, main_id, member_id, amount, means, date) VALUES (1, 1, 0, 36, -1, date('now'))",
+        {"a payment",
+            "INSERT INTO credits (id, main_id, member_id, amount, means, date) VALUES (1, 1, 0, 36, -1, date('now'))",
             [this] { deleteOnTab(BkPanePayments, 1086); }, "SELECT count(*) FROM credits"},
         {"a debt", "INSERT INTO debts (member_id, amount, date, type, mark) VALUES (0, 18, date('now'), 0, 0)",
             [this] { deleteOnTab(BkPaneDebts, 1086); }, "SELECT count(*) FROM debts"},
@@ -127,8 +128,8 @@ TEST_F(QuestionsBeforeLossTest, EnterAnswersNoAndKeepsWhatTheQuestionWasAbout)
             "SELECT count(*) FROM presentor_main"},
         {"a hall", "SELECT 1",
             [this] {
-                ASSERT_TRUE(InsertHallRow(
-                    db(), QStringLiteral("Main"), WriteHallBlob(std::vector {NewSeatMapObject(SeatMapObject::Seat, 0, 0)}), {}));
+                ASSERT_TRUE(InsertHallRow(db(), QStringLiteral("Main"),
+                    WriteHallBlob(std::vector {NewSeatMapObject(SeatMapObject::Seat, 0, 0)}), {}));
                 CSeatsMappingDlg window(nullptr, &app->database);
                 window.Create();
                 window.KillTimer(0);
