@@ -118,6 +118,26 @@ TEST_P(BookkeepingJourney, APaymentShowsInTheAccountsTheBalanceAndTheMovements)
     });
 }
 
+TEST_P(BookkeepingJourney, APaymentWithAReceiptShowsInTheReceiptsTab)
+{
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        clickTab(window, BkPaneReceipts); // looked at first, as a user looks round
+        openThrough(*clickTab(window, BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& entry) {
+            type(entry, CBkAddCreditDlg::MemberIdEdit, QString::number(payer()));
+            type(entry, CBkAddCreditDlg::Amount, QStringLiteral("52"));
+            if (!entry.IsDlgButtonChecked(CBkAddCreditDlg::IssueReceipt))
+                entry.pressButton(CBkAddCreditDlg::IssueReceipt);
+            // a receipt that is not a donation: the tax reports have journeys of their own
+            if (entry.IsDlgButtonChecked(CBkAddCreditDlg::DonationReceipt))
+                entry.pressButton(CBkAddCreditDlg::DonationReceipt);
+            entry.pressButton(IDOK);
+            EXPECT_TRUE(entry.isEnded()) << Dialog::lastShownText().toStdString();
+        });
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM receipts WHERE amount=52")), 1);
+        EXPECT_TRUE(gridShowsAmount(listOf(clickTab(window, BkPaneReceipts)), 52));
+    });
+}
+
 TEST_P(BookkeepingJourney, ADebtShowsInTheMemberAccounts)
 {
     inBookkeeping([&](CBookKeepingDlg& window) {
