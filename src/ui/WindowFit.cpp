@@ -27,8 +27,11 @@ bool FitOpeningSize(Dialog* dialog, QSize frameMinimum, bool placesInAnyRoom)
     const bool laidOut = body->layout() != nullptr;
     const QSize client = laidOut && !body->testAttribute(Qt::WA_Resized) ? body->sizeHint() : body->size();
     QSize minimum = frameMinimum;
+    QSize opening = client + frame;
     if (laidOut) {
         const QSize least = dialog->layout()->minimumSize();
+        // a form that scrolls shows as much of itself as the screen has room for
+        opening = opening.expandedTo(least);
         if (least.width() > room.width() || least.height() > room.height())
             dialog->scrollBody();
         minimum = minimum.expandedTo(dialog->layout()->minimumSize());
@@ -40,7 +43,7 @@ bool FitOpeningSize(Dialog* dialog, QSize frameMinimum, bool placesInAnyRoom)
             dialog->scrollBody();
     }
     dialog->setMinimumSize(minimum);
-    dialog->resize((client + frame).boundedTo(room).expandedTo(minimum));
+    dialog->resize(opening.boundedTo(room).expandedTo(minimum));
     return dialog->isBodyScrolled();
 }
 

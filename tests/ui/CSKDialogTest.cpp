@@ -201,6 +201,12 @@ TEST_F(SkinTest, AFormTallerThanTheScreenScrollsInsideAWindowThatFits)
     EXPECT_LE(dlg.height(), screen.height());
     EXPECT_LE(dlg.width(), screen.width());
     EXPECT_GE(dlg.body()->height(), screen.height() + 100) << "the form keeps what it needs, scrolled";
+
+    // drawn smaller than its contents need: it still shows as much as the screen has room for
+    LaidOutSample small(QSize(500, 300), QSize(400, screen.height() + 100));
+    small.Create();
+    EXPECT_TRUE(small.isBodyScrolled());
+    EXPECT_EQ(small.height(), screen.height());
     EXPECT_TRUE(dlg.isSizable());
     EXPECT_FALSE(dlg.frame().maximiseRect().isEmpty());
 }
