@@ -9,6 +9,7 @@
 #include "letters/SmtpResult.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include <thread>
 
@@ -100,7 +101,9 @@ TEST_F(EmailSendThreadTest, AMailingIsOneSessionThatSkipsAMessageWithoutRecipien
     const QString head = second.value("head").toString();
     EXPECT_FALSE(head.contains("one.example")) << head.toStdString();
     EXPECT_FALSE(head.contains("two.example")) << head.toStdString();
-    EXPECT_FALSE(head.contains("Bcc", Qt::CaseInsensitive)) << head.toStdString();
+    // A header line, not the random Message-ID, which may hold the letters "bcc".
+    const QRegularExpression bccLine(QStringLiteral("(^|\\n)bcc:"), QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(head.contains(bccLine)) << head.toStdString();
     EXPECT_EQ(second.value("subject").toString(), QStringLiteral("שנה טובה"));
     EXPECT_EQ(second.value("body").toString(), QStringLiteral("<p dir=\"rtl\">שלום לכולם</p>"));
 }

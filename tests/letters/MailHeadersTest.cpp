@@ -92,7 +92,7 @@ TEST(MailMessage, TheBytesCarryNoBlindCopyAndABase64HtmlBodyInShortLines)
     EXPECT_TRUE(head.contains("\r\nContent-Transfer-Encoding: base64"));
     EXPECT_TRUE(head.contains("\r\nMessage-ID: <"));
     EXPECT_TRUE(head.contains("@shul.example>"));
-    EXPECT_FALSE(head.contains("Bcc"));
+    EXPECT_FALSE(head.startsWith("Bcc:") || head.contains("\r\nBcc:"));
     QByteArray body = bytes.mid(split + 4);
     for (const QByteArray& line : body.split('\n'))
         EXPECT_LE(line.size(), 77);
