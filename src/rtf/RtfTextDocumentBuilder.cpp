@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QtEndian>
 #include <QTextList>
 #include <QUrl>
 #include <QtEndian>

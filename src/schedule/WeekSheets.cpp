@@ -12,6 +12,7 @@
 #include "ui/ListHelpers.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -102,9 +103,10 @@ public:
     SheetTable(SheetPainter& p, const QRect& area, int top, std::vector<double> widths) : p_(p)
     {
         if (widths.size() == 2 && area.width() > 0) {
-            // The time column keeps room for a time, whatever the font's width.
+            // The time column is as wide as a time; the captions ("Minha and
+            // Kabbalat Shabbat") take the rest.
             const double time = double(p.width(p.dc()->GetFont(), QStringLiteral("00:00")) + p.x(8)) / area.width();
-            if (widths[1] < time && time < 0.5)
+            if (time < 0.5)
                 widths = {1 - time, time};
         }
         table_.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), top, int(widths.size()), area.width(),
@@ -256,7 +258,6 @@ QString timesHeading(const WeekSheetContent& c)
 
 void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& c)
 {
-    const std::vector<double> widths {0.33, 0.13, 0.13, 0.13, 0.15, 0.13};
     std::vector<QStringList> rows {{text("DAY"), text("SUNRISE"), text("SUNSET"), text("MINHA_G")}};
     const TimesOfDaySettings options = WeekTableOptions(c.where.vek.timesOfDaySettings);
     HebrewDate day = PrevHebrewDay(c.shownDay);
@@ -282,21 +283,27 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
             cells << text("MOTZ") << motzash;
         rows.push_back(cells);
     }
-    // The heading row and the day rows each in one size, small enough for their widest cell.
-    auto fittingFont = [&](size_t first, size_t last) {
-        double factor = 1;
-        for (size_t row = first; row < last; ++row)
-            for (int col = 0; col < rows[row].size(); ++col)
-                factor = std::min(factor,
-                    double(int(area.width() * widths[col]) - p.x(6)) / std::max(1, p.width(p.f4, rows[row][col])));
-        return SheetPainter::scaled(p.f4, std::max(factor, 0.5));
-    };
-    const QFont headingFont = fittingFont(0, 1);
-    const QFont dayFont = fittingFont(1, rows.size());
-    p.select(dayFont);
+    // Each column as wide as its widest cell, the whole table in one font,
+    // made smaller only as far as the part's width needs.
+    const int margins = p.x(6);
+    std::vector<int> texts(6, 0);
+    for (const QStringList& cells : rows)
+        for (int col = 0; col < cells.size() && col < 6; ++col)
+            texts[size_t(col)] = std::max(texts[size_t(col)], p.width(p.f4, cells[col]));
+    const int textWidth = std::accumulate(texts.begin(), texts.end(), 0);
+    const int room = area.width() - 6 * margins;
+    const double scale = textWidth > room ? double(room) / std::max(1, textWidth) : 1.0;
+    const QFont font = SheetPainter::scaled(p.f4, scale);
+    std::vector<double> needed;
+    for (int width : texts)
+        needed.push_back(width * scale + margins);
+    const double total = std::accumulate(needed.begin(), needed.end(), 0.0);
+    std::vector<double> widths;
+    for (double width : needed)
+        widths.push_back(width / total); // shares of the part's width
+    p.select(font);
     SheetTable t(p, area, area.top(), widths);
     for (size_t row = 0; row < rows.size(); ++row) {
-        p.select(row == 0 ? headingFont : dayFont);
         for (const QString& cell : rows[row])
             t.table().AddCell(cell, p.rtl());
         t.table().NewRow();

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QApplication>
+#include <QScrollBar>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPdfWriter>
+#include <QProcess>
+
 namespace {
 
 // A white page at 144 dots per inch: 1 point is 2 pixels.
@@ -133,6 +136,41 @@ TEST(CReportTable, RulesFrameTheClosedRowsOnly)
     EXPECT_EQ(qRgb(0, 0, 0), image->pixel(300, 100 + table.m_arRowHeights[0])) << "rule between the rows";
     EXPECT_EQ(qRgb(0, 0, 0), image->pixel(300, 105)) << "rule between the columns";
     EXPECT_EQ(qRgb(255, 255, 255), image->pixel(300, bottom + 6)) << "nothing under the last row";
+}
+
+// A table of narrow cells printed into a PDF file, read back by pdftotext.
+static QString printedTable(const QString& pdf, int rightToLeft, const QStringList& cells, int cellWidth)
+{
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        CDC dc(&writer);
+        dc.SelectFont(dc.CreatePointFont(12, QStringLiteral("DejaVu Sans")));
+        CReportTable table;
+        const int columns = int(cells.size());
+        table.Begin(&dc, rightToLeft, rightToLeft ? 1000 : 100, 100, columns, 0,
+            std::vector<double>(size_t(columns), double(cellWidth)));
+        for (const QString& cell : cells)
+            table.AddCell(cell, rightToLeft);
+        table.NewRow();
+        table.DrawLines(true, true);
+    }
+    QProcess tool;
+    tool.start("pdftotext", {"-raw", pdf, "-"});
+    tool.waitForFinished(30000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+TEST(CReportTable, ATextWiderThanItsCellShrinksAndIsNeverCut)
+{
+    testsupport::ScratchDir dir;
+    const QStringList cells {"1,000.00", "9,999,999.99", "12/12/2024", "-20.00"};
+    for (int rtl : {0, 1}) {
+        const QString text = printedTable(dir.file("cells.pdf"), rtl, cells, 200); // 48 points: half of what they need
+        for (const QString& cell : cells)
+            EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << " rtl " << rtl << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains("20.00-")) << "a number reads left to right in a right-to-left table";
+    }
 }
 
 TEST(ApplyPageMargins, MillimetresAreTruncatedPixelsOfTheContext)

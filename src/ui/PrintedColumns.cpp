@@ -1,0 +1,57 @@
+#include "ui/PrintedColumns.h"
+
+#include "platform/CDC.h"
+#include "platform/widgets/CGridCtrl.h"
+
+#include <algorithm>
+#include <numeric>
+
+std::vector<double> PrintedColumnWidths(const std::vector<int>& needed, int totalWidth)
+{
+    const long long sum = std::accumulate(needed.begin(), needed.end(), 0LL);
+    if (needed.empty() || sum <= 0 || totalWidth <= 0)
+        return std::vector<double>(needed.size(), 0.0);
+    std::vector<double> widths;
+    int given = 0;
+    for (size_t col = 0; col + 1 < needed.size(); ++col) {
+        const int width = int(qint64(needed[col]) * totalWidth / sum);
+        widths.push_back(width);
+        given += width;
+    }
+    widths.push_back(totalWidth - given);
+    return widths;
+}
+
+PrintedColumnTexts::PrintedColumnTexts(CDC* dc, const QFont& heading, const QFont& line, int columnCount)
+    : headingMetrics_(heading, dc->device()), lineMetrics_(line, dc->device()),
+      // Two insets of 2 points, a rule of 1 point, and a point of air.
+      margins_(dc->GetDeviceCaps(LOGPIXELSX) * 6 / 72 + 2), widest_(size_t(std::max(columnCount, 0)), 0)
+{
+}
+
+void PrintedColumnTexts::widen(int column, int width)
+{
+    if (column >= 0 && size_t(column) < widest_.size())
+        widest_[size_t(column)] = std::max(widest_[size_t(column)], width);
+}
+
+std::vector<double> PrintedColumnTexts::widths(int totalWidth) const
+{
+    std::vector<int> needed;
+    for (int width : widest_)
+        needed.push_back(width + margins_);
+    return PrintedColumnWidths(needed, totalWidth);
+}
+
+std::vector<double> PrintedGridColumnWidths(CDC* dc, const CGridCtrl& grid, const std::vector<int>& shown,
+    const QFont& heading, const QFont& line, const std::function<QString(int row, int col)>& text, int totalWidth)
+{
+    PrintedColumnTexts texts(dc, heading, line, int(shown.size()));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (grid.GetRowCount() > 0)
+            texts.addHeading(int(i), grid.GetItemText(0, shown[i]));
+        for (int row = 1; row < grid.GetRowCount(); ++row)
+            texts.addLine(int(i), text(row, shown[i]));
+    }
+    return texts.widths(totalWidth);
+}

@@ -1,0 +1,45 @@
+// Printed table columns as wide as their printed texts. Screen widths say
+// nothing about paper: a column the user narrowed on screen would cut its
+// dates and amounts, one widened would starve the others.
+#pragma once
+
+#include <QFontMetrics>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CDC;
+class CGridCtrl;
+class QFont;
+
+// Pixel widths filling totalWidth from what each column needs (its widest
+// text with the cell's margins): room to spare is shared in proportion to
+// the needs; a table too wide for the page gives each column the same share
+// of its need, and the table's cells shrink their texts to fit.
+std::vector<double> PrintedColumnWidths(const std::vector<int>& needed, int totalWidth);
+
+// Collects the widest text of each column, the heading row's in the heading
+// font and the lines' in the line font, as they print on the context.
+class PrintedColumnTexts {
+public:
+    PrintedColumnTexts(CDC* dc, const QFont& heading, const QFont& line, int columnCount);
+
+    void addHeading(int column, const QString& text) { widen(column, headingMetrics_.horizontalAdvance(text)); }
+    void addLine(int column, const QString& text) { widen(column, lineMetrics_.horizontalAdvance(text)); }
+    // Pixel widths of the columns for the table's width (PrintedColumnWidths).
+    std::vector<double> widths(int totalWidth) const;
+
+private:
+    void widen(int column, int width);
+
+    QFontMetrics headingMetrics_;
+    QFontMetrics lineMetrics_;
+    int margins_;
+    std::vector<int> widest_;
+};
+
+// The widths for the shown columns of a grid: its heading row and, as text
+// gives them, its other rows.
+std::vector<double> PrintedGridColumnWidths(CDC* dc, const CGridCtrl& grid, const std::vector<int>& shown,
+    const QFont& heading, const QFont& line, const std::function<QString(int row, int col)>& text, int totalWidth);
