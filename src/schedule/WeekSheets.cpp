@@ -100,14 +100,19 @@ private:
 // Rows of two texts, in groups closed by an empty row when they printed one.
 class SheetTable {
 public:
-    SheetTable(SheetPainter& p, const QRect& area, int top, std::vector<double> widths) : p_(p)
+    // The names are those the value column will hold besides times.
+    SheetTable(SheetPainter& p, const QRect& area, int top, std::vector<double> widths, const QStringList& names = {})
+        : p_(p)
     {
         if (widths.size() == 2 && area.width() > 0) {
-            // The time column is as wide as a time; the captions ("Minha and
-            // Kabbalat Shabbat") take the rest.
-            const double time = double(p.width(p.dc()->GetFont(), QStringLiteral("00:00")) + p.x(8)) / area.width();
-            if (time < 0.5)
-                widths = {1 - time, time};
+            // The value column is as wide as a time or the widest name; the
+            // captions ("Minha and Kabbalat Shabbat") take the rest.
+            const QFont font = p.dc()->GetFont();
+            int widest = p.width(font, QStringLiteral("00:00"));
+            for (const QString& name : names)
+                widest = std::max(widest, p.width(font, name.trimmed()));
+            const double value = double(widest + p.x(8)) / area.width();
+            widths = value < 0.5 ? std::vector<double> {1 - value, value} : std::vector<double> {0.5, 0.5};
         }
         table_.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), top, int(widths.size()), area.width(),
             widths);
@@ -186,6 +191,8 @@ void drawFoot(SheetPainter& p, const QRect& r)
     p.select(p.f3);
     p.dc()->DrawText(GetProductCaption(), r, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | p.reading());
 }
+
+QStringList roleNames(const WeekSheetContent& c) { return QStringList(c.roles.begin(), c.roles.end()); }
 
 void roleRows(SheetTable& t, const WeekSheetContent& c)
 {
@@ -338,7 +345,7 @@ void DrawChagSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
     p.line(text("TFILA_EVENTS_CHAG"), content, DT_CENTER);
     p.select(p.f3);
     content.adjust(p.x(30), p.y(25 + 20), -p.x(30), 0);
-    SheetTable t(p, content, content.top(), {0.65, 0.35});
+    SheetTable t(p, content, content.top(), {0.65, 0.35}, roleNames(c));
     roleRows(t, c);
     shabbatTimeRows(t, c, false);
     eventRows(t, p, c.shabbatEvents);
@@ -369,7 +376,7 @@ void DrawShabbatSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
 
     QRect shabbat = headedPart(
         p, startHalf - inset, text(c.code != 0 ? "TFILA_EVENTS_SHABBAT_CHAG" : "TFILA_EVENTS_SHABBAT"));
-    SheetTable s(p, shabbat, shabbat.top(), {0.65, 0.35});
+    SheetTable s(p, shabbat, shabbat.top(), {0.65, 0.35}, roleNames(c));
     roleRows(s, c);
     shabbatTimeRows(s, c, BeginsTwoDayHoliday(true, c.code, c.where.place));
     eventRows(s, p, c.shabbatEvents);

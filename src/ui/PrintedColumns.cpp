@@ -6,20 +6,56 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// Whole pixels for the shares, the last column taking what rounding leaves.
+std::vector<double> roundedWidths(const std::vector<double>& shares, int totalWidth)
+{
+    std::vector<double> widths;
+    int given = 0;
+    for (size_t col = 0; col + 1 < shares.size(); ++col) {
+        const int width = int(shares[col]);
+        widths.push_back(width);
+        given += width;
+    }
+    if (!shares.empty())
+        widths.push_back(totalWidth - given);
+    return widths;
+}
+
+// The widest a column may be so that the columns, none wider than it needs,
+// fill the width: the narrow ones (dates, amounts) keep all they need and
+// only the widest (a comment, a long name) give up room.
+double widthCap(std::vector<int> needed, int totalWidth)
+{
+    std::sort(needed.begin(), needed.end());
+    double left = totalWidth;
+    for (size_t i = 0; i < needed.size(); ++i) {
+        const double share = left / double(needed.size() - i);
+        if (needed[i] >= share)
+            return share;
+        left -= needed[i];
+    }
+    return totalWidth;
+}
+
+} // namespace
+
 std::vector<double> PrintedColumnWidths(const std::vector<int>& needed, int totalWidth)
 {
     const long long sum = std::accumulate(needed.begin(), needed.end(), 0LL);
     if (needed.empty() || sum <= 0 || totalWidth <= 0)
         return std::vector<double>(needed.size(), 0.0);
-    std::vector<double> widths;
-    int given = 0;
-    for (size_t col = 0; col + 1 < needed.size(); ++col) {
-        const int width = int(qint64(needed[col]) * totalWidth / sum);
-        widths.push_back(width);
-        given += width;
+    std::vector<double> shares;
+    if (sum <= totalWidth) {
+        for (int need : needed)
+            shares.push_back(double(need) * totalWidth / double(sum));
+    } else {
+        const double cap = widthCap(needed, totalWidth);
+        for (int need : needed)
+            shares.push_back(std::min(double(need), cap));
     }
-    widths.push_back(totalWidth - given);
-    return widths;
+    return roundedWidths(shares, totalWidth);
 }
 
 PrintedColumnTexts::PrintedColumnTexts(CDC* dc, const QFont& heading, const QFont& line, int columnCount)

@@ -15,8 +15,9 @@ class QFont;
 
 // Pixel widths filling totalWidth from what each column needs (its widest
 // text with the cell's margins): room to spare is shared in proportion to
-// the needs; a table too wide for the page gives each column the same share
-// of its need, and the table's cells shrink their texts to fit.
+// the needs; in a table too wide for the page the columns that need least
+// keep what they need, the widest share what is left, and the table's cells
+// shrink their texts to fit.
 std::vector<double> PrintedColumnWidths(const std::vector<int>& needed, int totalWidth);
 
 // Collects the widest text of each column, the heading row's in the heading

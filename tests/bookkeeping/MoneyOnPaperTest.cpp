@@ -49,18 +49,23 @@ protected:
             LoadLanguageFile(program.file("Languages/English.xml"));
         AfxGetApp()->settings.Show_Empty_Balance = true;
         AfxGetApp()->settings.Show_Credit_Balance = true;
+        AfxGetApp()->settings.Accounting_Advanced_PrintSumColumns = true; // every column of the grid prints
+        // Members 3 and 4 and account A hold the widest and the narrowest
+        // amounts as their sums, so that the remainders and the balance
+        // print them too.
         execute("INSERT INTO members (id, fname, lname, address, city, zip, deleted) VALUES "
                 "(1, 'Moshe', 'Cohen', '12 Herzl St.', 'Haifa', '31000', 0), "
-                "(2, 'משה', 'כהן', 'הרצל 12', 'חיפה', '31000', 0)");
-        execute("INSERT INTO bank_accounts (id, name, init_amount) VALUES (-1, NULL, 0), (4, 'A', 0.01)");
+                "(2, 'משה', 'כהן', 'הרצל 12', 'חיפה', '31000', 0), (3, 'Dan', 'Levi', '', '', '', 0), "
+                "(4, 'Ruth', 'Mizrahi', '', '', '', 0)");
+        execute("INSERT INTO bank_accounts (id, name, init_amount) VALUES (-1, NULL, 0), (4, 'A', 0.01), (5, 'B', 0)");
         execute("INSERT INTO debts (id, member_id, amount, date, type, comment) VALUES "
                 "(1, 1, 0.01, '2024-01-10', 0, ''), (2, 1, 9999999.99, '2024-03-12', 0, ''), "
-                "(3, 2, 1000, '2024-02-01', 0, '')");
+                "(3, 2, 1000, '2024-02-01', 0, ''), (4, 4, 9999999.99, '2024-02-01', 0, '')");
         execute("INSERT INTO credits (id, main_id, member_id, amount, means, date, bank_id) VALUES "
-                "(1, 1, 1, 1000, -1, '2024-02-01', 4), (2, 2, 1, -20, -1, '2024-04-05', 4), "
-                "(3, 3, 2, 0.01, -1, '2024-05-06', 4)");
+                "(1, 1, 1, 1000, -1, '2024-02-01', 4), (2, 2, 1, -20, -1, '2024-04-05', 5), "
+                "(3, 3, 2, 0.01, -1, '2024-05-06', 4), (4, 4, 3, 0.01, -1, '2024-05-06', 5)");
         execute("INSERT INTO expenses (id, amount, date, bank_id, paid, comment) VALUES "
-                "(1, 9999999.99, '2024-06-07', 4, 1, ''), (2, -20, '2024-07-08', 4, 1, '')");
+                "(1, 9999999.99, '2024-06-07', 4, 1, ''), (2, -20, '2024-07-08', 5, 1, '')");
         window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
         window->Create();
     }

@@ -5,8 +5,10 @@
 
 #include "calendar/CivilDateFormat.h"
 #include "core/Money.h"
+#include "core/SettingsTable.h"
 #include "receipts/DrawReceiptPaymentLines.h"
 #include "receipts/ReceiptLayout.h"
+#include "settings/DesignedReceiptSettings.h"
 
 #include <QRegularExpression>
 
@@ -33,6 +35,41 @@ bool showsAmount(const QString& page, qint64 cents)
     return false;
 }
 
+// A designed layout as its user would make it: each label on a line of its
+// own down the cell, the payment lines under them.
+void storeDesignedLayout(SQLite::Database* db)
+{
+    DesignedReceiptSettings layout;
+    const int labels[] = {1, 2, 3, 15, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
+    float top = 0.3f;
+    for (int id : labels) {
+        ReceiptLabelSettings& label = layout.LabelSettings[id];
+        label.LabelLeft = 0.3f;
+        label.LabelTop = top;
+        label.LabelWidth = 8.2f;
+        label.LabelHeight = 0.45f;
+        label.FontSize = 3;
+        top += 0.45f;
+    }
+    ReceiptLabelSettings& payments = layout.LabelSettings[10];
+    payments.LabelLeft = 0.3f;
+    payments.LabelTop = top + 0.2f;
+    payments.LabelWidth = 8.2f;
+    payments.FontSize = 2.5f;
+    ASSERT_TRUE(SaveSerializable(DesignedReceiptSettings::RowName, db, &layout));
+}
+
+// The Hebrew address "הרצל 12" with its number after the street:
+// pdftotext writes a Hebrew page in reading order, and an English one as it
+// stands on the paper, from the left; it moves the blanks beside numbers.
+bool showsHebrewAddressInOrder(const QString& page, bool hebrewPage)
+{
+    const QString squeezed
+        = QString(page).remove(QRegularExpression("[ \\t\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    return squeezed.contains(hebrewPage ? QStringLiteral("הרצל12") : QStringLiteral("12הרצל"))
+        && squeezed.contains(QStringLiteral("חיפה"));
+}
+
 class MoneyOnPaper : public ReceiptsFixture, public testing::WithParamInterface<PaperCase> {
 protected:
     void SetUp() override
@@ -44,6 +81,8 @@ protected:
             LoadLanguageFile(program.file("Languages/English.xml"));
         app->settings.Receipt_DesignMode = GetParam().mode;
         app->settings.Receipt_2Copies = false;
+        if (GetParam().mode == 3)
+            storeDesignedLayout(db());
         execute("INSERT INTO members (id, fname, lname, prefix, suffix, address, city, zip) VALUES "
                 "(20, 'Moshe', 'Cohen', '', 'Jr.', '12 Herzl St.', 'Haifa', '31000'), "
                 "(21, 'משה', 'כהן', '', '', 'הרצל 12', 'חיפה', '31000')");
@@ -75,14 +114,6 @@ protected:
         if (const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !folder.isEmpty())
             QFile::copy(data.file("receipts.pdf"), QStringLiteral("%1/%2.pdf").arg(folder, QString(name).replace(u'/', u'-')));
     }
-    static QString squeezed(QString text) { return text.remove(QRegularExpression("[\\s\\x{2066}-\\x{2069}]")); }
-    // Hebrew words may come back reversed from pdftotext.
-    static bool shows(const QString& page, const QString& text)
-    {
-        QString reversed = squeezed(text);
-        std::reverse(reversed.begin(), reversed.end());
-        return squeezed(page).contains(squeezed(text)) || squeezed(page).contains(reversed);
-    }
 };
 
 TEST_P(MoneyOnPaper, EveryAmountDateNameAndAddressPrintsWholeAndInOrder)
@@ -109,8 +140,7 @@ TEST_P(MoneyOnPaper, EveryAmountDateNameAndAddressPrintsWholeAndInOrder)
                 EXPECT_TRUE(page.contains(QRegularExpression("Cohen\\s+Moshe"))) << context;
                 EXPECT_FALSE(page.contains(".Cohen")) << context;
             } else {
-                EXPECT_TRUE(shows(page, QStringLiteral("הרצל"))) << context;
-                EXPECT_TRUE(QString(page).remove(QRegularExpression("[\\x{202A}-\\x{202E}]")).contains(QRegularExpression("(^|\\s)12(\\s|$)"))) << context;
+                EXPECT_TRUE(showsHebrewAddressInOrder(page, GetParam().hebrew)) << context;
             }
         }
 }

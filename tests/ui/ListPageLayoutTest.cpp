@@ -51,7 +51,9 @@ TEST(PrintedColumns, ColumnsAreAsWideAsTheirTextsAndFillTheTable)
         std::vector<double> widths;
     } cases[] = {
         {{100, 300}, 800, {200, 600}}, // room to spare goes by the needs
-        {{100, 300}, 200, {50, 150}}, // too wide: the same share of each need
+        {{100, 300}, 300, {100, 200}}, // too wide: the widest column gives up room
+        {{60, 80, 400, 500}, 440, {60, 80, 150, 150}}, // amounts and dates keep theirs, texts share the rest
+        {{300, 300}, 200, {100, 100}},
         {{100, 100, 100}, 100, {33, 33, 34}}, // the last column takes what rounding leaves
         {{0, 0}, 100, {0, 0}},
         {{50}, 0, {0}},
