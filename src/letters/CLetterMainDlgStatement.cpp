@@ -51,8 +51,8 @@ std::vector<double> statementColumnWidths(CDC* dc, const QFont& headerFont, cons
     }
     if (balance) {
         texts.addHeading(0, StatementBalanceCaption());
-        texts.addHeading(1, balance->debit);
-        texts.addHeading(2, balance->credit);
+        texts.addHeadingFontLine(1, balance->debit);
+        texts.addHeadingFontLine(2, balance->credit);
     }
     return texts.widths(totalWidth);
 }

@@ -61,22 +61,29 @@ std::vector<double> PrintedColumnWidths(const std::vector<int>& needed, int tota
 PrintedColumnTexts::PrintedColumnTexts(CDC* dc, const QFont& heading, const QFont& line, int columnCount)
     : headingMetrics_(heading, dc->device()), lineMetrics_(line, dc->device()),
       // Two insets of 2 points, a rule of 1 point, and a point of air.
-      margins_(dc->GetDeviceCaps(LOGPIXELSX) * 6 / 72 + 2), widest_(size_t(std::max(columnCount, 0)), 0)
+      margins_(dc->GetDeviceCaps(LOGPIXELSX) * 6 / 72 + 2), headings_(size_t(std::max(columnCount, 0)), 0),
+      lines_(headings_)
 {
 }
 
-void PrintedColumnTexts::widen(int column, int width)
+void PrintedColumnTexts::widen(std::vector<int>& widest, int column, int width)
 {
-    if (column >= 0 && size_t(column) < widest_.size())
-        widest_[size_t(column)] = std::max(widest_[size_t(column)], width);
+    if (column >= 0 && size_t(column) < widest.size())
+        widest[size_t(column)] = std::max(widest[size_t(column)], width);
 }
 
 std::vector<double> PrintedColumnTexts::widths(int totalWidth) const
 {
-    std::vector<int> needed;
-    for (int width : widest_)
-        needed.push_back(width + margins_);
-    return PrintedColumnWidths(needed, totalWidth);
+    // A heading may shrink to this part of its size before a line must.
+    constexpr double kHeadingShrink = 0.6;
+    std::vector<int> whole;
+    std::vector<int> shrunkHeadings;
+    for (size_t col = 0; col < lines_.size(); ++col) {
+        whole.push_back(std::max(lines_[col], headings_[col]) + margins_);
+        shrunkHeadings.push_back(std::max(lines_[col], int(headings_[col] * kHeadingShrink)) + margins_);
+    }
+    const bool fits = std::accumulate(whole.begin(), whole.end(), 0LL) <= totalWidth;
+    return PrintedColumnWidths(fits ? whole : shrunkHeadings, totalWidth);
 }
 
 std::vector<double> PrintedGridColumnWidths(CDC* dc, const CGridCtrl& grid, const std::vector<int>& shown,

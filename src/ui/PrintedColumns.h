@@ -26,18 +26,27 @@ class PrintedColumnTexts {
 public:
     PrintedColumnTexts(CDC* dc, const QFont& heading, const QFont& line, int columnCount);
 
-    void addHeading(int column, const QString& text) { widen(column, headingMetrics_.horizontalAdvance(text)); }
-    void addLine(int column, const QString& text) { widen(column, lineMetrics_.horizontalAdvance(text)); }
+    void addHeading(int column, const QString& text) { widen(headings_, column, headingMetrics_.horizontalAdvance(text)); }
+    // A line printed in the heading font (a sum row): it keeps its room as a line does.
+    void addHeadingFontLine(int column, const QString& text)
+    {
+        widen(lines_, column, headingMetrics_.horizontalAdvance(text));
+    }
+    void addLine(int column, const QString& text) { widen(lines_, column, lineMetrics_.horizontalAdvance(text)); }
     // Pixel widths of the columns for the table's width (PrintedColumnWidths).
+    // In a table too wide for the page the headings give up room first, down
+    // to a part of their width, so that the lines (the amounts and dates)
+    // keep theirs.
     std::vector<double> widths(int totalWidth) const;
 
 private:
-    void widen(int column, int width);
+    static void widen(std::vector<int>& widest, int column, int width);
 
     QFontMetrics headingMetrics_;
     QFontMetrics lineMetrics_;
     int margins_;
-    std::vector<int> widest_;
+    std::vector<int> headings_;
+    std::vector<int> lines_;
 };
 
 // The widths for the shown columns of a grid: its heading row and, as text

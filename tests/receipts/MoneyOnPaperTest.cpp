@@ -10,6 +10,7 @@
 #include "receipts/ReceiptLayout.h"
 #include "settings/DesignedReceiptSettings.h"
 
+#include <QMap>
 #include <QRegularExpression>
 
 namespace {
@@ -33,6 +34,26 @@ bool showsAmount(const QString& page, qint64 cents)
             return true;
     }
     return false;
+}
+
+// The faces in which the PDF prints the amount: pdftohtml names the face of
+// every run of text.
+QStringList facesOfAmount(const QString& pdf, qint64 cents)
+{
+    const QString xml = run("pdftohtml", {"-xml", "-i", "-stdout", pdf});
+    QMap<QString, QString> families;
+    for (auto it = QRegularExpression("<fontspec id=\"(\\d+)\"[^>]*family=\"([^\"]+)\"").globalMatch(xml); it.hasNext();) {
+        const auto match = it.next();
+        families.insert(match.captured(1), match.captured(2));
+    }
+    const Money amount = Money::fromCents(cents);
+    QStringList faces;
+    for (auto it = QRegularExpression("<text [^>]*font=\"(\\d+)\">(.*)</text>").globalMatch(xml); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(2).contains(amount.toString()) || match.captured(2).contains(FormatGroupedAmount(amount.toReal())))
+            faces << families.value(match.captured(1));
+    }
+    return faces;
 }
 
 // A designed layout as its user would make it: each label on a line of its
@@ -129,6 +150,12 @@ TEST_P(MoneyOnPaper, EveryAmountDateNameAndAddressPrintsWholeAndInOrder)
             const QString& page = pages[0];
             const std::string context = QStringLiteral("receipt %1\n%2").arg(id).arg(page).toStdString();
             EXPECT_TRUE(showsAmount(page, cents)) << context;
+            if (GetParam().mode != 3) { // the designed layout prints in the faces its user chose
+                const QStringList faces = facesOfAmount(data.file("receipts.pdf"), cents);
+                EXPECT_FALSE(faces.isEmpty()) << context;
+                for (const QString& face : faces)
+                    EXPECT_TRUE(face.startsWith("DavidCLM")) << face.toStdString() << ": digits in the face the receipt names";
+            }
             EXPECT_FALSE(page.contains(QRegularExpression("\\d\\.\\d\\d-"))) << "a minus behind a number\n" << context;
             EXPECT_TRUE(page.contains(date)) << context;
             const CivilDate today(5, 3, 2024);

@@ -7,6 +7,7 @@
 #include "ui/ApplyPageMargins.h"
 #include "ui/CPrintInfo.h"
 #include "ui/DrawPageHeaderFooter.h"
+#include "ui/PrintedColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -205,4 +206,29 @@ TEST(DrawPageHeaderFooter, LeavesTheBodyBelowTheTitleAndAboveTheFooter)
     DrawPageHeaderFooter(&page.dc, &untouched, QStringLiteral("x"), true, nullptr);
     EXPECT_EQ(QRect(0, 0, 100, 100), untouched);
     LanguageDocument::Clear();
+}
+
+TEST(PrintedColumns, HeadingsGiveUpRoomBeforeTheAmounts)
+{
+    Page page;
+    const QFont font = page.dc.CreateFont(-20);
+    const QFontMetrics metrics(font, page.dc.device());
+    const QString amount = QStringLiteral("-9999020.00");
+    const QStringList headings {"Reference no.", "Weekly reading", "Hebrew dates", "Running total"};
+    // Four columns under headings a little wider than the amount beside them.
+    PrintedColumnTexts texts(&page.dc, font, font, 5);
+    for (int col = 0; col < 4; ++col) {
+        texts.addHeading(col, headings[col]);
+        const double ratio = double(metrics.horizontalAdvance(headings[col])) / metrics.horizontalAdvance(amount);
+        ASSERT_TRUE(ratio > 1 && ratio < 1.6) << ratio;
+    }
+    texts.addLine(4, amount);
+    const int margins = 144 * 6 / 72 + 2;
+    const int room = int(4.5 * metrics.horizontalAdvance(amount)) + 5 * margins;
+    const std::vector<double> widths = texts.widths(room);
+    EXPECT_GE(widths[4], metrics.horizontalAdvance(amount) + margins) << "the amount keeps its width";
+    double sum = 0;
+    for (double width : widths)
+        sum += width;
+    EXPECT_EQ(sum, room);
 }
