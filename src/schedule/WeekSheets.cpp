@@ -291,12 +291,16 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
         rows.push_back(cells);
     }
     // Each column as wide as its widest cell, the whole table in one font,
-    // made smaller only as far as the part's width needs.
+    // made smaller only as far as the part's width needs; a heading wider
+    // than its times gives up room first and shrinks in its cell.
+    constexpr double kHeadingShrink = 0.6;
     const int margins = p.x(6);
     std::vector<int> texts(6, 0);
-    for (const QStringList& cells : rows)
-        for (int col = 0; col < cells.size() && col < 6; ++col)
-            texts[size_t(col)] = std::max(texts[size_t(col)], p.width(p.f4, cells[col]));
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size() && col < 6; ++col) {
+            const int width = p.width(p.f4, rows[row][col]);
+            texts[size_t(col)] = std::max(texts[size_t(col)], row == 0 ? int(width * kHeadingShrink) : width);
+        }
     const int textWidth = std::accumulate(texts.begin(), texts.end(), 0);
     const int room = area.width() - 6 * margins;
     const double scale = textWidth > room ? double(room) / std::max(1, textWidth) : 1.0;
