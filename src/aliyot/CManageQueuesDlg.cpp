@@ -12,6 +12,7 @@
 #include "calendar/WeeklyReadings.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
+#include "core/Money.h"
 #include "core/RegisteredMessages.h"
 #include "members/AliaTypeList.h"
 #include "members/CSearchMemberDlg.h"
@@ -308,7 +309,7 @@ void CManageQueuesDlg::fillRow(int row, const SQLite::Table& result)
         if (entry->MinyanId == minyan)
             minyanName = entry->Name;
     g->SetItemText(row, MinyanColumn, minyanName);
-    g->SetItemText(row, DonationColumn, result.Value(ResultAmount));
+    g->SetItemText(row, DonationColumn, Money::cellText(result.Value(ResultAmount)));
     g->SetItemText(row, CommentColumn, result.Value(ResultComment));
 }
 

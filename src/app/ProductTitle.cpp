@@ -34,7 +34,9 @@ QString GetProductName() { return hebrew() ? QStringLiteral("ולמורה 2") : 
 
 QString GetProductCaption(bool hideWebsite)
 {
-    return hideWebsite ? GetProductName() : GetProductName() + QStringLiteral(" - ") + QLatin1String(ProductWebsite);
+    if (hideWebsite || QLatin1String(ProductWebsite).isEmpty())
+        return GetProductName();
+    return GetProductName() + QStringLiteral(" - ") + QLatin1String(ProductWebsite);
 }
 
 QString GetSynagogueTitle()

@@ -14,10 +14,12 @@ QString GetSynagogueTitle();
 
 QString GetProductName();
 // The product name, followed by " - " and the web address unless the report
-// setting HideSoftwareWebsiteUrl is on.
+// setting HideSoftwareWebsiteUrl is on or the product has no address.
 QString GetProductCaption();
 QString GetProductCaption(bool hideWebsite);
-inline constexpr const char* ProductWebsite = "https://velmora2.example.org";
+// The product's web address; empty while it has none, and then no window or
+// paper shows one (a made-up address on a member's receipt misleads).
+inline constexpr const char* ProductWebsite = "";
 
 // The settings' Vek_Parsha_Mode: the Israel or diaspora cycle of readings.
 int GetParashaMode();

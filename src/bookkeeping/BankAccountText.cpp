@@ -1,6 +1,7 @@
 #include "bookkeeping/BankAccountText.h"
 
 #include "core/LanguageDocument.h"
+#include "core/Money.h"
 #include "core/SQLiteTable.h"
 
 QString BankAccountNumber(const QString& bankCode, const QString& branch, const QString& account)
@@ -22,9 +23,10 @@ BankAccountTexts DefaultAccountTexts(const QString& openingBalance)
 BankAccountTexts BankAccountItemTexts(const SQLite::Table& row)
 {
     if (row.Value(QStringLiteral("id")) == QLatin1String("-1"))
-        return DefaultAccountTexts(row.Value(QStringLiteral("init_amount")));
+        return DefaultAccountTexts(Money::cellText(row.Value(QStringLiteral("init_amount"))));
     const QString number = BankAccountNumber(
         row.Value(QStringLiteral("bank_code")), row.Value(QStringLiteral("bank")), row.Value(QStringLiteral("account")));
     return {row.Value(QStringLiteral("name")),
-        QStringLiteral("%1, %2, %3").arg(row.Value(QStringLiteral("bank_name")), number, row.Value(QStringLiteral("init_amount")))};
+        QStringLiteral("%1, %2, %3")
+            .arg(row.Value(QStringLiteral("bank_name")), number, Money::cellText(row.Value(QStringLiteral("init_amount"))))};
 }

@@ -27,6 +27,7 @@
 #include "ui/DrawPageHeaderFooter.h"
 #include "ui/ExportGridToExcel.h"
 #include "ui/ListPageLayout.h"
+#include "ui/PrintedColumns.h"
 #include "ui/ReportFonts.h"
 
 #include <QFileDialog>
@@ -201,7 +202,6 @@ void CBkAdvancedDlg::drawRemaindersPage(CDC* dc, CPrintInfo* info)
     dc->SetBkMode(TRANSPARENT);
 
     std::vector<int> shown;
-    std::vector<int> widths;
     for (int col : grid->GetColumnOrder()) {
         const bool name = col == MemberColLastName || col == MemberColFirstName;
         const bool sum = col == MemberColSumDebts || col == MemberColSumCredits;
@@ -209,15 +209,21 @@ void CBkAdvancedDlg::drawRemaindersPage(CDC* dc, CPrintInfo* info)
             || (!settings.Accounting_Advanced_PrintSumColumns && sum))
             continue;
         shown.push_back(col);
-        widths.push_back(grid->GetColumnWidth(col));
+    }
+    auto headingOf = [](int col) { return text(remainderHeadings[col][0], remainderHeadings[col][1]); };
+    PrintedColumnTexts texts(dc, heading, line, int(shown.size()));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        texts.addHeading(int(i), headingOf(shown[i]));
+        for (int row = 1; row < grid->GetRowCount(); ++row)
+            texts.addLine(int(i), grid->GetItemText(row, shown[i]));
     }
     CReportTable table;
-    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), body.width(),
-        ColumnShares(widths));
+    table.Begin(
+        dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), 0, texts.widths(body.width()));
     table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
     dc->SetTextColor(s.HeaderFontColor);
     for (int col : shown)
-        table.AddCell(text(remainderHeadings[col][0], remainderHeadings[col][1]), rtl);
+        table.AddCell(headingOf(col), rtl);
     table.NewRow();
 
     dc->SelectFont(line);
@@ -281,13 +287,29 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
     const QFont previous = dc->SelectFont(heading);
     dc->SetBkMode(TRANSPARENT);
 
-    const std::vector<int> order = grid->GetColumnOrder();
-    std::vector<int> widths;
-    for (int col : order)
-        widths.push_back(std::max(grid->GetColumnWidth(col), 0));
+    std::vector<int> order;
+    for (int col : grid->GetColumnOrder())
+        if (grid->GetColumnWidth(col) > 0)
+            order.push_back(col);
+    const StatementLine opening = balanceLine("OPENING_BALANCE", statement.opening);
+    const StatementLine closing = balanceLine("CLOSING_BALANCE", statement.closing);
+    // Sized by the member's whole statement, so that his pages match.
+    PrintedColumnTexts texts(dc, heading, line, int(order.size()));
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int col = order[i];
+        texts.addHeading(int(i), grid->GetItemText(0, col));
+        if (col >= StatementColumnCount)
+            continue;
+        for (const StatementLine& cells : statement.rows)
+            texts.addLine(int(i), cells[size_t(col)]);
+        if (balanceRows) {
+            texts.addLine(int(i), opening[size_t(col)]);
+            texts.addLine(int(i), closing[size_t(col)]);
+        }
+    }
     CReportTable table;
-    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(order.size()), body.width(),
-        ColumnShares(widths));
+    table.Begin(
+        dc, rtl, rtl ? body.right() : body.left(), body.top(), int(order.size()), 0, texts.widths(body.width()));
     table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
     dc->SetTextColor(s.HeaderFontColor);
     for (int col : order)
@@ -305,7 +327,7 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
     const StatementPageRows rows
         = RowsOfStatementPage(place.pageOfMember, rowsPerPage_, int(statement.rows.size()), balanceRows);
     if (rows.opening)
-        drawLine(balanceLine("OPENING_BALANCE", statement.opening));
+        drawLine(opening);
     for (int j = rows.first; j < rows.end; ++j) {
         const StatementLine& cells = statement.rows[j];
         // A row without an amount keeps its place in the count but is not drawn.
@@ -313,7 +335,7 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
             drawLine(cells);
     }
     if (rows.closing)
-        drawLine(balanceLine("CLOSING_BALANCE", statement.closing));
+        drawLine(closing);
     table.DrawLines(true, true);
 
     if (place.pageOfMember == pageCounts_[place.member] - 1) {

@@ -21,8 +21,6 @@ namespace {
 
 constexpr COLORREF kNegativeCredit = RGB(255, 210, 210);
 
-QString balanceText(Money balance) { return QString::asprintf("%.1f", balance.toReal()); }
-
 } // namespace
 
 StatementFilter CBkAdvancedDlg::statementFilter() const
@@ -98,7 +96,7 @@ void CBkAdvancedDlg::FillStatement()
         for (int col = StatementColDebit; col < StatementColMark; ++col)
             grid->SetItemText(row, col, line[col]);
         setDayCells(row, rows->Value(QStringLiteral("date")));
-        grid->SetItemText(row, StatementColBalance, balanceText(balance));
+        grid->SetItemText(row, StatementColBalance, balance.toString());
         grid->SetItemData(row, StatementColId, debt ? DebtRow : PaymentRow);
         grid->SetItemData(row, StatementColDebit, id);
         grid->SetItemData(row, StatementColCredit, rows->Value(QStringLiteral("receipt_id")).toLongLong());
@@ -111,9 +109,8 @@ void CBkAdvancedDlg::FillStatement()
             grid->SetItemBkColour(row, StatementColCredit, kNegativeCredit);
         }
     }
-    if (balanceRows)
-        appendBalanceRow(
-            QStringLiteral("CLOSING_BALANCE"), StatementSumsBalance(db, BuildStatementQuery(member, StatementAfter, filter)));
+    if (balanceRows) // the balance at the period's end, where the running balance ends
+        appendBalanceRow(QStringLiteral("CLOSING_BALANCE"), balance);
 
     grid->Resort();
     grid->AutoSizeColumns(true);
@@ -326,7 +323,7 @@ void CBkAdvancedDlg::fillPaymentRow(int row, const SQLite::Table& payment)
 {
     CGridCtrl* grid = statementGrid();
     auto value = [&payment](const char* column) { return payment.Value(QLatin1String(column)); };
-    const QString amount = value("amount");
+    const QString amount = Money::cellText(value("amount"));
     grid->SetItemData(row, StatementColDebit, value("id").toInt());
     grid->SetItemText(row, StatementColCredit, amount);
     grid->SetItemData(row, StatementColCredit, value("receipt_id").toLongLong());
@@ -390,7 +387,7 @@ void CBkAdvancedDlg::fillDebtRow(int row, const SQLite::Table& debt)
     CGridCtrl* grid = statementGrid();
     auto value = [&debt](const char* column) { return debt.Value(QLatin1String(column)); };
     grid->SetItemData(row, StatementColDebit, value("id").toInt());
-    grid->SetItemText(row, StatementColDebit, value("amount"));
+    grid->SetItemText(row, StatementColDebit, Money::cellText(value("amount")));
     setDayCells(row, value("date"));
     grid->SetItemText(row, StatementColType, names_.debtTypes.value(value("type").toInt()));
     grid->SetItemText(row, StatementColComment, value("comment"));

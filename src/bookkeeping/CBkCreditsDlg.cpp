@@ -9,6 +9,7 @@
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
+#include "core/Money.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CGridCellCheck.h"
 #include "platform/widgets/CGridCtrl.h"
@@ -127,7 +128,7 @@ void CBkCreditsDlg::fillCells(int row, const SQLite::Table& result)
 {
     CGridCtrl* g = grid();
     auto value = [&result](const char* column) { return result.Value(QLatin1String(column)); };
-    const QString amount = value("amount");
+    const QString amount = Money::cellText(value("amount"));
     g->SetItemText(row, ColAmount, amount);
     g->SetItemFormat(row, ColAmount, Qt::AlignRight | Qt::AlignVCenter);
     g->SetItemBkColour(row, ColAmount, amount.startsWith(u'-') ? negativeAmount : GRID_DEFAULT_COLOUR);

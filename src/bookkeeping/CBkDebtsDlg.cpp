@@ -248,7 +248,7 @@ void CBkDebtsDlg::fillCells(int row, const SQLite::Table& result, bool withAliya
     if (type == 1 && id >= 1 && !typeText.isEmpty() && !value("fee_desc").isEmpty())
         typeText += QStringLiteral(" - ") + value("fee_desc");
     g->SetItemText(row, ColType, typeText);
-    g->SetItemText(row, ColAmount, value("amount"));
+    g->SetItemText(row, ColAmount, Money::cellText(value("amount")));
     if (withAliyahKind)
         g->SetItemText(row, ColAliyahKind, aliyahKindName(value("alia_type")));
     g->SetItemText(row, ColComment, value("comment"));

@@ -157,7 +157,7 @@ void CBkExpensesDlg::fillRow(int row, const SQLite::Table& result)
 {
     CGridCtrl* g = grid();
     auto value = [&result](const char* column) { return result.Value(QLatin1String(column)); };
-    const QString amount = value("amount");
+    const QString amount = Money::cellText(value("amount"));
     g->SetItemText(row, ColAmount, amount);
     g->SetItemData(row, ColAmount, value("id").toLongLong());
     g->SetItemFormat(row, ColAmount, Qt::AlignRight | Qt::AlignVCenter);

@@ -25,6 +25,7 @@
 #include "ui/DrawPageHeaderFooter.h"
 #include "ui/ExportGridToExcel.h"
 #include "ui/ListHelpers.h"
+#include "ui/PrintedColumns.h"
 #include "ui/SystemColors.h"
 
 #include <QKeyEvent>
@@ -52,6 +53,7 @@ CBkListPane::CBkListPane(TemplatePair templates, BkPane pane, AutoOpenDatabase* 
     onCommand(Print, &CBkListPane::OnPrintPreview);
     onCommand(Export, &CBkListPane::OnExport);
     onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        m_printedWidths.clear();
         OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
         return 0;
     });
@@ -318,16 +320,12 @@ void CBkListPane::OnPrintPage(CDC* dc, CPrintInfo* info)
 
     // The columns as the user sees them: in their order, hidden ones left out.
     std::vector<int> shown;
-    std::vector<int> widths;
-    for (int col : g->GetColumnOrder()) {
-        if (g->GetColumnWidth(col) > 0) {
+    for (int col : g->GetColumnOrder())
+        if (g->GetColumnWidth(col) > 0)
             shown.push_back(col);
-            widths.push_back(g->GetColumnWidth(col));
-        }
-    }
     CReportTable table;
-    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), body.width(),
-        ColumnShares(widths));
+    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), 0,
+        printedWidths(dc, shown, heading, line, body.width()));
     table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
     dc->SetTextColor(s.HeaderFontColor);
     for (int col : shown)
@@ -355,6 +353,20 @@ void CBkListPane::OnPrintPage(CDC* dc, CPrintInfo* info)
     if (info->m_nCurPage == info->GetMaxPage())
         drawAfterTable(dc, body, table.m_nCurY, table.GetRowHeight(), heading, line);
     dc->SelectFont(previous);
+}
+
+// Measured once a printing run over every row, so that the columns keep
+// their widths from page to page; again on a page of another width.
+const std::vector<double>& CBkListPane::printedWidths(
+    CDC* dc, const std::vector<int>& shown, const QFont& heading, const QFont& line, int totalWidth)
+{
+    const QSize key(dc->GetDeviceCaps(LOGPIXELSX), totalWidth);
+    if (m_printedWidths.size() != shown.size() || m_widthsKey != key) {
+        m_printedWidths = PrintedGridColumnWidths(dc, *grid(), shown, heading, line,
+            [this](int row, int col) { return printedCellText(row, col); }, totalWidth);
+        m_widthsKey = key;
+    }
+    return m_printedWidths;
 }
 
 void CBkListPane::drawAfterTable(

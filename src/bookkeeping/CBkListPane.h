@@ -15,8 +15,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QSize>
 
 #include <memory>
+#include <vector>
 
 class CDC;
 class QFont;
@@ -146,12 +148,16 @@ private:
     CEditDate* dateEdit(int id) const;
     QString printedTitle() const;
     void drawSumLine(CDC* dc, const QRect& body, int tableBottom, int rowHeight);
+    const std::vector<double>& printedWidths(
+        CDC* dc, const std::vector<int>& shown, const QFont& heading, const QFont& line, int totalWidth);
 
     const ListPaneTraits& m_traits;
     ListPanePeriod& m_period;
     bool m_initialised = false; // the layout is saved only for a pane that showed one
     int m_selectedRow = -1;
     int m_rowsPerPage = 1;
+    std::vector<double> m_printedWidths;
+    QSize m_widthsKey;
     std::unique_ptr<CPrintPreviewDlg> m_preview;
     SQLite::TablePtr m_ownAccounts;
     mutable QHash<qint64, QString> m_accountNames;

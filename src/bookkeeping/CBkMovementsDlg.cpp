@@ -5,6 +5,7 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/Money.h"
 #include "platform/CDC.h"
@@ -197,7 +198,7 @@ void CBkMovementsDlg::fillRow(int row, const SQLite::Table& result)
     CGridCtrl* g = grid();
     auto value = [&result](const char* column) { return result.Value(QLatin1String(column)); };
     for (auto [col, column] : {std::pair {ColExpense, "expense"}, {ColIncome, "income"}}) {
-        const QString amount = value(column);
+        const QString amount = Money::cellText(value(column));
         g->SetItemText(row, col, amount);
         if (amount.startsWith(u'-'))
             g->SetItemBkColour(row, col, negativeMovement);
@@ -232,10 +233,9 @@ bool CBkMovementsDlg::printsLikeHeading(int row) const { return row >= 1 && row 
 QString CBkMovementsDlg::summaryLine(const Money& expense, const Money& income) const
 {
     const Money net = income - expense;
-    // Hebrew writes the minus of a negative net after the number.
-    const QString netText = net.cents() < 0 && LanguageDocument::code == u"he"
-        ? (-net).toString() + QStringLiteral("-")
-        : net.toString();
+    // Isolated on a right-to-left page, so that its minus stays in front of
+    // it: "-150.00" in both languages, as every money cell reads.
+    const QString netText = IsolateLeftToRight(net.toString(), isRightToLeft());
     const QString format = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_0"),
         QStringLiteral("Expenses: %.2f    Income: %.2f    Net: %s"));
     return FormatC(format.toUtf8().constData(), expense.toReal(), income.toReal(), netText.toUtf8().constData());

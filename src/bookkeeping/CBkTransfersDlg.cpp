@@ -7,6 +7,7 @@
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
+#include "core/Money.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/widgets/FooButton.h"
@@ -76,7 +77,7 @@ void CBkTransfersDlg::fillCells(int row, const SQLite::Table& result)
 {
     CGridCtrl* g = grid();
     auto value = [&result](const char* column) { return result.Value(QLatin1String(column)); };
-    g->SetItemText(row, ColAmount, value("amount"));
+    g->SetItemText(row, ColAmount, Money::cellText(value("amount")));
     g->SetItemText(row, ColSource, GetAccountName(value("source_bank").toLongLong()));
     g->SetItemText(row, ColDest, GetAccountName(value("dest_bank").toLongLong()));
     const CivilDate date = ParseDashDate(value("date"));

@@ -19,8 +19,8 @@ StatementLine StatementLineOf(const SQLite::Table& row, const StatementNames& na
     auto value = [&row](const char* column) { return row.Value(QLatin1String(column)); };
     StatementLine line;
     line[StatementColId] = value("id");
-    line[StatementColDebit] = value("debt");
-    line[StatementColCredit] = value("credit");
+    line[StatementColDebit] = Money::cellText(value("debt"));
+    line[StatementColCredit] = Money::cellText(value("credit"));
     if (line[StatementColDebit].isEmpty() && line[StatementColCredit].isEmpty())
         return line;
     const BkDayCells& day = days.of(value("date"));
@@ -76,8 +76,6 @@ MemberStatement GatherMemberStatement(SQLite::Database* db, qint64 memberId, con
     }
     const bool balanceRows = filter.showsBalanceRows();
     statement.opening = StatementSumsBalance(db, BuildStatementQuery(memberId, StatementBefore, filter));
-    if (balanceRows)
-        statement.closing = StatementSumsBalance(db, BuildStatementQuery(memberId, StatementAfter, filter));
     Money balance = filter.byDate ? statement.opening : Money();
     const SQLite::TablePtr rows = db->Query(BuildStatementQuery(memberId, StatementPeriod, filter));
     for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow()) {
@@ -90,6 +88,10 @@ MemberStatement GatherMemberStatement(SQLite::Database* db, qint64 memberId, con
             line[StatementColBalance] = balance.toString();
         statement.rows << line;
     }
+    // The balance the member owes or holds at the period's end, where the
+    // running balance ends: what a closing line on his statement must say.
+    if (balanceRows)
+        statement.closing = balance;
     statement.lineCount = int(statement.rows.size()) + 2 + (balanceRows ? 2 : 0);
     return statement;
 }

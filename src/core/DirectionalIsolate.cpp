@@ -2,6 +2,10 @@
 
 #include "core/LanguageDocument.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 QString IsolateLeftToRight(const QString& fragment)
 {
     return IsolateLeftToRight(fragment, LanguageDocument::rightToLeft == 1);
@@ -12,4 +16,21 @@ QString IsolateLeftToRight(const QString& fragment, bool rightToLeft)
     if (!rightToLeft || fragment.isEmpty())
         return fragment;
     return QChar(0x2066) + fragment + QChar(0x2069);
+}
+
+QString IsolateLines(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            line = QChar(0x2068) + line + QChar(0x2069);
+    return lines.join(u'\n');
+}
+
+bool HasRightToLeftLetters(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
 }

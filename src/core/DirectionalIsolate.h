@@ -5,9 +5,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The fragment between LEFT-TO-RIGHT ISOLATE (U+2066) and POP DIRECTIONAL
 // ISOLATE (U+2069) when the interface reads right to left; as it stands
 // otherwise, so left-to-right texts keep their plain characters.
 QString IsolateLeftToRight(const QString& fragment);
 QString IsolateLeftToRight(const QString& fragment, bool rightToLeft);
+
+// Each line of the text between FIRST STRONG ISOLATE (U+2068) and POP
+// DIRECTIONAL ISOLATE: a name or an address keeps the direction of its own
+// first letter whatever the page's, so "Cohen Moshe Jr." keeps its point at
+// the end and "12 Herzl St." its number at the start on a Hebrew receipt.
+QString IsolateLines(const QString& text);
+
+// Whether the text holds a letter of a right-to-left script. A line without
+// one (a Latin name or address, a date, "-20.00") reads left to right even
+// on a right-to-left page, or its neutral characters wander to the wrong end.
+bool HasRightToLeftLetters(QStringView text);

@@ -111,3 +111,10 @@ Money Money::percentage(double percent) const
         result += product < 0 ? -1 : 1;
     return Money(qint64(result));
 }
+
+QString Money::cellText(const QString& column)
+{
+    bool ok = false;
+    const Money amount = fromColumn(column, &ok);
+    return ok && !column.trimmed().isEmpty() ? amount.toString() : column;
+}

@@ -31,8 +31,13 @@ public:
     qint64 cents() const { return cents_; }
     // For binding into a REAL column.
     double toReal() const { return double(cents_) / 100.0; }
-    // "%.2f" in the C locale: "1234567.89", "-0.05".
+    // "%.2f" in the C locale: "1234567.89", "-0.05". Every money cell shows
+    // amounts so, on screen, on paper and in exports.
     QString toString() const;
+    // A REAL column's amount as a money cell shows it ("1234.5" gives
+    // "1234.50"); an empty column (NULL) stays empty, a text that is no
+    // number stays as it is.
+    static QString cellText(const QString& column);
 
     // Split into `count` instalments: every instalment after the first is the
     // amount divided by the count, cut toward zero to a whole unit, and the

@@ -22,15 +22,6 @@ QString dateCondition(const char* table, const char* comparison, CivilDate date)
     return QString::asprintf(" AND (%s.date%s'%04d-%02d-%02d')", table, comparison, date.year, date.month, date.day);
 }
 
-// Amounts are shown with two decimals, as everywhere in the program; a text
-// that is no amount is shown as stored.
-QString amountText(const QString& stored)
-{
-    bool ok = false;
-    const Money amount = Money::fromColumn(stored, &ok);
-    return ok ? amount.toString() : stored;
-}
-
 // The reading or holiday of a stored date; nothing when the text is no date.
 std::optional<QString> dayNameOf(const QString& stored, bool english, int place)
 {
@@ -119,8 +110,8 @@ std::vector<StatementLine> ReadStatementLines(SQLite::Table* result, const std::
         const QString creditStored = rows.Value(credit);
         if (debitStored.isEmpty() && creditStored.isEmpty())
             continue;
-        line.debit = debitStored.isEmpty() ? QString() : amountText(debitStored);
-        line.credit = creditStored.isEmpty() ? QString() : amountText(creditStored);
+        line.debit = Money::cellText(debitStored);
+        line.credit = Money::cellText(creditStored);
         line.mainId = rows.Value(mainId);
         line.isCredit = line.debit.isEmpty();
         line.creditWarning = line.isCredit && line.credit.startsWith(u'-');
@@ -152,4 +143,7 @@ StatementBalance StatementBalanceCells(Money balance)
     return cells;
 }
 
-QString StatementTotalCaption() { return Translate(QStringLiteral("Reports"), QStringLiteral("TOTAL_SUM")); }
+QString StatementBalanceCaption()
+{
+    return Translate(QStringLiteral("LetterAttachReport"), QStringLiteral("BALANCE_CAPTION"));
+}

@@ -48,9 +48,6 @@ struct StatementBalance {
 };
 
 inline constexpr int kStatementColumnCount = 8;
-// The share of the table's width of each column; the comment is the widest,
-// and the date takes from the number what it needs to show a whole date.
-inline constexpr double kStatementColumnShares[kStatementColumnCount] = {0.07, 0.1, 0.1, 0.13, 0.2, 0.1, 0.15, 0.15};
 
 // The union of the member's credits and debts, filtered by the statement's
 // enabled dates, ordered by date.
@@ -62,5 +59,6 @@ QStringList StatementHeadings();
 // (a failed query) gives no lines.
 std::vector<StatementLine> ReadStatementLines(SQLite::Table* result, const std::vector<IdNameItem>& kinds);
 StatementBalance StatementBalanceCells(Money balance);
-// The balance row's caption.
-QString StatementTotalCaption();
+// The balance row's caption: the member's balance of all dates, which the
+// period's columns need not add up to.
+QString StatementBalanceCaption();

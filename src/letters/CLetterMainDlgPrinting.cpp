@@ -17,6 +17,7 @@
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/CReportTable.h"
 #include "ui/CRichTextBox.h"
+#include "ui/DocumentFaces.h"
 #include "ui/ListHelpers.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int kMostNamesListed = 20;
 const QString kSmallFace = QStringLiteral("Tahoma");
-const QString kLetterFace = QStringLiteral("David");
+const QString kLetterFace = QString::fromLatin1(kDavidFace);
 
 
 // Lengths of the page in points, turned into the context's pixels.

@@ -10,6 +10,7 @@
 #include "platform/CDC.h"
 #include "settings/Velmo2Settings.h"
 #include "ui/CReportTable.h"
+#include "ui/PrintedColumns.h"
 #include "ui/ReportFonts.h"
 
 namespace {
@@ -33,6 +34,27 @@ int rowHeightIn(CReportTable& table, CDC* dc, const QFont& font)
     const int height = table.GetRowHeight();
     dc->SelectFont(previous);
     return height;
+}
+
+// The columns as wide as what they print: headings, lines and the balance row.
+std::vector<double> statementColumnWidths(CDC* dc, const QFont& headerFont, const QFont& lineFont,
+    const std::vector<StatementLine>& lines, const std::optional<StatementBalance>& balance, int totalWidth)
+{
+    PrintedColumnTexts texts(dc, headerFont, lineFont, kStatementColumnCount);
+    const QStringList headings = StatementHeadings();
+    for (int column = 0; column < headings.size(); ++column)
+        texts.addHeading(column, headings[column]);
+    for (const StatementLine& line : lines) {
+        const QStringList cells = line.cells();
+        for (int column = 0; column < cells.size(); ++column)
+            texts.addLine(column, cells[column]);
+    }
+    if (balance) {
+        texts.addHeading(0, StatementBalanceCaption());
+        texts.addHeadingFontLine(1, balance->debit);
+        texts.addHeadingFontLine(2, balance->credit);
+    }
+    return texts.widths(totalWidth);
 }
 
 } // namespace
@@ -73,8 +95,13 @@ bool CLetterMainDlg::PrintStatement(LetterRecipient& recipient, CReportTable& ta
     const QFont headerFont = ReportHeaderFont(dc);
     const QFont lineFont = ReportLineFont(dc);
     dc->SetBkMode(TRANSPARENT);
-    for (double share : kStatementColumnShares)
-        table.m_arColumnWidths.push_back(int(share * table.m_nTotalWidth));
+    const SQLite::TablePtr result = QueryAccountStatement(recipient);
+    const std::vector<StatementLine> lines = ReadStatementLines(result.get(), aliyahKinds_);
+    std::optional<StatementBalance> balance;
+    if (statement_.ShowSummarize)
+        balance = StatementBalanceCells(GetRecipientBalance(recipient, database_));
+    for (double width : statementColumnWidths(dc, headerFont, lineFont, lines, balance, table.m_nTotalWidth))
+        table.m_arColumnWidths.push_back(int(width));
     table.m_nColumnCount = kStatementColumnCount;
 
     const int headerHeight = rowHeightIn(table, dc, headerFont);
@@ -94,8 +121,7 @@ bool CLetterMainDlg::PrintStatement(LetterRecipient& recipient, CReportTable& ta
     dc->SelectFont(lineFont);
 
     bool fitted = true;
-    const SQLite::TablePtr result = QueryAccountStatement(recipient);
-    for (const StatementLine& line : ReadStatementLines(result.get(), aliyahKinds_)) {
+    for (const StatementLine& line : lines) {
         if (table.m_nCurY + lineHeight + balanceRoom > bottomLimit) {
             fitted = false;
             break;
@@ -112,15 +138,15 @@ bool CLetterMainDlg::PrintStatement(LetterRecipient& recipient, CReportTable& ta
         table.NewRow();
     }
 
-    if (statement_.ShowSummarize) {
-        const StatementBalance balance = StatementBalanceCells(GetRecipientBalance(recipient, database_));
+    if (balance) {
         dc->SelectFont(headerFont);
         table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
         dc->SetTextColor(s.HeaderFontColor);
-        table.AddCell(StatementTotalCaption(), rtl);
+        table.AddCell(StatementBalanceCaption(), rtl);
         addFilledCell(
-            table, dc, balance.debit, balance.debitMarked ? kWarningFill : s.HeaderBgColor, s.HeaderFontColor);
-        addFilledCell(table, dc, balance.credit, balance.creditMarked ? kGoodFill : s.HeaderBgColor, s.HeaderFontColor);
+            table, dc, balance->debit, balance->debitMarked ? kWarningFill : s.HeaderBgColor, s.HeaderFontColor);
+        addFilledCell(
+            table, dc, balance->credit, balance->creditMarked ? kGoodFill : s.HeaderBgColor, s.HeaderFontColor);
         table.NewRow();
     }
     table.DrawLines(true, true);

@@ -35,7 +35,7 @@ void WriteStatementHtml(
         table.CloseRow();
         table.footerRow = true;
         table.BeginRow();
-        table.AddCell(0, StatementTotalCaption());
+        table.AddCell(0, StatementBalanceCaption());
         table.AddCell(cells.debitMarked ? Format::Warning : 0, cells.debit);
         table.AddCell(cells.creditMarked ? Format::Good : 0, cells.credit);
     }

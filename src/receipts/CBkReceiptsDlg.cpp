@@ -7,6 +7,7 @@
 #include "bookkeeping/ReceiptWindows.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
+#include "core/Money.h"
 #include "platform/CDC.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
@@ -139,7 +140,7 @@ void CBkReceiptsDlg::fillRow(int row, const SQLite::Table& result)
     const qint64 id = value("id").toLongLong();
     g->SetItemText(row, ColId, value("id"));
     g->SetItemData(row, ColId, id);
-    g->SetItemText(row, ColAmount, value("amount"));
+    g->SetItemText(row, ColAmount, Money::cellText(value("amount")));
     g->SetItemFormat(row, ColAmount, Qt::AlignRight | Qt::AlignVCenter);
     const auto tick = [g, row](int col, bool checked) {
         g->SetCellType(row, col, GridCellType::Check);

@@ -12,6 +12,8 @@
 #include "receipts/ReceiptLayout.h"
 #include "settings/DesignedReceiptSettings.h"
 #include "ui/CPrintInfo.h"
+#include "ui/DocumentFaces.h"
+#include "ui/DrawTextWhole.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
 
@@ -165,7 +167,7 @@ QList<qint64> DesignedReceiptPrintJob::DrawPage(CDC* dc, CPrintInfo* info)
 
     PageFonts fonts;
     fonts.stamp = dc->CreateFont(dc->PointsToPixels(100), FW_BOLD, false, false, false, QStringLiteral("Tahoma"));
-    fonts.fallback = dc->CreateFont(dc->PointsToPixels(12), FW_NORMAL, false, false, false, QStringLiteral("David"));
+    fonts.fallback = dc->CreateFont(dc->PointsToPixels(12), FW_NORMAL, false, false, false, QString::fromLatin1(kDavidFace));
     for (const auto& [id, label] : l.LabelSettings.Labels())
         fonts.labels[id] = dc->CreateFont(PageScale::pixels(scale.mmY * label.FontSize), label.FontBold ? FW_BOLD : FW_NORMAL,
             label.FontItalic, label.FontUnderline, false, label.FontFamily);
@@ -228,8 +230,11 @@ void DesignedReceiptPrintJob::drawReceipt(
         kind += u' ';
     const QString number = FormatC("%0.6d", id);
     const QString name = s.Receipt_PreSuf
-        ? QStringLiteral("%1 %2 %3 %4").arg(value("prefix"), value("lname"), value("fname"), value("suffix"))
-        : QStringLiteral("%1: %2 %3").arg(accounting("RECEIVED_FROM"), value("lname"), value("fname"));
+        ? IsolateLines(JoinDoubleSpaces(
+              QStringLiteral("%1 %2 %3 %4").arg(value("prefix"), value("lname"), value("fname"), value("suffix")))
+                           .trimmed())
+        : accounting("RECEIVED_FROM") + QStringLiteral(": ")
+            + IsolateLines(JoinDoubleSpaces(QStringLiteral("%1 %2").arg(value("lname"), value("fname"))).trimmed());
     const struct {
         int id;
         QString text;
@@ -239,12 +244,13 @@ void DesignedReceiptPrintJob::drawReceipt(
         {2, accounting(slot.copy ? "COPY" : "ORIGINAL")},
         {3, number, false},
         {15, ReceiptTitle(kind) + QStringLiteral(": ") + number, false},
-        {4, JoinDoubleSpaces(name)},
-        {5, FormatC("%.2f", value("amount").toDouble()) + u' ' + GetCurrencyName(s.CurrencyType)},
+        {4, name},
+        {5, IsolateLeftToRight(Money::fromColumn(value("amount")).toString(), reading != 0) + u' '
+                + GetCurrencyName(s.CurrencyType)},
         {6, FormatReceiptDate(ParseDashDate(value("date")))},
         {7, m_today},
         {8, value("comment")},
-        {9, QStringLiteral("%1 %2").arg(value("address"), value("city")).trimmed()},
+        {9, IsolateLines(QStringLiteral("%1 %2").arg(value("address"), value("city")).trimmed())},
         {11, s.Receipt_Assoc},
         {12, s.Receipt_NPO},
         {13, s.Receipt_Greeting},
@@ -274,7 +280,13 @@ void DesignedReceiptPrintJob::drawLabel(CDC& dc, int id, const QString& text, co
     const UINT align = label.TextAlign == 1 ? UINT(DT_CENTER) : label.TextAlign == 2 ? UINT(DT_RIGHT) : UINT(DT_LEFT);
     dc.SelectFont(fonts.of(id));
     dc.SetTextColor(label.FontColor);
-    dc.DrawText(custom ? label.CustomText : text, box, DT_TOP | align | DT_NOPREFIX | readingFlag);
+    const QString shown = custom ? label.CustomText : text;
+    // A one-line label (an amount, a date, a name) shrinks rather than lose
+    // its ends to the box; lines of a longer text break where the text does.
+    if (shown.contains(u'\n'))
+        dc.DrawText(shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag);
+    else
+        DrawTextWhole(dc, shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag);
 }
 
 void DesignedReceiptPrintJob::drawPaymentLines(CDC& dc, const QRect& cell, const PageFonts& fonts, const PageScale& scale)

@@ -1,6 +1,7 @@
 #include "receipts/DrawReceiptPaymentLines.h"
 
 #include "calendar/CivilDateFormat.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "platform/FormatC.h"
@@ -112,7 +113,7 @@ void DrawReceiptPaymentLines(const SQLite::Table& lines, const QFont& font, cons
     for (int empty = 0; empty < 5; ++empty)
         table.AddCell(QString(), 1);
     table.AddCell(Translate(QStringLiteral("Reports"), QStringLiteral("TOTAL_SUM")), 1);
-    table.AddCell(FormatGroupedAmount(total) + u' ' + GetCurrencyName(settings.CurrencyType), 1);
+    table.AddCell(IsolateLeftToRight(FormatGroupedAmount(total), rtl) + u' ' + GetCurrencyName(settings.CurrencyType), 1);
     table.NewRow();
 
     drawRules(dc, table);

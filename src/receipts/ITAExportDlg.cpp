@@ -357,13 +357,21 @@ QString ITAExportDlg::periodText() const
 QString ITAExportDlg::exportedUsing() const
 {
     const OpenFormatHeader& h = m_writer->header;
+    const QByteArray name = h.softwareName.toUtf8();
+    const QByteArray date = FormatCivilDate(h.processDate).toUtf8();
+    const QByteArray time = FormatC("%02d:%02d", h.processHour, h.processMinute).toUtf8();
+    // An installation without a registration number says nothing of one.
+    if (h.softwareRegistrationNumber.trimmed().isEmpty())
+        return FormatC(TranslateFormat(Section, QStringLiteral("SUMMARY_REPORT_EXPORTED_UNREGISTERED"),
+                           QStringLiteral("Exported with %s on %s at %s."))
+                           .toUtf8()
+                           .constData(),
+            name.constData(), date.constData(), time.constData());
     return FormatC(TranslateFormat(Section, QStringLiteral("SUMMARY_REPORT_EXPORTED_USING"),
                        QStringLiteral("Exported with %s, registration number %s, on %s at %s."))
                        .toUtf8()
                        .constData(),
-        h.softwareName.toUtf8().constData(), h.softwareRegistrationNumber.toUtf8().constData(),
-        FormatCivilDate(h.processDate).toUtf8().constData(),
-        FormatC("%02d:%02d", h.processHour, h.processMinute).toUtf8().constData());
+        name.constData(), h.softwareRegistrationNumber.toUtf8().constData(), date.constData(), time.constData());
 }
 
 void ITAExportDlg::DrawDocumentSummaryPage(CDC* dc, CPrintInfo* info)

@@ -5,7 +5,6 @@
 #include "bookkeeping/PaymentMeans.h"
 #include "core/AutoOpenDatabase.h"
 #include "platform/CDC.h"
-#include "platform/FormatC.h"
 #include "receipts/DrawReceiptPaymentLines.h"
 #include "ui/CPrintInfo.h"
 #include "receipts/ReceiptLayout.h"
@@ -98,7 +97,7 @@ void FullPageReceipt::drawReceipt(const QRect& box)
     }
     drawCancelMark(box, makeFont(70, "Tahoma", FW_BOLD), RGB(204, 204, 204), true);
 
-    const QFont plain14 = makeFont(14, "David", FW_NORMAL);
+    const QFont plain14 = makeFont(14, kDavidFace, FW_NORMAL);
     dc.SelectFont(plain14);
     const QRect basadRect = ltrb(L + px(20), upperTop + py(10), R - px(20), B);
     if (!settings.Receipt_NoBASAD)
@@ -109,7 +108,7 @@ void FullPageReceipt::drawReceipt(const QRect& box)
         dc.SelectFont(plain14);
         dc.DrawText(printedDateText(), basadRect, trail() | DT_SINGLELINE | noPrefix | rtl());
     }
-    drawGreetingAndBottomLine(box, makeFont(18, "David", FW_BOLD, true));
+    drawGreetingAndBottomLine(box, makeFont(18, kDavidFace, FW_BOLD, true));
     drawSynagogue(box, upperTop, logo.width());
 
     QRect rect = ltrb(L + px(20), upperTop + py(200), R - px(20), B);
@@ -117,18 +116,18 @@ void FullPageReceipt::drawReceipt(const QRect& box)
     dc.DrawText((settings.Receipt_NoCaps ? QString() : text("Global", "DATE") + QStringLiteral(": ")) + receiptDate(),
         rect, DT_CENTER | DT_SINGLELINE | noPrefix | rtl());
     rect.setTop(rect.top() + py(24));
-    dc.SelectFont(makeFont(18, "David", FW_BOLD));
+    dc.SelectFont(makeFont(18, kDavidFace, FW_BOLD));
     dc.DrawText(settings.Receipt_NoCaps ? receiptNumber() : receiptTitle() + QStringLiteral(": ") + receiptNumber(),
         rect, DT_CENTER | DT_SINGLELINE | noPrefix | rtl());
     rect.setTop(rect.top() + py(26));
     if (reportedFlag()) {
-        dc.SelectFont(makeFont(16, "David", FW_NORMAL));
+        dc.SelectFont(makeFont(16, kDavidFace, FW_NORMAL));
         const UINT format = DT_CENTER | noPrefix | (isRightToLeft() ? UINT(DT_RIGHT) : 0u);
         paragraph(text("Accounting", "RECEIPT_DONATION_REPORTED_TO_ITA"), rect, format);
         paragraph(text("Accounting", "ITA_ASSIGNED_NUMBER") + QStringLiteral(": ") + cell("tax_confirmation_id"), rect,
             format);
     }
-    dc.SelectFont(makeFont(18, "David", FW_NORMAL));
+    dc.SelectFont(makeFont(18, kDavidFace, FW_NORMAL));
     dc.DrawText(stampText(), rect, DT_CENTER | DT_SINGLELINE | noPrefix | rtl());
     rect.setTop(rect.top() + py(30));
     rect.setTop(drawFormLines(rect));
@@ -154,13 +153,13 @@ void FullPageReceipt::drawSynagogue(const QRect& box, int upperTop, int logoWidt
             rect.setRight(R - m - px(80) - 1);
     }
     const UINT format = lead() | DT_NOPREFIX | rtl();
-    dc.SelectFont(makeFont(18, "David", FW_BOLD));
+    dc.SelectFont(makeFont(18, kDavidFace, FW_BOLD));
     if (!settings.Receipt_NoSynagogueName)
         dc.DrawText(GetSynagogueTitle(), rect, format);
     rect.setTop(rect.top() + py(22));
     if (!settings.Receipt_Address.isEmpty())
         paragraph(settings.Receipt_Address, rect, format);
-    dc.SelectFont(makeFont(14, "David", FW_NORMAL));
+    dc.SelectFont(makeFont(14, kDavidFace, FW_NORMAL));
     if (!settings.Receipt_AssocLabel.isEmpty())
         paragraph(settings.Receipt_AssocLabel, rect, format);
     else if (!settings.Receipt_Assoc.isEmpty())
@@ -173,15 +172,15 @@ void FullPageReceipt::drawSynagogue(const QRect& box, int upperTop, int logoWidt
 // below them.
 int FullPageReceipt::drawFormLines(QRect rect)
 {
-    dc.SelectFont(makeFont(14, "David", FW_BOLD));
+    dc.SelectFont(makeFont(14, kDavidFace, FW_BOLD));
     const UINT value = lead() | DT_SINGLELINE | DT_NOPREFIX | rtl();
     QString name = settings.Receipt_PreSuf
         ? QStringLiteral("%1 %2 %3 %4").arg(cell("prefix"), cell("lname"), cell("fname"), cell("suffix"))
         : QStringLiteral("%1 %2").arg(cell("lname"), cell("fname"));
-    name = JoinDoubleSpaces(name);
+    name = IsolateLines(JoinDoubleSpaces(name).trimmed());
     if (reportedFlag() && !cell("idnum").isEmpty())
-        name = JoinDoubleSpaces(name + QStringLiteral(" %1: %2").arg(text("Accounting", "ID_NUM"), cell("idnum")));
-    captioned(text("Accounting", "RECEIVED_FROM"), name.trimmed(), rect, value);
+        name += QStringLiteral(" %1: %2").arg(text("Accounting", "ID_NUM"), cell("idnum"));
+    captioned(text("Accounting", "RECEIVED_FROM"), name, rect, value);
     rect.setTop(rect.top() + py(20));
 
     QRect addressRect = rect;
@@ -191,7 +190,8 @@ int FullPageReceipt::drawFormLines(QRect rect)
         else
             addressRect.setLeft(addressRect.left() + px(100));
     }
-    dc.DrawText(JoinDoubleSpaces(QStringLiteral("%1 %2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed(),
+    dc.DrawText(
+        IsolateLines(JoinDoubleSpaces(QStringLiteral("%1 %2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed()),
         addressRect, value);
     rect.setTop(rect.top() + py(20));
 
@@ -206,14 +206,12 @@ void FullPageReceipt::drawPayments(const QRect& rect)
 {
     if (const SQLite::Table* lines = paymentLines(); lines && lines->GetRowCount() > 0) {
         const COLORREF color = dc.GetTextColor();
-        DrawReceiptPaymentLines(*lines, makeFont(12, "David", FW_NORMAL), settings, dc, meansNames_, rect, amount());
+        DrawReceiptPaymentLines(*lines, makeFont(12, kDavidFace, FW_NORMAL), settings, dc, meansNames_, rect, amount());
         dc.SetTextColor(color);
         return;
     }
-    const QByteArray money = currency().toUtf8();
-    dc.DrawText(settings.Receipt_NoCaps
-            ? FormatC("\t%.2f %s", amount(), money.constData())
-            : FormatC("%s: %.2f %s", text("Reports", "TOTAL_SUM").toUtf8().constData(), amount(), money.constData()),
+    dc.DrawText((settings.Receipt_NoCaps ? QStringLiteral("\t") : text("Reports", "TOTAL_SUM") + QStringLiteral(": "))
+            + amountText() + u' ' + currency(),
         rect, lead() | DT_EXPANDTABS | DT_SINGLELINE | DT_NOPREFIX | rtl());
 }
 

@@ -8,12 +8,14 @@
 #include "calendar/HebrewDateText.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
+#include "core/Money.h"
 #include "core/PictureBlob.h"
 #include "platform/CDC.h"
 #include "platform/FormatC.h"
 #include "receipts/CurrencyName.h"
 #include "receipts/ReceiptPages.h"
 #include "ui/CPrintInfo.h"
+#include "ui/DrawTextWhole.h"
 #include "ui/ListHelpers.h"
 
 #include <algorithm>
@@ -103,6 +105,11 @@ int ReceiptLayout::cellInt(const char* column) const { return cell(column).toInt
 
 double ReceiptLayout::amount() const { return cell("amount").toDouble(); }
 
+QString ReceiptLayout::amountText() const
+{
+    return IsolateLeftToRight(Money::fromColumn(cell("amount")).toString(), rtl_);
+}
+
 qint64 ReceiptLayout::receiptId() const { return cell("id").toLongLong(); }
 
 const SQLite::Table* ReceiptLayout::paymentLines() const
@@ -145,14 +152,15 @@ bool ReceiptLayout::reportedFlag() const
 
 QString ReceiptLayout::receivedFromText() const
 {
-    QString line;
-    if (settings.Receipt_PreSuf)
-        line = (settings.Receipt_NoCaps ? QStringLiteral("\t")
+    if (settings.Receipt_PreSuf) {
+        const QString name = JoinDoubleSpaces(
+            QStringLiteral("%1 %2 %3 %4").arg(cell("prefix"), cell("lname"), cell("fname"), cell("suffix")));
+        return (settings.Receipt_NoCaps ? QStringLiteral("\t")
                                         : text("Accounting", "RECEIVED_FROM") + QStringLiteral(": "))
-            + QStringLiteral("%1 %2 %3 %4").arg(cell("prefix"), cell("lname"), cell("fname"), cell("suffix"));
-    else
-        line = QStringLiteral("%1: %2 %3").arg(text("Accounting", "RECEIVED_FROM"), cell("lname"), cell("fname"));
-    return JoinDoubleSpaces(line);
+            + IsolateLines(name.trimmed());
+    }
+    const QString name = JoinDoubleSpaces(QStringLiteral("%1 %2").arg(cell("lname"), cell("fname")));
+    return text("Accounting", "RECEIVED_FROM") + QStringLiteral(": ") + IsolateLines(name.trimmed());
 }
 
 QString ReceiptLayout::commentCaption() const
@@ -266,6 +274,7 @@ void ReceiptLayout::drawCaptionBox(const QRect& box, const QFont& font)
     const int width = box.width();
     const QRect caption = ltrb(box.left() + (width - size.width()) / 2 - px(10),
         box.bottom() + 1 - py(4) - size.height(), box.left() + (width + size.width()) / 2 + px(10), box.bottom() + 1);
+    captionBox_ = caption;
     dc.SelectPen(CDC::CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
     dc.SelectBrush(CDC::CreateSolidBrush(RGB(255, 255, 255)));
     dc.Rectangle(caption);
@@ -315,15 +324,17 @@ void ReceiptLayout::drawPrintedDateAtBottom(const QRect& box, const QFont& font)
     dc.SelectFont(font);
     const QString date = printedDateText();
     const QSize size = dc.GetTextExtent(date);
-    const int width = box.width();
     const int bottom = box.bottom() + 1;
-    const int top = bottom - py(8) - size.height();
-    const QRect target = rtl_
-        ? ltrb(box.left() + px(6), top, box.left() + (width - size.width()) / 2 - px(10), bottom)
-        : ltrb(box.left() + (width + size.width()) / 2 + px(10), top, box.right() + 1 - px(6), bottom);
-    // The space is measured by the date itself, so a font a little wider
-    // than the measure must not cut its first letter.
-    dc.DrawText(date, target, trail() | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX | rtl());
+    // Beside the product's caption box, on the trailing side, when the date
+    // fits between the box and the frame; else on a line of its own above it.
+    const QRect caption = captionBox_.isNull() ? QRect(box.center().x(), bottom, 0, 0) : captionBox_;
+    QRect target = rtl_ ? ltrb(box.left() + px(6), bottom - py(8) - size.height(), caption.left() - px(6), bottom)
+                        : ltrb(caption.right() + 1 + px(6), bottom - py(8) - size.height(), box.right() + 1 - px(6), bottom);
+    if (target.width() < size.width()) {
+        const int above = std::min(caption.top(), bottom) - py(2);
+        target = ltrb(box.left() + px(6), above - size.height(), box.right() + 1 - px(6), above);
+    }
+    DrawTextWhole(dc, date, target, trail() | DT_VCENTER | DT_NOPREFIX | rtl());
 }
 
 void ReceiptLayout::drawGreetingAndBottomLine(const QRect& box, const QFont& greetingFont)
@@ -333,7 +344,7 @@ void ReceiptLayout::drawGreetingAndBottomLine(const QRect& box, const QFont& gre
     dc.SelectFont(greetingFont);
     dc.DrawText(
         settings.Receipt_Greeting, ltrb(box.left(), box.top(), box.left() + box.width(), bottom - py(30)), format);
-    dc.SelectFont(makeFont(12, "David", FW_NORMAL));
+    dc.SelectFont(makeFont(12, kDavidFace, FW_NORMAL));
     dc.DrawText(
         cellInt("is_donation") == 1 ? settings.Receipt_BottomLineDonation : settings.Receipt_BottomLineNonDonation,
         ltrb(box.left(), box.top(), box.left() + box.width(), bottom - py(17)), format);

@@ -7,8 +7,10 @@
 #pragma once
 
 #include "calendar/CalendarDate.h"
+#include "core/DirectionalIsolate.h"
 #include "core/SQLiteTable.h"
 #include "platform/CDC.h"
+#include "ui/DocumentFaces.h"
 
 #include <QFont>
 #include <QRect>
@@ -78,6 +80,9 @@ protected:
     QString cell(const char* column) const;
     int cellInt(const char* column) const;
     double amount() const;
+    // The amount as the receipt writes it: two decimals, and on a
+    // right-to-left page isolated, so that "-20.00" keeps its sign in front.
+    QString amountText() const;
     qint64 receiptId() const;
     // The current receipt's payment lines; null when none were loaded.
     const SQLite::Table* paymentLines() const;
@@ -95,7 +100,7 @@ protected:
     QString stampText() const; // COPY or ORIGINAL by printed as loaded
     bool reportedFlag() const;
     QString currency() const;
-    QString receivedFromText() const; // the standard layout's line
+    QString receivedFromText() const; // the standard layout's line, the name isolated
     QString commentCaption() const;
     QString signatureText() const;
     QString associationLine() const; // the standard layout's line, with its line feed
@@ -124,5 +129,6 @@ protected:
 private:
     bool rtl_;
     QString productCaption_;
+    QRect captionBox_; // where the product's caption box was drawn last
     QString today_;
 };

@@ -2,7 +2,6 @@
 #include "app/CVelmo2App.h"
 #include "app/ProductTitle.h"
 #include "platform/CDC.h"
-#include "platform/FormatC.h"
 #include "receipts/ReceiptLayout.h"
 #include "settings/Velmo2Settings.h"
 
@@ -54,8 +53,8 @@ void StandardReceipt::drawReceipt(const QRect& box)
     }
     drawCancelMark(box, makeFont(100, "Tahoma", FW_BOLD), RGB(204, 204, 204), false);
 
-    const QFont title = makeFont(20, "David", FW_BOLD, false, true);
-    const QFont plain14 = makeFont(14, "David", FW_NORMAL);
+    const QFont title = makeFont(20, kDavidFace, FW_BOLD, false, true);
+    const QFont plain14 = makeFont(14, kDavidFace, FW_NORMAL);
     dc.SelectFont(title);
     const QRect stamp = ltrb(L, T + py(8), R, B);
     dc.DrawText(stampText(), stamp, DT_CENTER | DT_SINGLELINE | noPrefix);
@@ -73,7 +72,7 @@ void StandardReceipt::drawReceipt(const QRect& box)
         dc.DrawText(printedDateText(), basad ? basadRect : stamp, trail() | DT_SINGLELINE | noPrefix | rtl());
     }
 
-    drawGreetingAndBottomLine(box, makeFont(20, "David", FW_BOLD, true));
+    drawGreetingAndBottomLine(box, makeFont(20, kDavidFace, FW_BOLD, true));
     dc.SelectFont(title);
     if (!settings.Receipt_NoSynagogueName)
         dc.DrawText(GetSynagogueTitle(), ltrb(L, T + py(50), R, B), DT_CENTER | DT_SINGLELINE | noPrefix | rtl());
@@ -90,7 +89,7 @@ void StandardReceipt::drawReceipt(const QRect& box)
 // the leading side, and the signature at the trailing side.
 void StandardReceipt::drawDetails(int L, int T, int R, int B)
 {
-    dc.SelectFont(makeFont(14, "David", FW_BOLD));
+    dc.SelectFont(makeFont(14, kDavidFace, FW_BOLD));
     const UINT line = lead() | DT_EXPANDTABS | DT_SINGLELINE | DT_NOPREFIX | rtl();
     QRect rect = ltrb(L + px(20), T + py(175), R - px(20), B);
     dc.DrawText(receivedFromText(), rect, line);
@@ -101,17 +100,15 @@ void StandardReceipt::drawDetails(int L, int T, int R, int B)
     const QString address
         = JoinDoubleSpaces(QStringLiteral("\t%1 %2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed();
     if (address.size() > 1)
-        next(address);
+        next(IsolateLines(address));
     if (const QString comment = cell("comment"); !comment.isEmpty()) {
         const QString shown
             = (settings.Receipt_NoCaps ? QStringLiteral("\t") + comment : commentCaption() + comment).trimmed();
         if (shown.size() > 1)
             next(shown);
     }
-    const QByteArray money = currency().toUtf8();
-    next(settings.Receipt_NoCaps
-            ? FormatC("\t%.2f %s", amount(), money.constData())
-            : FormatC("%s: %.2f %s", text("Reports", "TOTAL_SUM").toUtf8().constData(), amount(), money.constData()));
+    next((settings.Receipt_NoCaps ? QStringLiteral("\t") : text("Reports", "TOTAL_SUM") + QStringLiteral(": "))
+        + amountText() + u' ' + currency());
     next((settings.Receipt_NoCaps ? QStringLiteral("\t") : text("Global", "DATE") + QStringLiteral(": "))
         + receiptDate());
 

@@ -4,9 +4,9 @@
 #include "app/CVelmo2App.h"
 #include "app/ProductTitle.h"
 #include "platform/CDC.h"
-#include "platform/FormatC.h"
 #include "receipts/ReceiptLayout.h"
 #include "settings/Velmo2Settings.h"
+#include "ui/DrawTextWhole.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ QString StripReceipt::payerText() const
             name += u' ' + cell("suffix");
     } else
         name = QStringLiteral("%1 %2").arg(cell("lname"), cell("fname"));
-    return (name + QStringLiteral("\n%1\n%2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed();
+    return IsolateLines((name + QStringLiteral("\n%1\n%2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed());
 }
 
 // The title, address and association, a rule and the payer's box; the top
@@ -91,7 +91,7 @@ void StripReceipt::drawValueRow(const QRect& area, int top, const char* section,
     dc.SelectFont(bold12_);
     dc.DrawText(text(section, key) + u'.', caption, format);
     dc.SelectFont(plain12_);
-    dc.DrawText(value, leadingInset(valueBox, px(20)), format);
+    DrawTextWhole(dc, value, leadingInset(valueBox, px(20)), format);
 }
 
 void StripReceipt::drawReceipt(const QRect& box)
@@ -102,12 +102,12 @@ void StripReceipt::drawReceipt(const QRect& box)
     const int B = T + box.height();
     const QRect area = ltrb(L + px(10), T, R - px(10), B);
     const QFont small = makeFont(10, "Tahoma", FW_NORMAL);
-    bold12_ = makeFont(12, "David", FW_BOLD);
-    plain12_ = makeFont(12, "David", FW_NORMAL);
+    bold12_ = makeFont(12, kDavidFace, FW_BOLD);
+    plain12_ = makeFont(12, kDavidFace, FW_NORMAL);
 
     drawRoundFrame(box);
     drawCaptionBox(box, small);
-    dc.SelectFont(makeFont(16, "David", FW_BOLD, false, true));
+    dc.SelectFont(makeFont(16, kDavidFace, FW_BOLD, false, true));
     dc.DrawText(stampText(), ltrb(area.left(), T + py(5), area.left() + area.width(), B),
         trail() | DT_SINGLELINE | DT_NOPREFIX);
     dc.SelectPen(CDC::CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
@@ -133,9 +133,10 @@ void StripReceipt::drawReceipt(const QRect& box)
     dc.DrawText(receiptNumber(), leadingInset(numberBox, px(20)), format);
 
     drawValueRow(area, T + py(90), "Accounting", "SIGNATURE", settings.Receipt_Signature);
-    drawValueRow(
-        area, T + py(72), "Reports", "TOTAL_SUM", FormatC("%.2f %s\n", amount(), currency().toUtf8().constData()));
-    drawValueRow(area, T + py(54), "Global", "DATE", bareTodayText() + u'\n');
+    drawValueRow(area, T + py(72), "Reports", "TOTAL_SUM", amountText() + u' ' + currency());
+    // The receipt's own date: a copy printed a year later still says when
+    // the money was received.
+    drawValueRow(area, T + py(54), "Global", "DATE", receiptDate());
 
     dc.SelectFont(plain12_);
     dc.DrawText(settings.Receipt_NPO, ltrb(area.left(), T, areaRight, B - py(4)),

@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QtEndian>
 #include <QTextList>
 #include <QUrl>
 #include <QtEndian>

@@ -79,6 +79,35 @@ private:
     bool rtl_;
 };
 
+// The report's heading centred in the room, on one line of up to 14 points;
+// a long reading name breaks it into two lines of 10 points (smaller only
+// when two lines cannot hold it) rather than shrink one line past reading.
+// Gives the bottom of the text.
+int drawReportHeading(PagePainter& p, const QString& heading, const QRect& room)
+{
+    CDC* dc = p.dc();
+    p.selectFitted(14, true, heading, room.width());
+    if (dc->GetFont().pixelSize() >= p.y(10)) {
+        p.line(heading, room, DT_CENTER);
+        return room.top() + dc->GetTextExtent(heading).height();
+    }
+    const UINT format = DT_CENTER | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | p.reading();
+    p.select(10, true);
+    QFont font = dc->GetFont();
+    QRect measured;
+    for (;;) {
+        measured = QRect(room.left(), room.top(), room.width(), 1);
+        dc->DrawText(heading, measured, format | DT_CALCRECT);
+        const bool twoLines = measured.height() <= 2 * dc->GetTextExtent(heading).height();
+        if ((twoLines && measured.width() <= room.width()) || font.pixelSize() <= p.y(5))
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+        dc->SelectFont(font);
+    }
+    dc->DrawText(heading, QRect(room.left(), room.top(), room.width(), measured.height()), format);
+    return room.top() + measured.height();
+}
+
 void drawHeading(PagePainter& p, const QRect& rect, const EventReportLayout& layout)
 {
     CDC* dc = p.dc();
@@ -106,8 +135,7 @@ void drawHeading(PagePainter& p, const QRect& rect, const EventReportLayout& lay
     const QString heading = EventReportHeading(layout);
     // Centred between the corner texts, which the date's second line reaches.
     const QRect between = p.rtl() ? l.adjusted(endSide, 0, -startSide, 0) : l.adjusted(startSide, 0, -endSide, 0);
-    p.selectFitted(14, true, heading, between.width());
-    p.line(heading, between, DT_CENTER);
+    const int headingBottom = drawReportHeading(p, heading, between);
     if (!legend.isEmpty()) {
         p.select(14, false);
         p.line(legend, l, p.readingStart());
@@ -115,7 +143,7 @@ void drawHeading(PagePainter& p, const QRect& rect, const EventReportLayout& lay
 
     dc->SetBkMode(TRANSPARENT);
     const QBrush previous = dc->SelectBrush(CDC::CreateSolidBrush(RGB(0, 0, 0)));
-    l.setTop(l.top() + p.y(19));
+    l.setTop(std::max(l.top() + p.y(19), headingBottom + p.y(2)));
     dc->Rectangle(QRect(QPoint(l.left(), l.top()), QPoint(l.right(), l.top() + p.y(5))));
     dc->SelectBrush(previous);
 }

@@ -12,6 +12,7 @@
 #include "ui/ListHelpers.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -99,13 +100,19 @@ private:
 // Rows of two texts, in groups closed by an empty row when they printed one.
 class SheetTable {
 public:
-    SheetTable(SheetPainter& p, const QRect& area, int top, std::vector<double> widths) : p_(p)
+    // The names are those the value column will hold besides times.
+    SheetTable(SheetPainter& p, const QRect& area, int top, std::vector<double> widths, const QStringList& names = {})
+        : p_(p)
     {
         if (widths.size() == 2 && area.width() > 0) {
-            // The time column keeps room for a time, whatever the font's width.
-            const double time = double(p.width(p.dc()->GetFont(), QStringLiteral("00:00")) + p.x(8)) / area.width();
-            if (widths[1] < time && time < 0.5)
-                widths = {1 - time, time};
+            // The value column is as wide as a time or the widest name; the
+            // captions ("Minha and Kabbalat Shabbat") take the rest.
+            const QFont font = p.dc()->GetFont();
+            int widest = p.width(font, QStringLiteral("00:00"));
+            for (const QString& name : names)
+                widest = std::max(widest, p.width(font, name.trimmed()));
+            const double value = double(widest + p.x(8)) / area.width();
+            widths = value < 0.5 ? std::vector<double> {1 - value, value} : std::vector<double> {0.5, 0.5};
         }
         table_.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), top, int(widths.size()), area.width(),
             widths);
@@ -185,6 +192,8 @@ void drawFoot(SheetPainter& p, const QRect& r)
     p.dc()->DrawText(GetProductCaption(), r, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | p.reading());
 }
 
+QStringList roleNames(const WeekSheetContent& c) { return QStringList(c.roles.begin(), c.roles.end()); }
+
 void roleRows(SheetTable& t, const WeekSheetContent& c)
 {
     static const char* const keys[] = {"KRIAT_HATORAH", "CHAZAN_ARVIT", "CHAZAN_SHACHARIT", "CHAZAN_MUSAF",
@@ -256,7 +265,6 @@ QString timesHeading(const WeekSheetContent& c)
 
 void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& c)
 {
-    const std::vector<double> widths {0.33, 0.13, 0.13, 0.13, 0.15, 0.13};
     std::vector<QStringList> rows {{text("DAY"), text("SUNRISE"), text("SUNSET"), text("MINHA_G")}};
     const TimesOfDaySettings options = WeekTableOptions(c.where.vek.timesOfDaySettings);
     HebrewDate day = PrevHebrewDay(c.shownDay);
@@ -282,21 +290,31 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
             cells << text("MOTZ") << motzash;
         rows.push_back(cells);
     }
-    // The heading row and the day rows each in one size, small enough for their widest cell.
-    auto fittingFont = [&](size_t first, size_t last) {
-        double factor = 1;
-        for (size_t row = first; row < last; ++row)
-            for (int col = 0; col < rows[row].size(); ++col)
-                factor = std::min(factor,
-                    double(int(area.width() * widths[col]) - p.x(6)) / std::max(1, p.width(p.f4, rows[row][col])));
-        return SheetPainter::scaled(p.f4, std::max(factor, 0.5));
-    };
-    const QFont headingFont = fittingFont(0, 1);
-    const QFont dayFont = fittingFont(1, rows.size());
-    p.select(dayFont);
+    // Each column as wide as its widest cell, the whole table in one font,
+    // made smaller only as far as the part's width needs; a heading wider
+    // than its times gives up room first and shrinks in its cell.
+    constexpr double kHeadingShrink = 0.6;
+    const int margins = p.x(6);
+    std::vector<int> texts(6, 0);
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size() && col < 6; ++col) {
+            const int width = p.width(p.f4, rows[row][col]);
+            texts[size_t(col)] = std::max(texts[size_t(col)], row == 0 ? int(width * kHeadingShrink) : width);
+        }
+    const int textWidth = std::accumulate(texts.begin(), texts.end(), 0);
+    const int room = area.width() - 6 * margins;
+    const double scale = textWidth > room ? double(room) / std::max(1, textWidth) : 1.0;
+    const QFont font = SheetPainter::scaled(p.f4, scale);
+    std::vector<double> needed;
+    for (int width : texts)
+        needed.push_back(width * scale + margins);
+    const double total = std::accumulate(needed.begin(), needed.end(), 0.0);
+    std::vector<double> widths;
+    for (double width : needed)
+        widths.push_back(width / total); // shares of the part's width
+    p.select(font);
     SheetTable t(p, area, area.top(), widths);
     for (size_t row = 0; row < rows.size(); ++row) {
-        p.select(row == 0 ? headingFont : dayFont);
         for (const QString& cell : rows[row])
             t.table().AddCell(cell, p.rtl());
         t.table().NewRow();
@@ -331,7 +349,7 @@ void DrawChagSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
     p.line(text("TFILA_EVENTS_CHAG"), content, DT_CENTER);
     p.select(p.f3);
     content.adjust(p.x(30), p.y(25 + 20), -p.x(30), 0);
-    SheetTable t(p, content, content.top(), {0.65, 0.35});
+    SheetTable t(p, content, content.top(), {0.65, 0.35}, roleNames(c));
     roleRows(t, c);
     shabbatTimeRows(t, c, false);
     eventRows(t, p, c.shabbatEvents);
@@ -362,7 +380,7 @@ void DrawShabbatSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
 
     QRect shabbat = headedPart(
         p, startHalf - inset, text(c.code != 0 ? "TFILA_EVENTS_SHABBAT_CHAG" : "TFILA_EVENTS_SHABBAT"));
-    SheetTable s(p, shabbat, shabbat.top(), {0.65, 0.35});
+    SheetTable s(p, shabbat, shabbat.top(), {0.65, 0.35}, roleNames(c));
     roleRows(s, c);
     shabbatTimeRows(s, c, BeginsTwoDayHoliday(true, c.code, c.where.place));
     eventRows(s, p, c.shabbatEvents);

@@ -6,17 +6,21 @@
 
 #include "platform/WinTypes.h"
 
+// The report font of a new installation: one that is installed (a missing
+// face is stood in for by a wider one, and the columns' texts no longer fit).
+inline constexpr char kDefaultReportFace[] = "DejaVu Sans Condensed";
+
 class ReportSettings : public XmlRecord {
 public:
     bool HasSettings = false;
-    QString HeaderFontFace = QStringLiteral("Tahoma");
+    QString HeaderFontFace = QString::fromLatin1(kDefaultReportFace);
     float HeaderFontSize = 10.0f;
     bool HeaderFontBold = true;
     bool HeaderFontItalic = false;
     bool HeaderFontUnderline = false;
     COLORREF HeaderFontColor = RGB(0, 0, 0);
     COLORREF HeaderBgColor = RGB(220, 220, 220);
-    QString LineFontFace = QStringLiteral("Tahoma");
+    QString LineFontFace = QString::fromLatin1(kDefaultReportFace);
     float LineFontSize = 10.0f;
     bool LineFontBold = false;
     bool LineFontItalic = false;

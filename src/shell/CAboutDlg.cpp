@@ -1,5 +1,6 @@
 #include "shell/CAboutDlg.h"
 
+#include "app/ProductTitle.h"
 #include "platform/Profile.h"
 #include "ui/CFontStatic.h"
 #include "shell/CVelmo2Dlg.h"
@@ -36,8 +37,14 @@ bool CAboutDlg::OnInitDialog()
         text->hasBackground = true;
         text->backgroundColor = backgroundColor();
     }
-    ShowAsLink(ui_->emailLink, QStringLiteral("mailto:") + QLatin1String(SupportAddress));
-    ShowAsLink(ui_->websiteLink, QUrl::fromUserInput(ui_->websiteLink->text()).toString());
+    // No made-up addresses: the contact lines show only real ones.
+    const bool mail = !QLatin1String(SupportAddress).isEmpty();
+    ui_->emailLink->setVisible(mail);
+    ui_->emailLink->setText(QLatin1String(SupportAddress));
+    if (mail)
+        ShowAsLink(ui_->emailLink, QStringLiteral("mailto:") + QLatin1String(SupportAddress));
+    ShowProductWebsite(ui_->websiteLink);
+    ui_->contactText->setVisible(mail || !QLatin1String(ProductWebsite).isEmpty());
     const QPixmap icon = QPixmap::fromImage(
         CVelmo2Dlg::DefaultMainPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ui_->trailingIcon->setPixmap(icon);

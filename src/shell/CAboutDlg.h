@@ -17,7 +17,8 @@ public:
     ~CAboutDlg() override;
 
     enum Control : int { ShowWelcome = 1345, SupportMail = 1096, Website = 1462, Version = 1457 };
-    static constexpr const char* SupportAddress = "support@velmora2.example.org";
+    // Empty while the product has no support address.
+    static constexpr const char* SupportAddress = "";
 
 protected:
     bool OnInitDialog() override;

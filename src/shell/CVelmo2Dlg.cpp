@@ -200,7 +200,7 @@ bool CVelmo2Dlg::OnInitDialog()
         ui_->passwordButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("PASSWORD_SETTINGS")));
     ui_->settingsButton->SetBitmap(GearPicture(32)); // 40 would crowd its caption out of the button
     disableWindowsNotBuilt();
-    ShowAsLink(ui_->websiteLink, QUrl::fromUserInput(ui_->websiteLink->text()).toString());
+    ShowProductWebsite(ui_->websiteLink);
 
     showSynagogueTitle();
     AskPassword();
@@ -486,6 +486,18 @@ QImage CVelmo2Dlg::DefaultMainPicture()
         p.drawPolygon(tri);
     }
     return image;
+}
+
+void ShowProductWebsite(QLabel* label)
+{
+    const QUrl address = QUrl(QLatin1String(ProductWebsite));
+    label->setVisible(!address.isEmpty());
+    if (address.isEmpty()) {
+        label->clear();
+        return;
+    }
+    label->setText(address.host());
+    ShowAsLink(label, address.toString());
 }
 
 void ShowAsLink(QLabel* label, const QString& url)

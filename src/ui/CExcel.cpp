@@ -194,12 +194,18 @@ void CExcel::WriteNumber(double value, int style)
 {
     if (!IsOpen())
         return;
+    // A cell of the "0.00" format (an amount) holds what it shows, in the
+    // CSV file too: "1250.50", not "1250.500000".
+    const bool twoDecimals
+        = style >= 0 && size_t(style) < styleFlags_.size() && (styleFlags_[size_t(style)] & NumberDecimal);
+    const QByteArray number = QString::asprintf(twoDecimals ? "%.2f" : "%f", value).toLatin1();
     if (!xml_)
-        Write("%f,", value);
+        Write("%s,", number.constData());
     else if (style < 0)
-        Write("    <Cell><Data ss:Type=\"Number\">%f</Data></Cell>\n", value);
+        Write("    <Cell><Data ss:Type=\"Number\">%s</Data></Cell>\n", number.constData());
     else
-        Write("    <Cell ss:StyleID=\"s%i\"><Data ss:Type=\"Number\">%f</Data></Cell>\n", style + kFirstStyleId, value);
+        Write("    <Cell ss:StyleID=\"s%i\"><Data ss:Type=\"Number\">%s</Data></Cell>\n", style + kFirstStyleId,
+            number.constData());
 }
 
 void CExcel::WriteInteger(int value, int style)

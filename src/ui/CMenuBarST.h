@@ -16,6 +16,7 @@
 #include "ui/CMenu.h"
 
 #include <QBasicTimer>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 

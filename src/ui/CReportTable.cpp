@@ -1,6 +1,8 @@
 #include "ui/CReportTable.h"
 
+#include "core/DirectionalIsolate.h"
 #include "platform/CDC.h"
+#include "ui/DrawTextWhole.h"
 
 #include <numeric>
 
@@ -72,7 +74,7 @@ void CReportTable::drawCell(const QString& text, int width, UINT format)
         m_rcCell = QRect(QPoint(m_nCurX + m_nCellInset + m_nLineWidth, m_nCurY + m_nTopInset),
             QPoint(m_nCurX + width - m_nCellInset - 1, m_nCurY + 2 * height - 1));
     if (m_pDC)
-        m_pDC->DrawText(text, m_rcCell, format | DT_SINGLELINE | DT_NOPREFIX | DT_TOP);
+        DrawTextWhole(*m_pDC, text, m_rcCell, format | DT_NOPREFIX | DT_TOP);
     m_nCurX += m_bRightToLeft ? -width : width;
 }
 
@@ -82,7 +84,7 @@ void CReportTable::AddCell(const QString& text, int rtlReading)
         return;
     UINT format = DT_LEFT;
     if (m_bRightToLeft)
-        format = DT_RIGHT | (rtlReading ? DT_RTLREADING : 0);
+        format = DT_RIGHT | (rtlReading && HasRightToLeftLetters(text) ? DT_RTLREADING : 0);
     drawCell(text, m_arColumnWidths[m_nCurColumn], format);
     ++m_nCurColumn;
 }
@@ -102,7 +104,7 @@ void CReportTable::AddSpanCell(const QString& text, int span, int rtlReading, UI
             format = DT_RIGHT;
         else if (format == DT_RIGHT)
             format = DT_LEFT;
-        if (rtlReading)
+        if (rtlReading && HasRightToLeftLetters(text))
             format |= DT_RTLREADING;
     }
     drawCell(text, width, format);

@@ -49,7 +49,9 @@ public:
         const std::vector<double>& widths = {});
     void NewRow();
     // Draws the text in the next column and moves past it; nothing past the
-    // last column. The reading flag counts only in a right-to-left table.
+    // last column. A text too wide for its cell shrinks to fit it. A text
+    // without right-to-left letters (a date, an amount, a Latin name) reads
+    // left to right whatever the flag says. The reading flag counts only in a right-to-left table.
     void AddCell(const QString& text, int rtlReading = 0);
     // Draws the text over span columns (0 counts as 1), aligned by DT_LEFT,
     // DT_CENTER or DT_RIGHT as on a left-to-right page (mirrored in a

@@ -12,6 +12,7 @@
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
 #include "ui/ListPageLayout.h"
+#include "ui/PrintedColumns.h"
 #include "ui/PrinterDefaults.h"
 #include "ui/ReportFonts.h"
 
@@ -43,9 +44,10 @@ bool GridPrintout::event(QEvent* event) { return dispatchMessage(event) || QObje
 bool GridPrintout::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
-    if (message == WM_PREVIEW_BEGIN_PRINTING)
+    if (message == WM_PREVIEW_BEGIN_PRINTING) {
+        columnWidths_.clear();
         OnBeginPrinting(reinterpret_cast<CDC*>(wParam), reinterpret_cast<CPrintInfo*>(lParam));
-    else if (message == WM_PREVIEW_PRINT)
+    } else if (message == WM_PREVIEW_PRINT)
         OnPrintPage(reinterpret_cast<CDC*>(wParam), reinterpret_cast<CPrintInfo*>(lParam));
     else
         return false;
@@ -86,6 +88,29 @@ QString GridPrintout::cellText(int row, int col) const
     return grid_->GetItemText(row, col);
 }
 
+std::vector<int> GridPrintout::shownColumns() const
+{
+    std::vector<int> shown;
+    for (int col : grid_->GetColumnOrder())
+        if (grid_->GetColumnWidth(col) > 0 && !omittedColumns.contains(col))
+            shown.push_back(col);
+    return shown;
+}
+
+// Measured once a printing run (every row, so that the columns keep their
+// widths from page to page), again when the page is of another width.
+const std::vector<double>& GridPrintout::printedWidths(
+    CDC* dc, const std::vector<int>& shown, const QFont& heading, const QFont& line, int totalWidth)
+{
+    const QSize key(dc->GetDeviceCaps(LOGPIXELSX), totalWidth);
+    if (columnWidths_.size() != shown.size() || widthsKey_ != key) {
+        columnWidths_ = PrintedGridColumnWidths(dc, *grid_, shown, heading, line,
+            [this](int row, int col) { return cellText(row, col); }, totalWidth);
+        widthsKey_ = key;
+    }
+    return columnWidths_;
+}
+
 void GridPrintout::OnPrintPage(CDC* dc, CPrintInfo* info)
 {
     if (!dc || !info || !grid_)
@@ -102,17 +127,10 @@ void GridPrintout::OnPrintPage(CDC* dc, CPrintInfo* info)
     const QFont previous = dc->SelectFont(heading);
     dc->SetBkMode(TRANSPARENT);
 
-    std::vector<int> shown;
-    std::vector<int> widths;
-    for (int col : grid_->GetColumnOrder()) {
-        if (grid_->GetColumnWidth(col) > 0 && !omittedColumns.contains(col)) {
-            shown.push_back(col);
-            widths.push_back(grid_->GetColumnWidth(col));
-        }
-    }
+    const std::vector<int> shown = shownColumns();
     CReportTable table;
-    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), body.width(),
-        ColumnShares(widths));
+    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), 0,
+        printedWidths(dc, shown, heading, line, body.width()));
     table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
     dc->SetTextColor(s.HeaderFontColor);
     for (int col : shown)

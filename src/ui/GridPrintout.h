@@ -1,6 +1,5 @@
 // The printout of a list window: the grid as the user arranged it (its shown
-// columns in their display order, each as wide as its share of the grid's
-// width) under the report page's heading, a line row per grid row in the
+// columns in their display order, each as wide as its printed texts) under the report page's heading, a line row per grid row in the
 // report settings' alternating colours, "page n of m" at the foot. The list
 // window owns one, sets what its own printout differs in and calls Preview;
 // the print preview, made at the first call, lives as long as the printout.
@@ -10,14 +9,17 @@
 
 #include <QObject>
 #include <QSet>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CDC;
 class CGridCtrl;
 class CPrintPreviewDlg;
+class QFont;
 class QWidget;
 struct CPrintInfo;
 
@@ -58,9 +60,14 @@ protected:
 
 private:
     QString cellText(int row, int col) const;
+    std::vector<int> shownColumns() const;
+    const std::vector<double>& printedWidths(
+        CDC* dc, const std::vector<int>& shown, const QFont& heading, const QFont& line, int totalWidth);
 
     QWidget* window_;
     CGridCtrl* grid_;
     std::unique_ptr<CPrintPreviewDlg> preview_;
     int rowsPerPage_ = 1;
+    std::vector<double> columnWidths_;
+    QSize widthsKey_;
 };

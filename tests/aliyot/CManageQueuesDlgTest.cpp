@@ -109,7 +109,7 @@ TEST_F(CManageQueuesDlgTest, RowsShowTheMemberTheDayTheKindAndTheDonations)
     EXPECT_EQ(g->GetItemText(row, CManageQueuesDlg::KindColumn), "Cohen");
     EXPECT_EQ(g->GetItemText(row, CManageQueuesDlg::MinyanColumn), "Vatikin");
     EXPECT_FALSE(g->GetItemText(row, CManageQueuesDlg::ReadingColumn).isEmpty()) << "a Shabbat has its reading";
-    EXPECT_EQ(g->GetItemText(row, CManageQueuesDlg::DonationColumn), "150.5");
+    EXPECT_EQ(g->GetItemText(row, CManageQueuesDlg::DonationColumn), "150.50") << "two decimals, as every money cell";
     EXPECT_EQ(g->GetItemText(row, CManageQueuesDlg::CommentColumn), "first");
     const int weekday = ids(*dialog).indexOf("3") + 1; // a Thursday, Sukkot's first weekday
     EXPECT_EQ(g->GetItemText(weekday, CManageQueuesDlg::DonationColumn), "");
@@ -304,7 +304,7 @@ TEST_F(CManageQueuesDlgTest, TheExportReadsBack)
         if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"Data")
             data << reader.readElementText();
     EXPECT_FALSE(reader.hasError());
-    EXPECT_TRUE(data.contains("150.500000")) << data.join('|').toStdString();
+    EXPECT_TRUE(data.contains("150.50")) << data.join('|').toStdString();
     EXPECT_TRUE(data.contains("Cohen"));
 
     ASSERT_EQ(WriteGridToFile(*dialog->grid(), dir.file("Aliot.csv"), true, true), EXPORT_DONE);
@@ -313,7 +313,7 @@ TEST_F(CManageQueuesDlgTest, TheExportReadsBack)
     const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << "the title, the heading and three honours";
     EXPECT_TRUE(lines[2].startsWith("1,\"Cohen\",\"Avraham\",\"Cohen\",\"07/12/2024\"")) << lines[2].toStdString();
-    EXPECT_TRUE(lines[2].contains(",150.500000,\"first\"")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains(",150.50,\"first\"")) << lines[2].toStdString();
 }
 
 TEST_F(CManageQueuesDlgTest, ThePrintout)

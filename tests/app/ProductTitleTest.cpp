@@ -13,6 +13,6 @@ TEST(ProductTitleTest, SynagogueTitleFollowsTheLanguage)
     EXPECT_EQ(FormatSynagogueTitle("Beth El", 4), "Beth El Seminary");
     EXPECT_EQ(FormatSynagogueTitle("Beth El", 9), "Beth El");
     EXPECT_EQ(GetProductCaption(true), "Velmora 2");
-    EXPECT_TRUE(GetProductCaption(false).startsWith("Velmora 2 - "));
+    EXPECT_EQ(GetProductCaption(false), "Velmora 2") << "no web address follows while the product has none";
     LanguageDocument::Clear();
 }

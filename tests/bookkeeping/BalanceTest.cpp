@@ -13,6 +13,8 @@
 #include "ui/CEditDate.h"
 #include "ui/CTabST.h"
 
+#include <QFocusEvent>
+
 #include <algorithm>
 
 namespace {

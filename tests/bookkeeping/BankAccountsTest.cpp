@@ -74,8 +74,8 @@ TEST_F(BankAccountsTest, TheDefaultAccountComesFirstAndKeepsOnlyItsOpeningBalanc
             "(4, 'Zion''s fund', 'Leumi', 10, 800, 123456, 250.5), (5, 'Building', 'Poalim', 12, NULL, 345, 0)");
     CBankAccountsDlg dialog(nullptr, &app->database);
     dialog.Create();
-    EXPECT_EQ(shown(dialog), (QStringList {defaultAccount() + "|1500.0|-1", "Building|Poalim, 12--345, 0.0|5",
-                                 "Zion's fund|Leumi, 10-800-123456, 250.5|4"}));
+    EXPECT_EQ(shown(dialog), (QStringList {defaultAccount() + "|1500.00|-1", "Building|Poalim, 12--345, 0.00|5",
+                                 "Zion's fund|Leumi, 10-800-123456, 250.50|4"}));
 }
 
 TEST_F(BankAccountsTest, NumberFieldsTakeWholeNumbersOnly)

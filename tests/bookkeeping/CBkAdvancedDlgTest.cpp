@@ -207,9 +207,10 @@ TEST_F(CBkAdvancedDlgTest, TheZeroAndPlusBoxesLeaveMembersOutOfTheListAndTheTota
 TEST_F(CBkAdvancedDlgTest, TheStatementRunsItsBalanceWithOrWithoutThePeriod)
 {
     selectMember("1");
-    // 2024: opening (30 owed before), the Kiddush, the payment, closing (10 paid after).
-    EXPECT_EQ(statementLines(), (QStringList {"Opening balance|30.00||", "1|100.0||-130.0", "1||80.0|-50.0",
-                                    "Closing balance||10.00|"}));
+    // 2024: opening (30 owed before), the Kiddush, the payment, closing where the
+    // running balance ends (50 owed; the 10 paid after the period is not in it).
+    EXPECT_EQ(statementLines(), (QStringList {"Opening balance|30.00||", "1|100.00||-130.00", "1||80.00|-50.00",
+                                    "Closing balance|50.00||"}));
     EXPECT_EQ(statement()->GetItemData(1, StatementColId), Pane::BalanceRow);
     EXPECT_EQ(pane->statementPane()->GetDlgItemText(Pane::Remainder), "40.00");
     EXPECT_EQ(pane->statementPane()->GetDlgItemText(Pane::RemainderKind), "Debit");
@@ -220,13 +221,13 @@ TEST_F(CBkAdvancedDlgTest, TheStatementRunsItsBalanceWithOrWithoutThePeriod)
     pane->statementPane()->pressButton(Pane::AllDatesRight);
     // Without a period the balance starts at 0 and ends at the remainder.
     EXPECT_EQ(statementLines(),
-        (QStringList {"2|30.0||-30.0", "1|100.0||-130.0", "1||80.0|-50.0", "2||10.0|-40.0"}));
+        (QStringList {"2|30.00||-30.00", "1|100.00||-130.00", "1||80.00|-50.00", "2||10.00|-40.00"}));
     EXPECT_EQ(statement()->GetItemText(1, StatementColType), "Member fees");
 
     // Only one kind ticked: no balance rows, even for a period.
     pane->statementPane()->pressButton(Pane::FilterDatesRight);
     setBox(pane->statementPane(), Pane::DebtsBox, false);
-    EXPECT_EQ(statementLines(), (QStringList {"1|100.0||-130.0", "1||80.0|-50.0"}));
+    EXPECT_EQ(statementLines(), (QStringList {"1|100.00||-130.00", "1||80.00|-50.00"}));
 }
 
 TEST_F(CBkAdvancedDlgTest, TheMarkBoxesFilterDebtsAndOneOfEachPairStaysTicked)
@@ -235,11 +236,11 @@ TEST_F(CBkAdvancedDlgTest, TheMarkBoxesFilterDebtsAndOneOfEachPairStaysTicked)
     pane->statementPane()->pressButton(Pane::AllDatesRight);
     Dialog* right = pane->statementPane();
     setBox(right, Pane::NotMarked, false);
-    EXPECT_EQ(statementLines(), (QStringList {"1|100.0||-100.0", "1||80.0|-20.0", "2||10.0|-10.0"}))
+    EXPECT_EQ(statementLines(), (QStringList {"1|100.00||-100.00", "1||80.00|-20.00", "2||10.00|-10.00"}))
         << "only the debts marked paid; payments stay";
     setBox(right, Pane::Marked, false);
     EXPECT_EQ(right->IsDlgButtonChecked(Pane::NotMarked), BST_CHECKED);
-    EXPECT_EQ(statementLines(), (QStringList {"2|30.0||-30.0", "1||80.0|50.0", "2||10.0|60.0"}));
+    EXPECT_EQ(statementLines(), (QStringList {"2|30.00||-30.00", "1||80.00|50.00", "2||10.00|60.00"}));
     setBox(right, Pane::CreditsBox, false);
     setBox(right, Pane::DebtsBox, false);
     EXPECT_EQ(right->IsDlgButtonChecked(Pane::CreditsBox), BST_CHECKED);
@@ -248,7 +249,7 @@ TEST_F(CBkAdvancedDlgTest, TheMarkBoxesFilterDebtsAndOneOfEachPairStaysTicked)
 TEST_F(CBkAdvancedDlgTest, TheGuestRowHasAStatementAndTakesNewEntries)
 {
     selectMember("0 - Guest");
-    EXPECT_EQ(statementLines(), (QStringList {"Opening balance||0.00|", "5|20.0||-20.0", "Closing balance||0.00|"}));
+    EXPECT_EQ(statementLines(), (QStringList {"Opening balance||0.00|", "5|20.00||-20.00", "Closing balance|20.00||"}));
     EXPECT_TRUE(pane->statementPane()->IsDlgItemEnabled(Pane::AddCredit));
     QTimer::singleShot(0, [] {
         auto* entry = qobject_cast<Dialog*>(QApplication::activeModalWidget());

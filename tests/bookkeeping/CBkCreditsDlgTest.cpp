@@ -91,7 +91,7 @@ TEST_F(CBkCreditsDlgTest, ARowShowsItsGroupMeansAccountReceiptAndPayer)
     EXPECT_TRUE(g->GetCell(guest, CBkCreditsDlg::ColReceiptIssued)->checked);
     EXPECT_EQ(g->GetItemText(rowOfId(4), CBkCreditsDlg::ColAccount), "Building fund");
     EXPECT_EQ(g->GetItemText(rowOfId(2), CBkCreditsDlg::ColMeans), Translate("Accounting", "MEANS_CHECK"));
-    EXPECT_EQ(g->GetItemText(rowOfId(3), CBkCreditsDlg::ColAmount), "100.5");
+    EXPECT_EQ(g->GetItemText(rowOfId(3), CBkCreditsDlg::ColAmount), "100.50");
     EXPECT_EQ(g->GetCell(rowOfId(5), CBkCreditsDlg::ColAmount)->bkColour, RGB(255, 210, 210));
 
     select(rowOfId(5));
@@ -157,10 +157,10 @@ TEST_F(CBkCreditsDlgTest, ARowTheEntryWroteIsAddedOrUpdatedInPlace)
 {
     execute("INSERT INTO credits (id, main_id, member_id, amount, means, date) VALUES (7, 7, 7, 18, -1, '2024-03-05')");
     pane->OnCreditSaved(7, false);
-    EXPECT_EQ(column(CBkCreditsDlg::ColAmount).last(), "18.0");
+    EXPECT_EQ(column(CBkCreditsDlg::ColAmount).last(), "18.00");
     execute("UPDATE credits SET amount=19 WHERE id=4");
     pane->OnCreditSaved(4, true);
-    EXPECT_EQ(pane->grid()->GetItemText(rowOfId(4), CBkCreditsDlg::ColAmount), "19.0");
+    EXPECT_EQ(pane->grid()->GetItemText(rowOfId(4), CBkCreditsDlg::ColAmount), "19.00");
     EXPECT_EQ(column(0).size(), 6);
     pane->OnCreditRemoved(2);
     EXPECT_EQ(rowOfId(2), -1);

@@ -270,7 +270,7 @@ TEST_F(CBkDebtsDlgTest, DebtsTheEntryWritesAreAddedOrRewrittenInPlace)
     });
     pane->pressButton(CBkDebtsDlg::AddDebt);
     ASSERT_EQ(pane->grid()->GetRowCount(), rows + 2);
-    EXPECT_EQ(pane->grid()->GetItemText(rows + 1, CBkDebtsDlg::ColAmount), "30.0");
+    EXPECT_EQ(pane->grid()->GetItemText(rows + 1, CBkDebtsDlg::ColAmount), "30.00");
     EXPECT_EQ(pane->grid()->GetItemText(rows, CBkDebtsDlg::ColLastName), "Levi");
     EXPECT_TRUE(window->refreshTable().IsFlagged(DebtsChanged, BkPaneAccounts));
 
@@ -283,7 +283,7 @@ TEST_F(CBkDebtsDlgTest, DebtsTheEntryWritesAreAddedOrRewrittenInPlace)
     });
     pane->pressButton(CBkDebtsDlg::UpdateDebt);
     EXPECT_EQ(pane->grid()->GetRowCount(), rows + 2);
-    EXPECT_EQ(pane->grid()->GetItemText(rowOfId(3), CBkDebtsDlg::ColAmount), "99.0");
+    EXPECT_EQ(pane->grid()->GetItemText(rowOfId(3), CBkDebtsDlg::ColAmount), "99.00");
     EXPECT_TRUE(markShown(3)) << "the entry leaves the mark alone";
 }
 

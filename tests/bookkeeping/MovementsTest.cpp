@@ -132,8 +132,8 @@ protected:
 TEST_F(MovementsTest, ThePeriodListsPaymentsAndPaidExpensesWithoutTransfers)
 {
     openPane();
-    EXPECT_EQ(rows(), (QStringList {"|200.0||Kiddush|1", "|100.0|A||2", "|100.0|A||2", "|-20.0|- Default account (cash box) -|Returned|4",
-                          "80.0|||Water|1", "-30.0||A|Refund|4"}));
+    EXPECT_EQ(rows(), (QStringList {"|200.00||Kiddush|1", "|100.00|A||2", "|100.00|A||2", "|-20.00|- Default account (cash box) -|Returned|4",
+                          "80.00|||Water|1", "-30.00||A|Refund|4"}));
     EXPECT_EQ(pane->grid()->GetCell(4, CBkMovementsDlg::ColIncome)->bkColour, RGB(255, 210, 210));
     EXPECT_EQ(sums(), "+330.00 / +330.00");
     pane->pressButton(CBkListPane::AllDates);
@@ -144,8 +144,8 @@ TEST_F(MovementsTest, TheDefaultAccountListsItsRowsAndItsTransfers)
 {
     openPane();
     chooseAccount(-1);
-    EXPECT_EQ(rows(), (QStringList {"|200.0||Kiddush|1", "|-20.0|- Default account (cash box) -|Returned|4", "80.0|||Water|1",
-                          "|100.0|- Default account (cash box) -||1"}))
+    EXPECT_EQ(rows(), (QStringList {"|200.00||Kiddush|1", "|-20.00|- Default account (cash box) -|Returned|4", "80.00|||Water|1",
+                          "|100.00|- Default account (cash box) -||1"}))
         << rows().join(u'\n').toStdString();
     EXPECT_EQ(sums(), "+200.00 / +200.00");
     tick(CBkMovementsDlg::Transfers, false);
@@ -202,9 +202,9 @@ TEST_F(MovementsTest, ThePrintedSummaryCountsTheBalanceRowsOnItsSecondLine)
         } else {
             EXPECT_TRUE(page.contains(Translate("Accounting", "PERIODICAL"))) << page.toStdString();
             EXPECT_TRUE(page.contains("150.00")) << page.toStdString();
-            // The minus follows the number as Hebrew writes it.
-            EXPECT_TRUE(pane->summaryLine(Money::fromCents(15000), Money()).endsWith("150.00-"));
-            EXPECT_TRUE(pane->summaryLine(Money(), Money::fromCents(15000)).endsWith(" 150.00"));
+            // The minus stays in front of the number, read left to right.
+            EXPECT_TRUE(pane->summaryLine(Money::fromCents(15000), Money()).endsWith(u"\u2066-150.00\u2069"));
+            EXPECT_TRUE(pane->summaryLine(Money(), Money::fromCents(15000)).endsWith(u"\u2066150.00\u2069"));
         }
         window.reset();
     }

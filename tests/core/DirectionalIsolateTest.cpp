@@ -44,4 +44,24 @@ TEST(DirectionalIsolateTest, AnIsolatedPathKeepsItsSlashInFrontInAHebrewTitle)
     EXPECT_TRUE(slashLeadsThePath(product + QStringLiteral(" - ") + IsolateLeftToRight(path, true)));
 }
 
+TEST(DirectionalIsolateTest, EachLineOfANameOrAddressIsIsolatedInItsOwnDirection)
+{
+    const QChar fsi(0x2068), pdi(0x2069);
+    EXPECT_EQ(IsolateLines("Cohen Moshe Jr."), fsi + QString("Cohen Moshe Jr.") + pdi);
+    EXPECT_EQ(IsolateLines("Cohen\n12 Herzl St.\n\nHaifa 31000"),
+        fsi + QString("Cohen") + pdi + "\n" + fsi + "12 Herzl St." + pdi + "\n\n" + fsi + "Haifa 31000" + pdi);
+    EXPECT_EQ(IsolateLines(QString()), QString());
+    // Laid out right to left, the isolated address keeps its number in front.
+    EXPECT_FALSE(slashLeadsThePath(QStringLiteral("כתובת: /12 Herzl St.")));
+    EXPECT_TRUE(slashLeadsThePath(QStringLiteral("כתובת: ") + IsolateLines("/12 Herzl St.")));
+}
+
+TEST(DirectionalIsolateTest, OnlyHebrewOrArabicLettersMakeATextRightToLeft)
+{
+    for (const char16_t* text : {u"שלום", u"12 הרצל", u"Cohen משה", u"مرحبا"})
+        EXPECT_TRUE(HasRightToLeftLetters(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+    for (const char16_t* text : {u"-20.00", u"12/12/2024", u"Cohen Moshe Jr.", u""})
+        EXPECT_FALSE(HasRightToLeftLetters(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+}
+
 } // namespace

@@ -202,4 +202,14 @@ TEST(Money, AmountsRoundTripThroughARealColumn)
     std::optional<QString> none;
     db.QueryScalar(QStringLiteral("select sum(amount) from credits where id < 0"), none);
     EXPECT_EQ(Money(), Money::fromColumn(none.value_or(QString())));
+}TEST(Money, CellsShowEveryAmountWithTwoDecimals)
+{
+    const struct {
+        const char* column;
+        const char* shown;
+    } cases[] = {{"1234.5", "1234.50"}, {"36.0", "36.00"}, {"334", "334.00"}, {"-20", "-20.00"}, {"0.01", "0.01"},
+        {"9999999.99", "9999999.99"}, {"", ""}, {"n/a", "n/a"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Money::cellText(c.column), c.shown) << c.column;
 }
+

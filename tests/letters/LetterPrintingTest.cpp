@@ -63,7 +63,7 @@ TEST_F(LetterPrintingTest, EachTickedRecipientGetsAPageInListOrderWithHeadingSub
     } expected[] = {
         {{"Adler Avi", "Subject: Dues of Avi", "Thank you, Avi Adler.", "Page 1 of 3"}},
         {{"Cohen Ruth", "Safed", "Subject: Dues of Ruth", "Seat", "Page 2 of 3"}},
-        {{"Levi Dan", "3 Herzl St.", "Haifa", "Subject: Dues of Dan", "Shabbat aliyah", "Total", "Page 3 of 3"}},
+        {{"Levi Dan", "3 Herzl St.", "Haifa", "Subject: Dues of Dan", "Shabbat aliyah", "Balance", "Page 3 of 3"}},
     };
     for (int page = 0; page < 3; ++page) {
         const QString text = squeezed(pages[page]);
@@ -87,7 +87,7 @@ TEST_F(LetterPrintingTest, WithoutRecipientsOnePageGreetsSirOrMadamAndLeavesPlac
     EXPECT_TRUE(text.contains("Dear members of the synagogue,")) << text.toStdString();
     EXPECT_TRUE(text.contains("Subject: Dues of [2]"));
     EXPECT_TRUE(text.contains("Page 1 of 1"));
-    EXPECT_FALSE(text.contains("Total")) << "no statement without a recipient";
+    EXPECT_FALSE(text.contains("Balance")) << "no statement without a recipient";
     EXPECT_FALSE(dialog->personalised());
 }
 
@@ -194,10 +194,10 @@ TEST_F(LetterPrintingTest, ALongStatementEndsAboveTheSignatureWithItsBalance)
     EXPECT_FALSE(page.find("Row 0").empty());
     EXPECT_TRUE(page.find("Row 119").empty());
     for (const DrawnText& drawn : page.texts()) {
-        if (drawn.text.startsWith("Row ") || drawn.text == "Total")
+        if (drawn.text.startsWith("Row ") || drawn.text == "Balance")
             EXPECT_LE(drawn.box.bottom(), kSignatureTop) << drawn.text.toStdString();
     }
-    ASSERT_EQ(page.find("Total").size(), 1u) << "the balance row is kept";
+    ASSERT_EQ(page.find("Balance").size(), 1u) << "the balance row is kept";
     EXPECT_EQ(page.find("120.00").size(), 1u);
 }
 

@@ -53,6 +53,38 @@ void chooseInNextMenu(const QString& text)
     });
 }
 
+// The picture of the text of a grid's one cell, inside its rule lines.
+QImage cellPicture(bool rightToLeft, const QString& text)
+{
+    auto grid = makeGrid(1);
+    grid->SetRightToLeft(rightToLeft);
+    const int row = grid->InsertRow(text);
+    grid->SetItemFormat(row, 0, Qt::AlignRight);
+    grid->SetColumnWidth(0, 160);
+    grid->show();
+    QApplication::processEvents();
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0)).adjusted(2, 2, -2, -2);
+    return grid->viewport()->grab(cell).toImage();
+}
+
+// How tall the ink of the leftmost inked column of a picture is: a minus or
+// a full stop is short, a digit or a capital tall.
+int leftmostInkHeight(const QImage& picture)
+{
+    for (int x = 0; x < picture.width(); ++x) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        if (top >= 0)
+            return bottom - top + 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 TEST(CGridCtrl, RowsAndCellsAreCountedWithTheHeadingRow)
@@ -378,5 +410,14 @@ TEST(CGridCtrl, ListsLookTheSameInBothDirections)
             QDir().mkpath(keep);
             grid->grab().save(keep + (rightToLeft ? "/grid-he.png" : "/grid-en.png"));
         }
+    }
+}
+
+TEST(CGridCtrl, AmountsDatesAndLatinNamesReadLeftToRightInARightToLeftGrid)
+{
+    for (const char* text : {"-20.00", "01/02/2024", "Cohen Moshe Jr."}) {
+        const int leftToRight = leftmostInkHeight(cellPicture(false, text));
+        EXPECT_GT(leftToRight, 0) << text;
+        EXPECT_EQ(leftToRight, leftmostInkHeight(cellPicture(true, text))) << text << " starts as it does left to right";
     }
 }

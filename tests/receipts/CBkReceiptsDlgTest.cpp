@@ -38,7 +38,7 @@ TEST_F(CBkReceiptsDlgTest, ARowShowsTheReceiptAsStored)
     pane->pressButton(CBkReceiptsDlg::ShowCancelled);
     pane->pressButton(CBkReceiptsDlg::ShowPrinted);
     const int member = rowOfId(1);
-    EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColAmount), "1234.5");
+    EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColAmount), "1234.50");
     EXPECT_TRUE(checked(member, CBkReceiptsDlg::ColOriginal));
     EXPECT_FALSE(checked(member, CBkReceiptsDlg::ColCancelled));
     EXPECT_TRUE(checked(member, CBkReceiptsDlg::ColDonation));

@@ -291,6 +291,8 @@ TEST_F(ITAExportDlgTest, TheSummariesPrintTheReceiptsByTypeAndTheRecordsWritten)
     EXPECT_TRUE(documents.contains("405 Receipt for donations 1 50.00"));
     EXPECT_TRUE(documents.contains("910")) << "all 28 types, the last included";
     EXPECT_TRUE(documents.contains("580012345"));
+    EXPECT_TRUE(documents.contains("Exported with")) << documents.toStdString();
+    EXPECT_FALSE(documents.contains("registration number ,")) << "an installation without a number names none";
 
     const QString folder = generate();
     const QString records = printed(ITAExportDlg::RecordsReport);

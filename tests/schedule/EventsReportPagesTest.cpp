@@ -219,6 +219,28 @@ TEST_F(EventsReportPagesTest, AShabbatPageIsHeadedByItsTypeAndReading)
     EXPECT_FALSE(page.contains("* - "));
 }
 
+TEST_F(EventsReportPagesTest, ALongReadingBreaksTheHeadingRatherThanShrinkItPastReading)
+{
+    auto dialog = open(civil(9, 5, 2026));
+    choose(*dialog, D::TypeBoth, D::OneShabbat);
+    dialog->SetDlgItemText(D::Reading, "Acharei Mot and Kedoshim, read together in a year of twelve months "
+                                       "outside the Land of Israel, as the congregation keeps it");
+    const QStringList pages = printed(*dialog);
+    ASSERT_EQ(pages.size(), 1);
+    const QString pdf = data.file(QStringLiteral("report%1.pdf").arg(runs_));
+    QProcess bbox;
+    bbox.start("pdftotext", {"-bbox", pdf, "-"});
+    bbox.waitForFinished(30000);
+    const QString boxes = QString::fromUtf8(bbox.readAllStandardOutput());
+    for (const char* word : {"Kedoshim", "congregation"}) {
+        const auto match = QRegularExpression(
+            QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">%1").arg(word))
+                               .match(boxes);
+        ASSERT_TRUE(match.hasMatch()) << word << " printed\n" << boxes.toStdString();
+        EXPECT_GE(match.captured(2).toDouble() - match.captured(1).toDouble(), 9.0) << word << " a readable size";
+    }
+}
+
 TEST_F(EventsReportPagesTest, AHolidaysChiuvsAreHeadedByTheHolidaysName)
 {
     auto dialog = open(civil(28, 3, 2026));

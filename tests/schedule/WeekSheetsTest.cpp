@@ -116,6 +116,25 @@ TEST_F(WeekSheetsTest, TheWeekTableRunsFromFridayWithCandlesOnFridayAndMotzashOn
     }
 }
 
+TEST_F(WeekSheetsTest, CaptionsPrintWholeAndTheWeekTableInAReadableSize)
+{
+    auto dialog = open(hebrewOn(9, 5, 2026));
+    setTime(dialog->shabbatPage(), 1418, "19:05");
+    const QString sheet = printed(*dialog);
+    EXPECT_TRUE(sheet.contains(text("MINHA_KABBALAT_SHABBAT") + "  19:05")) << sheet.toStdString();
+    const QString pdf = data.file(QStringLiteral("sheet%1.pdf").arg(printRuns_));
+    QProcess bbox;
+    bbox.start("pdftotext", {"-bbox", pdf, "-"});
+    bbox.waitForFinished(30000);
+    const QString boxes = QString::fromUtf8(bbox.readAllStandardOutput());
+    const QString day = FormatWeekdayDate(6, hebrewOn(8, 5, 2026)).section(u' ', 0, 0);
+    const auto match = QRegularExpression(
+        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">%1<").arg(QRegularExpression::escape(day)))
+                           .match(boxes);
+    ASSERT_TRUE(match.hasMatch()) << day.toStdString() << "\n" << boxes.toStdString();
+    EXPECT_GE(match.captured(2).toDouble() - match.captured(1).toDouble(), 8.0) << "the week table's day rows";
+}
+
 TEST_F(WeekSheetsTest, TheHolidaySheetOfYomKippurPrintsNeila)
 {
     auto dialog = open(hebrewOn(21, 9, 2026));

@@ -16,10 +16,12 @@
 #include "shell/CSettingsPageInterface.h"
 #include "shell/CSettingsPageReports.h"
 #include "shell/CSettingsPageVek.h"
+#include "platform/widgets/CFontPreviewCombo.h"
 #include "ui/ChooseFileToOpen.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -322,6 +324,7 @@ TEST_F(CSettingsMainDlgTest, ReportsPageSpinsAndColours)
 {
     settings().DefaultReportSettings.HeaderFontSize = 10.5f;
     settings().DefaultReportSettings.LineBgColor = RGB(1, 2, 3);
+    settings().DefaultReportSettings.HeaderFontFace = QStringLiteral("Tahoma"); // stored by an older installation
     open();
     CSettingsPageReports& page = *dialog->reportsPage();
     EXPECT_EQ(QStringLiteral("10.5"), page.GetDlgItemText(1559));
@@ -337,6 +340,18 @@ TEST_F(CSettingsMainDlgTest, ReportsPageSpinsAndColours)
     EXPECT_TRUE(r.HideSoftwareWebsiteUrl);
     EXPECT_FLOAT_EQ(4.0f, r.PageMarginLeft);
     EXPECT_EQ(QStringLiteral("Tahoma"), r.HeaderFontFace); // kept even where the font is substituted
+}
+
+TEST_F(CSettingsMainDlgTest, TheReportsPageNamesTheInstalledFaceReportsPrintInByDefault)
+{
+    open();
+    CSettingsPageReports& page = *dialog->reportsPage();
+    for (int id : {int(CSettingsPageReports::HeaderFont), int(CSettingsPageReports::LineFont)}) {
+        auto* combo = qobject_cast<CFontPreviewCombo*>(page.item(id));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->GetSelectedFontName(), QLatin1String(kDefaultReportFace)) << "selected, so installed";
+        EXPECT_TRUE(QFontInfo(QFont(combo->GetSelectedFontName())).exactMatch()) << "no other face stands in";
+    }
 }
 
 TEST_F(CSettingsMainDlgTest, NextReceiptNumberOnlyMovesForward)

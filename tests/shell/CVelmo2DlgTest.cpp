@@ -4,9 +4,11 @@
 #include "settings/Velmo2Settings.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
+#include "shell/CAboutDlg.h"
 #include "shell/CVelmo2Dlg.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QTest>
@@ -207,6 +209,23 @@ TEST_F(CVelmo2DlgTest, AHebrewTitleIsolatesTheDatabasePath)
     window->UpdateTitle("/tmp/vt/test.dat");
     EXPECT_EQ(window->windowTitle(), GetProductName() + QStringLiteral(" - \u2066/tmp/vt/test.dat\u2069"));
     EXPECT_EQ(window->shownDatabasePath, "/tmp/vt/test.dat"); // the path itself stays plain
+}
+
+TEST_F(CVelmo2DlgTest, NoWebAddressShowsWhileTheProductHasNone)
+{
+    auto window = open();
+    EXPECT_EQ(GetProductCaption(false), GetProductName()) << "nothing after the name on paper";
+    auto* link = qobject_cast<QLabel*>(window->item(1462));
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->isHidden());
+    EXPECT_TRUE(link->text().isEmpty());
+    CAboutDlg about(window.get());
+    about.Create();
+    for (int id : {int(CAboutDlg::Website), int(CAboutDlg::SupportMail)}) {
+        auto* line = qobject_cast<QLabel*>(about.item(id));
+        ASSERT_NE(line, nullptr) << id;
+        EXPECT_TRUE(line->isHidden() && !line->text().contains("example")) << id;
+    }
 }
 
 TEST_F(CVelmo2DlgTest, EveryCommandButtonIsThere)

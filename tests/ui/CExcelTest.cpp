@@ -120,7 +120,7 @@ TEST(CExcel, WritesCsvWithTheSheetNameLineAndATrailingCommaAfterEveryField)
         const QByteArray hebrew
             = c.utf8 ? QByteArray("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D") : QByteArray("\xF9\xEC\xE5\xED");
         const QByteArray expected = c.start
-            + onDisk("\"Sheet\",\n\n\"two lines \"\"quoted\"\"\",2.250000,12,\n\"" + hebrew + "\",\n\n\"Second\",\n\n");
+            + onDisk("\"Sheet\",\n\n\"two lines \"\"quoted\"\"\",2.25,12,\n\"" + hebrew + "\",\n\n\"Second\",\n\n");
         EXPECT_EQ(expected, fileBytes(dir.file(c.name))) << c.name;
     }
 }

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QDir>
 #include <QApplication>
+#include <QScrollBar>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>

@@ -7,8 +7,12 @@
 #include "ui/ApplyPageMargins.h"
 #include "ui/CPrintInfo.h"
 #include "ui/DrawPageHeaderFooter.h"
+#include "ui/PrintedColumns.h"
 
 #include <gtest/gtest.h>
+
+#include <QPdfWriter>
+#include <QProcess>
 
 namespace {
 
@@ -135,6 +139,41 @@ TEST(CReportTable, RulesFrameTheClosedRowsOnly)
     EXPECT_EQ(qRgb(255, 255, 255), image->pixel(300, bottom + 6)) << "nothing under the last row";
 }
 
+// A table of narrow cells printed into a PDF file, read back by pdftotext.
+static QString printedTable(const QString& pdf, int rightToLeft, const QStringList& cells, int cellWidth)
+{
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        CDC dc(&writer);
+        dc.SelectFont(dc.CreatePointFont(12, QStringLiteral("DejaVu Sans")));
+        CReportTable table;
+        const int columns = int(cells.size());
+        table.Begin(&dc, rightToLeft, rightToLeft ? 1000 : 100, 100, columns, 0,
+            std::vector<double>(size_t(columns), double(cellWidth)));
+        for (const QString& cell : cells)
+            table.AddCell(cell, rightToLeft);
+        table.NewRow();
+        table.DrawLines(true, true);
+    }
+    QProcess tool;
+    tool.start("pdftotext", {"-raw", pdf, "-"});
+    tool.waitForFinished(30000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+TEST(CReportTable, ATextWiderThanItsCellShrinksAndIsNeverCut)
+{
+    testsupport::ScratchDir dir;
+    const QStringList cells {"1,000.00", "9,999,999.99", "12/12/2024", "-20.00"};
+    for (int rtl : {0, 1}) {
+        const QString text = printedTable(dir.file("cells.pdf"), rtl, cells, 200); // 48 points: half of what they need
+        for (const QString& cell : cells)
+            EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << " rtl " << rtl << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains("20.00-")) << "a number reads left to right in a right-to-left table";
+    }
+}
+
 TEST(ApplyPageMargins, MillimetresAreTruncatedPixelsOfTheContext)
 {
     Page page; // 144 dpi: 5.669 pixels per millimetre
@@ -167,4 +206,29 @@ TEST(DrawPageHeaderFooter, LeavesTheBodyBelowTheTitleAndAboveTheFooter)
     DrawPageHeaderFooter(&page.dc, &untouched, QStringLiteral("x"), true, nullptr);
     EXPECT_EQ(QRect(0, 0, 100, 100), untouched);
     LanguageDocument::Clear();
+}
+
+TEST(PrintedColumns, HeadingsGiveUpRoomBeforeTheAmounts)
+{
+    Page page;
+    const QFont font = page.dc.CreateFont(-20);
+    const QFontMetrics metrics(font, page.dc.device());
+    const QString amount = QStringLiteral("-9999020.00");
+    const QStringList headings {"Reference no.", "Weekly reading", "Hebrew dates", "Running total"};
+    // Four columns under headings a little wider than the amount beside them.
+    PrintedColumnTexts texts(&page.dc, font, font, 5);
+    for (int col = 0; col < 4; ++col) {
+        texts.addHeading(col, headings[col]);
+        const double ratio = double(metrics.horizontalAdvance(headings[col])) / metrics.horizontalAdvance(amount);
+        ASSERT_TRUE(ratio > 1 && ratio < 1.6) << ratio;
+    }
+    texts.addLine(4, amount);
+    const int margins = 144 * 6 / 72 + 2;
+    const int room = int(4.5 * metrics.horizontalAdvance(amount)) + 5 * margins;
+    const std::vector<double> widths = texts.widths(room);
+    EXPECT_GE(widths[4], metrics.horizontalAdvance(amount) + margins) << "the amount keeps its width";
+    double sum = 0;
+    for (double width : widths)
+        sum += width;
+    EXPECT_EQ(sum, room);
 }

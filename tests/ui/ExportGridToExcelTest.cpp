@@ -66,7 +66,7 @@ TEST(ExportGridToExcel, CsvHoldsTheShownColumnsInDisplayOrderWithTypedNumbersAnd
         const char* secondRow;
     };
     const Case cases[] = {
-        {true, "0.000000,0,\"Levi\",\"\",\"two lines\","},
+        {true, "0.00,0,\"Levi\",\"\",\"two lines\","},
         {false, "\"\",\"\",\"Levi\",\"\",\"two lines\","},
     };
     for (const Case& c : cases) {
@@ -75,9 +75,9 @@ TEST(ExportGridToExcel, CsvHoldsTheShownColumnsInDisplayOrderWithTypedNumbersAnd
         const QByteArray expected = QByteArray("\xEF\xBB\xBF")
             + QString::fromUtf8("\"Velmora2\",\r\n\r\n"
                                 "\"Amount\",\"Id\",\"Name\",\"Paid\",\"Comment\",\r\n"
-                                "1250.500000,12,\"כהן, \"\"דוד\"\"\",\"X\",\"it's\",\r\n")
+                                "1250.50,12,\"כהן, \"\"דוד\"\"\",\"X\",\"it's\",\r\n")
                   .toUtf8()
-            + QByteArray(c.secondRow) + "\r\n" + QString::fromUtf8("-0.250000,-3,\"שרה\",\"\",\"\",\r\n").toUtf8();
+            + QByteArray(c.secondRow) + "\r\n" + QString::fromUtf8("-0.25,-3,\"שרה\",\"\",\"\",\r\n").toUtf8();
         EXPECT_EQ(expected, fileBytes(path)) << "empty as zero " << c.emptyAsZero;
     }
 }
@@ -109,7 +109,7 @@ TEST(ExportGridToExcel, XmlSpreadsheetLeavesTheHiddenColumnOutEverywhere)
     EXPECT_TRUE(text.contains(QStringLiteral("   <Row ss:StyleID=\"s21\">\r\n"
                                              "    <Cell><Data ss:Type=\"String\">Amount</Data></Cell>\r\n")));
     EXPECT_TRUE(text.contains(
-        QStringLiteral("    <Cell ss:StyleID=\"s23\"><Data ss:Type=\"Number\">1250.500000</Data></Cell>\r\n"
+        QStringLiteral("    <Cell ss:StyleID=\"s23\"><Data ss:Type=\"Number\">1250.50</Data></Cell>\r\n"
                        "    <Cell ss:StyleID=\"s22\"><Data ss:Type=\"Number\">12</Data></Cell>\r\n"
                        "    <Cell><Data ss:Type=\"String\">כהן, &quot;דוד&quot;</Data></Cell>\r\n"
                        "    <Cell><Data ss:Type=\"String\">X</Data></Cell>\r\n"

@@ -1,4 +1,5 @@
 #include "ui/ListPageLayout.h"
+#include "ui/PrintedColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -41,3 +42,23 @@ TEST(ListPageLayout, AHiddenColumnTakesNoRoom)
 }
 
 } // namespace
+
+TEST(PrintedColumns, ColumnsAreAsWideAsTheirTextsAndFillTheTable)
+{
+    struct Case {
+        std::vector<int> needed;
+        int total;
+        std::vector<double> widths;
+    } cases[] = {
+        {{100, 300}, 800, {200, 600}}, // room to spare goes by the needs
+        {{100, 300}, 300, {100, 200}}, // too wide: the widest column gives up room
+        {{60, 80, 400, 500}, 440, {60, 80, 150, 150}}, // amounts and dates keep theirs, texts share the rest
+        {{300, 300}, 200, {100, 100}},
+        {{100, 100, 100}, 100, {33, 33, 34}}, // the last column takes what rounding leaves
+        {{0, 0}, 100, {0, 0}},
+        {{50}, 0, {0}},
+        {{}, 100, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrintedColumnWidths(c.needed, c.total), c.widths) << c.total;
+}

@@ -6,8 +6,28 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
+namespace {
+
+bool hasRightToLeftLetters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+} // namespace
+
 GridCellDelegate::GridCellDelegate(const GridModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model)
 {
+}
+
+void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->direction == Qt::RightToLeft && !option->text.isEmpty() && !hasRightToLeftLetters(option->text))
+        option->text = QChar(0x2066) + option->text + QChar(0x2069); // LEFT-TO-RIGHT ISOLATE ... POP
 }
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
