@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/WindowBenchmarks.h"
+
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
@@ -103,16 +105,4 @@ BENCHMARK(BM_ChooseEveryOtherMember)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    CVelmo2App program;
-    program.languageCode = QStringLiteral("en");
-    CVelmo2App::ShowPlatformError = [](const QString&) {};
-    CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv, BenchProgram::Shared); }

@@ -5,6 +5,8 @@
 // opens; the times at both sizes show how the cost grows with the data.
 #include <benchmark/benchmark.h>
 
+#include "support/WindowBenchmarks.h"
+
 #include "aliyot/AliyotList.h"
 #include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/QueueSuggestion.h"
@@ -348,16 +350,4 @@ BENCHMARK(BM_StartOpenSequence)->Apply(scales);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    CVelmo2App program;
-    program.languageCode = QStringLiteral("en");
-    CVelmo2App::ShowPlatformError = [](const QString&) {};
-    CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv, BenchProgram::Shared); }

@@ -2,6 +2,8 @@
 // by row (each with its dates, reading and kind) and summed per member.
 #include <benchmark/benchmark.h>
 
+#include "support/WindowBenchmarks.h"
+
 #include "app/CVelmo2App.h"
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "core/AutoOpenDatabase.h"
@@ -64,15 +66,4 @@ BENCHMARK(BM_DebtsTabListing100000Debts)->Unit(benchmark::kMillisecond)->Iterati
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    // No language files beside a benchmark: what the program would show goes unsaid.
-    CVelmo2App::ShowPlatformError = [](const QString&) {};
-    CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv, BenchProgram::Own); }

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/WindowBenchmarks.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -110,16 +112,4 @@ BENCHMARK(BM_PreferencesListOf100000Rows)->Unit(benchmark::kMillisecond)->Iterat
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    CVelmo2App program;
-    program.languageCode = QStringLiteral("en");
-    CVelmo2App::ShowPlatformError = [](const QString&) {};
-    CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv, BenchProgram::Shared); }

@@ -4,6 +4,8 @@
 // measure-only context, as the preview's check of what fits does.
 #include <benchmark/benchmark.h>
 
+#include "support/WindowBenchmarks.h"
+
 #include "app/CVelmo2App.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/SQLiteDatabase.h"
@@ -110,15 +112,4 @@ BENCHMARK(BM_ThousandPersonalisedPagesMeasured)->Unit(benchmark::kMillisecond)->
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    // No language files beside a benchmark: what the program would show goes unsaid.
-    CVelmo2App::ShowPlatformError = [](const QString&) {};
-    CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv, BenchProgram::Own); }
