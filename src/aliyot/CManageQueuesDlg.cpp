@@ -252,8 +252,10 @@ void CManageQueuesDlg::LoadAliot()
     if (SQLite::Database::IsOpen(db)) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const SQLite::TablePtr rows = db->Query(AliyotListQuery(currentFilter()));
+        g->BeginLoad();
         for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
             fillRow(g->InsertRow(QString()), *rows);
+        g->EndLoad();
         QGuiApplication::restoreOverrideCursor();
     }
     g->Resort();
