@@ -96,12 +96,7 @@ protected:
     void SetUp() override
     {
         ReceiptsFixture::SetUp();
-        if (GetParam().hebrew)
-            useHebrew();
-        else
-            LoadLanguageFile(program.file("Languages/English.xml"));
-        app->settings.Receipt_DesignMode = GetParam().mode;
-        app->settings.Receipt_2Copies = false;
+        printInLayout(GetParam().mode, GetParam().hebrew);
         if (GetParam().mode == 3)
             storeDesignedLayout(db());
         execute("INSERT INTO members (id, fname, lname, prefix, suffix, address, city, zip) VALUES "

@@ -23,12 +23,7 @@ protected:
     void SetUp() override
     {
         ReceiptsFixture::SetUp();
-        if (GetParam().hebrew)
-            useHebrew();
-        else
-            LoadLanguageFile(program.file("Languages/English.xml"));
-        app->settings.Receipt_DesignMode = GetParam().mode;
-        app->settings.Receipt_2Copies = false;
+        printInLayout(GetParam().mode, GetParam().hebrew);
         openWindow();
     }
     // Without spaces and the marks that embed right-to-left runs.

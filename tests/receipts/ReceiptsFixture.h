@@ -46,6 +46,16 @@ protected:
         LocalClock::setToday(QDate());
         BookkeepingFixture::TearDown();
     }
+    // One copy of each receipt, in the layout and language a printing test reads back.
+    void printInLayout(int designMode, bool hebrew)
+    {
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        app->settings.Receipt_DesignMode = designMode;
+        app->settings.Receipt_2Copies = false;
+    }
     void openWindow()
     {
         window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
