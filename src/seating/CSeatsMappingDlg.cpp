@@ -18,6 +18,7 @@
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CWndMenuST.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DialogTemplates.h"
@@ -225,6 +226,7 @@ void CSeatsMappingDlg::bindCommands()
 bool CSeatsMappingDlg::OnInitDialog()
 {
     SetSkin(1);
+    setProperty(CWndMenuST::kWindowProperty, 1); // its menus share the menu bar's look
     {
         AutoOpenDatabase::AutoIncrement guard(database_);
         if (SQLite::Database::IsOpen(db()))

@@ -18,12 +18,16 @@
 #include "ui/CMenu.h"
 #include "ui/CMenuBarST.h"
 #include "ui/CRichTextBox.h"
+#include "ui/CWndMenuST.h"
 #include "ui/ChooseFileToOpen.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QMenu>
+#include <QApplication>
 
 namespace {
 
@@ -252,6 +256,21 @@ TEST_F(PresentorEditDlgTest, TheItemMenuOffersWhatTheSelectionAllows)
         EXPECT_TRUE(enabled(CPresentorEditDlg::PropertiesCommand));
         EXPECT_EQ(enabled(CPresentorEditDlg::RemoveCommand), c.remove);
     }
+}
+
+TEST_F(PresentorEditDlgTest, TheItemMenuHasTheProgramsMenuLook)
+{
+    CPresentorEditDlg& window = open();
+    surface().SelectItem(addText(QRect(10, 10, 100, 100)));
+    bool dressed = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        dressed = CWndMenuST::isDressed(menu);
+        menu->close();
+    });
+    window.ShowItemMenu();
+    EXPECT_TRUE(dressed);
 }
 
 TEST_F(PresentorEditDlgTest, ADoubleClickEditsATextItemAndDoesNothingOnAPicture)

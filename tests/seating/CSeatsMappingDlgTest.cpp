@@ -9,6 +9,7 @@
 #include "seating/CSeatsMappingWnd.h"
 #include "seating/HallRows.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CWndMenuST.h"
 
 #include <QApplication>
 #include <QDir>
@@ -421,13 +422,17 @@ TEST_F(CSeatsMappingDlgTest, TheContextMenuGreysBlockEntriesOnlyWhileNothingIsSe
     auto editor = open();
     editor->show();
     UINT shownState = 0;
+    bool dressed = false;
     QTimer::singleShot(50, [&] {
         shownState = editor->menuBar()->GetMenu().GetSubMenu(1).GetMenuState(0, MF_BYPOSITION);
-        if (QWidget* popup = QApplication::activePopupWidget())
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            dressed = CWndMenuST::isDressed(qobject_cast<QMenu*>(popup));
             popup->close();
+        }
     });
     editor->OnCanvasContextMenu();
     EXPECT_TRUE(shownState & MF_GRAYED);
+    EXPECT_TRUE(dressed) << "the program's menu look";
     CMenu blocks = editor->menuBar()->GetMenu().GetSubMenu(1);
     EXPECT_FALSE(blocks.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED);
     EXPECT_FALSE(blocks.GetMenuState(1, MF_BYPOSITION) & MF_GRAYED);
