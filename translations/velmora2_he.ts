@@ -4549,6 +4549,13 @@ Events/Chiyuvim Report</source>
     </message>
 </context>
 <context>
+    <name>CFontPreviewCombo</name>
+    <message>
+        <source>%1 (not installed: shown in %2)</source>
+        <translation>%1 (לא מותקן: מוצג בגופן %2)</translation>
+    </message>
+</context>
+<context>
     <name>CReceiptDesignerDlg</name>
     <message>
         <source>Receipt designer</source>
