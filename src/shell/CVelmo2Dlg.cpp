@@ -211,8 +211,10 @@ bool CVelmo2Dlg::OnInitDialog()
         SetTimer(IdleTimer, 1000);
     }
     LoadVekLocations();
-    if (Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0)
+    if (!app()->welcomeShown && Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0) {
+        app()->welcomeShown = true;
         SetTimer(WelcomeTimer, 100);
+    }
     automaticBackup();
     if (shownDatabasePath.isEmpty() && app()->settings.FeesRemind)
         RemindFeeCharges();

@@ -184,7 +184,11 @@ TEST_F(CVelmo2DlgTest, WelcomeBoxOnceWhenSwitchedOn)
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the about box was shown";
     EXPECT_FALSE(window->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
     EXPECT_EQ(app->helpTopic, "Main.htm");
+    window.reset();
+    EXPECT_FALSE(open()->isTimerRunning(CVelmo2Dlg::WelcomeTimer))
+        << "another language opens the main window anew in the same run";
 
+    app->welcomeShown = false; // the next run
     Profile::WriteProfileInt("ShowWelcome", 0);
     EXPECT_FALSE(open()->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
 }
