@@ -4147,7 +4147,7 @@ Events/Chiyuvim Report</source>
 <context>
     <name>CPresentorConfigDlg</name>
     <message>
-        <source>Presentor Configuration</source>
+        <source>Presentation Settings</source>
         <translation>הגדרות המצגת</translation>
     </message>
     <message>

@@ -235,6 +235,9 @@ bool CSeatsMappingDlg::OnInitDialog()
     ui_->menuBar->SetStartColor(backgroundColor());
     ui_->menuBar->SetRightToLeft(isRightToLeft());
     ui_->menuBar->RedrawBar();
+    // The tools are pictures: a screen reader names them as their tips do.
+    for (const ToolTip& tip : kToolTips)
+        item(tip.id)->setAccessibleName(seatText(tip.key));
     canvas()->SetMagnet(true);
     CheckDlgButton(MagnetTool, BST_CHECKED);
     CheckDlgButton(ArrowTool, BST_CHECKED);
