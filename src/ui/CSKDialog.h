@@ -10,6 +10,8 @@
 #include "ui/DialogTemplates.h"
 #include "ui/SkinFrame.h"
 
+#include <QFontMetrics>
+
 class CDC;
 
 class CSKDialog : public Dialog {
@@ -107,3 +109,7 @@ private:
     QPoint dragStart_;
     QRect dragGeometry_;
 };
+
+// The text shortened to the width; a part isolated left to right (between
+// U+2066 and U+2069) loses its characters inside the isolate, which stays whole.
+QString ElideKeepingIsolate(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width);
