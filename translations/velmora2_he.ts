@@ -1153,15 +1153,15 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>שיעור מיל</translation>
     </message>
     <message>
-        <source>18 min × 4 (72 minutes)</source>
+        <source>18 min × 4 (72 min.)</source>
         <translation>18 דק' X 4 (72 דקות)</translation>
     </message>
     <message>
-        <source>22.5 min × 4 (90 minutes)</source>
+        <source>22.5 min × 4 (90 min.)</source>
         <translation>22.5 דק' X 4 (90 דקות)</translation>
     </message>
     <message>
-        <source>24 min × 4 (120 minutes)</source>
+        <source>24 min × 4 (120 min.)</source>
         <translation>24 דק' X 4 (120 דקות)</translation>
     </message>
     <message>

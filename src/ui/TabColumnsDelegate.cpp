@@ -34,7 +34,9 @@ QSize TabColumnsDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     // The style draws the text inside margins of its own, at either side.
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    const int styleMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, widget) + 1;
+    // Advances are rounded: a pixel at each side keeps a text whose fractions
+    // add up from being elided.
+    const int styleMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, widget) + 1 + 1;
     size.setWidth(2 * styleMargin + Margin + metrics.horizontalAdvance(leadingPart(text))
         + (trailing > 0 ? Gap + trailing : 0) + Margin);
     return size;

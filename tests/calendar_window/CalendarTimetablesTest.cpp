@@ -49,7 +49,7 @@ TEST_F(CalendarTimetablesTest, EveryTimetableIsOnePageTitledWithThePlaceAndTheCl
         {YearlyReport, "Shabbat Times of the Year"},
         {YearlySunset, "Sunset Times of the Year"},
         {YearlySunrise, "Sunrise Times of the Year"},
-        {YearlyDawn, "Break of Dawn Times of the Year"},
+        {YearlyDawn, "Dawn Times of the Year"},
     };
     CVEKDlg window(nullptr, 0);
     window.Create();

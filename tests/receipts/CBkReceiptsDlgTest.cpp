@@ -158,9 +158,9 @@ TEST_F(CBkReceiptsDlgTest, AHastyEnterNeitherFlagsNorRewritesNames)
         bool selectFirst;
         const char* question;
     } questions[] = {
+        {CBkReceiptsDlg::UpdateFromMembers, false, "UPDATE_ALL_RECEIPTS"}, // first: nothing is selected yet
         {CBkReceiptsDlg::FlagPrinted, true, "FLAG_RECEIPTS"},
         {CBkReceiptsDlg::UpdateFromMembers, true, "UPDATE_SELECTED_RECEIPTS"},
-        {CBkReceiptsDlg::UpdateFromMembers, false, "UPDATE_ALL_RECEIPTS"},
     };
     for (const auto& question : questions) {
         SCOPED_TRACE(question.question);

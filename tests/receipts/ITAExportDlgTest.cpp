@@ -103,6 +103,17 @@ protected:
     std::unique_ptr<ITAExportDlg> dialog;
 };
 
+// The date pickers show only a picture: a screen reader names them as their tips do.
+TEST_F(ITAExportDlgTest, TheDatePickersHaveNames)
+{
+    useHebrew();
+    open();
+    for (int id : {1207, 1209}) {
+        EXPECT_FALSE(dialog->item(id)->accessibleName().isEmpty()) << id;
+        EXPECT_EQ(dialog->item(id)->accessibleName(), dialog->item(id)->toolTip()) << id;
+    }
+}
+
 TEST_F(ITAExportDlgTest, TheYearsFilesAreSoundAndAgreeWithEachOther)
 {
     const QString folder = generate();

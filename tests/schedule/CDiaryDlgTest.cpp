@@ -222,9 +222,10 @@ TEST_F(CDiaryDlgTest, CardsWithoutASenderAreAskedAbout)
         Dialog::answerNextModal(IDOK); // a preview, were it opened
         dialog->pressButton(Dlg::GreetingCards);
         EXPECT_EQ(Dialog::pendingPreAnswers(), answer == IDNO ? 1 : 0) << answer;
+        if (answer == IDNO)
+            EXPECT_EQ(Dialog::lastShownText(), Translate("Diary", "CARDS_WITHOUT_SENDER"));
         Dialog::clearPreAnswers();
     }
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Diary", "CARDS_WITHOUT_SENDER"));
 }
 
 TEST_F(CDiaryDlgTest, AWeekWithoutEventsSaysSoInsteadOfABlankPreview)

@@ -417,6 +417,19 @@ TEST_F(CSeatsMappingDlgTest, HebrewBlocksSwitchToLatinAtOnceAndTheChoiceIsKept)
         reopened->menuBar()->GetMenu().GetMenuState(CSeatsMappingDlg::ForceLatinCommand, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+// The tools show only pictures: a screen reader names each as its tip does.
+TEST_F(CSeatsMappingDlgTest, EveryToolHasAName)
+{
+    auto editor = open();
+    for (int id : {CSeatsMappingDlg::AddSeat, CSeatsMappingDlg::AddObject, CSeatsMappingDlg::DuplicateTool,
+             CSeatsMappingDlg::DeleteTool, CSeatsMappingDlg::ViewMoveTool, CSeatsMappingDlg::ArrowTool,
+             CSeatsMappingDlg::MagnetTool, CSeatsMappingDlg::ZoomIn, CSeatsMappingDlg::ZoomOut,
+             CSeatsMappingDlg::ZoomToExtents, CSeatsMappingDlg::ZoomFull, CSeatsMappingDlg::ViewReset,
+             CSeatsMappingDlg::LoadTool, CSeatsMappingDlg::SaveTool})
+        EXPECT_FALSE(editor->item(id)->accessibleName().isEmpty()) << id;
+    EXPECT_EQ(editor->item(CSeatsMappingDlg::ZoomIn)->accessibleName(), Translate("SeatMapping", "MAPPING_ZOOM_IN"));
+}
+
 TEST_F(CSeatsMappingDlgTest, TheContextMenuGreysBlockEntriesOnlyWhileNothingIsSelected)
 {
     auto editor = open();
