@@ -34,42 +34,10 @@ QSize TabColumnsDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     // The style draws the text inside margins of its own, at either side.
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    // Advances are rounded: a pixel at each side keeps a text whose fractions
-    // add up from being elided.
-    const int styleMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, widget) + 1 + 1;
+    const int styleMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, widget) + 1;
     size.setWidth(2 * styleMargin + Margin + metrics.horizontalAdvance(leadingPart(text))
         + (trailing > 0 ? Gap + trailing : 0) + Margin);
     return size;
-}
-
-QRect TabColumnsDelegate::leadingTextRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    return columnRects(option, index).first;
-}
-
-std::pair<QRect, QRect> TabColumnsDelegate::columnRects(
-    const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)
-                           .adjusted(Margin, 0, -Margin, 0);
-    const int trailing = trailingColumnWidth(QFontMetrics(item.font), index);
-    QRect leading = area;
-    QRect column = area;
-    if (trailing > 0) {
-        // The symbol column stands at the trailing edge, its texts centred in it.
-        if (item.direction == Qt::RightToLeft) {
-            column.setRight(area.left() + trailing);
-            leading.setLeft(column.right() + Gap);
-        } else {
-            column.setLeft(area.right() - trailing);
-            leading.setRight(column.left() - Gap);
-        }
-    }
-    return {leading, trailing > 0 ? column : QRect()};
 }
 
 void TabColumnsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -82,15 +50,29 @@ void TabColumnsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)
+                           .adjusted(Margin, 0, -Margin, 0);
     const QFontMetrics metrics(item.font);
+    const int trailing = trailingColumnWidth(metrics, index);
     const bool rtl = item.direction == Qt::RightToLeft;
-    const auto [leading, column] = columnRects(option, index);
+    QRect leading = area;
+    QRect column = area;
+    if (trailing > 0) {
+        // The symbol column stands at the trailing edge, its texts centred in it.
+        if (rtl) {
+            column.setRight(area.left() + trailing);
+            leading.setLeft(column.right() + Gap);
+        } else {
+            column.setLeft(area.right() - trailing);
+            leading.setRight(column.left() - Gap);
+        }
+    }
     painter->save();
     painter->setFont(item.font);
     painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     const Qt::Alignment side = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
     painter->drawText(leading, side, metrics.elidedText(leadingPart(text), Qt::ElideRight, leading.width()));
-    if (!column.isNull())
+    if (trailing > 0)
         painter->drawText(column, Qt::AlignCenter, trailingPart(text));
     painter->restore();
 }

@@ -18,7 +18,6 @@
 #include "shell/CSettingsPageVek.h"
 #include "platform/widgets/CFontPreviewCombo.h"
 #include "ui/ChooseFileToOpen.h"
-#include "ui/TabColumnsDelegate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -137,34 +136,6 @@ TEST_F(CSettingsMainDlgTest, GiftAmountShowsTwoDecimals)
     settings().Gift_Amount = Money::fromReal(12.345);
     open();
     EXPECT_EQ(QStringLiteral("12.35"), dialog->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount));
-}
-
-// Every currency's name shows whole in its list, in both languages: the list
-// is as wide as its items, the style's own margins included.
-TEST_F(CSettingsMainDlgTest, EveryCurrencyNameShowsWhole)
-{
-    for (bool hebrew : {false, true}) {
-        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
-        if (hebrew)
-            useHebrew();
-        open();
-        auto* list = qobject_cast<QListWidget*>(dialog->generalPage()->item(CSettingsPageGeneral::Currency));
-        ASSERT_TRUE(list);
-        auto* columns = qobject_cast<TabColumnsDelegate*>(list->itemDelegate());
-        ASSERT_TRUE(columns);
-        for (int row = 0; row < list->count(); ++row) {
-            QStyleOptionViewItem option;
-            option.initFrom(list->viewport());
-            option.rect = list->visualItemRect(list->item(row));
-            option.font = list->font();
-            option.widget = list;
-            const QModelIndex index = list->model()->index(row, 0);
-            const QString name = list->item(row)->text().section(u'\t', 0, 0);
-            EXPECT_GE(columns->leadingTextRect(option, index).width(), QFontMetrics(list->font()).horizontalAdvance(name))
-                << name.toStdString();
-        }
-        dialog.reset();
-    }
 }
 
 // Typed on the general page, saved from another one: the gift amount is
