@@ -231,8 +231,11 @@ TEST_F(DesignedReceiptPrintJobTest, ALabelAlignsByItsSettingAndAnUnknownAlignmen
         int align;
         int side; // -1 left, 0 centre, 1 right
     } cases[] = {{0, -1}, {1, 0}, {2, 1}, {7, -1}};
+    ReceiptLabelSettings& label = layout.LabelSettings[3];
+    label.LabelLeft = 1;
+    label.LabelWidth = 5;
     for (const auto& c : cases) {
-        layout.LabelSettings[3].TextAlign = c.align;
+        label.TextAlign = c.align;
         paginate({receiptRow(1, 1)});
         draw(1);
         const auto number = page.findExact("000001");

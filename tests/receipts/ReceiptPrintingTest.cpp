@@ -90,6 +90,34 @@ INSTANTIATE_TEST_SUITE_P(EachLayout, ReceiptPrintingTest, testing::ValuesIn(layo
             .toStdString();
     });
 
+class ReceiptConfirmationLineTest : public ReceiptsFixture { };
+
+// The full page's confirmation line reads in the page's direction: in
+// Hebrew its caption stands right of the number, in English left of it.
+TEST_F(ReceiptConfirmationLineTest, TheCaptionComesBeforeTheNumberInTheReadersDirection)
+{
+    const struct {
+        bool hebrew;
+        const char* captionWord;
+    } cases[] = {{true, "אישור"}, {false, "confirmation"}};
+    for (const auto& c : cases) {
+        printInLayout(1, c.hebrew);
+        openWindow();
+        execute("UPDATE receipts SET printed=0 WHERE id=1");
+        printed([this] { pane->PrintReceipt(1); });
+        const QString pdf = data.file("receipts.pdf");
+        const QList<double> number = wordLefts(pdf, 1, "TX-777");
+        const QList<double> caption = wordLefts(pdf, 1, QString::fromUtf8(c.captionWord));
+        ASSERT_EQ(1, number.size()) << c.hebrew << pdfPageText(pdf, 1).toStdString();
+        ASSERT_EQ(1, caption.size()) << c.hebrew << run("pdftotext", {"-bbox", pdf, "-"}).toStdString();
+        if (c.hebrew)
+            EXPECT_LT(number[0], caption[0]) << "the number left of its caption";
+        else
+            EXPECT_GT(number[0], caption[0]) << "the number right of its caption";
+        window.reset();
+    }
+}
+
 class ReceiptPagesPrintingTest : public ReceiptsFixture {
 protected:
     void SetUp() override

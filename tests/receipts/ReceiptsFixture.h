@@ -11,6 +11,8 @@
 #include "calendar/LocalClock.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "receipts/CBkReceiptsDlg.h"
+#include "receipts/DesignedReceiptPrintJob.h"
+#include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/CTabST.h"
 
@@ -85,6 +87,30 @@ protected:
         pane->grid()->SetFocusCell(first, 1);
         pane->grid()->SetSelectedRange(first, 0, last < 0 ? first : last, CBkReceiptsDlg::ColTaxReported);
         pane->UpdateButtons();
+    }
+    // Draws the first page of the listed receipts in the layout in force, as
+    // the preview draws it; the designed layout as stored (or by default).
+    void drawFirstPage(CDC& dc, CPrintInfo& info)
+    {
+        ASSERT_TRUE(pane->LoadReceiptsToPrint(pane->BuildQuery(true)));
+        info.m_nCurPage = 1;
+        if (app->settings.Receipt_DesignMode != 3) {
+            pane->OnPrintPage(&dc, &info);
+            return;
+        }
+        DesignedReceiptPrintJob job(nullptr, db());
+        std::map<qint64, SQLite::TablePtr> payments;
+        const SQLite::TablePtr receipts = db()->Query(pane->BuildQuery(true));
+        for (bool more = receipts->ResetRow(); more; more = receipts->NextRow()) {
+            const QString id = receipts->Value(QStringLiteral("id"));
+            payments[id.toLongLong()] = db()->Query(QStringLiteral("SELECT means, reference, branch, bank, "
+                                                                   "accountno, pay_date, amount FROM credits WHERE "
+                                                                   "receipt_id = %1")
+                                                        .arg(id));
+        }
+        job.Attach(nullptr, db()->Query(pane->BuildQuery(true)), std::move(payments));
+        job.Paginate(&dc, &info);
+        job.DrawPage(&dc, &info);
     }
     // Runs the action, whose preview prints every page into a PDF file; the
     // pages' texts.
