@@ -39,7 +39,8 @@ std::vector<PrintedPage> readWordBoxes(const QString& pdf)
             word.box = QRectF(QPointF(attribute(xml, "xMin"), attribute(xml, "yMin")),
                 QPointF(attribute(xml, "xMax"), attribute(xml, "yMax")));
             word.line = std::max(line, 0);
-            word.text = xml.readElementText();
+            // Ligatures ("ﬁ") read back as the letters they join.
+            word.text = xml.readElementText().normalized(QString::NormalizationForm_KC);
             pages.back().words.push_back(word);
         }
     }
