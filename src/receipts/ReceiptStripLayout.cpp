@@ -63,7 +63,7 @@ QString StripReceipt::payerText() const
 QFont StripReceipt::payerFont(const QString& text, int width) const
 {
     const int tallest = py(kPayerBoxMostPoints) - py(4);
-    const int smallest = py(kSmallestTextPoints);
+    const int smallest = py(kLegibleTextPoints);
     QFont font = plain12_;
     const QFont previous = dc.GetFont();
     for (;; font.setPixelSize(font.pixelSize() - 1)) {

@@ -1,6 +1,7 @@
 // Receipts printed into PDF files in each built-in layout and both languages,
 // read back with pdftotext: what each receipt says, how receipts and their
 // copies fill the pages, and that only paper marks them printed.
+#include "PrintedWords.h"
 #include "ReceiptsFixture.h"
 
 #include "receipts/ReceiptLayout.h"
@@ -96,24 +97,26 @@ class ReceiptConfirmationLineTest : public ReceiptsFixture { };
 // Hebrew its caption stands right of the number, in English left of it.
 TEST_F(ReceiptConfirmationLineTest, TheCaptionComesBeforeTheNumberInTheReadersDirection)
 {
-    const struct {
-        bool hebrew;
-        const char* captionWord;
-    } cases[] = {{true, "אישור"}, {false, "confirmation"}};
-    for (const auto& c : cases) {
-        printInLayout(1, c.hebrew);
+    for (const bool hebrew : {true, false}) {
+        printInLayout(1, hebrew);
         openWindow();
-        execute("UPDATE receipts SET printed=0 WHERE id=1");
         printed([this] { pane->PrintReceipt(1); });
-        const QString pdf = data.file("receipts.pdf");
-        const QList<double> number = wordLefts(pdf, 1, "TX-777");
-        const QList<double> caption = wordLefts(pdf, 1, QString::fromUtf8(c.captionWord));
-        ASSERT_EQ(1, number.size()) << c.hebrew << pdfPageText(pdf, 1).toStdString();
-        ASSERT_EQ(1, caption.size()) << c.hebrew << run("pdftotext", {"-bbox", pdf, "-"}).toStdString();
-        if (c.hebrew)
-            EXPECT_LT(number[0], caption[0]) << "the number left of its caption";
-        else
-            EXPECT_GT(number[0], caption[0]) << "the number right of its caption";
+        const PrintedWords words = readPdfWords(data.file("receipts.pdf"));
+        ASSERT_EQ(1u, words.pages.size());
+        const PrintedPage& page = words.pages[0];
+        const auto number = page.find("TX-777");
+        ASSERT_EQ(1u, number.size()) << hebrew << page.text().toStdString();
+        int caption = 0;
+        for (const PrintedWord& word : page.words) {
+            if (word.line != number[0].line || word.text == number[0].text)
+                continue;
+            ++caption;
+            if (hebrew)
+                EXPECT_GT(word.box.left(), number[0].box.left()) << word.text.toStdString() << ": right of the number";
+            else
+                EXPECT_LT(word.box.left(), number[0].box.left()) << word.text.toStdString() << ": left of the number";
+        }
+        EXPECT_GT(caption, 2) << hebrew;
         window.reset();
     }
 }

@@ -19,14 +19,7 @@ protected:
     {
         ReceiptsFixture::SetUp();
         printInLayout(GetParam().mode, GetParam().hebrew);
-        execute("UPDATE members SET address='145 Rehov HaNasi Ha-Rishon, Entrance B, Apartment 12', zip='02134' WHERE id=7");
-        execute("INSERT INTO members (id, fname, lname, prefix, suffix, address, city, zip) VALUES "
-                "(8, 'אברהם', 'לוינשטיין', '', '', 'שדרות ירושלים 125, כניסה ב, קומה 3, דירה 14', 'קרית ביאליק', "
-                "'2700012')");
-        // The guest's receipt becomes theirs: a payer on every first page.
-        execute("UPDATE credits SET member_id=8, amount=9999999.99, means=-2, reference='10000001', branch='123', "
-                "bank='12', accountno='123456789' WHERE receipt_id=2");
-        execute("UPDATE receipts SET member_id=8, amount=9999999.99, lname='לוינשטיין', fname='אברהם' WHERE id=2");
+        useLongValues();
         execute("UPDATE receipts SET cancelled=0");
         openWindow();
     }
