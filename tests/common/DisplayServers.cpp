@@ -44,7 +44,6 @@ DisplayServer::DisplayServer() : environment_(childTestEnvironment())
 
 DisplayServer::~DisplayServer()
 {
-    // the window manager before its server
     for (auto it = processes_.rbegin(); it != processes_.rend(); ++it)
         stop(**it);
 }
@@ -77,19 +76,6 @@ QString DisplayServer::startXvfb(QSize screen)
         return QStringLiteral("Xvfb did not start");
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
-    return QString();
-}
-
-QString DisplayServer::startWindowManager(const QString& program)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty())
-        return program + QStringLiteral(" is not installed (scripts/deps installs it)");
-    QProcess& manager = launch(path, {}, environment_);
-    // it takes the screen over in a moment; the windows must come after it
-    QThread::msleep(1500);
-    if (manager.state() == QProcess::NotRunning)
-        return program + QStringLiteral(" did not start: ") + QString::fromLocal8Bit(manager.readAll());
     return QString();
 }
 

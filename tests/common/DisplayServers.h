@@ -1,7 +1,7 @@
 // Real display servers for a test program that runs some of its own cases
-// again on them: Xvfb (X11), with or without a window manager, and a
-// headless Weston (Wayland). What is not installed or does not start is
-// told, so that the case can be skipped saying why.
+// again on them: Xvfb (X11) and a headless Weston (Wayland). What is not
+// installed or does not start is told, so that the case can be skipped
+// saying why.
 #pragma once
 
 #include <QProcess>
@@ -24,8 +24,6 @@ public:
 
     // Each returns empty text when the server runs, else why it does not.
     QString startXvfb(QSize screen);
-    // A window manager on the Xvfb started before, by its program name.
-    QString startWindowManager(const QString& program);
     QString startWeston(QSize screen);
 
     // Runs this test program's cases that match the filter on the server;

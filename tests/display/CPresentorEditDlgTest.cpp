@@ -328,8 +328,10 @@ TEST_F(PresentorEditDlgTest, TheShowStartsFromPreviewCoversTheScreenAndEscapeEnd
         EXPECT_EQ(surface().screen()->geometry(), surface().frameGeometry());
         EXPECT_EQ(window.screen(), surface().screen());
         EXPECT_TRUE(surface().isVisible());
-        window.resize(window.size() + QSize(-20, -10)); // the frame placing its content anew
+        const QSize designed = window.size();
+        window.resize(designed - QSize(20, 10)); // the frame laying itself out anew
         EXPECT_EQ(surface().screen()->geometry(), surface().frameGeometry());
+        window.resize(designed);
         QTest::keyClick(&surface(), Qt::Key_Escape);
         EXPECT_FALSE(surface().IsFullScreen());
         EXPECT_EQ(window.surfaceFrame()->GetContent(), &surface());

@@ -125,8 +125,10 @@ protected:
         for (QWidget* control : window.findChildren<QWidget*>()) {
             if (shown(control)) {
                 const QRect seen = seenOnScreen(*control);
-                EXPECT_EQ(seen.size(), control->size()) << name(*control) << " is cut to " << text(seen);
-                EXPECT_TRUE(screen.contains(seen)) << name(*control) << " at " << text(seen);
+                if (seen.size() != control->size())
+                    ADD_FAILURE() << name(*control) << " is cut to " << text(seen);
+                else
+                    EXPECT_TRUE(screen.contains(seen)) << name(*control) << " at " << text(seen);
             }
         }
     }

@@ -387,16 +387,7 @@ void Dialog::placeOnScreen(const QRect& frame)
     move(KeptWithin(frame, FreeScreenArea(this)).topLeft());
 }
 
-void Dialog::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous() && isWindow() && !placed_) {
-        if (testAttribute(Qt::WA_Moved))
-            placeOnScreen(frameGeometry());
-        else
-            CenterWindow();
-    }
-    QDialog::showEvent(event);
-}
+void Dialog::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
 
 void Dialog::resizeEvent(QResizeEvent* event)
 {
@@ -560,6 +551,16 @@ bool Dialog::event(QEvent* event)
             m->setResult(handler(m->wParam(), m->lParam()));
             return true;
         }
+    }
+    if (event->type() == QEvent::Show && !event->spontaneous() && isWindow() && !placed_) {
+        // Once every showEvent of the window has run (a pane shown, a size
+        // restored), its size is final: it is placed before it maps.
+        const bool handled = QDialog::event(event);
+        if (testAttribute(Qt::WA_Moved))
+            placeOnScreen(frameGeometry());
+        else
+            CenterWindow();
+        return handled;
     }
     return QDialog::event(event);
 }
