@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QWindow>
 
 CSKDialog::CSKDialog(TemplatePair templates, QWidget* parent)
@@ -236,6 +237,11 @@ void CSKDialog::alignEditsWithForm()
 
 void CSKDialog::showEvent(QShowEvent* event)
 {
+    // sized before its code filled it in; placed once its size is final
+    if (skin() && !event->spontaneous() && !shownOnce_) {
+        shownOnce_ = true;
+        GrowToContents(this);
+    }
     Dialog::showEvent(event);
     keepRadioTabStops();
     alignEditsWithForm();

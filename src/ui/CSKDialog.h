@@ -100,6 +100,7 @@ private:
     bool frameButtonsChosen_ = false;
     bool mirrored_ = false;
     bool keepCaption_ = false;
+    bool shownOnce_ = false;
     bool noCaptionText_ = false;
     Qt::TextElideMode captionElision_ = Qt::ElideRight;
     int hover_ = HTCAPTION;
