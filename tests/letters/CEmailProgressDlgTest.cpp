@@ -101,7 +101,7 @@ TEST_F(EmailProgressDlgTest, ResultCodesShowErrorAndTheSendersTextInStatusAndLog
         {145, "Error: STARTTLS not supported by the SMTP server."},
         {99, "Error: Operation failed."},
         {30, "Error: The server refused the message or one of its addresses."},
-        {200, "Error: Unknown error (code 200)."},
+        {200, "Error: an unknown fault (code 200)."},
     };
     QString log;
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(EmailProgressDlgTest, ResultCodesReachAHebrewUserInHebrew)
     const std::pair<WPARAM, QString> cases[] = {
         {30, QStringLiteral("שגיאה: שרת הדואר דחה את ההודעה או אחת מכתובותיה.")},
         {99, QStringLiteral("שגיאה: הפעולה נכשלה.")},
-        {200, QStringLiteral("שגיאה: שגיאה לא מוכרת (קוד 200).")},
+        {200, QStringLiteral("שגיאה: תקלה לא מוכרת (קוד 200).")},
     };
     for (const auto& [code, shown] : cases) {
         window.OnSent(code, 0);
