@@ -217,6 +217,14 @@ Details...</source>
         <translation>שניות ללא פעילות</translation>
     </message>
     <message>
+        <source>C&amp;urrent password:</source>
+        <translation>סיסמה &amp;נוכחית:</translation>
+    </message>
+    <message>
+        <source>0: the program does not lock while it is open, and a password is asked only when it starts. Any other time is at least 60 seconds.</source>
+        <translation>0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר הוא 60 שניות לפחות.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>אישור</translation>
     </message>

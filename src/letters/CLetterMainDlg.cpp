@@ -12,6 +12,8 @@
 #include "members/AliaTypeList.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
+#include "rtf/RtfTextDocumentBuilder.h"
+#include "rtf/RtfWriter.h"
 #include "ui/CChkListBox.h"
 #include "ui/CMenu.h"
 #include "ui/CMessageBoxDlg.h"
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <map>
@@ -181,16 +184,34 @@ void CLetterMainDlg::OnSubjectSelected(int index)
         editor()->setPlainText(shown);
         if (shown != letter->body)
             showSaveBalloon("LETTER_LINES_BROKEN", IDI_WARNING);
-    } else if (bool whole = true; !editor()->SetRtf(letter->body, &whole) || !whole) {
-        // A body the reader refuses, or reads only in part, still shows the
-        // start of its text: saving what was read would lose the rest unseen.
-        editor()->setPlainText(UnreadableBodyExcerpt(letter->body));
-        showSaveBalloon("LETTER_BODY_UNREADABLE", IDI_WARNING);
+    } else {
+        showRichBody(letter->body);
     }
     modified_ = false;
     statement_ = letter->statement;
     showStatementOption();
     UpdateFormatButtons();
+}
+
+// The body is read apart from the editor, which would lay a paragraph or a
+// word of a million characters out at once, and reaches it only in bounded
+// paragraphs; one that needs no breaking reaches it as it was stored.
+void CLetterMainDlg::showRichBody(const QString& rtf)
+{
+    const std::unique_ptr<QTextDocument> read(editor()->document()->clone());
+    if (bool whole = true; !RtfConversionTools::RtfTextDocumentBuilder::Load(read.get(), rtf, &whole) || !whole) {
+        // A body the reader refuses, or reads only in part, still shows the
+        // start of its text: saving what was read would lose the rest unseen.
+        editor()->setPlainText(UnreadableBodyExcerpt(rtf));
+        showSaveBalloon("LETTER_BODY_UNREADABLE", IDI_WARNING);
+        return;
+    }
+    if (!BreakLongLines(read.get())) {
+        editor()->SetRtf(rtf);
+        return;
+    }
+    editor()->SetRtf(RtfConversionTools::RtfWriter::Write(*read));
+    showSaveBalloon("LETTER_LINES_BROKEN", IDI_WARNING);
 }
 
 void CLetterMainDlg::showStatementOption()

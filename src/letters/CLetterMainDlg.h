@@ -157,6 +157,7 @@ private:
     void selectSubject(int index);
     int insertSubject(const QString& subject);
     void showStatementOption();
+    void showRichBody(const QString& rtf);
     void onFilterClicked(int clicked, int other);
     void setAllTicks(bool ticked);
     RecipientFilters filters() const;

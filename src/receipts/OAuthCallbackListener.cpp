@@ -1,5 +1,7 @@
 #include "receipts/OAuthCallbackListener.h"
 
+#include "core/LanguageDocument.h"
+#include "core/SectionTexts.h"
 #include "core/TextQuoting.h"
 
 #include <QByteArray>
@@ -71,11 +73,26 @@ void closeSocket(int socket)
     ::close(socket);
 }
 
+// A page of one sentence in the loaded language, laid out in its direction.
+QByteArray pageSaying(const QString& text)
+{
+    return QStringLiteral("<!DOCTYPE html><html dir=\"%1\" lang=\"%2\"><head><meta charset=\"utf-8\"></head>"
+                          "<body>%3</body></html>")
+        .arg(LanguageDocument::rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"),
+            HtmlEscape(LanguageDocument::code), HtmlEscape(text))
+        .toUtf8();
+}
+
+const QByteArray kPageType = "text/html; charset=utf-8";
+
 } // namespace
 
 struct OAuthCallbackListener::Shared {
     QString state;
-    QString successText;
+    // Made on the thread that loads the language, read by the serving thread.
+    QByteArray signedInPage;
+    QByteArray alreadyReceivedPage;
+    QByteArray notValidPage;
     std::function<void(const QString&)> onCode;
     int listening = -1;
     int wake[2] = {-1, -1}; // Stop writes a byte to end the serving thread's wait
@@ -99,26 +116,28 @@ struct OAuthCallbackListener::Shared {
 
 Reply OAuthCallbackListener::Shared::answer(const QByteArray& request)
 {
+    const Reply notValid {400, kPageType, notValidPage};
     const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
     if (words.size() != 3 || words[0] != "GET")
-        return {400, "text/plain", "Bad request"};
+        return notValid;
     const QUrl target(QString::fromLatin1(words[1]));
     if (target.path() != u"/callback")
-        return {404, "text/plain", "Not found"};
+        return {404, kPageType, notValidPage};
     const QUrlQuery query(target);
-    if (!query.hasQueryItem(QStringLiteral("code")))
-        return {400, "text/plain", "Missing code"};
+    // An empty code signs nobody in: the redirect that carries the real one may still come.
+    const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+    if (code.trimmed().isEmpty())
+        return notValid;
     if (query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != state)
-        return {400, "text/plain", "Invalid state"};
+        return notValid;
     {
         std::lock_guard lock(handing);
         if (stopped || taken.exchange(true))
-            return {409, "text/plain", "This sign-in has already been received"};
+            return {409, kPageType, alreadyReceivedPage};
         if (onCode)
-            onCode(query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded));
+            onCode(code);
     }
-    const QString page = QStringLiteral("<html><body>%1</body></html>").arg(HtmlEscape(successText));
-    return {200, "text/html; charset=utf-8", page.toUtf8()};
+    return {200, kPageType, signedInPage};
 }
 
 void OAuthCallbackListener::Shared::serve()
@@ -151,7 +170,7 @@ void OAuthCallbackListener::Shared::serve()
                     sendReply(connection.socket, answer(connection.received));
                     done = true;
                 } else if (connection.received.size() > kLargestRequest) {
-                    sendReply(connection.socket, {400, "text/plain", "Request too large"});
+                    sendReply(connection.socket, {400, kPageType, notValidPage});
                     done = true;
                 }
             }
@@ -179,12 +198,13 @@ void OAuthCallbackListener::Shared::serve()
     serving = false;
 }
 
-OAuthCallbackListener::OAuthCallbackListener(
-    QString state, QString successText, std::function<void(const QString& code)> onCode)
+OAuthCallbackListener::OAuthCallbackListener(QString state, std::function<void(const QString& code)> onCode)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->state = std::move(state);
-    m_shared->successText = std::move(successText);
+    m_shared->signedInPage = pageSaying(settingsText("ISRAEL_TAX_DONATIONS_LOGIN_SUCCESSFUL"));
+    m_shared->alreadyReceivedPage = pageSaying(settingsText("ITA_SIGNIN_ALREADY_RECEIVED"));
+    m_shared->notValidPage = pageSaying(settingsText("ITA_SIGNIN_NOT_VALID"));
     m_shared->onCode = std::move(onCode);
 }
 

@@ -1,8 +1,10 @@
 // The small HTTP listener on 127.0.0.1 that receives the tax authority's
 // redirect after the user signs in in the browser: GET "/callback" with the
 // authorisation code and the state the sign-in was started with. It takes
-// one callback whose state matches, hands its code on and stops listening;
-// it refuses every other request.
+// one callback whose state matches and whose code is not empty, hands its
+// code on and stops listening; it refuses every other request and listens on.
+// The browser is answered with pages in the language loaded when the
+// listener was made, laid out in its direction.
 //
 // A local program that opens a connection and trickles a byte now and then
 // must not hold anything up: each connection has a whole life of
@@ -19,7 +21,7 @@ class OAuthCallbackListener {
 public:
     // onCode runs on the listener's thread, once, with the code of the
     // matching callback; never after Stop() has returned.
-    OAuthCallbackListener(QString state, QString successText, std::function<void(const QString& code)> onCode);
+    OAuthCallbackListener(QString state, std::function<void(const QString& code)> onCode);
     ~OAuthCallbackListener();
     OAuthCallbackListener(const OAuthCallbackListener&) = delete;
     OAuthCallbackListener& operator=(const OAuthCallbackListener&) = delete;

@@ -43,26 +43,50 @@ bool CPasswordSettingsDlg::OnInitDialog()
     SetSkin(1);
     // The stored password is a hash and is never shown; the fields stand for it.
     const bool hasPassword = settings && settings->HasIdlePassword();
+    ShowDlgItem(CurrentPassword, hasPassword);
+    ui_->currentPasswordLabel->setVisible(hasPassword);
     SetDlgItemText(Password, hasPassword ? unchangedPassword : QString());
     SetDlgItemText(Confirmation, hasPassword ? unchangedPassword : QString());
     SetDlgItemText(IdleSeconds, QString::number(settings ? settings->IdleTimeOut : 0));
     return true;
 }
 
+bool CPasswordSettingsDlg::changesSettings(const QString& password, int idleSeconds) const
+{
+    return password != unchangedPassword || idleSeconds != settings->IdleTimeOut;
+}
+
+void CPasswordSettingsDlg::refuse(const QString& why, int field, bool emptyIt)
+{
+    CMessageBoxDlg(nullptr).Show(why, QString(), CMessageBoxDlg::Ok);
+    auto* edit = static_cast<QLineEdit*>(item(field));
+    if (emptyIt)
+        edit->clear();
+    edit->setFocus();
+    edit->selectAll();
+}
+
 void CPasswordSettingsDlg::OnOK()
 {
     const QString password = GetDlgItemText(Password);
     const QString confirmation = GetDlgItemText(Confirmation);
-    const QString problem = PasswordProblem(password, confirmation);
-    if (!problem.isEmpty()) {
-        CMessageBoxDlg(nullptr).Show(problem, QString(), CMessageBoxDlg::Ok);
-        SetDlgItemText(Confirmation, QString());
-        item(Confirmation)->setFocus();
+    const int idleSeconds = LeadingInteger(GetDlgItemText(IdleSeconds));
+    if (settings && settings->HasIdlePassword() && changesSettings(password, idleSeconds)
+        && !settings->CheckIdlePassword(GetDlgItemText(CurrentPassword))) {
+        refuse(Translate(QStringLiteral("Security"), QStringLiteral("CURRENT_PASSWORD_WRONG")), CurrentPassword, true);
+        return;
+    }
+    if (const QString problem = PasswordProblem(password, confirmation); !problem.isEmpty()) {
+        refuse(problem, Confirmation, true);
+        return;
+    }
+    if (idleSeconds > 0 && idleSeconds < ShortestIdleSeconds) {
+        refuse(Translate(QStringLiteral("Security"), QStringLiteral("IDLE_TIME_TOO_SHORT")), IdleSeconds, false);
         return;
     }
     if (settings) {
         const Velmo2Settings before = *settings;
-        settings->IdleTimeOut = LeadingInteger(GetDlgItemText(IdleSeconds));
+        settings->IdleTimeOut = idleSeconds;
         if (password != unchangedPassword)
             settings->SetIdlePassword(password);
         // A password that is not stored would leave the program open at the

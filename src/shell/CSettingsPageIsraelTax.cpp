@@ -128,8 +128,8 @@ bool CSettingsPageIsraelTax::StartCallbackServer()
     // One whose code is taken hears no redirect any more: a new sign-in needs a new listener.
     StopCallbackServer();
     const QString state = OAuthCallbackListener::NewState();
-    auto listener = std::make_unique<OAuthCallbackListener>(state,
-        settingsText("ISRAEL_TAX_DONATIONS_LOGIN_SUCCESSFUL"), [this](const QString& code) { ExchangeCode(code); });
+    auto listener
+        = std::make_unique<OAuthCallbackListener>(state, [this](const QString& code) { ExchangeCode(code); });
     if (!listener->Start(IsraelTaxApiConfig::Load().callbackPort)) {
         UpdateStatus();
         return false;

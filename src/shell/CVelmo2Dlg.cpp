@@ -256,7 +256,7 @@ void CVelmo2Dlg::AskPassword()
         return;
     CInputBoxDlg box(nullptr);
     box.password = true;
-    const QString prompt = Translate(QStringLiteral("Security"),
+    QString prompt = Translate(QStringLiteral("Security"),
         firstPrompt_ ? QStringLiteral("ASK_PASSWORD_FIRST") : QStringLiteral("ASK_PASSWORD_IDLE"));
     const ProgramLock lock;
     for (;;) {
@@ -270,6 +270,8 @@ void CVelmo2Dlg::AskPassword()
             firstPrompt_ = false;
             return;
         }
+        // An empty box shown again looks like a prompt that did not take the keys.
+        prompt = Translate(QStringLiteral("Security"), QStringLiteral("PASSWORD_WRONG"));
     }
 }
 

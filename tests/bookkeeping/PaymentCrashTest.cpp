@@ -1,18 +1,23 @@
 // A payment with its cheques and receipt is one transaction on the file: a
 // process killed at any moment of its saves leaves a sound file in which
 // each payment is whole with its receipt, or absent, and the receipt numbers
-// run on without a gap.
+// run on without a gap. And a payment window destroyed while it is shown,
+// with an amount half typed, takes the program down with it no longer.
 #include "TestSupport.h"
 #include "AppFixture.h"
 
+#include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "bookkeeping/PaymentSave.h"
 #include "core/SQLiteDatabase.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QThread>
 
 #include <cstdio>
@@ -101,6 +106,25 @@ TEST_F(PaymentCrashTest, AKilledSaveLeavesWholePaymentsAndReceiptNumbersWithoutA
         receipts = now;
     }
     EXPECT_GT(receipts, 0) << "the children saved nothing before they were killed";
+}
+
+// Destroying the window hides it, and the amount losing the focus rewrote
+// "." as "0" into a window whose payment part was already gone.
+TEST_F(PaymentCrashTest, AShownPaymentWindowDestroyedWithAnAmountHalfTypedClosesQuietly)
+{
+    execute("INSERT INTO members (id, fname, lname) VALUES (7, 'Moshe', 'Cohen')");
+    for (const char* typed : {".", "12+", "3*."}) {
+        SCOPED_TRACE(typed);
+        auto dialog = std::make_unique<CBkAddCreditDlg>(nullptr, &app->database);
+        dialog->m_memberId = 7;
+        dialog->Create();
+        QApplication::setActiveWindow(dialog.get());
+        auto* amount = qobject_cast<QLineEdit*>(dialog->item(CBkAddCreditDlg::Amount));
+        amount->setFocus();
+        QTest::keyClicks(amount, QString::fromLatin1(typed));
+        ASSERT_TRUE(amount->hasFocus());
+        dialog.reset();
+    }
 }
 
 } // namespace

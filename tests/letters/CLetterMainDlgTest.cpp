@@ -12,6 +12,7 @@
 #include "platform/widgets/CColourPopup.h"
 #include "ui/CColourSplitButton.h"
 #include "ui/CRichTextBox.h"
+#include "rtf/RtfWriter.h"
 #include "ui/RichTextEditPane.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -142,19 +146,44 @@ TEST_F(LetterMainDlgTest, APlainLetterLoadsAsTextAndSavesAsRtf)
     EXPECT_EQ(scalar("SELECT report_settings_account_balance LIKE '%<LetterAccountReportSettings%' FROM letters"), 1);
 }
 
-// One line of two million characters took the editor minutes to lay out.
+// One line of two million characters took the editor minutes to lay out, and
+// a word of a million characters in a rich letter more than a minute.
 TEST_F(LetterMainDlgTest, ALetterWithAnEndlessLineOpensInShortLinesAndSaysSo)
 {
     const QString endless(2'000'000, u'x');
+    const QString word(300'000, u'x');
+    const auto wordsOfFive = [](qsizetype length) {
+        QString words(length, u'x');
+        for (qsizetype i = 5; i < length; i += 6)
+            words[i] = u' ';
+        return words;
+    };
+    const QString paragraph = wordsOfFive(300'000);
+    const QString ordinary = wordsOfFive(9'000); // long for a letter, yet nothing to break
+    // As the window saves a letter: in bold, 14 points.
+    const auto rich = [](const QString& text) {
+        QTextDocument letter;
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        bold.setFontPointSize(14);
+        QTextCursor(&letter).insertText(text, bold);
+        return RtfConversionTools::RtfWriter::Write(letter);
+    };
     struct Case {
         const char* subject;
         QString body;
         int plain;
         const char* notice;
+        QString text; // what the editor shows, its breaks aside; empty: only a start of it
+        qsizetype longestLine;
+        const char* cutGivesWay; // what a break stands in for: nothing, or the blank it replaced
     } const cases[] = {
+        {"Ordinary", rich(ordinary), 0, "", ordinary, 9000, ""},
         // The reader refuses a font table that names one font twice.
-        {"Unreadable", "{\\rtf1{\\fonttbl{\\f0 A;}{\\f0 B;}}" + endless + "}", 0, "LETTER_BODY_UNREADABLE"},
-        {"Plain", endless, 1, "LETTER_LINES_BROKEN"},
+        {"Unreadable", "{\\rtf1{\\fonttbl{\\f0 A;}{\\f0 B;}}" + endless + "}", 0, "LETTER_BODY_UNREADABLE", {}, 1000, ""},
+        {"Plain", endless, 1, "LETTER_LINES_BROKEN", endless, 1000, ""},
+        {"Rich word", rich(word), 0, "LETTER_LINES_BROKEN", word, 1000, ""},
+        {"Rich paragraph", rich(paragraph), 0, "LETTER_LINES_BROKEN", paragraph, 10000, " "},
     };
     for (const Case& c : cases)
         execute(QStringLiteral("INSERT INTO letters (subject, body, plain) VALUES ('%1', '%2', %3)")
@@ -168,12 +197,17 @@ TEST_F(LetterMainDlgTest, ALetterWithAnEndlessLineOpensInShortLinesAndSaysSo)
         const QStringList lines = shown.split(u'\n');
         EXPECT_LE(std::max_element(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
             return a.size() < b.size();
-        })->size(), 1000);
-        if (c.plain)
-            EXPECT_EQ(QString(shown).remove(u'\n'), endless) << "broken, not cut";
+        })->size(), c.longestLine);
+        if (!c.text.isEmpty())
+            EXPECT_EQ(lines.join(QLatin1String(c.cutGivesWay)), c.text) << "broken, not cut";
         else
             EXPECT_LT(shown.size(), 25000) << "the start of what could not be read";
         EXPECT_EQ(balloonText(), Translate("Letters", c.notice));
+        if (!c.plain && !c.text.isEmpty()) {
+            const QTextCharFormat lastLine = QTextCursor(window.editor()->document()->lastBlock()).charFormat();
+            EXPECT_EQ(lastLine.fontWeight(), QFont::Bold) << "formats kept";
+            EXPECT_EQ(lastLine.fontPointSize(), 14);
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 // The sign-in listener against local clients that misbehave: one trickling a
 // byte now and then is cut off whatever it sends, Stop() does not wait for it,
-// and once the right callback is served nothing listens any longer.
+// a request that signs nobody in is refused while the listener waits on, and
+// once the right callback is served nothing listens any longer. The browser
+// reads every answer as a page in the program's language and direction.
 #include <gtest/gtest.h>
 
+#include "core/LanguageDocument.h"
 #include "receipts/OAuthCallbackListener.h"
 
 #include <QTcpServer>
@@ -14,7 +17,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -55,6 +61,28 @@ std::string get(int port, const std::string& target)
     return answer;
 }
 
+struct Answer {
+    int status = 0;
+    std::string contentType;
+    std::string body;
+};
+
+// The status line, content type and body of a whole answer.
+Answer parsed(const std::string& answer)
+{
+    Answer parts;
+    if (answer.rfind("HTTP/1.1 ", 0) == 0)
+        parts.status = std::atoi(answer.c_str() + 9);
+    const std::string typeHeader = "\r\nContent-Type: ";
+    if (const auto at = answer.find(typeHeader); at != std::string::npos) {
+        const auto start = at + typeHeader.size();
+        parts.contentType = answer.substr(start, answer.find("\r\n", start) - start);
+    }
+    if (const auto end = answer.find("\r\n\r\n"); end != std::string::npos)
+        parts.body = answer.substr(end + 4);
+    return parts;
+}
+
 // Sends one byte of a request line every 20 ms until the listener hangs up;
 // the bytes sent by then, or -1 when it never did.
 int trickleUntilCutOff(int s, int mostBytes)
@@ -75,14 +103,32 @@ protected:
     void SetUp() override
     {
         OAuthCallbackListener::ConnectionLifeMs = 300;
-        port = freePort();
-        ASSERT_TRUE(listener.Start(port));
+        listen("English.xml");
     }
-    void TearDown() override { OAuthCallbackListener::ConnectionLifeMs = 5000; }
+    void TearDown() override
+    {
+        listener.reset();
+        LanguageDocument::Clear();
+        OAuthCallbackListener::ConnectionLifeMs = 5000;
+    }
+    // A new listener, made while the language file is the loaded one.
+    void listen(const char* languageFile)
+    {
+        listener.reset();
+        ASSERT_TRUE(LoadLanguageFile(QStringLiteral(VELMORA_SOURCE_DIR "/languages/") + languageFile));
+        listener = std::make_unique<OAuthCallbackListener>("s1", [this](const QString& code) {
+            ++codes;
+            lastCode = code;
+        });
+        port = freePort();
+        ASSERT_TRUE(listener->Start(port));
+    }
+    static std::string text(const char* key) { return Translate("Settings", key).toStdString(); }
 
     int port = 0;
     std::atomic<int> codes = 0;
-    OAuthCallbackListener listener {"s1", "Signed in", [this](const QString&) { ++codes; }};
+    QString lastCode;
+    std::unique_ptr<OAuthCallbackListener> listener;
 };
 
 } // namespace
@@ -97,7 +143,7 @@ TEST_F(OAuthCallbackListenerTest, ATricklingClientIsCutOffWhileOthersAreServed)
     const int sent = trickleUntilCutOff(slow, 500);
     ::close(slow);
     EXPECT_NE(sent, -1) << "the connection outlived its whole life";
-    EXPECT_TRUE(listener.IsListening());
+    EXPECT_TRUE(listener->IsListening());
     EXPECT_NE(get(port, "/callback?code=abc&state=s1").find("200 OK"), std::string::npos);
     EXPECT_EQ(codes, 1);
 }
@@ -107,8 +153,8 @@ TEST_F(OAuthCallbackListenerTest, StopDoesNotWaitForAClientAndNoCodeIsTakenAfter
     const int slow = connectTo(port);
     ASSERT_GE(slow, 0);
     ::send(slow, "GET /callback?code=abc&state=s1 HTTP/1.1\r\n", 42, MSG_NOSIGNAL);
-    listener.Stop();
-    EXPECT_FALSE(listener.IsListening());
+    listener->Stop();
+    EXPECT_FALSE(listener->IsListening());
     ::send(slow, "\r\n", 2, MSG_NOSIGNAL);
     char byte;
     EXPECT_LE(::recv(slow, &byte, 1, 0), 0) << "hung up without an answer";
@@ -121,11 +167,65 @@ TEST_F(OAuthCallbackListenerTest, OneCallbackIsServedAndThenNothingListens)
 {
     const std::string answer = get(port, "/callback?code=the%20code&state=s1");
     EXPECT_NE(answer.find("200 OK"), std::string::npos);
-    EXPECT_NE(answer.find("<html><body>Signed in</body></html>"), std::string::npos);
-    EXPECT_TRUE(listener.CodeTaken());
-    for (int tries = 0; tries < 100 && listener.IsListening(); ++tries)
+    EXPECT_NE(answer.find(text("ISRAEL_TAX_DONATIONS_LOGIN_SUCCESSFUL")), std::string::npos);
+    EXPECT_EQ(lastCode, "the code");
+    EXPECT_TRUE(listener->CodeTaken());
+    for (int tries = 0; tries < 100 && listener->IsListening(); ++tries)
         ::usleep(10000);
-    EXPECT_FALSE(listener.IsListening());
+    EXPECT_FALSE(listener->IsListening());
     EXPECT_EQ(get(port, "/callback?code=again&state=s1"), "");
     EXPECT_EQ(codes, 1);
+}
+
+// A redirect whose code is empty ("code=" with the right state) signed the
+// user in and closed the listener, so the real redirect after it was refused.
+TEST_F(OAuthCallbackListenerTest, ARequestThatSignsNobodyInIsRefusedAndTheListenerWaitsOn)
+{
+    struct Case {
+        const char* target;
+        int status;
+    } const cases[] = {
+        {"/callback?code=&state=s1", 400},
+        {"/callback?code=%20&state=s1", 400},
+        {"/callback?state=s1", 400},
+        {"/callback?error=access_denied&state=s1", 400},
+        {"/callback?code=abc&state=other", 400},
+        {"/callback?code=abc", 400},
+        {"/elsewhere?code=abc&state=s1", 404},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const Answer answer = parsed(get(port, c.target));
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.contentType, "text/html; charset=utf-8");
+        EXPECT_NE(answer.body.find(text("ITA_SIGNIN_NOT_VALID")), std::string::npos);
+        EXPECT_TRUE(listener->IsListening());
+    }
+    EXPECT_EQ(codes, 0);
+    EXPECT_EQ(parsed(get(port, "/callback?code=real&state=s1")).status, 200);
+    EXPECT_EQ(lastCode, "real");
+}
+
+TEST_F(OAuthCallbackListenerTest, TheBrowserIsAnsweredInTheProgramsLanguageAndDirection)
+{
+    struct Case {
+        const char* languageFile;
+        const char* html;
+    } const cases[] = {
+        {"English.xml", R"(<html dir="ltr" lang="en">)"},
+        {"Hebrew.xml", R"(<html dir="rtl" lang="he">)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languageFile);
+        listen(c.languageFile);
+        for (const auto& [target, key] : {std::pair {"/callback?code=&state=s1", "ITA_SIGNIN_NOT_VALID"},
+                 std::pair {"/callback?code=abc&state=s1", "ISRAEL_TAX_DONATIONS_LOGIN_SUCCESSFUL"}}) {
+            const Answer answer = parsed(get(port, target));
+            EXPECT_EQ(answer.contentType, "text/html; charset=utf-8") << target;
+            EXPECT_EQ(answer.body,
+                std::string("<!DOCTYPE html>") + c.html + R"(<head><meta charset="utf-8"></head><body>)" + text(key)
+                    + "</body></html>")
+                << target;
+        }
+    }
 }

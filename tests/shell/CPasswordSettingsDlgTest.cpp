@@ -1,11 +1,50 @@
 #include "AppFixture.h"
+#include "ClippedText.h"
 
 #include "settings/Velmo2Settings.h"
 #include "shell/CPasswordSettingsDlg.h"
+#include "shell/CVelmo2Dlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 
 namespace {
 
-class CPasswordSettingsDlgTest : public AppFixture { };
+class CPasswordSettingsDlgTest : public AppFixture {
+protected:
+    // The dialog on the settings as they are, shown without a modal loop.
+    std::unique_ptr<CPasswordSettingsDlg> open()
+    {
+        auto dialog = std::make_unique<CPasswordSettingsDlg>();
+        dialog->settings = &app->settings;
+        dialog->Create();
+        return dialog;
+    }
+    // Fills the fields and presses OK; the message it showed, or an empty
+    // text when it closed without one.
+    static QString pressOk(CPasswordSettingsDlg& dialog, const QString& current, const QString& password,
+        const QString& confirmation, const QString& idleSeconds)
+    {
+        if (!current.isNull())
+            dialog.SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, current);
+        if (!password.isNull()) {
+            dialog.SetDlgItemText(CPasswordSettingsDlg::Password, password);
+            dialog.SetDlgItemText(CPasswordSettingsDlg::Confirmation, confirmation);
+        }
+        dialog.SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, idleSeconds);
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK);
+        dialog.pressButton(IDOK);
+        const bool told = Dialog::pendingPreAnswers() == 0;
+        Dialog::clearPreAnswers();
+        EXPECT_EQ(dialog.isEnded(), !told);
+        return told ? Dialog::lastShownText() : QString();
+    }
+    static QString security(const char* key) { return Translate("Security", key); }
+};
+
+} // namespace
 
 TEST_F(CPasswordSettingsDlgTest, PasswordRules)
 {
@@ -22,14 +61,13 @@ TEST_F(CPasswordSettingsDlgTest, StoredPasswordIsNeverShownAndStaysWhenUntouched
 {
     app->settings.SetIdlePassword("Secret");
     const QString stored = app->settings.IdlePassword;
-    CPasswordSettingsDlg dialog;
-    dialog.settings = &app->settings;
-    dialog.Create();
-    EXPECT_NE(dialog.GetDlgItemText(CPasswordSettingsDlg::Password), "Secret");
-    EXPECT_NE(dialog.GetDlgItemText(CPasswordSettingsDlg::Password), stored);
-    dialog.SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, "90");
-    dialog.pressButton(IDOK);
-    EXPECT_EQ(dialog.endResult(), IDOK);
+    const auto dialog = open();
+    EXPECT_NE(dialog->GetDlgItemText(CPasswordSettingsDlg::Password), "Secret");
+    EXPECT_NE(dialog->GetDlgItemText(CPasswordSettingsDlg::Password), stored);
+    dialog->SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, "Secret");
+    dialog->SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, "90");
+    dialog->pressButton(IDOK);
+    EXPECT_EQ(dialog->endResult(), IDOK);
     EXPECT_EQ(app->settings.IdlePassword, stored);
     EXPECT_EQ(app->settings.IdleTimeOut, 90);
 }
@@ -57,4 +95,106 @@ TEST_F(CPasswordSettingsDlgTest, MismatchKeepsTheDialogOpen)
     EXPECT_EQ(app->settings.IdleTimeOut, 0);
 }
 
-} // namespace
+// Anyone at a program left unlocked could set a password of their own, or
+// remove it, or switch the lock off.
+TEST_F(CPasswordSettingsDlgTest, WhileAPasswordIsSetNothingChangesWithoutTheCurrentOne)
+{
+    struct Case {
+        const char* name;
+        QString current;
+        QString password; // null: the fields left alone
+        QString idleSeconds;
+        bool accepted;
+        const char* afterwards; // the password that opens the program then, or "" for none
+        int idleTimeOut;
+    } const cases[] = {
+        {"a new one, current not typed", "", "Other", "300", false, "Secret", 300},
+        {"a new one, current wrong", "secret", "Other", "300", false, "Secret", 300},
+        {"a new one, current right", "Secret", "Other", "300", true, "Other", 300},
+        {"removal, current wrong", "Secre", "", "300", false, "Secret", 300},
+        {"removal, current right", "Secret", "", "300", true, "", 300},
+        {"lock switched off, current not typed", "", QString(), "0", false, "Secret", 300},
+        {"lock lengthened, current right", "Secret", QString(), "3600", true, "Secret", 3600},
+        {"nothing changed", "", QString(), "300", true, "Secret", 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->settings.SetIdlePassword("Secret");
+        app->settings.IdleTimeOut = 300;
+        const auto dialog = open();
+        EXPECT_TRUE(dialog->item(CPasswordSettingsDlg::CurrentPassword)->isVisible());
+        const QString told = pressOk(*dialog, c.current, c.password, c.password, c.idleSeconds);
+        EXPECT_EQ(told, c.accepted ? QString() : security("CURRENT_PASSWORD_WRONG"));
+        if (!c.accepted)
+            EXPECT_EQ(dialog->GetDlgItemText(CPasswordSettingsDlg::CurrentPassword), "");
+        const QString afterwards = QString::fromUtf8(c.afterwards);
+        EXPECT_EQ(app->settings.HasIdlePassword(), !afterwards.isEmpty());
+        if (!afterwards.isEmpty())
+            EXPECT_TRUE(app->settings.CheckIdlePassword(afterwards));
+        EXPECT_EQ(app->settings.IdleTimeOut, c.idleTimeOut);
+    }
+    app->settings.SetIdlePassword(QString());
+    EXPECT_FALSE(open()->item(CPasswordSettingsDlg::CurrentPassword)->isVisible()) << "nothing to ask without one";
+}
+
+// One second locked the program whenever the hand left the mouse.
+TEST_F(CPasswordSettingsDlgTest, TheIdleTimeIsZeroOrAtLeastAMinute)
+{
+    struct Case {
+        const char* typed;
+        bool accepted;
+        int stored;
+    } const cases[] = {
+        {"1", false, 0}, {"59", false, 0}, {"60", true, 60}, {"0", true, 0}, {"", true, 0}, {"900", true, 900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app->settings.IdleTimeOut = 0;
+        const auto dialog = open();
+        const QString told = pressOk(*dialog, QString(), QString(), QString(), c.typed);
+        EXPECT_EQ(told, c.accepted ? QString() : security("IDLE_TIME_TOO_SHORT"));
+        EXPECT_EQ(app->settings.IdleTimeOut, c.stored);
+        if (!c.accepted)
+            EXPECT_EQ(dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds), c.typed) << "kept to be corrected";
+    }
+}
+
+// From the main window's padlock, in Hebrew, at the size the dialog opens with.
+TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksTheCurrentPasswordAndSaysWhatZeroMeans)
+{
+    useHebrew();
+    app->settings.SetIdlePassword("Secret");
+    app->settings.IdleTimeOut = 300;
+    Dialog::answerNextModal(IDOK, "Secret"); // the prompt at start
+    CVelmo2Dlg window;
+    app->setMainWindow(&window);
+    window.Create();
+    ASSERT_FALSE(window.isEnded());
+    QStringList seen;
+    QStringList clipped;
+    QString firstTold;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CPasswordSettingsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisible())
+                seen << label->text();
+        clipped = FindClippedText(dialog);
+        dialog->SetDlgItemText(CPasswordSettingsDlg::Password, "New one");
+        dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, "New one");
+        Dialog::answerNextModal(IDOK);
+        dialog->pressButton(IDOK);
+        firstTold = Dialog::lastShownText();
+        dialog->SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, "Secret");
+        dialog->SetDlgItemText(CPasswordSettingsDlg::Password, "New one");
+        dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, "New one");
+        dialog->pressButton(IDOK);
+    });
+    window.pressButton(CVelmo2Dlg::PasswordSettings);
+    EXPECT_TRUE(seen.contains(u"סיסמה &נוכחית:")) << seen.join('\n').toStdString();
+    EXPECT_TRUE(seen.contains(u"0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר הוא 60 שניות לפחות."))
+        << seen.join('\n').toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+    EXPECT_EQ(firstTold, security("CURRENT_PASSWORD_WRONG"));
+    EXPECT_TRUE(app->settings.CheckIdlePassword("New one"));
+    window.EndDialog(IDCANCEL);
+}

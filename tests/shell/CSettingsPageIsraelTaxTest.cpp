@@ -116,11 +116,11 @@ TEST_F(TaxSignInPage, CallbacksWithoutCodeOrWithAnotherStateExchangeNothing)
     const std::string state = stateInBrowser().toStdString();
     const auto missing = callback("");
     ASSERT_TRUE(missing);
-    EXPECT_EQ(missing->body, "Missing code");
-    EXPECT_EQ(missing->get_header_value("Content-Type"), "text/plain");
+    EXPECT_NE(missing->body.find(text("ITA_SIGNIN_NOT_VALID").toStdString()), std::string::npos);
+    EXPECT_EQ(missing->get_header_value("Content-Type"), "text/html; charset=utf-8");
     const std::string otherState = (state[0] == '0' ? "1" : "0") + state.substr(1);
-    for (const std::string& query :
-        std::vector<std::string> {"?code=abc", "?code=abc&state=", "?code=abc&state=" + otherState}) {
+    for (const std::string& query : std::vector<std::string> {
+             "?code=abc", "?code=abc&state=", "?code=abc&state=" + otherState, "?code=&state=" + state}) {
         const auto wrong = callback(query);
         ASSERT_TRUE(wrong) << query;
         EXPECT_EQ(wrong->status, 400) << query;
@@ -139,8 +139,7 @@ TEST_F(TaxSignInPage, TheRightCallbackIsExchangedOnceAndTheTokensKeptInTheSecret
     const auto answer = callback("?code=the%20code&state=" + state);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
-    EXPECT_EQ(
-        answer->body, "<html><body>" + text("ISRAEL_TAX_DONATIONS_LOGIN_SUCCESSFUL").toStdString() + "</body></html>");
+    EXPECT_NE(answer->body.find(text("ISRAEL_TAX_DONATIONS_LOGIN_SUCCESSFUL").toStdString()), std::string::npos);
     const auto second = callback("?code=other&state=" + state);
     if (second) // the listener may already have stopped
         EXPECT_NE(second->status, 200);

@@ -38,11 +38,11 @@ TEST_F(CVelmo2DlgTest, IdleLockAsksAfterTimeoutPlusOneSeconds)
 {
     app->settings.SetIdlePassword("Secret");
     app->settings.IdleTimeOut = 3;
-    Dialog::answerNextModal(IDOK, "secret"); // wrong case: asked again
+    Dialog::answerNextModal(IDOK, "secret"); // wrong case: told, and asked again
     Dialog::answerNextModal(IDOK, "Secret");
     auto window = open();
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Security", "ASK_PASSWORD_FIRST"));
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Security", "PASSWORD_WRONG"));
     EXPECT_FALSE(window->isEnded());
     EXPECT_FALSE(window->firstPrompt());
     EXPECT_EQ(window->idleCounter(), 0);
@@ -57,6 +57,15 @@ TEST_F(CVelmo2DlgTest, IdleLockAsksAfterTimeoutPlusOneSeconds)
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_EQ(Dialog::lastShownText(), Translate("Security", "ASK_PASSWORD_IDLE"));
     EXPECT_EQ(window->idleCounter(), 0);
+
+    // At the lock as at the start, and for an empty answer as well.
+    Dialog::answerNextModal(IDOK, "");
+    Dialog::answerNextModal(IDOK, "Secret");
+    window->idleCounter() = 3;
+    window->OnTimer(CVelmo2Dlg::IdleTimer);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Security", "PASSWORD_WRONG"));
+    EXPECT_FALSE(window->isEnded());
 
     // Input resets the count.
     window->idleCounter() = 2;

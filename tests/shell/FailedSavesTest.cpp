@@ -47,6 +47,7 @@ TEST_F(FailedSavesTest, ADialogWhoseSettingsCannotBeStoredSaysSoAndStaysOpen)
                 dialog->Create();
                 dialog->SetDlgItemText(CPasswordSettingsDlg::Password, "Secret");
                 dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, "Secret");
+                dialog->SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, "300");
                 return std::unique_ptr<Dialog>(std::move(dialog));
             }},
         {"synagogue details",

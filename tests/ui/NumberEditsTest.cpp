@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/widgets/Dialog.h"
 #include "ui/CDecimalSpinCtrl.h"
 #include "ui/CNumericEdit.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -134,6 +136,47 @@ TEST(NumericEdit, ExpressionIsEvaluatedWhenTheFocusLeaves)
         edit->setText(QString::fromLatin1(typed));
         other->setFocus();
         EXPECT_EQ(QString::fromLatin1(shown), edit->text()) << typed;
+    }
+}
+
+// A window whose own part hears its number edit, as the payment window
+// updates its receipt boxes from the amount typed.
+class AmountWindow : public Dialog {
+public:
+    AmountWindow() : Dialog(0, false)
+    {
+        amount = new CNumericEdit(body());
+        amount->m_bAllowDecimal = true;
+        amount->m_bExpression = true;
+        connect(amount, &QLineEdit::textChanged, this, [this] { heard(); });
+        connect(amount, &QLineEdit::editingFinished, this, [this] { heard(); });
+    }
+    ~AmountWindow() override { gone = true; }
+    void heard() const { heardWhileDestroyed += gone ? 1 : 0; }
+
+    CNumericEdit* amount;
+    static inline bool gone = false;
+    static inline int heardWhileDestroyed = 0;
+};
+
+// QDialog's destructor hides a window still shown once the classes built on
+// it are gone; the focus leaving the edit then had the edit rewrite "." as
+// "0" and tell the rest of a window that no longer was.
+TEST(NumericEdit, AWindowDestroyedWhileShownHearsNothingFromItsEdit)
+{
+    for (const char* typed : {".", "2+3", "7"}) {
+        SCOPED_TRACE(typed);
+        AmountWindow::gone = false;
+        AmountWindow::heardWhileDestroyed = 0;
+        auto window = std::make_unique<AmountWindow>();
+        window->Create();
+        QApplication::setActiveWindow(window.get());
+        window->amount->setFocus();
+        QTest::keyClicks(window->amount, QString::fromLatin1(typed));
+        ASSERT_TRUE(window->amount->hasFocus());
+        window.reset();
+        EXPECT_TRUE(AmountWindow::gone);
+        EXPECT_EQ(AmountWindow::heardWhileDestroyed, 0);
     }
 }
 

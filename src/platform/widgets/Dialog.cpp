@@ -63,7 +63,16 @@ Dialog::Dialog(int templateId, bool rightToLeft, QWidget* parent)
     layout->addWidget(body_);
 }
 
-Dialog::~Dialog() = default;
+// A window destroyed while shown is hidden by QDialog's destructor, once the
+// classes built on this one are gone: the focus leaving an edit then has the
+// edit emit textChanged or editingFinished (a number edit rewrites its
+// expression, too). What a window connected to itself must hear none of that.
+Dialog::~Dialog()
+{
+    QObject::disconnect(this, nullptr, this, nullptr);
+    for (QObject* part : findChildren<QObject*>())
+        QObject::disconnect(part, nullptr, this, nullptr);
+}
 
 std::deque<Dialog::PreAnswer>& Dialog::preAnswers()
 {
