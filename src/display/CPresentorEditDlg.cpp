@@ -31,7 +31,8 @@ namespace {
 // What a new item looks like until the user changes it.
 constexpr COLORREF kNewItemBackground = 0xFFFFFF;
 constexpr COLORREF kNewItemBorder = 0x808080;
-constexpr int kNewItemBorderStyle = 2;
+// A line all round: the frame's light edges vanish on the white screen.
+constexpr int kNewItemBorderStyle = CPresentorItem_Base::BorderLine;
 constexpr int kNewTextInterval = 70;
 constexpr int kNewTextStep = 3;
 

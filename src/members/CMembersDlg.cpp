@@ -285,8 +285,12 @@ bool CMembersDlg::LoadMember(int id)
         {Prefix, "prefix"}, {Suffix, "suffix"}, {IdNumber, "idnum"}, {Phone, "phone"}, {Cellphone, "cellphone"},
         {Email, "email"}, {City, "city"}, {State, "state"}, {Country, "country"}, {Address, "address"},
         {Zip, "zip"}, {Comment, "comment"}};
-    for (const auto& [field, column] : texts)
+    for (const auto& [field, column] : texts) {
         SetDlgItemText(field, value(column));
+        // A text wider than its field (an e-mail address) shows its start, not its end.
+        if (auto* edit = qobject_cast<QLineEdit*>(item(field)))
+            edit->setCursorPosition(0);
+    }
     loadedLastName = value("lname");
     CheckDlgButton(value("sex").toInt() == 1 ? Female : Male, BST_CHECKED);
 

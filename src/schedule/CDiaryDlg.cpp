@@ -111,6 +111,8 @@ void CDiaryDlg::setPictures()
         if (auto* button = qobject_cast<FooButton*>(item(picture.id))) {
             button->SetFaceColor(backgroundColor());
             button->SetBitmapResource(picture.bitmap);
+            // A picture alone names nothing to a screen reader: it reads the tip.
+            button->setAccessibleName(button->toolTip());
         }
     }
     if (auto* help = qobject_cast<FooButton*>(item(Help)))

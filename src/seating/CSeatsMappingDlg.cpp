@@ -13,6 +13,7 @@
 #include "seating/CSeatsMappingWnd.h"
 #include "seating/HallRows.h"
 #include "seating/SeatPrintPreview.h"
+#include "seating/SeatPrintRecords.h"
 #include "seating/SeatMapToolPictures.h"
 #include "settings/Velmo2Settings.h"
 #include "ui/CInputBoxDlg.h"
@@ -91,6 +92,12 @@ CSeatsMappingDlg::CSeatsMappingDlg(QWidget* parent, AutoOpenDatabase* database)
         UpdateHint();
         return 0;
     });
+    canvas()->memberName = [this](std::int32_t memberId) {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        SeatMemberNames names(db());
+        QString lastName, firstName;
+        return names.lookUp(memberId, &lastName, &firstName) ? (lastName + u' ' + firstName).trimmed() : QString();
+    };
 }
 
 CSeatsMappingDlg::~CSeatsMappingDlg() = default;
@@ -505,7 +512,7 @@ bool CSeatsMappingDlg::SaveHall()
 bool CSeatsMappingDlg::SaveHallAs()
 {
     CInputBoxDlg box(this);
-    if (box.Show(Translate(QStringLiteral("Global"), QStringLiteral("ENTER_NAME")), QString(), QString()) != IDOK)
+    if (box.Show(seatText("ENTER_HALL_NAME"), QString(), QString()) != IDOK)
         return false;
     const QString name = CleanHallName(box.value);
     if (name.isEmpty())
@@ -530,7 +537,7 @@ void CSeatsMappingDlg::RenameHall()
     if (hallName_.isEmpty())
         return;
     CInputBoxDlg box(this);
-    if (box.Show(Translate(QStringLiteral("Global"), QStringLiteral("ENTER_NAME")), QString(), hallName_) != IDOK)
+    if (box.Show(seatText("ENTER_HALL_NAME"), QString(), hallName_) != IDOK)
         return;
     const QString name = CleanHallName(box.value);
     if (name.isEmpty())

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 CBackupsDlg::CBackupsDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CBackupsDlg, parent), ui_(std::make_unique<Ui::CBackupsDlg>())
@@ -77,7 +78,12 @@ void CBackupsDlg::LoadBackupList()
         const QString name = GetFileNamePart(path);
         if (!name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
             continue;
-        ui_->backupList->AddItem(BackupListText(name), path, 0);
+        // The copy a restore made of the data it replaced would otherwise look
+        // like any other backup.
+        const QString note = !safetyBackup_.isEmpty() && QFileInfo(path) == QFileInfo(safetyBackup_)
+            ? QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"))
+            : QString();
+        ui_->backupList->AddItem(BackupListText(name) + note, path, 0);
     }
     ui_->backupList->SetCurSel(-1);
     onSelectionChanged();
@@ -129,20 +135,19 @@ void CBackupsDlg::restore()
     if (!confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), selected))
         return;
     const QString backup = MakeLongPath(ui_->backupList->secondText(selected));
-    QString kept;
-    RestoreResult result = RestoreBackup(backup, &kept);
+    RestoreResult result = RestoreBackup(backup, &safetyBackup_);
     // No sound copy can be made of a damaged file: the user decides whether
     // a copy of it as it is may take that place.
     const bool overDamaged = result == RestoreResult::CurrentFileDamaged
         && confirmAbout(QStringLiteral("RESTORE_OVER_DAMAGED_PROMPT"), selected);
     if (overDamaged)
-        result = RestoreBackup(backup, &kept, true);
+        result = RestoreBackup(backup, &safetyBackup_, true);
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->SetDlgItemText(CVelmo2Dlg::SynagogueTitle, GetSynagogueTitle());
     if (result == RestoreResult::Restored) {
         const QString done = overDamaged
             ? textAbout(QStringLiteral("RESTORE_DONE_DAMAGED_KEPT"), selected)
-                  .arg(IsolateLeftToRight(QDir::toNativeSeparators(kept)))
+                  .arg(IsolateLeftToRight(QDir::toNativeSeparators(safetyBackup_)))
             : textAbout(QStringLiteral("RESTORE_DONE"), selected);
         CMessageBoxDlg(this).Show(done, QString(), CMessageBoxDlg::Ok);
     } else if (result != RestoreResult::CurrentFileDamaged) {
@@ -172,7 +177,7 @@ QString CBackupsDlg::textAbout(const QString& key, int item) const
 {
     const QString moment = ui_->backupList->firstText(item);
     const QString date = moment.section(u' ', 0, 0);
-    const QString time = moment.section(u' ', 1);
+    const QString time = moment.section(u' ', 1, 1);
     const QString shown
         = time.isEmpty() ? IsolateLeftToRight(date) : IsolateLeftToRight(date) + u' ' + IsolateLeftToRight(time);
     return Translate(QStringLiteral("Backup"), key).arg(shown);

@@ -9,6 +9,7 @@
 #include "core/SQLiteTable.h"
 #include "display/CPresentorConfigDlg.h"
 #include "display/CPresentorEditDlg.h"
+#include "display/CPresentorItem_Base.h"
 #include "display/CPresentorItem_Image.h"
 #include "display/CPresentorItem_RichText.h"
 #include "display/CPresentorWnd.h"
@@ -113,9 +114,30 @@ TEST_F(PresentorEditDlgTest, AddTextFillsAFrameSmallerThanTheDefaultItem)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetScrollInterval(), 70);
     EXPECT_EQ(text->GetScrollStep(), 3);
-    EXPECT_EQ(text->GetBorderStyle(), 2);
+    EXPECT_EQ(text->GetBorderStyle(), CPresentorItem_Base::BorderLine);
     EXPECT_EQ(text->GetBorderColor(), 0x808080u);
     EXPECT_TRUE(surface().IsChanged());
+}
+
+// The frame of a new text box shows on all four sides of the white screen,
+// not only its top and left edges.
+TEST_F(PresentorEditDlgTest, ANewTextBoxIsFramedAllRound)
+{
+    CPresentorEditDlg& window = open();
+    window.show();
+    window.pressButton(CPresentorEditDlg::AddText);
+    ASSERT_EQ(surface().GetItems().size(), 1u);
+    QWidget* item = surface().GetItems().back().item.get();
+    const QImage drawn = item->grab().toImage();
+    const int w = drawn.width(), h = drawn.height();
+    ASSERT_GT(w, 10);
+    ASSERT_GT(h, 10);
+    const struct {
+        const char* side;
+        QPoint at;
+    } edges[] = {{"left", {0, h / 2}}, {"top", {w / 2, 0}}, {"right", {w - 1, h / 2}}, {"bottom", {w / 2, h - 1}}};
+    for (const auto& edge : edges)
+        EXPECT_EQ(drawn.pixelColor(edge.at), QColor(0x80, 0x80, 0x80)) << edge.side;
 }
 
 TEST_F(PresentorEditDlgTest, AddImageTakesThePictureUpToWhatTheFrameShows)

@@ -6,6 +6,7 @@
 #include "ScopedSeam.h"
 #include "calendar/LocalClock.h"
 #include "calendar/WeeklyReadings.h"
+#include "core/DirectionalIsolate.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/DiaryWindows.h"
 #include "ui/CPrintPreviewDlg.h"
@@ -180,6 +181,28 @@ TEST_F(CDiaryDlgTest, AButtonWhoseWindowIsNotInstalledIsDisabledAndSaysSo)
     }
     for (int id : {Dlg::GreetingCards, Dlg::WeeksEvents, Dlg::EventsReport, Dlg::PickDate, Dlg::Back})
         EXPECT_TRUE(dialog->IsDlgItemEnabled(id)) << id;
+}
+
+// The three picture buttons carry no caption: a screen reader names them by
+// the words their tips show, in the language of the program.
+TEST_F(CDiaryDlgTest, ThePictureButtonsHaveNamesInBothLanguages)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(3, 5, 2026);
+        QStringList names;
+        for (int id : {Dlg::PrevShabbat, Dlg::NextShabbat, Dlg::PickDate}) {
+            const QWidget* button = dialog->item(id);
+            EXPECT_FALSE(button->accessibleName().isEmpty()) << id;
+            EXPECT_EQ(button->accessibleName(), button->toolTip()) << id;
+            names << button->accessibleName();
+        }
+        EXPECT_EQ(names.removeDuplicates(), 0) << "each its own name";
+        if (hebrew)
+            EXPECT_TRUE(HasRightToLeftLetters(names.join(u' '))) << names.join(u',').toStdString();
+    }
 }
 
 TEST_F(CDiaryDlgTest, EnterPressesTheFocusedButtonAndNeverCloses)
