@@ -14,6 +14,7 @@
 #include "display/PresentorPictureFiles.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CWndMenuST.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CRichTextBox.h"
 #include "ui/DialogTemplates.h"
@@ -136,6 +137,7 @@ bool CPresentorEditDlg::OnInitDialog()
 {
     setFrameButtons(false, true, true);
     SetSkin(1);
+    setProperty(CWndMenuST::kWindowProperty, 1); // its menus share the menu bar's look
     setMinimumSize(kMinimumSize);
     for (auto* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());

@@ -27,6 +27,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CStaticBmp.h"
 #include "ui/ChooseFileToOpen.h"
+#include "ui/FileFilters.h"
 #include "ui/ListHelpers.h"
 #include "ui_CMembersDlg.h"
 
@@ -43,20 +44,6 @@ namespace {
 constexpr int kFirstSplitReading = 76;
 constexpr int kLastSplitReading = 98;
 constexpr int kReadingCount = 123;
-
-const char* const kPictureFilter = "All Pictures|*.jpg;*.gif;*.bmp;*.png|Windows Bitmap Pictures (BMP)|*.bmp|Joint "
-                                   "Photographic Experts Group (JPEG)|*.jpg|Graphics Interchange Format (GIF)|*.gif|"
-                                   "Portable Network Graphics (PNG)|*.png|All Files (*.*)|*.*|";
-
-// "Desc|*.a;*.b|..." as the file picker's name filters.
-QString pickerFilters(const QString& windowsFilter)
-{
-    const QStringList parts = windowsFilter.split(u'|', Qt::SkipEmptyParts);
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' '));
-    return filters.join(QStringLiteral(";;"));
-}
 
 bool readsEnglish() { return LanguageDocument::code != QLatin1String("he"); }
 
@@ -571,7 +558,7 @@ void CMembersDlg::ShowPicture()
 
 void CMembersDlg::OnLoadPicture()
 {
-    const QString path = ChooseFileToOpen(this, QString(), pickerFilters(QLatin1String(kPictureFilter)));
+    const QString path = ChooseFileToOpen(this, QString(), PictureFileFilters());
     if (path.isEmpty())
         return;
     QImage picture;

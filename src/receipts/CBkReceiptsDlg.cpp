@@ -554,8 +554,7 @@ void CBkReceiptsDlg::DrawReceiptStrip(CDC* dc, CPrintInfo* info)
 void CBkReceiptsDlg::OnFlagPrinted()
 {
     const QList<qint64> ids = selectedReceiptIds();
-    if (ids.isEmpty()
-        || CMessageBoxDlg(this).Show(accounting("FLAG_RECEIPTS"), QString(), CMessageBoxDlg::YesNo) == IDNO)
+    if (ids.isEmpty() || !CMessageBoxDlg::AskBeforeLoss(this, accounting("FLAG_RECEIPTS")))
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
@@ -570,9 +569,8 @@ void CBkReceiptsDlg::OnFlagPrinted()
 void CBkReceiptsDlg::OnUpdateFromMembers()
 {
     const QList<qint64> ids = selectedReceiptIds();
-    if (CMessageBoxDlg(this).Show(accounting(ids.isEmpty() ? "UPDATE_ALL_RECEIPTS" : "UPDATE_SELECTED_RECEIPTS"),
-            QString(), CMessageBoxDlg::YesNo)
-        == IDNO)
+    if (!CMessageBoxDlg::AskBeforeLoss(
+            this, accounting(ids.isEmpty() ? "UPDATE_ALL_RECEIPTS" : "UPDATE_SELECTED_RECEIPTS")))
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;

@@ -233,6 +233,12 @@ void CDiaryDlg::OnGreetingCards()
             Translate(QStringLiteral("Diary"), QStringLiteral("NO_GREETING_CARDS")), QString(), CMessageBoxDlg::Ok);
         return;
     }
+    // Each card names the synagogue as its sender.
+    if (AfxGetApp()->settings.SynagogueName.trimmed().isEmpty()
+        && CMessageBoxDlg(this).Show(Translate(QStringLiteral("Diary"), QStringLiteral("CARDS_WITHOUT_SENDER")),
+               QString(), CMessageBoxDlg::YesNo)
+            != IDYES)
+        return;
     m_preview->DoModal();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CWndMenuST.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DialogTemplates.h"
@@ -232,6 +233,7 @@ void CSeatsMappingDlg::bindCommands()
 bool CSeatsMappingDlg::OnInitDialog()
 {
     SetSkin(1);
+    setProperty(CWndMenuST::kWindowProperty, 1); // its menus share the menu bar's look
     {
         AutoOpenDatabase::AutoIncrement guard(database_);
         if (SQLite::Database::IsOpen(db()))
@@ -240,6 +242,9 @@ bool CSeatsMappingDlg::OnInitDialog()
     ui_->menuBar->SetStartColor(backgroundColor());
     ui_->menuBar->SetRightToLeft(isRightToLeft());
     ui_->menuBar->RedrawBar();
+    // The tools are pictures: a screen reader names them as their tips do.
+    for (const ToolTip& tip : kToolTips)
+        item(tip.id)->setAccessibleName(seatText(tip.key));
     canvas()->SetMagnet(true);
     CheckDlgButton(MagnetTool, BST_CHECKED);
     CheckDlgButton(ArrowTool, BST_CHECKED);

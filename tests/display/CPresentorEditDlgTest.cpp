@@ -19,12 +19,16 @@
 #include "ui/CMenu.h"
 #include "ui/CMenuBarST.h"
 #include "ui/CRichTextBox.h"
+#include "ui/CWndMenuST.h"
 #include "ui/ChooseFileToOpen.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QMenu>
+#include <QApplication>
 
 namespace {
 
@@ -276,6 +280,21 @@ TEST_F(PresentorEditDlgTest, TheItemMenuOffersWhatTheSelectionAllows)
     }
 }
 
+TEST_F(PresentorEditDlgTest, TheItemMenuHasTheProgramsMenuLook)
+{
+    CPresentorEditDlg& window = open();
+    surface().SelectItem(addText(QRect(10, 10, 100, 100)));
+    bool dressed = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        dressed = CWndMenuST::isDressed(menu);
+        menu->close();
+    });
+    window.ShowItemMenu();
+    EXPECT_TRUE(dressed);
+}
+
 TEST_F(PresentorEditDlgTest, ADoubleClickEditsATextItemAndDoesNothingOnAPicture)
 {
     CPresentorEditDlg& window = open();
@@ -332,16 +351,36 @@ TEST_F(PresentorEditDlgTest, AnOrderOrFrameColourChangeAsksAtClosing)
     EXPECT_EQ(surface().GetBackgroundColor(), RGB(0, 0, 80));
 }
 
-TEST_F(PresentorEditDlgTest, TheShowStartsFromPreviewAndEscapeEndsIt)
+// The show covers the whole screen it is shown on, the designer's frame
+// running from the right in Hebrew as much as from the left in English.
+TEST_F(PresentorEditDlgTest, TheShowStartsFromPreviewCoversTheScreenAndEscapeEndsIt)
 {
-    CPresentorEditDlg& window = open();
-    addText(QRect(10, 10, 100, 100));
-    window.pressButton(CPresentorEditDlg::Preview);
-    ASSERT_TRUE(surface().IsFullScreen());
-    QTest::keyClick(&surface(), Qt::Key_Escape);
-    EXPECT_FALSE(surface().IsFullScreen());
-    EXPECT_EQ(window.surfaceFrame()->GetContent(), &surface());
-    EXPECT_FALSE(window.isEnded());
+    for (bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        CPresentorEditDlg& window = open();
+        ASSERT_EQ(hebrew, window.isRightToLeft());
+        addText(QRect(10, 10, 100, 100));
+        const QRect placed = surface().geometry();
+        window.pressButton(CPresentorEditDlg::Preview);
+        ASSERT_TRUE(surface().IsFullScreen());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(surface().screen()->geometry(), surface().frameGeometry());
+        EXPECT_EQ(window.screen(), surface().screen());
+        EXPECT_TRUE(surface().isVisible());
+        const QSize designed = window.size();
+        window.resize(designed - QSize(20, 10)); // the frame laying itself out anew
+        EXPECT_EQ(surface().screen()->geometry(), surface().frameGeometry());
+        window.resize(designed);
+        QTest::keyClick(&surface(), Qt::Key_Escape);
+        EXPECT_FALSE(surface().IsFullScreen());
+        EXPECT_EQ(window.surfaceFrame()->GetContent(), &surface());
+        EXPECT_FALSE(surface().isWindow());
+        EXPECT_EQ(placed, surface().geometry());
+        EXPECT_FALSE(window.isEnded());
+        designer.reset();
+    }
 }
 
 TEST_F(PresentorEditDlgTest, ThePropertiesMoveBesideTheSelectedItemAndCloseOnlyHides)

@@ -1,6 +1,7 @@
 // The receipts tab on a real data file: what it lists, the status boxes, the
 // tax state columns, the two-press cancel, flagging printed, names from
 // members, and a receipt printed from the payments tab.
+#include "EnterAtTheQuestion.h"
 #include "ReceiptsFixture.h"
 #include "../members/MemberBalloons.h"
 
@@ -158,6 +159,30 @@ TEST_F(CBkReceiptsDlgTest, UpdatingNamesAsksForAllWithoutASelection)
     pane->pressButton(CBkReceiptsDlg::UpdateFromMembers);
     EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "UPDATE_ALL_RECEIPTS"));
     EXPECT_EQ(text("SELECT group_concat(lname) FROM receipts"), "Kohen,Guest,Kohen");
+}
+
+TEST_F(CBkReceiptsDlgTest, AHastyEnterNeitherFlagsNorRewritesNames)
+{
+    execute("UPDATE members SET lname='Kohen' WHERE id=7");
+    const struct {
+        int button;
+        bool selectFirst;
+        const char* question;
+    } questions[] = {
+        {CBkReceiptsDlg::UpdateFromMembers, false, "UPDATE_ALL_RECEIPTS"}, // first: nothing is selected yet
+        {CBkReceiptsDlg::FlagPrinted, true, "FLAG_RECEIPTS"},
+        {CBkReceiptsDlg::UpdateFromMembers, true, "UPDATE_SELECTED_RECEIPTS"},
+    };
+    for (const auto& question : questions) {
+        SCOPED_TRACE(question.question);
+        if (question.selectFirst)
+            select(rowOfId(1));
+        const auto [asked, answer] = enterAtTheQuestion([&] { pane->pressButton(question.button); });
+        EXPECT_EQ(asked, Translate("Accounting", question.question));
+        EXPECT_EQ(answer, IDNO);
+        EXPECT_EQ(text("SELECT group_concat(printed) FROM receipts"), "0,0,1");
+        EXPECT_EQ(text("SELECT group_concat(lname) FROM receipts"), "Cohen,Guest,Cohen");
+    }
 }
 
 TEST_F(CBkReceiptsDlgTest, APaymentsReceiptPrintsThroughThisTab)

@@ -209,6 +209,7 @@ TEST_F(CDiaryDlgTest, EnterPressesTheFocusedButtonAndNeverCloses)
 {
     member(1, "Dan", "Levi", 0);
     personal(1, PersonalDates::Birthday, civil(7, 5, 2026));
+    app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
     auto dialog = open(6, 5, 2026);
 
     QWidget* cards = dialog->item(Dlg::GreetingCards);
@@ -229,6 +230,25 @@ TEST_F(CDiaryDlgTest, EnterPressesTheFocusedButtonAndNeverCloses)
     dialog->item(Dlg::Back)->setFocus();
     QTest::keyClick(dialog->item(Dlg::Back), Qt::Key_Return);
     EXPECT_TRUE(dialog->isEnded());
+}
+
+// Each card names the synagogue as its sender: without a name the user is
+// asked first, and No prints nothing.
+TEST_F(CDiaryDlgTest, CardsWithoutASenderAreAskedAbout)
+{
+    member(1, "Dan", "Levi", 0);
+    personal(1, PersonalDates::Birthday, civil(7, 5, 2026));
+    app->settings.SynagogueName = QStringLiteral("  ");
+    auto dialog = open(6, 5, 2026);
+    for (int answer : {IDNO, IDYES}) {
+        Dialog::answerNextModal(answer); // the question
+        Dialog::answerNextModal(IDOK); // a preview, were it opened
+        dialog->pressButton(Dlg::GreetingCards);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), answer == IDNO ? 1 : 0) << answer;
+        if (answer == IDNO)
+            EXPECT_EQ(Dialog::lastShownText(), Translate("Diary", "CARDS_WITHOUT_SENDER"));
+        Dialog::clearPreAnswers();
+    }
 }
 
 TEST_F(CDiaryDlgTest, AWeekWithoutEventsSaysSoInsteadOfABlankPreview)

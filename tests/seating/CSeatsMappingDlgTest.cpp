@@ -9,6 +9,7 @@
 #include "seating/CSeatsMappingWnd.h"
 #include "seating/HallRows.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CWndMenuST.h"
 
 #include <QApplication>
 #include <QDir>
@@ -497,18 +498,35 @@ TEST_F(CSeatsMappingDlgTest, HebrewBlocksSwitchToLatinAtOnceAndTheChoiceIsKept)
         reopened->menuBar()->GetMenu().GetMenuState(CSeatsMappingDlg::ForceLatinCommand, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+// The tools show only pictures: a screen reader names each as its tip does.
+TEST_F(CSeatsMappingDlgTest, EveryToolHasAName)
+{
+    auto editor = open();
+    for (int id : {CSeatsMappingDlg::AddSeat, CSeatsMappingDlg::AddObject, CSeatsMappingDlg::DuplicateTool,
+             CSeatsMappingDlg::DeleteTool, CSeatsMappingDlg::ViewMoveTool, CSeatsMappingDlg::ArrowTool,
+             CSeatsMappingDlg::MagnetTool, CSeatsMappingDlg::ZoomIn, CSeatsMappingDlg::ZoomOut,
+             CSeatsMappingDlg::ZoomToExtents, CSeatsMappingDlg::ZoomFull, CSeatsMappingDlg::ViewReset,
+             CSeatsMappingDlg::LoadTool, CSeatsMappingDlg::SaveTool})
+        EXPECT_FALSE(editor->item(id)->accessibleName().isEmpty()) << id;
+    EXPECT_EQ(editor->item(CSeatsMappingDlg::ZoomIn)->accessibleName(), Translate("SeatMapping", "MAPPING_ZOOM_IN"));
+}
+
 TEST_F(CSeatsMappingDlgTest, TheContextMenuGreysBlockEntriesOnlyWhileNothingIsSelected)
 {
     auto editor = open();
     editor->show();
     UINT shownState = 0;
+    bool dressed = false;
     QTimer::singleShot(50, [&] {
         shownState = editor->menuBar()->GetMenu().GetSubMenu(1).GetMenuState(0, MF_BYPOSITION);
-        if (QWidget* popup = QApplication::activePopupWidget())
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            dressed = CWndMenuST::isDressed(qobject_cast<QMenu*>(popup));
             popup->close();
+        }
     });
     editor->OnCanvasContextMenu();
     EXPECT_TRUE(shownState & MF_GRAYED);
+    EXPECT_TRUE(dressed) << "the program's menu look";
     CMenu blocks = editor->menuBar()->GetMenu().GetSubMenu(1);
     EXPECT_FALSE(blocks.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED);
     EXPECT_FALSE(blocks.GetMenuState(1, MF_BYPOSITION) & MF_GRAYED);
