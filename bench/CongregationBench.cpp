@@ -11,6 +11,7 @@
 #include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/QueueSuggestion.h"
 #include "app/CVelmo2App.h"
+#include "app/DatabaseFileCheck.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/WeeklyReadings.h"
 #include "core/AutoOpenDatabase.h"
@@ -347,6 +348,19 @@ void BM_StartOpenSequence(benchmark::State& state)
     app.databasePathOverride.clear();
 }
 BENCHMARK(BM_StartOpenSequence)->Apply(scales);
+
+// Reading every page of the file for damage: what the start would wait for
+// if the check did not run beside the main window.
+void BM_EveryPageCheck(benchmark::State& state)
+{
+    SQLite::Database db;
+    db.Open(congregationFile(int(state.range(0))), SQLite::Database::OpenMode::ReadOnly);
+    for (auto _ : state) {
+        if (CheckDatabaseFile(db, FileCheckDepth::EveryPage) != DatabaseFileState::Usable)
+            state.SkipWithError("the file is not sound");
+    }
+}
+BENCHMARK(BM_EveryPageCheck)->Apply(scales);
 
 } // namespace
 

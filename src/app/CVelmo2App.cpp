@@ -5,6 +5,7 @@
 #include "app/DatabaseFileCheck.h"
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
+#include "app/GiftComment.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
@@ -16,6 +17,7 @@
 #include "core/XmlDocument.h"
 #include "platform/Profile.h"
 #include "platform/TextConversion.h"
+#include "platform/WinTypes.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -228,6 +230,7 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
 
 void CVelmo2App::CloseSession()
 {
+    pageCheck_.stop(); // the file is no longer the one in use
     SaveSettings();
     if (SQLite::Database* db = database.GetDatabase(); db && db->IsOpen()) {
         // A guard still alive keeps the object; its connection is closed now
@@ -318,6 +321,7 @@ void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
 SQLite::Database* CVelmo2App::OpenDatabase()
 {
     const QString path = databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
+    pageCheck_.stop();
     newDatabaseFile = !QFileInfo::exists(path);
     databaseRefused = false;
     databaseReadOnly = false;
@@ -329,31 +333,39 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     }
     fileClaim_.release();
     // Reading every page costs a second on a large file, so an ordinary start
-    // reads only the outline; the whole file is checked where damage is
-    // likely or would spread: after a session that ended mid-write, and
-    // before an upgrade rewrites the tables and copies the file as a backup.
-    const FileCheckDepth depth = WasLeftMidWrite(path) ? FileCheckDepth::EveryPage : FileCheckDepth::Outline;
+    // reads only the outline and leaves the pages to a check that runs beside
+    // the main window; the whole file is checked first where damage is likely
+    // or would spread: after a session that ended mid-write, and before an
+    // upgrade rewrites the tables and copies the file as a backup.
+    FileCheckDepth depth = WasLeftMidWrite(path) ? FileCheckDepth::EveryPage : FileCheckDepth::Outline;
     OpenDatabaseConnection(db);
     if (!acceptDatabaseFile(db, depth))
         return db;
-    if (db->IsOpen() && !fileClaim_.claim(path))
-        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_OPEN_IN_ANOTHER_COPY")));
+    if (db->IsOpen())
+        claimDatabaseFile(path);
     if (!LoadDatabaseSettings(db)) {
         refuseDatabase(db, "DB_READ_FAILED");
         return db;
     }
-    if (depth != FileCheckDepth::EveryPage && upgradeDue() && !acceptDatabaseFile(db, FileCheckDepth::EveryPage))
+    if (depth != FileCheckDepth::EveryPage && upgradeDue()) {
+        if (!acceptDatabaseFile(db, FileCheckDepth::EveryPage))
+            return db;
+        depth = FileCheckDepth::EveryPage;
+    }
+    if (!checkWriteAccess(db))
         return db;
     // The copy of an older file is taken before anything is written to it.
     if (!backupBeforeUpgrade(db, preUpgradeBackup_)) {
         refuseDatabase(db, "DB_UPGRADE_FAILED");
         return db;
     }
-    createMissingTables(db);
+    const QStringList missingTables = missingTablesOfCurrentFile(db);
     if (!UpgradeDatabase(db)) {
         refuseDatabase(db, "DB_UPGRADE_FAILED");
         return db;
     }
+    if (!missingTables.isEmpty() && !databaseReadOnly)
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_TABLES_MISSING")));
     if (!databaseReadOnly) {
         ensureGuestMember(db);
         SeedQueueTypes(db);
@@ -366,7 +378,42 @@ SQLite::Database* CVelmo2App::OpenDatabase()
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_READ_ONLY")));
     if (databaseVersion > CurrentSchemaVersion)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER")));
+    if (db->IsOpen() && !newDatabaseFile && depth == FileCheckDepth::Outline)
+        checkEveryPageLater(path);
     return db;
+}
+
+void CVelmo2App::claimDatabaseFile(const QString& path)
+{
+    if (fileClaim_.claim(path))
+        return;
+    if (askQuestion(Translate(QStringLiteral("Global"), QStringLiteral("DB_OPEN_IN_ANOTHER_COPY"))))
+        fileClaim_.takeOver(path);
+}
+
+bool CVelmo2App::checkWriteAccess(SQLite::Database* db)
+{
+    if (!db->IsOpen())
+        return true;
+    switch (ProbeWriteAccess(*db)) {
+    case WriteAccess::Writable:
+        break;
+    case WriteAccess::ReadOnly:
+        databaseReadOnly = true;
+        break;
+    case WriteAccess::InUse:
+        refuseDatabase(db, "DB_IN_USE");
+        return false;
+    }
+    return true;
+}
+
+void CVelmo2App::checkEveryPageLater(const QString& path)
+{
+    pageCheck_.start(path, [this](DatabaseFileState state) {
+        if (state == DatabaseFileState::Damaged)
+            showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_PAGES_DAMAGED")));
+    });
 }
 
 void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
@@ -412,21 +459,16 @@ bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)
         refuseDatabase(db, "DB_READ_FAILED");
         return false;
     }
-    databaseReadOnly = db->IsReadOnly();
     return true;
 }
 
-void CVelmo2App::createMissingTables(SQLite::Database* db)
+QStringList CVelmo2App::missingTablesOfCurrentFile(SQLite::Database* db)
 {
-    if (!SQLite::Database::IsOpen(db))
-        return;
     // A file of the current version has every table; one that lacks some was
     // damaged, and the user should look for the lost data in a backup.
-    const bool current = !newDatabaseFile && databaseVersion == CurrentSchemaVersion;
-    const QStringList missing = current ? MissingSchemaTables(db) : QStringList();
-    CreateDatabaseTables(db);
-    if (!missing.isEmpty())
-        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_TABLES_MISSING")));
+    if (newDatabaseFile || databaseVersion != CurrentSchemaVersion)
+        return {};
+    return MissingSchemaTables(db);
 }
 
 bool CVelmo2App::upgradeDue() const
@@ -454,9 +496,18 @@ void CVelmo2App::ensureGuestMember(SQLite::Database* db)
 {
     if (!SQLite::Database::IsOpen(db))
         return;
+    const QString guest = SqlQuote(Translate(QStringLiteral("Global"), QStringLiteral("GUEST")));
+    // Written only when it changes: an open that changes nothing writes nothing.
+    std::optional<QString> present;
+    db->QueryScalar(QStringLiteral("select count(*) from members where id=0 and fname='%1' and lname='' and mname='' "
+                                   "and deleted=0 and dead=0")
+                        .arg(guest),
+        present);
+    if (present.value_or(QString()).toInt() > 0)
+        return;
     db->Execute(
         QStringLiteral("replace into members (id, fname, lname, mname, deleted, dead) values(0, '%1', '', '', 0, 0)")
-            .arg(SqlQuote(Translate(QStringLiteral("Global"), QStringLiteral("GUEST")))));
+            .arg(guest));
 }
 
 void CVelmo2App::showNotice(const QString& text)
@@ -468,9 +519,19 @@ void CVelmo2App::showNotice(const QString& text)
         qWarning("%s", qPrintable(text));
 }
 
+bool CVelmo2App::askQuestion(const QString& text)
+{
+    lastOpenWarning = text;
+    if (ShowMessageBox)
+        return ShowMessageBox(AfxGetMainWnd(), text, 0) == IDYES; // Yes/No
+    qWarning("%s", qPrintable(text));
+    return false;
+}
+
 int CVelmo2App::storedVersion(SQLite::Database* db, bool& failed)
 {
     failed = false;
+    versionRecorded_ = false;
     if (!SQLite::Database::IsOpen(db))
         return 0; // nothing can be read, and nothing will be written
     std::optional<QString> text;
@@ -478,8 +539,11 @@ int CVelmo2App::storedVersion(SQLite::Database* db, bool& failed)
         failed = true;
         return 0;
     }
-    if (text)
-        return qint32(std::strtol(text->toUtf8().constData(), nullptr, 10));
+    if (text) {
+        const auto version = qint32(std::strtol(text->toUtf8().constData(), nullptr, 10));
+        versionRecorded_ = *text == QString::number(version);
+        return version;
+    }
     // Files from before the version was recorded lack the row; a file that
     // lost it but has every current column is of the current version, and
     // running the old conversions over it would double its data.
@@ -502,7 +566,7 @@ bool CVelmo2App::LoadDatabaseSettings(SQLite::Database* db)
     if (isBareFileName(settings.LanguageFile))
         fileName = settings.LanguageFile;
     LoadUiLanguage(fileName);
-    settings.Gift_Comment = Translate(QStringLiteral("Velmo2"), QStringLiteral("GIFT"));
+    settings.Gift_Comment = GiftCommentForLanguage(settings.Gift_Comment);
     CivilDateFormatCode = settings.ShortCivilDateFormat;
     return true;
 }
@@ -513,6 +577,7 @@ bool CVelmo2App::UpgradeDatabase(SQLite::Database* db)
         return true;
     UpgradeContext context;
     context.storedVersion = databaseVersion;
+    context.versionRecorded = versionRecorded_;
     context.newDatabaseFile = newDatabaseFile;
     // A read-only file of the current version needs nothing written.
     if (databaseReadOnly && !UpgradeNeeded(context))
@@ -591,5 +656,11 @@ bool CVelmo2App::SaveSettings()
         return false;
     AutoOpenDatabase::AutoIncrement guard(&database);
     SQLite::Database* db = database.GetDatabase();
-    return db && SaveSerializable(QStringLiteral("Velmo2Settings"), db, &settings);
+    // Settings that did not change are not written again: a session that
+    // changed nothing leaves the file as it found it.
+    return db
+        && SaveSerializableWithSql(QStringLiteral("replace into settings (name, value) select 'Velmo2Settings', ?1 "
+                                                  "where not exists (select 1 from settings "
+                                                  "where name='Velmo2Settings' and value is ?1)"),
+            &settings, db, 0);
 }

@@ -6,6 +6,7 @@
 // Every part of the program reaches it through AfxGetApp().
 #pragma once
 
+#include "app/BackgroundFileCheck.h"
 #include "app/DatabaseFileCheck.h"
 
 #include "core/AutoOpenDatabase.h"
@@ -106,10 +107,23 @@ public:
     // The last notice that the open sequence showed (a newer database file,
     // an upgrade that failed).
     QString lastOpenWarning;
+    // Every page of the file is being read beside the main window; the
+    // user is told when it is found damaged.
+    bool pagesBeingChecked() const { return pageCheck_.running(); }
 
 private:
     void ensureGuestMember(SQLite::Database* db);
     void showNotice(const QString& text);
+    // A Yes/No question of the open sequence; true for Yes.
+    bool askQuestion(const QString& text);
+    // Claims the file against a second copy of the program; a claim that
+    // seems held is told, and cleared when the user says so.
+    void claimDatabaseFile(const QString& path);
+    // False when the file was refused because another program holds it.
+    bool checkWriteAccess(SQLite::Database* db);
+    // Reads every page of an existing file that was checked only in outline,
+    // after the main window shows, and tells the user of damage.
+    void checkEveryPageLater(const QString& path);
     // Stops the open sequence on a file that must not be used; closes the
     // connection and tells the user by the text of `key` (section "Global").
     void refuseDatabase(SQLite::Database* db, const char* key);
@@ -118,7 +132,8 @@ private:
     bool upgradeDue() const;
     int storedVersion(SQLite::Database* db, bool& failed);
     bool backupBeforeUpgrade(SQLite::Database* db, QString& backupPath);
-    void createMissingTables(SQLite::Database* db);
+    // Which tables a file of the current version lacks: it was damaged.
+    QStringList missingTablesOfCurrentFile(SQLite::Database* db);
     void installIdleWatch();
 
     MainWindowFactory mainWindowFactory_;
@@ -127,6 +142,8 @@ private:
     bool missingLanguageShown_ = false;
     QString preUpgradeBackup_; // the copy the open sequence made of an older file
     DatabaseFileClaim fileClaim_; // this pass's file, against a second copy of the program
+    bool versionRecorded_ = false; // the file's "dbver" row says databaseVersion
+    BackgroundFileCheck pageCheck_; // the last member: stopped before the rest goes
 };
 
 // The application object of the process.

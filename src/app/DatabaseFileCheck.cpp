@@ -94,6 +94,39 @@ DatabaseFileState CheckDatabaseFile(SQLite::Database& database, FileCheckDepth d
     return DatabaseFileState::NotDatabase;
 }
 
+WriteAccess ProbeWriteAccess(SQLite::Database& database)
+{
+    if (!database.IsOpen() || database.IsReadOnly())
+        return WriteAccess::ReadOnly;
+    sqlite3* handle = database.Handle();
+    // Setting the header's user version to the value it has is the smallest
+    // change there is; the journal it needs is made and removed again.
+    int rc = sqlite3_exec(handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        QString version;
+        rc = firstRowOf(handle, "PRAGMA user_version", version);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(handle, QByteArray("PRAGMA user_version=" + QByteArray::number(version.toInt())).constData(),
+                nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return WriteAccess::InUse;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_IOERR:
+        return WriteAccess::ReadOnly;
+    default:
+        // A full disk or the like: saving may work again later, and fails
+        // with its own message meanwhile.
+        return WriteAccess::Writable;
+    }
+}
+
 bool PassesIntegrityCheck(SQLite::Database& database)
 {
     QString check;

@@ -28,6 +28,17 @@ enum class FileCheckDepth {
 // Checks the open connection's file.
 DatabaseFileState CheckDatabaseFile(SQLite::Database& database, FileCheckDepth depth = FileCheckDepth::EveryPage);
 
+enum class WriteAccess {
+    Writable,
+    ReadOnly, // the file, its folder or its disk takes no change
+    InUse, // another program holds the file for longer than a statement waits
+};
+
+// Whether a change could be saved in the open connection's file now, found by
+// starting one (which needs a journal beside the file and every other program
+// out of the way) and taking it back: the file is left as it was.
+WriteAccess ProbeWriteAccess(SQLite::Database& database);
+
 // Whether the file was left in the middle of a write (its rollback journal or
 // write-ahead log is still there): the session before ended uncleanly.
 bool WasLeftMidWrite(const QString& path);

@@ -1,22 +1,76 @@
 #include "app/DatabaseFileClaim.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
+
+namespace {
+
+// A copy writes its lock within moments of making the file; an empty one
+// older than this was cut short.
+constexpr qint64 unfinishedLockSeconds = 10;
+// A copy on another computer cannot be asked whether it still runs; after a
+// day its lock is taken for one left behind.
+constexpr qint64 otherComputerLockSeconds = 24 * 60 * 60;
+
+qint64 ageInSeconds(const QString& path)
+{
+    return QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime());
+}
+
+// Whether the owner of the lock that QLockFile would not take is surely gone.
+// QLockFile itself takes over the lock of a process of this computer that
+// has ended.
+bool ownerIsGone(const QLockFile& lock, const QString& path)
+{
+    qint64 pid = 0;
+    QString hostName;
+    QString application;
+    if (!lock.getLockInfo(&pid, &hostName, &application))
+        return ageInSeconds(path) > unfinishedLockSeconds;
+    // A lock of this process that this process does not hold; one it does
+    // hold stays locked at the file and cannot be removed below.
+    if (pid == QCoreApplication::applicationPid())
+        return true;
+    const bool otherComputer = !hostName.isEmpty() && hostName != QSysInfo::machineHostName();
+    return otherComputer && ageInSeconds(path) > otherComputerLockSeconds;
+}
+
+} // namespace
 
 DatabaseFileClaim::DatabaseFileClaim() = default;
 
 DatabaseFileClaim::~DatabaseFileClaim() = default;
 
+QString DatabaseFileClaim::lockPath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
+
 bool DatabaseFileClaim::claim(const QString& databasePath)
 {
     release();
-    lock_ = std::make_unique<QLockFile>(databasePath + QStringLiteral(".lock"));
-    // A copy may keep the file open for days: only a dead owner frees it.
+    const QString path = lockPath(databasePath);
+    lock_ = std::make_unique<QLockFile>(path);
+    // A copy may keep the file open for days: its age alone frees nothing.
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(0))
         return true;
-    const bool heldByAnother = lock_->error() == QLockFile::LockFailedError;
+    bool heldByAnother = lock_->error() == QLockFile::LockFailedError;
+    // The removal fails while a live copy of this computer keeps its lock.
+    if (heldByAnother && ownerIsGone(*lock_, path) && lock_->removeStaleLockFile() && lock_->tryLock(0))
+        return true;
+    heldByAnother = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
     return !heldByAnother;
+}
+
+bool DatabaseFileClaim::takeOver(const QString& databasePath)
+{
+    release();
+    const QString path = lockPath(databasePath);
+    QFile::remove(path);
+    return claim(databasePath);
 }
 
 void DatabaseFileClaim::release() { lock_.reset(); }

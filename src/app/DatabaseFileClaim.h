@@ -1,7 +1,11 @@
 // Which running copy of the program has a database file open. The program
 // closes its connection between uses, so SQLite's own locks cannot tell that a
-// second copy was started on the same file; a lock file beside it can, and one
-// left by a copy that died is taken over.
+// second copy was started on the same file; a lock file beside it can. A lock
+// left by a copy that is gone is taken over: one whose process has ended, one
+// that names this very process (a copy that died inside a sandbox, whose
+// process numbers start again), an empty or unreadable one (a power cut
+// while it was written), and one from another computer that is over a day
+// old. Any other lock is told, and the user may clear it.
 #pragma once
 
 #include <QString>
@@ -18,10 +22,16 @@ public:
     DatabaseFileClaim& operator=(const DatabaseFileClaim&) = delete;
 
     // Gives up any earlier claim and claims the file; false only when another
-    // running copy holds it (a folder that cannot be written claims nothing
+    // running copy may hold it (a folder that cannot be written claims nothing
     // and tells nothing).
     bool claim(const QString& databasePath);
+    // Removes the lock of the copy that seemed to hold the file and claims it:
+    // the user has said that no other copy uses it.
+    bool takeOver(const QString& databasePath);
     void release();
+
+    // The name of the lock file beside a database file.
+    static QString lockPath(const QString& databasePath);
 
 private:
     std::unique_ptr<QLockFile> lock_;

@@ -58,10 +58,14 @@ UpgradeResult UpgradeDatabase(SQLite::Database& database, const UpgradeContext& 
     }
 
     UpgradeRunner runner(database, context);
+    // A deferred transaction: statements that find the file as they want it
+    // (tables and indexes it has) only read, and the commit then writes nothing.
     if (!database.BeginTransaction()) {
         result.status = UpgradeResult::CommitFailed;
         return result;
     }
+    for (const QString& statement : DatabaseSchemaStatements())
+        runner.run(CurrentSchemaVersion, statement);
     if (stepsToRun && from < CurrentSchemaVersion) {
         runSteps(runner, from);
         // Indexes on columns that the steps added could not be made before them.
@@ -71,7 +75,9 @@ UpgradeResult UpgradeDatabase(SQLite::Database& database, const UpgradeContext& 
         }
     }
     const bool newer = context.storedVersion > CurrentSchemaVersion;
-    if (!newer)
+    const bool versionToRecord
+        = !newer && (stepsToRun || !context.versionRecorded || context.storedVersion != CurrentSchemaVersion);
+    if (versionToRecord)
         runner.run(CurrentSchemaVersion,
             QStringLiteral("REPLACE INTO settings (name, value) VALUES('dbver', '%1')").arg(CurrentSchemaVersion));
 

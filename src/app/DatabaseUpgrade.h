@@ -1,5 +1,8 @@
 // Brings a database file made by an older version of the program to schema
-// version 52, in one transaction on the open sequence's connection.
+// version 52, in one transaction on the open sequence's connection. The tables
+// and indexes the file lacks are made in the same transaction, so that a
+// failure leaves the file exactly as it was; a file that is up to date and
+// lacks nothing is not written to at all.
 //
 // Before the first change the file is copied into the backup folder (the open
 // sequence makes that copy before it writes anything, see
@@ -26,6 +29,9 @@ inline constexpr int CurrentSchemaVersion = 52;
 
 struct UpgradeContext {
     int storedVersion = 0; // "dbver" as read by the open sequence (0 when missing)
+    // The file's "dbver" row already says storedVersion: a file that is up to
+    // date then needs nothing written.
+    bool versionRecorded = false;
     bool newDatabaseFile = false; // a file made just now only records the version
     QString languageCode; // of the loaded language file; "he" picks Hebrew reading names
     QString backupFolder; // the backups window's folder; empty: "Backups" beside the file
@@ -41,7 +47,7 @@ struct UpgradeContext {
 struct UpgradeResult {
     enum Status {
         NotOpen, // no connection: nothing done
-        UpToDate, // no step to run (new file, version 52 or newer); dbver written unless newer
+        UpToDate, // no step to run (new file, version 52 or newer); dbver written only when missing or other
         Upgraded, // every step ran cleanly and was committed
         UpgradedWithErrors, // committed, but some statements failed: see failures
         BackupFailed, // the backup copy could not be made: the file is unchanged

@@ -5,6 +5,7 @@
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseFileCheck.h"
 #include "core/FileUtils.h"
+#include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserFile.h"
 #include "settings/Velmo2Settings.h"
@@ -71,17 +72,26 @@ QString GetBackupFolder()
     return folder;
 }
 
-QString DoBackup(bool keepClosed)
+QString DoBackup(bool keepClosed, BackupFailure* failure)
 {
     CVelmo2App* app = AfxGetApp();
     const QString source = CurrentDatabasePath();
     const QString folder = MakeLongPath(GetBackupFolder());
     app->SaveSettings();
     const bool wasOpen = closeSharedConnection();
-    const QString backup = CopyDatabaseBackup(source, folder);
+    // Every page is checked before a backup is written: a damaged file is
+    // told as such, never taken for a sound copy nor blamed on the folder.
+    const QString backup = CopyDatabaseBackup(source, folder, failure);
     if (!keepClosed && wasOpen)
         reopenSharedConnection();
     return backup;
+}
+
+QString BackupFailureText(BackupFailure failure)
+{
+    return Translate(QStringLiteral("Backup"),
+        failure == BackupFailure::SourceDamaged ? QStringLiteral("BACKUP_SOURCE_DAMAGED")
+                                                : QStringLiteral("BACKUP_ERROR"));
 }
 
 bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
@@ -102,13 +112,23 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
     }
 }
 
-RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup)
+RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bool overDamagedFile)
 {
     CVelmo2App* app = AfxGetApp();
     // A text file or a cut-off copy would replace good data with nothing.
     if (!IsRestorableDatabase(backupPath))
         return RestoreResult::NotDatabase;
-    const QString made = DoBackup(true);
+    BackupFailure failure = BackupFailure::None;
+    QString made = DoBackup(true, &failure);
+    const bool damaged = made.isEmpty() && failure == BackupFailure::SourceDamaged;
+    if (damaged && !overDamagedFile) {
+        reopenSharedConnection();
+        return RestoreResult::CurrentFileDamaged;
+    }
+    // What is left of the damaged data stays within reach, under a name the
+    // backups list does not offer for a restore.
+    if (damaged)
+        made = KeepDamagedCopy(CurrentDatabasePath(), MakeLongPath(GetBackupFolder()));
     if (safetyBackup)
         *safetyBackup = made;
     if (made.isEmpty()) {

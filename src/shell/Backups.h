@@ -1,6 +1,7 @@
 // Backup copies of the database file in use, and restoring one of them.
 #pragma once
 
+#include "app/DatabaseBackup.h"
 #include "calendar/CalendarDate.h"
 
 #include <QString>
@@ -17,8 +18,12 @@ QString GetBackupFolder();
 // Copies the database file (with the current settings saved into it) into
 // the backups folder under the name of this moment. The shared connection is
 // closed for the copy and reopened afterwards unless `keepClosed`. The path
-// of the new backup, or an empty text when the copy failed.
-QString DoBackup(bool keepClosed);
+// of the new backup, or an empty text when the copy failed, with the reason
+// in `failure`.
+QString DoBackup(bool keepClosed, BackupFailure* failure = nullptr);
+
+// What to tell the user of a backup that failed for the reason given.
+QString BackupFailureText(BackupFailure failure);
 
 // Whether the automatic backup is due today: mode 1 daily, 2 on Sundays,
 // 3 on the first of the month; always when none was made yet (`lastBackup`
@@ -29,8 +34,12 @@ enum class RestoreResult {
     Restored,
     NotDatabase, // the chosen file is no sound database of the program: nothing changed
     SafetyBackupFailed, // the current file could not be backed up first: nothing changed
+    CurrentFileDamaged, // the current file is damaged, so no sound backup of it can be made: nothing changed
     CopyFailed, // the backup could not be copied over the file: it is unchanged
 };
 // Backs up the current file, copies the backup over it and runs the open
 // sequence on the restored file. `safetyBackup` receives the fresh backup.
-RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup = nullptr);
+// A damaged current file is restored over only `overDamagedFile` (the user
+// agreed), and then a byte copy of it takes the fresh backup's place.
+RestoreResult RestoreBackup(
+    const QString& backupPath, QString* safetyBackup = nullptr, bool overDamagedFile = false);

@@ -16,6 +16,7 @@
 #include "ui/DialogTemplates.h"
 #include "ui_CBackupsDlg.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -110,14 +111,20 @@ void CBackupsDlg::chooseFolder()
 
 void CBackupsDlg::backupNow()
 {
-    if (!DoBackup(false).isEmpty()) {
+    BackupFailure failure = BackupFailure::None;
+    if (!DoBackup(false, &failure).isEmpty()) {
         LoadBackupList();
+        return;
+    }
+    // A damaged file is no passing trouble: the box stays until it is read,
+    // here where Restore is at hand.
+    if (failure == BackupFailure::SourceDamaged) {
+        CMessageBoxDlg(this).Show(BackupFailureText(failure), QString(), CMessageBoxDlg::Ok);
         return;
     }
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERRROR")),
-            Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")), IDI_ERROR,
-            CVelmo2Dlg::BackupBalloonOptions, 5000);
+            BackupFailureText(failure), IDI_ERROR, CVelmo2Dlg::BackupBalloonOptions, 5000);
 }
 
 void CBackupsDlg::restore()
@@ -127,16 +134,27 @@ void CBackupsDlg::restore()
         return;
     if (!confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), selected))
         return;
-    const RestoreResult result = RestoreBackup(MakeLongPath(ui_->backupList->secondText(selected)), &safetyBackup_);
+    const QString backup = MakeLongPath(ui_->backupList->secondText(selected));
+    RestoreResult result = RestoreBackup(backup, &safetyBackup_);
+    // No sound copy can be made of a damaged file: the user decides whether
+    // a copy of it as it is may take that place.
+    const bool overDamaged = result == RestoreResult::CurrentFileDamaged
+        && confirmAbout(QStringLiteral("RESTORE_OVER_DAMAGED_PROMPT"), selected);
+    if (overDamaged)
+        result = RestoreBackup(backup, &safetyBackup_, true);
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->SetDlgItemText(CVelmo2Dlg::SynagogueTitle, GetSynagogueTitle());
-    if (result != RestoreResult::Restored) {
+    if (result == RestoreResult::Restored) {
+        const QString done = overDamaged
+            ? textAbout(QStringLiteral("RESTORE_DONE_DAMAGED_KEPT"), selected)
+                  .arg(IsolateLeftToRight(QDir::toNativeSeparators(safetyBackup_)))
+            : textAbout(QStringLiteral("RESTORE_DONE"), selected);
+        CMessageBoxDlg(this).Show(done, QString(), CMessageBoxDlg::Ok);
+    } else if (result != RestoreResult::CurrentFileDamaged) {
         // The file in use is as it was; say so rather than claim a restore.
         const QString key = result == RestoreResult::NotDatabase ? QStringLiteral("RESTORE_NOT_DATABASE")
                                                                  : QStringLiteral("RESTORE_ERROR");
         CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), key), QString(), CMessageBoxDlg::Ok);
-    } else {
-        CMessageBoxDlg(this).Show(textAbout(QStringLiteral("RESTORE_DONE"), selected), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
 }

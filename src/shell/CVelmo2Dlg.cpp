@@ -408,15 +408,16 @@ void CVelmo2Dlg::automaticBackup()
     const CivilDate today = TodayCivilDate();
     if (!AutomaticBackupDue(settings.Backup_Mode, settings.Backup_Last, today))
         return;
-    if (!DoBackup(false).isEmpty()) {
+    BackupFailure failure = BackupFailure::None;
+    if (!DoBackup(false, &failure).isEmpty()) {
         settings.Backup_Last = QStringLiteral("%1-%2-%3")
                                    .arg(today.year, 4, 10, QLatin1Char('0'))
                                    .arg(today.month, 2, 10, QLatin1Char('0'))
                                    .arg(today.day, 2, 10, QLatin1Char('0'));
         return;
     }
-    ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERROR")),
-        Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")), IDI_ERROR, BackupBalloonOptions, 5000);
+    ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERROR")), BackupFailureText(failure),
+        IDI_ERROR, BackupBalloonOptions, 5000);
 }
 
 void CVelmo2Dlg::RemindFeeCharges()

@@ -1,76 +1,11 @@
-#include "app/CVelmo2App.h"
+#include "AppOpenFixture.h"
 #include "OlderDatabaseFixture.h"
 #include "core/IdlePassword.h"
 #include "platform/MemorySecretStore.h"
-#include "core/LanguageDocument.h"
-#include "core/SQLiteDatabase.h"
-#include "platform/Profile.h"
-#include "platform/ProgramFolder.h"
 
-#include "TestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
-using testsupport::ScratchDir;
-
 namespace {
-
-const QString shippedLanguages = QStringLiteral(VELMORA_SOURCE_DIR "/languages");
-
-// A program folder with (or without) the shipped language files, profile
-// files of its own, and the application's boxes counted instead of shown.
-class CVelmo2AppTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ProgramFolder::setOverride(program.path());
-        Profile::setLocations(profile.path() + "/user", {profile.path() + "/system"});
-        LanguageDocument::Clear();
-        CVelmo2App::ShowPlatformError = [this](const QString& text) { platformErrors << text; };
-        CVelmo2App::ShowMessageBox = [this](QWidget*, const QString& text, int) {
-            messages << text;
-            return 1;
-        };
-    }
-    void TearDown() override
-    {
-        CVelmo2App::ShowPlatformError = nullptr;
-        CVelmo2App::ShowMessageBox = nullptr;
-        ProgramFolder::setOverride(QString());
-        Profile::setLocations(QString());
-        LanguageDocument::Clear();
-    }
-
-    void installLanguages()
-    {
-        QDir().mkpath(program.file("Languages"));
-        for (const QString& name : {QStringLiteral("English.xml"), QStringLiteral("Hebrew.xml")})
-            QFile::copy(shippedLanguages + "/" + name, program.file("Languages/" + name));
-    }
-
-    static int count(SQLite::Database& db, const QString& sql)
-    {
-        std::optional<QString> value;
-        db.QueryScalar(sql, value);
-        return value ? value->toInt() : -1;
-    }
-    static QString text(SQLite::Database& db, const QString& sql)
-    {
-        std::optional<QString> value;
-        db.QueryScalar(sql, value);
-        return value.value_or("<none>");
-    }
-
-    ScratchDir program;
-    ScratchDir profile;
-    ScratchDir data;
-    QStringList platformErrors;
-    QStringList messages;
-};
 
 TEST_F(CVelmo2AppTest, DatabasePathRules)
 {
@@ -211,26 +146,6 @@ TEST_F(CVelmo2AppTest, DamagedHebrewFallsBackToTheNextLanguage)
     EXPECT_EQ(text(db, "select fname from members where id=0"), "Guest");
 }
 
-// Stands in for the main window: closes at once, remembers what it saw.
-struct FakeMainWindow : IMainWindow {
-    CVelmo2App* app = nullptr;
-    bool restart = false;
-    int idle = 0;
-    QString overrideSeen;
-    QWidget* widget() override { return nullptr; }
-    int DoModal() override
-    {
-        overrideSeen = app->databasePathOverride;
-        return 1;
-    }
-    int& idleCounter() override { return idle; }
-    bool restartRequested() const override { return restart; }
-    void UpdateTitle(const QString&) override { }
-    void ShowDatabaseOpenError(const QString&) override { }
-    std::optional<QImage> logo;
-    std::optional<QImage>& receiptLogo() override { return logo; }
-};
-
 TEST_F(CVelmo2AppTest, CommandLineNamingTheDefaultFileInOtherCaseIsNoOverride)
 {
     installLanguages();
@@ -310,37 +225,6 @@ TEST_F(CVelmo2AppTest, LanguageChangeRunsAnotherPass)
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(overrides, QStringList({data.file("z.dat"), data.file("z.dat")})) << "the argument holds on every pass";
 }
-
-} // namespace
-
-namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-// A file of the current version, with a synagogue name in its settings.
-void makeCurrentFile(const QString& path)
-{
-    CVelmo2App app;
-    app.settings.SynagogueName = "Ohel Moshe";
-    app.InitInstance({path});
-}
-
-// Every open of the test is read-only, as for a file the user may not write.
-struct ReadOnlyOpens {
-    ReadOnlyOpens() { SQLite::Database::OpenAllReadOnly = true; }
-    ~ReadOnlyOpens() { SQLite::Database::OpenAllReadOnly = false; }
-};
 
 } // namespace
 
@@ -536,7 +420,7 @@ void fillAndDamageLastPage(const QString& path)
 
 } // namespace
 
-TEST_F(CVelmo2AppTest, EveryPageIsCheckedAfterAnUncleanEndAndBeforeAnUpgradeOnly)
+TEST_F(CVelmo2AppTest, EveryPageIsCheckedBeforeTheFileOpensOnlyAfterAnUncleanEndOrBeforeAnUpgrade)
 {
     installLanguages();
     const struct {
@@ -545,7 +429,7 @@ TEST_F(CVelmo2AppTest, EveryPageIsCheckedAfterAnUncleanEndAndBeforeAnUpgradeOnly
         bool journalLeft;
         const char* refusal; // nullptr: opened
     } cases[] = {
-        {"an ordinary start reads the outline only", 0, false, nullptr},
+        {"an ordinary start opens at once, its pages read beside the main window", 0, false, nullptr},
         {"a session that ended mid-write", 0, true, "DB_DAMAGED"},
         {"an older file before its upgrade", 30, false, "DB_DAMAGED"},
     };

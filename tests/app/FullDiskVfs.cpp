@@ -12,6 +12,8 @@ sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs shimVfs;
 QByteArray armedText;
 bool diskFull = false;
+int writesLeft = -1; // -1: no limit
+bool journalsRefused = false;
 int refusedWrites = 0;
 
 struct ShimFile {
@@ -23,10 +25,12 @@ sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file
 
 int shimWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset)
 {
-    if (diskFull) {
+    if (diskFull || writesLeft == 0) {
         ++refusedWrites;
         return SQLITE_FULL;
     }
+    if (writesLeft > 0)
+        --writesLeft;
     return real(file)->pMethods->xWrite(real(file), data, amount, offset);
 }
 
@@ -64,6 +68,9 @@ const sqlite3_io_methods shimMethods = {3, shimClose, xRead, shimWrite, xTruncat
 int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
     auto* shim = reinterpret_cast<ShimFile*>(file);
+    file->pMethods = nullptr;
+    if (journalsRefused && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL)))
+        return SQLITE_CANTOPEN;
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
     const int rc = realVfs->xOpen(realVfs, name, shim->real, flags, outFlags);
     file->pMethods = rc == SQLITE_OK ? &shimMethods : nullptr;
@@ -88,6 +95,8 @@ FullDiskVfs::FullDiskVfs()
     shimVfs.xOpen = shimOpen;
     armedText.clear();
     diskFull = false;
+    writesLeft = -1;
+    journalsRefused = false;
     refusedWrites = 0;
     sqlite3_vfs_register(&shimVfs, 1);
 }
@@ -98,6 +107,8 @@ FullDiskVfs::~FullDiskVfs()
     sqlite3_vfs_register(realVfs, 1);
     armedText.clear();
     diskFull = false;
+    writesLeft = -1;
+    journalsRefused = false;
 }
 
 void FullDiskVfs::armAt(sqlite3* connection, const QString& statementText)
@@ -106,5 +117,9 @@ void FullDiskVfs::armAt(sqlite3* connection, const QString& statementText)
     sqlite3_exec(connection, "PRAGMA cache_size=10", nullptr, nullptr, nullptr);
     sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, watchStatements, nullptr);
 }
+
+void FullDiskVfs::fillUpAfter(int writes) { writesLeft = writes; }
+
+void FullDiskVfs::refuseJournals() { journalsRefused = true; }
 
 int FullDiskVfs::failedWrites() const { return refusedWrites; }

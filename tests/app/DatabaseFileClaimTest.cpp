@@ -1,0 +1,116 @@
+// The lock file beside the data file, as copies of the program leave it: one
+// whose owner is surely gone is taken over, one that may belong to a running
+// copy is told.
+#include "app/DatabaseFileClaim.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+
+#include <latch>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The lines QLockFile writes: process, program, computer, machine and boot.
+QByteArray lockText(qint64 pid, const QString& program, bool thisComputer)
+{
+    const QByteArray host = thisComputer ? QSysInfo::machineHostName().toUtf8() : QByteArray("office-pc");
+    const QByteArray machine = thisComputer ? QSysInfo::machineUniqueId() : QByteArray("0123456789abcdef");
+    const QByteArray boot = thisComputer ? QSysInfo::bootUniqueId() : QByteArray("fedcba9876543210");
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host + '\n' + machine + '\n' + boot + '\n';
+}
+
+void leaveLock(const QString& path, const QByteArray& text, qint64 ageSeconds)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.flush(); // a later flush would make the file new again
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+TEST(DatabaseFileClaimTest, LocksLeftByCopiesThatAreGoneAreTakenOverAndOthersTold)
+{
+    testsupport::ScratchDir folder;
+    // A process that runs while the test runs, standing for a live copy.
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(running.waitForStarted());
+    const qint64 ownPid = QCoreApplication::applicationPid();
+    const QString program = QCoreApplication::applicationName();
+    constexpr qint64 hour = 60 * 60;
+    constexpr qint64 day = 24 * hour;
+    const struct {
+        const char* what;
+        QByteArray text;
+        qint64 ageSeconds;
+        bool claimed;
+    } cases[] = {
+        {"a copy that died with this very process number (a sandbox)", lockText(ownPid, program, true), 0, true},
+        {"an empty lock left by a power cut", QByteArray(), hour, true},
+        {"an empty lock that a copy is writing now", QByteArray(), 0, false},
+        {"a copy on another computer, two days ago", lockText(4242, program, false), 2 * day, true},
+        {"a copy on another computer, an hour ago", lockText(4242, program, false), hour, false},
+        {"a running copy on this computer, for days", lockText(running.processId(), "sleep", true), 3 * day, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString data = folder.file(QStringLiteral("file%1.dat").arg(++n));
+        leaveLock(DatabaseFileClaim::lockPath(data), c.text, c.ageSeconds);
+        DatabaseFileClaim claim;
+        EXPECT_EQ(claim.claim(data), c.claimed);
+        QFile lock(DatabaseFileClaim::lockPath(data));
+        ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+        EXPECT_EQ(lock.readLine().trimmed().toLongLong() == ownPid, c.claimed) << "the lock names its new owner";
+    }
+    running.kill();
+    running.waitForFinished();
+}
+
+TEST(DatabaseFileClaimTest, OfTwoCopiesStartingTogetherOneIsTold)
+{
+    testsupport::ScratchDir folder;
+    constexpr int pairs = 20;
+    std::vector<std::unique_ptr<DatabaseFileClaim>> claims;
+    for (int i = 0; i < 2 * pairs; ++i)
+        claims.push_back(std::make_unique<DatabaseFileClaim>());
+    std::vector<char> claimed(2 * pairs, 0);
+    std::latch start(2 * pairs);
+    std::vector<std::thread> copies;
+    for (int i = 0; i < 2 * pairs; ++i) {
+        copies.emplace_back([&, i] {
+            const QString data = folder.file(QStringLiteral("pair%1.dat").arg(i / 2));
+            start.arrive_and_wait();
+            claimed[i] = claims[i]->claim(data);
+        });
+    }
+    for (std::thread& copy : copies)
+        copy.join();
+    for (int pair = 0; pair < pairs; ++pair)
+        EXPECT_EQ(claimed[2 * pair] + claimed[2 * pair + 1], 1) << "pair " << pair;
+}
+
+TEST(DatabaseFileClaimTest, ALockClearedByTheUserIsTakenOverFromALiveCopy)
+{
+    testsupport::ScratchDir folder;
+    const QString data = folder.file(QStringLiteral("Velmora2.dat"));
+    DatabaseFileClaim first;
+    ASSERT_TRUE(first.claim(data));
+    DatabaseFileClaim second;
+    EXPECT_FALSE(second.claim(data));
+    EXPECT_TRUE(second.takeOver(data));
+    DatabaseFileClaim third;
+    EXPECT_FALSE(third.claim(data)) << "the new owner holds it now";
+}
