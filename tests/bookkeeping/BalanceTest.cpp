@@ -310,10 +310,11 @@ TEST_F(BalanceTest, ExpensesOfNoTypeHaveALineOfTheirOwn)
         const QString pdf = data.file("balance.pdf");
         ASSERT_EQ(testsupport::PrintedPages(pane, pdf).size(), 1);
         const QList<QStringList> printed = testsupport::PrintedRows(pdf, 1);
-        EXPECT_FALSE(testsupport::PrintedRowWith(printed, {Translate("Global", "NONE"), "50.00", "5.00"}).isEmpty());
-        EXPECT_FALSE(testsupport::PrintedRowWith(printed, {"150.00"}).isEmpty());
+        EXPECT_FALSE(testsupport::PrintedRowWith(printed, {Translate("Global", "NONE"), "50.00", "5.00"}).isEmpty())
+            << testsupport::PrintedRowsText(printed);
+        EXPECT_FALSE(testsupport::PrintedRowWith(printed, {"150.00"}).isEmpty()) << testsupport::PrintedRowsText(printed);
 
-        const QString csvPath = data.file("balance.csv");
+        const QString csvPath = data.file(hebrew ? "balance-he.csv" : "balance-en.csv");
         QString proposed;
         testsupport::AnswerExportDialog(csvPath, &proposed);
         pane->pressButton(CBkListPane::Export);

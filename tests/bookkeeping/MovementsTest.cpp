@@ -268,9 +268,10 @@ TEST_F(MovementsTest, TheClosingRowIsTheAccountsBalanceAtThePeriodsEnd)
             ASSERT_EQ(testsupport::PrintedPages(pane, pdf).size(), 1);
             const QList<QStringList> printed = testsupport::PrintedRows(pdf, 1);
             const QStringList label = Translate("Accounting", "CLOSING_BALANCE").split(u' ');
-            EXPECT_FALSE(testsupport::PrintedRowWith(printed, QStringList(label) << closing).isEmpty());
+            EXPECT_FALSE(testsupport::PrintedRowWith(printed, QStringList(label) << closing).isEmpty()) << testsupport::PrintedRowsText(printed);
             // The summary's second line nets to the same balance.
-            EXPECT_EQ(testsupport::PrintedRowWith(printed, {"1030.50", opening}).isEmpty(), false);
+            EXPECT_EQ(testsupport::PrintedRowWith(printed, {"1030.50", opening}).isEmpty(), false)
+            << testsupport::PrintedRowsText(printed);
             window.reset();
         }
     }

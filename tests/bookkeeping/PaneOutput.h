@@ -68,13 +68,38 @@ inline QList<QStringList> PrintedRows(const QString& pdf, int page)
     return list;
 }
 
+// Whether the printed row holds the word. Poppler gives a right-to-left
+// word letter by letter in the order drawn, so a word without digits also
+// counts when its letters stand in the row forwards or backwards; amounts
+// must stand whole.
+inline bool PrintedRowHolds(const QStringList& row, const QString& word)
+{
+    if (row.contains(word))
+        return true;
+    if (word.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        return false;
+    const QString letters = row.join(QString());
+    QString backwards = word;
+    std::reverse(backwards.begin(), backwards.end());
+    return letters.contains(word) || letters.contains(backwards);
+}
+
 // The printed row that holds every one of the words; empty when none does.
 inline QStringList PrintedRowWith(const QList<QStringList>& rows, const QStringList& words)
 {
     for (const QStringList& row : rows)
-        if (std::all_of(words.begin(), words.end(), [&row](const QString& w) { return row.contains(w); }))
+        if (std::all_of(words.begin(), words.end(), [&row](const QString& w) { return PrintedRowHolds(row, w); }))
             return row;
     return {};
+}
+
+// The rows as lines of words, for a failure's message.
+inline std::string PrintedRowsText(const QList<QStringList>& rows)
+{
+    QStringList lines;
+    for (const QStringList& row : rows)
+        lines << row.join(u' ');
+    return lines.join(u'\n').toStdString();
 }
 
 // Answers the export's file dialog with the path; gives the name it proposed.
