@@ -26,6 +26,7 @@
 #include "ui/CACEdit.h"
 #include "ui/CFontStatic.h"
 #include "ui/DateFieldLabel.h"
+#include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
 #include "ui_CAddAliaDlg.h"
 
@@ -158,9 +159,11 @@ void CAddAliaDlg::OnKindChange()
         EvaluateStatusWarning();
         EnableDlgItem(MaftirQueue, aliyotMode && combo->currentIndex() == kMaftirEntry);
     }
-    // An empty first line takes the debt type bound to the kind.
+    // An empty first line takes the debt type bound to the kind; a text that
+    // is no amount stays for the save to refuse.
     CAddAliaDonDlg* first = lines_.front();
-    if (Money::fromReal(first->amountText().toDouble()) == Money()) {
+    const TypedAmountReading typed = ReadTypedAmount(first->amountText());
+    if (typed.ok() && typed.amount == Money()) {
         AutoOpenDatabase::AutoIncrement guard(database_);
         first->setDebtType(int(GetDebtTypeForAliaType(database_->GetDatabase(), combo->currentData().toLongLong())));
         first->setAmountText(QString());
@@ -437,7 +440,26 @@ void CAddAliaDlg::LoadExisting()
 
 // ---- saving ----
 
-bool CAddAliaDlg::collectSave(AliyahSave& save) const
+// A donation line's amount as typed, or nothing after a balloon at the
+// button that saves: a text that is no amount, or too large, is not read as
+// the number it starts with, and a pledge below 0 is none. Only an empty
+// field or a typed 0 gives 0, which removes the line's donation.
+std::optional<Money> CAddAliaDlg::donationAmount(CAddAliaDonDlg* line)
+{
+    QWidget* anchor = item(savingButton_);
+    std::optional<Money> amount = EntryAmount(line->amountText(), anchor);
+    if (amount && *amount < Money()) {
+        ShowEntryBalloon(anchor, aliot("NEGATIVE_DONATION"), 5000);
+        amount.reset();
+    }
+    if (!amount) {
+        line->amountEdit()->setFocus();
+        line->amountEdit()->selectAll();
+    }
+    return amount;
+}
+
+bool CAddAliaDlg::collectSave(AliyahSave& save)
 {
     if (!dateSet || memberId < 0)
         return false;
@@ -454,10 +476,13 @@ bool CAddAliaDlg::collectSave(AliyahSave& save) const
     if (save.comment.isEmpty())
         save.comment = automatic;
     save.affectQueue = !IsDlgButtonChecked(DoNotAffectQueue);
-    for (const CAddAliaDonDlg* line : lines_) {
+    for (CAddAliaDonDlg* line : lines_) {
+        const std::optional<Money> amount = donationAmount(line);
+        if (!amount)
+            return false;
         DonationLine donation;
         donation.debtId = line->debtId;
-        donation.amount = Money::fromReal(line->amountText().trimmed().toDouble());
+        donation.amount = *amount;
         donation.comment = line->comment().trimmed();
         if (donation.comment.isEmpty())
             donation.comment = automatic;

@@ -10,6 +10,7 @@
 #ifndef Q_MOC_RUN
 #include "calendar/CalendarDate.h"
 #endif
+#include "core/Money.h"
 #include "members/IdNameItem.h"
 #include "ui/CSKDialog.h"
 
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -116,7 +118,8 @@ private:
     void RemoveDonationLine(CAddAliaDonDlg* line);
     void ClearExtraLines();
     void fitToLines();
-    bool collectSave(AliyahSave& save) const;
+    std::optional<Money> donationAmount(CAddAliaDonDlg* line);
+    bool collectSave(AliyahSave& save);
     void showBalloon(int anchorId, const QString& text);
 
     std::unique_ptr<Ui::CAddAliaDlg> ui_;

@@ -27,6 +27,7 @@ CAddAliaDonDlg::CAddAliaDonDlg(QWidget* parent, const QStringList& typeNames, co
 
 CAddAliaDonDlg::~CAddAliaDonDlg() = default;
 
+QLineEdit* CAddAliaDonDlg::amountEdit() const { return ui_->amountEdit; }
 QString CAddAliaDonDlg::amountText() const { return ui_->amountEdit->text(); }
 void CAddAliaDonDlg::setAmountText(const QString& text) { ui_->amountEdit->setText(text); }
 QString CAddAliaDonDlg::comment() const { return ui_->commentEdit->text(); }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QLineEdit;
 namespace Ui {
 class CAddAliaDonDlg;
 }
@@ -25,6 +26,7 @@ public:
     qint64 debtId = 0; // the debt this line shows; 0 for a new line
     bool removable() const { return removable_; }
 
+    QLineEdit* amountEdit() const;
     QString amountText() const;
     void setAmountText(const QString& text);
     QString comment() const;

@@ -17,6 +17,31 @@ QString accountOf(const char* column)
     return QStringLiteral("(CASE WHEN %1<1 OR %1 IS NULL THEN -1 ELSE %1 END)").arg(QLatin1String(column));
 }
 
+// The paid expenses that no expense type names (none chosen, or a type since
+// deleted), as one more row of the expenses query with type and name NULL;
+// no row when there are none. Without it they would lower the accounts and
+// be missing from the expenses' total.
+QString untypedExpensesRow(bool period, CivilDate from, CivilDate to)
+{
+    const QString untyped = QStringLiteral(
+        "paid=1 AND (type IS NULL OR type NOT IN (SELECT id FROM expense_types))");
+    if (!period)
+        return QStringLiteral(
+            " union all select null as type, null as name, debit, credit, 0 as opening from (select sum(CASE WHEN "
+            "amount>=0 THEN amount END) as debit, sum(CASE WHEN amount<0 THEN amount END) as credit, count(*) as "
+            "untyped from expenses where %1) where untyped>0")
+            .arg(untyped);
+    const QString f = QString::fromUtf8(day(from));
+    const QString t = QString::fromUtf8(day(to));
+    const QString inPeriod = QStringLiteral("date>='%1' AND date<='%2'").arg(f, t);
+    return QStringLiteral(
+        " union all select null as type, null as name, opening, debit, credit from (select sum(CASE WHEN "
+        "date<'%1' THEN amount END) as opening, sum(CASE WHEN %2 AND amount>=0 THEN amount END) as debit, "
+        "sum(CASE WHEN %2 AND amount<0 THEN amount END) as credit, count(*) as untyped from expenses where %3) "
+        "where untyped>0")
+        .arg(f, inPeriod, untyped);
+}
+
 } // namespace
 
 QString BalanceAccountsQuery(CivilDate from, CivilDate to)
@@ -68,7 +93,8 @@ QString BalanceExpensesQuery(bool period, CivilDate from, CivilDate to)
             "expenseTmp2.credit as credit, 0 as opening from expense_types left join (select type,sum(amount) as "
             "debit from expenses where amount>=0 and paid=1 group by type) as expenseTmp1 on "
             "expenseTmp1.type=expense_types.id left join (select type,sum(amount) as credit from expenses where "
-            "amount<0 and paid=1 group by type) as expenseTmp2 on expenseTmp2.type=expense_types.id");
+            "amount<0 and paid=1 group by type) as expenseTmp2 on expenseTmp2.type=expense_types.id")
+            + untypedExpensesRow(period, from, to);
     return FormatC(
         "select expense_types.id as type, expense_types.name as name, expenseTmpOpening.sum as opening, "
         "expenseTmp1.debit as debit, expenseTmp2.credit as credit from expense_types left join (select "
@@ -79,5 +105,6 @@ QString BalanceExpensesQuery(bool period, CivilDate from, CivilDate to)
         "date>='%s' and paid=1 and date<='%s' and amount<0 group by type) as expenseTmp2 on "
         "expenseTmp2.type=expense_types.id ",
         day(from).constData(), day(from).constData(), day(to).constData(), day(from).constData(),
-        day(to).constData());
+        day(to).constData())
+        + untypedExpensesRow(period, from, to);
 }

@@ -16,5 +16,7 @@ QString BalanceAccountsQuery(CivilDate from, CivilDate to);
 // and sum: one row per pair of debt type and fee.
 QString BalanceDebtsQuery(bool period, CivilDate from, CivilDate to);
 // Columns type, name, opening, debit (paid amounts of zero or more) and
-// credit (paid amounts below zero): one row per expense type.
+// credit (paid amounts below zero): one row per expense type, then, when any
+// paid expense has no type or one since deleted, a row of those with type and
+// name NULL.
 QString BalanceExpensesQuery(bool period, CivilDate from, CivilDate to);

@@ -3,6 +3,7 @@
 #include "bookkeeping/BalanceQueries.h"
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/LookupCombo.h"
 #include "calendar/CalendarArithmetic.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
@@ -225,7 +226,9 @@ void CBkBalanceDlg::addExpenseLines(SQLite::Database* db, bool period)
         line.debit = amountOf(*types, "debit");
         line.credit = -amountOf(*types, "credit");
         line.closing = line.opening - line.debit + line.credit;
-        addAmounts(addLine(QString(), types->Value(QStringLiteral("name"))), line);
+        // Expenses of no type, or of a type since deleted, share a line of their own.
+        const bool typed = !types->Value(QStringLiteral("type")).isEmpty();
+        addAmounts(addLine(QString(), typed ? types->Value(QStringLiteral("name")) : NoneEntryText("Global", "NONE")), line);
         sums += line;
     }
     addSumLine("Accounting", "EXPENSES", sums);

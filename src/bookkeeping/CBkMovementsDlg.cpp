@@ -160,19 +160,17 @@ void CBkMovementsDlg::Refresh()
     const SQLite::TablePtr result = db->Query(BuildQuery());
     const QString from = dayText(f.from);
     const QString to = dayText(f.to);
-    Money opening, inPeriod, after;
+    Money before, inPeriod, after;
     bool more = result && result->ResetRow();
-    const bool hadRows = more;
     // The rows before the period are read only to open it.
-    if (f.opening && f.byDate)
+    if (f.byDate && (f.opening || closing))
         for (; more && result->Value(QStringLiteral("date")) < from; more = result->NextRow())
-            opening += netOf(*result);
-    if (f.opening) {
-        opening += accountOpening();
-        writeBalanceRow(1, opening, "OPENING_BALANCE");
-    }
+            before += netOf(*result);
+    balanceBefore_ = f.opening || closing ? accountOpening() + before : Money();
+    if (f.opening)
+        writeBalanceRow(1, balanceBefore_, "OPENING_BALANCE");
     for (; more; more = result->NextRow()) {
-        // The rows after the period only make the closing row.
+        // The rows after the period count only in the overall sum.
         if (closing && to < result->Value(QStringLiteral("date"))) {
             for (; more; more = result->NextRow())
                 after += netOf(*result);
@@ -181,8 +179,9 @@ void CBkMovementsDlg::Refresh()
         fillRow(g->InsertRow(QString()), *result);
         inPeriod += netOf(*result);
     }
-    if (closing && hadRows)
-        writeBalanceRow(f.opening ? 2 : 1, after, "CLOSING_BALANCE");
+    // What the account held at the period's end.
+    if (closing)
+        writeBalanceRow(f.opening ? 2 : 1, balanceBefore_ + inPeriod, "CLOSING_BALANCE");
     g->Resort();
     g->AutoSizeColumns(true);
     for (int row = 1; row < g->GetRowCount(); ++row)
@@ -190,7 +189,7 @@ void CBkMovementsDlg::Refresh()
             g->SetItemFormat(row, col, Qt::AlignRight | Qt::AlignVCenter);
     g->viewport()->update();
     SetDlgItemText(PeriodSum, signedAmount(inPeriod));
-    SetDlgItemText(Sum, signedAmount(opening + inPeriod + after));
+    SetDlgItemText(Sum, signedAmount((f.opening ? balanceBefore_ : Money()) + inPeriod + after));
 }
 
 void CBkMovementsDlg::fillRow(int row, const SQLite::Table& result)
@@ -252,12 +251,14 @@ void CBkMovementsDlg::drawAfterTable(
         income += Money::fromColumn(g->GetItemText(row, ColIncome));
     }
     QStringList lines {summaryLine(expense, income)};
+    // Under balance rows a second line adds what the accounts held before the
+    // period, so that its net is the balance at the period's end.
     if (fixed > 1) {
         lines.front().prepend(accounting("PERIODICAL") + QStringLiteral(": "));
-        for (int row = 1; row < fixed; ++row) {
-            expense += Money::fromColumn(g->GetItemText(row, ColExpense));
-            income += Money::fromColumn(g->GetItemText(row, ColIncome));
-        }
+        if (balanceBefore_ < Money())
+            expense -= balanceBefore_;
+        else
+            income += balanceBefore_;
         lines << summaryLine(expense, income);
     }
     dc->SelectFont(line);

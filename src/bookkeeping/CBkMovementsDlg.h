@@ -1,11 +1,14 @@
 // The account movements tab: the money that came in and went out, in date
 // order: payments, paid expenses and, for one chosen account, its transfers.
-// Optional opening and closing rows stand fixed above the list; the sums of
-// the period and overall show below it and print under the table.
+// Optional opening and closing rows stand fixed above the list: what the
+// accounts held before the period and at its end; the sums of the period and
+// overall show below it and print under the table.
 #pragma once
 
 #include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/MovementsQuery.h"
+
+#include "core/Money.h"
 
 #include <QHash>
 
@@ -14,7 +17,6 @@
 namespace Ui {
 class CBkMovementsDlg;
 }
-class Money;
 
 class CBkMovementsDlg : public CBkListPane {
     Q_OBJECT
@@ -65,6 +67,10 @@ private:
     const DayCell& dayCell(const QString& stored);
 
     std::unique_ptr<Ui::CBkMovementsDlg> ui_;
+    // What the listed accounts held before the period (before every row
+    // without one): the opening row's amount, to which the closing row adds
+    // the period's net.
+    Money balanceBefore_;
     // Many rows share a day: its texts are worked out once.
     QHash<QString, DayCell> days_;
 };

@@ -4,14 +4,14 @@
 
 namespace {
 
+// A closing row reads every row: those before the period open the balance it
+// closes, those after it make the overall sum.
 QString dateClause(const MovementsFilter& f)
 {
-    if (!f.byDate || (f.opening && f.closing))
+    if (!f.byDate || f.closing)
         return QString();
     if (f.opening)
         return FormatC(" WHERE (date<='%0.4d-%0.2d-%0.2d')", int(f.to.year), int(f.to.month), int(f.to.day));
-    if (f.closing)
-        return FormatC(" WHERE (date>='%0.4d-%0.2d-%0.2d')", int(f.from.year), int(f.from.month), int(f.from.day));
     return FormatC(" WHERE (date>='%0.4d-%0.2d-%0.2d' AND date<='%0.4d-%0.2d-%0.2d')", int(f.from.year),
         int(f.from.month), int(f.from.day), int(f.to.year), int(f.to.month), int(f.to.day));
 }

@@ -1,8 +1,9 @@
 // The account movements tab's query: payments and paid expenses in date
 // order, and, when one account is chosen, the transfers out of it and into it.
 // With an opening balance the rows before the period are read too (they make
-// the opening), and with a closing row the rows after it (they make the
-// closing); the tab sorts them out.
+// the opening), and with a closing row every row (those before the period
+// make the balance it closes, those after it the overall sum); the tab sorts
+// them out.
 #pragma once
 
 #include "calendar/CalendarDate.h"

@@ -7,6 +7,7 @@
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "members/CSelectFeesDlg.h"
+#include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/EntryAmount.h"
@@ -72,9 +73,21 @@ void CChargeFeesDlg::refuseAmount()
     ShowEntryBalloon(item(ChargeAll), accounting("ERROR_ZERO_AMOUNT"), 5000);
 }
 
-void CChargeFeesDlg::tellFailure()
+void CChargeFeesDlg::tellFailure() { tell(global("SAVE_FAILED")); }
+
+void CChargeFeesDlg::tell(const QString& text)
 {
-    CMessageBoxDlg(this).Show(global("SAVE_FAILED"), QString(), CMessageBoxDlg::Ok);
+    CMessageBoxDlg(this).Show(text, QString(), CMessageBoxDlg::Ok);
+}
+
+// Why a press charged nobody, and where that is put right.
+QString CChargeFeesDlg::nobodyChargedReason(const std::optional<QList<qint64>>& ticked) const
+{
+    if (!ticked)
+        return accounting("NO_MEMBER_LINKED_TO_FEES");
+    if (ticked->isEmpty())
+        return accounting("NO_FEE_TICKED");
+    return accounting(AnyMemberLinkedToFees(database_, *ticked) ? "CHOSEN_FEES_OF_NO_AMOUNT" : "NO_MEMBER_LINKED_TO_CHOSEN_FEES");
 }
 
 void CChargeFeesDlg::OnChargeAll()
@@ -83,7 +96,9 @@ void CChargeFeesDlg::OnChargeAll()
         return;
     const CivilDate today = TodayCivilDate();
     const QString comment = accounting("GLOBAL_CHARGING");
+    FeeChargeSum sum;
     int rc = 0;
+    std::optional<QList<qint64>> ticked; // the fees charged by rate
     if (IsDlgButtonChecked(ByConstantAmount)) {
         const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(ChargeAll));
         if (!typed)
@@ -93,18 +108,25 @@ void CChargeFeesDlg::OnChargeAll()
             refuseAmount();
             return;
         }
-        rc = ChargeConstantAmount(database_, amount, ui_->feeCombo->currentData().toLongLong(), today, comment);
+        rc = ChargeConstantAmount(database_, amount, ui_->feeCombo->currentData().toLongLong(), today, comment, &sum);
     } else {
         CSelectFeesDlg chooser(this, database_);
-        const bool chosen = chooser.DoModal() == IDOK;
-        rc = ChargeFeesByRate(database_, chosen ? chooser.chosenFeeIds : QList<qint64>(), today, comment);
+        if (chooser.DoModal() != IDOK)
+            return;
+        ticked = chooser.chosenFeeIds;
+        rc = ChargeFeesByRate(database_, *ticked, today, comment, &sum);
     }
     if (rc != 0) {
         tellFailure();
         return;
     }
+    if (sum.members == 0) {
+        tell(nobodyChargedReason(ticked));
+        return;
+    }
     charged = true;
     ShowLastCharge();
+    tell(FormatC(accounting("FEES_CHARGED").toUtf8().constData(), sum.members, sum.total.toString().toUtf8().constData()));
 }
 
 void CChargeFeesDlg::OnDeleteLastCharge()

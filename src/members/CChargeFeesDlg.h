@@ -1,6 +1,7 @@
 // Charges member fees as debts: "Charge all" makes one charge run per chosen
 // fee (each fee's own amount) or one run of a typed amount for every fee link,
-// and "Delete last charge" takes the newest run back. Works on the connection
+// and says whom it charged and how much, or why it charged nobody (and then
+// writes nothing); "Delete last charge" takes the newest run back. Works on the connection
 // its opener holds open; the opener reads `charged` afterwards to refresh.
 #pragma once
 
@@ -51,6 +52,8 @@ private:
     void FillFeeList();
     void refuseAmount();
     void tellFailure();
+    void tell(const QString& text);
+    QString nobodyChargedReason(const std::optional<QList<qint64>>& ticked) const;
 
     std::unique_ptr<Ui::CChargeFeesDlg> ui_;
     SQLite::Database* database_;

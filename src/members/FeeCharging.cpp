@@ -7,9 +7,24 @@
 #include "members/Savepoint.h"
 #include "platform/FormatC.h"
 
+#include <QSet>
+#include <QStringList>
+
 namespace {
 
 QByteArray utf8(const QString& text) { return text.toUtf8(); }
+
+// "1,5,7": the ids for an IN list.
+QString idList(const QList<qint64>& ids)
+{
+    QStringList texts;
+    for (qint64 id : ids)
+        texts << QString::number(id);
+    return texts.join(u',');
+}
+
+// The members a charge books debts for: the living and undeleted, never the guest.
+const char* const kChargedMembers = "members.deleted=0 AND members.id!=0 AND members.dead=0";
 
 // Writes the fee_charges row of a run and gives its id. The SQLite result.
 int insertRun(SQLite::Database* db, const QString& day, const QString& feeText, qint64& run)
@@ -20,13 +35,12 @@ int insertRun(SQLite::Database* db, const QString& day, const QString& feeText, 
     return rc;
 }
 
-int chargeOneFeeByRate(SQLite::Database* db, qint64 feeId, const QString& day, const QString& commentBase)
+int chargeOneFeeByRate(SQLite::Database* db, qint64 feeId, const QString& day, const QString& commentBase, qint64& run)
 {
     SQLite::Table name;
     if (const int rc = CheckedQuery(db, FormatC("select desc from member_fees where id=%I64d", feeId), name))
         return rc;
     const QString feeName = name.ResetRow() ? name.Value(0) : QString();
-    qint64 run = 0;
     if (const int rc = insertRun(db, day, QString::number(feeId), run))
         return rc;
     const QString comment = SqlQuote(QStringLiteral("%1 - %2").arg(commentBase, feeName));
@@ -34,28 +48,66 @@ int chargeOneFeeByRate(SQLite::Database* db, qint64 feeId, const QString& day, c
         "INSERT INTO debts (member_id, amount, comment, date, type, fee_id, fee_charge_id) SELECT  members.id AS "
         "member_id,  member_fees.amount AS amount,  '%s' AS comment,  '%s' AS date,  IFNULL(member_fees.debt_type, "
         "1) AS type,  %I64d as fee_id,  %I64d as fee_charge_id FROM fees_members LEFT JOIN members ON "
-        "fees_members.member_id=members.id LEFT JOIN member_fees ON fees_members.fee_id=member_fees.id WHERE "
-        "members.deleted=0 AND members.id!=0 AND members.dead=0 AND fees_members.fee_id=%I64d AND "
-        "member_fees.amount>0",
-        utf8(comment).constData(), utf8(day).constData(), feeId, run, feeId));
+        "fees_members.member_id=members.id LEFT JOIN member_fees ON fees_members.fee_id=member_fees.id WHERE %s "
+        "AND fees_members.fee_id=%I64d AND member_fees.amount>0",
+        utf8(comment).constData(), utf8(day).constData(), feeId, run, kChargedMembers, feeId));
+}
+
+// The members and the total the runs booked. The SQLite result.
+int sumOfRuns(SQLite::Database* db, const QList<qint64>& runs, FeeChargeSum& charged)
+{
+    charged = FeeChargeSum();
+    SQLite::Table debts;
+    if (const int rc = CheckedQuery(
+            db, QStringLiteral("SELECT member_id, amount FROM debts WHERE fee_charge_id IN (%1)").arg(idList(runs)), debts))
+        return rc;
+    QSet<QString> members;
+    for (bool more = debts.ResetRow(); more; more = debts.NextRow()) {
+        members << debts.Value(0);
+        charged.total += Money::fromColumn(debts.Value(1));
+    }
+    charged.members = int(members.size());
+    return 0;
+}
+
+// Keeps the press when it charged somebody; otherwise the savepoint goes
+// back unreleased and nothing of the press is left.
+int keepWhenCharged(SQLite::Database* db, Savepoint& press, const QList<qint64>& runs, FeeChargeSum* charged)
+{
+    FeeChargeSum sum;
+    if (const int rc = sumOfRuns(db, runs, sum))
+        return rc;
+    if (charged)
+        *charged = sum;
+    return sum.members > 0 ? press.release() : 0;
 }
 
 } // namespace
 
-int ChargeFeesByRate(SQLite::Database* db, const QList<qint64>& feeIds, CivilDate day, const QString& commentBase)
+int ChargeFeesByRate(SQLite::Database* db, const QList<qint64>& feeIds, CivilDate day, const QString& commentBase,
+    FeeChargeSum* charged)
 {
+    if (charged)
+        *charged = FeeChargeSum();
     Savepoint together(db, QStringLiteral("charge_fees"));
     if (const int rc = together.openResult())
         return rc;
     const QString stored = MemberRecord::StoredDate(day);
-    for (qint64 feeId : feeIds)
-        if (const int rc = chargeOneFeeByRate(db, feeId, stored, commentBase))
+    QList<qint64> runs;
+    for (qint64 feeId : feeIds) {
+        qint64 run = 0;
+        if (const int rc = chargeOneFeeByRate(db, feeId, stored, commentBase, run))
             return rc;
-    return together.release();
+        runs << run;
+    }
+    return keepWhenCharged(db, together, runs, charged);
 }
 
-int ChargeConstantAmount(SQLite::Database* db, Money amount, qint64 feeId, CivilDate day, const QString& comment)
+int ChargeConstantAmount(
+    SQLite::Database* db, Money amount, qint64 feeId, CivilDate day, const QString& comment, FeeChargeSum* charged)
 {
+    if (charged)
+        *charged = FeeChargeSum();
     Savepoint together(db, QStringLiteral("charge_fees"));
     if (const int rc = together.openResult())
         return rc;
@@ -69,11 +121,20 @@ int ChargeConstantAmount(SQLite::Database* db, Money amount, qint64 feeId, Civil
         "INSERT INTO debts (member_id, amount, comment, date, type, fee_id, fee_charge_id) SELECT  members.id AS "
         "member_id,  %s AS amount,  '%s' AS comment,  '%s' AS date,  IFNULL(member_fees.debt_type, 1) AS type,  %s "
         "as fee_id,  %I64d as fee_charge_id FROM fees_members LEFT JOIN members ON fees_members.member_id=members.id "
-        "LEFT JOIN member_fees ON member_fees.id=%s WHERE members.deleted=0 AND members.id!=0 AND members.dead=0 AND "
-        "fees_members.fee_id>0",
+        "LEFT JOIN member_fees ON member_fees.id=%s WHERE %s AND fees_members.fee_id>0",
         utf8(amount.toString()).constData(), utf8(SqlQuote(comment)).constData(), utf8(stored).constData(),
-        feeText.constData(), run, feeText.constData()));
-    return rc ? rc : together.release();
+        feeText.constData(), run, feeText.constData(), kChargedMembers));
+    return rc ? rc : keepWhenCharged(db, together, {run}, charged);
+}
+
+bool AnyMemberLinkedToFees(SQLite::Database* db, const QList<qint64>& feeIds)
+{
+    std::optional<QString> linked;
+    db->QueryScalar(FormatC("SELECT EXISTS (SELECT 1 FROM fees_members JOIN members ON "
+                            "fees_members.member_id=members.id WHERE %s AND fees_members.fee_id IN (%s))",
+                        kChargedMembers, utf8(idList(feeIds)).constData()),
+        linked);
+    return linked.value_or(QString()) == QLatin1String("1");
 }
 
 int FindLastFeeCharge(SQLite::Database* db, std::optional<FeeChargeRun>& last)

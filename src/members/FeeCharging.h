@@ -16,16 +16,34 @@ namespace SQLite {
 class Database;
 }
 
+// What one press charged: the members charged, each counted once however
+// many of its fees were charged, and the total of the debts booked.
+struct FeeChargeSum {
+    int members = 0;
+    Money total;
+};
+
+// A press that would charge nobody writes nothing at all, not even its runs,
+// so that "Last charge" keeps naming a charge that booked debts: the result
+// is then 0 and `charged`, when given, counts no member.
+
 // One run per fee, in the order given: each fee's own amount to every living,
-// undeleted member linked to it (a fee of 0 makes its run and no debts). The
-// comment of a debt is "<commentBase> - <fee name>". The SQLite result; after
-// a failure no run of the call is left.
-int ChargeFeesByRate(SQLite::Database* db, const QList<qint64>& feeIds, CivilDate day, const QString& commentBase);
+// undeleted member linked to it (a fee of 0 makes its run and no debts when
+// another fee charges somebody). The comment of a debt is "<commentBase> -
+// <fee name>". The SQLite result; after a failure no run of the call is left.
+int ChargeFeesByRate(SQLite::Database* db, const QList<qint64>& feeIds, CivilDate day, const QString& commentBase,
+    FeeChargeSum* charged = nullptr);
 
 // One run that books `amount` for every fee link of a living, undeleted
 // member (a member linked to two fees owes it twice), to the fee `feeId`, or
 // to no fee when it is 0 or less. The debt type is that fee's, else a member fee.
-int ChargeConstantAmount(SQLite::Database* db, Money amount, qint64 feeId, CivilDate day, const QString& comment);
+int ChargeConstantAmount(
+    SQLite::Database* db, Money amount, qint64 feeId, CivilDate day, const QString& comment,
+    FeeChargeSum* charged = nullptr);
+
+// Whether a living, undeleted member is linked to one of the fees: when none
+// is, charging them by rate charges nobody for want of links, not of amounts.
+bool AnyMemberLinkedToFees(SQLite::Database* db, const QList<qint64>& feeIds);
 
 struct FeeChargeRun {
     qint64 id = 0;

@@ -1,16 +1,21 @@
+#include "../members/MemberBalloons.h"
 #include "../members/MembersFixture.h"
 
 #include "aliyot/CAddAliaDlg.h"
 #include "aliyot/CAddAliaDonDlg.h"
+#include "aliyot/CManageQueuesDlg.h"
 #include "calendar/CivilDateFormat.h"
 #include "members/AliaTypeList.h"
+#include "platform/widgets/CGridCtrl.h"
 #include "ui/CACEdit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace {
 
@@ -65,6 +70,95 @@ protected:
         return all.join(';');
     }
 };
+
+// What a donation line saves from the text typed into it, in the entry the
+// aliyot list opens: the whole amount or sum, or nothing at all with a balloon
+// at Save and Close that says why. Only an empty field or a 0 removes a
+// donation; nothing else may take an edited honour's pledge away.
+TEST_F(CAddAliaDlgTest, ADonationIsSavedWholeOrTheHonourIsNot)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;   // the debt's amount; empty: no debt; null: refused
+        const char* section;  // of the balloon, when refused
+        const char* key;
+    } const cases[] = {
+        {"1,000.50", "1000.5", nullptr, nullptr},
+        {"2*3", "6.0", nullptr, nullptr},
+        {"12abc", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"1/0", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"nan", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"5%", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"(3", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"1000000000", nullptr, "Accounting", "ERROR_AMOUNT_TOO_LARGE"},
+        {"-18", nullptr, "Aliot", "NEGATIVE_DONATION"},
+        {"0", "", nullptr, nullptr},
+        {"", "", nullptr, nullptr},
+    };
+    app->settings.Filter_Default_Year = 1;
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        // The honour edited: an 18.00 pledge with it.
+        auto freshHonour = [this] {
+            run("delete from aliot");
+            run("delete from debts");
+            run("insert into aliot (id, member_id, type, date, comment) values(7, 2, 3, '2024-12-07', 'before')");
+            run("insert into debts (id, member_id, amount, alia_id, type) values(40, 2, 18, 7, 0)");
+        };
+        freshHonour();
+        CManageQueuesDlg::period() = {};
+        CManageQueuesDlg list(nullptr, &app->database);
+        list.Create();
+        for (bool edit : {false, true}) {
+            for (const Case& c : cases) {
+                const QString typed = testsupport::inUsersLocale(c.typed);
+                SCOPED_TRACE((hebrew ? "Hebrew, " : "English, ") + std::string(edit ? "edited " : "new ")
+                    + typed.toStdString());
+                freshHonour();
+                if (edit) {
+                    CGridCtrl* grid = list.grid();
+                    for (int row = 1; row < grid->GetRowCount(); ++row)
+                        if (grid->GetItemData(row, CManageQueuesDlg::MemberIdColumn) == 7) {
+                            grid->SetFocusCell(row, 0);
+                            grid->SetSelectedRange(row, 0, row, 10);
+                        }
+                }
+                memberballoons::closeAll();
+                QString balloon;
+                bool ended = false;
+                QTimer::singleShot(0, [&] {
+                    auto* entry = qobject_cast<CAddAliaDlg*>(QApplication::activeModalWidget());
+                    ASSERT_NE(entry, nullptr);
+                    if (!edit)
+                        leave(*entry, CAddAliaDlg::MemberIdEdit, "3");
+                    entry->SetDlgItemText(CAddAliaDlg::Comment, "after");
+                    QLineEdit* amount = entry->donationLines().front()->amountEdit();
+                    amount->setFocus();
+                    amount->selectAll();
+                    QTest::keyClick(amount, Qt::Key_Delete);
+                    QTest::keyClicks(amount, typed);
+                    entry->pressButton(IDOK);
+                    ended = entry->isEnded();
+                    balloon = memberballoons::at(*entry, IDOK);
+                    if (!ended)
+                        entry->pressButton(IDCANCEL);
+                });
+                list.pressButton(edit ? CManageQueuesDlg::Update : CManageQueuesDlg::Add);
+
+                EXPECT_EQ(ended, c.stored != nullptr);
+                EXPECT_EQ(balloon, c.key ? Translate(c.section, c.key) : QString());
+                const QString honour = edit ? "7" : "(select max(id) from aliot)";
+                EXPECT_EQ(cell("select count(*) from aliot where comment='after'"), c.stored ? "1" : "0");
+                const QString pledge = rows("select amount from debts where alia_id=" + honour);
+                if (!c.stored)
+                    EXPECT_EQ(rows("select id, amount from debts"), "40|18.0") << "nothing was written";
+                else
+                    EXPECT_EQ(pledge, QString::fromLatin1(c.stored));
+            }
+        }
+    }
+}
 
 TEST_F(CAddAliaDlgTest, OpensOnTheLastShabbatWithTheAliyotProper)
 {

@@ -6,14 +6,17 @@
 #include "PaneOutput.h"
 
 #include "bookkeeping/AccountBalanceQuery.h"
+#include "bookkeeping/CBkAddExpenseDlg.h"
 #include "bookkeeping/CBkBalanceDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "calendar/LocalClock.h"
 #include "core/Money.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CEditDate.h"
 #include "ui/CTabST.h"
 
 #include <QFocusEvent>
+#include <QTest>
 
 #include <algorithm>
 
@@ -61,6 +64,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        LocalClock::setToday(QDate());
         BookkeepingFixture::TearDown();
     }
     void fillFile()
@@ -142,7 +146,8 @@ TEST_F(BalanceTest, APeriodOpensWithEverythingBeforeIt)
         "|Electricity|0.00|0.00|30.00|30.00", // the unpaid 500 counts nowhere
         "|Water|-20.00|80.00|0.00|-100.00",
         "|Flowers|0.00|0.00|0.00|0.00",
-        "Total Expenses:||-20.00|80.00|30.00|-70.00",
+        "|- None -|0.00|10.00|0.00|-10.00", // of a type no list names
+        "Total Expenses:||-20.00|90.00|30.00|-80.00",
     };
     QStringList shown = lines();
     // The debt lines come in the order the database gives them.
@@ -189,7 +194,7 @@ TEST_F(BalanceTest, AllDatesOpenWithTheAccountsOpeningAmounts)
     openPane();
     pane->pressButton(CBkListPane::AllDates);
     const QStringList all = lines();
-    ASSERT_EQ(all.size(), 19);
+    ASSERT_EQ(all.size(), 20);
     EXPECT_EQ(all.mid(2, 4), (QStringList {"|- Default account (cash box) -|100.00|135.00|200.00|165.00",
                                  "|A|1000.00|150.00|125.00|975.00", "|B|0.00|0.00|140.00|140.00",
                                  "Total Money:||1100.00|285.00|465.00|1280.00"}));
@@ -197,8 +202,8 @@ TEST_F(BalanceTest, AllDatesOpenWithTheAccountsOpeningAmounts)
     debts.sort();
     EXPECT_EQ(debts, (QStringList {"|Donation|0.00|0.00|270.00|270.00", "|Member fees - Yearly fee|0.00|0.00|300.00|300.00",
                           "|Member fees|0.00|0.00|50.00|50.00", "||0.00|0.00|10.00|10.00"}));
-    EXPECT_EQ(all.mid(15, 3), (QStringList {"|Electricity|0.00|0.00|30.00|30.00", "|Water|0.00|100.00|0.00|-100.00",
-                                  "|Flowers|0.00|0.00|0.00|0.00"}));
+    EXPECT_EQ(all.mid(15, 4), (QStringList {"|Electricity|0.00|0.00|30.00|30.00", "|Water|0.00|100.00|0.00|-100.00",
+                                  "|Flowers|0.00|0.00|0.00|0.00", "|- None -|0.00|10.00|0.00|-10.00"}));
 }
 
 TEST_F(BalanceTest, AFromDateAfterTheToDateLeavesThePeriodEmpty)
@@ -261,6 +266,65 @@ TEST_F(BalanceTest, TheReportPrintsItsPeriodInBothLanguagesAndExports)
     const QString csv = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(csv.contains("Electricity")) << csv.toStdString();
     EXPECT_TRUE(csv.contains("975")) << csv.toStdString();
+}
+
+// An expense entered with no type ("- None -"), or left by a type since
+// deleted, is counted on a line of its own, so that the expenses' total is
+// every paid expense of the period: on screen, on paper and in the export.
+TEST_F(BalanceTest, ExpensesOfNoTypeHaveALineOfTheirOwn)
+{
+    execute("INSERT INTO expense_types (id, name) VALUES (1, 'Electricity'), (2, 'Candles')");
+    execute("INSERT INTO expenses (amount, date, type, paid) VALUES (100, '2024-03-01', 1, 1), "
+            "(9.5, '2024-03-03', 2, 1), (20, '2023-12-01', NULL, 1), (-5, '2024-03-04', NULL, 1), "
+            "(300, '2024-03-04', NULL, 0)");
+    execute("DELETE FROM expense_types WHERE id=2");
+    // Entered as a user does, leaving the type at "- None -".
+    LocalClock::setToday(QDate(2024, 3, 2));
+    {
+        CBkAddExpenseDlg entry(nullptr, &app->database);
+        entry.Create();
+        QTest::keyClicks(entry.item(CBkAddExpenseDlg::Amount), testsupport::inUsersLocale("40.50"));
+        entry.pressButton(IDOK);
+        ASSERT_TRUE(entry.isEnded());
+    }
+    ASSERT_EQ(text("SELECT ifnull(type, 'none') || '|' || amount FROM expenses WHERE date='2024-03-02'"), "none|40.5");
+
+    for (bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        openPane();
+        setPeriod(CivilDate(1, 1, 2024), CivilDate(31, 12, 2024));
+        const QString none = "- " + Translate("Global", "NONE") + " -";
+        const QStringList all = lines();
+        ASSERT_EQ(all.size(), 12);
+        // 40.50 entered and 9.50 of the deleted type paid out, 5.00 refunded; 20.00 paid before the period.
+        EXPECT_EQ(all.mid(9, 3), (QStringList {"|Electricity|0.00|100.00|0.00|-100.00",
+                                     "|" + none + "|-20.00|50.00|5.00|-65.00",
+                                     QString("%1 %2:||-20.00|150.00|5.00|-165.00")
+                                         .arg(Translate("Reports", "SUM"), Translate("Accounting", "EXPENSES"))}));
+        EXPECT_EQ(text("SELECT printf('%.2f', sum(amount)) FROM expenses WHERE paid=1 AND amount>=0 AND date>='2024-01-01' "
+                       "AND date<='2024-12-31'"),
+            "150.00");
+
+        const QString pdf = data.file("balance.pdf");
+        ASSERT_EQ(testsupport::PrintedPages(pane, pdf).size(), 1);
+        const QList<QStringList> printed = testsupport::PrintedRows(pdf, 1);
+        EXPECT_FALSE(testsupport::PrintedRowWith(printed, {Translate("Global", "NONE"), "50.00", "5.00"}).isEmpty())
+            << testsupport::PrintedRowsText(printed);
+        EXPECT_FALSE(testsupport::PrintedRowWith(printed, {"150.00"}).isEmpty()) << testsupport::PrintedRowsText(printed);
+
+        const QString csvPath = data.file(hebrew ? "balance-he.csv" : "balance-en.csv");
+        QString proposed;
+        testsupport::AnswerExportDialog(csvPath, &proposed);
+        pane->pressButton(CBkListPane::Export);
+        QFile csv(csvPath);
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QString exported = QString::fromUtf8(csv.readAll());
+        EXPECT_TRUE(exported.contains(QRegularExpression(QRegularExpression::escape(none) + "[^\n]*50(\.00)?"))) << exported.toStdString();
+        EXPECT_TRUE(exported.contains("150")) << exported.toStdString();
+        window.reset();
+    }
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "platform/FormatC.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CTabST.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -33,6 +35,10 @@ protected:
                 "(3, 8, 250.5, 'It''s paid', '2024-03-05', 4, NULL, 1, NULL), "
                 "(4, 0, 36, '', '2024-04-23', 0, NULL, 0, NULL), "
                 "(5, 8, 100, '', '2023-05-01', 0, NULL, 0, NULL)");
+        openWindow();
+    }
+    void openWindow()
+    {
         window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
         window->Create();
         window->tabs()->SetCurSel(BkPaneDebts);
@@ -297,12 +303,70 @@ TEST_F(CBkDebtsDlgTest, MemberFeesChargesFeesAndFlagsTheDebtsForTheOtherTabs)
         charging->CheckDlgButton(1048, BST_UNCHECKED); // by constant amount
         charging->CheckDlgButton(1049, BST_CHECKED);
         charging->SetDlgItemText(1022, "50");
+        Dialog::answerNextModal(IDOK); // what was charged
         charging->pressButton(1047); // charge all
         charging->pressButton(IDCANCEL);
     });
     pane->pressButton(CBkDebtsDlg::MemberFees);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE fee_charge_id IS NOT NULL"), 2);
     EXPECT_TRUE(window->refreshTable().IsFlagged(DebtsChanged, BkPaneAccounts));
+}
+
+// Charging from the debts tab on a file where nobody is linked to a fee yet:
+// the press says so and where links are made, writes nothing and leaves the
+// last charge unset; once members are linked it says whom it charged and how
+// much.
+TEST_F(CBkDebtsDlgTest, MemberFeesSaysWhomItChargedOrWhyNobody)
+{
+    for (bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew) {
+            window.reset();
+            useHebrew();
+            openWindow();
+        }
+        execute("DELETE FROM fees_members");
+        execute("DELETE FROM debts WHERE fee_charge_id IS NOT NULL");
+        execute("DELETE FROM fee_charges");
+        QStringList told, lastCharge;
+        auto chargeAll = [&told, &lastCharge](bool byRate) {
+            QTimer::singleShot(0, [&told, &lastCharge, byRate] {
+                auto* charging = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(charging, nullptr);
+                if (byRate) {
+                    Dialog::answerNextModal(IDOK, "3"); // the yearly fee ticked
+                } else {
+                    charging->CheckDlgButton(1048, BST_UNCHECKED);
+                    charging->CheckDlgButton(1049, BST_CHECKED);
+                    QTest::keyClicks(charging->item(1022), "50");
+                }
+                Dialog::answerNextModal(IDOK);
+                charging->pressButton(1047);
+                told << Dialog::lastShownText();
+                lastCharge << charging->GetDlgItemText(1178);
+                charging->pressButton(IDCANCEL);
+            });
+        };
+        chargeAll(false);
+        pane->pressButton(CBkDebtsDlg::MemberFees);
+        chargeAll(true);
+        pane->pressButton(CBkDebtsDlg::MemberFees);
+        EXPECT_EQ(told, QStringList({Translate("Accounting", "NO_MEMBER_LINKED_TO_FEES"),
+                            Translate("Accounting", "NO_MEMBER_LINKED_TO_CHOSEN_FEES")}));
+        EXPECT_EQ(lastCharge, QStringList(2, Translate("Accounting", "NO_FEE_CHARGES")));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM fee_charges"), 0);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE fee_charge_id IS NOT NULL"), 0);
+        EXPECT_FALSE(window->refreshTable().IsFlagged(DebtsChanged, BkPaneAccounts));
+
+        execute("INSERT INTO fees_members (fee_id, member_id) VALUES (3, 7), (3, 8)");
+        told.clear();
+        chargeAll(true);
+        pane->pressButton(CBkDebtsDlg::MemberFees);
+        const QString expected = FormatC(Translate("Accounting", "FEES_CHARGED").toUtf8().constData(), 2, "1000.00");
+        EXPECT_EQ(told, QStringList({expected}));
+        EXPECT_TRUE(expected.contains("1000.00") && expected.contains("2")) << expected.toStdString();
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM fee_charges"), 1);
+    }
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(MovementsQueryTest, DatesAccountAndBalanceRowsMakeTheQuery)
         bool transfers;
     };
     const Case cases[] = {
-        {{true, from, to, false, -1, false, true}, " WHERE (date>='2024-01-01')", false},
+        {{true, from, to, false, -1, false, true}, "", false}, // a closing balance reads the rows before the period too
         {{true, from, to, false, -1, true, true}, "", false}, // both balance rows read every row
         {{false, from, to, true, -1, true, true}, " WHERE  (bank_id<1 OR bank_id IS NULL)", true},
         {{true, from, to, true, 5, false, false, false},
@@ -161,7 +161,7 @@ TEST_F(MovementsTest, OpeningAndClosingRowsTakeTheRowsOutsideThePeriod)
     ASSERT_EQ(all.size(), 8);
     // Every account's opening amount (950) and the 70 paid and 300 spent before the year.
     EXPECT_EQ(all[0], "|720.00||Opening balance|");
-    EXPECT_EQ(all[1], "|40.00||Closing balance|"); // the payment of next year
+    EXPECT_EQ(all[1], "|1050.00||Closing balance|") << "the opening and the period's 330";
     EXPECT_EQ(pane->grid()->GetFixedRowCount(), 3);
     EXPECT_EQ(sums(), "+330.00 / +1090.00") << "opening + period + closing";
 
@@ -223,6 +223,58 @@ TEST_F(MovementsTest, TheListExportsItsRows)
     const QString csv = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(csv.contains("Kiddush")) << csv.toStdString();
     EXPECT_FALSE(csv.contains("Unpaid")) << "an unpaid expense is never listed";
+}
+
+// The closing row is what the account held at the period's end: its opening
+// amount, everything before the period and the period's movements, whether
+// or not the opening row is shown; rows after the period count only in "Sum:".
+TEST_F(MovementsTest, TheClosingRowIsTheAccountsBalanceAtThePeriodsEnd)
+{
+    // Opened with 1,500.25; 100.00 paid in the year before; 1,000.40 moved out
+    // and 30.10 spent in the period; 7.00 paid in the year after.
+    execute("INSERT INTO bank_accounts (id, name, init_amount) VALUES (6, 'Building fund', 1500.25)");
+    execute("INSERT INTO credits (id, main_id, member_id, amount, means, bank_id, date) VALUES "
+            "(20, 20, 7, 100, -1, 6, '2023-12-01'), (21, 21, 7, 7, -1, 6, '2025-01-10')");
+    execute("INSERT INTO transfers (id, amount, date, source_bank, dest_bank) VALUES (20, 1000.40, '2024-05-01', 6, 4)");
+    execute("INSERT INTO expenses (id, amount, date, bank_id, paid) VALUES (20, 30.10, '2024-06-01', 6, 1)");
+    const QString opening = "1600.25";   // 1,500.25 + 100.00
+    const QString closing = "569.75";    // 1,600.25 - 1,000.40 - 30.10
+    struct Case {
+        bool opening;
+        QStringList balanceRows;
+        const char* sums;
+    } const cases[] = {
+        {false, {"|" + closing + "||CLOSING_BALANCE|"}, "-1030.50 / -1023.50"},
+        {true, {"|" + opening + "||OPENING_BALANCE|", "|" + closing + "||CLOSING_BALANCE|"}, "-1030.50 / +576.75"},
+    };
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(hebrew ? "Hebrew" : "English") + (c.opening ? ", with the opening row" : ""));
+            openPane();
+            chooseAccount(6);
+            tick(CBkMovementsDlg::Opening, c.opening);
+            tick(CBkMovementsDlg::Closing, true);
+            QStringList expected;
+            for (QString row : c.balanceRows)
+                expected << row.replace("CLOSING_BALANCE", Translate("Accounting", "CLOSING_BALANCE"))
+                                .replace("OPENING_BALANCE", Translate("Accounting", "OPENING_BALANCE"));
+            expected << "1000.40||Building fund||20" << "30.10||Building fund||20";
+            EXPECT_EQ(rows(), expected);
+            EXPECT_EQ(sums(), c.sums);
+
+            const QString pdf = data.file("movements.pdf");
+            ASSERT_EQ(testsupport::PrintedPages(pane, pdf).size(), 1);
+            const QList<QStringList> printed = testsupport::PrintedRows(pdf, 1);
+            const QStringList label = Translate("Accounting", "CLOSING_BALANCE").split(u' ');
+            EXPECT_FALSE(testsupport::PrintedRowWith(printed, QStringList(label) << closing).isEmpty()) << testsupport::PrintedRowsText(printed);
+            // The summary's second line nets to the same balance.
+            EXPECT_EQ(testsupport::PrintedRowWith(printed, {"1030.50", opening}).isEmpty(), false)
+            << testsupport::PrintedRowsText(printed);
+            window.reset();
+        }
+    }
 }
 
 } // namespace

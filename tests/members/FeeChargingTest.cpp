@@ -152,8 +152,11 @@ TEST_F(CChargeFeesDlgTest, ByRateChargesTheFeesTickedInTheChooser)
     CChargeFeesDlg dialog(nullptr, db);
     dialog.Create();
     Dialog::answerNextModal(IDOK, "2, 1");
+    Dialog::answerNextModal(IDOK); // what was charged
     dialog.pressButton(CChargeFeesDlg::ChargeAll);
     EXPECT_TRUE(dialog.charged);
+    // Two members, each charged both fees, counted once: 2 x 100 + 2 x 250.50.
+    EXPECT_EQ(Dialog::lastShownText(), "Members charged: 2. Total charged: 701.00.");
     EXPECT_EQ(count("fee_charges"), 2);
     EXPECT_EQ(column("select comment from debts where fee_id=1"), QSet<QString>({comment() + " - Yearly"}));
     EXPECT_TRUE(dialog.IsDlgItemEnabled(CChargeFeesDlg::DeleteLastCharge));
@@ -175,10 +178,62 @@ TEST_F(CChargeFeesDlgTest, ConstantAmountIsTakenWithoutItsSignAndBelowACentRefus
         EXPECT_FALSE(dialog.charged);
     }
     dialog.SetDlgItemText(CChargeFeesDlg::Amount, "-50");
+    Dialog::answerNextModal(IDOK);
     dialog.pressButton(CChargeFeesDlg::ChargeAll);
     EXPECT_TRUE(dialog.charged);
+    EXPECT_EQ(Dialog::lastShownText(), "Members charged: 2. Total charged: 250.00.") << "five fee links of two members";
     EXPECT_EQ(column("select printf('%.2f', amount) from debts"), QSet<QString>({"50.00"}));
     EXPECT_EQ(column("select ifnull(fee_id, 'null') || ':' || type from debts"), QSet<QString>({"null:1"}));
+}
+
+// A press that would charge nobody says why and where that is put right,
+// writes no run and leaves the last charge shown as it was.
+TEST_F(CChargeFeesDlgTest, ChargingNobodySaysWhyAndWritesNothing)
+{
+    struct Case {
+        const char* what;
+        const char* unlink; // the fee links taken away first
+        const char* ticked; // the fees ticked in the chooser; null: by constant amount
+        const char* reason;
+    } const cases[] = {
+        {"no fee links", "1=1", nullptr, "NO_MEMBER_LINKED_TO_FEES"},
+        {"links of the dead, the deleted and the guest only", "member_id in (1, 4)", nullptr,
+            "NO_MEMBER_LINKED_TO_FEES"},
+        {"nobody pays the fee ticked", "fee_id=2", "2", "NO_MEMBER_LINKED_TO_CHOSEN_FEES"},
+        {"the fee ticked is of 0", "0", "3", "CHOSEN_FEES_OF_NO_AMOUNT"},
+        {"no fee ticked", "0", "", "NO_FEE_TICKED"},
+    };
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(hebrew ? "Hebrew: " : "English: ") + c.what);
+            run("delete from fees_members");
+            run("insert into fees_members (fee_id, member_id) values(1, 1), (2, 1), (1, 2), (1, 3), (1, 0), (1, 4), "
+                "(2, 4), (3, 4)");
+            run(QStringLiteral("delete from fees_members where %1").arg(QLatin1String(c.unlink)));
+            run("delete from fee_charges");
+            run("insert into fee_charges (id, date, fee_id) values(3, '2025-01-01', 1)");
+            CChargeFeesDlg dialog(nullptr, db);
+            dialog.Create();
+            const QString lastCharge = dialog.GetDlgItemText(CChargeFeesDlg::LastCharge);
+            if (c.ticked) {
+                Dialog::answerNextModal(IDOK, QString::fromLatin1(c.ticked));
+            } else {
+                dialog.CheckDlgButton(CChargeFeesDlg::ByRate, BST_UNCHECKED);
+                dialog.CheckDlgButton(CChargeFeesDlg::ByConstantAmount, BST_CHECKED);
+                dialog.SetDlgItemText(CChargeFeesDlg::Amount, "50");
+            }
+            Dialog::answerNextModal(IDOK); // the reason
+            dialog.pressButton(CChargeFeesDlg::ChargeAll);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+            EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", c.reason));
+            EXPECT_EQ(column("select id from fee_charges"), QSet<QString>({"3"}));
+            EXPECT_EQ(count("debts"), 0);
+            EXPECT_FALSE(dialog.charged);
+            EXPECT_EQ(dialog.GetDlgItemText(CChargeFeesDlg::LastCharge), lastCharge);
+        }
+    }
 }
 
 TEST_F(CChargeFeesDlgTest, ACancelledChooserWritesNothing)

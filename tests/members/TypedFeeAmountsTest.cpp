@@ -63,7 +63,9 @@ protected:
                     charging->CheckDlgButton(CChargeFeesDlg::ByRate, BST_UNCHECKED);
                     charging->CheckDlgButton(CChargeFeesDlg::ByConstantAmount, BST_CHECKED);
                     QTest::keyClicks(charging->item(CChargeFeesDlg::Amount), typed);
+                    Dialog::answerNextModal(IDOK); // what a charge that ran charged
                     charging->pressButton(CChargeFeesDlg::ChargeAll);
+                    Dialog::clearPreAnswers();
                     return memberballoons::at(*charging, CChargeFeesDlg::ChargeAll);
                 },
                 "select group_concat(printf('%.2f', amount)) from debts"},
