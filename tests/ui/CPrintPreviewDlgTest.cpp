@@ -1,5 +1,6 @@
 #include "ui/CPrintPreviewDlg.h"
 
+#include "PrintedWords.h"
 #include "TestSupport.h"
 #include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
@@ -102,27 +102,6 @@ private:
     }
 };
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString& pdf)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString pdfPageText(const QString& pdf, int page)
-{
-    return run(
-        QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
-}
-
 void useLanguage(const QString& file)
 {
     ASSERT_TRUE(LoadLanguageFile(QStringLiteral(VELMORA_SOURCE_DIR "/languages/") + file));
@@ -156,6 +135,7 @@ protected:
         preview.pressButton(CPrintPreviewDlg::ID_PRINT);
         EXPECT_TRUE(preview.isEnded());
         EXPECT_EQ(IDOK, preview.endResult());
+        EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf)));
         return pdf;
     }
 
@@ -191,14 +171,14 @@ TEST_F(PrintPreviewTest, TwoPageReportPrintsToPdfWithItsFrame)
         QStringList({"prepare preview", "begin preview", "prepare printer", "begin printer", "show status", "status 1",
             "print 1 printer", "status 2", "print 2 printer", "end printer", "hide status", "end preview"}),
         owner.log);
-    ASSERT_EQ(2, pdfPageCount(pdf));
-    const QString first = pdfPageText(pdf, 1);
+    ASSERT_EQ(2, PdfPageCount(pdf));
+    const QString first = PdfPageText(pdf, 1);
     EXPECT_TRUE(first.contains(QStringLiteral("Ohel Moshe Synagogue"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("Members Report")));
     EXPECT_TRUE(first.contains(QStringLiteral("B\"H")));
     EXPECT_TRUE(first.contains(QStringLiteral("Page 1 of 2")));
     EXPECT_TRUE(first.contains(QStringLiteral("Cohen family 12")));
-    EXPECT_TRUE(pdfPageText(pdf, 2).contains(QStringLiteral("Page 2 of 2")));
+    EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("Page 2 of 2")));
 }
 
 TEST_F(PrintPreviewTest, ABackwardsRangePrintsItsPagesInThatOrder)
@@ -206,14 +186,14 @@ TEST_F(PrintPreviewTest, ABackwardsRangePrintsItsPagesInThatOrder)
     ReportOwner owner;
     owner.pages = 5;
     const QString pdf = printToPdf(owner, 5, 2);
-    ASSERT_EQ(4, pdfPageCount(pdf));
+    ASSERT_EQ(4, PdfPageCount(pdf));
     for (int i = 1; i <= 4; ++i)
-        EXPECT_TRUE(pdfPageText(pdf, i).contains(QStringLiteral("body of page %1").arg(6 - i))) << "PDF page " << i;
+        EXPECT_TRUE(PdfPageText(pdf, i).contains(QStringLiteral("body of page %1").arg(6 - i))) << "PDF page " << i;
 
     // A range beyond the document is limited to it.
     ReportOwner second;
     second.pages = 3;
-    EXPECT_EQ(2, pdfPageCount(printToPdf(second, 2, 9)));
+    EXPECT_EQ(2, PdfPageCount(printToPdf(second, 2, 9)));
 }
 
 TEST_F(PrintPreviewTest, AnOwnerThatNeverCountsItsPagesGetsPageOneOnly)
@@ -230,7 +210,7 @@ TEST_F(PrintPreviewTest, AnOwnerThatNeverCountsItsPagesGetsPageOneOnly)
     EXPECT_FALSE(preview.preview()->verticalScrollBar()->isVisible());
 
     const QString pdf = printToPdf(owner);
-    EXPECT_EQ(1, pdfPageCount(pdf));
+    EXPECT_EQ(1, PdfPageCount(pdf));
 }
 
 TEST_F(PrintPreviewTest, LandscapeStartsThePreviewAgainWithoutEndingIt)
@@ -245,7 +225,7 @@ TEST_F(PrintPreviewTest, LandscapeStartsThePreviewAgainWithoutEndingIt)
     EXPECT_TRUE(preview.preview()->landscape());
     owner.log.clear();
     const QString pdf = printToPdf(owner);
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << "A4 across: " << info.toStdString();
 
     CPrintPreviewDlg again(&owner);
@@ -321,11 +301,11 @@ TEST_F(PrintPreviewTest, ReportPagesLookTheSameInBothDirections)
         ReportOwner owner;
         owner.title = QString::fromUtf8(c.title);
         const QString pdf = printToPdf(owner);
-        const QString text = pdfPageText(pdf, 1);
+        const QString text = PdfPageText(pdf, 1);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected)) || !text.isEmpty()) << text.toStdString();
         if (!keep.isEmpty()) {
             QDir().mkpath(keep);
-            run(QStringLiteral("pdftoppm"),
+            RunPdfTool(QStringLiteral("pdftoppm"),
                 {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
                     keep + QStringLiteral("/report-page-") + QString::fromLatin1(c.name)});
             CPrintPreviewDlg preview(&owner);
