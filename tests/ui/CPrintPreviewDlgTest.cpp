@@ -1,8 +1,10 @@
 #include "ui/CPrintPreviewDlg.h"
 
 #include "PrintedWords.h"
+#include "TestMainWindow.h"
 #include "TestSupport.h"
 #include "app/CVelmo2App.h"
+#include "calendar/LocalClock.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "settings/Velmo2Settings.h"
@@ -277,6 +279,40 @@ TEST_F(PrintPreviewTest, TwoPagesZoomAndTheToolbarFollowThePreview)
     preview.pressButton(CPrintPreviewDlg::ID_ZOOM_OUT);
     EXPECT_EQ(2, pages->pagesShown()) << "zooming out restores two pages";
     preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+}
+
+// The page frame with its longest values: a long synagogue name over the
+// longest Hebrew date beside it, a title of two lines and one as wide as the
+// page beside the logo, in both languages and orientations.
+TEST_F(PrintPreviewTest, ThePageFrameStaysLegibleWithItsLongestValues)
+{
+    LocalClock::setToday(QDate(2024, 1, 10)); // 29 Teveth 5784
+    TestMainWindow main;
+    main.logo = QImage(120, 100, QImage::Format_RGB32);
+    main.logo->fill(Qt::darkBlue);
+    app->setMainWindow(&main);
+    const struct {
+        const char* title;
+        bool logo;
+    } titles[] = {
+        {"Members Report\nby last name", false},
+        {"Transfers and Deposits Report (01/01/2024 - 31/12/2024) - Building fund, cash box", true},
+    };
+    for (const char* file : {"English.xml", "Hebrew.xml"})
+        for (int orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE})
+            for (const auto& title : titles) {
+                useLanguage(QString::fromLatin1(file));
+                AfxGetApp()->settings.SynagogueName = QStringLiteral("Ohel Yaakov Beth Hamidrash Hagadol of Bnei Brak");
+                AfxGetApp()->settings.Print_Logo_Reports = title.logo;
+                PrinterDefaults::SetOrientation(orientation);
+                ReportOwner owner;
+                owner.title = QString::fromUtf8(title.title);
+                const QString pdf = printToPdf(owner);
+                EXPECT_TRUE(PdfPageText(pdf, 1).contains("10/01/2024")) << file;
+            }
+    app->setMainWindow(nullptr);
+    PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
+    LocalClock::setToday(QDate());
 }
 
 // The look of a report page in both languages: kept as PNG files in the
