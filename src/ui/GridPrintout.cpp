@@ -13,6 +13,7 @@
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
+#include "ui/DrawTextWhole.h"
 #include "ui/ListPageLayout.h"
 #include "ui/PrintedCellLines.h"
 #include "ui/PrintedGridLayout.h"

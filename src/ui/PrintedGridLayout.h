@@ -9,10 +9,6 @@
 
 #include <vector>
 
-// The smallest text a printed list holds: below it a photocopy or an older
-// reader loses the digits of a date or an amount.
-inline constexpr double kLegibleTextPoints = 6;
-
 // What a column needs, in pixels at the report's own text size.
 struct PrintedColumnNeed {
     int line = 0;        // its widest cell on one line
