@@ -164,9 +164,17 @@ std::vector<int> GridPrintout::shownColumns() const
 
 // Measured once a printing run (every row, so that the columns keep their
 // widths from page to page), again when the page is of another size.
-const GridPrintout::Pages& GridPrintout::pages(CDC* dc, const QRect& area)
+QRect GridPrintout::tableArea(CDC* dc, const QRect& page) const
 {
-    const int usable = area.height() - dc->PointsToPixels(70);
+    QRect body = PageBodyArea(dc, page, title ? title() : QString(), true);
+    body.setTop(std::max(body.top(), page.top() + dc->PointsToPixels(tableTopPoints)));
+    return body;
+}
+
+const GridPrintout::Pages& GridPrintout::pages(CDC* dc, const QRect& page)
+{
+    const QRect area = tableArea(dc, page);
+    const int usable = area.height();
     const QRect key(dc->GetDeviceCaps(LOGPIXELSX), 0, area.width(), usable);
     if (!pages_ || pages_->key != key) {
         pages_ = std::make_unique<Pages>();
@@ -265,9 +273,9 @@ void GridPrintout::OnPrintPage(CDC* dc, CPrintInfo* info)
     const size_t band = page % layout.bands.size();
     const size_t down = std::min(page / layout.bands.size(), layout.pageStarts.size() - 1);
 
-    QRect body = info->m_rectDraw;
-    DrawPageHeaderFooter(dc, &body, title ? title() : QString(), true, info);
-    body.setTop(std::max(body.top(), info->m_rectDraw.top() + dc->PointsToPixels(tableTopPoints)));
+    QRect frame = info->m_rectDraw;
+    DrawPageHeaderFooter(dc, &frame, title ? title() : QString(), true, info);
+    const QRect body = tableArea(dc, info->m_rectDraw);
     const QFont previous = dc->SelectFont(layout.heading);
     dc->SetBkMode(TRANSPARENT);
 

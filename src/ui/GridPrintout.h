@@ -73,8 +73,9 @@ private:
 
     QString cellText(int row, int col) const;
     std::vector<int> shownColumns() const;
-    const Pages& pages(CDC* dc, const QRect& body);
-    void layOut(CDC* dc, const QRect& body, Pages& pages) const;
+    QRect tableArea(CDC* dc, const QRect& page) const;
+    const Pages& pages(CDC* dc, const QRect& page);
+    void layOut(CDC* dc, const QRect& area, Pages& pages) const;
     void measureRows(CDC* dc, Pages& pages) const;
     void breakPages(int usableHeight, Pages& pages);
 

@@ -16,6 +16,15 @@ constexpr double kSlack = 0.5;
 // thirds of a point.
 constexpr double kSizeZoom = 3;
 
+// A font's ligatures ("ﬁ" in "Montefiore") read back as the letters they join.
+QString withoutLigatures(QString text)
+{
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+        if (text[i].unicode() >= 0xFB00 && text[i].unicode() <= 0xFB06)
+            text.replace(i, 1, QString(text[i]).normalized(QString::NormalizationForm_KC));
+    return text;
+}
+
 double attribute(const QXmlStreamReader& xml, const char* name)
 {
     return xml.attributes().value(QLatin1String(name)).toDouble();
@@ -39,8 +48,7 @@ std::vector<PrintedPage> readWordBoxes(const QString& pdf)
             word.box = QRectF(QPointF(attribute(xml, "xMin"), attribute(xml, "yMin")),
                 QPointF(attribute(xml, "xMax"), attribute(xml, "yMax")));
             word.line = std::max(line, 0);
-            // Ligatures ("ﬁ") read back as the letters they join.
-            word.text = xml.readElementText().normalized(QString::NormalizationForm_KC);
+            word.text = withoutLigatures(xml.readElementText());
             pages.back().words.push_back(word);
         }
     }
@@ -182,8 +190,8 @@ int PdfPageCount(const QString& pdf)
 
 QString PdfPageText(const QString& pdf, int page)
 {
-    return RunPdfTool(QStringLiteral("pdftotext"),
-        {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+    return withoutLigatures(RunPdfTool(QStringLiteral("pdftotext"),
+        {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"}));
 }
 
 QStringList PdfPageTexts(const QString& pdf)

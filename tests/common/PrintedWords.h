@@ -29,7 +29,8 @@
 
 inline constexpr double kLegiblePoints = 6.0;
 
-// Boxes are in points from the page's top left corner, as pdftotext gives them.
+// Boxes are in points from the page's top left corner, as pdftotext gives
+// them; texts have a font's ligatures ("ﬁ") read back as their letters.
 struct PrintedWord {
     QString text;
     QRectF box;

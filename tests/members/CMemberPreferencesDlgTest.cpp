@@ -1,7 +1,7 @@
 // The list of obligations and preferences on a real file: what each kind of
 // row shows, sorting, rows refreshed in place, removal, export and print.
 #include "MembersFixture.h"
-#include "../seating/PdfText.h"
+#include "PrintedWords.h"
 
 #include "calendar/HebrewNumeral.h"
 #include "members/CMemberPreferencesDlg.h"
@@ -164,10 +164,11 @@ TEST_F(CMemberPreferencesDlgTest, TheExportAndThePrintout)
         EXPECT_TRUE(preview.CreatePreview());
         CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
         preview.pressButton(CPrintPreviewDlg::ID_PRINT);
-        return pdfPageCount(pdf);
+        EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf)));
+        return PdfPageCount(pdf);
     };
     ASSERT_EQ(printTo(), 1);
-    const QString page = pdfPageText(pdf, 1);
+    const QString page = PdfPageText(pdf, 1);
     EXPECT_TRUE(page.contains(Translate("Reports", "MEMBERS_PREFERENCES_REPORT"))) << page.toStdString();
     EXPECT_TRUE(page.contains("Page 1 of 1"));
     const QStringList lines = page.split('\n');

@@ -1,7 +1,10 @@
 #include "ui/CPrintPreviewDlg.h"
 
+#include "PrintedWords.h"
+#include "TestMainWindow.h"
 #include "TestSupport.h"
 #include "app/CVelmo2App.h"
+#include "calendar/LocalClock.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "settings/Velmo2Settings.h"
@@ -22,7 +25,6 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
@@ -102,27 +104,6 @@ private:
     }
 };
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString& pdf)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString pdfPageText(const QString& pdf, int page)
-{
-    return run(
-        QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
-}
-
 void useLanguage(const QString& file)
 {
     ASSERT_TRUE(LoadLanguageFile(QStringLiteral(VELMORA_SOURCE_DIR "/languages/") + file));
@@ -156,6 +137,7 @@ protected:
         preview.pressButton(CPrintPreviewDlg::ID_PRINT);
         EXPECT_TRUE(preview.isEnded());
         EXPECT_EQ(IDOK, preview.endResult());
+        EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf)));
         return pdf;
     }
 
@@ -191,14 +173,14 @@ TEST_F(PrintPreviewTest, TwoPageReportPrintsToPdfWithItsFrame)
         QStringList({"prepare preview", "begin preview", "prepare printer", "begin printer", "show status", "status 1",
             "print 1 printer", "status 2", "print 2 printer", "end printer", "hide status", "end preview"}),
         owner.log);
-    ASSERT_EQ(2, pdfPageCount(pdf));
-    const QString first = pdfPageText(pdf, 1);
+    ASSERT_EQ(2, PdfPageCount(pdf));
+    const QString first = PdfPageText(pdf, 1);
     EXPECT_TRUE(first.contains(QStringLiteral("Ohel Moshe Synagogue"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("Members Report")));
     EXPECT_TRUE(first.contains(QStringLiteral("B\"H")));
     EXPECT_TRUE(first.contains(QStringLiteral("Page 1 of 2")));
     EXPECT_TRUE(first.contains(QStringLiteral("Cohen family 12")));
-    EXPECT_TRUE(pdfPageText(pdf, 2).contains(QStringLiteral("Page 2 of 2")));
+    EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("Page 2 of 2")));
 }
 
 TEST_F(PrintPreviewTest, ABackwardsRangePrintsItsPagesInThatOrder)
@@ -206,14 +188,14 @@ TEST_F(PrintPreviewTest, ABackwardsRangePrintsItsPagesInThatOrder)
     ReportOwner owner;
     owner.pages = 5;
     const QString pdf = printToPdf(owner, 5, 2);
-    ASSERT_EQ(4, pdfPageCount(pdf));
+    ASSERT_EQ(4, PdfPageCount(pdf));
     for (int i = 1; i <= 4; ++i)
-        EXPECT_TRUE(pdfPageText(pdf, i).contains(QStringLiteral("body of page %1").arg(6 - i))) << "PDF page " << i;
+        EXPECT_TRUE(PdfPageText(pdf, i).contains(QStringLiteral("body of page %1").arg(6 - i))) << "PDF page " << i;
 
     // A range beyond the document is limited to it.
     ReportOwner second;
     second.pages = 3;
-    EXPECT_EQ(2, pdfPageCount(printToPdf(second, 2, 9)));
+    EXPECT_EQ(2, PdfPageCount(printToPdf(second, 2, 9)));
 }
 
 TEST_F(PrintPreviewTest, AnOwnerThatNeverCountsItsPagesGetsPageOneOnly)
@@ -230,7 +212,7 @@ TEST_F(PrintPreviewTest, AnOwnerThatNeverCountsItsPagesGetsPageOneOnly)
     EXPECT_FALSE(preview.preview()->verticalScrollBar()->isVisible());
 
     const QString pdf = printToPdf(owner);
-    EXPECT_EQ(1, pdfPageCount(pdf));
+    EXPECT_EQ(1, PdfPageCount(pdf));
 }
 
 TEST_F(PrintPreviewTest, LandscapeStartsThePreviewAgainWithoutEndingIt)
@@ -245,7 +227,7 @@ TEST_F(PrintPreviewTest, LandscapeStartsThePreviewAgainWithoutEndingIt)
     EXPECT_TRUE(preview.preview()->landscape());
     owner.log.clear();
     const QString pdf = printToPdf(owner);
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << "A4 across: " << info.toStdString();
 
     CPrintPreviewDlg again(&owner);
@@ -299,6 +281,40 @@ TEST_F(PrintPreviewTest, TwoPagesZoomAndTheToolbarFollowThePreview)
     preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
 }
 
+// The page frame with its longest values: a long synagogue name over the
+// longest Hebrew date beside it, a title of two lines and one as wide as the
+// page beside the logo, in both languages and orientations.
+TEST_F(PrintPreviewTest, ThePageFrameStaysLegibleWithItsLongestValues)
+{
+    LocalClock::setToday(QDate(2024, 1, 10)); // 29 Teveth 5784
+    TestMainWindow main;
+    main.logo = QImage(120, 100, QImage::Format_RGB32);
+    main.logo->fill(Qt::darkBlue);
+    app->setMainWindow(&main);
+    const struct {
+        const char* title;
+        bool logo;
+    } titles[] = {
+        {"Members Report\nby last name", false},
+        {"Transfers and Deposits Report (01/01/2024 - 31/12/2024) - Building fund, cash box", true},
+    };
+    for (const char* file : {"English.xml", "Hebrew.xml"})
+        for (int orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE})
+            for (const auto& title : titles) {
+                useLanguage(QString::fromLatin1(file));
+                AfxGetApp()->settings.SynagogueName = QStringLiteral("Ohel Yaakov Beth Hamidrash Hagadol of Bnei Brak");
+                AfxGetApp()->settings.Print_Logo_Reports = title.logo;
+                PrinterDefaults::SetOrientation(orientation);
+                ReportOwner owner;
+                owner.title = QString::fromUtf8(title.title);
+                const QString pdf = printToPdf(owner);
+                EXPECT_TRUE(PdfPageText(pdf, 1).contains("10/01/2024")) << file;
+            }
+    app->setMainWindow(nullptr);
+    PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
+    LocalClock::setToday(QDate());
+}
+
 // The look of a report page in both languages: kept as PNG files in the
 // folder named by VELMORA_REPORT_LOOK_DIR when it is set.
 TEST_F(PrintPreviewTest, ReportPagesLookTheSameInBothDirections)
@@ -321,11 +337,11 @@ TEST_F(PrintPreviewTest, ReportPagesLookTheSameInBothDirections)
         ReportOwner owner;
         owner.title = QString::fromUtf8(c.title);
         const QString pdf = printToPdf(owner);
-        const QString text = pdfPageText(pdf, 1);
+        const QString text = PdfPageText(pdf, 1);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected)) || !text.isEmpty()) << text.toStdString();
         if (!keep.isEmpty()) {
             QDir().mkpath(keep);
-            run(QStringLiteral("pdftoppm"),
+            RunPdfTool(QStringLiteral("pdftoppm"),
                 {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
                     keep + QStringLiteral("/report-page-") + QString::fromLatin1(c.name)});
             CPrintPreviewDlg preview(&owner);

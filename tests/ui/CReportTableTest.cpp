@@ -1,5 +1,6 @@
 #include "ui/CReportTable.h"
 
+#include "PrintedWords.h"
 #include "TestSupport.h"
 #include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
@@ -145,6 +146,7 @@ static QString printedTable(const QString& pdf, int rightToLeft, const QStringLi
     {
         QPdfWriter writer(pdf);
         writer.setResolution(300);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0)); // pixels from the page's corner
         CDC dc(&writer);
         dc.SelectFont(dc.CreatePointFont(12, QStringLiteral("DejaVu Sans")));
         CReportTable table;
@@ -172,6 +174,22 @@ TEST(CReportTable, ATextWiderThanItsCellShrinksAndIsNeverCut)
             EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << " rtl " << rtl << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains("20.00-")) << "a number reads left to right in a right-to-left table";
     }
+}
+
+TEST(CReportTable, ATextTooWideEvenAtTheLegibleSizeIsCutVisiblyInsideItsCell)
+{
+    testsupport::ScratchDir dir;
+    const QString pdf = dir.file("narrow.pdf");
+    // 60 pixels at 300 dots per inch: 14.4 points, too few for an amount at 6 points.
+    const QStringList cells {"9,999,999.99", "12/12/2024", "1,000.00"};
+    printedTable(pdf, 0, cells, 60);
+    std::vector<PrintedCell> rooms;
+    for (int col = 0; col < 3; ++col)
+        rooms.push_back({0, QRectF((100 + 60 * col) * 0.24, 100 * 0.24, 60 * 0.24, 20)});
+    const PrintedWords printed = readPdfWords(pdf);
+    EXPECT_TRUE(PrintsLegibly(printed, rooms));
+    ASSERT_EQ(1u, printed.pages.size());
+    EXPECT_TRUE(printed.pages[0].text().contains(QStringLiteral("\u2026"))) << printed.pages[0].text().toStdString();
 }
 
 TEST(ApplyPageMargins, MillimetresAreTruncatedPixelsOfTheContext)

@@ -1,26 +1,19 @@
 // The shared list printout read back from its PDF: however narrow the user
-// made a column on screen, every printed cell is whole, in both languages and
-// in landscape.
+// made a column on screen, every printed cell is whole and legible, in both
+// languages and in landscape; stored dates print in the user's format.
 #include "ui/GridPrintout.h"
 
 #include "AppFixture.h"
+#include "PrintedWords.h"
 
 #include "platform/widgets/CGridCtrl.h"
+#include "calendar/CivilDateFormat.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/PrinterDefaults.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
-
-QString pageText(const QString& pdf)
-{
-    QProcess tool;
-    tool.start("pdftotext", {"-layout", pdf, "-"});
-    tool.waitForFinished(30000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 // A whole cell: not run into its neighbours' text either.
 bool showsWhole(const QString& page, const QString& text)
@@ -55,7 +48,8 @@ protected:
         EXPECT_TRUE(preview.CreatePreview());
         CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
         preview.pressButton(CPrintPreviewDlg::ID_PRINT);
-        return pageText(pdf);
+        EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf)));
+        return PdfPageTexts(pdf).join('\f');
     }
 
     static constexpr const char* rows[][4] = {
@@ -85,6 +79,39 @@ TEST_F(GridPrintoutTest, EveryCellPrintsWholeWhateverItsWidthOnScreen)
                             << cell << (hebrew ? " in Hebrew" : "") << "\n" << page.toStdString();
             EXPECT_FALSE(page.contains("20.00-")) << page.toStdString();
         }
+}
+
+// Sixteen columns of long values, more than a page across holds: the rest
+// continue on the following pages, led by the key column; stored dates print
+// in the user's format and a Hebrew date as it stands.
+TEST_F(GridPrintoutTest, AWideListContinuesOnAPageLedByItsKeyColumn)
+{
+    QWidget window;
+    CGridCtrl grid(&window);
+    grid.SetColumnCount(16);
+    grid.SetFixedRowCount(1);
+    grid.SetRowCount(3);
+    for (int col = 0; col < 16; ++col) {
+        grid.SetItemText(0, col, QStringLiteral("Heading%1").arg(col));
+        grid.SetItemText(1, col, QStringLiteral("value-%1-of-a-long-cell").arg(col));
+        grid.SetColumnWidth(col, 40);
+    }
+    grid.SetItemText(1, 3, "Montefiore");
+    grid.SetItemText(2, 3, "Cohen");
+    grid.SetItemText(1, 5, "1975-03-14");
+    grid.SetItemText(2, 5, QStringLiteral("כ\"ט באדר"));
+    GridPrintout printout(&window, &grid);
+    printout.keyColumn = 3;
+    printout.dateColumns = {5};
+    CivilDateFormatCode = 10; // mm/dd/yyyy
+    const QStringList pages = print(printout).split('\f', Qt::SkipEmptyParts);
+    CivilDateFormatCode = 0;
+    ASSERT_GE(pages.size(), 2);
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.contains("Montefiore") && page.contains("Cohen")) << page.toStdString();
+    EXPECT_TRUE(pages[0].contains("03/14/1975")) << pages[0].toStdString();
+    EXPECT_FALSE(pages.join("").contains("1975-03-14"));
+    EXPECT_TRUE(pages.join("").contains("value-15-of-a-long-cell")) << "the last column is printed";
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 
 #include "AppFixture.h"
 #include "PrintedWords.h"
+#include "TestMainWindow.h"
 
-#include "app/IMainWindow.h"
 #include "core/RegisteredMessages.h"
 #include "platform/WindowMessages.h"
 #include "ui/CPrintInfo.h"
@@ -19,20 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-// The program's main window, its title naming the data file as the program's does.
-struct TitledMainWindow : IMainWindow {
-    QWidget window;
-    QWidget* widget() override { return &window; }
-    int DoModal() override { return 0; }
-    int& idleCounter() override { return idle; }
-    bool restartRequested() const override { return false; }
-    void UpdateTitle(const QString&) override { }
-    void ShowDatabaseOpenError(const QString&) override { }
-    std::optional<QImage>& receiptLogo() override { return logo; }
-    int idle = -1;
-    std::optional<QImage> logo;
-};
 
 // A report that prints one page with its title.
 class OnePageReport : public QWidget, public MessageTarget {
@@ -103,7 +89,7 @@ protected:
         return offered;
     }
 
-    TitledMainWindow mainWindow;
+    TestMainWindow mainWindow; // its title names the data file, as the program's does
     OnePageReport report;
 };
 
