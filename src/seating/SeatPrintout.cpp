@@ -9,6 +9,7 @@
 #include "ui/CPrintInfo.h"
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
+#include "ui/DrawTextWhole.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,18 @@ int scaled(std::int64_t value, std::int64_t origin, double scale, int offset)
     return int(std::trunc(double(value - origin) * scale)) + offset;
 }
 
+// Each line whole on a line of its own from the top of the box: a name wider
+// than its seat prints in a smaller face rather than cut at both sides.
+void drawLinesWhole(CDC* dc, const QString& text, const QRect& box)
+{
+    const int lineHeight = dc->GetTextExtent(QStringLiteral("A")).height();
+    int top = box.top();
+    for (const QString& line : text.split(u'\n')) {
+        DrawTextWhole(*dc, line, QRect(box.left(), top, box.width(), lineHeight), DT_CENTER | DT_TOP | DT_NOPREFIX);
+        top += lineHeight;
+    }
+}
+
 void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, SeatPrintMode mode,
     SeatLetterSet letters, const QFont& captionFont, const QFont& textFont, int inner)
 {
@@ -96,7 +109,7 @@ void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, Sea
     if (record.kind == 0) {
         if (!record.text1.isEmpty()) {
             dc->SelectFont(captionFont);
-            dc->DrawText(record.text1, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            DrawTextWhole(*dc, record.text1, box, DT_CENTER | DT_VCENTER | DT_NOPREFIX);
             dc->SelectFont(textFont);
         }
         return;
@@ -112,9 +125,9 @@ void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, Sea
             dc->DrawText(number, box, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
         }
     } else if (mode == SeatPrintMode::MapFullNames) {
-        dc->DrawText(record.text1, box.adjusted(0, inner, 0, 0), DT_CENTER | DT_TOP | DT_NOPREFIX);
+        drawLinesWhole(dc, record.text1, box.adjusted(0, inner, 0, 0));
     } else {
-        dc->DrawText(record.text1, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        DrawTextWhole(*dc, record.text1, box, DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }
 }
 

@@ -166,8 +166,9 @@ TEST_F(SeatPrintingTest, ThePrintMenuIsLiveAndTheFullNamesMapShowsBothNames)
     editor->canvas()->hall().append(free);
     const QString text = pdfPageText(print(*editor, CSeatsMappingDlg::PrintMapFullNamesCommand), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Levi")) && text.contains(QStringLiteral("Sara"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Mizrahi")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Yosef")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Mizrahi")) && text.contains(QStringLiteral("Yosef")))
+        << "a typed name prints both its names as a member's does\n"
+        << text.toStdString();
 }
 
 } // namespace
