@@ -4,6 +4,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
 #include "calendar/HebrewDateText.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/PictureBlob.h"
 #include "core/SQLiteDatabase.h"
@@ -158,7 +159,7 @@ private:
 
     enum class Value { Plain, Date, Name };
 
-    void field(const MemberCardCells& cells, int column, int row, const QString& label, const QString& value,
+    void field(const MemberCardCells& cells, int column, int row, const QString& label, const QString& typed,
         Value kind = Value::Plain, bool labelAtBottom = false)
     {
         const QRect labelCell = cells.labelCell(column, row);
@@ -166,6 +167,8 @@ private:
             DT_SINGLELINE | DT_NOPREFIX | leading_ | (labelAtBottom ? DT_BOTTOM : DT_VCENTER));
         const QRect valueCell = cells.valueCell(column, row);
         const UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_BOTTOM | leading_;
+        // In its own direction: "12 Herzl St." keeps its number in front on a Hebrew card.
+        const QString value = IsolateLines(typed);
         if (kind == Value::Date) {
             DrawTextFitted(dc_, valueCell, value, format, fonts_.text, smallestDateHeight_);
         } else if (kind == Value::Name) {
@@ -296,9 +299,9 @@ private:
         const QString name = child.Value(QStringLiteral("fname"));
         const QString birth = child.Value(QStringLiteral("birth"));
         if (birth.isEmpty())
-            return name;
+            return IsolateLines(name);
         return QStringLiteral("%1 - %2")
-            .arg(name, dateText(birth, child.Value(QStringLiteral("birth_as")) == QLatin1String("1")));
+            .arg(IsolateLines(name), dateText(birth, child.Value(QStringLiteral("birth_as")) == QLatin1String("1")));
     }
 
     // The member's picture centred in the frame, keeping its proportions;
