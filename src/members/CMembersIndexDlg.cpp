@@ -38,6 +38,8 @@ CMembersIndexDlg::CMembersIndexDlg(QWidget* parent, AutoOpenDatabase* database)
     setWindowTitle(body()->windowTitle());
     printout_ = std::make_unique<GridPrintout>(this, ui_->grid);
     printout_->title = [] { return Translate(QStringLiteral("Members"), QStringLiteral("MEMBERS_INDEX")); };
+    printout_->keyColumn = MembersIndexRows::LastName;
+    printout_->dateColumns = {MembersIndexRows::Birth, MembersIndexRows::Wedding};
     onCommand(Update, &CMembersIndexDlg::OnUpdate);
     onCommand(Export, &CMembersIndexDlg::OnExport);
     onCommand(Print, [this] { printout_->Preview(); });

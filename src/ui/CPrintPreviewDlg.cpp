@@ -7,6 +7,7 @@
 #include "platform/CDC.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreview.h"
+#include "ui/PrintJobName.h"
 #include "ui/PrinterDefaults.h"
 
 #include <QResizeEvent>
@@ -77,9 +78,6 @@ CPrintPreviewDlg::CPrintPreviewDlg(QObject* owner, QWidget* parent)
     : Dialog(0, false, parent ? parent : qobject_cast<QWidget*>(owner)), owner_(owner),
       preview_(new CPrintPreview(this))
 {
-    // Print jobs are named after the main window's title.
-    const QWidget* mainWindow = AfxGetMainWnd();
-    documentName_ = mainWindow ? mainWindow->windowTitle() : QApplication::applicationDisplayName();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
         | Qt::WindowCloseButtonHint);
     preview_->setParent(body());
@@ -281,8 +279,11 @@ bool CPrintPreviewDlg::askForPrinter(CPrintInfo& info, QPrinter& printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(int(info.GetMinPage()), int(maxPage));
     dialog.setFromTo(int(info.GetMinPage()), int(maxPage));
+    OfferPrintFile(dialog, OfferedPrintFile(printer.docName()));
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        RememberPrintFolder(printer.outputFileName());
     if (dialog.printRange() == QAbstractPrintDialog::PageRange && dialog.fromPage() > 0) {
         info.m_pd.nFromPage = WORD(dialog.fromPage());
         info.m_pd.nToPage = WORD(dialog.toPage());
@@ -309,12 +310,20 @@ void CPrintPreviewDlg::OnLandscape()
     updateToolbar();
 }
 
+// The document is the window the preview was opened from; the main window's
+// title names the program and the data file, not a document.
+QString CPrintPreviewDlg::documentTitle() const
+{
+    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+    return window && window != AfxGetMainWnd() ? window->windowTitle() : QString();
+}
+
 void CPrintPreviewDlg::OnPrint()
 {
     CPrintInfo info;
     info.m_bPreview = false;
     const std::unique_ptr<QPrinter> printer = PrinterDefaults::makeRunPrinter();
-    printer->setDocName(documentName_);
+    printer->setDocName(PrintJobName(documentTitle()));
     if (!prepareRecord(info, printer.get()))
         return; // the print dialog was cancelled: the preview stays
 

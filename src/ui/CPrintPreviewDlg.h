@@ -95,6 +95,7 @@ private:
     void OnLandscape();
     bool askForPrinter(CPrintInfo& info, QPrinter& printer);
     void printPages(CPrintInfo& info, QPrinter& printer);
+    QString documentTitle() const;
 
     QObject* owner_;
     CPrintPreview* preview_;
@@ -103,7 +104,6 @@ private:
     bool customTexts_ = false;
     bool rightToLeft_ = false;
     QStringList texts_;
-    QString documentName_;
     bool printing_ = false;
     bool startFailed_ = false;
     static std::deque<PrintDialogAnswer>& printAnswers();

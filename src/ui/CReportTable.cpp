@@ -4,6 +4,7 @@
 #include "platform/CDC.h"
 #include "ui/DrawTextWhole.h"
 
+#include <algorithm>
 #include <numeric>
 
 int CReportTable::horizontalPoints(double points) const
@@ -64,28 +65,56 @@ void CReportTable::NewRow()
     m_bFixedRowHeight = 0;
 }
 
+QRect CReportTable::textRect(int width, int height) const
+{
+    if (m_bRightToLeft)
+        return QRect(QPoint(m_nCurX - width + m_nCellInset + m_nLineWidth, m_nCurY + m_nTopInset),
+            QPoint(m_nCurX - m_nCellInset - 1, m_nCurY + 2 * height - 1));
+    return QRect(QPoint(m_nCurX + m_nCellInset + m_nLineWidth, m_nCurY + m_nTopInset),
+        QPoint(m_nCurX + width - m_nCellInset - 1, m_nCurY + 2 * height - 1));
+}
+
 void CReportTable::drawCell(const QString& text, int width, UINT format)
 {
-    const int height = GetRowHeight();
-    if (m_bRightToLeft)
-        m_rcCell = QRect(QPoint(m_nCurX - width + m_nCellInset + m_nLineWidth, m_nCurY + m_nTopInset),
-            QPoint(m_nCurX - m_nCellInset - 1, m_nCurY + 2 * height - 1));
-    else
-        m_rcCell = QRect(QPoint(m_nCurX + m_nCellInset + m_nLineWidth, m_nCurY + m_nTopInset),
-            QPoint(m_nCurX + width - m_nCellInset - 1, m_nCurY + 2 * height - 1));
+    m_rcCell = textRect(width, GetRowHeight());
     if (m_pDC)
         DrawTextWhole(*m_pDC, text, m_rcCell, format | DT_NOPREFIX | DT_TOP);
     m_nCurX += m_bRightToLeft ? -width : width;
+}
+
+UINT CReportTable::cellFormat(const QString& text, int rtlReading) const
+{
+    if (!m_bRightToLeft)
+        return DT_LEFT;
+    return DT_RIGHT | (rtlReading && HasRightToLeftLetters(text) ? DT_RTLREADING : 0);
+}
+
+int CReportTable::TextWidth(int column) const
+{
+    if (column < 0 || size_t(column) >= m_arColumnWidths.size())
+        return 0;
+    return std::max(0, m_arColumnWidths[size_t(column)] - 2 * m_nCellInset - m_nLineWidth);
 }
 
 void CReportTable::AddCell(const QString& text, int rtlReading)
 {
     if (m_nCurColumn >= unsigned(m_nColumnCount) || m_nCurColumn >= m_arColumnWidths.size())
         return;
-    UINT format = DT_LEFT;
-    if (m_bRightToLeft)
-        format = DT_RIGHT | (rtlReading && HasRightToLeftLetters(text) ? DT_RTLREADING : 0);
-    drawCell(text, m_arColumnWidths[m_nCurColumn], format);
+    drawCell(text, m_arColumnWidths[m_nCurColumn], cellFormat(text, rtlReading));
+    ++m_nCurColumn;
+}
+
+void CReportTable::AddCellLines(const QStringList& lines, int lineHeight, int rtlReading)
+{
+    if (m_nCurColumn >= unsigned(m_nColumnCount) || m_nCurColumn >= m_arColumnWidths.size())
+        return;
+    const int width = m_arColumnWidths[m_nCurColumn];
+    for (int i = 0; i < lines.size(); ++i) {
+        m_rcCell = textRect(width, lineHeight).translated(0, i * lineHeight);
+        if (m_pDC)
+            DrawTextWhole(*m_pDC, lines[i], m_rcCell, cellFormat(lines[i], rtlReading) | DT_NOPREFIX | DT_TOP);
+    }
+    m_nCurX += m_bRightToLeft ? -width : width;
     ++m_nCurColumn;
 }
 

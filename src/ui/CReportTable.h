@@ -14,6 +14,7 @@
 #include <QBrush>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
     // without right-to-left letters (a date, an amount, a Latin name) reads
     // left to right whatever the flag says. The reading flag counts only in a right-to-left table.
     void AddCell(const QString& text, int rtlReading = 0);
+    // Draws the lines one under the other in the next column (the row's
+    // height, set by the caller, holds them) and moves past it.
+    void AddCellLines(const QStringList& lines, int lineHeight, int rtlReading = 0);
+    // The room a column's cell gives its text, between its insets and rules.
+    int TextWidth(int column) const;
     // Draws the text over span columns (0 counts as 1), aligned by DT_LEFT,
     // DT_CENTER or DT_RIGHT as on a left-to-right page (mirrored in a
     // right-to-left table). Note the order: reading flag, then alignment.
@@ -65,6 +71,8 @@ public:
     int GetRowHeight() const;
 
 private:
+    QRect textRect(int width, int height) const;
+    UINT cellFormat(const QString& text, int rtlReading) const;
     void drawCell(const QString& text, int width, UINT format);
     int horizontalPoints(double points) const;
     int verticalPoints(double points) const;

@@ -17,7 +17,7 @@ void DrawTextWhole(CDC& dc, const QString& text, const QRect& rect, UINT format)
         dc.DrawText(text, rect, format);
         return;
     }
-    const int smallest = std::min(font.pixelSize(), std::max(1, dc.PointsToPixels(kSmallestTextPoints)));
+    const int smallest = std::min(font.pixelSize(), std::max(1, dc.PointsToPixels(kLegibleTextPoints)));
     QFont smaller = font;
     for (int size = std::max(smallest, int(qint64(font.pixelSize()) * room / width));; --size) {
         smaller.setPixelSize(size);
@@ -26,6 +26,6 @@ void DrawTextWhole(CDC& dc, const QString& text, const QRect& rect, UINT format)
         if (width <= room || size <= smallest)
             break;
     }
-    dc.DrawText(text, rect, width <= room ? format : format | DT_NOCLIP);
+    dc.DrawText(text, rect, width <= room ? format : format | DT_END_ELLIPSIS);
     dc.SelectFont(font);
 }

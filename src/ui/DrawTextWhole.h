@@ -1,7 +1,9 @@
 // One line of text drawn whole in its rectangle: a cut amount or date reads
 // as another valid one ("1,000.00" cut to "0.00"), so a text too wide for its
-// rectangle is drawn in a smaller copy of the context's font instead; below
-// the smallest readable size it runs past the rectangle, still whole.
+// rectangle is drawn in a smaller copy of the context's font instead, down to
+// the smallest size a printout stays legible at. A text too wide even then is
+// cut at its end with an ellipsis, which shows it is not whole, rather than
+// printed over its neighbours.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -11,7 +13,9 @@
 class CDC;
 class QRect;
 
-inline constexpr double kSmallestTextPoints = 5;
+// The smallest text a printout holds: below it a photocopy or an older
+// reader loses the digits of a date or an amount.
+inline constexpr double kLegibleTextPoints = 6;
 
 // The format's DT_SINGLELINE is implied; the context's font is given back.
 void DrawTextWhole(CDC& dc, const QString& text, const QRect& rect, UINT format);

@@ -1,8 +1,12 @@
 // The printout of a list window: the grid as the user arranged it (its shown
-// columns in their display order, each as wide as its printed texts) under the report page's heading, a line row per grid row in the
-// report settings' alternating colours, "page n of m" at the foot. The list
-// window owns one, sets what its own printout differs in and calls Preview;
-// the print preview, made at the first call, lives as long as the printout.
+// columns in their display order) under the report page's heading, a line
+// row per grid row in the report settings' alternating colours, "page n of m"
+// at the foot. The table prints in one text size, as large as lets every
+// cell fit (PrintedGridLayout); long cells and headings wrap rather than run
+// into their neighbours, and columns that do not fit at the legible size
+// continue on the following pages. The list window owns one, sets what its
+// own printout differs in and calls Preview; the print preview, made at the
+// first call, lives as long as the printout.
 #pragma once
 
 #include "platform/WindowMessages.h"
@@ -11,6 +15,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,7 +24,7 @@
 class CDC;
 class CGridCtrl;
 class CPrintPreviewDlg;
-class QFont;
+class QRect;
 class QWidget;
 struct CPrintInfo;
 
@@ -34,12 +39,16 @@ public:
     std::function<QString()> title;
     // Where the table starts, in points below the top of the printable area.
     int tableTopPoints = 60;
-    // Rows added to the grid's own (its heading row included) when counting pages.
-    int pageReserve = -1;
     // Grid columns that are never printed.
     QSet<int> omittedColumns;
     // A column of check boxes: it prints "X" for a ticked one.
     int checkColumn = -1;
+    // The grid column that leads every page when the columns continue on
+    // following pages, so that a row is found again; -1: the first shown.
+    int keyColumn = -1;
+    // Grid columns of stored dates (year-month-day): they print in the
+    // user's short date format; other texts in them print as they are.
+    QSet<int> dateColumns;
     // The preview opens in landscape; the printer goes back to portrait after
     // it unless it was in landscape before.
     bool landscape = false;
@@ -47,6 +56,7 @@ public:
     // Opens the print preview modally.
     void Preview();
     CPrintPreviewDlg* preview() const { return preview_.get(); }
+    // The rows of one line a page holds below the heading row.
     int rowsPerPage() const { return rowsPerPage_; }
 
     // What the preview asks for; public for the reports that are printed
@@ -59,15 +69,18 @@ protected:
     bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    struct Pages;
+
     QString cellText(int row, int col) const;
     std::vector<int> shownColumns() const;
-    const std::vector<double>& printedWidths(
-        CDC* dc, const std::vector<int>& shown, const QFont& heading, const QFont& line, int totalWidth);
+    const Pages& pages(CDC* dc, const QRect& body);
+    void layOut(CDC* dc, const QRect& body, Pages& pages) const;
+    void measureRows(CDC* dc, Pages& pages) const;
+    void breakPages(int usableHeight, Pages& pages);
 
     QWidget* window_;
     CGridCtrl* grid_;
     std::unique_ptr<CPrintPreviewDlg> preview_;
     int rowsPerPage_ = 1;
-    std::vector<double> columnWidths_;
-    QSize widthsKey_;
+    std::unique_ptr<Pages> pages_;
 };

@@ -1,9 +1,10 @@
 // The members index on a real file: the counts of aliyot, the search, the
 // filters, Hebrew dates, opening a member, the export and the printout.
 #include "MembersFixture.h"
-#include "../seating/PdfText.h"
+#include "PrintedWords.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
 #include "calendar/HebrewDateText.h"
 #include "members/CMembersDlg.h"
 #include "members/CMembersIndexDlg.h"
@@ -13,6 +14,7 @@
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ExportGridToExcel.h"
 #include "ui/GridPrintout.h"
+#include "ui/PrinterDefaults.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -224,10 +226,81 @@ TEST_F(CMembersIndexDlgTest, TheExportAndThePrintout)
     EXPECT_TRUE(preview.CreatePreview());
     CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
     preview.pressButton(CPrintPreviewDlg::ID_PRINT);
-    ASSERT_EQ(pdfPageCount(pdf), 1);
-    const QString page = pdfPageText(pdf, 1);
+    ASSERT_EQ(PdfPageCount(pdf), 2) << "the columns a portrait page cannot hold continue on a second";
+    const QString page = PdfPageText(pdf, 1);
     EXPECT_TRUE(page.contains(Translate("Members", "MEMBERS_INDEX"))) << page.toStdString();
     EXPECT_TRUE(page.contains("Avraham"));
+    const QString second = PdfPageText(pdf, 2);
+    EXPECT_TRUE(second.contains("Cohen")) << "the last name leads the second page too\n" << second.toStdString();
+    EXPECT_TRUE(second.contains(Translate("Members", "ALIOT_TIMES_12_MONTHS").split(' ').first()));
+    EXPECT_FALSE(second.contains("Avraham")) << "the first name stays on the first page";
+}
+
+// A member whose every one of the 23 columns holds a long real value.
+struct FullMember {
+    bool hebrew;
+    const char* values; // the members columns, in the order of the insert below
+};
+
+const FullMember kFullMembers[] = {
+    {false,
+        "'Rabbi', 'Ben-Yehuda Montefiore', 'Avraham Yehoshua', 'Heschel', 'Jr.', 'Bnei Brak', "
+        "'12 Rabbi Akiva Street, apartment 4', '5120149', 'Central District', 'Israel', '+972-3-5551234', "
+        "'+972-52-5551234', 'avraham.ben-yehuda@example.org', '1975-03-14', '1998-06-21', 'Yehoshua Heschel', "
+        "'Chana Rivka', 'Miriam Devorah'"},
+    {true,
+        "'הרב', 'בן-יהודה מונטיפיורי', 'אברהם יהושע', 'השל', 'הצעיר', 'בני ברק', 'רחוב רבי עקיבא 12, דירה 4', "
+        "'5120149', 'מחוז המרכז', 'ישראל', '03-5551234', '052-5551234', 'avraham.ben-yehuda@example.org', "
+        "'1975-03-14', '1998-06-21', 'יהושע השל', 'חנה רבקה', 'מרים דבורה'"},
+};
+
+TEST_F(CMembersIndexDlgTest, TheWholeIndexPrintsLegiblyInBothOrientationsAndLanguages)
+{
+    testsupport::ScratchDir dir;
+    CivilDateFormatCode = 0; // dd/mm/yyyy
+    for (const FullMember& member : kFullMembers) {
+        if (member.hebrew)
+            useHebrew();
+        run("delete from members where id > 0");
+        for (int id = 1; id <= 30; ++id)
+            run(QStringLiteral("insert into members (id, prefix, lname, fname, mname, suffix, city, address, zip, "
+                               "state, country, phone, cellphone, email, birth, wedding, father_name, mother_name, "
+                               "partner_name, sex, married, dead, status, parasha_id) values (%1, %2, 0, 1, 0, 2, 3)")
+                    .arg(id)
+                    .arg(QString::fromUtf8(member.values)));
+        for (int landscape : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+            PrinterDefaults::SetOrientation(landscape);
+            auto d = open();
+            const QString pdf = dir.file("index.pdf");
+            QFile::remove(pdf);
+            CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+            Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
+            d->pressButton(CMembersIndexDlg::Print);
+            const PrintedWords printed = readPdfWords(pdf);
+            const std::string where = (member.hebrew ? "Hebrew, " : "English, ")
+                + std::string(landscape == DMORIENT_LANDSCAPE ? "landscape" : "portrait");
+            EXPECT_TRUE(PrintsLegibly(printed)) << where;
+
+            QString all;
+            std::vector<double> lineSizes;
+            for (const PrintedPage& page : printed.pages) {
+                all += page.text() + "\n";
+                for (const char* word : {"0", "avraham.ben-yehuda@example.org", "5120149"})
+                    for (const PrintedWord& found : page.find(word))
+                        lineSizes.push_back(found.points);
+            }
+            for (const char* value : {"avraham.ben-yehuda@example.org", "+972-52-5551234", "5120149", "14/03/1975",
+                     "21/06/1998"})
+                EXPECT_TRUE(all.contains(value) || all.contains(QString(value).remove("+972-")))
+                    << where << ": " << value << "\n" << all.toStdString();
+            EXPECT_FALSE(all.contains("1975-03-14")) << where << ": dates print in the user's format";
+            ASSERT_FALSE(lineSizes.empty()) << where;
+            EXPECT_EQ(*std::min_element(lineSizes.begin(), lineSizes.end()),
+                *std::max_element(lineSizes.begin(), lineSizes.end()))
+                << where << ": the lines print in one size";
+        }
+    }
+    PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
 }
 
 TEST_F(CMembersIndexDlgTest, PostcodesAreExportedAsTextAndListedInNumberOrder)

@@ -1,0 +1,26 @@
+// The name a print job goes by: in the printer's queue, as the PDF's title,
+// and as the file the print dialog offers when printing to a file. It must be
+// a file name as it stands ("Ohel Yaakov - Members index"): a window title
+// with the data file's path offered a file in folders that do not exist, and
+// a Hebrew title's invisible direction marks went into the file's name.
+#pragma once
+
+#include <QString>
+
+class QPrintDialog;
+
+// "<synagogue> - <document>", without path separators, direction marks or
+// other invisible characters; the program's name stands in for a synagogue
+// without a name, and the synagogue alone for a document without a title.
+QString PrintJobName(const QString& document);
+
+// The PDF file offered for the job: in the folder last printed into while
+// it exists, else the user's documents folder, else the home folder.
+QString OfferedPrintFile(const QString& jobName);
+
+// Offers the file in the dialog's file name box (Qt's own offer is built from
+// the job name in the home folder, and on some platforms is the bare folder).
+void OfferPrintFile(QPrintDialog& dialog, const QString& file);
+
+// Remembers the folder of a file the user printed into, for the next offer.
+void RememberPrintFolder(const QString& printedFile);

@@ -1,0 +1,76 @@
+// A printed PDF file read back as a reader sees it, by poppler's tools
+// (independent of the Qt code that wrote it): every word with its box and its
+// text size, page by page, and the faults that make a printout unreadable.
+//
+// A printout is legible when
+//  - no two words overprint each other (boxes crossing by more than half a
+//    point across and a quarter of the lower word's height),
+//  - every word stands whole on its page and, where the test names the
+//    table's cells, whole inside the cell that holds most of it,
+//  - no text is smaller than kLegiblePoints (6 pt): below it a photocopy
+//    or an older reader loses the digits of a date or an amount.
+// A word drawn wholly beyond the page's edge is not in the file's text at
+// all: a test sees it only by looking for the words it expects.
+//
+//   const PrintedWords printed = readPdfWords(pdf);
+//   EXPECT_TRUE(PrintsLegibly(printed));
+//   EXPECT_TRUE(PrintsLegibly(printed, cells)); // cells in points, per page
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+inline constexpr double kLegiblePoints = 6.0;
+
+// Boxes are in points from the page's top left corner, as pdftotext gives them.
+struct PrintedWord {
+    QString text;
+    QRectF box;
+    double points = 0; // the text size; 0 when poppler gave none
+    int line = 0;      // pdftotext's line on the page, counted from 0
+};
+
+struct PrintedPage {
+    QSizeF size; // points
+    std::vector<PrintedWord> words;
+
+    // The page's words in pdftotext's reading order, a line to a line.
+    QString text() const;
+    // The words reading exactly so, in the order pdftotext found them.
+    std::vector<PrintedWord> find(const QString& word) const;
+};
+
+struct PrintedWords {
+    QString file;
+    std::vector<PrintedPage> pages; // empty when the file is missing or unreadable
+};
+
+// A table cell a word must stay inside; page counts from 0.
+struct PrintedCell {
+    int page = 0;
+    QRectF box;
+};
+
+PrintedWords readPdfWords(const QString& pdf);
+
+// One line per fault, naming the page, the words and their boxes; empty for
+// a legible printout. A file without pages is a fault too.
+std::vector<std::string> legibilityFaults(const PrintedWords& printed, const std::vector<PrintedCell>& cells = {});
+
+// For EXPECT_TRUE / ASSERT_TRUE: fails with the faults listed.
+::testing::AssertionResult PrintsLegibly(const PrintedWords& printed, const std::vector<PrintedCell>& cells = {});
+
+// The poppler tools themselves, for what the word boxes do not say.
+QString RunPdfTool(const QString& program, const QStringList& arguments);
+int PdfPageCount(const QString& pdf);
+// A page (counted from 1) as pdftotext -layout lays it out in characters.
+QString PdfPageText(const QString& pdf, int page);
+// Every page's -layout text.
+QStringList PdfPageTexts(const QString& pdf);

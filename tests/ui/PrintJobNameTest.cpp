@@ -1,0 +1,167 @@
+// What the print dialog offers when a report is printed to a file: a file
+// named after the synagogue and the report, in a folder that exists, though
+// the main window's title carries the data file's path and, in Hebrew, a
+// direction mark.
+#include "ui/PrintJobName.h"
+
+#include "AppFixture.h"
+#include "PrintedWords.h"
+
+#include "app/IMainWindow.h"
+#include "core/RegisteredMessages.h"
+#include "platform/WindowMessages.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreviewDlg.h"
+
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+// The program's main window, its title naming the data file as the program's does.
+struct TitledMainWindow : IMainWindow {
+    QWidget window;
+    QWidget* widget() override { return &window; }
+    int DoModal() override { return 0; }
+    int& idleCounter() override { return idle; }
+    bool restartRequested() const override { return false; }
+    void UpdateTitle(const QString&) override { }
+    void ShowDatabaseOpenError(const QString&) override { }
+    std::optional<QImage>& receiptLogo() override { return logo; }
+    int idle = -1;
+    std::optional<QImage> logo;
+};
+
+// A report that prints one page with its title.
+class OnePageReport : public QWidget, public MessageTarget {
+public:
+    bool event(QEvent* e) override { return dispatchMessage(e) || QWidget::event(e); }
+
+protected:
+    bool OnWindowMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) override
+    {
+        result = 0;
+        if (message == WM_PREVIEW_BEGIN_PRINTING)
+            reinterpret_cast<CPrintInfo*>(lParam)->SetMaxPage(1);
+        return message == WM_PREVIEW_BEGIN_PRINTING || message == WM_PREVIEW_PRINT;
+    }
+};
+
+struct Language {
+    bool hebrew;
+    const char* synagogue;
+    const char* report; // the report window's title
+    const char* file;   // the file name offered
+};
+
+class PrintJobNameTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        app->setMainWindow(&mainWindow);
+    }
+    void TearDown() override
+    {
+        app->setMainWindow(nullptr);
+        AppFixture::TearDown();
+    }
+
+    void speak(const Language& language)
+    {
+        if (language.hebrew)
+            useHebrew();
+        app->settings.SynagogueName = QString::fromUtf8(language.synagogue);
+        const QString mark = language.hebrew ? QStringLiteral("\u200F") : QString();
+        mainWindow.window.setWindowTitle(QStringLiteral("%1%2 - Velmora 2 - %1/home/gabbai/data/Velmora2.dat")
+                                             .arg(mark, app->settings.SynagogueName));
+        report.setWindowTitle(mark + QString::fromUtf8(language.report));
+    }
+
+    // Presses Print in the report's preview; the print dialog, the real one,
+    // gives the file it offers and then prints into `printInto` (or is
+    // cancelled when that is empty).
+    QString offeredFile(const QString& printInto = QString())
+    {
+        QString offered;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(box, nullptr);
+            offered = box->text();
+            if (printInto.isEmpty())
+                return dialog->reject();
+            box->setText(printInto);
+            dialog->accept();
+        });
+        CPrintPreviewDlg preview(&report);
+        EXPECT_TRUE(preview.CreatePreview());
+        preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+        return offered;
+    }
+
+    TitledMainWindow mainWindow;
+    OnePageReport report;
+};
+
+const Language kLanguages[] = {
+    {false, "Ohel Yaakov", "Members Index", "Ohel Yaakov - Members Index.pdf"},
+    {true, "אוהל יעקב", "אלפון חברים", "אוהל יעקב - אלפון חברים.pdf"},
+};
+
+TEST_F(PrintJobNameTest, OffersAPlainFileNameInTheDocumentsFolderInBothLanguages)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    for (const Language& language : kLanguages) {
+        speak(language);
+        const QString offered = offeredFile();
+        EXPECT_EQ(QDir(documents).filePath(QString::fromUtf8(language.file)).toStdString(), offered.toStdString());
+        EXPECT_FALSE(offered.contains(QStringLiteral("\u200F")));
+    }
+    QDir(documents).removeRecursively();
+    EXPECT_EQ(QDir::home().filePath("Ohel Yaakov - Members Index.pdf").toStdString(),
+        OfferedPrintFile("Ohel Yaakov - Members Index").toStdString())
+        << "without a documents folder the home folder";
+}
+
+TEST_F(PrintJobNameTest, NextOfferIsInTheFolderLastPrintedInto)
+{
+    speak(kLanguages[1]);
+    const QString chosen = data.file("reports/members.pdf");
+    ASSERT_TRUE(QDir().mkpath(data.file("reports")));
+    offeredFile(chosen);
+    const PrintedWords printed = readPdfWords(chosen);
+    ASSERT_EQ(1u, printed.pages.size()) << "the dialog's file was printed into";
+    EXPECT_TRUE(RunPdfTool("pdfinfo", {chosen}).contains(QStringLiteral("Title:           אוהל יעקב - אלפון חברים\n")))
+        << RunPdfTool("pdfinfo", {chosen}).toStdString();
+    EXPECT_EQ(data.file(QStringLiteral("reports/") + QString::fromUtf8(kLanguages[1].file)).toStdString(),
+        offeredFile().toStdString());
+
+    QDir(data.file("reports")).removeRecursively();
+    EXPECT_FALSE(offeredFile().startsWith(data.file("reports"))) << "a folder since removed is not offered";
+}
+
+TEST_F(PrintJobNameTest, NamesNoFolderNorInvisibleMarks)
+{
+    const struct {
+        const char* synagogue;
+        const char* document;
+        const char* name;
+    } cases[] = {
+        {"Ohel Yaakov", "Members index", "Ohel Yaakov - Members index"},
+        {"Ohel Yaakov", "", "Ohel Yaakov"},
+        {"", "Members index", "Velmora 2 - Members index"},
+        {"Beth El / Ramat Gan", "Receipts 1\\2026", "Beth El - Ramat Gan - Receipts 1-2026"},
+        {"\u2067אוהל יעקב\u2069", "\u200Fאלפון\u200E חברים ", "אוהל יעקב - אלפון חברים"},
+    };
+    for (const auto& c : cases) {
+        app->settings.SynagogueName = QString::fromUtf8(c.synagogue);
+        EXPECT_EQ(c.name, PrintJobName(QString::fromUtf8(c.document)).toStdString());
+    }
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// The printout check itself, on small PDF files drawn here with one fault
+// each: it must name that fault and stay silent on a clean page, Hebrew
+// lines and tightly wrapped lines included.
+#include "PrintedWords.h"
+
+#include "TestSupport.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <functional>
+
+namespace {
+
+// Drawing in points on an A4 page without margins (595 x 842).
+using Drawing = std::function<void(QPainter&)>;
+
+void write(const QString& pdf, const Drawing& draw)
+{
+    QPdfWriter writer(pdf);
+    writer.setResolution(72);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    draw(painter);
+}
+
+void text(QPainter& painter, double points, QPointF baseline, const QString& words)
+{
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPointSizeF(points);
+    painter.setFont(font);
+    painter.drawText(baseline, words);
+}
+
+struct Case {
+    const char* name;
+    Drawing draw;
+    std::vector<PrintedCell> cells;
+    const char* fault; // nullptr: legible
+};
+
+class PrintedWordsTest : public testing::Test {
+protected:
+    testsupport::ScratchDir data;
+};
+
+TEST_F(PrintedWordsTest, NamesEachFaultAndPassesACleanPage)
+{
+    const Case cases[] = {
+        {"clean", [](QPainter& p) { text(p, 10, {72, 100}, "Mobile phone E-mail 1975-03-14"); }, {}, nullptr},
+        {"Hebrew at the floor",
+            [](QPainter& p) { text(p, 6, {72, 100}, QStringLiteral("כ\"ט בטבת תשפ\"ד 9,999,999.99")); }, {},
+            nullptr},
+        {"lines wrapped at the font's spacing",
+            [](QPainter& p) {
+                p.setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 8));
+                const double step = QFontMetricsF(p.font(), p.device()).lineSpacing();
+                for (int line = 0; line < 3; ++line)
+                    p.drawText(QPointF(72, 100 + line * step), QStringLiteral("12 Herzl Street, Bnei Brak"));
+            },
+            {}, nullptr},
+        {"headings overprinted",
+            [](QPainter& p) {
+                text(p, 8, {72, 100}, "Mobile phone");
+                text(p, 8, {90, 101}, "E-mail");
+            },
+            {}, "overprints"},
+        {"lines closer than their text",
+            [](QPainter& p) {
+                text(p, 10, {72, 100}, "Aliyot this year");
+                text(p, 10, {72, 105}, "Aliyot in 12 months");
+            },
+            {}, "overprints"},
+        {"too small", [](QPainter& p) { text(p, 5, {72, 100}, "avraham@example.org"); }, {}, "smaller than 6 pt"},
+        {"past the right edge", [](QPainter& p) { text(p, 10, {570, 100}, "Comment"); }, {}, "runs off the page"},
+        {"past the foot", [](QPainter& p) { text(p, 10, {72, 841.5}, "page"); }, {}, "runs off the page"},
+        {"out of its cell", [](QPainter& p) { text(p, 8, {72, 100}, "avraham@example.org"); },
+            {{0, QRectF(70, 90, 40, 14)}}, "runs out of its cell"},
+        {"whole in its cell", [](QPainter& p) { text(p, 8, {72, 100}, "1970-05-01"); },
+            {{0, QRectF(70, 90, 60, 14)}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString pdf = data.file("guard.pdf");
+        write(pdf, c.draw);
+        const std::vector<std::string> faults = legibilityFaults(readPdfWords(pdf), c.cells);
+        std::string all;
+        for (const std::string& fault : faults)
+            all += fault + "\n";
+        if (!c.fault)
+            EXPECT_TRUE(faults.empty()) << c.name << ":\n" << all;
+        else
+            EXPECT_NE(all.find(c.fault), std::string::npos) << c.name << " should be found:\n" << all;
+    }
+}
+
+TEST_F(PrintedWordsTest, ReadsWordsWithTheirSizesAndAMissingFileAsAFault)
+{
+    const QString pdf = data.file("sizes.pdf");
+    write(pdf, [](QPainter& p) {
+        text(p, 12, {72, 100}, "Members index");
+        text(p, 7, {72, 130}, "1975-03-14");
+    });
+    const PrintedWords printed = readPdfWords(pdf);
+    ASSERT_EQ(1u, printed.pages.size());
+    EXPECT_NEAR(595, printed.pages[0].size.width(), 1);
+    EXPECT_EQ(QStringLiteral("Members index\n1975-03-14"), printed.pages[0].text());
+    ASSERT_EQ(1u, printed.pages[0].find("1975-03-14").size());
+    EXPECT_NEAR(7, printed.pages[0].find("1975-03-14")[0].points, 0.4);
+    EXPECT_NEAR(12, printed.pages[0].find("index")[0].points, 0.4);
+    EXPECT_NEAR(72, printed.pages[0].find("Members")[0].box.left(), 1);
+
+    EXPECT_FALSE(PrintsLegibly(readPdfWords(data.file("missing.pdf"))));
+}
+
+} // namespace
