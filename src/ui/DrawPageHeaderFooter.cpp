@@ -46,6 +46,9 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
     for (QFont* font : {&big, &bold, &normal})
         font->setStyleStrategy(QFont::PreferAntialias);
     const QFont previous = dc->SelectFont(big);
+    // The texts leave what is under them: an opaque title box would paint
+    // over the lower part of the logo beside it.
+    const int previousMode = dc->SetBkMode(TRANSPARENT);
 
     // 1. The synagogue's title, one line centred at the top.
     dc->DrawText(GetSynagogueTitle(), QRect(r), DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | reading);
@@ -94,5 +97,6 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
         dc->DrawText(page, QRect(r), (rtl ? DT_LEFT : DT_RIGHT) | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading);
         r.setBottom(r.bottom() - ptY(20));
     }
+    dc->SetBkMode(previousMode);
     dc->SelectFont(previous);
 }

@@ -1,5 +1,6 @@
 #include "ui/CReportTable.h"
 
+#include "../receipts/LogoWindow.h"
 #include "TestSupport.h"
 #include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
@@ -206,6 +207,37 @@ TEST(DrawPageHeaderFooter, LeavesTheBodyBelowTheTitleAndAboveTheFooter)
     DrawPageHeaderFooter(&page.dc, &untouched, QStringLiteral("x"), true, nullptr);
     EXPECT_EQ(QRect(0, 0, 100, 100), untouched);
     LanguageDocument::Clear();
+}
+
+// The logo stands beside the date, above a title of two lines long enough to
+// pass under it: every pixel of it prints, in either direction.
+TEST(DrawPageHeaderFooter, TheTitleLeavesTheWholeLogoShowing)
+{
+    auto app = std::make_unique<CVelmo2App>();
+    LogoWindow main;
+    const QColor blue(40, 80, 160);
+    main.logo = QImage(120, 48, QImage::Format_RGB32); // 120 x 48 points fit the box at 60 x 24
+    main.logo->fill(blue);
+    app->setMainWindow(&main);
+    app->settings.Print_Logo_Reports = true;
+    for (int rtl : {0, 1}) {
+        LanguageDocument::rightToLeft = rtl;
+        Page page;
+        CPrintInfo info;
+        info.SetMaxPage(1);
+        QRect body(0, 0, 1200, 1600);
+        DrawPageHeaderFooter(&page.dc, &body,
+            QStringLiteral("Member Account Statement\nBen-Yehuda Montefiore Avraham Yehoshua, Member ID: 1234 "
+                           "(01/01/2024 - 31/12/2024)"),
+            true, &info);
+        int shown = 0;
+        for (int y = 0; y < body.top(); ++y)
+            for (int x = 0; x < 1200; ++x)
+                shown += page.dc.image()->pixelColor(x, y) == blue;
+        EXPECT_NEAR(shown, 2 * 60 * 2 * 24, 2 * 60 * 2) << "rtl " << rtl; // at 144 dpi, a row of pixels to spare
+    }
+    LanguageDocument::Clear();
+    app->setMainWindow(nullptr);
 }
 
 TEST(PrintedColumns, HeadingsGiveUpRoomBeforeTheAmounts)
