@@ -26,7 +26,30 @@ const QImage* reportLogo()
     return &*main->receiptLogo();
 }
 
+// Below the title's top: 20 points, and 10 more for each further line.
+double titleRoomPoints(const QString& title) { return 20 + 10 * title.count(u'\n'); }
+
+constexpr double kFooterPoints = 20;
+
+int pointsY(CDC* dc, double n) { return int(dc->GetDeviceCaps(LOGPIXELSY) * n / 72); }
+
+// The frame's steps down the page, shared by the drawing and the measuring.
+int belowDate(CDC* dc, int top) { return top + pointsY(dc, 10); }
+int belowLogo(CDC* dc, int top) { return top + pointsY(dc, 20); }
+int belowTitle(CDC* dc, int top, const QString& title) { return top + pointsY(dc, titleRoomPoints(title)); }
+
 } // namespace
+
+QRect PageFrameBody(CDC* dc, const QRect& page, const QString& title, bool footer)
+{
+    QRect body = page;
+    if (!dc)
+        return body;
+    body.setTop(belowTitle(dc, belowLogo(dc, belowDate(dc, body.top())), title));
+    if (footer)
+        body.setBottom(body.bottom() - pointsY(dc, kFooterPoints));
+    return body;
+}
 
 void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool footer, const CPrintInfo* info)
 {
@@ -52,7 +75,7 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
 
     // 1. The synagogue's title, one line centred at the top.
     dc->DrawText(GetSynagogueTitle(), QRect(r), DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | reading);
-    r.setTop(r.top() + ptY(10));
+    r.setTop(belowDate(dc, r.top()));
 
     // 2. Today's date in the trailing corner, the blessing mark in the leading one.
     dc->SelectFont(normal);
@@ -81,11 +104,11 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
             size.width(), size.height());
     }
 
-    // 4. The report's title; a title of two lines takes more room.
-    r.setTop(r.top() + ptY(20));
+    // 4. The report's title; every further line of it takes more room.
+    r.setTop(belowLogo(dc, r.top()));
     dc->SelectFont(bold);
     dc->DrawText(title, QRect(r), DT_CENTER | DT_TOP | DT_NOPREFIX | reading);
-    r.setTop(r.top() + ptY(title.contains(u'\n') ? 30 : 20));
+    r.setTop(belowTitle(dc, r.top(), title));
 
     // 5. The footer: product caption in the middle, page number at the trailing side.
     if (footer) {
@@ -95,7 +118,7 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
             QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"));
         const QString page = QString::asprintf(format.toUtf8().constData(), info->m_nCurPage, info->GetMaxPage());
         dc->DrawText(page, QRect(r), (rtl ? DT_LEFT : DT_RIGHT) | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading);
-        r.setBottom(r.bottom() - ptY(20));
+        r.setBottom(r.bottom() - pointsY(dc, kFooterPoints));
     }
     dc->SetBkMode(previousMode);
     dc->SelectFont(previous);

@@ -11,3 +11,7 @@ class CDC;
 struct CPrintInfo;
 
 void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool footer, const CPrintInfo* info);
+
+// The body area the frame leaves on the page for that title, without drawing:
+// for a page handler that must know beforehand how much its pages hold.
+QRect PageFrameBody(CDC* dc, const QRect& page, const QString& title, bool footer);

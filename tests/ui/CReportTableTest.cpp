@@ -203,6 +203,14 @@ TEST(DrawPageHeaderFooter, LeavesTheBodyBelowTheTitleAndAboveTheFooter)
     EXPECT_EQ(oneLine.top() + 2 * 10, twoLines.top()) << "a second title line takes 10 points more";
     EXPECT_EQ(1599, twoLines.bottom()) << "no footer";
 
+    const QString three = QStringLiteral("Statement\nCohen Moshe (2024)\n( debts only )");
+    QRect threeLines(0, 0, 1200, 1600);
+    DrawPageHeaderFooter(&page.dc, &threeLines, three, true, &info);
+    EXPECT_EQ(oneLine.top() + 2 * 20, threeLines.top()) << "each further line takes 10 points more";
+    EXPECT_EQ(PageFrameBody(&page.dc, QRect(0, 0, 1200, 1600), three, true), threeLines)
+        << "the body is known before the page is drawn";
+    EXPECT_EQ(PageFrameBody(&page.dc, QRect(0, 0, 1200, 1600), QStringLiteral("Debts\n(2024)"), false), twoLines);
+
     QRect untouched(0, 0, 100, 100);
     DrawPageHeaderFooter(&page.dc, &untouched, QStringLiteral("x"), true, nullptr);
     EXPECT_EQ(QRect(0, 0, 100, 100), untouched);
