@@ -13,6 +13,7 @@
 #include "bookkeeping/CBkBalanceDlg.h"
 #include "bookkeeping/CBkMovementsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "core/LanguageDocument.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CEditDate.h"
 #include "ui/CTabST.h"
@@ -209,6 +210,9 @@ TEST_P(MoneyOnPaper, EveryWordPrintsWholeApartAndLegible)
     EXPECT_TRUE(PrintsLegibly(printed));
     if (GetParam().printout != StatementPrintout)
         return;
+    // The member's balance of all dates is not the period's closing balance, and says so.
+    const QString allDates = Translate(QStringLiteral("Reports"), QStringLiteral("ALL_DATES_SUM_FORMAT")).section(u':', 0, 0);
+    EXPECT_TRUE(page.contains(allDates)) << page.toStdString();
     // Whole words, though a long one may wrap in its cell.
     const QString hebrewDate = GetParam().hebrew ? QStringLiteral("כט' טבת ה'תשפד") : QStringLiteral("29th in Teveth, year 5784");
     for (const QString& value : {hebrewDate, QStringLiteral("In honour of the bar mitzvah of Yosef Chaim"),
