@@ -1,19 +1,15 @@
 #include "seating/SeatPrintout.h"
 
 #include "app/ProductTitle.h"
-#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
+#include "seating/DrawNamesWhole.h"
 #include "seating/SeatMapObject.h"
 #include "settings/ReportSettings.h"
 #include "ui/ApplyPageMargins.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
-#include "ui/DrawTextWhole.h"
-#include "ui/PrintedCellLines.h"
-
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -94,39 +90,6 @@ int scaled(std::int64_t value, std::int64_t origin, double scale, int offset)
     return int(std::trunc(double(value - origin) * scale)) + offset;
 }
 
-// The names (each on a line of its own) in the largest face, down to the
-// legible size, at which they stand inside their box on whole words; at
-// that size a name too long for the box runs below it rather than being cut.
-void drawNamesWhole(CDC* dc, const QString& text, const QRect& box, bool centred)
-{
-    if (text.isEmpty())
-        return;
-    const QFont font = dc->GetFont();
-    const int smallest = std::min(font.pixelSize(), dc->PointsToPixels(kLegibleTextPoints));
-    const int room = std::max(1, box.width() - 2 * dc->PointsToPixels(1)); // clear of the seat's sides
-    QFont face = font;
-    QStringList lines;
-    int step = 1;
-    for (int size = font.pixelSize(); size > 0; --size) {
-        face.setPixelSize(size);
-        const QFontMetrics metrics(face, dc->device());
-        lines = PrintedCellLines(text, metrics, room);
-        step = std::max(metrics.height(), 1);
-        if ((WidestPrintedWord(text, metrics) <= room && int(lines.size()) * step <= box.height())
-            || size <= smallest)
-            break;
-    }
-    dc->SelectFont(face);
-    int top = centred ? box.top() + (box.height() - int(lines.size()) * step) / 2 : box.top();
-    for (const QString& line : lines) {
-        const UINT reading = HasRightToLeftLetters(line) ? UINT(DT_RTLREADING) : 0u;
-        dc->DrawText(line, QRect(box.left(), top, box.width(), step),
-            DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | reading);
-        top += step;
-    }
-    dc->SelectFont(font);
-}
-
 void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, SeatPrintMode mode,
     SeatLetterSet letters, const QFont& captionFont, const QFont& textFont, int inner)
 {
@@ -134,7 +97,7 @@ void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, Sea
     if (record.kind == 0) {
         if (!record.text1.isEmpty()) {
             dc->SelectFont(captionFont);
-            drawNamesWhole(dc, record.text1, box, true);
+            DrawNamesWhole(*dc, record.text1, box, true);
             dc->SelectFont(textFont);
         }
         return;
@@ -150,9 +113,9 @@ void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, Sea
             dc->DrawText(number, box, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
         }
     } else if (mode == SeatPrintMode::MapFullNames) {
-        drawNamesWhole(dc, record.text1, box.adjusted(0, inner, 0, 0), false);
+        DrawNamesWhole(*dc, record.text1, box.adjusted(0, inner, 0, 0), false);
     } else {
-        drawNamesWhole(dc, record.text1, box, true);
+        DrawNamesWhole(*dc, record.text1, box, true);
     }
 }
 
