@@ -9,7 +9,6 @@
 #include "platform/widgets/CButtonST.h"
 #include "seating/CSeatsMappingDlg.h"
 #include "seating/CSeatsMappingWnd.h"
-#include "seating/DrawNamesWhole.h"
 #include "seating/SeatPrintPreview.h"
 #include "seating/SeatPrintRecords.h"
 #include "settings/Velmo2Settings.h"
@@ -18,6 +17,7 @@
 #include "platform/widgets/CFontPreviewCombo.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/DrawTextInBox.h"
 #include "ui_CSeatsLabelsDlg.h"
 
 #include <QStyle>
@@ -217,7 +217,9 @@ void CSeatsLabelsDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
     for (std::size_t i = first; i < last; ++i) {
         const QRect label = grid_.label(int(i - first));
         // A name too long for its label at the chosen size prints smaller, never into the next label.
-        DrawNamesWhole(*dc, SeatLabelText(labels_[i], nameMode, oneLine), label, true);
+        const int side = dc->PointsToPixels(1);
+        DrawTextInBox(*dc, SeatLabelText(labels_[i], nameMode, oneLine), label.adjusted(side, 0, -side, 0),
+            DT_CENTER | DT_VCENTER);
         // The frames help to place the labels on screen; the label sheet has its own.
         if (info->m_bPreview)
             dc->Rectangle(label);

@@ -3,13 +3,13 @@
 #include "app/ProductTitle.h"
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
-#include "seating/DrawNamesWhole.h"
 #include "seating/SeatMapObject.h"
 #include "settings/ReportSettings.h"
 #include "ui/ApplyPageMargins.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
+#include "ui/DrawTextInBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +90,13 @@ int scaled(std::int64_t value, std::int64_t origin, double scale, int offset)
     return int(std::trunc(double(value - origin) * scale)) + offset;
 }
 
+// A name or a caption whole inside its box, clear of the box's sides.
+void drawWhole(CDC* dc, const QString& text, const QRect& box, UINT vertical)
+{
+    const int side = dc->PointsToPixels(1);
+    DrawTextInBox(*dc, text, box.adjusted(side, 0, -side, 0), DT_CENTER | vertical);
+}
+
 void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, SeatPrintMode mode,
     SeatLetterSet letters, const QFont& captionFont, const QFont& textFont, int inner)
 {
@@ -97,7 +104,7 @@ void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, Sea
     if (record.kind == 0) {
         if (!record.text1.isEmpty()) {
             dc->SelectFont(captionFont);
-            DrawNamesWhole(*dc, record.text1, box, true);
+            drawWhole(dc, record.text1, box, DT_VCENTER);
             dc->SelectFont(textFont);
         }
         return;
@@ -113,9 +120,9 @@ void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, Sea
             dc->DrawText(number, box, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
         }
     } else if (mode == SeatPrintMode::MapFullNames) {
-        DrawNamesWhole(*dc, record.text1, box.adjusted(0, inner, 0, 0), false);
+        drawWhole(dc, record.text1, box.adjusted(0, inner, 0, 0), DT_TOP);
     } else {
-        DrawNamesWhole(*dc, record.text1, box, true);
+        drawWhole(dc, record.text1, box, DT_VCENTER);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DirectionalIsolate.h"
 #include "platform/CDC.h"
+#include "ui/DrawTextInBox.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/PrintedCellLines.h"
 
@@ -102,6 +103,20 @@ void CReportTable::AddCell(const QString& text, int rtlReading)
     if (m_nCurColumn >= unsigned(m_nColumnCount) || m_nCurColumn >= m_arColumnWidths.size())
         return;
     drawCell(text, m_arColumnWidths[m_nCurColumn], cellFormat(text, rtlReading));
+    ++m_nCurColumn;
+}
+
+void CReportTable::AddCellInRow(const QString& text)
+{
+    if (m_nCurColumn >= unsigned(m_nColumnCount) || m_nCurColumn >= m_arColumnWidths.size())
+        return;
+    const int width = m_arColumnWidths[m_nCurColumn];
+    const int height = GetRowHeight();
+    m_rcCell = textRect(width, height);
+    m_rcCell.setBottom(m_nCurY + height - 1);
+    if (m_pDC)
+        DrawTextInBox(*m_pDC, text, m_rcCell, cellFormat(text, 1) & (DT_CENTER | DT_RIGHT));
+    m_nCurX += m_bRightToLeft ? -width : width;
     ++m_nCurColumn;
 }
 

@@ -55,6 +55,10 @@ public:
     // without right-to-left letters (a date, an amount, a Latin name) reads
     // left to right whatever the flag says. The reading flag counts only in a right-to-left table.
     void AddCell(const QString& text, int rtlReading = 0);
+    // Draws the text in the next column within the current row's height, in a
+    // smaller face or wrapped between words where one line cannot hold it
+    // (DrawTextInBox), and moves past it.
+    void AddCellInRow(const QString& text);
     // Draws the lines one under the other in the next column (the row's
     // height, set by the caller, holds them) and moves past it.
     void AddCellLines(const QStringList& lines, int lineHeight, int rtlReading = 0);
