@@ -151,10 +151,11 @@ void CBkAdvancedDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     const ReportSettings& s = BkReportSettings();
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
-    const int usableHeight = info->m_rectDraw.height() - dc->PointsToPixels(70);
-    rowsPerPage_ = ListRowsPerPage(
-        usableHeight, BkRowHeight(dc, ReportHeaderFont(dc)), BkRowHeight(dc, ReportLineFont(dc)));
     if (reportKind_ == RemaindersReport) {
+        // The body under the page's frame, less the total line a row below the table.
+        const int heading = BkRowHeight(dc, ReportHeaderFont(dc));
+        const int usableHeight = PageFrameBody(dc, info->m_rectDraw, remaindersTitle(), true).height() - 2 * heading;
+        rowsPerPage_ = ListRowsPerPage(usableHeight, heading, BkRowHeight(dc, ReportLineFont(dc)));
         info->SetMaxPage(UINT(ListPageCount(membersGrid()->GetRowCount(), +1, rowsPerPage_)));
         return;
     }

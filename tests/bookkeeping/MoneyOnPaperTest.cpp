@@ -1,6 +1,6 @@
 // Every printout of the bookkeeping that carries money, in both languages and
 // read back from the PDF: the member's statement, the remainders report, the
-// balance and the movements. Each amount and date the report holds prints
+// balance, the movements and the lists of payments, debts and expenses. Each amount and date the report holds prints
 // whole, a negative one with its minus in front, and the statement's rows
 // keep their order down to a closing balance where the running balance ends.
 #include "BookkeepingFixture.h"
@@ -36,7 +36,15 @@ qsizetype wholeAt(const QString& page, const QString& text, qsizetype from = 0)
     return page.indexOf(whole, from);
 }
 
-enum Printout { StatementPrintout, RemaindersPrintout, BalancePrintout, MovementsPrintout };
+enum Printout {
+    StatementPrintout,
+    RemaindersPrintout,
+    BalancePrintout,
+    MovementsPrintout,
+    PaymentsPrintout,
+    DebtsPrintout,
+    ExpensesPrintout,
+};
 
 struct PaperCase {
     Printout printout;
@@ -61,7 +69,7 @@ protected:
         execute("INSERT INTO members (id, fname, lname, address, city, zip, deleted) VALUES "
                 "(1, 'Moshe', 'Cohen', '12 Herzl St.', 'Haifa', '31000', 0), "
                 "(2, 'משה', 'כהן', 'הרצל 12', 'חיפה', '31000', 0), (3, 'Dan', 'Levi', '', '', '', 0), "
-                "(4, 'Ruth', 'Mizrahi', '', '', '', 0)");
+                "(4, 'Ruth', 'Mizrahi', '', '', '', 0), (5, 'Noa', 'Peretz', '', '', '', 0)");
         execute("INSERT INTO bank_accounts (id, name, init_amount) VALUES (-1, NULL, 0), (4, 'A', 0.01), (5, 'B', 0)");
         // Long real texts beside the amounts: a debt type, a comment, an aliyah
         // and a cheque number.
@@ -73,9 +81,11 @@ protected:
                 "(3, 2, 1000, '2024-02-01', 0, '', NULL), (4, 4, 9999999.99, '2024-02-01', 0, '', NULL)");
         execute("INSERT INTO credits (id, main_id, member_id, amount, means, date, bank_id, reference) VALUES "
                 "(1, 1, 1, 1000, -2, '2024-02-01', 4, 'Cheque 00012345'), (2, 2, 1, -20, -1, '2024-04-05', 5, ''), "
-                "(3, 3, 2, 0.01, -1, '2024-05-06', 4, ''), (4, 4, 3, 0.01, -1, '2024-05-06', 5, '')");
+                "(3, 3, 2, 0.01, -1, '2024-05-06', 4, ''), (4, 4, 3, 0.01, -1, '2024-05-06', 5, ''), "
+                "(5, 5, 5, 9999999.99, -1, '2024-07-01', 5, '')");
         execute("INSERT INTO expenses (id, amount, date, bank_id, paid, comment) VALUES "
-                "(1, 9999999.99, '2024-06-07', 4, 1, ''), (2, -20, '2024-07-08', 5, 1, '')");
+                "(1, 9999999.99, '2024-06-07', 4, 1, ''), (2, -20, '2024-07-08', 5, 1, ''), "
+                "(3, 0.01, '2024-08-09', 4, 1, '')");
         window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
         window->Create();
     }
@@ -148,9 +158,10 @@ protected:
             owner = pane;
             break;
         }
-        case BalancePrintout:
-        case MovementsPrintout: {
-            auto* pane = qobject_cast<CBkListPane*>(show(GetParam().printout == BalancePrintout ? BkPaneBalance : BkPaneMovements));
+        default: {
+            static const BkPane panes[] = {BkPaneAccounts, BkPaneAccounts, BkPaneBalance, BkPaneMovements,
+                BkPanePayments, BkPaneDebts, BkPaneExpenses};
+            auto* pane = qobject_cast<CBkListPane*>(show(panes[GetParam().printout]));
             pane->pressButton(CBkListPane::FilterDates);
             setYear(pane, CBkListPane::FromDate, CBkListPane::ToDate);
             expected = moneyAndDates(*pane->grid());
@@ -233,13 +244,14 @@ TEST_P(MoneyOnPaper, EveryWordPrintsWholeApartAndLegible)
 }
 
 const PaperCase paperCases[] = {{StatementPrintout, false}, {RemaindersPrintout, false}, {BalancePrintout, false},
-    {MovementsPrintout, false}, {StatementPrintout, true}, {RemaindersPrintout, true}, {BalancePrintout, true},
-    {MovementsPrintout, true}};
+    {MovementsPrintout, false}, {PaymentsPrintout, false}, {DebtsPrintout, false}, {ExpensesPrintout, false},
+    {StatementPrintout, true}, {RemaindersPrintout, true}, {BalancePrintout, true}, {MovementsPrintout, true},
+    {PaymentsPrintout, true}, {DebtsPrintout, true}, {ExpensesPrintout, true}};
 
 // No prefix: the suite runs by its own name, --gtest_filter=MoneyOnPaper.*
 std::string paperCaseName(const testing::TestParamInfo<PaperCase>& info)
 {
-    static const char* const names[] = {"Statement", "Remainders", "Balance", "Movements"};
+    static const char* const names[] = {"Statement", "Remainders", "Balance", "Movements", "Payments", "Debts", "Expenses"};
     return std::string(names[info.param.printout]) + (info.param.hebrew ? "Hebrew" : "English");
 }
 

@@ -211,6 +211,13 @@ TEST(DrawPageHeaderFooter, LeavesTheBodyBelowTheTitleAndAboveTheFooter)
         << "the body is known before the page is drawn";
     EXPECT_EQ(PageFrameBody(&page.dc, QRect(0, 0, 1200, 1600), QStringLiteral("Debts\n(2024)"), false), twoLines);
 
+    // A title too wide to pass between the date and the blessing mark starts below them.
+    const QString wide = QStringLiteral("Debts and Donations Report of the Great Synagogue (01/01/2024 - 31/12/2024)");
+    QRect wideTitle(0, 0, 1200, 1600);
+    DrawPageHeaderFooter(&page.dc, &wideTitle, wide, true, &info);
+    EXPECT_GT(wideTitle.top(), oneLine.top());
+    EXPECT_EQ(PageFrameBody(&page.dc, QRect(0, 0, 1200, 1600), wide, true), wideTitle);
+
     QRect untouched(0, 0, 100, 100);
     DrawPageHeaderFooter(&page.dc, &untouched, QStringLiteral("x"), true, nullptr);
     EXPECT_EQ(QRect(0, 0, 100, 100), untouched);
