@@ -1,6 +1,7 @@
 // One suggestion of members for a queue's honours over a large file: 10,000
 // members in the queue, 100,000 personal dates and 100,000 aliot, with four
-// weeks of coming events (the usual) and with a whole year of them.
+// weeks of coming events (the usual, which reads only the personal dates of
+// those weeks) and with a whole year of them (which reads them all).
 #include <benchmark/benchmark.h>
 
 #include "aliyot/QueueSuggestion.h"

@@ -13,6 +13,7 @@
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSynagogueDetailsDlg.h"
 #include "shell/CVelmo2Dlg.h"
+#include "shell/GetVersionString.h"
 #include "ui/DialogTranslator.h"
 #include "ui/SkinRecord.h"
 
@@ -22,7 +23,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    QApplication::setApplicationVersion(GetVersionString(QStringLiteral("ProductVersion")));
     // Qt sets the user's locale; SQL and XML need "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
 

@@ -78,7 +78,7 @@ Entry / Update</source>
         <translation>מצגת</translation>
     </message>
     <message>
-        <source>Book Keeping</source>
+        <source>Bookkeeping</source>
         <translation>הנהלת חשבונות</translation>
     </message>
     <message>
@@ -542,7 +542,7 @@ Details...</source>
     </message>
     <message>
         <source>Synagogue's Details in printouts</source>
-        <translation>עדכון פרטי בית הכנסת בתדפיסים</translation>
+        <translation>פרטי בית הכנסת בתדפיסים</translation>
     </message>
     <message>
         <source>Synagogue's &amp;name:</source>
@@ -717,7 +717,7 @@ Details...</source>
 <context>
     <name>CBookKeepingDlg</name>
     <message>
-        <source>Book Keeping</source>
+        <source>Bookkeeping</source>
         <translation>הנהלת חשבונות</translation>
     </message>
     <message>
@@ -1019,7 +1019,7 @@ for Aliyah types</source>
         <translation>לוח זריחות שנתי</translation>
     </message>
     <message>
-        <source>Yearly break-of-dawn timetable</source>
+        <source>Yearly dawn timetable</source>
         <translation>לוח עלות השחר שנתי</translation>
     </message>
 </context>
@@ -1149,19 +1149,19 @@ You have to verify with an authorized Rabbi before adding the height to the calc
         <translation>צאת הכוכבים (ר"ת)</translation>
     </message>
     <message>
-        <source>Mile walking</source>
+        <source>Walking a mil</source>
         <translation>שיעור מיל</translation>
     </message>
     <message>
-        <source>18 m X 4 (72 minutes)</source>
+        <source>18 min × 4 (72 min.)</source>
         <translation>18 דק' X 4 (72 דקות)</translation>
     </message>
     <message>
-        <source>22.5 m X 4 (90 minutes)</source>
+        <source>22.5 min × 4 (90 min.)</source>
         <translation>22.5 דק' X 4 (90 דקות)</translation>
     </message>
     <message>
-        <source>24 m X 4 (120 minutes)</source>
+        <source>24 min × 4 (120 min.)</source>
         <translation>24 דק' X 4 (120 דקות)</translation>
     </message>
     <message>
@@ -2175,7 +2175,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
     </message>
     <message>
         <source>Weekly reading:</source>
-        <translation>פרשת בר המצווה:</translation>
+        <translation>פרשת בר/בת המצווה:</translation>
     </message>
     <message>
         <source>Wedding date:</source>
@@ -2473,7 +2473,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
 <context>
     <name>CAliaTypesDlg</name>
     <message>
-        <source>Aliyot types</source>
+        <source>Aliyah Types</source>
         <translation>סוגי עליות</translation>
     </message>
     <message>
@@ -2504,11 +2504,11 @@ one must consult the local rabbinate before changing any of the calendar's setti
 <context>
     <name>CBindAliaDebtTypesDlg</name>
     <message>
-        <source>Bind Aliyah types with Debt types</source>
+        <source>Default Debt Types of Aliyah Types</source>
         <translation>סוגי חוב לסוגי עליות</translation>
     </message>
     <message>
-        <source>For each Aliyah type, Select an Aliyah type from the left, then select its default Debt type from the right.</source>
+        <source>For each aliyah type: select it in the list on the left, then its default debt type in the list on the right.</source>
         <translation>לכל סוג עלייה: יש לבחור את סוג העלייה ברשימה הימנית, ואחר כך את סוג החוב שלו ברשימה השמאלית.</translation>
     </message>
     <message>
@@ -2844,7 +2844,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>התעלמות מימי הולדת</translation>
     </message>
     <message>
-        <source>Treat Parasha as birthday</source>
+        <source>Greet on the bar mitzvah reading&apos;s Shabbat instead of the birthday</source>
         <translation>ברכה בשבת פרשת בר המצווה במקום ביום ההולדת</translation>
     </message>
     <message>
@@ -3545,7 +3545,7 @@ Events/Chiyuvim Report</source>
     </message>
     <message>
         <source>Synagogue's Details...</source>
-        <translation>עדכון פרטי בית הכנסת</translation>
+        <translation>פרטי בית הכנסת...</translation>
     </message>
     <message>
         <source>Export Open Format (Tax Authority)</source>
@@ -4147,7 +4147,7 @@ Events/Chiyuvim Report</source>
 <context>
     <name>CPresentorConfigDlg</name>
     <message>
-        <source>Presentor Configuration</source>
+        <source>Presentation Settings</source>
         <translation>הגדרות המצגת</translation>
     </message>
     <message>
@@ -4549,6 +4549,13 @@ Events/Chiyuvim Report</source>
     </message>
 </context>
 <context>
+    <name>CFontPreviewCombo</name>
+    <message>
+        <source>%1 (not installed: shown in %2)</source>
+        <translation>%1 (לא מותקן: מוצג בגופן %2)</translation>
+    </message>
+</context>
+<context>
     <name>CReceiptDesignerDlg</name>
     <message>
         <source>Receipt designer</source>
@@ -4856,7 +4863,7 @@ Events/Chiyuvim Report</source>
         <translation>התעלמות מימי הולדת</translation>
     </message>
     <message>
-        <source>Birthday on the Shabbat of the reading of birth</source>
+        <source>Greet on the bar mitzvah reading&apos;s Shabbat instead of the birthday</source>
         <translation>ברכה בשבת פרשת בר המצווה במקום ביום ההולדת</translation>
     </message>
     <message>

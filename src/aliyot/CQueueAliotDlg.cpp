@@ -4,11 +4,13 @@
 #include "app/CVelmo2App.h"
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
 #include "calendar/HebrewDateText.h"
 #include "calendar/Holidays.h"
 #include "calendar/VekLocaleBase.h"
 #include "calendar/WeeklyReadings.h"
 #include "core/AutoOpenDatabase.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
@@ -82,7 +84,11 @@ CQueueAliotDlg::CQueueAliotDlg(QWidget* parent, AutoOpenDatabase* database)
     onCommand(Previous, &CQueueAliotDlg::OnPrevious);
     onCommand(Next, &CQueueAliotDlg::OnNext);
     onCommand(QueueTypes, &CQueueAliotDlg::OnQueueTypes);
-    onCommand(Suggest, &CQueueAliotDlg::OnSuggestMembers);
+    onCommand(Suggest, [this] {
+        OnSuggestMembers();
+        if (candidates_.empty())
+            tellWhyNoneSuggested();
+    });
     onCommand(Print, [this] { printout_->Preview(); });
     onCommand(Export, &CQueueAliotDlg::OnExport);
     onCommand(HebrewDates, &CQueueAliotDlg::OnHebrewDates);
@@ -391,6 +397,24 @@ void CQueueAliotDlg::OnSuggestMembers()
     fillGrid();
 }
 
+// An empty list alone would leave the user guessing: a queue nobody was put
+// in (as on a new file) says where members join it.
+void CQueueAliotDlg::tellWhyNoneSuggested()
+{
+    if (!currentId_)
+        return;
+    int members = 0;
+    {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        members = CountQueueMembers(database_ ? database_->GetDatabase() : nullptr, currentId_);
+    }
+    const QString name = currentEntry() ? currentEntry()->name : QString();
+    const QString text = members == 0
+        ? Translate(QStringLiteral("Queues"), QStringLiteral("NO_MEMBERS_IN_QUEUE")).arg(IsolateLines(name))
+        : Translate(QStringLiteral("Queues"), QStringLiteral("NO_MEMBER_FITS_OPTIONS"));
+    CMessageBoxDlg(this).Show(text, QString(), CMessageBoxDlg::Ok);
+}
+
 void CQueueAliotDlg::fillGrid()
 {
     CGridCtrl* g = ui_->grid;
@@ -419,8 +443,10 @@ void CQueueAliotDlg::fillGrid()
 
 QString CQueueAliotDlg::lastDateText(const QString& stored) const
 {
-    if (!hebrewDates_ || stored.isEmpty())
+    if (stored.isEmpty())
         return stored;
+    if (!hebrewDates_)
+        return FormatCivilDate(ParseDashDate(stored));
     const int place = GetParashaMode();
     const HebrewDate date = CivilToHebrew(ParseDashDate(stored));
     const YomTov day = YomTovOfHebrewDate(date, place);
@@ -444,15 +470,12 @@ int CQueueAliotDlg::CompareCellText(const CGridCell* first, const CGridCell* sec
     return a->compare(*b);
 }
 
+// Neither a Hebrew date nor one in the user's order sorts as text: the
+// column sorts by the stored dates either way.
 void CQueueAliotDlg::setLastDateSort()
 {
-    if (hebrewDates_)
-        SetQueueGridColumnCompare(
-            ui_->grid, [this](const CGridCell* a, const CGridCell* b, LPARAM) { return CompareCellText(a, b); });
-    else {
-        ui_->grid->SetColumnCompare(LastDateColumn, nullptr);
-        ui_->grid->SetColumnType(LastDateColumn, GRID_TYPE_TEXT);
-    }
+    SetQueueGridColumnCompare(
+        ui_->grid, [this](const CGridCell* a, const CGridCell* b, LPARAM) { return CompareCellText(a, b); });
 }
 
 void CQueueAliotDlg::OnHebrewDates()
@@ -462,7 +485,6 @@ void CQueueAliotDlg::OnHebrewDates()
     if (on == hebrewDates_)
         return;
     hebrewDates_ = on;
-    setLastDateSort();
     CGridCtrl* g = ui_->grid;
     for (int row = 1; row < g->GetRowCount(); ++row) {
         const qint64 index = g->GetItemData(row, LastDateColumn);

@@ -129,6 +129,7 @@ private:
 
     void SuggestMembers();
     void fillGrid();
+    void tellWhyNoneSuggested();
     QString lastDateText(const QString& stored) const;
     void setLastDateSort();
 

@@ -755,3 +755,16 @@ std::optional<std::vector<QueueCandidate>> SuggestQueueCandidates(
     QGuiApplication::restoreOverrideCursor();
     return candidates;
 }
+
+int CountQueueMembers(SQLite::Database* db, qint64 queueTypeId)
+{
+    if (!SQLite::Database::IsOpen(db))
+        return 0;
+    std::optional<QString> value;
+    db->QueryScalar(FormatC("SELECT COUNT(*) FROM members_queue_type JOIN members ON members.id = "
+                            "members_queue_type.member_id WHERE members_queue_type.queue_type_id=%I64d AND "
+                            "members.id>0 AND members.deleted=0 AND members.dead=0",
+                        queueTypeId),
+        value);
+    return value ? value->toInt() : 0;
+}

@@ -67,3 +67,7 @@ inline constexpr QChar kQueueReasonMark = QChar(0x200B);
 // not open or there is no queue type.
 std::optional<std::vector<QueueCandidate>> SuggestQueueCandidates(
     SQLite::Database* db, const QueueSuggestionInput& input);
+
+// The members who take part in the queue type and may be suggested (not
+// deleted, not deceased): with none, no options bring a candidate.
+int CountQueueMembers(SQLite::Database* db, qint64 queueTypeId);

@@ -47,6 +47,9 @@ public:
     bool databaseRefused = false;
     // The file could be opened for reading only; the user was told once.
     bool databaseReadOnly = false;
+    // The welcome box showed in this run: a change of language, which opens
+    // the main window anew, does not show it again.
+    bool welcomeShown = false;
 
     // The start-up routine and the main loop; returns when the user quits.
     // `arguments` are the command line without the program name.

@@ -100,7 +100,11 @@ bool CBkAddCreditDlg::OnInitDialog()
     fillMeans(0);
     CheckDlgButton(IssueReceipt, settings.Auto_Issue_Receipt);
     CheckDlgButton(DonationReceipt, settings.Issue_Receipt_Donation_Checked);
-    CheckDlgButton(ReportTax, settings.Issue_Receipt_Report_Tax);
+    // Without online reporting the box would promise a report that cannot be
+    // sent; the remembered wish waits for the day it is set up.
+    CheckDlgButton(ReportTax, settings.Issue_Receipt_Report_Tax && OnlineTaxReportingSetUp());
+    if (!OnlineTaxReportingSetUp())
+        item(ReportTax)->setToolTip(Translate(QStringLiteral("Settings"), QStringLiteral("ITA_TAX_STATUS_NOT_SET_UP")));
     fillAccounts();
     dates_->setDate(TodayCivilDate());
     if (m_amount > Money())
@@ -311,7 +315,8 @@ void CBkAddCreditDlg::updateReceiptBoxes()
     const bool positive = !m_payers.isEmpty() || readAmount(GetDlgItemText(Amount)) >= Money();
     EnableDlgItem(IssueReceipt, positive);
     EnableDlgItem(DonationReceipt, positive && IsDlgButtonChecked(IssueReceipt));
-    EnableDlgItem(ReportTax, IsDlgItemEnabled(DonationReceipt) && IsDlgButtonChecked(DonationReceipt));
+    EnableDlgItem(ReportTax,
+        OnlineTaxReportingSetUp() && IsDlgItemEnabled(DonationReceipt) && IsDlgButtonChecked(DonationReceipt));
 }
 
 void CBkAddCreditDlg::OnMeansChanged()
@@ -602,11 +607,14 @@ bool CBkAddCreditDlg::SavePayment()
     Velmo2Settings& settings = AfxGetApp()->settings;
     if (entry.issueReceipt) {
         settings.Issue_Receipt_Donation_Checked = IsDlgButtonChecked(DonationReceipt);
-        settings.Issue_Receipt_Report_Tax = IsDlgButtonChecked(ReportTax);
+        if (OnlineTaxReportingSetUp())
+            settings.Issue_Receipt_Report_Tax = IsDlgButtonChecked(ReportTax);
     }
     NotifyOpener(result);
     m_saved = true;
-    if (entry.issueReceipt && entry.donation && IsDlgButtonChecked(ReportTax) && RunTaxReportWindow) {
+    // Not set up, the report window's way tells once why the receipt waits.
+    const bool report = IsDlgButtonChecked(ReportTax) || !OnlineTaxReportingSetUp();
+    if (entry.issueReceipt && entry.donation && report && RunTaxReportWindow) {
         for (const SavedPayment& payment : result.payments)
             if (payment.receiptId > 0)
                 RunTaxReportWindow(this, database_, {payment.receiptId});

@@ -25,6 +25,7 @@
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
 #include "ui/ExportGridToExcel.h"
+#include "ui/FileFilters.h"
 #include "ui/ListPageLayout.h"
 #include "ui/PrintedColumns.h"
 #include "ui/ReportFonts.h"
@@ -378,8 +379,7 @@ void CBkAdvancedDlg::OnExportStatements()
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Excel XML Spreadsheet (XML) (*.xml)"),
-        QStringLiteral("Comma-separated Values (CSV) (*.csv)")});
+    dialog.setNameFilters(SpreadsheetFileFilters(false));
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     dialog.selectFile(QStringLiteral("Member Account"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

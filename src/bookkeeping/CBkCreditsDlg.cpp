@@ -298,6 +298,18 @@ void CBkCreditsDlg::OnCreditSaved(int creditId, bool wasUpdate)
             if (int(g->GetItemData(r, ColGroup)) == creditId)
                 row = r;
     }
+    // A payment the pane's own filter hides (one saved with a receipt, while
+    // only payments without receipts are listed) is not listed, as Refresh
+    // would not list it.
+    std::optional<QString> shown;
+    if (db->QueryScalar(CreditShownQuery(filter(), creditId), shown) == 0 && !shown) {
+        if (row >= 1)
+            g->DeleteRow(row);
+        g->viewport()->update();
+        MarkChanged(PaymentsChanged);
+        UpdateButtons();
+        return;
+    }
     const SQLite::TablePtr result = db->Query(CreditRowQuery(creditId));
     if (result && result->ResetRow()) {
         if (row >= 1) {

@@ -4,6 +4,7 @@
 #include "bookkeeping/NameListItems.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "bookkeeping/RowExists.h"
+#include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "platform/widgets/CButtonST.h"
@@ -30,9 +31,12 @@ bool CPaymentMethodsDlg::OnInitDialog()
     QStringList names;
     QList<int> codes;
     LoadPaymentMeans(names, codes, m_db, true);
-    for (qsizetype i = 0; i < codes.size(); ++i)
+    for (qsizetype i = 0; i < codes.size(); ++i) {
         if (codes[i] > 0)
             AddNameItem(ui_->methodList, names[i], codes[i]);
+        else
+            builtInNames_ << names[i];
+    }
     // Chosen, but not copied into the name field until the user chooses.
     const QSignalBlocker quiet(ui_->methodList);
     ui_->methodList->setCurrentRow(0);
@@ -51,7 +55,7 @@ void CPaymentMethodsDlg::OnAdd()
     if (!SQLite::Database::IsOpen(m_db))
         return;
     const QString name = GetDlgItemText(NameEdit).trimmed();
-    if (name.isEmpty() || FindNameItem(ui_->methodList, name) >= 0)
+    if (name.isEmpty() || refusedAsTaken(name, -1))
         return;
     if (m_db->Execute(QStringLiteral("INSERT INTO payment_method (name) VALUES('%1')").arg(SqlQuote(name))) != 0) {
         ShowWriteFailure(this);
@@ -62,13 +66,22 @@ void CPaymentMethodsDlg::OnAdd()
     SetDlgItemText(NameEdit, QString());
 }
 
+bool CPaymentMethodsDlg::refusedAsTaken(const QString& name, int ownRow)
+{
+    const int listed = FindNameItem(ui_->methodList, name);
+    if (!builtInNames_.contains(name, Qt::CaseInsensitive) && (listed < 0 || listed == ownRow))
+        return false;
+    ShowRefusalBalloon(item(NameEdit), Translate(QStringLiteral("Accounting"), QStringLiteral("PAYMENT_METHOD_EXISTS")));
+    return true;
+}
+
 void CPaymentMethodsDlg::OnUpdate()
 {
     const int row = SelectedNameRow(ui_->methodList);
     if (!SQLite::Database::IsOpen(m_db) || row < 0)
         return;
     const QString name = GetDlgItemText(NameEdit).trimmed();
-    if (name.isEmpty() || name == ui_->methodList->item(row)->text())
+    if (name.isEmpty() || name == ui_->methodList->item(row)->text() || refusedAsTaken(name, row))
         return;
     const qint64 id = NameItemData(ui_->methodList, row);
     if (m_db->Execute(QStringLiteral("UPDATE payment_method SET name='%1' WHERE id=%2").arg(SqlQuote(name), QString::number(id)))

@@ -1,9 +1,11 @@
 // The user's own payment means, beside the built-in ones: added, renamed and
 // deleted in place, each change written when its button is pressed. A means
-// that a payment uses is not deleted.
+// that a payment uses is not deleted, and no two means share a name.
 #pragma once
 
 #include "ui/CSKDialog.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -32,7 +34,11 @@ protected:
 
 private:
     void OnSelChangeList();
+    // Whether the name is taken by a built-in means or another of the list's,
+    // told at the name field when it is.
+    bool refusedAsTaken(const QString& name, int ownRow);
 
     std::unique_ptr<Ui::CPaymentMethodsDlg> ui_;
     SQLite::Database* m_db;
+    QStringList builtInNames_;
 };

@@ -25,6 +25,11 @@ QString CreditsListQuery(const CreditsFilter& f)
     return sql + QStringLiteral(" ORDER BY credits.main_id ");
 }
 
+QString CreditShownQuery(const CreditsFilter& filter, int creditId)
+{
+    return QStringLiteral("SELECT id FROM (%1) WHERE id=%2").arg(CreditsListQuery(filter), QString::number(creditId));
+}
+
 QString CreditRowQuery(int creditId)
 {
     return FormatC("SELECT credits.*, members.fname AS fname, members.lname AS lname ,bank_accounts.name AS "

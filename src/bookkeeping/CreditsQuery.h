@@ -18,3 +18,5 @@ struct CreditsFilter {
 
 QString CreditsListQuery(const CreditsFilter& filter);
 QString CreditRowQuery(int creditId);
+// The payment's id when the filter lists it, else no row.
+QString CreditShownQuery(const CreditsFilter& filter, int creditId);

@@ -30,3 +30,7 @@ inline std::function<void(CBkBaseDialog* receiptsPane, qint64 receiptId)> PrintR
 // Reports the receipts to the tax authority at once; the ids left unreported.
 inline std::function<QList<qint64>(QWidget* parent, AutoOpenDatabase* database, const QList<qint64>& receiptIds)>
     RunTaxReportWindow;
+// Whether receipts can be reported online on this computer (an installation
+// sets the tax authority's address up); not without the check installed.
+inline std::function<bool()> TaxReportingIsSetUp;
+inline bool OnlineTaxReportingSetUp() { return TaxReportingIsSetUp && TaxReportingIsSetUp(); }

@@ -48,12 +48,12 @@ QString CalendarEventsText(CivilDate date, int readingPlace, CalendarTextLanguag
     const int pesach = (roshHashana + kind + 2 * leap - 1) % 7 + 1;
 
     QString text;
-    text += line(en, u"%1 yrs. to the Creation", u"שנת %1 לבריאת העולם").arg(year);
+    text += line(en, u"Year %1 since the Creation", u"שנת %1 לבריאת העולם").arg(year);
     text += line(en, u"%1 year, and its sign: %2.%3.%4", u"שנה %1 וסימנה: %2.%3.%4")
-                .arg(en ? (leap ? QStringLiteral("Pregnant") : QStringLiteral("Simple"))
+                .arg(en ? (leap ? QStringLiteral("Leap") : QStringLiteral("Common"))
                         : (leap ? QStringLiteral("מעוברת") : QStringLiteral("פשוטה")),
                     HebrewNumeral(roshHashana), QString(yearKindLetter(kind)), HebrewNumeral(pesach));
-    text += line(en, u"This year has %1 days and %2 Shabbats", u"בשנה זו %1 ימים ו - %2 שבתות")
+    text += line(en, u"This year has %1 days and %2 Shabbatot", u"בשנה זו %1 ימים ו - %2 שבתות")
                 .arg(length)
                 .arg((roshHashana - 1 + length) / 7);
     const VekLocaleBase& locale = VekLocale(names);

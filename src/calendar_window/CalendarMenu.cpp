@@ -47,7 +47,7 @@ CMenu Build()
     CMenu reports = popup({{DailyReport, "Daily Report"}, {WeeklyReport, "Weekly Report"},
         {MonthlyReport, "Monthly Report"}, {YearlyReport, "Yearly Report"}, {0, nullptr},
         {YearlySunset, "Yearly sunset timetable"}, {YearlySunrise, "Yearly sunrise timetable"},
-        {YearlyDawn, "Yearly break-of-dawn timetable"}});
+        {YearlyDawn, "Yearly dawn timetable"}});
 
     CMenu bar;
     bar.CreateMenu();

@@ -34,7 +34,7 @@ CPresentorConfigDlg::CPresentorConfigDlg(int templateId, QWidget* parent)
     : CSKDialog(templateId, templateId == kHebrewTemplate, parent), ui_(std::make_unique<Ui::CPresentorConfigDlg>())
 {
     ui_->setupUi(body());
-    setWindowTitle(tr("Presentor Configuration"));
+    setWindowTitle(tr("Presentation Settings"));
     ui_->passwordEdit->setEchoMode(QLineEdit::Password);
     for (QLineEdit* digits : {ui_->scrollStepEdit, ui_->scrollIntervalEdit})
         digits->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), digits));

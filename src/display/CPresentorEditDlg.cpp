@@ -14,6 +14,7 @@
 #include "display/PresentorPictureFiles.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CWndMenuST.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CRichTextBox.h"
 #include "ui/DialogTemplates.h"
@@ -31,7 +32,8 @@ namespace {
 // What a new item looks like until the user changes it.
 constexpr COLORREF kNewItemBackground = 0xFFFFFF;
 constexpr COLORREF kNewItemBorder = 0x808080;
-constexpr int kNewItemBorderStyle = 2;
+// A line all round: the frame's light edges vanish on the white screen.
+constexpr int kNewItemBorderStyle = CPresentorItem_Base::BorderLine;
 constexpr int kNewTextInterval = 70;
 constexpr int kNewTextStep = 3;
 
@@ -135,6 +137,7 @@ bool CPresentorEditDlg::OnInitDialog()
 {
     setFrameButtons(false, true, true);
     SetSkin(1);
+    setProperty(CWndMenuST::kWindowProperty, 1); // its menus share the menu bar's look
     setMinimumSize(kMinimumSize);
     for (auto* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());

@@ -4,6 +4,7 @@
 #include "display/CalendarFields.h"
 #include "ui/CMenu.h"
 #include "ui/CRichTextBox.h"
+#include "ui/CWndMenuST.h"
 #include "ui/DialogTemplates.h"
 #include "ui/RichTextEditPane.h"
 #include "ui_CPresentorRichEditDlg.h"
@@ -50,6 +51,7 @@ RichTextEditPane* CPresentorRichEditDlg::editorPane() const { return ui_->editor
 bool CPresentorRichEditDlg::OnInitDialog()
 {
     SetSkin(1);
+    setProperty(CWndMenuST::kWindowProperty, 1); // its menus share the program's menu look
     for (auto* button : {ui_->okButton, ui_->cancelButton})
         button->SetFaceColor(backgroundColor());
     RichTextEditPane* pane = ui_->editorPane;

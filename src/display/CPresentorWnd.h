@@ -26,6 +26,7 @@ class CPresentorItem_Base;
 class CPresentorItem_Image;
 class CPresentorItem_RichText;
 class CPresentorWnd_Handle;
+class CPresentorWnd_Scroll;
 class IdleInhibitor;
 class MountedVolumeWatch;
 
@@ -153,6 +154,7 @@ private:
 
     bool fitText_ = false;
     QPointer<QWidget> savedParent_;
+    QPointer<CPresentorWnd_Scroll> savedFrame_; // the frame that scrolled the surface before the show
     QRect savedRect_;
     std::unique_ptr<IdleInhibitor> inhibitor_;
     QTimer dateTimer_;

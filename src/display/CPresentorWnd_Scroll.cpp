@@ -35,6 +35,17 @@ void CPresentorWnd_Scroll::SetContent(QWidget* content)
     content->show();
 }
 
+QWidget* CPresentorWnd_Scroll::LendContent() { return takeWidget(); }
+
+void CPresentorWnd_Scroll::TakeContentBack(QWidget* content)
+{
+    if (!content || widget())
+        return;
+    setWidget(content);
+    content->setAutoFillBackground(false);
+    content->show();
+}
+
 void CPresentorWnd_Scroll::UpdateScrollBars()
 {
     if (!widget())

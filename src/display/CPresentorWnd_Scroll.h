@@ -18,6 +18,11 @@ public:
     // to its former parent. The frame never deletes a window it was given.
     void SetContent(QWidget* content);
     QWidget* GetContent() const { return widget(); }
+    // The full-screen show takes the content away as a window of its own and
+    // brings it back: meanwhile the frame must not place it, or a
+    // right-to-left frame would push the show off its screen.
+    QWidget* LendContent();
+    void TakeContentBack(QWidget* content);
     // Reads the content's size again and shows or hides the bars.
     void UpdateScrollBars();
     void SetBackgroundColor(COLORREF color);

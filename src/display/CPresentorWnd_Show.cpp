@@ -7,6 +7,7 @@
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "display/CPresentorItem_RichText.h"
+#include "display/CPresentorWnd_Scroll.h"
 #include "display/IdleInhibitor.h"
 #include "display/MountedVolumeWatch.h"
 #include "settings/Velmo2Settings.h"
@@ -23,6 +24,14 @@ QList<VekLocation> userLocations(CVelmo2App& app)
     return LoadVekLocations(app.database.GetDatabase());
 }
 
+// The designer's scrolling frame when it shows the surface.
+CPresentorWnd_Scroll* frameShowing(QWidget* surface)
+{
+    QWidget* viewport = surface->parentWidget();
+    auto* frame = viewport ? qobject_cast<CPresentorWnd_Scroll*>(viewport->parentWidget()) : nullptr;
+    return frame && frame->GetContent() == surface ? frame : nullptr;
+}
+
 } // namespace
 
 void CPresentorWnd::SetFullScreen(bool fullScreen)
@@ -37,6 +46,9 @@ void CPresentorWnd::SetFullScreen(bool fullScreen)
         QWidget* designer = savedParent_ ? savedParent_->window() : nullptr;
         QScreen* screen = designer ? designer->screen() : this->screen();
         fullScreen_ = true;
+        savedFrame_ = frameShowing(this);
+        if (savedFrame_)
+            savedFrame_->LendContent();
         // A window of its own, owned by the designer, so that it stays above it.
         setParent(designer, Qt::Window | Qt::FramelessWindowHint);
         setGeometry(screen->geometry());
@@ -59,6 +71,9 @@ void CPresentorWnd::SetFullScreen(bool fullScreen)
     dateTimer_.stop();
     setParent(savedParent_, Qt::Widget);
     setGeometry(savedRect_);
+    if (savedFrame_)
+        savedFrame_->TakeContentBack(this);
+    savedFrame_ = nullptr;
     if (inhibitor_)
         inhibitor_->Release();
     inhibitor_.reset();

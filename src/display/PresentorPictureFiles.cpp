@@ -2,15 +2,12 @@
 
 #include "core/PictureBlob.h"
 #include "ui/ChooseFileToOpen.h"
+#include "ui/FileFilters.h"
 
 bool ChoosePresentorPicture(QWidget* owner, QImage& picture)
 {
     const QString path = ChooseFileToOpen(owner, QString(),
-        QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;"
-                       "Windows Bitmap Pictures (BMP) (*.bmp);;"
-                       "Joint Photographic Experts Group (JPEG) (*.jpg);;"
-                       "Graphics Interchange Format (GIF) (*.gif);;"
-                       "Portable Network Graphics (PNG) (*.png);;All Files (*.*) (*)"));
+        PictureFileFilters());
     if (path.isEmpty())
         return false;
     QImage decoded;

@@ -19,10 +19,10 @@
 #include "members/PersonalDates.h"
 #include "members/PreferenceKinds.h"
 #include "platform/FormatC.h"
-#include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/FooButton.h"
 #include "ui/CACEdit.h"
+#include "ui/CEditDate.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
@@ -128,6 +128,8 @@ bool CAddPrefDlg::OnInitDialog()
     ui_->pickDateButton->SetFaceColor(backgroundColor());
     ui_->pickDateButton->SetBitmapResource(105);
     ui_->civilDateLabel->setText(DateFieldLabel(CivilDateFormatCode, isRightToLeft()));
+    ApplyDateFormat(ui_->civilDateEdit);
+    ui_->civilDateEdit->ShowEmptyMask();
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     LoadDropDownSize(ui_->lastNameEdit, kDropDownName, db);
@@ -273,7 +275,10 @@ void CAddPrefDlg::ClearDate()
 
 void CAddPrefDlg::ShowDate()
 {
-    SetDlgItemText(CivilDateEdit, hasDate ? FormatCivilDate(civilDate) : QString());
+    if (hasDate)
+        ui_->civilDateEdit->SetDate(civilDate.day, civilDate.month, civilDate.year);
+    else
+        ui_->civilDateEdit->ShowEmptyMask();
     SetDlgItemText(HebrewDateEdit, hasDate ? HebrewDateText(hebrewDate) : QString());
     SyncDayAndMonth();
     SetMode(ModeDate);
@@ -289,14 +294,14 @@ void CAddPrefDlg::SyncDayAndMonth()
 
 void CAddPrefDlg::OnCivilDateDone()
 {
-    const QString text = GetDlgItemText(CivilDateEdit).trimmed();
-    if (text.isEmpty()) {
+    // Read as every other date field reads it: digits typed over the mask.
+    if (ui_->civilDateEdit->IsBlank()) {
         ClearDate();
-    } else if (const std::optional<CivilDate> typed = ParseTypedCivilDate(text, CivilDateFormatCode)) {
-        if (!hasDate || !(*typed == civilDate))
-            SetDate(*typed);
     } else {
-        showBalloon(CivilDateEdit, Translate(QStringLiteral("Aliot"), QStringLiteral("INVALID_DATE")));
+        CivilDate typed;
+        ui_->civilDateEdit->GetDate(typed.day, typed.month, typed.year);
+        if (!hasDate || !(typed == civilDate))
+            SetDate(typed);
     }
     ShowDate();
 }
@@ -371,14 +376,6 @@ void CAddPrefDlg::OnBoxLeft(QComboBox* box)
         OnDayChosen(index + 1);
     else
         OnMonthChosen(index + 1);
-}
-
-void CAddPrefDlg::showBalloon(int anchorId, const QString& text)
-{
-    QWidget* anchor = item(anchorId);
-    const unsigned options = LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0;
-    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_WARNING,
-        options, anchor, QString(), 5000);
 }
 
 // ---- the row ----

@@ -86,7 +86,6 @@ private:
     void OnSearchMember();
     void OnNameChoice(int ctrlId);
     void OnPickDate();
-    void showBalloon(int anchorId, const QString& text);
     QComboBox* combo(int id) const;
 
     std::unique_ptr<Ui::CAddPrefDlg> ui_;

@@ -27,6 +27,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CStaticBmp.h"
 #include "ui/ChooseFileToOpen.h"
+#include "ui/FileFilters.h"
 #include "ui/ListHelpers.h"
 #include "ui_CMembersDlg.h"
 
@@ -43,20 +44,6 @@ namespace {
 constexpr int kFirstSplitReading = 76;
 constexpr int kLastSplitReading = 98;
 constexpr int kReadingCount = 123;
-
-const char* const kPictureFilter = "All Pictures|*.jpg;*.gif;*.bmp;*.png|Windows Bitmap Pictures (BMP)|*.bmp|Joint "
-                                   "Photographic Experts Group (JPEG)|*.jpg|Graphics Interchange Format (GIF)|*.gif|"
-                                   "Portable Network Graphics (PNG)|*.png|All Files (*.*)|*.*|";
-
-// "Desc|*.a;*.b|..." as the file picker's name filters.
-QString pickerFilters(const QString& windowsFilter)
-{
-    const QStringList parts = windowsFilter.split(u'|', Qt::SkipEmptyParts);
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' '));
-    return filters.join(QStringLiteral(";;"));
-}
 
 bool readsEnglish() { return LanguageDocument::code != QLatin1String("he"); }
 
@@ -285,8 +272,12 @@ bool CMembersDlg::LoadMember(int id)
         {Prefix, "prefix"}, {Suffix, "suffix"}, {IdNumber, "idnum"}, {Phone, "phone"}, {Cellphone, "cellphone"},
         {Email, "email"}, {City, "city"}, {State, "state"}, {Country, "country"}, {Address, "address"},
         {Zip, "zip"}, {Comment, "comment"}};
-    for (const auto& [field, column] : texts)
+    for (const auto& [field, column] : texts) {
         SetDlgItemText(field, value(column));
+        // A text wider than its field (an e-mail address) shows its start, not its end.
+        if (auto* edit = qobject_cast<QLineEdit*>(item(field)))
+            edit->setCursorPosition(0);
+    }
     loadedLastName = value("lname");
     CheckDlgButton(value("sex").toInt() == 1 ? Female : Male, BST_CHECKED);
 
@@ -567,7 +558,7 @@ void CMembersDlg::ShowPicture()
 
 void CMembersDlg::OnLoadPicture()
 {
-    const QString path = ChooseFileToOpen(this, QString(), pickerFilters(QLatin1String(kPictureFilter)));
+    const QString path = ChooseFileToOpen(this, QString(), PictureFileFilters());
     if (path.isEmpty())
         return;
     QImage picture;

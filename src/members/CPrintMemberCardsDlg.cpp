@@ -129,7 +129,8 @@ void CPrintMemberCardsDlg::BuildMemberList()
     if (!SQLite::Database::IsOpen(database_))
         return;
     rememberOptions();
-    const QString sql = QStringLiteral("SELECT id, lname, fname FROM members WHERE deleted=0")
+    // The guest stands for anyone who is not a member: he has no card.
+    const QString sql = QStringLiteral("SELECT id, lname, fname FROM members WHERE deleted=0 AND id>0")
         + MemberFilterConditions(FilterOfBoxes(boxes(), queueTypeIds_));
     std::vector<MemberEntry> entries;
     SQLite::TablePtr rows = database_->Query(sql);

@@ -1,6 +1,7 @@
 #include "members/CSearchMemberDlg.h"
 
 #include "app/CVelmo2App.h"
+#include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
@@ -16,9 +17,17 @@
 
 namespace {
 constexpr int kIdColumnWidth = 40;
+constexpr int kBirthColumn = 5;
 constexpr const char* kPickerLayoutName = "SearchMember";
 const char* const kHeadings[CListBoxEx::kColumnCount]
     = {"NUM_ID", "FIRST_NAME", "LAST_NAME", "MIDDLE_NAME", "CITY", "BIRTH_DATE"};
+
+// A birth date in the user's format; a text that is no date as it stands.
+QString shownBirthDate(const QString& stored)
+{
+    const std::optional<CivilDate> date = MemberRecord::ReadStoredDate(stored);
+    return date ? FormatCivilDate(*date) : stored;
+}
 } // namespace
 
 CSearchMemberDlg::CSearchMemberDlg(QWidget* parent, AutoOpenDatabase* database)
@@ -118,8 +127,9 @@ QList<QStringList> CSearchMemberDlg::MatchingRows(SQLite::Table& rows, const QSt
     for (bool more = rows.ResetRow(); more; more = rows.NextRow()) {
         QStringList cells;
         for (int column = 0; column < CListBoxEx::kColumnCount; ++column)
-            cells << rows.Value(column);
-        if (words.isEmpty() || RowMatchesWords(cells, words))
+            cells << (column == kBirthColumn ? shownBirthDate(rows.Value(column)) : rows.Value(column));
+        // The stored birth date is searched too: a year typed first still finds it.
+        if (words.isEmpty() || RowMatchesWords(cells + QStringList {rows.Value(kBirthColumn)}, words))
             matching << cells;
     }
     return matching;

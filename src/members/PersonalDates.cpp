@@ -241,25 +241,48 @@ QString BuildMemberPrefsDateFilter(HebrewDate date, MemberPrefsFilterOptions opt
     return u'(' + texts.join(QStringLiteral(" OR ")) + u')';
 }
 
-// A run of a few weeks seeks each day's rows; a longer one reads the table
-// once from start to end, since nearly every recurring row falls in it: the
-// columns are written "+column" so that SQLite does not seek them through an
-// index and then visit the rows out of their order.
+// A run of up to some four months seeks its days through the date index,
+// each month's days as one span (a list of every day's parts would grow too
+// long for SQLite), and each reading kind by itself. A longer run reads the
+// table once from start to end, since by then so many recurring rows fall in
+// it that reading them in the table's order costs less: the columns are
+// written "+column" so that SQLite does not seek them through an index and
+// then visit the rows out of their order. Both conditions take more rows than
+// the days select where kinds or civil dates tell rows of one day apart;
+// RowsOn sorts those out.
 QString MemberPrefsOfDays::RangeCondition(HebrewDate first, HebrewDate last) const
 {
-    constexpr int kSoughtDays = 31;
+    constexpr int kSoughtDays = 120;
     if (HebrewDayNumber(last) - HebrewDayNumber(first) >= kSoughtDays)
         return FormatC("(+member_prefs.hebyear IS NULL OR +member_prefs.hebyear BETWEEN %d AND %d OR "
                        "+member_prefs.pref <= %d)",
             int(first.year), int(last.year), int(PersonalDates::ReadingPreference(0)));
-    QStringList texts;
+    // By (one-time year or 0 for every year, month): the first and last day.
+    std::map<std::pair<int, int>, std::pair<int, int>> spans;
+    std::vector<qint64> readings;
     for (HebrewDate day = first;; day = NextHebrewDay(day)) {
-        for (const DateBranch& branch : branchesOf(day, options_, place_))
-            if (const QString text = branchText(branch); !texts.contains(text))
-                texts << text;
+        for (const DateBranch& branch : branchesOf(day, options_, place_)) {
+            if (branch.years == DateBranch::AnyYear) {
+                if (std::find(readings.begin(), readings.end(), branch.pref) == readings.end())
+                    readings.push_back(branch.pref);
+                continue;
+            }
+            const auto key = std::pair(branch.years == DateBranch::Once ? branch.year : 0, branch.month);
+            const auto span = spans.try_emplace(key, branch.day, branch.day).first;
+            span->second.first = std::min(span->second.first, branch.day);
+            span->second.second = std::max(span->second.second, branch.day);
+        }
         if (day >= last || day == kLastHebrewDate)
             break;
     }
+    QStringList texts;
+    for (const auto& [key, days] : spans)
+        texts << (key.first == 0 ? QStringLiteral("(member_prefs.hebyear IS NULL")
+                                 : FormatC("(member_prefs.hebyear=%d", key.first))
+                + FormatC(" AND member_prefs.hebmonth=%d AND member_prefs.hebday BETWEEN %d AND %d)", key.second,
+                    days.first, days.second);
+    for (qint64 pref : readings)
+        texts << FormatC("(member_prefs.pref = %d)", int(pref));
     return u'(' + texts.join(QStringLiteral(" OR ")) + u')';
 }
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "receipts/CurrencyName.h"
+#include "receipts/IsraelTaxApiConfig.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBkIssueReceiptDlg.h"
 
@@ -28,7 +29,9 @@ CBkIssueReceiptDlg::CBkIssueReceiptDlg(QWidget* parent, AutoOpenDatabase* databa
     setWindowTitle(body()->windowTitle());
     onCommand(Issue, &CBkIssueReceiptDlg::OnIssueReceipt);
     onCommand(Print, [this] { EndDialog(PrintRequested); });
-    onCommand(DonationReceipt, [this] { EnableDlgItem(ReportTax, IsDlgButtonChecked(DonationReceipt)); });
+    onCommand(DonationReceipt, [this] {
+        EnableDlgItem(ReportTax, IsDlgButtonChecked(DonationReceipt) && IsraelTaxApiConfig::Load().isSetUp());
+    });
 }
 
 CBkIssueReceiptDlg::~CBkIssueReceiptDlg() = default;
@@ -48,9 +51,14 @@ bool CBkIssueReceiptDlg::OnInitDialog()
         LoadCredit();
         const Velmo2Settings& settings = AfxGetApp()->settings;
         CheckDlgButton(DonationReceipt, settings.Issue_Receipt_Donation_Checked);
-        CheckDlgButton(ReportTax, settings.Issue_Receipt_Report_Tax);
+        CheckDlgButton(ReportTax, settings.Issue_Receipt_Report_Tax && IsraelTaxApiConfig::Load().isSetUp());
     }
-    EnableDlgItem(ReportTax, IsDlgItemEnabled(DonationReceipt) && IsDlgButtonChecked(DonationReceipt));
+    // Without online reporting the box would promise a report that cannot be
+    // sent; the remembered wish waits for the day it is set up.
+    const bool reportable = IsraelTaxApiConfig::Load().isSetUp();
+    if (!reportable)
+        item(ReportTax)->setToolTip(Translate(QStringLiteral("Settings"), QStringLiteral("ITA_TAX_STATUS_NOT_SET_UP")));
+    EnableDlgItem(ReportTax, reportable && IsDlgItemEnabled(DonationReceipt) && IsDlgButtonChecked(DonationReceipt));
     return true;
 }
 
@@ -148,7 +156,9 @@ void CBkIssueReceiptDlg::OnIssueReceipt()
         GetDlgItemText(MiddleName).trimmed(), prefix_, suffix_};
     Velmo2Settings& settings = AfxGetApp()->settings;
     settings.Issue_Receipt_Donation_Checked = IsDlgButtonChecked(DonationReceipt);
-    settings.Issue_Receipt_Report_Tax = IsDlgButtonChecked(ReportTax);
+    const bool reportable = IsraelTaxApiConfig::Load().isSetUp();
+    if (reportable)
+        settings.Issue_Receipt_Report_Tax = IsDlgButtonChecked(ReportTax);
     qint64 receiptId = 0;
     {
         AutoOpenDatabase::AutoIncrement guard(database_);
@@ -162,7 +172,8 @@ void CBkIssueReceiptDlg::OnIssueReceipt()
         return;
     }
     showIssued(receiptId);
-    if (request.donation && IsDlgButtonChecked(ReportTax) && RunTaxReportWindow)
+    // Not set up, the report window's way tells once why the receipt waits.
+    if (request.donation && (IsDlgButtonChecked(ReportTax) || !reportable) && RunTaxReportWindow)
         RunTaxReportWindow(this, database_, {receiptId});
 }
 

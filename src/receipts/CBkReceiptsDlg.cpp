@@ -1,6 +1,7 @@
 #include "receipts/CBkReceiptsDlg.h"
 
 #include "app/CVelmo2App.h"
+#include "bookkeeping/BkDayCells.h"
 #include "bookkeeping/BkNotices.h"
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBookKeepingDlg.h"
@@ -16,6 +17,7 @@
 #include "core/RegisteredMessages.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "receipts/DesignedReceiptPrintJob.h"
+#include "receipts/IsraelTaxApiConfig.h"
 #include "receipts/ReceiptChanges.h"
 #include "receipts/ReceiptLayout.h"
 #include "ui/CInputBoxDlg.h"
@@ -25,6 +27,8 @@
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBkReceiptsDlg.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -108,8 +112,8 @@ QList<ListPaneColumn> CBkReceiptsDlg::columns() const
         {"Members", "MEMBER_ID", 1},
         {"Members", "LAST_NAME", 0},
         {"Members", "FIRST_NAME", 0},
-        {"Accounting", "ISSUING_DATE", 0},
-        {"Accounting", "CANCEL_DATE", 0},
+        {"Accounting", "ISSUING_DATE", 3},
+        {"Accounting", "CANCEL_DATE", 3},
         {"Global", "COMMENT", 0},
         {"Accounting", "IS_DONATION", 1},
         {"Accounting", "MEANS", 0},
@@ -159,8 +163,11 @@ void CBkReceiptsDlg::fillRow(int row, const SQLite::Table& result)
                        : member);
     g->SetItemText(row, ColLastName, value("lname"));
     g->SetItemText(row, ColFirstName, value("fname"));
-    g->SetItemText(row, ColIssuingDate, value("date"));
-    g->SetItemText(row, ColCancelDate, value("cancel_date"));
+    for (const auto& [col, column] : {std::pair {ColIssuingDate, "date"}, std::pair {ColCancelDate, "cancel_date"}}) {
+        const BkDayCells& day = m_days.of(value(column));
+        g->SetItemText(row, col, day.civil);
+        g->SetItemData(row, col, day.order);
+    }
     g->SetItemText(row, ColComment, value("comment"));
     const int means = value("means").toInt();
     const CBookKeepingDlg* window = bookKeeping();
@@ -209,7 +216,7 @@ void CBkReceiptsDlg::UpdateButtons()
     bool selectedWaiting = false;
     for (int selected : g->GetSelectedRows())
         selectedWaiting = selectedWaiting || waitsForReporting(selected);
-    EnableDlgItem(ReportSelected, selectedWaiting);
+    EnableDlgItem(ReportSelected, selectedWaiting && reportingSetUp());
 }
 
 void CBkReceiptsDlg::Refresh()
@@ -218,7 +225,19 @@ void CBkReceiptsDlg::Refresh()
     bool anyWaiting = false;
     for (int row = 1; row < grid()->GetRowCount() && !anyWaiting; ++row)
         anyWaiting = waitsForReporting(row);
-    EnableDlgItem(ReportAll, anyWaiting);
+    EnableDlgItem(ReportAll, anyWaiting && reportingSetUp());
+}
+
+// Without the authority's address the report window could only fail: the
+// receipts keep waiting, and the report buttons say why they rest.
+bool CBkReceiptsDlg::reportingSetUp()
+{
+    const bool setUp = IsraelTaxApiConfig::Load().isSetUp();
+    const QString why
+        = setUp ? QString() : Translate(QStringLiteral("Settings"), QStringLiteral("ITA_TAX_STATUS_NOT_SET_UP"));
+    for (int id : {ReportSelected, ReportAll})
+        item(id)->setToolTip(why);
+    return setUp;
 }
 
 bool CBkReceiptsDlg::waitsForReporting(int row) const
@@ -249,6 +268,10 @@ void CBkReceiptsDlg::OnReportAll()
 // reported shows so, the others show that they still wait.
 void CBkReceiptsDlg::reportToTax(const QList<int>& rows, bool start)
 {
+    if (!reportingSetUp()) {
+        CMessageBoxDlg(this).Show(accounting("ITA_CANCEL_NOT_REPORTED_NOTICE"), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
     CBkTaxReportDlg window(this, m_database);
     for (int row : rows)
         window.m_receiptIds << grid()->GetItemData(row, ColId);
@@ -303,8 +326,10 @@ void CBkReceiptsDlg::OnCancelReceipt()
         break;
     }
     grid()->GetCheckCell(row, ColCancelled).SetCheck(true);
-    grid()->SetItemText(
-        row, ColCancelDate, FormatC("%0.4d-%0.2d-%0.2d", int(today.year), int(today.month), int(today.day)));
+    const BkDayCells& day
+        = m_days.of(FormatC("%0.4d-%0.2d-%0.2d", int(today.year), int(today.month), int(today.day)));
+    grid()->SetItemText(row, ColCancelDate, day.civil);
+    grid()->SetItemData(row, ColCancelDate, day.order);
     grid()->viewport()->update();
     MarkChanged(ReceiptsChanged);
     UpdateButtons();
@@ -476,8 +501,26 @@ void CBkReceiptsDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
 
 void CBkReceiptsDlg::OnEndPrinting(CPrintInfo* info)
 {
-    if (info && !info->m_bPreview)
-        Refresh();
+    if (!info || info->m_bPreview)
+        return;
+    QSet<qint64> listed;
+    for (int row = 1; row < grid()->GetRowCount(); ++row)
+        listed.insert(grid()->GetItemData(row, ColId));
+    Refresh();
+    for (int row = 1; row < grid()->GetRowCount(); ++row)
+        listed.remove(grid()->GetItemData(row, ColId));
+    if (m_printMode == PrintMode::Receipts && !listed.isEmpty() && isVisible())
+        tellWherePrintedWent();
+}
+
+// Paper makes a receipt a copy, and copies leave a list of originals: a
+// receipt that vanished on printing would seem lost.
+void CBkReceiptsDlg::tellWherePrintedWent()
+{
+    QWidget* anchor = item(ShowPrinted);
+    CBalloonHelp::LaunchBalloon(QString(), accounting("PRINTED_RECEIPTS_ARE_COPIES"),
+        QPoint(anchor->height() / 2, anchor->height() / 2), IDI_INFORMATION,
+        isRightToLeft() ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 10000);
 }
 
 namespace {
@@ -511,8 +554,7 @@ void CBkReceiptsDlg::DrawReceiptStrip(CDC* dc, CPrintInfo* info)
 void CBkReceiptsDlg::OnFlagPrinted()
 {
     const QList<qint64> ids = selectedReceiptIds();
-    if (ids.isEmpty()
-        || CMessageBoxDlg(this).Show(accounting("FLAG_RECEIPTS"), QString(), CMessageBoxDlg::YesNo) == IDNO)
+    if (ids.isEmpty() || !CMessageBoxDlg::AskBeforeLoss(this, accounting("FLAG_RECEIPTS")))
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
@@ -527,9 +569,8 @@ void CBkReceiptsDlg::OnFlagPrinted()
 void CBkReceiptsDlg::OnUpdateFromMembers()
 {
     const QList<qint64> ids = selectedReceiptIds();
-    if (CMessageBoxDlg(this).Show(accounting(ids.isEmpty() ? "UPDATE_ALL_RECEIPTS" : "UPDATE_SELECTED_RECEIPTS"),
-            QString(), CMessageBoxDlg::YesNo)
-        == IDNO)
+    if (!CMessageBoxDlg::AskBeforeLoss(
+            this, accounting(ids.isEmpty() ? "UPDATE_ALL_RECEIPTS" : "UPDATE_SELECTED_RECEIPTS")))
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;

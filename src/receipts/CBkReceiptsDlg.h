@@ -5,6 +5,7 @@
 // look options chose, marked printed and given their members' current names.
 #pragma once
 
+#include "bookkeeping/BkDayCells.h"
 #include "bookkeeping/CBkListPane.h"
 #include "core/SQLiteTable.h"
 #include "receipts/ReceiptPages.h"
@@ -121,6 +122,8 @@ private:
     void endCancelArmed();
     void reportToTax(const QList<int>& rows, bool start);
     bool waitsForReporting(int row) const;
+    bool reportingSetUp();
+    void tellWherePrintedWent();
 
     std::unique_ptr<Ui::CBkReceiptsDlg> ui_;
     SQLite::TablePtr m_receipts;
@@ -131,6 +134,7 @@ private:
     bool m_cancelArmed = false;
     std::unique_ptr<DesignedReceiptPrintJob> m_designedJob;
     std::unique_ptr<CPrintPreviewDlg> m_designedPreview;
+    BkDayCellsCache m_days;
 };
 
 // Makes the bookkeeping window build this pane on its receipts tab and the

@@ -266,6 +266,7 @@ void CBkTaxReportDlg::saveConfirmations(const QStringList& confirmedIds, QString
 
 void InstallTaxReportWindow()
 {
+    TaxReportingIsSetUp = [] { return IsraelTaxApiConfig::Load().isSetUp(); };
     RunTaxReportWindow = [](QWidget* parent, AutoOpenDatabase* database, const QList<qint64>& receiptIds) {
         // Without the authority's address the window could only fail: the
         // receipts wait in the receipts tab, and the user hears why once.

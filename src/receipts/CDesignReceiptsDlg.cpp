@@ -15,6 +15,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CStaticBmp.h"
 #include "ui/ChooseFileToOpen.h"
+#include "ui/FileFilters.h"
 #include "ui/ListHelpers.h"
 #include "ui_CDesignReceiptsDlg.h"
 
@@ -154,11 +155,7 @@ void CDesignReceiptsDlg::tell(const char* section, const char* key)
 void CDesignReceiptsDlg::OnLoadLogo()
 {
     const QString path = ChooseFileToOpen(this, QString(),
-        QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;"
-                       "Windows Bitmap Pictures (BMP) (*.bmp);;"
-                       "Joint Photographic Experts Group (JPEG) (*.jpg);;"
-                       "Graphics Interchange Format (GIF) (*.gif);;"
-                       "Portable Network Graphics (PNG) (*.png);;All Files (*.*) (*)"));
+        PictureFileFilters());
     if (path.isEmpty())
         return;
     QImage logo;

@@ -12,7 +12,6 @@
 #include "receipts/ReceiptLayout.h"
 #include "settings/DesignedReceiptSettings.h"
 #include "ui/CPrintInfo.h"
-#include "ui/DocumentFaces.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
@@ -60,17 +59,13 @@ struct DesignedReceiptPrintJob::PageScale {
     float cmX, cmY, mmX, mmY;
 };
 
-// The fonts of one page: the stamp, the font of labels without one of their
-// own, and one per label of the layout.
+// The fonts of one page: the stamp and one per label. A label the layout
+// does not hold yet prints in its default label's font, the same on every
+// page of the job (drawing a label adds it to the layout).
 struct DesignedReceiptPrintJob::PageFonts {
     QFont stamp;
-    QFont fallback;
     std::map<int, QFont> labels;
-    const QFont& of(int id) const
-    {
-        const auto it = labels.find(id);
-        return it == labels.end() ? fallback : it->second;
-    }
+    const QFont& of(int id) const { return labels.at(id); }
 };
 
 DesignedReceiptPrintJob::DesignedReceiptPrintJob(DesignedReceiptSettings* layout, SQLite::Database* db)
@@ -167,14 +162,18 @@ QList<qint64> DesignedReceiptPrintJob::DrawPage(CDC* dc, CPrintInfo* info)
 
     PageFonts fonts;
     fonts.stamp = dc->CreateFont(dc->PointsToPixels(100), FW_BOLD, false, false, false, QStringLiteral("Tahoma"));
-    fonts.fallback = dc->CreateFont(dc->PointsToPixels(12), FW_NORMAL, false, false, false, QString::fromLatin1(kDavidFace));
-    for (const auto& [id, label] : l.LabelSettings.Labels())
-        fonts.labels[id] = dc->CreateFont(PageScale::pixels(scale.mmY * label.FontSize), label.FontBold ? FW_BOLD : FW_NORMAL,
-            label.FontItalic, label.FontUnderline, false, label.FontFamily);
-    for (QFont* f : {&fonts.stamp, &fonts.fallback})
-        f->setStyleStrategy(QFont::PreferAntialias);
-    for (auto& [id, f] : fonts.labels)
-        f.setStyleStrategy(QFont::PreferAntialias);
+    fonts.stamp.setStyleStrategy(QFont::PreferAntialias);
+    auto addFont = [&](int id) {
+        const ReceiptLabelSettings label = l.LabelSettings.LabelOf(id);
+        QFont& font = fonts.labels[id] = dc->CreateFont(PageScale::pixels(scale.mmY * label.FontSize),
+            label.FontBold ? FW_BOLD : FW_NORMAL, label.FontItalic, label.FontUnderline, false, label.FontFamily);
+        font.setStyleStrategy(QFont::PreferAntialias);
+    };
+    for (int id : kLabelOrder)
+        addFont(id);
+    addFont(kPaymentLinesLabel);
+    for (int id = kFirstCustomLabel; id <= kLastCustomLabel; ++id)
+        addFont(id);
     m_today = FormatReceiptDate(TodayCivilDate());
     m_meansNames = LoadPaymentMeansMap(m_db);
 

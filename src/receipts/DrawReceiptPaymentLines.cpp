@@ -3,21 +3,70 @@
 #include "calendar/CivilDateFormat.h"
 #include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
+#include "core/SectionTexts.h"
 #include "platform/CDC.h"
 #include "platform/FormatC.h"
 #include "receipts/CurrencyName.h"
 #include "settings/Velmo2Settings.h"
 #include "ui/CReportTable.h"
 #include "ui/ListHelpers.h"
+#include "ui/PrintedColumns.h"
 
 #include <numeric>
-#include "core/SectionTexts.h"
 
 namespace {
 
+constexpr int kColumns = 7;
+constexpr const char* kHeadings[kColumns] = {"RECEIPT_PAYMENT_METHOD", "RECEIPT_PAYMENT_DATE", "RECEIPT_PAYMENT_CHECKNO",
+    "RECEIPT_PAYMENT_BRANCH", "RECEIPT_PAYMENT_BANK", "RECEIPT_PAYMENT_ACCOUNTNO", "RECEIPT_PAYMENT_AMOUNT"};
 
 int pointsX(const CDC& dc, double points) { return int(dc.GetDeviceCaps(LOGPIXELSX) * points / 72); }
 int pointsY(const CDC& dc, double points) { return int(dc.GetDeviceCaps(LOGPIXELSY) * points / 72); }
+
+// Each payment line's cells as they print: the means by name, the date in
+// the user's format, the cheque's number, branch, bank and account, the
+// amount grouped by threes.
+QList<QStringList> lineCells(const SQLite::Table& lines, std::map<qint64, QString>& meansNames)
+{
+    QList<QStringList> cells;
+    SQLite::Table rows = lines;
+    for (bool more = rows.ResetRow(); more; more = rows.NextRow()) {
+        auto value = [&rows](const char* column) { return rows.Value(QLatin1String(column)); };
+        cells.append({meansNames[value("means").toLongLong()], FormatCivilDate(ParseDashDate(value("pay_date"))),
+            value("reference"), value("branch"), value("bank"), value("accountno"),
+            FormatGroupedAmount(value("amount").toDouble())});
+    }
+    return cells;
+}
+
+// The columns as wide as what they print, so that a date and a cheque
+// number stand whole beside each other; the total's amount counts as a line
+// of the amount column.
+std::vector<double> columnWidths(CDC& dc, const QFont& heading, const QFont& line, const QStringList& headings,
+    const QList<QStringList>& lines, const QString& totalAmount, int width)
+{
+    PrintedColumnTexts texts(&dc, heading, line, kColumns);
+    for (int column = 0; column < kColumns; ++column)
+        texts.addHeading(column, headings[column]);
+    for (const QStringList& cells : lines)
+        for (int column = 0; column < kColumns; ++column)
+            texts.addLine(column, cells[column]);
+    texts.addLine(kColumns - 1, totalAmount);
+    return texts.widths(width);
+}
+
+// How many columns, counted from the amount's, the total with its currency
+// needs to stand in whole; the caption takes the columns before them.
+int totalSpan(const CReportTable& table, int needed)
+{
+    int width = 0;
+    for (int span = 1; span < kColumns; ++span) {
+        width += table.m_arColumnWidths[size_t(kColumns - span)];
+        if (width >= needed)
+            return span;
+    }
+    return kColumns - 1;
+}
 
 // One row: its height and the insets of its cells.
 void beginRow(
@@ -29,14 +78,16 @@ void beginRow(
     table.m_nTopInset = int(insetFactor * letter + pointsY(dc, insetPoints));
 }
 
-// The frame and the rules between rows and columns in grey.
-void drawRules(CDC& dc, const CReportTable& table)
+// The frame and the rules between rows and columns in grey; in the total
+// row, the last, only the rule between its caption and its amount.
+void drawRules(CDC& dc, const CReportTable& table, int totalColumns)
 {
     const QPen previous = dc.SelectPen(CDC::CreatePen(PS_SOLID, 1, RGB(153, 153, 153)));
     const int width = table.m_nTotalWidth;
     const int left = table.m_bRightToLeft ? table.m_nOriginX - width : table.m_nOriginX;
     const int top = table.m_nOriginY;
     const int bottom = top + std::accumulate(table.m_arRowHeights.begin(), table.m_arRowHeights.end(), 0);
+    const int totalTop = bottom - (table.m_arRowHeights.empty() ? 0 : table.m_arRowHeights.back());
     int y = top;
     dc.MoveTo(left, y);
     dc.LineTo(left + width, y);
@@ -50,11 +101,11 @@ void drawRules(CDC& dc, const CReportTable& table)
         dc.LineTo(x, bottom);
     }
     int offset = 0;
-    for (size_t col = 0; col + 1 < table.m_arColumnWidths.size(); ++col) {
-        offset += table.m_arColumnWidths[col];
+    for (int col = 0; col + 1 < int(table.m_arColumnWidths.size()); ++col) {
+        offset += table.m_arColumnWidths[size_t(col)];
         const int x = table.m_bRightToLeft ? table.m_nOriginX - offset : table.m_nOriginX + offset;
         dc.MoveTo(x, top);
-        dc.LineTo(x, bottom);
+        dc.LineTo(x, col + 1 == kColumns - totalColumns ? bottom : totalTop);
     }
     dc.SelectPen(previous);
 }
@@ -78,44 +129,43 @@ void DrawReceiptPaymentLines(const SQLite::Table& lines, const QFont& font, cons
     QFont bold = font;
     bold.setWeight(QFont::Bold);
     const bool rtl = LanguageDocument::rightToLeft != 0;
+    QStringList headings;
+    for (const char* key : kHeadings)
+        headings << accounting(key);
+    const QList<QStringList> cells = lineCells(lines, meansNames);
+    const QString totalAmount = FormatGroupedAmount(total);
     CReportTable table;
-    table.Begin(&dc, rtl, rtl ? rect.left() + rect.width() : rect.left(), rect.top(), 7, rect.width(),
-        {0.18, 0.14, 0.15, 0.10, 0.10, 0.15, 0.18});
+    table.Begin(&dc, rtl, rtl ? rect.left() + rect.width() : rect.left(), rect.top(), kColumns, 0,
+        columnWidths(dc, bold, font, headings, cells, totalAmount, rect.width()));
 
     dc.SelectFont(bold);
     beginRow(table, dc, 1.3, 0.15, 1, letter);
     table.FillRow(CDC::CreateSolidBrush(RGB(35, 35, 35)));
     dc.SetTextColor(RGB(255, 255, 255));
-    for (const char* key : {"RECEIPT_PAYMENT_METHOD", "RECEIPT_PAYMENT_DATE", "RECEIPT_PAYMENT_CHECKNO",
-             "RECEIPT_PAYMENT_BRANCH", "RECEIPT_PAYMENT_BANK", "RECEIPT_PAYMENT_ACCOUNTNO", "RECEIPT_PAYMENT_AMOUNT"})
-        table.AddCell(accounting(key), 1);
+    for (const QString& heading : headings)
+        table.AddCell(heading, 1);
     table.NewRow();
 
     const ReportSettings& colors = settings.DefaultReportSettings;
     dc.SelectFont(font);
-    SQLite::Table rows = lines;
-    for (bool more = rows.ResetRow(); more; more = rows.NextRow()) {
+    for (const QStringList& line : cells) {
         beginRow(table, dc, 1.1, 0.05, 1, letter);
         table.FillRow(CDC::CreateSolidBrush(colors.LineBgColor));
         dc.SetTextColor(colors.LineFontColor);
-        auto value = [&rows](const char* column) { return rows.Value(QLatin1String(column)); };
-        table.AddCell(meansNames[value("means").toLongLong()], 1);
-        table.AddCell(FormatCivilDate(ParseDashDate(value("pay_date"))), 1);
-        for (const char* column : {"reference", "branch", "bank", "accountno"})
-            table.AddCell(value(column), 1);
-        table.AddCell(FormatGroupedAmount(value("amount").toDouble()), 1);
+        for (const QString& cell : line)
+            table.AddCell(cell, 1);
         table.NewRow();
     }
 
     beginRow(table, dc, 1.3, 0.15, 0, letter);
     table.FillRow(CDC::CreateSolidBrush(RGB(237, 237, 237)));
     dc.SetTextColor(colors.LineFontColor);
-    for (int empty = 0; empty < 5; ++empty)
-        table.AddCell(QString(), 1);
-    table.AddCell(Translate(QStringLiteral("Reports"), QStringLiteral("TOTAL_SUM")), 1);
-    table.AddCell(IsolateLeftToRight(FormatGroupedAmount(total), rtl) + u' ' + GetCurrencyName(settings.CurrencyType), 1);
+    const QString totalText = IsolateLeftToRight(totalAmount, rtl) + u' ' + GetCurrencyName(settings.CurrencyType);
+    const int span = totalSpan(table, dc.GetTextExtent(totalText).width() + 2 * table.m_nCellInset + table.m_nLineWidth);
+    table.AddSpanCell(Translate(QStringLiteral("Reports"), QStringLiteral("TOTAL_SUM")), kColumns - span, 1, DT_RIGHT);
+    table.AddSpanCell(totalText, span, 1, DT_LEFT);
     table.NewRow();
 
-    drawRules(dc, table);
+    drawRules(dc, table, span);
     dc.SetTextColor(textColor);
 }

@@ -5,6 +5,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
+#include "ui/DrawTextWhole.h"
 #include "ui/ListHelpers.h"
 
 namespace {
@@ -33,6 +34,15 @@ int drawAt(CDC* dc, const QRect& rect, int y, const QString& text, UINT format)
 {
     QRect box(rect.left(), y, rect.width(), rect.bottom() - y);
     return dc->DrawText(text, box, format | DT_NOPREFIX);
+}
+
+// Draws one line whole across the page, in a smaller face when it is wider
+// than the page (a deep folder's path), and answers its height.
+int drawLineAt(CDC* dc, const QRect& rect, int y, const QString& text, UINT format)
+{
+    const int height = dc->GetTextExtent(text).height();
+    DrawTextWhole(*dc, text, QRect(rect.left(), y, rect.width(), height), format | DT_NOPREFIX);
+    return height;
 }
 
 int drawTable(CDC* dc, const QRect& rect, int y, const OpenFormatSummaryPage& page, const ReportSettings& report)
@@ -82,7 +92,8 @@ void DrawOpenFormatSummaryPage(CDC* dc, const QRect& rect, const OpenFormatSumma
     dc->SetTextColor(RGB(0, 0, 0));
 
     int y = rect.top();
-    y += drawAt(dc, rect, y, GetSynagogueTitle(), DT_CENTER | DT_SINGLELINE | reading);
+    // A long name takes a second line rather than run off the page.
+    y += drawAt(dc, rect, y, GetSynagogueTitle(), DT_CENTER | DT_WORDBREAK | reading);
 
     y += pointsY(dc, 10);
     dc->SelectFont(reportFont(dc, report.LineFontFace, report.LineFontSize, report.LineFontBold,
@@ -100,7 +111,7 @@ void DrawOpenFormatSummaryPage(CDC* dc, const QRect& rect, const OpenFormatSumma
     dc->SelectFont(tahoma(dc, 14, false));
     for (std::size_t i = 0; i < page.infoLines.size(); ++i) {
         const OpenFormatSummaryPage::InfoLine& line = page.infoLines[i];
-        y += drawAt(dc, rect, y, line.text, DT_SINGLELINE | (line.leftToRight ? DT_LEFT : leading | reading));
+        y += drawLineAt(dc, rect, y, line.text, line.leftToRight ? DT_LEFT : leading | reading);
         y += pointsY(dc, i + 1 == page.infoLines.size() ? 20 : 12);
     }
 

@@ -122,10 +122,13 @@ void FullPageReceipt::drawReceipt(const QRect& box)
     rect.setTop(rect.top() + py(26));
     if (reportedFlag()) {
         dc.SelectFont(makeFont(16, kDavidFace, FW_NORMAL));
-        const UINT format = DT_CENTER | noPrefix | (isRightToLeft() ? UINT(DT_RIGHT) : 0u);
+        // Read from the right in Hebrew, so that the caption comes before
+        // the confirmation number.
+        const UINT format = DT_CENTER | noPrefix | rtl();
         paragraph(text("Accounting", "RECEIPT_DONATION_REPORTED_TO_ITA"), rect, format);
-        paragraph(text("Accounting", "ITA_ASSIGNED_NUMBER") + QStringLiteral(": ") + cell("tax_confirmation_id"), rect,
-            format);
+        paragraph(text("Accounting", "ITA_ASSIGNED_NUMBER") + QStringLiteral(": ")
+                + IsolateLeftToRight(cell("tax_confirmation_id"), isRightToLeft()),
+            rect, format);
     }
     dc.SelectFont(makeFont(18, kDavidFace, FW_NORMAL));
     dc.DrawText(stampText(), rect, DT_CENTER | DT_SINGLELINE | noPrefix | rtl());

@@ -4,6 +4,7 @@
 #include "platform/CDC.h"
 #include "receipts/ReceiptLayout.h"
 #include "settings/Velmo2Settings.h"
+#include "ui/DrawTextWhole.h"
 
 namespace {
 
@@ -86,16 +87,20 @@ void StandardReceipt::drawReceipt(const QRect& box)
 }
 
 // Received from, address, comment, amount and date, one under the other at
-// the leading side, and the signature at the trailing side.
+// the leading side, and the signature at the trailing side. The lines end
+// before the signature's column: a long address shrinks rather than run
+// into it.
 void StandardReceipt::drawDetails(int L, int T, int R, int B)
 {
     dc.SelectFont(makeFont(14, kDavidFace, FW_BOLD));
     const UINT line = lead() | DT_EXPANDTABS | DT_SINGLELINE | DT_NOPREFIX | rtl();
-    QRect rect = ltrb(L + px(20), T + py(175), R - px(20), B);
-    dc.DrawText(receivedFromText(), rect, line);
+    const int beforeSignature = px(150);
+    QRect rect = isRightToLeft() ? ltrb(L + beforeSignature, T + py(175), R - px(20), B)
+                                 : ltrb(L + px(20), T + py(175), R - beforeSignature, B);
+    DrawTextWhole(dc, receivedFromText(), rect, line);
     const auto next = [&](const QString& text) {
         rect.setTop(rect.top() + py(18));
-        dc.DrawText(text, rect, line);
+        DrawTextWhole(dc, text, rect, line);
     };
     const QString address
         = JoinDoubleSpaces(QStringLiteral("\t%1 %2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed();

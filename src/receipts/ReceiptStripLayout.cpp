@@ -10,6 +10,10 @@
 
 namespace {
 
+// The payer's box is 40 points high and grows to hold the payer's lines up
+// to this height, which keeps the title row above the product's caption.
+constexpr double kPayerBoxMostPoints = 60;
+
 class StripReceipt : public ReceiptLayout {
 public:
     using ReceiptLayout::ReceiptLayout;
@@ -24,6 +28,9 @@ private:
     // A rectangle's leading edge moved in.
     QRect leadingInset(QRect rect, int inset) const;
     QString payerText() const;
+    // The payer's lines in the 12-point face, or in a smaller copy of it
+    // when they are wider than the box or more than it may hold.
+    QFont payerFont(const QString& text, int width) const;
     int drawSynagogueColumn(const QRect& area, int T);
     void drawValueRow(const QRect& area, int top, const char* section, const char* key, const QString& value);
 
@@ -53,8 +60,25 @@ QString StripReceipt::payerText() const
     return IsolateLines((name + QStringLiteral("\n%1\n%2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed());
 }
 
-// The title, address and association, a rule and the payer's box; the top
-// of the payer's box.
+QFont StripReceipt::payerFont(const QString& text, int width) const
+{
+    const int tallest = py(kPayerBoxMostPoints) - py(4);
+    const int smallest = py(kLegibleTextPoints);
+    QFont font = plain12_;
+    const QFont previous = dc.GetFont();
+    for (;; font.setPixelSize(font.pixelSize() - 1)) {
+        dc.SelectFont(font);
+        QRect measured(0, 0, width, 1);
+        dc.DrawText(text, measured, DT_CALCRECT | DT_NOPREFIX | rtl());
+        if ((measured.width() <= width && measured.height() <= tallest) || font.pixelSize() <= smallest)
+            break;
+    }
+    dc.SelectFont(previous);
+    return font;
+}
+
+// The title, address and association, a rule and the payer's box; the
+// bottom of the payer's box.
 int StripReceipt::drawSynagogueColumn(const QRect& area, int T)
 {
     QRect column = ltrb(area.left(), T + py(20), area.left() + px(230), area.top() + area.height());
@@ -72,11 +96,16 @@ int StripReceipt::drawSynagogueColumn(const QRect& area, int T)
     column.setTop(column.top() + py(24));
     dc.Rectangle(QRect(column.left(), column.top(), column.width(), py(2)));
     column.setTop(column.top() + py(8));
-    const QRect payer(column.left(), column.top(), column.width(), py(40));
-    roundBox(payer);
-    dc.DrawText(
-        payerText(), leadingInset(payer.adjusted(0, py(2), 0, 0), px(20)), lead() | DT_VCENTER | DT_NOPREFIX | rtl());
-    return column.top();
+    // The box grows to its lines: a receipt must not drop the payer's city.
+    const QString payer = payerText();
+    dc.SelectFont(payerFont(payer, column.width() - px(20)));
+    QRect lines(0, 0, column.width() - px(20), 1);
+    dc.DrawText(payer, lines, DT_CALCRECT | DT_NOPREFIX | rtl());
+    const QRect box(column.left(), column.top(), column.width(), std::max(py(40), lines.height() + py(4)));
+    roundBox(box);
+    dc.DrawText(payer, leadingInset(box.adjusted(0, py(2), 0, 0), px(20)), lead() | DT_VCENTER | DT_NOPREFIX | rtl());
+    dc.SelectFont(plain12_);
+    return box.top() + box.height();
 }
 
 void StripReceipt::drawValueRow(const QRect& area, int top, const char* section, const char* key, const QString& value)
@@ -111,7 +140,7 @@ void StripReceipt::drawReceipt(const QRect& box)
     dc.DrawText(stampText(), ltrb(area.left(), T + py(5), area.left() + area.width(), B),
         trail() | DT_SINGLELINE | DT_NOPREFIX);
     dc.SelectPen(CDC::CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
-    const int top = drawSynagogueColumn(area, T);
+    const int payerBottom = drawSynagogueColumn(area, T);
 
     // The receipt's title and, beside it, its number.
     const QString title = receiptTitle();
@@ -119,7 +148,7 @@ void StripReceipt::drawReceipt(const QRect& box)
     QRect measured = ltrb(0, 0, area.width(), py(14));
     dc.DrawText(title, measured, DT_CALCRECT | lead() | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | rtl());
     const int titleWidth = measured.width() <= px(70) ? px(80) : measured.width() + px(10);
-    const int rowTop = top + py(44);
+    const int rowTop = payerBottom + py(4);
     const int areaRight = area.left() + area.width();
     const QRect titleCell = isRightToLeft() ? QRect(areaRight - titleWidth, rowTop, titleWidth, py(14))
                                             : QRect(area.left(), rowTop, titleWidth, py(14));

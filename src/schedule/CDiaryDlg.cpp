@@ -111,6 +111,8 @@ void CDiaryDlg::setPictures()
         if (auto* button = qobject_cast<FooButton*>(item(picture.id))) {
             button->SetFaceColor(backgroundColor());
             button->SetBitmapResource(picture.bitmap);
+            // A picture alone names nothing to a screen reader: it reads the tip.
+            button->setAccessibleName(button->toolTip());
         }
     }
     if (auto* help = qobject_cast<FooButton*>(item(Help)))
@@ -231,6 +233,12 @@ void CDiaryDlg::OnGreetingCards()
             Translate(QStringLiteral("Diary"), QStringLiteral("NO_GREETING_CARDS")), QString(), CMessageBoxDlg::Ok);
         return;
     }
+    // Each card names the synagogue as its sender.
+    if (AfxGetApp()->settings.SynagogueName.trimmed().isEmpty()
+        && CMessageBoxDlg(this).Show(Translate(QStringLiteral("Diary"), QStringLiteral("CARDS_WITHOUT_SENDER")),
+               QString(), CMessageBoxDlg::YesNo)
+            != IDYES)
+        return;
     m_preview->DoModal();
 }
 

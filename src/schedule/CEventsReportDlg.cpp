@@ -14,12 +14,15 @@
 #include "platform/CDC.h"
 #include "platform/widgets/FooButton.h"
 #include "ui/ApplyPageMargins.h"
+#include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
 #include "ui_CEventsReportDlg.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -244,6 +247,14 @@ void CEventsReportDlg::CreatePreview()
 void CEventsReportDlg::OnPrint()
 {
     BuildReport();
+    // A preview of nothing would be a blank page: say why there is nothing instead.
+    const bool empty = std::all_of(m_report.groups.begin(), m_report.groups.end(),
+        [](const EventReportGroup& group) { return group.entries.empty(); });
+    if (empty) {
+        CMessageBoxDlg(this).Show(
+            Translate(QStringLiteral("Diary"), QStringLiteral("NO_EVENTS_TO_PRINT")), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
     CreatePreview();
     m_preview->DoModal();
 }

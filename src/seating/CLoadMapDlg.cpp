@@ -1,9 +1,11 @@
 #include "seating/CLoadMapDlg.h"
 
+#include "core/LanguageDocument.h"
 #include "seating/HallRows.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CLoadMapDlg.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 CLoadMapDlg::CLoadMapDlg(QWidget* parent, SQLite::Database* db)
@@ -18,6 +20,7 @@ CLoadMapDlg::CLoadMapDlg(QWidget* parent, SQLite::Database* db)
 CLoadMapDlg::~CLoadMapDlg() = default;
 
 QListWidget* CLoadMapDlg::list() const { return ui_->hallsList; }
+QLabel* CLoadMapDlg::emptyHint() const { return ui_->emptyHint; }
 
 bool CLoadMapDlg::OnInitDialog()
 {
@@ -25,6 +28,12 @@ bool CLoadMapDlg::OnInitDialog()
     ui_->hallsList->addItems(StoredHallNames(db_));
     if (ui_->hallsList->count() > 0)
         ui_->hallsList->setCurrentRow(0);
+    // An empty list on a new file would not say that halls come from saving one.
+    const bool none = ui_->hallsList->count() == 0;
+    ui_->hallsList->setVisible(!none);
+    ui_->emptyHint->setVisible(none);
+    if (none)
+        ui_->emptyHint->setText(Translate(QStringLiteral("SeatMapping"), QStringLiteral("NO_HALLS_SAVED")));
     updateLoadButton();
     return true;
 }

@@ -11,6 +11,7 @@ class CLoadMapDlg;
 namespace SQLite {
 class Database;
 }
+class QLabel;
 class QListWidget;
 
 class CLoadMapDlg : public CSKDialog {
@@ -25,6 +26,8 @@ public:
     QString chosenName;
 
     QListWidget* list() const;
+    // Says, while no hall is stored, how one comes to be.
+    QLabel* emptyHint() const;
 
 protected:
     bool OnInitDialog() override;

@@ -13,11 +13,13 @@
 #include "seating/CSeatsMappingWnd.h"
 #include "seating/HallRows.h"
 #include "seating/SeatPrintPreview.h"
+#include "seating/SeatPrintRecords.h"
 #include "seating/SeatMapToolPictures.h"
 #include "settings/Velmo2Settings.h"
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CWndMenuST.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DialogTemplates.h"
@@ -91,6 +93,12 @@ CSeatsMappingDlg::CSeatsMappingDlg(QWidget* parent, AutoOpenDatabase* database)
         UpdateHint();
         return 0;
     });
+    canvas()->memberName = [this](std::int32_t memberId) {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        SeatMemberNames names(db());
+        QString lastName, firstName;
+        return names.lookUp(memberId, &lastName, &firstName) ? (lastName + u' ' + firstName).trimmed() : QString();
+    };
 }
 
 CSeatsMappingDlg::~CSeatsMappingDlg() = default;
@@ -225,6 +233,7 @@ void CSeatsMappingDlg::bindCommands()
 bool CSeatsMappingDlg::OnInitDialog()
 {
     SetSkin(1);
+    setProperty(CWndMenuST::kWindowProperty, 1); // its menus share the menu bar's look
     {
         AutoOpenDatabase::AutoIncrement guard(database_);
         if (SQLite::Database::IsOpen(db()))
@@ -233,6 +242,9 @@ bool CSeatsMappingDlg::OnInitDialog()
     ui_->menuBar->SetStartColor(backgroundColor());
     ui_->menuBar->SetRightToLeft(isRightToLeft());
     ui_->menuBar->RedrawBar();
+    // The tools are pictures: a screen reader names them as their tips do.
+    for (const ToolTip& tip : kToolTips)
+        item(tip.id)->setAccessibleName(seatText(tip.key));
     canvas()->SetMagnet(true);
     CheckDlgButton(MagnetTool, BST_CHECKED);
     CheckDlgButton(ArrowTool, BST_CHECKED);
@@ -505,7 +517,7 @@ bool CSeatsMappingDlg::SaveHall()
 bool CSeatsMappingDlg::SaveHallAs()
 {
     CInputBoxDlg box(this);
-    if (box.Show(Translate(QStringLiteral("Global"), QStringLiteral("ENTER_NAME")), QString(), QString()) != IDOK)
+    if (box.Show(seatText("ENTER_HALL_NAME"), QString(), QString()) != IDOK)
         return false;
     const QString name = CleanHallName(box.value);
     if (name.isEmpty())
@@ -530,7 +542,7 @@ void CSeatsMappingDlg::RenameHall()
     if (hallName_.isEmpty())
         return;
     CInputBoxDlg box(this);
-    if (box.Show(Translate(QStringLiteral("Global"), QStringLiteral("ENTER_NAME")), QString(), hallName_) != IDOK)
+    if (box.Show(seatText("ENTER_HALL_NAME"), QString(), hallName_) != IDOK)
         return;
     const QString name = CleanHallName(box.value);
     if (name.isEmpty())

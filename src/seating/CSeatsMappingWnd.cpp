@@ -5,9 +5,11 @@
 #include "seating/SeatMapGeometry.h"
 
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -287,6 +289,30 @@ void CSeatsMappingWnd::DrawObject(CDC& dc, const SeatMapObject& object) const
         dc.DrawText(*object.name, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         dc.SelectFont(normalFont_);
     }
+}
+
+QString CSeatsMappingWnd::SeatNameAt(const QPoint& client) const
+{
+    const QPoint hall = ClientToHall(client);
+    const SeatMapObject* seat = HitTest(hall.x(), hall.y());
+    if (!seat || !seat->isSeat())
+        return QString();
+    if (seat->memberId != SeatMapObject::NoMember)
+        return memberName ? memberName(seat->memberId) : QString();
+    return (seat->name.value_or(QString()) + u' ' + seat->firstName.value_or(QString())).trimmed();
+}
+
+bool CSeatsMappingWnd::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString name = SeatNameAt(help->pos());
+    if (name.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), name, this);
+    return true;
 }
 
 void CSeatsMappingWnd::DrawHandles(CDC& dc, const SeatMapObject& object) const

@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // The notification a control sends its parent (LOWORD of wParam the control
@@ -85,6 +86,13 @@ public:
     // Draws the hall into a context (the buffer, or an image for the printouts).
     void DrawHall(CDC& dc, const QRect& clientRect) const;
 
+    // The last and first name of a bound member, as the editor looks them up.
+    std::function<QString(std::int32_t memberId)> memberName;
+    // Who sits on the seat under the client pixel: the bound member's name or
+    // the free name; empty elsewhere. A seat is too small for a name, so the
+    // pointer resting on it tells.
+    QString SeatNameAt(const QPoint& client) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -94,6 +102,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void DrawObject(CDC& dc, const SeatMapObject& object) const;

@@ -10,6 +10,20 @@ ReceiptLabelList& ReceiptLabelList::operator=(const ReceiptLabelList& other)
     return *this;
 }
 
+ReceiptLabelSettings& ReceiptLabelList::operator[](qint32 id)
+{
+    const auto found = m_labels.find(id);
+    if (found != m_labels.end())
+        return found->second;
+    return m_labels.emplace(id, ReceiptLabelSettings::DefaultFor(id)).first->second;
+}
+
+ReceiptLabelSettings ReceiptLabelList::LabelOf(qint32 id) const
+{
+    const auto found = m_labels.find(id);
+    return found != m_labels.end() ? found->second : ReceiptLabelSettings::DefaultFor(id);
+}
+
 bool ReceiptLabelList::Add(qint32 id, const ReceiptLabelSettings& label) { return m_labels.emplace(id, label).second; }
 
 void ReceiptLabelList::ClearCollection()

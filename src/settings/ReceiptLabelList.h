@@ -12,8 +12,11 @@ class ReceiptLabelList : public IXmlSerializable {
 public:
     using Map = std::map<qint32, ReceiptLabelSettings>;
 
-    // The label of an id; a missing id gets a default label, which then belongs to the layout.
-    ReceiptLabelSettings& operator[](qint32 id) { return m_labels[id]; }
+    // The label of an id; a missing id gets its default label
+    // (ReceiptLabelSettings::DefaultFor), which then belongs to the layout.
+    ReceiptLabelSettings& operator[](qint32 id);
+    // The label of an id as it prints, without adding a missing one.
+    ReceiptLabelSettings LabelOf(qint32 id) const;
     // Adds the label unless the id is present already (the first one read wins).
     bool Add(qint32 id, const ReceiptLabelSettings& label);
     const Map& Labels() const { return m_labels; }

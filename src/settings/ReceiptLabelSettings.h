@@ -25,6 +25,12 @@ public:
 
     bool operator==(const ReceiptLabelSettings&) const = default;
 
+    // The label a layout without it prints: each label in a place of its own
+    // on the default 8.8 x 8.8 cm cell, arranged top to bottom as the built-in
+    // receipts arrange them, in the receipts' face and sizes that fit their
+    // boxes, so that a first design shows a whole receipt.
+    static ReceiptLabelSettings DefaultFor(qint32 id);
+
     const XmlFieldList* GetFieldList() const override;
     QString GetTypeName() const override;
 

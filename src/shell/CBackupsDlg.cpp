@@ -17,6 +17,7 @@
 #include "ui_CBackupsDlg.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 CBackupsDlg::CBackupsDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CBackupsDlg, parent), ui_(std::make_unique<Ui::CBackupsDlg>())
@@ -76,7 +77,12 @@ void CBackupsDlg::LoadBackupList()
         const QString name = GetFileNamePart(path);
         if (!name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
             continue;
-        ui_->backupList->AddItem(BackupListText(name), path, 0);
+        // The copy a restore made of the data it replaced would otherwise look
+        // like any other backup.
+        const QString note = !safetyBackup_.isEmpty() && QFileInfo(path) == QFileInfo(safetyBackup_)
+            ? QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"))
+            : QString();
+        ui_->backupList->AddItem(BackupListText(name) + note, path, 0);
     }
     ui_->backupList->SetCurSel(-1);
     onSelectionChanged();
@@ -121,7 +127,7 @@ void CBackupsDlg::restore()
         return;
     if (!confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), selected))
         return;
-    const RestoreResult result = RestoreBackup(MakeLongPath(ui_->backupList->secondText(selected)));
+    const RestoreResult result = RestoreBackup(MakeLongPath(ui_->backupList->secondText(selected)), &safetyBackup_);
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->SetDlgItemText(CVelmo2Dlg::SynagogueTitle, GetSynagogueTitle());
     if (result != RestoreResult::Restored) {
@@ -153,7 +159,7 @@ QString CBackupsDlg::textAbout(const QString& key, int item) const
 {
     const QString moment = ui_->backupList->firstText(item);
     const QString date = moment.section(u' ', 0, 0);
-    const QString time = moment.section(u' ', 1);
+    const QString time = moment.section(u' ', 1, 1);
     const QString shown
         = time.isEmpty() ? IsolateLeftToRight(date) : IsolateLeftToRight(date) + u' ' + IsolateLeftToRight(time);
     return Translate(QStringLiteral("Backup"), key).arg(shown);

@@ -56,4 +56,5 @@ private:
     bool confirmAbout(const QString& key, int item);
 
     std::unique_ptr<Ui::CBackupsDlg> ui_;
+    QString safetyBackup_; // the copy the last restore made, this time the window is open
 };

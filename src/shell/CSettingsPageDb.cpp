@@ -12,6 +12,7 @@
 #include "platform/Profile.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/ChooseFileToOpen.h"
+#include "ui/FileFilters.h"
 #include "ui_CSettingsPageDb.h"
 
 #include <QDir>
@@ -130,7 +131,7 @@ void CSettingsPageDb::OnOpenExternal()
 {
     CVelmo2App* app = AfxGetApp();
     const QString path = ChooseFileToOpen(
-        nullptr, databaseFileName, QStringLiteral("Velmora2 database (dat) (*.dat);;All Files (*.*) (*)"));
+        nullptr, databaseFileName, DatabaseFileFilters());
     if (!app || path.isEmpty())
         return;
     app->CloseSession();

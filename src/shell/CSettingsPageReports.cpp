@@ -1,5 +1,6 @@
 #include "shell/CSettingsPageReports.h"
 
+#include "app/ProductTitle.h"
 #include "settings/Velmo2Settings.h"
 #include "platform/CDC.h"
 #include "ui/CDecimalSpinCtrl.h"
@@ -79,6 +80,8 @@ void CSettingsPageReports::InitControls()
                 SetDlgItemText(id, text);
         }
     }
+    // Hiding an address the product does not have would change nothing.
+    ShowDlgItem(HideWebsite, !QLatin1String(ProductWebsite).isEmpty());
 }
 
 CColourPicker* CSettingsPageReports::picker(int id) const { return qobject_cast<CColourPicker*>(item(id)); }

@@ -10,6 +10,7 @@
 #include "platform/widgets/FooButton.h"
 #include "ui/CStaticBmp.h"
 #include "ui/ChooseFileToOpen.h"
+#include "ui/FileFilters.h"
 #include "shell/CVelmo2Dlg.h"
 #include "ui/ListHelpers.h"
 #include "shell/SaveSettingsOrTell.h"
@@ -75,11 +76,7 @@ void CSynagogueDetailsDlg::ShowLogo(const QImage& logo)
 void CSynagogueDetailsDlg::OnLoadLogo()
 {
     const QString path = ChooseFileToOpen(this, QString(),
-        QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;"
-                       "Windows Bitmap Pictures (BMP) (*.bmp);;"
-                       "Joint Photographic Experts Group (JPEG) (*.jpg);;"
-                       "Graphics Interchange Format (GIF) (*.gif);;"
-                       "Portable Network Graphics (PNG) (*.png);;All Files (*.*) (*)"));
+        PictureFileFilters());
     if (path.isEmpty())
         return;
     QImage logo;

@@ -200,7 +200,7 @@ bool CVelmo2Dlg::OnInitDialog()
         ui_->passwordButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("PASSWORD_SETTINGS")));
     ui_->settingsButton->SetBitmap(GearPicture(32)); // 40 would crowd its caption out of the button
     disableWindowsNotBuilt();
-    ShowProductWebsite(ui_->websiteLink);
+    ShowProductWebsite(ui_->websiteLink, {ui_->visitLabel, ui_->updatesLabel});
 
     showSynagogueTitle();
     AskPassword();
@@ -211,8 +211,10 @@ bool CVelmo2Dlg::OnInitDialog()
         SetTimer(IdleTimer, 1000);
     }
     LoadVekLocations();
-    if (Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0)
+    if (!app()->welcomeShown && Profile::GetProfileInt(QStringLiteral("ShowWelcome"), 1) != 0) {
+        app()->welcomeShown = true;
         SetTimer(WelcomeTimer, 100);
+    }
     automaticBackup();
     if (shownDatabasePath.isEmpty() && app()->settings.FeesRemind)
         RemindFeeCharges();
@@ -488,10 +490,12 @@ QImage CVelmo2Dlg::DefaultMainPicture()
     return image;
 }
 
-void ShowProductWebsite(QLabel* label)
+void ShowProductWebsite(QLabel* label, std::initializer_list<QWidget*> captions)
 {
     const QUrl address = QUrl(QLatin1String(ProductWebsite));
     label->setVisible(!address.isEmpty());
+    for (QWidget* caption : captions)
+        caption->setVisible(!address.isEmpty());
     if (address.isEmpty()) {
         label->clear();
         return;

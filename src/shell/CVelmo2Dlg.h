@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStyle>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -127,9 +128,9 @@ private:
 
 // Shows the label's text as a link that opens the address in the browser.
 void ShowAsLink(QLabel* label, const QString& url);
-// The product's web address as a link in the label; the label hidden while
-// the product has none.
-void ShowProductWebsite(QLabel* label);
+// The product's web address as a link in the label; the label, and the
+// captions that speak of it, hidden while the product has none.
+void ShowProductWebsite(QLabel* label, std::initializer_list<QWidget*> captions = {});
 // The help and padlock pictures of the main window's small buttons.
 QPixmap HelpPicture(int size);
 QPixmap PadlockPicture(int size);

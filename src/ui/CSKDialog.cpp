@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QWindow>
 
 CSKDialog::CSKDialog(TemplatePair templates, QWidget* parent)
@@ -236,6 +237,11 @@ void CSKDialog::alignEditsWithForm()
 
 void CSKDialog::showEvent(QShowEvent* event)
 {
+    // sized before its code filled it in; placed once its size is final
+    if (skin() && !event->spontaneous() && !shownOnce_) {
+        shownOnce_ = true;
+        GrowToContents(this);
+    }
     Dialog::showEvent(event);
     keepRadioTabStops();
     alignEditsWithForm();
@@ -376,7 +382,23 @@ QString CSKDialog::paintedCaption() const
 {
     if (!skin() || noCaptionText_)
         return QString();
-    return QFontMetrics(captionFont()).elidedText(caption_, captionElision_, captionRect().width());
+    return ElideKeepingIsolate(QFontMetrics(captionFont()), caption_, captionElision_, captionRect().width());
+}
+
+QString ElideKeepingIsolate(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width)
+{
+    // A caption whose path is isolated left to right loses characters of the
+    // path only, inside its isolate: elided as a whole, the isolate would be
+    // cut in two and the ellipsis set between them in the caption's own
+    // direction, so that the path's ends read in the wrong order.
+    const qsizetype open = text.indexOf(QChar(0x2066));
+    const qsizetype close = text.indexOf(QChar(0x2069), open + 1);
+    if (open < 0 || close < 0 || metrics.horizontalAdvance(text) <= width)
+        return metrics.elidedText(text, mode, width);
+    const QString before = text.left(open + 1);
+    const QString after = text.mid(close);
+    const int room = width - metrics.horizontalAdvance(before + after);
+    return before + metrics.elidedText(text.mid(open + 1, close - open - 1), mode, std::max(0, room)) + after;
 }
 
 void CSKDialog::paintCaptionText(QPainter& painter)

@@ -10,6 +10,8 @@
 #include "ui/DialogTemplates.h"
 #include "ui/SkinFrame.h"
 
+#include <QFontMetrics>
+
 class CDC;
 
 class CSKDialog : public Dialog {
@@ -98,6 +100,7 @@ private:
     bool frameButtonsChosen_ = false;
     bool mirrored_ = false;
     bool keepCaption_ = false;
+    bool shownOnce_ = false;
     bool noCaptionText_ = false;
     Qt::TextElideMode captionElision_ = Qt::ElideRight;
     int hover_ = HTCAPTION;
@@ -107,3 +110,7 @@ private:
     QPoint dragStart_;
     QRect dragGeometry_;
 };
+
+// The text shortened to the width; a part isolated left to right (between
+// U+2066 and U+2069) loses its characters inside the isolate, which stays whole.
+QString ElideKeepingIsolate(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width);

@@ -3,22 +3,15 @@
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/LeadingNumber.h"
 #include "ui/CExcel.h"
+#include "ui/FileFilters.h"
 
 #include <QFileDialog>
 
 namespace {
 
-// The filter the file dialog offers, as the Windows dialog lists it: the
+// The filters the file dialog offers, as the Windows dialog lists them: the
 // third entry writes CSV in the ANSI code page.
-const QStringList& exportFilters()
-{
-    static const QStringList filters = {
-        QStringLiteral("Excel XML Spreadsheet (XML) (*.xml)"),
-        QStringLiteral("Comma-separated Values UTF-8 (CSV) (*.csv)"),
-        QStringLiteral("Comma-separated Values (CSV) (*.csv)"),
-    };
-    return filters;
-}
+QStringList exportFilters() { return SpreadsheetFileFilters(true); }
 constexpr int kAnsiCsvFilter = 2;
 
 struct ChosenFile {

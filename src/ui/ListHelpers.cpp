@@ -134,10 +134,9 @@ void LoadWindowSize(QWidget* window, const QString& name, SQLite::Database* db)
     // size it opened with.
     if (stored.width() < window->minimumWidth() || stored.height() < window->minimumHeight())
         return;
-    const QRect desktop = FreeScreenArea(window);
-    window->resize(stored.boundedTo(desktop.size()));
-    const QRect area = window->parentWidget() ? window->parentWidget()->geometry() : desktop;
-    window->move(area.center() - window->rect().center());
+    // where it stands is the window's own choice when it shows: centred on
+    // its parent, wholly on the screen
+    window->resize(stored.boundedTo(FreeScreenArea(window).size()));
 }
 
 void SaveWindowSize(QWidget* window, const QString& name, SQLite::Database* db)

@@ -31,8 +31,12 @@ QSize TabColumnsDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     const QFontMetrics metrics(option.font);
     const QString text = index.data().toString();
     const int trailing = trailingColumnWidth(metrics, index);
-    size.setWidth(
-        Margin + metrics.horizontalAdvance(leadingPart(text)) + (trailing > 0 ? Gap + trailing : 0) + Margin);
+    // The style draws the text inside margins of its own, at either side.
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const int styleMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, widget) + 1;
+    size.setWidth(2 * styleMargin + Margin + metrics.horizontalAdvance(leadingPart(text))
+        + (trailing > 0 ? Gap + trailing : 0) + Margin);
     return size;
 }
 

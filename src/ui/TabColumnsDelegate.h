@@ -6,6 +6,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 class TabColumnsDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -13,6 +15,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Where an item's leading text is drawn.
+    QRect leadingTextRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     // The room between the columns and at each side.
     static constexpr int Gap = 16;
@@ -21,6 +25,8 @@ public:
 private:
     // The widest last column among the model's items.
     int trailingColumnWidth(const QFontMetrics& metrics, const QModelIndex& index) const;
+    // The leading text's room and the last column's (null where no item has one).
+    std::pair<QRect, QRect> columnRects(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 };
 
 // Makes the list wide and tall enough to show every item whole.

@@ -2,19 +2,9 @@
 
 #include "platform/widgets/Dialog.h"
 
-#include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
 
 #include <algorithm>
-
-QRect FreeScreenArea(const QWidget* window)
-{
-    const QWidget* anchor = window && window->parentWidget() ? window->parentWidget()->window() : window;
-    if (QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen())
-        return screen->availableGeometry();
-    return QRect(0, 0, 1366, 728);
-}
 
 bool FitOpeningSize(Dialog* dialog, QSize frameMinimum, bool placesInAnyRoom)
 {
@@ -45,6 +35,21 @@ bool FitOpeningSize(Dialog* dialog, QSize frameMinimum, bool placesInAnyRoom)
     dialog->setMinimumSize(minimum);
     dialog->resize(opening.boundedTo(room).expandedTo(minimum));
     return dialog->isBodyScrolled();
+}
+
+void GrowToContents(Dialog* dialog)
+{
+    if (dialog->isBodyScrolled() || !dialog->layout())
+        return;
+    // the outer layout keeps what the form needed when it was last asked
+    dialog->body()->updateGeometry();
+    dialog->layout()->activate();
+    const QSize least = dialog->layout()->minimumSize();
+    if (least.width() <= dialog->width() && least.height() <= dialog->height())
+        return;
+    const QSize room = FreeScreenArea(dialog).size();
+    dialog->setMinimumSize(dialog->minimumSize().expandedTo(least.boundedTo(room)));
+    dialog->resize(dialog->size().expandedTo(least).boundedTo(room));
 }
 
 bool FormGrowsBothWays(const QWidget* body)

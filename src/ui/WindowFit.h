@@ -4,21 +4,22 @@
 // that scrolls inside the window.
 #pragma once
 
-#include <QRect>
+#include "platform/widgets/WindowPlacement.h"
+
 #include <QSize>
 
 class Dialog;
 class QWidget;
-
-// The free area of the screen the window opens on (that of its parent's;
-// the main screen's without a window).
-QRect FreeScreenArea(const QWidget* window);
 
 // Sizes the dialog, whose frame margins are set, as above; the window never
 // shrinks below `frameMinimum` either. A form that places its controls in
 // whatever room the window has (`placesInAnyRoom`) never scrolls. True when
 // the form scrolls.
 bool FitOpeningSize(Dialog* dialog, QSize frameMinimum, bool placesInAnyRoom);
+
+// At the window's first showing: grows it to what its form needs by then
+// (texts its code set after it was sized), never past the screen's free area.
+void GrowToContents(Dialog* dialog);
 
 // Whether the form holds something that uses any room it is given both ways
 // (a grid, a list, an editor, a tab strip): such a window is worth sizing.

@@ -10,6 +10,7 @@
 #include "calendar/HebrewDateText.h"
 #include "calendar/Holidays.h"
 #include "calendar/WeeklyReadings.h"
+#include "core/DirectionalIsolate.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ExportGridToExcel.h"
@@ -135,13 +136,49 @@ TEST_F(CQueueAliotDlgTest, SuggestRunsOnlyAfterAChange)
     EXPECT_EQ(column(*d, CQueueAliotDlg::MemberIdColumn), QStringList({"3", "1", "2"}));
 }
 
+// On a new file nobody is in a queue yet: an empty list would leave the user
+// guessing, so the window says why and where members join a queue.
+TEST_F(CQueueAliotDlgTest, AnEmptySuggestionSaysWhy)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        run("delete from members_queue_type");
+        auto d = open();
+        const QString queue = d->queueCombo()->currentText();
+        ASSERT_FALSE(queue.isEmpty());
+        Dialog::answerNextModal(IDOK);
+        d->pressButton(CQueueAliotDlg::Suggest);
+        EXPECT_EQ(Dialog::lastShownText(),
+            Translate("Queues", "NO_MEMBERS_IN_QUEUE").arg(IsolateLines(queue)));
+        EXPECT_TRUE(Dialog::lastShownText().contains(queue));
+        EXPECT_EQ(d->grid()->GetRowCount(), 1);
+
+        members({{hebrew ? 21 : 11, ""}});
+        d->pressButton(CQueueAliotDlg::OnlyPaying); // nobody pays member fees
+        Dialog::answerNextModal(IDOK);
+        d->pressButton(CQueueAliotDlg::Suggest);
+        EXPECT_EQ(Dialog::lastShownText(), Translate("Queues", "NO_MEMBER_FITS_OPTIONS"));
+
+        d->pressButton(CQueueAliotDlg::OnlyPaying);
+        Dialog::answerNextModal(IDOK); // left for a notice that should not come
+        d->pressButton(CQueueAliotDlg::Suggest);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "a member is suggested: nothing to explain";
+        Dialog::clearPreAnswers();
+        EXPECT_EQ(d->grid()->GetRowCount(), 2);
+        d->pressButton(IDCANCEL);
+    }
+}
+
 TEST_F(CQueueAliotDlgTest, HebrewLastDatesRewriteTheColumnAndSortByTheStoredDate)
 {
     members({{1, "2024-05-25"}, {2, "2024-05-11"}});
     auto d = open();
     d->pressButton(CQueueAliotDlg::Suggest);
     CGridCtrl* g = d->grid();
-    EXPECT_EQ(column(*d, CQueueAliotDlg::LastDateColumn), QStringList({"2024-05-11", "2024-05-25"}));
+    EXPECT_EQ(column(*d, CQueueAliotDlg::LastDateColumn), QStringList({"11/05/2024", "25/05/2024"}))
+        << "in the user's date format";
 
     d->pressButton(CQueueAliotDlg::HebrewDates);
     EXPECT_TRUE(app->settings.Queues_Hebrew_Date);
@@ -156,7 +193,14 @@ TEST_F(CQueueAliotDlgTest, HebrewLastDatesRewriteTheColumnAndSortByTheStoredDate
             column(*d, CQueueAliotDlg::MemberIdColumn), ascending ? QStringList({"2", "1"}) : QStringList({"1", "2"}));
     }
     d->pressButton(CQueueAliotDlg::HebrewDates);
-    EXPECT_EQ(column(*d, CQueueAliotDlg::LastDateColumn), QStringList({"2024-05-25", "2024-05-11"}));
+    EXPECT_EQ(column(*d, CQueueAliotDlg::LastDateColumn), QStringList({"25/05/2024", "11/05/2024"}));
+    // "25/05" sorts after "11/05" as text, and after "03/06" as a date.
+    members({{3, "2024-06-03"}});
+    d->pressButton(CQueueAliotDlg::IgnoreBirthdays);
+    d->pressButton(CQueueAliotDlg::Suggest);
+    g->SetSortLevel(0, CQueueAliotDlg::LastDateColumn, true);
+    g->Resort();
+    EXPECT_EQ(column(*d, CQueueAliotDlg::MemberIdColumn), QStringList({"2", "1", "3"}));
 }
 
 TEST_F(CQueueAliotDlgTest, ARowTakenOutByTheMenuStaysOutOfThePrintAndTheNextPress)
@@ -227,7 +271,7 @@ TEST_F(CQueueAliotDlgTest, TheExportReadsBack)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(csv.readAll());
     EXPECT_TRUE(text.contains("\"Last1\",\"First1\"")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\"2024-01-01\""));
+    EXPECT_TRUE(text.contains("\"01/01/2024\""));
     EXPECT_TRUE(text.contains(Translate("Queues", "SOON_AGAIN")));
 }
 

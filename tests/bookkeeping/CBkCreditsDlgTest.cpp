@@ -166,4 +166,22 @@ TEST_F(CBkCreditsDlgTest, ARowTheEntryWroteIsAddedOrUpdatedInPlace)
     EXPECT_EQ(rowOfId(2), -1);
 }
 
+// Only payments without receipts are listed at first: one saved with its
+// receipt is not added, and one that got a receipt leaves, as Refresh does.
+TEST_F(CBkCreditsDlgTest, ARowTheFilterHidesIsNeitherAddedNorKept)
+{
+    ASSERT_EQ(pane->IsDlgButtonChecked(CBkCreditsDlg::WithReceipts), BST_UNCHECKED);
+    const int listed = column(0).size();
+    execute("INSERT INTO credits (id, main_id, member_id, amount, means, date, receipt_id) "
+            "VALUES (8, 8, 7, 36, -1, '2024-03-05', 12)");
+    pane->OnCreditSaved(8, false);
+    EXPECT_EQ(rowOfId(8), -1);
+    execute("UPDATE credits SET receipt_id=13 WHERE id=4");
+    pane->OnCreditSaved(4, true);
+    EXPECT_EQ(rowOfId(4), -1);
+    EXPECT_EQ(column(0).size(), listed - 1);
+    pane->pressButton(CBkListPane::RefreshButton);
+    EXPECT_EQ(column(0).size(), listed - 1) << "what Refresh lists";
+}
+
 } // namespace

@@ -39,6 +39,8 @@ TEST_F(PaymentMethodsTest, TheListOfMeansHasTheBuiltInOnesFirst)
     EXPECT_EQ(codes.size(), 6) << "without a connection only the built-in means";
 }
 
+// A name already taken, by one of the list or by a built-in means that the
+// list does not show, adds nothing and is told at the name field.
 TEST_F(PaymentMethodsTest, AddingKeepsOneOfEachNameWhateverItsCase)
 {
     CPaymentMethodsDlg dialog(nullptr, db());
@@ -46,17 +48,22 @@ TEST_F(PaymentMethodsTest, AddingKeepsOneOfEachNameWhateverItsCase)
     struct Case {
         const char* typed;
         QStringList listed;
+        bool told;
     } cases[] = {
-        {"Bit", {"Bit"}},
-        {"bIT", {"Bit"}},
-        {"   ", {"Bit"}},
-        {"  Paybox  ", {"Bit", "Paybox"}},
-        {"Moshe's card", {"Bit", "Paybox", "Moshe's card"}},
+        {"Bit", {"Bit"}, false},
+        {"bIT", {"Bit"}, true},
+        {"   ", {"Bit"}, false},
+        {"Cash", {"Bit"}, true},
+        {"cheque", {"Bit"}, true},
+        {"  Paybox  ", {"Bit", "Paybox"}, false},
+        {"Moshe's card", {"Bit", "Paybox", "Moshe's card"}, false},
     };
     for (const Case& c : cases) {
         dialog.SetDlgItemText(CPaymentMethodsDlg::NameEdit, QString::fromUtf8(c.typed));
         dialog.pressButton(CPaymentMethodsDlg::Add);
         EXPECT_EQ(shown(dialog), c.listed) << c.typed;
+        EXPECT_EQ(balloonText(), c.told ? Translate("Accounting", "PAYMENT_METHOD_EXISTS") : QString()) << c.typed;
+        closeBalloons();
     }
     EXPECT_EQ(scalar("SELECT count(*) FROM payment_method"), 3);
     EXPECT_EQ(text("SELECT name FROM payment_method WHERE name LIKE 'Moshe%'"), "Moshe's card");

@@ -289,7 +289,7 @@ TEST_F(CVEKDlgTest, TheTabsShowTheEngineTexts)
     CVEKDlg dialog(nullptr, 0);
     dialog.Create();
     dialog.SetCivilDate(CivilDate(8, 3, 2025));
-    EXPECT_TRUE(dialog.eventsText().startsWith("\r\n5785 yrs. to the Creation\r\n"));
+    EXPECT_TRUE(dialog.eventsText().startsWith("\r\nYear 5785 since the Creation\r\n"));
     const VekLocation jerusalem = VekBuiltinLocations().first();
     EXPECT_EQ(dialog.currentLocation(), jerusalem);
     EXPECT_EQ(dialog.timesText(), CalendarTimesText(CivilDate(8, 3, 2025), app->settings.Vek, jerusalem, 0, true));

@@ -18,17 +18,17 @@ TEST_F(CalendarDayTextsTest, TheYearsFactsOpenTheEventsText)
     const QStringList lines = linesOf(CalendarEventsText(CivilDate(4, 3, 2025), 0, {true, true}));
     ASSERT_GT(lines.size(), 9);
     EXPECT_EQ(lines[0], "") << "the text starts with an empty line";
-    EXPECT_EQ(lines[1], "5785 yrs. to the Creation");
-    EXPECT_EQ(lines[2], QString::fromUtf16(u"Simple year, and its sign: ה.ש.א")); // Thursday, complete, Pesach on Sunday
-    EXPECT_EQ(lines[3], "This year has 355 days and 51 Shabbats");
+    EXPECT_EQ(lines[1], "Year 5785 since the Creation");
+    EXPECT_EQ(lines[2], QString::fromUtf16(u"Common year, and its sign: ה.ש.א")); // Thursday, complete, Pesach on Sunday
+    EXPECT_EQ(lines[3], "This year has 355 days and 51 Shabbatot");
     EXPECT_EQ(lines[5], "Year 9 in Moon's period 305");
     EXPECT_EQ(lines[6], "Year 17 in Sun's period 207");
     EXPECT_TRUE(lines[8].startsWith("Parashat HaShavua: "));
     EXPECT_TRUE(lines.last().startsWith("Daf Yomi: ")) << "a plain day ends with the daf";
 
     const QStringList leap = linesOf(CalendarEventsText(CivilDate(1, 1, 2024), 0, {true, true}));
-    EXPECT_EQ(leap[2], QString::fromUtf16(u"Pregnant year, and its sign: ז.ח.ג")); // 5784
-    EXPECT_EQ(leap[3], "This year has 383 days and 55 Shabbats");
+    EXPECT_EQ(leap[2], QString::fromUtf16(u"Leap year, and its sign: ז.ח.ג")); // 5784
+    EXPECT_EQ(leap[3], "This year has 383 days and 55 Shabbatot");
 
     const QStringList hebrew = linesOf(CalendarEventsText(CivilDate(4, 3, 2025), 0, {false, false}));
     EXPECT_EQ(hebrew[1], QString::fromUtf16(u"שנת 5785 לבריאת העולם"));

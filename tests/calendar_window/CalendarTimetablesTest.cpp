@@ -50,7 +50,7 @@ TEST_F(CalendarTimetablesTest, EveryTimetableIsOnePageTitledWithThePlaceAndTheCl
         {YearlyReport, "Shabbat Times of the Year"},
         {YearlySunset, "Sunset Times of the Year"},
         {YearlySunrise, "Sunrise Times of the Year"},
-        {YearlyDawn, "Break of Dawn Times of the Year"},
+        {YearlyDawn, "Dawn Times of the Year"},
     };
     CVEKDlg window(nullptr, 0);
     window.Create();
@@ -94,8 +94,8 @@ TEST_F(CalendarTimetablesTest, TheDailyTimetableListsTheTimesAndTheEventsOfTheDa
     const QString& page = pages[0];
     EXPECT_TRUE(page.contains("14/03/2025")) << page.toStdString();
     EXPECT_TRUE(page.contains(QRegularExpression("Sunrise\\s+\\d\\d:\\d\\d")));
-    EXPECT_TRUE(page.contains("5785 yrs. to the Creation")) << "the events box as shown";
-    EXPECT_LT(page.indexOf("Sunrise"), page.indexOf("yrs. to the Creation"));
+    EXPECT_TRUE(page.contains("Year 5785 since the Creation")) << "the events box as shown";
+    EXPECT_LT(page.indexOf("Sunrise"), page.indexOf("since the Creation"));
 }
 
 TEST_F(CalendarTimetablesTest, TheShabbatTimetableListsEveryFridayOfTheYearOnAPortraitPage)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -132,6 +133,28 @@ QStringList formCaptions()
     return captions;
 }
 
+// The captions the code writes itself, as "file/caption": what goes through
+// tr(), translate() or caption(), and the two arms of a day text's line(en,
+// English, Hebrew). Only these calls: the other literals are keys and SQL.
+std::vector<std::pair<QString, QString>> codeCaptions(bool hebrew)
+{
+    static const QRegularExpression english(QStringLiteral(
+        R"re((?:\b(?:tr|caption)\(\s*|\btranslate\(\s*"[^"]*",\s*|\bline\(en,\s*)u?"((?:[^"\\]|\\.)*)")re"));
+    static const QRegularExpression hebrewArm(
+        QStringLiteral(R"re(\bline\(en,\s*u"(?:[^"\\]|\\.)*",\s*u"((?:[^"\\]|\\.)*)")re"));
+    std::vector<std::pair<QString, QString>> captions;
+    QDirIterator sources(sourceDir + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        QFile file(sources.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString code = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& match : (hebrew ? hebrewArm : english).globalMatch(code))
+            captions.push_back({QFileInfo(file.fileName()).fileName(), match.captured(1)});
+    }
+    return captions;
+}
+
 // The placeholders a text fills in, in the order of their kinds: a
 // translation may move them but must keep every one.
 QStringList placeholders(const QString& text)
@@ -200,6 +223,8 @@ std::vector<PlacedText> textsReadIn(bool hebrew)
         for (const QString& caption : formCaptions())
             texts.push_back({caption.section(u'/', 0, 0), caption.section(u'/', 1)});
     }
+    for (const auto& [file, caption] : codeCaptions(hebrew))
+        texts.push_back({file, caption});
     const QDir help(sourceDir + (hebrew ? QStringLiteral("/help/Hebrew") : QStringLiteral("/help/English")));
     for (const QString& page : help.entryList({QStringLiteral("*.htm")}))
         texts.push_back({page, pageText(help.filePath(page))});
@@ -233,6 +258,7 @@ const RetiredTerm retiredTerms[] = {
     {false, "(?i)\\bminha\\b|\\bgdola\\b|\\bshachrit\\b|\\bmotzash\\b|seuadah|d'var|mevarechim|talith?\\b|tefilin\\b|"
             "\\bshabbats\\b|\\bmitzva\\b|\\bcohens\\b",
         "one transliteration"},
+    {false, "(?i)break.of.dawn", "Dawn"},
     {false, "(?<![-\\w])colors?\\b(?!\\s*:\\s*#)|\\bCenter\\b|\\bCheck No\\b|\\bSplit Checks\\b", "British spelling"},
     {true, "(משתמשת ב|תופסת את ה)יציאה", "פורט for a network port"},
     {true, "מס' הקצאה", "מס' אישור מרשות המסים"},
@@ -286,6 +312,9 @@ TEST(LanguageTextsTest, RetiredTermsAreCaughtAndTheirNeighboursPass)
         {true, {QStringLiteral("CSeatsLabelsDlg"), QStringLiteral("קו תחתון")}, false},
         {true, {QStringLiteral("Members/MARRIED"), QStringLiteral("נשוי/אה")}, false},
         {true, {QStringLiteral("CVelmo2Dlg"), QStringLiteral("בקרו באתר שלנו:")}, true},
+        {false, {QStringLiteral("CalendarMenu.cpp"), QStringLiteral("Yearly break-of-dawn timetable")}, true},
+        {false, {QStringLiteral("CalendarDayTexts.cpp"), QStringLiteral("This year has %1 days and %2 Shabbats")}, true},
+        {false, {QStringLiteral("Vek/BOD_TIMETABLE"), QStringLiteral("Dawn Times of the Year")}, false},
     };
     for (const auto& [hebrew, placed, retired] : cases)
         EXPECT_EQ(retired, !retiredTermsIn({placed}, hebrew).isEmpty()) << placed.text.toStdString();

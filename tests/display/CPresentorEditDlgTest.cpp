@@ -9,6 +9,7 @@
 #include "core/SQLiteTable.h"
 #include "display/CPresentorConfigDlg.h"
 #include "display/CPresentorEditDlg.h"
+#include "display/CPresentorItem_Base.h"
 #include "display/CPresentorItem_Image.h"
 #include "display/CPresentorItem_RichText.h"
 #include "display/CPresentorWnd.h"
@@ -18,12 +19,16 @@
 #include "ui/CMenu.h"
 #include "ui/CMenuBarST.h"
 #include "ui/CRichTextBox.h"
+#include "ui/CWndMenuST.h"
 #include "ui/ChooseFileToOpen.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QMenu>
+#include <QApplication>
 
 namespace {
 
@@ -113,9 +118,30 @@ TEST_F(PresentorEditDlgTest, AddTextFillsAFrameSmallerThanTheDefaultItem)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetScrollInterval(), 70);
     EXPECT_EQ(text->GetScrollStep(), 3);
-    EXPECT_EQ(text->GetBorderStyle(), 2);
+    EXPECT_EQ(text->GetBorderStyle(), CPresentorItem_Base::BorderLine);
     EXPECT_EQ(text->GetBorderColor(), 0x808080u);
     EXPECT_TRUE(surface().IsChanged());
+}
+
+// The frame of a new text box shows on all four sides of the white screen,
+// not only its top and left edges.
+TEST_F(PresentorEditDlgTest, ANewTextBoxIsFramedAllRound)
+{
+    CPresentorEditDlg& window = open();
+    window.show();
+    window.pressButton(CPresentorEditDlg::AddText);
+    ASSERT_EQ(surface().GetItems().size(), 1u);
+    QWidget* item = surface().GetItems().back().item.get();
+    const QImage drawn = item->grab().toImage();
+    const int w = drawn.width(), h = drawn.height();
+    ASSERT_GT(w, 10);
+    ASSERT_GT(h, 10);
+    const struct {
+        const char* side;
+        QPoint at;
+    } edges[] = {{"left", {0, h / 2}}, {"top", {w / 2, 0}}, {"right", {w - 1, h / 2}}, {"bottom", {w / 2, h - 1}}};
+    for (const auto& edge : edges)
+        EXPECT_EQ(drawn.pixelColor(edge.at), QColor(0x80, 0x80, 0x80)) << edge.side;
 }
 
 TEST_F(PresentorEditDlgTest, AddImageTakesThePictureUpToWhatTheFrameShows)
@@ -254,6 +280,21 @@ TEST_F(PresentorEditDlgTest, TheItemMenuOffersWhatTheSelectionAllows)
     }
 }
 
+TEST_F(PresentorEditDlgTest, TheItemMenuHasTheProgramsMenuLook)
+{
+    CPresentorEditDlg& window = open();
+    surface().SelectItem(addText(QRect(10, 10, 100, 100)));
+    bool dressed = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        dressed = CWndMenuST::isDressed(menu);
+        menu->close();
+    });
+    window.ShowItemMenu();
+    EXPECT_TRUE(dressed);
+}
+
 TEST_F(PresentorEditDlgTest, ADoubleClickEditsATextItemAndDoesNothingOnAPicture)
 {
     CPresentorEditDlg& window = open();
@@ -310,16 +351,36 @@ TEST_F(PresentorEditDlgTest, AnOrderOrFrameColourChangeAsksAtClosing)
     EXPECT_EQ(surface().GetBackgroundColor(), RGB(0, 0, 80));
 }
 
-TEST_F(PresentorEditDlgTest, TheShowStartsFromPreviewAndEscapeEndsIt)
+// The show covers the whole screen it is shown on, the designer's frame
+// running from the right in Hebrew as much as from the left in English.
+TEST_F(PresentorEditDlgTest, TheShowStartsFromPreviewCoversTheScreenAndEscapeEndsIt)
 {
-    CPresentorEditDlg& window = open();
-    addText(QRect(10, 10, 100, 100));
-    window.pressButton(CPresentorEditDlg::Preview);
-    ASSERT_TRUE(surface().IsFullScreen());
-    QTest::keyClick(&surface(), Qt::Key_Escape);
-    EXPECT_FALSE(surface().IsFullScreen());
-    EXPECT_EQ(window.surfaceFrame()->GetContent(), &surface());
-    EXPECT_FALSE(window.isEnded());
+    for (bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        CPresentorEditDlg& window = open();
+        ASSERT_EQ(hebrew, window.isRightToLeft());
+        addText(QRect(10, 10, 100, 100));
+        const QRect placed = surface().geometry();
+        window.pressButton(CPresentorEditDlg::Preview);
+        ASSERT_TRUE(surface().IsFullScreen());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(surface().screen()->geometry(), surface().frameGeometry());
+        EXPECT_EQ(window.screen(), surface().screen());
+        EXPECT_TRUE(surface().isVisible());
+        const QSize designed = window.size();
+        window.resize(designed - QSize(20, 10)); // the frame laying itself out anew
+        EXPECT_EQ(surface().screen()->geometry(), surface().frameGeometry());
+        window.resize(designed);
+        QTest::keyClick(&surface(), Qt::Key_Escape);
+        EXPECT_FALSE(surface().IsFullScreen());
+        EXPECT_EQ(window.surfaceFrame()->GetContent(), &surface());
+        EXPECT_FALSE(surface().isWindow());
+        EXPECT_EQ(placed, surface().geometry());
+        EXPECT_FALSE(window.isEnded());
+        designer.reset();
+    }
 }
 
 TEST_F(PresentorEditDlgTest, ThePropertiesMoveBesideTheSelectedItemAndCloseOnlyHides)

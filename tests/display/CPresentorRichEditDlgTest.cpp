@@ -5,6 +5,7 @@
 #include "display/CPresentorRichEditDlg.h"
 #include "platform/widgets/FooButton.h"
 #include "ui/CRichTextBox.h"
+#include "ui/CWndMenuST.h"
 #include "ui/RichTextEditPane.h"
 
 #include <QApplication>
@@ -83,6 +84,7 @@ TEST_F(PresentorRichEditDlgTest, SunsetInsertsItsReferenceAtTheCaretEachTime)
     QTimer::singleShot(0, [&caption] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(CWndMenuST::isDressed(menu)) << "the program's menu look";
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Right); // opens "Parameters"
         auto* fields = qobject_cast<QMenu*>(QApplication::activePopupWidget());

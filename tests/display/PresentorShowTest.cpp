@@ -190,6 +190,27 @@ TEST_F(PresentorShowTest, TheShowRunsAndEndsWhereItBegan)
     EXPECT_EQ(CountingInhibitor::taken, CountingInhibitor::released);
 }
 
+// A frame narrower than the screen, read from the right in Hebrew: the show
+// still covers its screen, and the designer behind it shows nowhere.
+TEST_F(PresentorShowTest, TheShowCoversItsScreenInBothDirections)
+{
+    frame->resize(640, 480);
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        window.setLayoutDirection(direction);
+        surface->SetFullScreen(true);
+        QCoreApplication::processEvents();
+        const QRect screen = surface->screen()->geometry();
+        EXPECT_EQ(screen, surface->frameGeometry());
+        EXPECT_TRUE(surface->isVisible());
+        frame->resize(600, 400); // the frame lays itself out again meanwhile
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen, surface->frameGeometry());
+        surface->SetFullScreen(false);
+        EXPECT_EQ(surface, frame->GetContent());
+    }
+}
+
 TEST_F(PresentorShowTest, TheShowRunsAndEndsWithTheSessionInhibitorAndNoBus)
 {
     IdleInhibitor::factory = nullptr;

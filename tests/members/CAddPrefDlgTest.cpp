@@ -5,10 +5,16 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
 #include "members/CAddPrefDlg.h"
+#include "members/CMemberPreferencesDlg.h"
+#include "members/CMembersDlg.h"
 #include "members/PersonalDates.h"
+#include "ui/CEditDate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -43,6 +49,15 @@ protected:
         edit->setText(text);
         emit edit->editingFinished();
     }
+    // Types into the date field over its mask and leaves it, as a user does.
+    static void typeDate(Dialog& d, int id, const QString& keys)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(d.item(id));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+        emit edit->editingFinished();
+    }
     static QComboBox* box(CAddPrefDlg& d, int id) { return qobject_cast<QComboBox*>(d.item(id)); }
     static void chooseKind(CAddPrefDlg& d, qint64 code)
     {
@@ -75,17 +90,17 @@ TEST_F(CAddPrefDlgTest, TheRowWrittenForEachWayOfGivingTheDate)
         Steps steps;
         const char* row;
     } cases[] = {
-        {"a leap year's Nisan every year", [](CAddPrefDlg& d) { leave(d, CAddPrefDlg::CivilDateEdit, "23/4/2024"); },
+        {"a leap year's Nisan every year", [](CAddPrefDlg& d) { typeDate(d, CAddPrefDlg::CivilDateEdit, "23042024"); },
             "1|2024-04-23|0||7|15|"},
         {"once, in the month counted through the year",
             [](CAddPrefDlg& d) {
-                leave(d, CAddPrefDlg::CivilDateEdit, "23/04/2024");
+                typeDate(d, CAddPrefDlg::CivilDateEdit, "23/4/2024");
                 d.CheckDlgButton(CAddPrefDlg::OneTime, BST_CHECKED);
             },
             "1|2024-04-23|0|5784|8|15|"},
         {"unknown year from an Adar I date",
             [](CAddPrefDlg& d) {
-                leave(d, CAddPrefDlg::CivilDateEdit, "19.2.2024");
+                typeDate(d, CAddPrefDlg::CivilDateEdit, "19022024");
                 d.pressButton(CAddPrefDlg::UnknownYearMode);
             },
             "1||0||20|10|"},
@@ -129,14 +144,59 @@ TEST_F(CAddPrefDlgTest, DatesAreReadInTheOrderOfTheShortFormat)
     const struct {
         int format;
         const char* typed;
-    } cases[] = {{0, "23/04/2024"}, {10, "04/23/2024"}, {20, "2024-04-23"}};
+    } cases[] = {{0, "23042024"}, {10, "04232024"}, {20, "20240423"}};
     for (const auto& c : cases) {
         CivilDateFormatCode = c.format;
         auto dialog = open(-1, 1);
-        leave(*dialog, CAddPrefDlg::CivilDateEdit, c.typed);
+        typeDate(*dialog, CAddPrefDlg::CivilDateEdit, c.typed);
         EXPECT_EQ(dialog->civilDate, CivilDate(23, 4, 2024)) << c.format;
         EXPECT_EQ(dialog->GetDlgItemText(CAddPrefDlg::CivilDateEdit), FormatCivilDate(CivilDate(23, 4, 2024)));
         EXPECT_EQ(box(*dialog, CAddPrefDlg::Month)->currentIndex() + 1, 7) << "Nisan's entry";
+    }
+}
+
+// The office types a date's digits alike into every date field: the
+// personal date, reached from the preferences window's Add, reads them as
+// the members window's birth date does.
+TEST_F(CAddPrefDlgTest, TheDateFieldReadsTypedDigitsAsTheMembersWindowDoes)
+{
+    const struct {
+        const char* keys;
+        CivilDate read;
+    } cases[] = {
+        {"19122026", CivilDate(19, 12, 2026)},
+        {"19/12/2026", CivilDate(19, 12, 2026)},
+        {"1/2/26", CivilDate(1, 2, 2026)},
+        {"31042025", CivilDate(1, 5, 2025)}, // no 31 April: the next day
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        CMembersDlg members(nullptr, &app->database);
+        members.Create();
+        typeDate(members, CMembersDlg::BirthCivil, QString::fromLatin1(c.keys));
+        CivilDate inMembers;
+        dynamic_cast<CEditDate*>(members.item(CMembersDlg::BirthCivil))
+            ->GetDate(inMembers.day, inMembers.month, inMembers.year);
+        EXPECT_EQ(c.read, inMembers);
+
+        CMemberPreferencesDlg preferences(nullptr, &app->database);
+        preferences.Create();
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CAddPrefDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            reached = true;
+            typeDate(*dialog, CAddPrefDlg::CivilDateEdit, QString::fromLatin1(c.keys));
+            EXPECT_TRUE(dialog->hasDate);
+            EXPECT_EQ(c.read, dialog->civilDate);
+            EXPECT_EQ(FormatCivilDate(c.read), dialog->GetDlgItemText(CAddPrefDlg::CivilDateEdit));
+            dialog->pressButton(IDCANCEL);
+        });
+        preferences.pressButton(CMemberPreferencesDlg::Add);
+        EXPECT_TRUE(reached);
+        members.EndDialog(IDCANCEL);
+        preferences.EndDialog(IDCANCEL);
     }
 }
 
@@ -154,14 +214,14 @@ TEST_F(CAddPrefDlgTest, ChoosingAnotherModeLeavesTheReadingKind)
 TEST_F(CAddPrefDlgTest, AnEmptiedDayOrMonthBoxKeepsTheDate)
 {
     auto dialog = open(-1, 1);
-    leave(*dialog, CAddPrefDlg::CivilDateEdit, "23/04/2024");
+    typeDate(*dialog, CAddPrefDlg::CivilDateEdit, "23042024");
     QComboBox* day = box(*dialog, CAddPrefDlg::Day);
     day->setEditText("");
     dialog->OnBoxLeft(day);
     EXPECT_TRUE(dialog->hasDate);
     EXPECT_EQ(dialog->civilDate, CivilDate(23, 4, 2024));
     // A day typed moves the date, rolling past the month's end.
-    leave(*dialog, CAddPrefDlg::CivilDateEdit, "23/05/2024"); // 15 Iyar, a month of 29 days
+    typeDate(*dialog, CAddPrefDlg::CivilDateEdit, "23052024"); // 15 Iyar, a month of 29 days
     day->setEditText("30");
     dialog->OnBoxLeft(day);
     EXPECT_EQ(dialog->hebrewDate, HebrewDate(1, 10, 5784));

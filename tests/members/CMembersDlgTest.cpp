@@ -158,6 +158,27 @@ TEST_F(CMembersDlgTest, FromANewRecordBackFindsNothingInIdOrder)
     EXPECT_EQ(dialog->memberId, 2);
 }
 
+// The personal fields are narrow: an address wider than its field is shown
+// from its start ("avraham.cohen@..."), not as its last letters.
+TEST_F(CMembersDlgTest, AnAddressWiderThanItsFieldShowsItsStart)
+{
+    run("insert into members (id, fname, lname, email, comment) values(5, 'Avraham', 'Cohen', "
+        "'avraham.cohen.haifa@example.com', 'Reads the Haftarah on the Shabbatot of the winter')");
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(5);
+        dialog->show();
+        for (int id : {CMembersDlg::Email, CMembersDlg::Comment}) {
+            auto* edit = qobject_cast<QLineEdit*>(dialog->item(id));
+            ASSERT_NE(edit, nullptr);
+            ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width()) << "wider than the field";
+            EXPECT_EQ(edit->cursorPosition(), 0) << id;
+        }
+    }
+}
+
 TEST_F(CMembersDlgTest, TheGuestIsNeverOpened)
 {
     auto dialog = open();

@@ -41,6 +41,8 @@ protected:
         run("update members set deleted=1 where id=4");
         run("insert into members_queue_type (member_id, queue_type_id) values(1, 7), (2, 8)");
     }
+    // A third card, for the pages that hold two.
+    void addThirdLivingMember() { run("insert into members (id, fname, lname) values(5, 'Yaakov', 'Cohen')"); }
     std::unique_ptr<D> open()
     {
         auto dialog = std::make_unique<D>(nullptr, db);
@@ -109,7 +111,8 @@ TEST_F(CPrintMemberCardsDlgTest, ListsTheMembersSortedUnderTheAllEntry)
     app->settings.Cards_HideDeceased = false;
     auto d = open();
     EXPECT_EQ(entries(d->memberList()),
-        (QStringList {"All", " Guest", "Cohen Avraham", "Cohen Sarah", "Cohen Terach", "Levi Yitzchak"}));
+        (QStringList {"All", "Cohen Avraham", "Cohen Sarah", "Cohen Terach", "Levi Yitzchak"}))
+        << "the guest is no member and has no card";
     EXPECT_EQ(entries(d->queueList()), (QStringList {"All", "In no queue", "Maftir", "Haftarah"}));
     EXPECT_EQ(d->queueList()->GetItemData(2), 7);
     EXPECT_TRUE(ticked(d->memberList()).isEmpty());
@@ -128,14 +131,14 @@ TEST_F(CPrintMemberCardsDlgTest, OpensWithTheRememberedOptionsAndKeepsThemOnEver
     EXPECT_TRUE(d->IsDlgButtonChecked(D::Female));
     EXPECT_FALSE(d->IsDlgButtonChecked(D::Married));
     EXPECT_EQ(d->GetDlgItemText(D::TopOffsetEdit), "1.5");
-    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest"})) << "unmarried women and the guest";
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All"})) << "no unmarried woman; the guest is never offered";
 
     d->topOffsetSpin()->SetValue(2.3);
     d->CheckDlgButton(D::Married, BST_CHECKED);
     d->dispatchCommand(D::Married);
     EXPECT_TRUE(app->settings.Cards_ShowMarried);
     EXPECT_DOUBLE_EQ(app->settings.Cards_TopOffset, 2.3);
-    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest", "Cohen Sarah"}));
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", "Cohen Sarah"}));
 }
 
 TEST_F(CPrintMemberCardsDlgTest, ClearingOneBoxOfAPairTicksTheOther)
@@ -147,7 +150,7 @@ TEST_F(CPrintMemberCardsDlgTest, ClearingOneBoxOfAPairTicksTheOther)
     d->dispatchCommand(D::Female);
     EXPECT_TRUE(d->IsDlgButtonChecked(D::Male));
     EXPECT_FALSE(d->IsDlgButtonChecked(D::Female));
-    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest", "Cohen Avraham"})) << "the dead are hidden";
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", "Cohen Avraham"})) << "the dead are hidden";
     EXPECT_FALSE(app->settings.Cards_ShowFemale);
 }
 
@@ -162,7 +165,8 @@ TEST_F(CPrintMemberCardsDlgTest, TheQueueFilterAndItsAllEntry)
     EXPECT_EQ(entries(d->memberList()), (QStringList {"All", "Cohen Avraham", "Cohen Sarah"}));
     tick(queues, 1);
     EXPECT_EQ(ticked(queues), (QList<int> {0, 1, 2, 3}));
-    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest", "Cohen Avraham", "Cohen Sarah"}));
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", "Cohen Avraham", "Cohen Sarah"}))
+        << "the guest is in no queue, yet no member";
     tick(queues, 0, false);
     EXPECT_TRUE(ticked(queues).isEmpty()) << "the all entry clears the others and the no-queue entry";
     tick(queues, 0);
@@ -182,7 +186,7 @@ TEST_F(CPrintMemberCardsDlgTest, RemoveFilterShowsTheDeceasedAndKeepsTheQueues)
         EXPECT_TRUE(d->IsDlgButtonChecked(box));
     EXPECT_FALSE(d->IsDlgButtonChecked(D::HideDeceased));
     EXPECT_EQ(ticked(d->queueList()), (QList<int> {1}));
-    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", " Guest", "Cohen Terach", "Levi Yitzchak"}));
+    EXPECT_EQ(entries(d->memberList()), (QStringList {"All", "Cohen Terach", "Levi Yitzchak"}));
 }
 
 TEST_F(CPrintMemberCardsDlgTest, TheMembersAllEntryFollowsTheTicks)
@@ -206,6 +210,7 @@ TEST_F(CPrintMemberCardsDlgTest, TheMembersAllEntryFollowsTheTicks)
 
 TEST_F(CPrintMemberCardsDlgTest, BeginningToPrintTakesTheTickedMembersInListOrder)
 {
+    addThirdLivingMember();
     auto d = open();
     tick(d->memberList(), 0);
     QImage page = a4Page();
@@ -213,7 +218,7 @@ TEST_F(CPrintMemberCardsDlgTest, BeginningToPrintTakesTheTickedMembersInListOrde
     CPrintInfo info;
     info.m_rectDraw = QRect(0, 0, 595, 842);
     d->OnBeginPrinting(&pageDc, &info);
-    EXPECT_EQ(d->job().members, (std::vector<qint64> {0, 1, 2}));
+    EXPECT_EQ(d->job().members, (std::vector<qint64> {1, 2, 5}));
     EXPECT_EQ(d->job().paging.perPage, 2);
     EXPECT_EQ(info.GetMaxPage(), 2u);
     d->CheckDlgButton(D::PrintPicture, BST_CHECKED);
@@ -317,14 +322,16 @@ TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferences)
 
 TEST_F(CPrintMemberCardsDlgTest, EveryCardOfTheTickedMembersOverThePages)
 {
+    addThirdLivingMember();
     auto d = open();
-    tick(d->memberList(), 0); // the guest, Avraham and Sarah: two pages of A4
+    tick(d->memberList(), 0); // Avraham, Sarah and Yaakov: two pages of A4
     const QString pdf = print(*d);
     ASSERT_EQ(pdfPageCount(pdf), 2);
-    EXPECT_TRUE(simplified(pdf, 1).contains("Member no. 0"));
     EXPECT_TRUE(simplified(pdf, 1).contains("Member no. 1"));
-    EXPECT_TRUE(simplified(pdf, 2).contains("Member no. 2"));
+    EXPECT_TRUE(simplified(pdf, 1).contains("Member no. 2"));
+    EXPECT_TRUE(simplified(pdf, 2).contains("Member no. 5"));
     EXPECT_FALSE(simplified(pdf, 2).contains("Member no. 1"));
+    EXPECT_FALSE(simplified(pdf, 1).contains("Member no. 0")) << "the guest has no card";
 }
 
 TEST_F(CPrintMemberCardsDlgTest, AMemberWhoseRowIsGoneGetsAnEmptyCard)
@@ -431,6 +438,7 @@ private:
 
 TEST_F(CPrintMemberCardsDlgTest, APageIsReadOnceWithThreeQueriesPerCard)
 {
+    addThirdLivingMember();
     auto d = open();
     tick(d->memberList(), 0); // three members, two to a page
     QImage image = a4Page();

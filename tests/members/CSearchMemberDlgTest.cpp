@@ -1,5 +1,6 @@
 #include "MembersFixture.h"
 
+#include "calendar/CivilDateFormat.h"
 #include "members/CMembersDlg.h"
 #include "members/CSearchMemberDlg.h"
 #include "ui/CListBoxEx.h"
@@ -64,6 +65,8 @@ TEST_F(CSearchMemberDlgTest, EveryWordSomewhereInTheRow)
         {"COHEN", {"1", "2", "4"}}, // case does not matter; the middle name counts
         {"cohen sarah", {"2"}},
         {"1970", {"1", "1970"}}, // the birth year and the id alike
+        {"10/03/1972", {"2"}}, // the birth date as shown
+        {"1972-03", {"2"}}, // and as stored
         {"gone", {}}, // deleted members are never listed
         {"nobody", {}},
     };
@@ -179,6 +182,28 @@ void openFromMemberRecord(AutoOpenDatabase* database, const std::function<void(C
     });
     record.pressButton(CMembersDlg::Search);
     EXPECT_TRUE(seen);
+}
+
+// Birth dates read as the user writes dates, in either language.
+TEST_F(CSearchMemberDlgTest, BirthDatesShowInTheUsersFormat)
+{
+    const struct {
+        int format;
+        const char* avraham;
+    } formats[] = {{0, "01/05/1970"}, {10, "05/01/1970"}, {21, "1970-05-01"}};
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const auto& f : formats) {
+            SCOPED_TRACE(std::string(hebrew ? "Hebrew, format " : "English, format ") + std::to_string(f.format));
+            CivilDateFormatCode = f.format;
+            openFromMemberRecord(&app->database, [&](CSearchMemberDlg& picker) {
+                EXPECT_EQ(picker.memberList()->FindRow(1)->value(5), QString::fromUtf8(f.avraham));
+                EXPECT_EQ(picker.memberList()->FindRow(5)->value(5), "") << "no birth date given";
+            });
+        }
+    }
+    CivilDateFormatCode = 0;
 }
 
 TEST_F(CSearchMemberDlgTest, ColumnsShareTheListsWidthAndTheUsersWidthsAreKept)

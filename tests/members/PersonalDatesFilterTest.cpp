@@ -339,6 +339,8 @@ TEST_F(PersonalDatesFilterResultsTest, ARunOfDaysReadOnceGivesEachDayItsOwnRowsI
         {HebrewDate(25, 12, 5782), HebrewDate(10, 2, 5784), true, true, ParashaAbroad},
         {HebrewDate(1, 1, 5787), HebrewDate(29, 12, 5787), true, false, ParashaCombined},
         {HebrewDate(10, 6, 5784), HebrewDate(3, 7, 5784), false, true, ParashaIsrael},
+        {HebrewDate(20, 5, 5784), HebrewDate(29, 6, 5784), false, true, ParashaAbroad}, // the usual weeks ahead
+        {HebrewDate(1, 12, 5783), HebrewDate(20, 2, 5784), true, true, ParashaIsrael}, // across a new year
         {HebrewDate(10, 6, 5784), HebrewDate(16, 6, 5784), true, false, ParashaAbroad},
         {HebrewDate(20, 6, 5783), HebrewDate(8, 7, 5783), false, false, ParashaIsrael},
         {HebrewDate(25, Cheshvan, cheshvan29), HebrewDate(2, Kislev, cheshvan29), false, true, ParashaIsrael},
@@ -374,6 +376,30 @@ TEST_F(PersonalDatesFilterResultsTest, ARunOfDaysReadOnceGivesEachDayItsOwnRowsI
                 break;
         }
     }
+}
+
+// The usual suggestion looks a few weeks ahead: its one query seeks those
+// weeks' days and their readings, and leaves the rest of the year unread.
+TEST_F(PersonalDatesFilterResultsTest, AFewWeeksReadOnlyTheirOwnDays)
+{
+    const HebrewDate first(1, 1, 5785), last(10, 2, 5785); // Tishrei and the start of Cheshvan
+    MemberPrefsFilterOptions options;
+    options.withMevarchim = true;
+    const QString condition = MemberPrefsOfDays(options, ParashaIsrael).RangeCondition(first, last);
+    SQLite::Table plan = db->QueryTable(QStringLiteral("EXPLAIN QUERY PLAN select * from member_prefs where ") + condition);
+    for (bool more = plan.ResetRow(); more; more = plan.NextRow())
+        EXPECT_FALSE(plan.Value(QStringLiteral("detail")).startsWith(QStringLiteral("SCAN")))
+            << plan.Value(QStringLiteral("detail")).toStdString();
+    SQLite::Table read = db->QueryTable(QStringLiteral("select hebmonth, hebday, pref from member_prefs where ") + condition);
+    int rows = 0;
+    for (bool more = read.ResetRow(); more; more = read.NextRow(), ++rows) {
+        const int month = read.Value(0).toInt();
+        const int day = read.Value(1).toInt();
+        const bool reading = read.Value(2).toLongLong() <= PersonalDates::ReadingPreference(0);
+        EXPECT_TRUE(reading || month == 1 || (month == 2 && day <= 10) || month == PersonalDates::MevarchimMonth)
+            << month << '/' << day;
+    }
+    EXPECT_GT(rows, 0);
 }
 
 } // namespace

@@ -137,7 +137,10 @@ TEST(CFontPreviewCombo, ListsTheInstalledFacesAndSelectsByName)
     EXPECT_EQ(face, combo.GetSelectedFontName());
     EXPECT_FALSE(combo.SelectFontName(QStringLiteral("No Such Face")));
     EXPECT_EQ(QString(), combo.GetSelectedFontName());
-    EXPECT_EQ(QStringLiteral("No Such Face"), combo.placeholderText()) << "still named";
+    EXPECT_TRUE(combo.placeholderText().startsWith(QStringLiteral("No Such Face (not installed: shown in ")))
+        << "still named, with the face drawn instead";
+    EXPECT_EQ(combo.palette().color(QPalette::PlaceholderText), combo.palette().color(QPalette::Text))
+        << "in plain text: the box is not disabled";
     combo.resize(300, 24);
     combo.show();
     combo.showPopup();

@@ -4,10 +4,13 @@
 #include "../bookkeeping/BookkeepingFixture.h"
 
 #include "ScopedSeam.h"
+#include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/ReceiptWindows.h"
 #include "calendar/LocalClock.h"
+#include "platform/Profile.h"
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "receipts/CBkTaxReportDlg.h"
+#include "receipts/IsraelTaxApiConfig.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -31,6 +34,13 @@ protected:
     {
         LocalClock::setToday(QDate());
         BookkeepingFixture::TearDown();
+    }
+    // The tax authority's address and this program's client id, as an
+    // installation writes them into the machine-wide profile.
+    static void setOnlineReporting(bool on)
+    {
+        Profile::WriteMachineString(IsraelTaxApiConfig::BaseUrlKey, on ? "https://localhost:1/shaam/" : "");
+        Profile::WriteMachineString(IsraelTaxApiConfig::ClientIdKey, on ? "client" : "");
     }
     std::unique_ptr<CBkIssueReceiptDlg> open(int creditId)
     {
@@ -69,6 +79,7 @@ TEST_F(CBkIssueReceiptDlgTest, ADonationReceiptWithReportingTickedIsReportedAtOn
         reported << ids;
         return ids;
     });
+    setOnlineReporting(true);
     app->settings.Issue_Receipt_Donation_Checked = true;
     app->settings.Issue_Receipt_Report_Tax = true;
     auto dialog = open(1);
@@ -87,6 +98,7 @@ TEST_F(CBkIssueReceiptDlgTest, WithoutTheAuthoritysAddressNoReportWindowOpensAnd
 {
     // as the program installs it, on a computer whose profile names no authority
     testsupport::ScopedSeam seam(RunTaxReportWindow, RunTaxReportWindow);
+    testsupport::ScopedSeam check(TaxReportingIsSetUp, TaxReportingIsSetUp);
     testsupport::ScopedSeam told(CBkTaxReportDlg::toldNotSetUp, false);
     InstallTaxReportWindow();
     app->settings.Issue_Receipt_Donation_Checked = true;
@@ -101,6 +113,55 @@ TEST_F(CBkIssueReceiptDlgTest, WithoutTheAuthoritysAddressNoReportWindowOpensAnd
     EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once; no report window either";
     Dialog::clearPreAnswers();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM receipts WHERE is_tax_reported=0"), 2);
+}
+
+// A box that promises a report no computer without the authority's address
+// can send would lead to a report that fails: both windows that issue
+// receipts leave it clear and resting then, and keep the user's wish for
+// the day reporting is set up.
+TEST_F(CBkIssueReceiptDlgTest, WithoutOnlineReportingTheReportBoxesAreClearAndRest)
+{
+    // as the program installs them at start-up
+    testsupport::ScopedSeam window(RunTaxReportWindow, RunTaxReportWindow);
+    testsupport::ScopedSeam check(TaxReportingIsSetUp, TaxReportingIsSetUp);
+    testsupport::ScopedSeam told(CBkTaxReportDlg::toldNotSetUp, false);
+    InstallTaxReportWindow();
+    app->settings.Auto_Issue_Receipt = true;
+    app->settings.Issue_Receipt_Donation_Checked = true;
+    app->settings.Issue_Receipt_Report_Tax = true;
+    const auto payment = [this] {
+        auto dialog = std::make_unique<CBkAddCreditDlg>(nullptr, &app->database);
+        dialog->m_memberId = 7;
+        dialog->Create();
+        return dialog;
+    };
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const bool setUp : {true, false}) {
+            SCOPED_TRACE(std::string(hebrew ? "Hebrew" : "English") + (setUp ? ", set up" : ", not set up"));
+            setOnlineReporting(setUp);
+            const QString why = setUp ? QString() : Translate("Settings", "ITA_TAX_STATUS_NOT_SET_UP");
+            auto addPayment = payment();
+            EXPECT_EQ(addPayment->IsDlgButtonChecked(CBkAddCreditDlg::ReportTax), setUp ? BST_CHECKED : BST_UNCHECKED);
+            EXPECT_EQ(addPayment->IsDlgItemEnabled(CBkAddCreditDlg::ReportTax), setUp);
+            EXPECT_EQ(addPayment->item(CBkAddCreditDlg::ReportTax)->toolTip(), why);
+            auto issue = open(4);
+            EXPECT_EQ(issue->IsDlgButtonChecked(CBkIssueReceiptDlg::ReportTax), setUp ? BST_CHECKED : BST_UNCHECKED);
+            EXPECT_EQ(issue->IsDlgItemEnabled(CBkIssueReceiptDlg::ReportTax), setUp);
+            EXPECT_EQ(issue->item(CBkIssueReceiptDlg::ReportTax)->toolTip(), why);
+        }
+    }
+
+    // A donation paid now is issued, not reported, and the user hears why once.
+    auto addPayment = payment();
+    addPayment->SetDlgItemText(CBkAddCreditDlg::Amount, "50");
+    Dialog::answerNextModal(IDOK);
+    addPayment->pressButton(IDOK);
+    EXPECT_TRUE(addPayment->m_saved);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "ITA_NOT_SET_UP_NOTICE"));
+    EXPECT_EQ(text("SELECT is_donation || '|' || is_tax_reported FROM receipts"), "1|0");
+    EXPECT_TRUE(app->settings.Issue_Receipt_Report_Tax) << "the wish waits for reporting to be set up";
 }
 
 TEST_F(CBkIssueReceiptDlgTest, APaymentWithAReceiptOpensItInShowMode)

@@ -1,11 +1,15 @@
 // The receipts tab on a real data file: what it lists, the status boxes, the
 // tax state columns, the two-press cancel, flagging printed, names from
 // members, and a receipt printed from the payments tab.
+#include "EnterAtTheQuestion.h"
 #include "ReceiptsFixture.h"
+#include "../members/MemberBalloons.h"
 
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "platform/widgets/CBalloonHelp.h"
+#include "platform/Profile.h"
 #include "platform/widgets/CGridCellCheck.h"
+#include "receipts/IsraelTaxApiConfig.h"
 #include "ui/CPrintPreview.h"
 
 namespace {
@@ -15,7 +19,15 @@ protected:
     void SetUp() override
     {
         ReceiptsFixture::SetUp();
+        setOnlineReporting(true);
         openWindow();
+    }
+    // The tax authority's address and this program's client id, as an
+    // installation writes them into the machine-wide profile.
+    static void setOnlineReporting(bool on)
+    {
+        Profile::WriteMachineString(IsraelTaxApiConfig::BaseUrlKey, on ? "https://localhost:1/shaam/" : "");
+        Profile::WriteMachineString(IsraelTaxApiConfig::ClientIdKey, on ? "client" : "");
     }
     bool checked(int row, int col) const { return pane->grid()->GetCell(row, col)->checked; }
 };
@@ -42,7 +54,7 @@ TEST_F(CBkReceiptsDlgTest, ARowShowsTheReceiptAsStored)
     EXPECT_TRUE(checked(member, CBkReceiptsDlg::ColOriginal));
     EXPECT_FALSE(checked(member, CBkReceiptsDlg::ColCancelled));
     EXPECT_TRUE(checked(member, CBkReceiptsDlg::ColDonation));
-    EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColIssuingDate), "2024-02-01");
+    EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColIssuingDate), "01/02/2024");
     EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColMeans), Translate("Accounting", "MEANS_CHECK"));
     EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColTaxConfirmation), "TX-777");
     EXPECT_EQ(pane->grid()->GetItemText(member, CBkReceiptsDlg::ColTaxReported), "Yes");
@@ -90,7 +102,7 @@ TEST_F(CBkReceiptsDlgTest, AFirstPressOnlyArmsASecondCancelsAndDisarms)
     EXPECT_EQ(text("SELECT cancelled || ' ' || cancel_date FROM receipts WHERE id=2"), "1 2024-03-05");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE receipt_id=2"), 0);
     EXPECT_TRUE(checked(row, CBkReceiptsDlg::ColCancelled));
-    EXPECT_EQ(pane->grid()->GetItemText(row, CBkReceiptsDlg::ColCancelDate), "2024-03-05");
+    EXPECT_EQ(pane->grid()->GetItemText(row, CBkReceiptsDlg::ColCancelDate), "05/03/2024");
     EXPECT_FALSE(pane->IsDlgItemEnabled(CBkReceiptsDlg::CancelReceiptButton));
     EXPECT_TRUE(window->refreshTable().IsFlagged(ReceiptsChanged, BkPanePayments));
 }
@@ -149,6 +161,30 @@ TEST_F(CBkReceiptsDlgTest, UpdatingNamesAsksForAllWithoutASelection)
     EXPECT_EQ(text("SELECT group_concat(lname) FROM receipts"), "Kohen,Guest,Kohen");
 }
 
+TEST_F(CBkReceiptsDlgTest, AHastyEnterNeitherFlagsNorRewritesNames)
+{
+    execute("UPDATE members SET lname='Kohen' WHERE id=7");
+    const struct {
+        int button;
+        bool selectFirst;
+        const char* question;
+    } questions[] = {
+        {CBkReceiptsDlg::UpdateFromMembers, false, "UPDATE_ALL_RECEIPTS"}, // first: nothing is selected yet
+        {CBkReceiptsDlg::FlagPrinted, true, "FLAG_RECEIPTS"},
+        {CBkReceiptsDlg::UpdateFromMembers, true, "UPDATE_SELECTED_RECEIPTS"},
+    };
+    for (const auto& question : questions) {
+        SCOPED_TRACE(question.question);
+        if (question.selectFirst)
+            select(rowOfId(1));
+        const auto [asked, answer] = enterAtTheQuestion([&] { pane->pressButton(question.button); });
+        EXPECT_EQ(asked, Translate("Accounting", question.question));
+        EXPECT_EQ(answer, IDNO);
+        EXPECT_EQ(text("SELECT group_concat(printed) FROM receipts"), "0,0,1");
+        EXPECT_EQ(text("SELECT group_concat(lname) FROM receipts"), "Cohen,Guest,Cohen");
+    }
+}
+
 TEST_F(CBkReceiptsDlgTest, APaymentsReceiptPrintsThroughThisTab)
 {
     window->tabs()->SetCurSel(BkPanePayments);
@@ -157,6 +193,79 @@ TEST_F(CBkReceiptsDlgTest, APaymentsReceiptPrintsThroughThisTab)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("000002"));
     EXPECT_EQ(scalar("SELECT printed FROM receipts WHERE id=2"), 1);
+}
+
+// The dates read as the user writes dates, in either language, and sort by
+// the day: "31/12/2023" comes last as text but first as a date.
+TEST_F(CBkReceiptsDlgTest, DatesShowInTheUsersFormatAndSortByTheirDay)
+{
+    execute("INSERT INTO receipts (id, member_id, credit_ids, amount, date, lname, fname, is_donation, printed, "
+            "cancelled, cancel_date) VALUES (4, 7, '', 5, '2023-12-31', 'Cohen', 'Moshe', 0, 0, 1, '2024-01-02')");
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew) {
+            useHebrew();
+            openWindow();
+        }
+        pane->pressButton(CBkReceiptsDlg::ShowCancelled);
+        EXPECT_EQ(pane->grid()->GetItemText(rowOfId(4), CBkReceiptsDlg::ColIssuingDate), "31/12/2023");
+        EXPECT_EQ(pane->grid()->GetItemText(rowOfId(4), CBkReceiptsDlg::ColCancelDate), "02/01/2024");
+        EXPECT_EQ(pane->grid()->GetItemText(rowOfId(1), CBkReceiptsDlg::ColCancelDate), "");
+        pane->grid()->SetSortLevel(0, CBkReceiptsDlg::ColIssuingDate, true);
+        pane->grid()->Resort();
+        EXPECT_EQ(column(0), (QStringList {"4", "1", "2"}));
+    }
+}
+
+// Without the tax authority's address on this computer a report can only
+// fail: the report buttons rest and say why, the receipts keep waiting.
+TEST_F(CBkReceiptsDlgTest, WithoutOnlineReportingTheReportButtonsRest)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        for (const bool setUp : {true, false}) {
+            setOnlineReporting(setUp);
+            openWindow();
+            select(rowOfId(2));
+            EXPECT_EQ(pane->grid()->GetItemData(rowOfId(2), CBkReceiptsDlg::ColTaxReported), WaitsForReporting);
+            EXPECT_EQ(pane->IsDlgItemEnabled(CBkReceiptsDlg::ReportAll), setUp);
+            EXPECT_EQ(pane->IsDlgItemEnabled(CBkReceiptsDlg::ReportSelected), setUp);
+            for (int id : {CBkReceiptsDlg::ReportAll, CBkReceiptsDlg::ReportSelected})
+                EXPECT_EQ(pane->item(id)->toolTip(),
+                    setUp ? QString() : Translate("Settings", "ITA_TAX_STATUS_NOT_SET_UP"));
+        }
+    }
+}
+
+// Paper makes a receipt a copy, which leaves the list of originals: the tab
+// says where it went, and says nothing when it stays listed.
+TEST_F(CBkReceiptsDlgTest, APrintedReceiptThatLeavesTheListIsAccountedFor)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        execute("UPDATE receipts SET printed=0 WHERE id IN (1, 2)");
+        openWindow();
+        window->show();
+        select(rowOfId(2));
+        ASSERT_EQ(printed([this] { pane->pressButton(CBkReceiptsDlg::PrintSelected); }).size(), 1);
+        EXPECT_EQ(column(0), (QStringList {"1"}));
+        EXPECT_EQ(memberballoons::at(*pane, CBkReceiptsDlg::ShowPrinted),
+            Translate("Accounting", "PRINTED_RECEIPTS_ARE_COPIES"));
+        EXPECT_TRUE(Translate("Accounting", "PRINTED_RECEIPTS_ARE_COPIES")
+                        .contains(pane->item(CBkReceiptsDlg::ShowPrinted)->property("text").toString()))
+            << "it names the box as the tab shows it";
+        closeBalloons();
+
+        pane->pressButton(CBkReceiptsDlg::ShowPrinted);
+        select(rowOfId(1));
+        ASSERT_EQ(printed([this] { pane->pressButton(CBkReceiptsDlg::PrintSelected); }).size(), 1);
+        EXPECT_EQ(scalar("SELECT printed FROM receipts WHERE id=1"), 1);
+        EXPECT_EQ(balloonText(), QString()) << "still listed, as a copy";
+    }
 }
 
 TEST_F(CBkReceiptsDlgTest, ANumberNoReceiptHasOpensNoPreview)

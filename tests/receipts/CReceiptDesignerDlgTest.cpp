@@ -66,7 +66,7 @@ TEST_F(CReceiptDesignerDlgTest, AFileWithoutALayoutShowsTheDefaults)
 {
     open();
     const QStringList expectedTexts[] = {
-        {"5", "2", "1", "1", "6"}, // label width, height, left, top, font size
+        {"8.4", "0.65", "0.2", "0.6", "6"}, // the title's width, height, left, top, font size
         {"1", "1", "1", "1"}, // page margins
         {"8.8", "8.8", "0.35", "0", "0.5", "0"}, // receipt width, height, top, bottom, left, right
     };
@@ -86,12 +86,13 @@ TEST_F(CReceiptDesignerDlgTest, AFileWithoutALayoutShowsTheDefaults)
     EXPECT_EQ(1, labelList()->currentData().toInt());
     EXPECT_EQ(1011, labelList()->itemData(24).toInt());
     EXPECT_EQ(Translate("ReceiptDesigner", "PAYMENT_DETAILS"), labelList()->itemText(10));
-    EXPECT_EQ(QStringLiteral("Tahoma"), dialog->layout().LabelSettings[1].FontFamily);
+    EXPECT_EQ(QStringLiteral("David CLM"), dialog->layout().LabelSettings[1].FontFamily);
     EXPECT_EQ(RGB(0, 0, 0), dialog->findChild<CColourPicker*>()->GetColour());
-    for (int id : {int(CReceiptDesignerDlg::AlignLeft), int(CReceiptDesignerDlg::OrderLeftToRight),
-             int(CReceiptDesignerDlg::OriginalAndCopy), int(CReceiptDesignerDlg::DatesBoth)})
+    for (int id : {int(CReceiptDesignerDlg::AlignLeft + 1), int(CReceiptDesignerDlg::Bold),
+             int(CReceiptDesignerDlg::OrderLeftToRight), int(CReceiptDesignerDlg::OriginalAndCopy),
+             int(CReceiptDesignerDlg::DatesBoth)})
         EXPECT_TRUE(checked(id)) << id;
-    for (int id : {int(CReceiptDesignerDlg::Hidden), int(CReceiptDesignerDlg::PrintTwice), int(CReceiptDesignerDlg::Bold)})
+    for (int id : {int(CReceiptDesignerDlg::Hidden), int(CReceiptDesignerDlg::PrintTwice)})
         EXPECT_FALSE(checked(id)) << id;
     EXPECT_FALSE(dialog->item(CReceiptDesignerDlg::CustomText)->isEnabled());
 }
@@ -117,7 +118,7 @@ TEST_F(CReceiptDesignerDlgTest, AStoredLayoutIsShownLabelByLabel)
     EXPECT_TRUE(checked(CReceiptDesignerDlg::Bold));
     EXPECT_TRUE(checked(CReceiptDesignerDlg::AlignLeft + 2));
     EXPECT_EQ(RGB(200, 10, 10), dialog->findChild<CColourPicker*>()->GetColour());
-    EXPECT_EQ(QStringLiteral("5"), dialog->GetDlgItemText(CReceiptDesignerDlg::LabelWidth));
+    EXPECT_EQ(QStringLiteral("8.4"), dialog->GetDlgItemText(CReceiptDesignerDlg::LabelWidth));
 }
 
 TEST_F(CReceiptDesignerDlgTest, OnlyCustomLabelsTakeAText)
@@ -144,7 +145,7 @@ TEST_F(CReceiptDesignerDlgTest, EveryControlWritesIntoTheLayoutAtOnce)
     dialog->SetDlgItemText(CReceiptDesignerDlg::PageLeft, "250");
     dialog->pressButton(CReceiptDesignerDlg::Hidden);
     dialog->pressButton(CReceiptDesignerDlg::Italic);
-    dialog->pressButton(CReceiptDesignerDlg::AlignLeft + 1);
+    dialog->pressButton(CReceiptDesignerDlg::AlignLeft + 2);
     dialog->pressButton(CReceiptDesignerDlg::OrderRightToLeft);
     dialog->pressButton(CReceiptDesignerDlg::DatesBoth + 1);
     auto* fonts = dialog->findChild<CFontPreviewCombo*>();
@@ -164,12 +165,12 @@ TEST_F(CReceiptDesignerDlgTest, EveryControlWritesIntoTheLayoutAtOnce)
     EXPECT_FLOAT_EQ(250.f, l.PageLeft);
     EXPECT_TRUE(label.IsHidden);
     EXPECT_TRUE(label.FontItalic);
-    EXPECT_EQ(1, label.TextAlign);
+    EXPECT_EQ(2, label.TextAlign);
     EXPECT_EQ(fonts->itemText(fonts->count() - 1), label.FontFamily);
     EXPECT_EQ(RGB(0, 0, 255), label.FontColor);
     EXPECT_TRUE(l.ReceiptPrintOrderRTL);
     EXPECT_EQ(1, l.DateMode);
-    EXPECT_FLOAT_EQ(5.f, l.LabelSettings.Labels().at(1).LabelWidth) << "the other labels stay";
+    EXPECT_FLOAT_EQ(8.4f, l.LabelSettings.Labels().at(1).LabelWidth) << "the other labels stay";
 
     dynamic_cast<CDecimalSpinCtrl*>(dialog->item(1390))->Step(+1); // the width's spin
     EXPECT_FLOAT_EQ(3.6f, label.LabelWidth) << "the spin's step";
@@ -216,7 +217,7 @@ TEST_F(CReceiptDesignerDlgTest, ThePreviewPrintsSixteenStampsWithTheirTotalsAndM
     EXPECT_EQ(8, all.count(Translate("Accounting", "ORIGINAL")));
     EXPECT_EQ(8, all.count(Translate("Accounting", "COPY")));
     EXPECT_EQ(32, all.count("000112")) << "the number alone and after its caption";
-    EXPECT_EQ(16, all.count(QRegularExpression("292\\.00 ")));
+    EXPECT_EQ(32, all.count(QRegularExpression("292\\.00 "))) << "the amount and the table's total";
     EXPECT_EQ(16, all.count(Translate("Reports", "TOTAL_SUM")));
     EXPECT_EQ(16, all.count("150.00"));
     EXPECT_EQ(0, scalar("SELECT printed FROM receipts WHERE id=112")) << "the sample is never marked";

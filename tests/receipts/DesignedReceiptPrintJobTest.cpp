@@ -3,6 +3,7 @@
 #include "../bookkeeping/BookkeepingFixture.h"
 #include "RecordingDevice.h"
 
+#include "calendar/CivilDateFormat.h"
 #include "core/SettingsTable.h"
 #include "platform/CDC.h"
 #include "receipts/DesignedReceiptPrintJob.h"
@@ -209,6 +210,28 @@ TEST_F(DesignedReceiptPrintJobTest, PaymentLinesGroupTheirAmountsAndTotal)
     EXPECT_FALSE(page.find("Cash").empty()) << "the means by name";
 }
 
+// The default layout's table: a date beside its cheque number, each whole,
+// and the total of millions with its currency inside the table.
+TEST_F(DesignedReceiptPrintJobTest, ThePaymentTableHoldsADateBesideItsChequeNumberAndItsTotal)
+{
+    std::map<qint64, SQLite::TablePtr> payments;
+    payments[1] = paymentTable({"1234567.89"});
+    paginate({receiptRow(1, 1, 0, "1234567.89")}, std::move(payments));
+    draw(1);
+    const ReceiptLabelSettings table = layout.LabelSettings.LabelOf(10);
+    const double left = 354 + int(table.LabelLeft * 600 / 2.54f);
+    const double right = left + int(table.LabelWidth * 600 / 2.54f);
+    const auto date = page.findExact(FormatCivilDate(CivilDate(1, 10, 1999)));
+    const auto cheque = page.findExact("10000001");
+    const auto total = page.findExact("1,234,567.89 " + Translate("Currency", "NIS"));
+    ASSERT_EQ(1u, date.size());
+    ASSERT_EQ(1u, cheque.size());
+    ASSERT_EQ(1u, total.size()) << "the total whole";
+    EXPECT_LT(date[0].ink.right(), cheque[0].ink.left()) << "the date ends before the cheque number begins";
+    EXPECT_GE(total[0].ink.left(), left);
+    EXPECT_LE(total[0].ink.right(), right) << "the total inside the table";
+}
+
 TEST_F(DesignedReceiptPrintJobTest, APaymentTableLongerThanItsBoxRunsOnBelowIt)
 {
     QStringList many;
@@ -231,8 +254,11 @@ TEST_F(DesignedReceiptPrintJobTest, ALabelAlignsByItsSettingAndAnUnknownAlignmen
         int align;
         int side; // -1 left, 0 centre, 1 right
     } cases[] = {{0, -1}, {1, 0}, {2, 1}, {7, -1}};
+    ReceiptLabelSettings& label = layout.LabelSettings[3];
+    label.LabelLeft = 1;
+    label.LabelWidth = 5;
     for (const auto& c : cases) {
-        layout.LabelSettings[3].TextAlign = c.align;
+        label.TextAlign = c.align;
         paginate({receiptRow(1, 1)});
         draw(1);
         const auto number = page.findExact("000001");

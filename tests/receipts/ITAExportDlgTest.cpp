@@ -6,6 +6,7 @@
 #include "../common/FailingWrites.h"
 #include "../seating/PdfText.h"
 #include "OpenFormatReader.h"
+#include "PrintedWords.h"
 
 #include "calendar/LocalClock.h"
 #include "platform/Profile.h"
@@ -92,6 +93,16 @@ protected:
         dialog->pressButton(ITAExportDlg::Generate);
         return dialog->writer().header.outputFolder;
     }
+    // Prints the summary the button shows into a PDF file; the file.
+    QString printSummary(int button)
+    {
+        const QString pdf = data.file("summary.pdf");
+        QFile::remove(pdf);
+        Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
+        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+        dialog->pressButton(button);
+        return pdf;
+    }
     QStringList filesUnder(const QString& folder) const
     {
         QStringList files;
@@ -102,6 +113,17 @@ protected:
 
     std::unique_ptr<ITAExportDlg> dialog;
 };
+
+// The date pickers show only a picture: a screen reader names them as their tips do.
+TEST_F(ITAExportDlgTest, TheDatePickersHaveNames)
+{
+    useHebrew();
+    open();
+    for (int id : {1207, 1209}) {
+        EXPECT_FALSE(dialog->item(id)->accessibleName().isEmpty()) << id;
+        EXPECT_EQ(dialog->item(id)->accessibleName(), dialog->item(id)->toolTip()) << id;
+    }
+}
 
 TEST_F(ITAExportDlgTest, TheYearsFilesAreSoundAndAgreeWithEachOther)
 {
@@ -278,11 +300,7 @@ TEST_F(ITAExportDlgTest, TheSummariesPrintTheReceiptsByTypeAndTheRecordsWritten)
             "(1, 7, 100, '2025-01-01', 0, 0), (2, 7, 100, '2025-01-02', 0, 1), (3, 7, 50, '2025-01-03', 1, 0)");
     open();
     auto printed = [this](int button) {
-        const QString pdf = data.file("summary.pdf");
-        QFile::remove(pdf);
-        Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
-        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
-        dialog->pressButton(button);
+        const QString pdf = printSummary(button);
         EXPECT_EQ(pdfPageCount(pdf), 1);
         return pdfPageText(pdf, 1).simplified();
     };
@@ -299,6 +317,28 @@ TEST_F(ITAExportDlgTest, TheSummariesPrintTheReceiptsByTypeAndTheRecordsWritten)
     EXPECT_TRUE(records.contains(QDir::toNativeSeparators(folder).simplified())) << records.toStdString();
     EXPECT_TRUE(records.contains("C100")) << records.toStdString();
     EXPECT_TRUE(records.contains("Ohel Moed"));
+}
+
+// Both summaries in both languages, with amounts of millions and a long
+// synagogue name: every word whole, apart from the others and on its page.
+TEST_F(ITAExportDlgTest, TheSummariesPrintLegiblyInBothLanguages)
+{
+    app->settings.SynagogueName = QStringLiteral("Ohel Moed - The Great Synagogue of the Northern Neighbourhoods");
+    app->settings.ITA_Export_DrivePath = data.file("exports/Office documents of the synagogue/Open format exports");
+    QDir().mkpath(app->settings.ITA_Export_DrivePath);
+    execute("UPDATE receipts SET amount=9999999.99");
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        open();
+        for (const int button : {int(ITAExportDlg::ValidationOutput), int(ITAExportDlg::RecordsReport)}) {
+            if (button == ITAExportDlg::RecordsReport)
+                ASSERT_FALSE(generate().isEmpty()) << log().toStdString();
+            const PrintedWords words = readPdfWords(printSummary(button));
+            EXPECT_TRUE(PrintsLegibly(words)) << hebrew << " " << button;
+        }
+        dialog.reset();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Receipts printed into PDF files in each built-in layout and both languages,
 // read back with pdftotext: what each receipt says, how receipts and their
 // copies fill the pages, and that only paper marks them printed.
+#include "PrintedWords.h"
 #include "ReceiptsFixture.h"
 
 #include "receipts/ReceiptLayout.h"
@@ -89,6 +90,36 @@ INSTANTIATE_TEST_SUITE_P(EachLayout, ReceiptPrintingTest, testing::ValuesIn(layo
             .arg(info.param.hebrew ? "Hebrew" : "English")
             .toStdString();
     });
+
+class ReceiptConfirmationLineTest : public ReceiptsFixture { };
+
+// The full page's confirmation line reads in the page's direction: in
+// Hebrew its caption stands right of the number, in English left of it.
+TEST_F(ReceiptConfirmationLineTest, TheCaptionComesBeforeTheNumberInTheReadersDirection)
+{
+    for (const bool hebrew : {true, false}) {
+        printInLayout(1, hebrew);
+        openWindow();
+        printed([this] { pane->PrintReceipt(1); });
+        const PrintedWords words = readPdfWords(data.file("receipts.pdf"));
+        ASSERT_EQ(1u, words.pages.size());
+        const PrintedPage& page = words.pages[0];
+        const auto number = page.find("TX-777");
+        ASSERT_EQ(1u, number.size()) << hebrew << page.text().toStdString();
+        int caption = 0;
+        for (const PrintedWord& word : page.words) {
+            if (word.line != number[0].line || word.text == number[0].text)
+                continue;
+            ++caption;
+            if (hebrew)
+                EXPECT_GT(word.box.left(), number[0].box.left()) << word.text.toStdString() << ": right of the number";
+            else
+                EXPECT_LT(word.box.left(), number[0].box.left()) << word.text.toStdString() << ": left of the number";
+        }
+        EXPECT_GT(caption, 2) << hebrew;
+        window.reset();
+    }
+}
 
 class ReceiptPagesPrintingTest : public ReceiptsFixture {
 protected:

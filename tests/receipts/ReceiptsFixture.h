@@ -11,6 +11,8 @@
 #include "calendar/LocalClock.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "receipts/CBkReceiptsDlg.h"
+#include "receipts/DesignedReceiptPrintJob.h"
+#include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/CTabST.h"
 
@@ -56,6 +58,21 @@ protected:
         app->settings.Receipt_DesignMode = designMode;
         app->settings.Receipt_2Copies = false;
     }
+    // Long real values on the first two receipts: a payer whose address
+    // fills its line, and a Hebrew payer's 9,999,999.99 by a cheque of
+    // eight digits beside its date.
+    void useLongValues()
+    {
+        execute("UPDATE members SET address='145 Rehov HaNasi Ha-Rishon, Entrance B, Apartment 12', zip='02134' "
+                "WHERE id=7");
+        execute("INSERT INTO members (id, fname, lname, prefix, suffix, address, city, zip) VALUES "
+                "(8, 'אברהם', 'לוינשטיין', '', '', 'שדרות ירושלים 125, כניסה ב, קומה 3, דירה 14', 'קרית ביאליק', "
+                "'2700012')");
+        // The guest's receipt becomes theirs: a payer on every first page.
+        execute("UPDATE credits SET member_id=8, amount=9999999.99, means=-2, reference='10000001', branch='123', "
+                "bank='12', accountno='123456789' WHERE receipt_id=2");
+        execute("UPDATE receipts SET member_id=8, amount=9999999.99, lname='לוינשטיין', fname='אברהם' WHERE id=2");
+    }
     void openWindow()
     {
         window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
@@ -85,6 +102,30 @@ protected:
         pane->grid()->SetFocusCell(first, 1);
         pane->grid()->SetSelectedRange(first, 0, last < 0 ? first : last, CBkReceiptsDlg::ColTaxReported);
         pane->UpdateButtons();
+    }
+    // Draws the first page of the listed receipts in the layout in force, as
+    // the preview draws it; the designed layout as stored (or by default).
+    void drawFirstPage(CDC& dc, CPrintInfo& info)
+    {
+        ASSERT_TRUE(pane->LoadReceiptsToPrint(pane->BuildQuery(true)));
+        info.m_nCurPage = 1;
+        if (app->settings.Receipt_DesignMode != 3) {
+            pane->OnPrintPage(&dc, &info);
+            return;
+        }
+        DesignedReceiptPrintJob job(nullptr, db());
+        std::map<qint64, SQLite::TablePtr> payments;
+        const SQLite::TablePtr receipts = db()->Query(pane->BuildQuery(true));
+        for (bool more = receipts->ResetRow(); more; more = receipts->NextRow()) {
+            const QString id = receipts->Value(QStringLiteral("id"));
+            payments[id.toLongLong()] = db()->Query(QStringLiteral("SELECT means, reference, branch, bank, "
+                                                                   "accountno, pay_date, amount FROM credits WHERE "
+                                                                   "receipt_id = %1")
+                                                        .arg(id));
+        }
+        job.Attach(nullptr, db()->Query(pane->BuildQuery(true)), std::move(payments));
+        job.Paginate(&dc, &info);
+        job.DrawPage(&dc, &info);
     }
     // Runs the action, whose preview prints every page into a PDF file; the
     // pages' texts.

@@ -32,7 +32,6 @@ protected:
     void shootPage(int mode, const QString& language)
     {
         app->settings.Receipt_DesignMode = mode;
-        ASSERT_TRUE(pane->LoadReceiptsToPrint(pane->BuildQuery(true)));
         QImage sheet(827, 1169, QImage::Format_RGB32);
         sheet.fill(Qt::white);
         sheet.setDotsPerMeterX(3937);
@@ -42,19 +41,7 @@ protected:
             CPrintInfo info;
             info.m_bPreview = true;
             info.m_rectDraw = QRect(20, 20, 787, 1129);
-            if (mode == 3) {
-                DesignedReceiptPrintJob job(nullptr, db());
-                std::map<qint64, SQLite::TablePtr> payments;
-                for (int id : {1, 2, 3})
-                    payments[id] = db()->Query(QStringLiteral("SELECT means, reference, branch, bank, accountno, "
-                                                              "pay_date, amount FROM credits WHERE receipt_id = %1")
-                                                   .arg(id));
-                job.Attach(nullptr, db()->Query(pane->BuildQuery(true)), std::move(payments));
-                job.Paginate(&dc, &info);
-                job.DrawPage(&dc, &info);
-            } else {
-                pane->OnPrintPage(&dc, &info);
-            }
+            drawFirstPage(dc, info);
         }
         EXPECT_TRUE(sheet.save(path(QStringLiteral("receipt-layout%1").arg(mode), language)));
     }

@@ -1,6 +1,7 @@
 // A page of a given size and resolution that keeps what is drawn on it: each
-// text with where it starts and in which colour, and each rectangle. Tests
-// read the geometry of printed pages from it without rasterising them.
+// text with where it starts, where its ink lies, in which colour and inside
+// which clip, and each rectangle. Tests read the geometry of printed pages
+// from it without rasterising them.
 #pragma once
 
 #include <QPaintDevice>
@@ -8,7 +9,11 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <QFontMetricsF>
+#include <QTextItem>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 class RecordingDevice : public QPaintDevice {
@@ -18,6 +23,9 @@ public:
         QPointF at; // the baseline start, in device pixels
         QColor colour;
         QTransform transform;
+        QRectF ink; // the glyphs' tight bounds, in device pixels
+        QRectF line; // the advance by the font's ascent and descent: room any letter may take
+        std::optional<QRectF> clip; // the box the text is cut to, when it is cut to one
     };
 
     RecordingDevice(QSize size, int dpi) : size_(size), dpi_(dpi), engine_(std::make_unique<Engine>(this)) { }
@@ -93,10 +101,23 @@ private:
                 pen_ = state.pen();
             if (state.state() & DirtyTransform)
                 transform_ = state.transform();
+            if (state.state() & (DirtyClipRegion | DirtyClipPath)) {
+                const QRectF box = (state.state() & DirtyClipRegion) ? QRectF(state.clipRegion().boundingRect())
+                                                                     : state.clipPath().boundingRect();
+                if (state.clipOperation() == Qt::NoClip || box.isEmpty())
+                    clip_.reset();
+                else
+                    clip_ = transform_.mapRect(box);
+            }
+            if ((state.state() & DirtyClipEnabled) && !state.isClipEnabled())
+                clip_.reset();
         }
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
-            device_->texts.push_back({item.text(), transform_.map(p), pen_.color(), transform_});
+            const QRectF ink = QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(p);
+            const QRectF line(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            device_->texts.push_back({item.text(), transform_.map(p), pen_.color(), transform_,
+                transform_.mapRect(ink), transform_.mapRect(line), clip_});
         }
         void drawRects(const QRectF* rects, int count) override
         {
@@ -121,6 +142,7 @@ private:
         RecordingDevice* device_;
         QPen pen_;
         QTransform transform_;
+        std::optional<QRectF> clip_;
     };
 
     QSize size_;

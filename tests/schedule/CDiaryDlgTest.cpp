@@ -6,6 +6,7 @@
 #include "ScopedSeam.h"
 #include "calendar/LocalClock.h"
 #include "calendar/WeeklyReadings.h"
+#include "core/DirectionalIsolate.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/DiaryWindows.h"
 #include "ui/CPrintPreviewDlg.h"
@@ -182,10 +183,33 @@ TEST_F(CDiaryDlgTest, AButtonWhoseWindowIsNotInstalledIsDisabledAndSaysSo)
         EXPECT_TRUE(dialog->IsDlgItemEnabled(id)) << id;
 }
 
+// The three picture buttons carry no caption: a screen reader names them by
+// the words their tips show, in the language of the program.
+TEST_F(CDiaryDlgTest, ThePictureButtonsHaveNamesInBothLanguages)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(3, 5, 2026);
+        QStringList names;
+        for (int id : {Dlg::PrevShabbat, Dlg::NextShabbat, Dlg::PickDate}) {
+            const QWidget* button = dialog->item(id);
+            EXPECT_FALSE(button->accessibleName().isEmpty()) << id;
+            EXPECT_EQ(button->accessibleName(), button->toolTip()) << id;
+            names << button->accessibleName();
+        }
+        EXPECT_EQ(names.removeDuplicates(), 0) << "each its own name";
+        if (hebrew)
+            EXPECT_TRUE(HasRightToLeftLetters(names.join(u' '))) << names.join(u',').toStdString();
+    }
+}
+
 TEST_F(CDiaryDlgTest, EnterPressesTheFocusedButtonAndNeverCloses)
 {
     member(1, "Dan", "Levi", 0);
     personal(1, PersonalDates::Birthday, civil(7, 5, 2026));
+    app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
     auto dialog = open(6, 5, 2026);
 
     QWidget* cards = dialog->item(Dlg::GreetingCards);
@@ -206,6 +230,25 @@ TEST_F(CDiaryDlgTest, EnterPressesTheFocusedButtonAndNeverCloses)
     dialog->item(Dlg::Back)->setFocus();
     QTest::keyClick(dialog->item(Dlg::Back), Qt::Key_Return);
     EXPECT_TRUE(dialog->isEnded());
+}
+
+// Each card names the synagogue as its sender: without a name the user is
+// asked first, and No prints nothing.
+TEST_F(CDiaryDlgTest, CardsWithoutASenderAreAskedAbout)
+{
+    member(1, "Dan", "Levi", 0);
+    personal(1, PersonalDates::Birthday, civil(7, 5, 2026));
+    app->settings.SynagogueName = QStringLiteral("  ");
+    auto dialog = open(6, 5, 2026);
+    for (int answer : {IDNO, IDYES}) {
+        Dialog::answerNextModal(answer); // the question
+        Dialog::answerNextModal(IDOK); // a preview, were it opened
+        dialog->pressButton(Dlg::GreetingCards);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), answer == IDNO ? 1 : 0) << answer;
+        if (answer == IDNO)
+            EXPECT_EQ(Dialog::lastShownText(), Translate("Diary", "CARDS_WITHOUT_SENDER"));
+        Dialog::clearPreAnswers();
+    }
 }
 
 TEST_F(CDiaryDlgTest, AWeekWithoutEventsSaysSoInsteadOfABlankPreview)

@@ -160,4 +160,24 @@ TEST_F(CEventsReportDlgTest, TheReportFollowsTheTypeAndPeriod)
     }
 }
 
+// A period with nothing to list says so instead of a blank preview; one
+// with a line opens the preview.
+TEST_F(CEventsReportDlgTest, AnEmptyReportSaysSoInsteadOfABlankPage)
+{
+    useHebrew();
+    auto dialog = open(civil(9, 5, 2026));
+    Dialog::answerNextModal(IDOK); // the message
+    Dialog::answerNextModal(IDOK); // a preview, were it opened
+    dialog->pressButton(D::Print);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 1);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Diary", "NO_EVENTS_TO_PRINT"));
+    Dialog::clearPreAnswers();
+
+    member(1, "Dan", "Levi", 0);
+    personal(1, PersonalDates::Obligation, civil(6, 5, 2026));
+    Dialog::answerNextModal(IDOK); // the preview
+    dialog->pressButton(D::Print);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+}
+
 } // namespace

@@ -216,6 +216,21 @@ TEST_F(SeatsLabelsDlgTest, OkStoresEveryValueAndAnUnlistedFaceAsTahoma)
     EXPECT_EQ(QStringLiteral("Tahoma"), s.SeatLabels_FontFace);
 }
 
+// The default face is a Windows one: the box names it in the user's language
+// as not installed, with the face drawn in its place, and OK keeps it.
+TEST_F(SeatsLabelsDlgTest, AnUninstalledFaceIsNamedWithItsSubstitute)
+{
+    useHebrew();
+    auto dialog = open();
+    auto* box = dialog->findChild<CFontPreviewCombo*>();
+    ASSERT_EQ(box->currentIndex(), -1) << "Tahoma is not installed here";
+    EXPECT_TRUE(box->placeholderText().startsWith(QStringLiteral("Tahoma (לא מותקן: מוצג בגופן ")))
+        << box->placeholderText().toStdString();
+    EXPECT_TRUE(box->isEnabled());
+    dialog->pressButton(IDOK);
+    EXPECT_EQ(app->settings.SeatLabels_FontFace, QStringLiteral("Tahoma"));
+}
+
 TEST_F(SeatsLabelsDlgTest, AZeroStepGivesOneBlankPage)
 {
     addSeat(17, QString(), QString());

@@ -9,15 +9,18 @@
 #include "seating/CSeatsMappingWnd.h"
 #include "seating/HallRows.h"
 #include "ui/CMenuBarST.h"
+#include "ui/CWndMenuST.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -246,6 +249,85 @@ TEST_F(CSeatsMappingDlgTest, AnEmptyChooserCannotLoad)
     EXPECT_FALSE(chooser.isEnded());
 }
 
+// On a new file the chooser that greets the editor has nothing to list: it
+// says how a hall comes to be, and the name asked for names the hall.
+TEST_F(CSeatsMappingDlgTest, OnANewFileTheChooserSaysHowAHallIsMade)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        auto editor = std::make_unique<CSeatsMappingDlg>(nullptr, &app->database);
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* chooser = qobject_cast<CLoadMapDlg*>(QApplication::activeModalWidget());
+            if (!chooser || seen)
+                return;
+            seen = true;
+            EXPECT_FALSE(chooser->list()->isVisible());
+            EXPECT_TRUE(chooser->emptyHint()->isVisible());
+            EXPECT_EQ(chooser->emptyHint()->text(), Translate("SeatMapping", "NO_HALLS_SAVED"));
+            EXPECT_FALSE(chooser->IsDlgItemEnabled(IDOK));
+            chooser->pressButton(IDCANCEL);
+        });
+        poll.start(20);
+        editor->Create();
+        editor->show();
+        for (int wait = 0; wait < 250 && !seen; ++wait)
+            QTest::qWait(20);
+        EXPECT_TRUE(seen);
+
+        draw(*editor);
+        Dialog::answerNextModal(IDOK, QStringLiteral("Main hall"));
+        EXPECT_TRUE(editor->SaveHall());
+        EXPECT_EQ(Dialog::lastShownText(), Translate("SeatMapping", "ENTER_HALL_NAME"));
+        Dialog::answerNextModal(IDCANCEL);
+        editor->dispatchCommand(CSeatsMappingDlg::RenameCommand);
+        EXPECT_EQ(Dialog::lastShownText(), Translate("SeatMapping", "ENTER_HALL_NAME"));
+        execute("DELETE FROM seats_mapping");
+    }
+    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    execute("INSERT INTO seats_mapping (name) VALUES ('Main hall')");
+    CLoadMapDlg chooser(nullptr, app->database.GetDatabase());
+    chooser.Create();
+    EXPECT_FALSE(chooser.emptyHint()->isVisibleTo(&chooser)) << "a stored hall is listed instead";
+    EXPECT_TRUE(chooser.list()->isVisibleTo(&chooser));
+}
+
+// A seat is too small for a name at any zoom: the pointer resting on it
+// tells who sits there, a bound member or a free name.
+TEST_F(CSeatsMappingDlgTest, ThePointerOnASeatTellsWhoSitsThere)
+{
+    execute("INSERT INTO members (id, fname, lname) VALUES (7, 'Moshe', 'Cohen')");
+    auto editor = open();
+    editor->show();
+    CSeatsMappingWnd* canvas = editor->canvas();
+    SeatMapObject bound = NewSeatMapObject(SeatMapObject::Seat, 0, 0);
+    bound.memberId = 7;
+    SeatMapObject free = NewSeatMapObject(SeatMapObject::Seat, 40, 0);
+    free.name = QStringLiteral("Levi");
+    free.firstName = QStringLiteral("Dana");
+    SeatMapObject empty = NewSeatMapObject(SeatMapObject::Seat, 80, 0);
+    SeatMapObject ark = NewSeatMapObject(SeatMapObject::NamedObject, 120, 0);
+    ark.name = QStringLiteral("Ark");
+    for (const SeatMapObject& object : {bound, free, empty, ark})
+        canvas->hall().append(object);
+    for (const double zoom : {1.0, 0.25, 4.0}) {
+        canvas->SetZoom(zoom);
+        const auto on = [&](int hx) { return canvas->HallToClient(hx + 10, 10); };
+        SCOPED_TRACE(zoom);
+        EXPECT_EQ(canvas->SeatNameAt(on(0)), "Cohen Moshe");
+        EXPECT_EQ(canvas->SeatNameAt(on(40)), "Levi Dana");
+        EXPECT_EQ(canvas->SeatNameAt(on(80)), "");
+        EXPECT_EQ(canvas->SeatNameAt(on(120)), "") << "a named object shows its name itself";
+        QHelpEvent help(QEvent::ToolTip, on(0), canvas->mapToGlobal(on(0)));
+        QApplication::sendEvent(canvas, &help);
+        EXPECT_EQ(QToolTip::text(), "Cohen Moshe");
+        QToolTip::hideText();
+    }
+}
+
 TEST_F(CSeatsMappingDlgTest, SaveWritesAgainARowDeletedBehindTheEditorsBack)
 {
     auto editor = open();
@@ -416,18 +498,35 @@ TEST_F(CSeatsMappingDlgTest, HebrewBlocksSwitchToLatinAtOnceAndTheChoiceIsKept)
         reopened->menuBar()->GetMenu().GetMenuState(CSeatsMappingDlg::ForceLatinCommand, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+// The tools show only pictures: a screen reader names each as its tip does.
+TEST_F(CSeatsMappingDlgTest, EveryToolHasAName)
+{
+    auto editor = open();
+    for (int id : {CSeatsMappingDlg::AddSeat, CSeatsMappingDlg::AddObject, CSeatsMappingDlg::DuplicateTool,
+             CSeatsMappingDlg::DeleteTool, CSeatsMappingDlg::ViewMoveTool, CSeatsMappingDlg::ArrowTool,
+             CSeatsMappingDlg::MagnetTool, CSeatsMappingDlg::ZoomIn, CSeatsMappingDlg::ZoomOut,
+             CSeatsMappingDlg::ZoomToExtents, CSeatsMappingDlg::ZoomFull, CSeatsMappingDlg::ViewReset,
+             CSeatsMappingDlg::LoadTool, CSeatsMappingDlg::SaveTool})
+        EXPECT_FALSE(editor->item(id)->accessibleName().isEmpty()) << id;
+    EXPECT_EQ(editor->item(CSeatsMappingDlg::ZoomIn)->accessibleName(), Translate("SeatMapping", "MAPPING_ZOOM_IN"));
+}
+
 TEST_F(CSeatsMappingDlgTest, TheContextMenuGreysBlockEntriesOnlyWhileNothingIsSelected)
 {
     auto editor = open();
     editor->show();
     UINT shownState = 0;
+    bool dressed = false;
     QTimer::singleShot(50, [&] {
         shownState = editor->menuBar()->GetMenu().GetSubMenu(1).GetMenuState(0, MF_BYPOSITION);
-        if (QWidget* popup = QApplication::activePopupWidget())
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            dressed = CWndMenuST::isDressed(qobject_cast<QMenu*>(popup));
             popup->close();
+        }
     });
     editor->OnCanvasContextMenu();
     EXPECT_TRUE(shownState & MF_GRAYED);
+    EXPECT_TRUE(dressed) << "the program's menu look";
     CMenu blocks = editor->menuBar()->GetMenu().GetSubMenu(1);
     EXPECT_FALSE(blocks.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED);
     EXPECT_FALSE(blocks.GetMenuState(1, MF_BYPOSITION) & MF_GRAYED);

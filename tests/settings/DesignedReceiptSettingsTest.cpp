@@ -3,6 +3,7 @@
 #include "XmlTestSupport.h"
 
 #include "core/XmlDocument.h"
+#include <QRectF>
 #include "settings/DesignedReceiptSettings.h"
 #include "settings/IsraelTaxSettings.h"
 #include "settings/EventReportSettings.h"
@@ -51,8 +52,10 @@ TEST(DesignedReceiptSettings, ALayoutWithoutLabelsHasCollectionSizeZero)
 TEST(DesignedReceiptSettings, LabelsLookedUpAreSavedInIdOrder)
 {
     DesignedReceiptSettings layout;
-    layout.LabelSettings[1003].CustomText = QStringLiteral("Thank you");
-    layout.LabelSettings[1];
+    ReceiptLabelSettings thanks;
+    thanks.CustomText = QStringLiteral("Thank you");
+    layout.LabelSettings[1003] = thanks;
+    layout.LabelSettings[1] = ReceiptLabelSettings();
     const QByteArray text = compactText(layout);
     const QByteArray labels = "<ReceiptLabelList CollectionSize=\"2\">"
         + labelItem(0, 1, "<CustomText Type=\"String\" Name=\"CustomText\" />\r\n")
@@ -84,6 +87,28 @@ TEST(DesignedReceiptSettings, ItemsNamedOtherwiseStillLoad)
     DesignedReceiptSettings layout;
     readText(layout, "<x><LabelSettings><ReceiptLabelList>" + item + "</ReceiptLabelList></LabelSettings></x>");
     EXPECT_EQ(1u, layout.LabelSettings.Labels().count(7));
+}
+
+TEST(DesignedReceiptSettings, EveryLabelHasADefaultPlaceOfItsOwnInsideTheCell)
+{
+    std::vector<qint32> ids;
+    for (qint32 id = 1; id <= 15; ++id)
+        ids.push_back(id);
+    for (qint32 id = 1002; id <= 1011; ++id)
+        ids.push_back(id);
+    DesignedReceiptSettings layout;
+    const QRectF cell(0, 0, layout.ReceiptWidth, layout.ReceiptHeight);
+    std::vector<std::pair<qint32, QRectF>> placed;
+    for (qint32 id : ids) {
+        EXPECT_EQ(layout.LabelSettings.LabelOf(id), layout.LabelSettings[id]) << id << ": looked up, its default";
+        const ReceiptLabelSettings& label = layout.LabelSettings[id];
+        const QRectF box(label.LabelLeft, label.LabelTop, label.LabelWidth, label.LabelHeight);
+        EXPECT_TRUE(cell.contains(box)) << id;
+        EXPECT_GE(label.LabelHeight * 10 + 1e-3, label.FontSize) << id << ": a line of its font fits its box";
+        for (const auto& [other, otherBox] : placed)
+            EXPECT_FALSE(box.adjusted(1e-3, 1e-3, -1e-3, -1e-3).intersects(otherBox)) << id << " lies over " << other;
+        placed.emplace_back(id, box);
+    }
 }
 
 TEST(EventReportSettings, StartsWithThreeFlagsSetAndKeepsA64BitQueue)

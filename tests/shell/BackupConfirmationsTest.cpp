@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTextLayout>
+#include <QThread>
 
 namespace {
 
@@ -50,6 +51,42 @@ TEST_F(BackupConfirmationsTest, ASuccessfulRestoreSaysSo)
     EXPECT_EQ(Dialog::lastShownText(),
         Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_DONE"))
             .arg(IsolateLeftToRight(QStringLiteral("2024-03-15 09:30:00"))));
+}
+
+// The copy a restore makes of the data it replaces heads the list: it says
+// what it is, and the questions about it still name it by date and time.
+TEST_F(BackupConfirmationsTest, TheSafetyCopyOfARestoreSaysWhatItIs)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew) {
+            useHebrew();
+            dialog = std::make_unique<CBackupsDlg>();
+            dialog->settings = &app->settings;
+            dialog->Create();
+            dialog->list()->SetCurSel(dialog->list()->itemCount() - 1);
+        }
+        const int before = dialog->list()->itemCount();
+        Dialog::answerNextModal(IDYES);
+        Dialog::answerNextModal(IDOK);
+        dialog->pressButton(CBackupsDlg::Restore);
+        CDoubleListBox* list = dialog->list();
+        ASSERT_EQ(list->itemCount(), before + 1);
+        const QString note = Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"));
+        EXPECT_TRUE(list->firstText(0).endsWith(QStringLiteral(" - ") + note)) << list->firstText(0).toStdString();
+        for (int item = 1; item < list->itemCount(); ++item)
+            EXPECT_FALSE(list->firstText(item).contains(note)) << item;
+
+        const QString moment = list->firstText(0).left(QStringLiteral("2024-03-15 09:30:00").size());
+        list->SetCurSel(0);
+        Dialog::answerNextModal(IDNO);
+        dialog->pressButton(CBackupsDlg::Delete);
+        EXPECT_EQ(Dialog::lastShownText(),
+            Translate(QStringLiteral("Backup"), QStringLiteral("DELETE_BACKUP_PROMPT"))
+                .arg(IsolateLeftToRight(moment.section(u' ', 0, 0)) + u' '
+                    + IsolateLeftToRight(moment.section(u' ', 1, 1))));
+        QThread::sleep(1); // the next copy gets a name of its own
+    }
 }
 
 TEST_F(BackupConfirmationsTest, InHebrewTheRestoreQuestionReadsTheDateAndThenTheTime)

@@ -5,6 +5,8 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "shell/CAboutDlg.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSettingsPageReports.h"
 #include "shell/CVelmo2Dlg.h"
 
 #include <QApplication>
@@ -184,7 +186,11 @@ TEST_F(CVelmo2DlgTest, WelcomeBoxOnceWhenSwitchedOn)
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the about box was shown";
     EXPECT_FALSE(window->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
     EXPECT_EQ(app->helpTopic, "Main.htm");
+    window.reset();
+    EXPECT_FALSE(open()->isTimerRunning(CVelmo2Dlg::WelcomeTimer))
+        << "another language opens the main window anew in the same run";
 
+    app->welcomeShown = false; // the next run
     Profile::WriteProfileInt("ShowWelcome", 0);
     EXPECT_FALSE(open()->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
 }
@@ -219,6 +225,18 @@ TEST_F(CVelmo2DlgTest, NoWebAddressShowsWhileTheProductHasNone)
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->isHidden());
     EXPECT_TRUE(link->text().isEmpty());
+    // "Visit our website:" and "for updates..." with nothing between them
+    for (const char* caption : {"visitLabel", "updatesLabel"}) {
+        auto* label = window->findChild<QLabel*>(QLatin1String(caption));
+        ASSERT_NE(label, nullptr) << caption;
+        EXPECT_TRUE(label->isHidden()) << caption;
+    }
+    CSettingsMainDlg settings(window.get(), &app->database);
+    settings.Create();
+    QWidget* hideAddress = settings.reportsPage()->item(CSettingsPageReports::HideWebsite);
+    ASSERT_NE(hideAddress, nullptr);
+    EXPECT_TRUE(hideAddress->isHidden()) << "no address to hide";
+    settings.EndDialog(IDCANCEL);
     CAboutDlg about(window.get());
     about.Create();
     for (int id : {int(CAboutDlg::Website), int(CAboutDlg::SupportMail)}) {

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -103,28 +104,66 @@ protected:
         EXPECT_TRUE(reached) << "button " << buttonId << " opened no window";
     }
 
-    // What a person sees of a window as it opened: it fits the laptop's
-    // screen, it is at least what its contents need, and every control it
-    // shows has a size.
+    // What a person sees of a window as it opened: it lies wholly on the
+    // laptop's screen, it is at least what its contents need, and every
+    // control it shows has a size and is seen whole, neither past the
+    // screen's edge nor cut by a frame that scrolls.
     static void expectWhole(QWidget& window, const char* what)
     {
         SCOPED_TRACE(what);
-        EXPECT_LE(window.width(), laptopScreen.width());
-        EXPECT_LE(window.height(), laptopScreen.height());
+        const QRect screen = window.screen()->availableGeometry();
+        ASSERT_LE(screen.width(), laptopScreen.width());
+        ASSERT_LE(screen.height(), laptopScreen.height());
+        EXPECT_TRUE(screen.contains(window.frameGeometry()))
+            << "the window at " << text(window.frameGeometry()) << " on a screen of " << text(screen);
         if (window.layout()) {
             const QSize least = window.layout()->minimumSize();
             EXPECT_GE(window.width(), least.width());
             EXPECT_GE(window.height(), least.height());
         }
         expectControlsSized(window);
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (shown(control)) {
+                const QRect seen = seenOnScreen(*control);
+                if (seen.size() != control->size())
+                    ADD_FAILURE() << name(*control) << " is cut to " << text(seen);
+                else
+                    EXPECT_TRUE(screen.contains(seen)) << name(*control) << " at " << text(seen);
+            }
+        }
     }
     static void expectControlsSized(QWidget& area)
     {
         for (QWidget* control : area.findChildren<QWidget*>()) {
-            if (control->isVisible() && !control->isWindow() && control->property("ctrlId").isValid())
-                EXPECT_FALSE(control->size().isEmpty())
-                    << control->metaObject()->className() << " " << control->property("ctrlId").toInt();
+            if (shown(control))
+                EXPECT_FALSE(control->size().isEmpty()) << name(*control);
         }
+    }
+    static bool shown(const QWidget* control)
+    {
+        return control->isVisible() && !control->isWindow() && control->property("ctrlId").isValid();
+    }
+    static std::string name(const QWidget& control)
+    {
+        return std::string(control.metaObject()->className()) + " " + control.objectName().toStdString() + " "
+            + std::to_string(control.property("ctrlId").toInt());
+    }
+    static std::string text(const QRect& r)
+    {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+"
+            + std::to_string(r.y());
+    }
+    // The part of the control a person sees, in screen coordinates: what
+    // every frame around it up to its window leaves of it.
+    static QRect seenOnScreen(const QWidget& control)
+    {
+        QRect seen(control.mapToGlobal(QPoint(0, 0)), control.size());
+        for (const QWidget* frame = control.parentWidget(); frame; frame = frame->parentWidget()) {
+            seen &= QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+            if (frame->isWindow())
+                break;
+        }
+        return seen;
     }
 
     // Types into an edit and leaves it, as a user does.

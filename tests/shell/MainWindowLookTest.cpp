@@ -54,6 +54,25 @@ TEST_F(MainWindowLookTest, ALongDatabasePathKeepsBothEndsAndStaysClearOfTheButto
     EXPECT_TRUE(painted.contains(QChar(0x2026))) << painted.toStdString();
 }
 
+// In Hebrew the path stands in an isolate of its own: it loses characters
+// inside it, so that its two ends stay in their order around the ellipsis.
+TEST_F(MainWindowLookTest, AHebrewCaptionShortensThePathInsideItsIsolate)
+{
+    useHebrew();
+    auto window = open();
+    const QString path = QStringLiteral("/home/office/") + QString(200, u'x') + QStringLiteral("/shul.dat");
+    window->UpdateTitle(path);
+    const QString painted = window->paintedCaption();
+    const QString product = GetProductName() + QStringLiteral(" - ");
+    ASSERT_TRUE(painted.startsWith(product + QChar(0x2066) + QStringLiteral("/home/"))) << painted.toStdString();
+    EXPECT_TRUE(painted.endsWith(QStringLiteral("/shul.dat") + QChar(0x2069))) << painted.toStdString();
+    EXPECT_EQ(painted.count(QChar(0x2066)), 1);
+    EXPECT_EQ(painted.count(QChar(0x2069)), 1);
+    const qsizetype ellipsis = painted.indexOf(QChar(0x2026));
+    EXPECT_GT(ellipsis, painted.indexOf(QChar(0x2066)));
+    EXPECT_LT(ellipsis, painted.indexOf(QChar(0x2069)));
+}
+
 TEST_F(MainWindowLookTest, TheWindowHasAMinimiseBoxAndNoMaximiseBox)
 {
     auto window = open();

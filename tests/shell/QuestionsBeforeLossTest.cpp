@@ -2,6 +2,7 @@
 // Enter: the question shows as the user meets it, Enter is pressed on it, and
 // what it was about is still there.
 #include "AppFixture.h"
+#include "EnterAtTheQuestion.h"
 
 #include "aliyot/CMinyanListDlg.h"
 #include "aliyot/MinyanList.h"
@@ -27,7 +28,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -36,28 +36,6 @@ namespace {
 class QuestionsBeforeLossTest : public AppFixture {
 protected:
     SQLite::Database* db() { return app->database.GetDatabase(); }
-
-    // Presses Enter on the question the action asks; what it asked and what
-    // Enter answered come back.
-    static std::pair<QString, int> enterAtTheQuestion(const std::function<void()>& action)
-    {
-        QString asked;
-        int answer = 0;
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<CMessageBoxDlg*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            watch.stop();
-            asked = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-            answer = box->endResult();
-        });
-        watch.start();
-        action();
-        return {asked, answer};
-    }
 
     // The bookkeeping tab's first row, chosen and deleted as the user does.
     void deleteOnTab(BkPane tab, int deleteButton)

@@ -1,6 +1,8 @@
 #include "ui/ExportGridToExcel.h"
 
 #include "TestSupport.h"
+#include "core/LanguageDocument.h"
+#include "ui/FileFilters.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/TextConversion.h"
 
@@ -165,6 +167,33 @@ TEST(ExportGridToExcel, AsksForTheFileAndReportsNoGridAndUnwritableFiles)
 
     answerDialog(dir.file("gone/list.xml"), 0, nullptr);
     EXPECT_EQ(EXPORT_WRITE_FAILED, ExportGridToExcel(nullptr, grid.get(), QStringLiteral("Index"), true, true));
+}
+
+// A Hebrew user's save dialog names the kinds of file in Hebrew, and the
+// third kind still writes CSV in the Hebrew code page.
+TEST(ExportGridToExcel, TheFileKindsAreNamedInTheUsersLanguage)
+{
+    testsupport::ScratchDir dir;
+    auto grid = makeMembersGrid();
+    ASSERT_TRUE(LoadLanguageFile(QStringLiteral(VELMORA_SOURCE_DIR "/languages/Hebrew.xml")));
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->nameFilters();
+        dialog->selectNameFilter(offered.value(2));
+        dialog->selectFile(dir.file("list.csv"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(EXPORT_DONE, ExportGridToExcel(nullptr, grid.get(), QStringLiteral("Index"), true, true));
+    LanguageDocument::Clear();
+    EXPECT_EQ(offered,
+        (QStringList {QStringLiteral("גיליון Excel בתבנית XML (*.xml)"),
+            QStringLiteral("ערכים מופרדים בפסיקים בקידוד UTF-8 (CSV) (*.csv)"),
+            QStringLiteral("ערכים מופרדים בפסיקים (CSV) (*.csv)")}));
+    EXPECT_FALSE(fileBytes(dir.file("list.csv")).startsWith("\xEF\xBB\xBF")) << "the ANSI kind writes no mark";
+    EXPECT_TRUE(PictureFileFilters().startsWith(QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;")))
+        << "English again once the Hebrew file is gone";
 }
 
 // An independent reader: LibreOffice converts the spreadsheet to CSV. The

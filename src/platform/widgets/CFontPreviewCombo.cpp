@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -64,6 +66,9 @@ CFontPreviewCombo::CFontPreviewCombo(QWidget* parent) : QComboBox(parent)
     setItemDelegate(new FontPreviewDelegate(this));
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
+    QPalette shown = palette();
+    shown.setColor(QPalette::PlaceholderText, shown.color(QPalette::Text));
+    setPalette(shown);
     Init();
 }
 
@@ -87,9 +92,17 @@ bool CFontPreviewCombo::SelectFontName(const QString& face)
 {
     const int index = face.isEmpty() ? -1 : findText(face, Qt::MatchFixedString);
     setCurrentIndex(index);
-    // An uninstalled face stays named (the system draws a substitute) but unselected.
-    setPlaceholderText(index < 0 ? face : QString());
+    // An uninstalled face stays named (the system draws a substitute) but
+    // unselected; the box says so in plain text, so that it does not look
+    // disabled, and names the face that is drawn instead.
+    setPlaceholderText(index < 0 && !face.isEmpty() ? uninstalledFaceText(face) : QString());
     return index >= 0;
+}
+
+QString CFontPreviewCombo::uninstalledFaceText(const QString& face)
+{
+    return QCoreApplication::translate("CFontPreviewCombo", "%1 (not installed: shown in %2)")
+        .arg(face, QFontInfo(QFont(face)).family());
 }
 
 QString CFontPreviewCombo::GetSelectedFontName() const { return currentIndex() < 0 ? QString() : currentText(); }

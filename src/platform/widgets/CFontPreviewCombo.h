@@ -1,7 +1,8 @@
 // The font box: every installed face, each shown by its name and, in the
 // preview style that asks for it, a sample text drawn in that face. A face
 // is chosen by its name and read back as the box's text; a name that is
-// not installed leaves the box without a selection (index -1).
+// not installed leaves the box without a selection (index -1), saying which
+// face is drawn in its place.
 #pragma once
 
 #include <QComboBox>
@@ -28,6 +29,8 @@ public:
     bool SelectFontName(const QString& face);
     // The selected face; empty without a selection.
     QString GetSelectedFontName() const;
+    // What the box shows for a named face that is not installed.
+    static QString uninstalledFaceText(const QString& face);
 
 private:
     int style_ = NameOnly;

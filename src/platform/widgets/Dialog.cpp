@@ -1,6 +1,7 @@
 #include "platform/widgets/Dialog.h"
 
 #include "platform/WindowMessages.h"
+#include "platform/widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -371,14 +373,41 @@ void Dialog::SetWindowSize(int width, int height)
 
 void Dialog::CenterWindow()
 {
-    QRect area;
-    if (QWidget* owner = parentWidget())
-        area = owner->window()->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isEmpty())
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : FreeScreenArea(this);
+    placeOnScreen(CentredOn(over, frameGeometry().size()));
+}
+
+// An explicit place: a window manager left to choose puts a window where it
+// likes (a corner, under the mouse), and one the program placed itself
+// keeps that place when it grows.
+void Dialog::placeOnScreen(const QRect& frame)
+{
+    placed_ = true;
+    move(KeptWithin(frame, FreeScreenArea(this)).topLeft());
+}
+
+void Dialog::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+
+void Dialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    keepOnScreen();
+}
+
+// A window that grows (a pane shown, a saved size restored) keeps its place
+// unless that would carry it past the screen's edge.
+void Dialog::keepOnScreen()
+{
+    if (!placed_ || !isWindow() || !isVisible() || windowState() != Qt::WindowNoState)
         return;
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    const QRect frame = frameGeometry();
+    const QRect kept = KeptWithin(frame, shownOn->availableGeometry());
+    if (kept.topLeft() != frame.topLeft())
+        move(kept.topLeft());
 }
 
 void Dialog::scrollBody()
@@ -522,6 +551,16 @@ bool Dialog::event(QEvent* event)
             m->setResult(handler(m->wParam(), m->lParam()));
             return true;
         }
+    }
+    if (event->type() == QEvent::Show && !event->spontaneous() && isWindow() && !placed_) {
+        // Once every showEvent of the window has run (a pane shown, a size
+        // restored), its size is final: it is placed before it maps.
+        const bool handled = QDialog::event(event);
+        if (testAttribute(Qt::WA_Moved))
+            placeOnScreen(frameGeometry());
+        else
+            CenterWindow();
+        return handled;
     }
     return QDialog::event(event);
 }

@@ -65,7 +65,10 @@ public:
     // Resizes the window (frame included) and its client area with it, at once,
     // so that controls can be placed in the new client area before it shows.
     void SetWindowSize(int width, int height);
-    // Centres the window on its parent (on the screen without one).
+    // Centres the window on its parent (on the screen without one), wholly
+    // on the free area of the screen. A window does so by itself when it
+    // first shows, unless it was placed before; one that grows later keeps
+    // its place as long as it stays wholly on the screen.
     void CenterWindow();
     // Puts the body in a scrolling view, for a form that needs more room than
     // the screen has; the body keeps the size its contents need.
@@ -138,6 +141,8 @@ protected:
     void initDialog();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool event(QEvent* event) override;
@@ -149,6 +154,8 @@ private:
     void mirrorForm();
     void mirrorPlacedControls(QWidget* container);
     void connectButton(QAbstractButton* button, int id);
+    void placeOnScreen(const QRect& frame);
+    void keepOnScreen();
     int defaultButtonId() const;
 
     int templateId_;
@@ -157,6 +164,7 @@ private:
     QWidget* scroll_ = nullptr;
     bool initialised_ = false;
     bool formMirrored_ = false;
+    bool placed_ = false;
     bool ended_ = false;
     int endResult_ = 0;
     QHash<int, QPointer<QWidget>> items_;
