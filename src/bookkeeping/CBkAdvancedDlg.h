@@ -11,12 +11,14 @@
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/MemberStatement.h"
 #include "bookkeeping/SortKeys.h"
+#include "bookkeeping/StatementPrintLayout.h"
 #include "calendar/CalendarDate.h"
 
 #include <QList>
 #include <QPoint>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CBkAdvanced1Dlg;
@@ -186,6 +188,8 @@ private:
     QString statementTitle(const MemberStatement& statement) const;
     void drawRemaindersPage(CDC* dc, CPrintInfo* info);
     void drawStatementPage(CDC* dc, CPrintInfo* info);
+    std::vector<int> printedStatementColumns() const;
+    const StatementPrintLayout& printedStatements(CDC* dc, const QRect& page);
     void runPreview();
     QList<qint64> chooseMembers();
 
@@ -206,6 +210,6 @@ private:
     ReportKind reportKind_ = RemaindersReport;
     int rowsPerPage_ = 1;
     QList<MemberStatement> gathered_;
-    QList<int> pageCounts_;
+    std::optional<StatementPrintLayout> statementLayout_; // for the gathered statements
     std::unique_ptr<CPrintPreviewDlg> preview_;
 };

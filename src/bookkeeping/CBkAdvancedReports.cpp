@@ -7,7 +7,6 @@
 #include "bookkeeping/BkReportRows.h"
 #include "bookkeeping/CBkAdvanced1Dlg.h"
 #include "bookkeeping/CBkAdvanced2Dlg.h"
-#include "bookkeeping/StatementPages.h"
 #include "bookkeeping/WorksheetNames.h"
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
@@ -32,6 +31,7 @@
 #include "ui/ReportFonts.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <set>
@@ -74,6 +74,11 @@ constexpr const char* statementHeadings[][2] = {
 bool isStatementAmount(int col)
 {
     return col == StatementColDebit || col == StatementColCredit || col == StatementColBalance;
+}
+
+bool showsEveryRow(const StatementFilter& filter)
+{
+    return !filter.byDate && filter.debts && filter.credits && filter.marked && filter.notMarked;
 }
 
 void paintLine(CReportTable& table, CDC* dc, bool alternate)
@@ -125,6 +130,7 @@ void CBkAdvancedDlg::runPreview()
 bool CBkAdvancedDlg::GatherStatements()
 {
     gathered_.clear();
+    statementLayout_.reset();
     QList<qint64> members;
     if (memberIdOf(memberRow_) >= 0
         && CMessageBoxDlg(this).Show(text("Reports", "PRINT_THIS_MEMBER_ONLY"), QString(), CMessageBoxDlg::YesNo)
@@ -146,21 +152,15 @@ void CBkAdvancedDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     const ReportSettings& s = BkReportSettings();
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
-    const int usableHeight = info->m_rectDraw.height() - dc->PointsToPixels(70);
-    rowsPerPage_ = ListRowsPerPage(
-        usableHeight, BkRowHeight(dc, ReportHeaderFont(dc)), BkRowHeight(dc, ReportLineFont(dc)));
     if (reportKind_ == RemaindersReport) {
+        // The body under the page's frame, less the total line a row below the table.
+        const int heading = BkRowHeight(dc, ReportHeaderFont(dc));
+        const int usableHeight = PageFrameBody(dc, info->m_rectDraw, remaindersTitle(), true).height() - 2 * heading;
+        rowsPerPage_ = ListRowsPerPage(usableHeight, heading, BkRowHeight(dc, ReportLineFont(dc)));
         info->SetMaxPage(UINT(ListPageCount(membersGrid()->GetRowCount(), +1, rowsPerPage_)));
         return;
     }
-    QList<int> lines;
-    for (const MemberStatement& statement : gathered_)
-        lines << statement.lineCount;
-    pageCounts_ = StatementPageCounts(lines, rowsPerPage_);
-    int pages = 0;
-    for (int count : pageCounts_)
-        pages += count;
-    info->SetMaxPage(UINT(std::max(pages, 1)));
+    info->SetMaxPage(UINT(std::max<size_t>(printedStatements(dc, info->m_rectDraw).pages.size(), 1)));
 }
 
 void CBkAdvancedDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
@@ -271,81 +271,95 @@ QString CBkAdvancedDlg::statementTitle(const MemberStatement& statement) const
         + QStringLiteral(" )");
 }
 
+std::vector<int> CBkAdvancedDlg::printedStatementColumns() const
+{
+    std::vector<int> columns;
+    for (int col : statementGrid()->GetColumnOrder())
+        if (statementGrid()->GetColumnWidth(col) > 0)
+            columns.push_back(col);
+    return columns;
+}
+
+// Laid out once for the gathered statements, again on a page of another size.
+const StatementPrintLayout& CBkAdvancedDlg::printedStatements(CDC* dc, const QRect& page)
+{
+    const QString title = gathered_.isEmpty() ? QString() : statementTitle(gathered_.front());
+    const QRect body = PageFrameBody(dc, page, title, true);
+    const QRect key(dc->GetDeviceCaps(LOGPIXELSX), 0, body.width(), body.height());
+    if (statementLayout_ && statementLayout_->key == key)
+        return *statementLayout_;
+    StatementPrintSource source;
+    source.columns = printedStatementColumns();
+    for (int col : source.columns)
+        source.headings << statementGrid()->GetItemText(0, col);
+    source.balanceRows = statementFilter().showsBalanceRows();
+    for (const MemberStatement& statement : gathered_)
+        source.statements.push_back({&statement.rows, balanceLine("OPENING_BALANCE", statement.opening),
+            balanceLine("CLOSING_BALANCE", statement.closing)});
+    // The member's total stands a row below his last table row.
+    const int totalLine = 2 * BkRowHeight(dc, ReportHeaderFont(dc));
+    statementLayout_ = LayOutStatements(dc, body, totalLine, source);
+    statementLayout_->key = key;
+    return *statementLayout_;
+}
+
 void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
 {
-    const StatementPagePlace place = LocateStatementPage(pageCounts_, int(info->m_nCurPage));
-    if (place.member < 0 || place.member >= gathered_.size())
+    const StatementPrintLayout& layout = printedStatements(dc, info->m_rectDraw);
+    const size_t index = size_t(std::max<UINT>(info->m_nCurPage, 1) - 1);
+    if (index >= layout.pages.size() || layout.pages[index].member >= gathered_.size())
         return;
-    const MemberStatement& statement = gathered_[place.member];
-    CGridCtrl* grid = statementGrid();
+    const StatementPage& page = layout.pages[index];
+    const MemberStatement& statement = gathered_[page.member];
     const ReportSettings& s = BkReportSettings();
     const bool rtl = isRightToLeft();
-    const bool balanceRows = statementFilter().showsBalanceRows();
-    const QFont heading = ReportHeaderFont(dc);
-    const QFont line = ReportLineFont(dc);
     QRect body = info->m_rectDraw;
     DrawPageHeaderFooter(dc, &body, statementTitle(statement), true, info);
-    const QFont previous = dc->SelectFont(heading);
+    const QFont previous = dc->SelectFont(layout.heading);
     dc->SetBkMode(TRANSPARENT);
 
-    std::vector<int> order;
-    for (int col : grid->GetColumnOrder())
-        if (grid->GetColumnWidth(col) > 0)
-            order.push_back(col);
-    const StatementLine opening = balanceLine("OPENING_BALANCE", statement.opening);
-    const StatementLine closing = balanceLine("CLOSING_BALANCE", statement.closing);
-    // Sized by the member's whole statement, so that his pages match.
-    PrintedColumnTexts texts(dc, heading, line, int(order.size()));
-    for (size_t i = 0; i < order.size(); ++i) {
-        const int col = order[i];
-        texts.addHeading(int(i), grid->GetItemText(0, col));
-        if (col >= StatementColumnCount)
-            continue;
-        for (const StatementLine& cells : statement.rows)
-            texts.addLine(int(i), cells[size_t(col)]);
-        if (balanceRows) {
-            texts.addLine(int(i), opening[size_t(col)]);
-            texts.addLine(int(i), closing[size_t(col)]);
-        }
+    const std::vector<int> columns = printedStatementColumns();
+    QStringList headings;
+    std::vector<int> reading;
+    for (int col : columns) {
+        headings << statementGrid()->GetItemText(0, col);
+        reading.push_back(rtl && !isStatementAmount(col));
     }
     CReportTable table;
-    table.Begin(
-        dc, rtl, rtl ? body.right() : body.left(), body.top(), int(order.size()), 0, texts.widths(body.width()));
-    table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
+    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(layout.widths.size()), 0, layout.widths);
     dc->SetTextColor(s.HeaderFontColor);
-    for (int col : order)
-        table.AddCell(grid->GetItemText(0, col), rtl);
-    table.NewRow();
+    table.AddRowLines(QFontMetrics(layout.heading, dc->device()), layout.headingStep,
+        CDC::CreateSolidBrush(s.HeaderBgColor), headings);
 
-    dc->SelectFont(line);
+    dc->SelectFont(layout.line);
+    const QFontMetrics metrics(layout.line, dc->device());
     int lines = 0;
     auto drawLine = [&](const StatementLine& cells) {
-        paintLine(table, dc, lines++ % 2 == 1);
-        for (int col : order)
-            table.AddCell(col < StatementColumnCount ? cells[size_t(col)] : QString(), rtl && !isStatementAmount(col));
-        table.NewRow();
+        const bool alternate = lines++ % 2 == 1;
+        dc->SetTextColor(alternate ? s.AltLineFontColor : s.LineFontColor);
+        table.AddRowLines(metrics, layout.lineStep,
+            CDC::CreateSolidBrush(alternate ? s.AltLineBgColor : s.LineBgColor), PrintedCells(cells, columns), reading);
     };
-    const StatementPageRows rows
-        = RowsOfStatementPage(place.pageOfMember, rowsPerPage_, int(statement.rows.size()), balanceRows);
-    if (rows.opening)
-        drawLine(opening);
-    for (int j = rows.first; j < rows.end; ++j) {
-        const StatementLine& cells = statement.rows[j];
-        // A row without an amount keeps its place in the count but is not drawn.
-        if (!cells[StatementColDebit].isEmpty() || !cells[StatementColCredit].isEmpty())
-            drawLine(cells);
-    }
-    if (rows.closing)
-        drawLine(closing);
+    if (page.opening)
+        drawLine(balanceLine("OPENING_BALANCE", statement.opening));
+    for (int j = page.first; j < page.end; ++j)
+        if (IsPrintedStatementRow(statement.rows[j]))
+            drawLine(statement.rows[j]);
+    if (page.closing)
+        drawLine(balanceLine("CLOSING_BALANCE", statement.closing));
     table.DrawLines(true, true);
 
-    if (place.pageOfMember == pageCounts_[place.member] - 1) {
-        const QString format
-            = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"));
+    if (page.last) {
+        // The member's balance over all his rows: on a statement that leaves
+        // rows out it is not where the table ends, and its caption says so.
+        const QString format = showsEveryRow(statementFilter())
+            ? TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"))
+            : TranslateFormat(QStringLiteral("Reports"), QStringLiteral("ALL_DATES_SUM_FORMAT"),
+                  QStringLiteral("Balance of all dates: %.2f"));
         const Money remainder = statement.remainder;
         const QString sum = FormatC(format.toUtf8().constData(), (remainder < Money() ? -remainder : remainder).toReal())
             + u' ' + text("Accounting", remainder < Money() ? "DEBIT" : "CREDIT");
-        dc->SelectFont(heading);
+        dc->SelectFont(ReportHeaderFont(dc));
         dc->SetTextColor(s.HeaderFontColor);
         const int rowHeight = table.GetRowHeight();
         dc->DrawText(sum, QRect(body.left(), table.m_nCurY + rowHeight, body.width(), rowHeight),

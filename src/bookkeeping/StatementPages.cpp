@@ -1,44 +1,55 @@
 #include "bookkeeping/StatementPages.h"
 
-#include <algorithm>
+namespace {
 
-QList<int> StatementPageCounts(const QList<int>& lineCounts, int rowsPerPage)
+// Rows are added while they fit; a page without rows yet takes one whatever its height.
+class PageFiller {
+public:
+    PageFiller(int room, std::vector<StatementPage>& pages) : room_(room), pages_(pages) { }
+
+    bool fits(int height) const { return used_ == 0 || used_ + height <= room_; }
+    void add(int height) { used_ += height; }
+    void turn(StatementPage& page, int row)
+    {
+        page.end = row;
+        pages_.push_back(page);
+        page = {page.member, row, row, false, false, false};
+        used_ = 0;
+    }
+
+private:
+    int room_;
+    int used_ = 0;
+    std::vector<StatementPage>& pages_;
+};
+
+} // namespace
+
+std::vector<StatementPage> BreakStatementPages(
+    const std::vector<StatementHeights>& members, bool balanceRows, int room)
 {
-    const int rows = std::max(rowsPerPage, 1);
-    QList<int> pages;
-    for (int lines : lineCounts)
-        pages << std::max(1, (lines + rows - 1) / rows);
+    std::vector<StatementPage> pages;
+    for (int member = 0; member < int(members.size()); ++member) {
+        const StatementHeights& heights = members[size_t(member)];
+        const int rows = int(heights.rows.size());
+        PageFiller filler(room, pages);
+        StatementPage page {member, 0, 0, balanceRows, false, false};
+        if (balanceRows)
+            filler.add(heights.opening);
+        for (int row = 0; row < rows; ++row) {
+            const int height = heights.rows[size_t(row)];
+            if (height > 0 && !filler.fits(height))
+                filler.turn(page, row);
+            filler.add(height);
+        }
+        if (balanceRows) {
+            if (!filler.fits(heights.closing))
+                filler.turn(page, rows);
+            page.closing = true;
+        }
+        page.end = rows;
+        page.last = true;
+        pages.push_back(page);
+    }
     return pages;
-}
-
-StatementPagePlace LocateStatementPage(const QList<int>& pageCounts, int page)
-{
-    int before = 0;
-    for (qsizetype member = 0; member < pageCounts.size(); ++member) {
-        if (page <= before + pageCounts[member])
-            return {int(member), page - before - 1};
-        before += pageCounts[member];
-    }
-    return {};
-}
-
-StatementPageRows RowsOfStatementPage(int pageOfMember, int rowsPerPage, int rowCount, bool balanceRows)
-{
-    const int rows = std::max(rowsPerPage, 1);
-    const int before = rows * pageOfMember; // the member's lines on his earlier pages
-    StatementPageRows page;
-    if (!balanceRows) {
-        page.first = std::min(before, rowCount);
-        page.end = std::min(before + rows, rowCount);
-        return page;
-    }
-    // The opening row takes the first line, so every row moves one line on.
-    const int first = pageOfMember == 0 ? 0 : before - 1;
-    const int end = before + rows - 1;
-    page.opening = pageOfMember == 0;
-    page.first = std::min(first, rowCount);
-    page.end = std::min(end, rowCount);
-    // A page filled by rows leaves the closing row to the next one.
-    page.closing = first <= rowCount && rowCount < end;
-    return page;
 }

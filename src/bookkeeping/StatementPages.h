@@ -1,28 +1,31 @@
 // How printed member statements fall into pages. Each member starts on a
-// page of his own and takes his line count's worth of pages; with balance
-// rows his first page holds the opening row and one row fewer, and the
-// closing row follows his last row on the page that has room for it.
+// page of his own; his rows follow in order on as few pages as their heights
+// allow, a page holding at least one row however tall. With balance rows the
+// opening row leads his first page and the closing row follows his last row,
+// on a page of its own when his last page has no room left for it.
 #pragma once
 
-#include <QList>
+#include <vector>
 
-// Rows per page below 1 count as 1.
-QList<int> StatementPageCounts(const QList<int>& lineCounts, int rowsPerPage);
-
-// The member of a printed page (from 1) and the page's index among his pages;
-// member -1 past the last page.
-struct StatementPagePlace {
-    int member = -1;
-    int pageOfMember = 0;
+// A member's printed rows by height (0 for a row that is not printed) and,
+// with balance rows, the heights of his opening and closing rows.
+struct StatementHeights {
+    std::vector<int> rows;
+    int opening = 0;
+    int closing = 0;
 };
-StatementPagePlace LocateStatementPage(const QList<int>& pageCounts, int page);
 
-// The rows [first, end) of the member's rows that a page of his holds, and
-// whether it carries the opening and the closing row.
-struct StatementPageRows {
+// One printed page: the member's rows [first, end), whether it carries his
+// opening and his closing row, and whether it is his last page.
+struct StatementPage {
+    int member = 0;
     int first = 0;
     int end = 0;
     bool opening = false;
     bool closing = false;
+    bool last = false;
 };
-StatementPageRows RowsOfStatementPage(int pageOfMember, int rowsPerPage, int rowCount, bool balanceRows);
+
+// room: the height a page gives its rows.
+std::vector<StatementPage> BreakStatementPages(
+    const std::vector<StatementHeights>& members, bool balanceRows, int room);

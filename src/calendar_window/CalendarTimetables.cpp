@@ -98,8 +98,8 @@ void CalendarTimetables::drawDaily(TimetablePage& page)
     table.NewRow();
     const char16_t* const* names = VekLocale(!inputs.hebrewNames).TimesOfDayNames();
     for (const TimeOfDayEntry& entry : TimesOfDayFor(inputs.civil, inputs.settings.timesOfDaySettings)) {
-        AddFittedCell(table, QString::fromUtf16(names[entry.nameIndex]).trimmed(), 1);
-        AddFittedCell(table, entry.text, 1);
+        table.AddCell(QString::fromUtf16(names[entry.nameIndex]).trimmed(), 1);
+        table.AddCell(entry.text, 1);
         table.NewRow();
     }
 
@@ -225,8 +225,8 @@ void CalendarTimetables::drawWeekDay(TimetablePage& page, const QRect& band, Civ
         inner.width(), widths);
     const auto fits = [&] { return table.m_nCurY + table.GetRowHeight() <= band.bottom() + 1; };
     const auto addPair = [&](const TimeOfDayEntry& entry) {
-        AddFittedCell(table, QString::fromUtf16(names[entry.nameIndex]).trimmed(), 1);
-        AddFittedCell(table, entry.text, 1);
+        table.AddCell(QString::fromUtf16(names[entry.nameIndex]).trimmed(), 1);
+        table.AddCell(entry.text, 1);
     };
     const int pairs = int(widths.size()) / 2;
     for (const WeekTableRow& row : WeekTableRows(int(times.size()), pairs)) {
@@ -234,8 +234,8 @@ void CalendarTimetables::drawWeekDay(TimetablePage& page, const QRect& band, Civ
             break;
         for (int index : row) {
             if (index < 0) {
-                AddFittedCell(table, QString(), 1);
-                AddFittedCell(table, QString(), 1);
+                table.AddCell(QString(), 1);
+                table.AddCell(QString(), 1);
             } else {
                 addPair(times[index]);
             }

@@ -11,6 +11,7 @@
 #include "calendar_window/TimetablePage.h"
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
+#include "ui/DrawTextInBox.h"
 
 #include <algorithm>
 
@@ -167,7 +168,8 @@ void MonthPainter::drawDay(const QRect& cell, HebrewDate day)
     }
     QStringList texts = events.texts.mid(0, 5);
     texts.removeAll(QString());
-    dc->DrawText(texts.join(QLatin1Char('\n')), eventsArea, DT_WORDBREAK | DT_CENTER | DT_NOPREFIX | reading());
+    // Smaller, or wrapped, where the day's events are long; never into the reading or the times below.
+    DrawTextInBox(*dc, texts.join(QLatin1Char('\n')), eventsArea, DT_CENTER | DT_TOP);
 
     const TimesOfDayList times = MonthlyDayTimes(civil, events, inputs);
     const VekSettings& s = inputs.settings;

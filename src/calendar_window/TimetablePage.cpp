@@ -4,7 +4,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "settings/Velmo2Settings.h"
-#include "ui/CReportTable.h"
+#include "ui/DrawTextWhole.h"
 
 #include <algorithm>
 
@@ -23,34 +23,7 @@ QFont TimetablePage::fontOfHeight(int pixels, bool bold) const
 
 void TimetablePage::drawLine(const QString& text, const QRect& r, unsigned format) const
 {
-    const QFont font = dc->GetFont();
-    const int width = dc->GetTextExtent(text).width();
-    if (width > r.width() && r.width() > 0 && font.pixelSize() > 0) {
-        QFont smaller = font;
-        smaller.setPixelSize(std::max(1, int(qint64(font.pixelSize()) * r.width() / width)));
-        dc->SelectFont(smaller);
-    }
-    dc->DrawText(text, r, format | DT_SINGLELINE | DT_NOPREFIX);
-    dc->SelectFont(font);
-}
-
-void AddFittedCell(CReportTable& table, const QString& text, int rtlReading)
-{
-    CDC* dc = table.m_pDC;
-    if (!dc || table.m_nCurColumn >= table.m_arColumnWidths.size()) {
-        table.AddCell(text, rtlReading);
-        return;
-    }
-    const int room = table.m_arColumnWidths[table.m_nCurColumn] - 2 * table.m_nCellInset - table.m_nLineWidth;
-    const QFont font = dc->GetFont();
-    const int width = dc->GetTextExtent(text).width();
-    if (width > room && room > 0 && font.pixelSize() > 0) {
-        QFont smaller = font;
-        smaller.setPixelSize(std::max(1, int(qint64(font.pixelSize()) * room / width)));
-        dc->SelectFont(smaller);
-    }
-    table.AddCell(text, rtlReading);
-    dc->SelectFont(font);
+    DrawTextWhole(*dc, text, r, format | DT_NOPREFIX);
 }
 
 void TimetablePage::save()

@@ -10,7 +10,6 @@
 #include <QString>
 
 class CDC;
-class CReportTable;
 struct VekLocation;
 struct VekSettings;
 
@@ -28,7 +27,7 @@ struct TimetablePage {
     QFont fontOfHeight(int pixels, bool bold) const;
 
     // One line of text in the context's font, made smaller when it would be
-    // wider than the rectangle, so a long title is never cut off.
+    // wider than the rectangle, down to the legible size (DrawTextWhole).
     void drawLine(const QString& text, const QRect& r, unsigned format) const;
 
     // The context's font, pen and brush as they were before the page.
@@ -40,9 +39,6 @@ private:
     QPen savedPen_;
     QBrush savedBrush_;
 };
-
-// The table's next cell, its font made smaller for a text wider than the column.
-void AddFittedCell(CReportTable& table, const QString& text, int rtlReading);
 
 // " - <daylight-saving note> - <place> (<candle-lighting minutes>)"; the
 // note is left out when its text is empty.

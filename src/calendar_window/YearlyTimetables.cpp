@@ -107,10 +107,10 @@ void CalendarTimetables::drawShabbatot(TimetablePage& page)
     CReportTable headings;
     dc->SelectFont(page.font(12, true));
     headings.Begin(dc, rtl, originX, top, 6, area.width(), widths);
-    AddFittedCell(headings, vekText("YEARLY_COL1"), 1);
-    AddFittedCell(headings, Translate(QStringLiteral("Global"), QStringLiteral("PARASHA")), 1);
+    headings.AddCell(vekText("YEARLY_COL1"), 1);
+    headings.AddCell(Translate(QStringLiteral("Global"), QStringLiteral("PARASHA")), 1);
     for (const char* key : {"CAND", "YEARLY_COL4", "MOTZ", "YEARLY_COL6"})
-        AddFittedCell(headings, vekText(key), 1);
+        headings.AddCell(vekText(key), 1);
     headings.NewRow();
     headings.DrawLines(true, true);
 
@@ -137,21 +137,21 @@ void CalendarTimetables::drawShabbatot(TimetablePage& page)
         const QString molad = MevarchimMoladText(!he, friday);
         dc->SelectFont(!molad.isEmpty() && he ? bold : normal);
         const QString month = HebrewMonthName(year, friday.month, !he);
-        AddFittedCell(body, he ? QStringLiteral("%1 %2").arg(HebrewNumeral(friday.day), month)
+        body.AddCell(he ? QStringLiteral("%1 %2").arg(HebrewNumeral(friday.day), month)
                         : QStringLiteral("%1 %2").arg(month, locale.NumberText(friday.day, 0)),
             1);
         const char16_t* reading = ParashaNameOfHebrewDate(friday, !he, inputs.readingPlace);
         QString readingText = reading ? QString::fromUtf16(reading) : QString();
         if (!molad.isEmpty())
             readingText += QStringLiteral("  %1: %2").arg(vekText("MEVARCHIM"), molad);
-        AddFittedCell(body, readingText, 1);
+        body.AddCell(readingText, 1);
         const CivilDate civilFriday = HebrewToCivil(friday);
         const TimesOfDayList fridayTimes = TimesOfDayFor(civilFriday, fridaySwitches);
         const TimesOfDayList shabbatTimes = TimesOfDayFor(NextCivilDay(civilFriday), shabbatSwitches);
-        AddFittedCell(body, entryText(fridayTimes, kCandleSwitch), 1);
-        AddFittedCell(body, entryText(fridayTimes, kSunsetSwitch), 1);
-        AddFittedCell(body, entryText(shabbatTimes, kNightfallSwitch), 1);
-        AddFittedCell(body, entryText(shabbatTimes, kRabbeinuTamSwitch), 1);
+        body.AddCell(entryText(fridayTimes, kCandleSwitch), 1);
+        body.AddCell(entryText(fridayTimes, kSunsetSwitch), 1);
+        body.AddCell(entryText(shabbatTimes, kNightfallSwitch), 1);
+        body.AddCell(entryText(shabbatTimes, kRabbeinuTamSwitch), 1);
         body.NewRow();
     }
     body.DrawLines(true, true);
@@ -178,18 +178,18 @@ void CalendarTimetables::drawSunTable(TimetablePage& page)
     table.Begin(dc, rtl, rtl ? area.right() + 1 : area.left(), top + page.py(25), months + 1, area.width(), widths);
     table.m_nFixedRowHeight = table.GetRowHeight() + page.py(2);
     table.m_bFixedRowHeight = 1;
-    AddFittedCell(table, vekText("DAY"), 1);
+    table.AddCell(vekText("DAY"), 1);
     for (int month = 1; month <= months; ++month)
-        AddFittedCell(table, HebrewMonthName(year, month, !he), 1);
+        table.AddCell(HebrewMonthName(year, month, !he), 1);
     table.NewRow();
 
     dc->SelectFont(page.font(10, false));
     auto cell = cells_.begin();
     for (int day = 1; day <= 30; ++day) {
-        AddFittedCell(table, he ? HebrewNumeral(day) : QString::number(day), 1);
+        table.AddCell(he ? HebrewNumeral(day) : QString::number(day), 1);
         for (int month = 1; month <= months; ++month) {
             const bool prepared = cell != cells_.end() && cell->day == day && cell->month == month;
-            AddFittedCell(table, prepared ? cell->text : QString(), 1);
+            table.AddCell(prepared ? cell->text : QString(), 1);
             if (prepared)
                 ++cell;
         }

@@ -17,10 +17,11 @@ QString EncodeHeaderWordW(const QString& text);
 // any length stays within the line limit. A short text gives one word.
 QByteArray EncodeHeaderWords(const QString& text);
 
-// Without a name (a null text) the address alone; otherwise, an empty name
-// too, the name's encoded word in double quotes (its quotes and backslashes
-// escaped), a space and the address in angle brackets. A null address gives
-// a null result.
+// The mailbox: the display name, a space and the address in angle brackets.
+// A name of plain ASCII stands as it is, or in double quotes (its quotes and
+// backslashes escaped) when it holds more than atoms and single blanks; any
+// other name, and one holding "=?", becomes encoded words, never quoted. Without a name (null, empty
+// or blank) the address alone. A null address gives a null result.
 QString FormatMailAddress(const QString& address, const QString& displayName);
 
 // An address that can stand in a header and in RCPT TO: one "@" with text on

@@ -4,6 +4,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
 #include "calendar/HebrewDateText.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/PictureBlob.h"
 #include "core/SQLiteDatabase.h"
@@ -95,7 +96,7 @@ public:
         const QStringList david = {QStringLiteral("David"), QStringLiteral("David CLM")};
         fonts_ = {font(10, FW_NORMAL, {QStringLiteral("Tahoma")}), font(11.7, FW_NORMAL, david),
             font(11.7, FW_BOLD, david), font(15, FW_BOLD, david), font(16, FW_BOLD, david)};
-        smallestDateHeight_ = u.sy(8);
+        smallestHeight_ = u.sy(8);
     }
 
     // A blank card when tables is null.
@@ -156,25 +157,19 @@ private:
         return QRect(QPoint(left, area.top()), extent);
     }
 
-    enum class Value { Plain, Date, Name };
+    enum class Value { Plain, Name };
 
     void field(const MemberCardCells& cells, int column, int row, const QString& label, const QString& value,
         Value kind = Value::Plain, bool labelAtBottom = false)
     {
-        const QRect labelCell = cells.labelCell(column, row);
-        dc_.DrawText(label, labelCell,
-            DT_SINGLELINE | DT_NOPREFIX | leading_ | (labelAtBottom ? DT_BOTTOM : DT_VCENTER));
+        DrawTextFitted(dc_, cells.labelCell(column, row), label,
+            DT_NOPREFIX | leading_ | (labelAtBottom ? DT_BOTTOM : DT_VCENTER), fonts_.text, smallestHeight_);
         const QRect valueCell = cells.valueCell(column, row);
         const UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_BOTTOM | leading_;
-        if (kind == Value::Date) {
-            DrawTextFitted(dc_, valueCell, value, format, fonts_.text, smallestDateHeight_);
-        } else if (kind == Value::Name) {
-            dc_.SelectFont(fonts_.name);
-            dc_.DrawText(value, valueCell, format);
-            dc_.SelectFont(fonts_.text);
-        } else {
-            dc_.DrawText(value, valueCell, format);
-        }
+        // In its own direction: "12 Herzl St." keeps its number in front on a
+        // Hebrew card; smaller where it is long, never into the next column.
+        DrawTextFitted(dc_, valueCell, IsolateLines(value), format, kind == Value::Name ? fonts_.name : fonts_.text,
+            smallestHeight_);
         rule(cells.wholeCell(column, row), cells.rowBottom(row));
     }
 
@@ -198,9 +193,8 @@ private:
         int row = 8;
         for (const auto& [key, column] : plain)
             field(cells, 1, row++, members(key), m(column));
-        field(cells, 1, 16, text("Queues", "MITZVA"), dateText(m("mitzva"), false), Value::Date);
-        field(cells, 1, 17, members("WEDDING_DATE"), dateText(m("wedding"), m("wedding_as") == QLatin1String("1")),
-            Value::Date);
+        field(cells, 1, 16, text("Queues", "MITZVA"), dateText(m("mitzva"), false));
+        field(cells, 1, 17, members("WEDDING_DATE"), dateText(m("wedding"), m("wedding_as") == QLatin1String("1")));
     }
 
     QString statusText(const MemberValues& m) const
@@ -227,8 +221,7 @@ private:
     {
         field(cells, 2, 1, text("Aliot", "ALIOT_STATUS"), statusText(m), Value::Plain, true);
         field(cells, 2, 2, text("Members", "BAR_MITZVA_PARASHA"), m("parasha"));
-        field(cells, 2, 3, members("BIRTH_DATE"), dateText(m("birth"), m("birth_as") == QLatin1String("1")),
-            Value::Date);
+        field(cells, 2, 3, members("BIRTH_DATE"), dateText(m("birth"), m("birth_as") == QLatin1String("1")));
         field(cells, 2, 4, members("GENDER"), choice(m, m("sex").toInt() == 0, members("MALE"), members("FEMALE")),
             Value::Plain, true);
         field(cells, 2, 5, members("MARRIED"),
@@ -248,8 +241,8 @@ private:
             const int row = kFirstPreferenceRow + line;
             const QRect cell = cells.wholeCell(2, row);
             if (more) {
-                dc_.DrawText(FormatPreferenceLine(*preferences), cell,
-                    DT_SINGLELINE | DT_NOPREFIX | DT_BOTTOM | leading_);
+                DrawTextFitted(dc_, cell, FormatPreferenceLine(*preferences), DT_NOPREFIX | DT_BOTTOM | leading_,
+                    fonts_.text, smallestHeight_);
                 more = preferences->NextRow();
             }
             rule(cell, cells.rowBottom(row));
@@ -283,7 +276,8 @@ private:
             const int row = kFirstChildRow + line;
             const QRect cell = cells.thirdColumn(cells.rowTop(row), cells.rowBottom(row));
             if (more) {
-                dc_.DrawText(childLine(*children), cell, DT_SINGLELINE | DT_NOPREFIX | DT_BOTTOM | leading_);
+                DrawTextFitted(dc_, cell, childLine(*children), DT_NOPREFIX | DT_BOTTOM | leading_, fonts_.text,
+                    smallestHeight_);
                 more = children->NextRow();
             }
             rule(cell, cells.rowBottom(row));
@@ -296,9 +290,9 @@ private:
         const QString name = child.Value(QStringLiteral("fname"));
         const QString birth = child.Value(QStringLiteral("birth"));
         if (birth.isEmpty())
-            return name;
+            return IsolateLines(name);
         return QStringLiteral("%1 - %2")
-            .arg(name, dateText(birth, child.Value(QStringLiteral("birth_as")) == QLatin1String("1")));
+            .arg(IsolateLines(name), dateText(birth, child.Value(QStringLiteral("birth_as")) == QLatin1String("1")));
     }
 
     // The member's picture centred in the frame, keeping its proportions;
@@ -345,7 +339,7 @@ private:
     const QString printedDate_;
     const QString title_;
     CardFonts fonts_;
-    int smallestDateHeight_ = 0;
+    int smallestHeight_ = 0;
     bool filled_ = false;
 };
 

@@ -59,8 +59,6 @@ public:
         dc_->DrawText(text, measured, DT_CALCRECT | DT_NOPREFIX | reading());
         return measured.width();
     }
-    // The room of a table cell's text in a column of the width.
-    int cellRoom(int width) const { return width - 2 * x(2) - x(1) - 1; }
     int rowHeight(double points)
     {
         select(points, false);
@@ -170,10 +168,9 @@ void drawShabbatPage(PagePainter& p, const QRect& rect, int page, const EventRep
         table.m_bFixedRowHeight = 1;
         table.m_nFixedRowHeight = rowHeight;
         const QString texts[] = {ShabbatEntryText(*entry), ShabbatEntryWhen(*entry, today)};
-        for (int column = 0; column < 2; ++column) {
-            p.selectFitted(14, false, texts[column], p.cellRoom(table.m_arColumnWidths[column]));
-            table.AddCell(texts[column], 1);
-        }
+        p.select(14, false);
+        for (const QString& text : texts)
+            table.AddCellInRow(text);
         table.NewRow();
     }
 }
@@ -189,10 +186,10 @@ void drawYearPage(PagePainter& p, const QRect& rect, int page, const EventReport
     CReportTable table;
     auto drawRow = [&](const EventReportGroup& group, const EventReportEntry* entry) {
         const QString text = entry ? YearEntryText(*entry, layout) : YearGroupHeading(group, layout);
-        p.selectFitted(11, entry == nullptr, text, p.cellRoom(width));
+        p.select(11, entry == nullptr);
         table.m_bFixedRowHeight = 1;
         table.m_nFixedRowHeight = rowHeight;
-        table.AddCell(text, 1);
+        table.AddCellInRow(text);
         table.NewRow();
     };
     std::size_t next = 0;

@@ -6,6 +6,7 @@
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "platform/CDC.h"
+#include "ui/DrawTextInBox.h"
 
 #include <algorithm>
 #include "core/SectionTexts.h"
@@ -29,23 +30,19 @@ public:
     int y(int points) const { return dc_->GetDeviceCaps(LOGPIXELSY) * points / 72; }
     bool rtl() const { return rtl_; }
 
-    // One centred line; the font shrinks when the text is wider than the room
-    // inside the picture's frame, as the substitutes of Tahoma run wider than
-    // Tahoma itself.
-    void line(const QString& text, const QRect& room, int points, bool bold)
+    // One centred line inside the picture's frame, in `below` points of room
+    // or at least a line's: a text too wide takes a smaller face, as the
+    // substitutes of Tahoma run wider than Tahoma itself, or wraps there.
+    void line(const QString& text, const QRect& room, int points, bool bold, int below)
     {
         QFont font = dc_->CreateFont(-y(points), bold ? FW_BOLD : FW_NORMAL, false, false, false,
             QStringLiteral("Tahoma"));
         font.setStyleStrategy(QFont::PreferAntialias);
-        dc_->SelectFont(font);
-        const int width = dc_->GetTextExtent(text).width();
-        const int fits = room.width() - 2 * x(kFrame);
-        if (width > fits && fits > 0) {
-            font.setPixelSize(std::max(1, font.pixelSize() * fits / width));
-            dc_->SelectFont(font);
-        }
-        dc_->DrawText(text, room,
-            DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | (rtl_ ? UINT(DT_RTLREADING) : 0u));
+        const QFont previous = dc_->SelectFont(font);
+        const int height = std::max(y(below), dc_->GetTextExtent(text).height());
+        DrawTextInBox(*dc_, text, QRect(room.left() + x(kFrame), room.top(), room.width() - 2 * x(kFrame), height),
+            DT_CENTER | DT_TOP);
+        dc_->SelectFont(previous);
     }
 
 private:
@@ -59,7 +56,7 @@ void drawCardTexts(CardPainter& p, const QRect& card, const DiaryCardRow& row, H
     const int band = p.x(kPictureBand);
     QRect text = p.rtl() ? card.adjusted(0, p.y(15), -band, 0) : card.adjusted(band, p.y(15), 0, 0);
     if (p.rtl()) {
-        p.line(Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), text, 10, false);
+        p.line(Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), text, 10, false, 20);
         text.setTop(text.top() + p.y(20));
     } else {
         text.setTop(text.top() + p.y(10));
@@ -78,7 +75,7 @@ void drawCardTexts(CardPainter& p, const QRect& card, const DiaryCardRow& row, H
         {GetProductCaption(), 10, false, 0},
     };
     for (const auto& line : lines) {
-        p.line(line.text, text, line.points, line.bold);
+        p.line(line.text, text, line.points, line.bold, line.below);
         text.setTop(text.top() + p.y(line.below));
     }
 }

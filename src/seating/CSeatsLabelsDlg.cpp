@@ -17,6 +17,7 @@
 #include "platform/widgets/CFontPreviewCombo.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/DrawTextInBox.h"
 #include "ui_CSeatsLabelsDlg.h"
 
 #include <QStyle>
@@ -210,18 +211,15 @@ void CSeatsLabelsDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
     dc->SetTextColor(ui_->fontColourPicker->GetColour());
     const bool oneLine = IsDlgButtonChecked(FirstLineMode) != 0;
     const int nameMode = checkedRadio(FirstNameMode, kNameModes);
-    const UINT rtl = LanguageDocument::rightToLeft ? UINT(DT_RTLREADING) : 0u;
 
     const std::size_t first = std::size_t(info->m_nCurPage - 1) * std::size_t(perPage);
     const std::size_t last = std::min(labels_.size(), first + std::size_t(perPage));
     for (std::size_t i = first; i < last; ++i) {
         const QRect label = grid_.label(int(i - first));
-        const QString text = SeatLabelText(labels_[i], nameMode, oneLine);
-        QRect block = label;
-        dc->DrawText(text, block, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | rtl);
-        block.translate((block.left() + label.right() - block.right() - label.left()) / 2,
-            (block.top() + label.bottom() - block.bottom() - label.top()) / 2);
-        dc->DrawText(text, block, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | rtl);
+        // A name too long for its label at the chosen size prints smaller, never into the next label.
+        const int side = dc->PointsToPixels(1);
+        DrawTextInBox(*dc, SeatLabelText(labels_[i], nameMode, oneLine), label.adjusted(side, 0, -side, 0),
+            DT_CENTER | DT_VCENTER);
         // The frames help to place the labels on screen; the label sheet has its own.
         if (info->m_bPreview)
             dc->Rectangle(label);

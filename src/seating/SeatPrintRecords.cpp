@@ -4,6 +4,8 @@
 #include "core/SQLiteTable.h"
 #include "seating/SeatMapHall.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -34,20 +36,25 @@ bool takes(const SeatMapObject& object, SeatPrintMode mode)
     return true;
 }
 
+// A typed name and a member's name print alike: the full-names map shows
+// both names of either, the last-names map the last name only.
 void fillNames(SeatPrintRecord& record, const SeatMapObject& object, SeatPrintMode mode, SeatMemberNames& names)
 {
     if (object.memberId < 1 && !object.hasText())
         return;
+    QString last, first;
     if (object.hasText()) {
-        record.text1 = object.name.value_or(QString());
-        record.text2 = object.firstName.value_or(QString());
+        last = object.name.value_or(QString());
+        first = object.firstName.value_or(QString());
+    } else if (!names.lookUp(object.memberId, &last, &first)) {
         return;
     }
-    QString last, first;
-    if (!names.lookUp(object.memberId, &last, &first))
-        return;
     if (mode == SeatPrintMode::MapFullNames) {
-        record.text1 = last + u'\n' + first;
+        QStringList lines;
+        for (const QString& name : {last, first})
+            if (!name.trimmed().isEmpty())
+                lines << name;
+        record.text1 = lines.join(u'\n');
     } else if (mode == SeatPrintMode::MapLastNames) {
         record.text1 = last;
     } else {

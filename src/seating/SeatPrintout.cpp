@@ -9,6 +9,7 @@
 #include "ui/CPrintInfo.h"
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
+#include "ui/DrawTextInBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,13 @@ int scaled(std::int64_t value, std::int64_t origin, double scale, int offset)
     return int(std::trunc(double(value - origin) * scale)) + offset;
 }
 
+// A name or a caption whole inside its box, clear of the box's sides.
+void drawWhole(CDC* dc, const QString& text, const QRect& box, UINT vertical)
+{
+    const int side = dc->PointsToPixels(1);
+    DrawTextInBox(*dc, text, box.adjusted(side, 0, -side, 0), DT_CENTER | vertical);
+}
+
 void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, SeatPrintMode mode,
     SeatLetterSet letters, const QFont& captionFont, const QFont& textFont, int inner)
 {
@@ -96,7 +104,7 @@ void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, Sea
     if (record.kind == 0) {
         if (!record.text1.isEmpty()) {
             dc->SelectFont(captionFont);
-            dc->DrawText(record.text1, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            drawWhole(dc, record.text1, box, DT_VCENTER);
             dc->SelectFont(textFont);
         }
         return;
@@ -112,9 +120,9 @@ void drawMapRecord(CDC* dc, const SeatPrintRecord& record, const QRect& box, Sea
             dc->DrawText(number, box, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
         }
     } else if (mode == SeatPrintMode::MapFullNames) {
-        dc->DrawText(record.text1, box.adjusted(0, inner, 0, 0), DT_CENTER | DT_TOP | DT_NOPREFIX);
+        drawWhole(dc, record.text1, box.adjusted(0, inner, 0, 0), DT_TOP);
     } else {
-        dc->DrawText(record.text1, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        drawWhole(dc, record.text1, box, DT_VCENTER);
     }
 }
 

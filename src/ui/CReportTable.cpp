@@ -2,7 +2,9 @@
 
 #include "core/DirectionalIsolate.h"
 #include "platform/CDC.h"
+#include "ui/DrawTextInBox.h"
 #include "ui/DrawTextWhole.h"
+#include "ui/PrintedCellLines.h"
 
 #include <algorithm>
 #include <numeric>
@@ -104,6 +106,20 @@ void CReportTable::AddCell(const QString& text, int rtlReading)
     ++m_nCurColumn;
 }
 
+void CReportTable::AddCellInRow(const QString& text)
+{
+    if (m_nCurColumn >= unsigned(m_nColumnCount) || m_nCurColumn >= m_arColumnWidths.size())
+        return;
+    const int width = m_arColumnWidths[m_nCurColumn];
+    const int height = GetRowHeight();
+    m_rcCell = textRect(width, height);
+    m_rcCell.setBottom(m_nCurY + height - 1);
+    if (m_pDC)
+        DrawTextInBox(*m_pDC, text, m_rcCell, cellFormat(text, 1) & (DT_CENTER | DT_RIGHT));
+    m_nCurX += m_bRightToLeft ? -width : width;
+    ++m_nCurColumn;
+}
+
 void CReportTable::AddCellLines(const QStringList& lines, int lineHeight, int rtlReading)
 {
     if (m_nCurColumn >= unsigned(m_nColumnCount) || m_nCurColumn >= m_arColumnWidths.size())
@@ -116,6 +132,49 @@ void CReportTable::AddCellLines(const QStringList& lines, int lineHeight, int rt
     }
     m_nCurX += m_bRightToLeft ? -width : width;
     ++m_nCurColumn;
+}
+
+int CReportTable::RowHeightOfLines(int lines, int step) const
+{
+    return std::max(lines, 1) * step + 2 + (lines > 1 ? m_nTopInset : 0);
+}
+
+// Each text in the lines that fit its cell, from the current column on.
+std::vector<QStringList> CReportTable::wrappedCells(const QFontMetrics& metrics, const QStringList& texts) const
+{
+    std::vector<QStringList> cells;
+    for (int i = 0; i < texts.size(); ++i)
+        cells.push_back(PrintedCellLines(texts[i], metrics, TextWidth(int(m_nCurColumn) + i)));
+    return cells;
+}
+
+namespace {
+
+int mostLines(const std::vector<QStringList>& cells)
+{
+    int lines = 1;
+    for (const QStringList& cell : cells)
+        lines = std::max(lines, int(cell.size()));
+    return lines;
+}
+
+} // namespace
+
+int CReportTable::RowLineCount(const QFontMetrics& metrics, const QStringList& texts) const
+{
+    return mostLines(wrappedCells(metrics, texts));
+}
+
+void CReportTable::AddRowLines(const QFontMetrics& metrics, int step, const QBrush& fill, const QStringList& texts,
+    const std::vector<int>& reading)
+{
+    const std::vector<QStringList> cells = wrappedCells(metrics, texts);
+    m_bFixedRowHeight = 1;
+    m_nFixedRowHeight = RowHeightOfLines(mostLines(cells), step);
+    FillRow(fill);
+    for (size_t i = 0; i < cells.size(); ++i)
+        AddCellLines(cells[i], step, i < reading.size() ? reading[i] : 1);
+    NewRow();
 }
 
 void CReportTable::AddSpanCell(const QString& text, int span, int rtlReading, UINT alignment)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CDC;
+class QFontMetrics;
 
 class CReportTable {
 public:
@@ -54,11 +55,25 @@ public:
     // without right-to-left letters (a date, an amount, a Latin name) reads
     // left to right whatever the flag says. The reading flag counts only in a right-to-left table.
     void AddCell(const QString& text, int rtlReading = 0);
+    // Draws the text in the next column within the current row's height, in a
+    // smaller face or wrapped between words where one line cannot hold it
+    // (DrawTextInBox), and moves past it.
+    void AddCellInRow(const QString& text);
     // Draws the lines one under the other in the next column (the row's
     // height, set by the caller, holds them) and moves past it.
     void AddCellLines(const QStringList& lines, int lineHeight, int rtlReading = 0);
     // The room a column's cell gives its text, between its insets and rules.
     int TextWidth(int column) const;
+    // One row of texts in lines that fit their cells (PrintedCellLines),
+    // `step` apart: its band filled first, the row as tall as its cell of
+    // most lines. reading: AddCell's flag by column, set where it is missing.
+    void AddRowLines(const QFontMetrics& metrics, int step, const QBrush& fill, const QStringList& texts,
+        const std::vector<int>& reading = {});
+    // The lines of a row of those texts: the most any of its cells wraps to.
+    int RowLineCount(const QFontMetrics& metrics, const QStringList& texts) const;
+    // The height of a row of that many lines `step` apart: a row of several
+    // keeps the point of air its text has above it below its last line too.
+    int RowHeightOfLines(int lines, int step) const;
     // Draws the text over span columns (0 counts as 1), aligned by DT_LEFT,
     // DT_CENTER or DT_RIGHT as on a left-to-right page (mirrored in a
     // right-to-left table). Note the order: reading flag, then alignment.
@@ -72,6 +87,7 @@ public:
 
 private:
     QRect textRect(int width, int height) const;
+    std::vector<QStringList> wrappedCells(const QFontMetrics& metrics, const QStringList& texts) const;
     UINT cellFormat(const QString& text, int rtlReading) const;
     void drawCell(const QString& text, int width, UINT format);
     int horizontalPoints(double points) const;

@@ -166,7 +166,7 @@ std::vector<int> GridPrintout::shownColumns() const
 // widths from page to page), again when the page is of another size.
 QRect GridPrintout::tableArea(CDC* dc, const QRect& page) const
 {
-    QRect body = PageBodyArea(dc, page, title ? title() : QString(), true);
+    QRect body = PageFrameBody(dc, page, title ? title() : QString(), true);
     body.setTop(std::max(body.top(), page.top() + dc->PointsToPixels(tableTopPoints)));
     return body;
 }

@@ -8,3 +8,6 @@ class CDC;
 
 QFont ReportHeaderFont(const CDC* dc);
 QFont ReportLineFont(const CDC* dc);
+// The font at a part of its size, for a table that prints smaller to fit its
+// page: never below the legible size, unless the font itself is smaller.
+QFont ScaledReportFont(const CDC* dc, const QFont& font, double scale);

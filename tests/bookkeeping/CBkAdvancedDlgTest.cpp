@@ -4,6 +4,7 @@
 // paying debts from it; and its reports and exports read back.
 #include "BookkeepingFixture.h"
 #include "PaneOutput.h"
+#include "PrintedWords.h"
 
 #include "app/CVelmo2App.h"
 #include "bookkeeping/CBkAdvanced1Dlg.h"
@@ -449,6 +450,29 @@ TEST_F(CBkAdvancedDlgTest, TheRemaindersReportLeavesOutNamesOrSumsAndTotalsTheLi
     EXPECT_TRUE(page.contains(QRegularExpression("Total debit: 60.00\\s+Total credit: 25.00"))) << page.toStdString();
 }
 
+// Pages full of members, under a title of two lines, keep their rows and the
+// total clear of the page's foot.
+TEST_F(CBkAdvancedDlgTest, AFullRemaindersReportPrintsLegibly)
+{
+    AfxGetApp()->settings.Accounting_Advanced_PrintSumColumns = true;
+    setBox(pane->membersPane(), Pane::ShowZero, false);
+    db()->BeginTransaction();
+    for (int n = 100; n < 230; ++n) {
+        execute(QStringLiteral("INSERT INTO members (id, fname, lname, idnum, deleted) VALUES "
+                               "(%1, 'Avraham Yehoshua', 'Ben-Yehuda Montefiore', '0%1123456', 0)")
+                    .arg(n));
+        execute(QStringLiteral("INSERT INTO debts (member_id, amount, date, type) VALUES (%1, 9999999.99, '2024-05-01', 0)")
+                    .arg(n));
+    }
+    db()->CommitTransaction();
+    pane->FillMembers();
+    pane->setReportKind(Pane::RemaindersReport);
+    const QStringList pages = testsupport::PrintedPages(pane, program.file("remainders.pdf"));
+    ASSERT_GT(pages.size(), 2);
+    EXPECT_TRUE(pages.back().contains("Total debit:")) << pages.back().toStdString();
+    EXPECT_TRUE(PrintsLegibly(readPdfWords(program.file("remainders.pdf"))));
+}
+
 TEST_F(CBkAdvancedDlgTest, StatementsPrintEachMemberOnPagesOfHisOwnWithEveryRowOnce)
 {
     // Enough rows for Katz to fill several pages.
@@ -487,6 +511,7 @@ TEST_F(CBkAdvancedDlgTest, StatementsPrintEachMemberOnPagesOfHisOwnWithEveryRowO
     EXPECT_EQ(all.count("Opening"), pane->gatheredStatements().size());
     EXPECT_EQ(all.count("Closing"), pane->gatheredStatements().size());
     EXPECT_LT(all.indexOf("line119"), all.lastIndexOf("Closing"));
+    EXPECT_TRUE(PrintsLegibly(readPdfWords(program.file("statements.pdf")))) << "full pages keep clear of the foot";
 }
 
 TEST_F(CBkAdvancedDlgTest, TheStatementsExportWritesOneSheetForEachChosenMemberEvenOfOneName)

@@ -1,6 +1,7 @@
 // How printed statements fall into pages, and the worksheet names of the
 // statements export: every row printed once, the balance rows where they
-// belong, and sheet names a spreadsheet accepts.
+// belong, rows of several lines by their height, and sheet names a
+// spreadsheet accepts.
 #include "bookkeeping/StatementPages.h"
 #include "bookkeeping/WorksheetNames.h"
 
@@ -8,7 +9,17 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
+
+// Rows of one height: the page's room counts rows.
+constexpr int kRow = 10;
+
+StatementHeights evenRows(int rows, bool balanceRows)
+{
+    return {std::vector<int>(size_t(rows), kRow), balanceRows ? kRow : 0, balanceRows ? kRow : 0};
+}
 
 // Every row of a member's statement lands on exactly one page, in order; the
 // opening row opens the first page and the closing row follows the last row.
@@ -23,18 +34,22 @@ class StatementPaging : public testing::TestWithParam<PagingCase> { };
 TEST_P(StatementPaging, EveryRowOnceTheBalanceRowsAroundThemAndNoPageOverfull)
 {
     const PagingCase c = GetParam();
-    const int lines = c.rows + 2 + (c.balanceRows ? 2 : 0);
-    const int pages = StatementPageCounts({lines}, c.rowsPerPage).front();
+    const std::vector<StatementPage> pages
+        = BreakStatementPages({evenRows(c.rows, c.balanceRows)}, c.balanceRows, c.rowsPerPage * kRow);
     const int perPage = std::max(c.rowsPerPage, 1);
+    const int lines = c.rows + (c.balanceRows ? 2 : 0);
+    EXPECT_EQ(int(pages.size()), std::max(1, (lines + perPage - 1) / perPage)) << "no page more than needed";
     int next = 0;
     int openings = 0;
     int closings = 0;
-    for (int page = 0; page < pages; ++page) {
-        const StatementPageRows rows = RowsOfStatementPage(page, c.rowsPerPage, c.rows, c.balanceRows);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const StatementPage& rows = pages[page];
+        EXPECT_EQ(rows.member, 0);
         EXPECT_EQ(rows.first, next) << "page " << page;
         EXPECT_LE(rows.end - rows.first + rows.opening + rows.closing, perPage) << "page " << page;
+        EXPECT_EQ(rows.last, page + 1 == pages.size()) << "page " << page;
         if (rows.opening)
-            EXPECT_EQ(page, 0);
+            EXPECT_EQ(page, 0u);
         if (rows.closing)
             EXPECT_EQ(rows.end, c.rows) << "the closing row comes after the last row";
         if (c.balanceRows && page == 0 && c.rows > 0 && perPage > 1)
@@ -57,30 +72,63 @@ INSTANTIATE_TEST_SUITE_P(Rows, StatementPaging,
 TEST(StatementPages, WithBalanceRowsTheFirstPageHoldsOneRowFewerAndLaterPagesAFullPage)
 {
     // 25 rows, 10 a page: opening + rows 0-8, rows 9-18, rows 19-24 + closing.
+    const std::vector<StatementPage> pages = BreakStatementPages({evenRows(25, true)}, true, 10 * kRow);
+    ASSERT_EQ(pages.size(), 3u);
     const int table[][4] = {{0, 0, 9, 0}, {1, 9, 19, 0}, {2, 19, 25, 1}};
     for (const auto& expected : table) {
-        const StatementPageRows rows = RowsOfStatementPage(expected[0], 10, 25, true);
-        EXPECT_EQ(rows.first, expected[1]) << expected[0];
-        EXPECT_EQ(rows.end, expected[2]) << expected[0];
-        EXPECT_EQ(rows.closing, expected[3] == 1) << expected[0];
+        const StatementPage& page = pages[size_t(expected[0])];
+        EXPECT_EQ(page.first, expected[1]) << expected[0];
+        EXPECT_EQ(page.end, expected[2]) << expected[0];
+        EXPECT_EQ(page.closing, expected[3] == 1) << expected[0];
+        EXPECT_EQ(page.opening, expected[0] == 0) << expected[0];
     }
-    EXPECT_TRUE(RowsOfStatementPage(0, 10, 25, true).opening);
-    EXPECT_FALSE(RowsOfStatementPage(1, 10, 25, true).opening);
 }
 
 TEST(StatementPages, EachMemberStartsAPageOfHisOwn)
 {
-    // Lines 12 and 3 at 10 a page: the first member takes pages 1-2, the second page 3.
-    const QList<int> pages = StatementPageCounts({12, 3}, 10);
-    EXPECT_EQ(pages, (QList<int> {2, 1}));
-    const int table[][3] = {{1, 0, 0}, {2, 0, 1}, {3, 1, 0}};
-    for (const auto& expected : table) {
-        const StatementPagePlace place = LocateStatementPage(pages, expected[0]);
-        EXPECT_EQ(place.member, expected[1]) << expected[0];
-        EXPECT_EQ(place.pageOfMember, expected[2]) << expected[0];
+    // 11 and 1 rows at 10 a page: the first member takes pages 1-2, the second page 3.
+    const std::vector<StatementPage> pages = BreakStatementPages({evenRows(11, false), evenRows(1, false)}, false, 10 * kRow);
+    ASSERT_EQ(pages.size(), 3u);
+    const int table[][5] = {{0, 0, 10, 0}, {0, 10, 11, 1}, {1, 0, 1, 1}};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].member, table[i][0]) << i;
+        EXPECT_EQ(pages[i].first, table[i][1]) << i;
+        EXPECT_EQ(pages[i].end, table[i][2]) << i;
+        EXPECT_EQ(pages[i].last, table[i][3] == 1) << i;
     }
-    EXPECT_EQ(LocateStatementPage(pages, 4).member, -1);
-    EXPECT_EQ(StatementPageCounts({7}, 0), (QList<int> {7})) << "rows per page below 1 count as 1";
+}
+
+// Wrapped rows are taller: a page holds what fits of them, a row taller
+// than a page stands alone, and a row that is not printed takes no room.
+TEST(StatementPages, RowsOfSeveralLinesFillPagesByTheirHeight)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> rows;
+        bool balanceRows;
+        std::vector<std::pair<int, int>> pages; // first, end
+        int closingPage;
+    };
+    const Case cases[] = {
+        {"a tall row moves on whole", {10, 30, 30, 40}, false, {{0, 3}, {3, 4}}, -1},
+        {"taller than a page", {10, 120, 10}, false, {{0, 1}, {1, 2}, {2, 3}}, -1},
+        {"rows not printed take no room", {0, 50, 0, 0, 50, 0, 10}, false, {{0, 6}, {6, 7}}, -1},
+        {"the closing row moves on alone", {40, 50}, true, {{0, 2}, {2, 2}}, 1},
+        {"the closing row fits", {40, 40}, true, {{0, 2}}, 0},
+    };
+    for (const Case& c : cases) {
+        StatementHeights heights {c.rows, c.balanceRows ? kRow : 0, c.balanceRows ? kRow : 0};
+        const std::vector<StatementPage> pages = BreakStatementPages({heights}, c.balanceRows, 100);
+        std::vector<std::pair<int, int>> ranges;
+        int closingPage = -1;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            ranges.emplace_back(pages[i].first, pages[i].end);
+            if (pages[i].closing)
+                closingPage = int(i);
+        }
+        EXPECT_EQ(ranges, c.pages) << c.what;
+        EXPECT_EQ(closingPage, c.closingPage) << c.what;
+    }
 }
 
 TEST(WorksheetNames, RefusedCharactersLengthAndRepeatsGiveSheetsThatOpen)

@@ -1,5 +1,6 @@
 #include "CalendarWindowFixture.h"
 #include "PrintedPages.h"
+#include "PrintedWords.h"
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DayEvents.h"
@@ -61,6 +62,31 @@ TEST_F(MonthlyReportTest, AdarIIToNisanIsTwoMonthsOnOneHalfPage)
     report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, BST_CHECKED);
     EXPECT_EQ(print(report).size(), 2) << "a month to each landscape page";
     EXPECT_EQ(PrinterDefaults::GetOrientation(), DMORIENT_PORTRAIT) << "back to portrait afterwards";
+}
+
+// The monthly timetable of a leap year's Adar months, a whole page and half
+// a page each, in both languages: every word whole, clear of its neighbours
+// and large enough to read.
+TEST_F(MonthlyReportTest, TheMonthlyTimetablePrintsLegiblyInBothLanguages)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        CVEKReportMonthlyDlg report(&window);
+        report.SetHebrewDate(HebrewDate(1, 6, 5784)); // Adar I
+        report.Create();
+        auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
+        last->setCurrentIndex(7); // Nisan
+        report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+        for (int half : {CVEKReportMonthlyDlg::FullPage, CVEKReportMonthlyDlg::HalfPage}) {
+            report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, half == CVEKReportMonthlyDlg::FullPage);
+            report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, half == CVEKReportMonthlyDlg::HalfPage);
+            ASSERT_FALSE(print(report).isEmpty());
+            EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file("monthly.pdf")))) << (hebrew ? "Hebrew " : "English ") << half;
+        }
+    }
 }
 
 TEST_F(MonthlyReportTest, TheRangeStaysOrderedWhicheverBoundMoves)

@@ -1,5 +1,6 @@
 #include "CalendarWindowFixture.h"
 #include "PrintedPages.h"
+#include "PrintedWords.h"
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/HebrewNumeral.h"
@@ -63,6 +64,24 @@ TEST_F(CalendarTimetablesTest, EveryTimetableIsOnePageTitledWithThePlaceAndTheCl
     const QStringList pages = print(window, DailyReport);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("Daylight saving time - Jerusalem (40)"));
+}
+
+// Every timetable in both languages, on a day of many events: every word
+// whole, clear of its neighbours and large enough to read.
+TEST_F(CalendarTimetablesTest, EveryTimetablePrintsLegiblyInBothLanguages)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        window.SetCivilDate(CivilDate(31, 12, 2024)); // Chanukah and Rosh Chodesh Tevet
+        for (UINT command : {DailyReport, WeeklyReport, YearlyReport, YearlySunset, YearlySunrise, YearlyDawn}) {
+            ASSERT_EQ(print(window, command).size(), 1) << command;
+            EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file("timetable.pdf"))))
+                << (hebrew ? "Hebrew " : "English ") << command;
+        }
+    }
 }
 
 TEST_F(CalendarTimetablesTest, TheDailyTimetableListsTheTimesAndTheEventsOfTheDay)

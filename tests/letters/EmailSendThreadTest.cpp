@@ -91,9 +91,9 @@ TEST_F(EmailSendThreadTest, AMailingIsOneSessionThatSkipsAMessageWithoutRecipien
     EXPECT_EQ(first.value("subject").toString(), "Shana Tova");
     EXPECT_TRUE(first.value("head").toString().contains("Subject: =?UTF-8?Q?Shana_Tova?="));
     EXPECT_TRUE(first.value("head").toString().contains(
-        "To: \"=?UTF-8?Q?Levi_Dan?=\" <levi@example.org>"));
+        "To: Levi Dan <levi@example.org>"));
     EXPECT_TRUE(first.value("head").toString().contains(
-        "From: \"=?UTF-8?Q?Ahavat_Zion?=\" <office@shul.example>"));
+        "From: Ahavat Zion <office@shul.example>"));
     EXPECT_EQ(first.value("body").toString(), "<p>Hello</p>");
     EXPECT_TRUE(first.value("content_type").toString().startsWith("text/html; charset=\"UTF-8\""));
 

@@ -5,6 +5,7 @@
 #include "StatementFixture.h"
 
 #include "../calendar_window/PrintedPages.h"
+#include "PrintedWords.h"
 #include "RecordingDevice.h"
 
 #include "calendar/LocalClock.h"
@@ -199,6 +200,35 @@ TEST_F(LetterPrintingTest, ALongStatementEndsAboveTheSignatureWithItsBalance)
     }
     ASSERT_EQ(page.find("Balance").size(), 1u) << "the balance row is kept";
     EXPECT_EQ(page.find("120.00").size(), 1u);
+}
+
+// A letter to a member of long real details, with his statement attached:
+// in both languages every word prints whole, clear of its neighbours and
+// large enough to read.
+TEST_F(LetterPrintingTest, ALetterOfLongValuesPrintsLegiblyInBothLanguages)
+{
+    execute("UPDATE members SET lname='Ben-Yehuda Montefiore', fname='Avraham Yehoshua', "
+            "address='12 Rabbi Akiva Street, apartment 4, entrance B', city='Bnei Brak', zip='5120149' WHERE id=7");
+    execute("INSERT INTO debts (id, member_id, amount, comment, date) VALUES "
+            "(20, 7, 9999999.99, 'Building fund pledge in memory of his parents', '2024-01-10')");
+    execute("INSERT INTO credits (id, member_id, main_id, amount, comment, date, reference) VALUES "
+            "(20, 7, 20, 9999999.99, 'Cheque', '2024-01-10', 'Cheque 00012345')");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        open();
+        write(hebrew ? QStringLiteral("חשבון [2]") : QStringLiteral("Account of [2]"),
+            hebrew ? QStringLiteral("שלום [0],\nמצורף החשבון.") : QStringLiteral("Dear [0],\nYour account is attached."));
+        dialog->pressButton(CLetterMainDlg::AttachStatement);
+        tick({"Ben-Yehuda Montefiore Avraham Yehoshua"});
+        const QString pdf = data.file(hebrew ? "letter-he.pdf" : "letter-en.pdf");
+        const QStringList pages = printed::printThrough(pdf, [&] { dialog->pressButton(CLetterMainDlg::Print); });
+        ASSERT_EQ(pages.size(), 1) << (hebrew ? "Hebrew" : "English");
+        EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf))) << (hebrew ? "Hebrew" : "English");
+        for (const char* whole : {"9999999.99", "00012345", "Montefiore", "entrance"})
+            EXPECT_TRUE(pages.front().contains(QLatin1String(whole))) << whole << "\n" << pages.front().toStdString();
+        dialog.reset();
+    }
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTimeZone>
 
@@ -32,18 +35,70 @@ TEST(MailHeaders, EncodedWordsAsTheHeaderTakesThem)
     EXPECT_TRUE(EncodeHeaderWordW(QString()).isNull());
 }
 
-TEST(MailHeaders, MailboxesQuoteTheEncodedNameAndEscapeItsQuotes)
+TEST(MailHeaders, MailboxesQuoteOnlyPlainNamesThatNeedIt)
 {
     const QString address = QStringLiteral("levi@example.org");
-    EXPECT_EQ(FormatMailAddress(address, QStringLiteral("Cohen Levi")),
-        QStringLiteral("\"=?UTF-8?Q?Cohen_Levi?=\" <levi@example.org>"));
-    EXPECT_EQ(FormatMailAddress(address, QStringLiteral("Dan \"Dudu\" Levi")),
-        QStringLiteral("\"=?UTF-8?Q?Dan_\\\"Dudu\\\"_Levi?=\" <levi@example.org>"));
-    EXPECT_EQ(FormatMailAddress(address, QStringLiteral("back\\slash")),
-        QStringLiteral("\"=?UTF-8?Q?back\\\\slash?=\" <levi@example.org>"));
-    EXPECT_EQ(FormatMailAddress(address, QStringLiteral("")), QStringLiteral("\"=?UTF-8?Q??=\" <levi@example.org>"));
-    EXPECT_EQ(FormatMailAddress(address, QString()), address);
+    const struct {
+        QString name;
+        const char* mailbox;
+    } cases[] = {
+        {QStringLiteral("Cohen Levi"), "Cohen Levi <levi@example.org>"},
+        {QStringLiteral("Dan \"Dudu\" Levi"), "\"Dan \\\"Dudu\\\" Levi\" <levi@example.org>"},
+        {QStringLiteral("back\\slash"), "\"back\\\\slash\" <levi@example.org>"},
+        {QStringLiteral("Levi, Dan"), "\"Levi, Dan\" <levi@example.org>"},
+        {QStringLiteral("=?UTF-8?Q?x?="), "=?UTF-8?Q?=3D=3FUTF-8=3FQ=3Fx=3F=3D?= <levi@example.org>"},
+        {QStringLiteral("כהן"), "=?UTF-8?Q?=D7=9B=D7=94=D7=9F?= <levi@example.org>"},
+        {QStringLiteral("Dan כהן, Jr."), "=?UTF-8?Q?Dan_=D7=9B=D7=94=D7=9F=2C_Jr=2E?= <levi@example.org>"},
+        {QStringLiteral(""), "levi@example.org"},
+        {QStringLiteral("  "), "levi@example.org"},
+        {QString(), "levi@example.org"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatMailAddress(address, c.name), QString::fromUtf8(c.mailbox)) << c.mailbox;
     EXPECT_TRUE(FormatMailAddress(QString(), QStringLiteral("Levi")).isNull());
+}
+
+// The sender's mailbox as a mail reader takes it: python's parser finds no
+// fault in the header and gives back the name and the address exactly.
+TEST(MailHeaders, AMailReaderReadsEveryNameBackWithoutFault)
+{
+    const QString names[] = {QStringLiteral("משה כהן"), QStringLiteral("Cohen Levi"), QStringLiteral("Levi, Dan"),
+        QStringLiteral("Dan \"Dudu\" Levi Jr."), QStringLiteral("כהן (Cohen) <Levi>, \"ש\""),
+        QStringLiteral("=?UTF-8?Q?x?="),
+        // Longer than one encoded word: a reader keeps the blanks of the name
+        // where the words meet (python's own address parser does not).
+        QStringLiteral("הרב אברהם יצחק בן-דוד כהן הלוי, ירושלים")};
+    for (const QString& name : names) {
+        MailMessage m;
+        m.fromAddress = QStringLiteral("office@shul.example");
+        m.fromName = name;
+        m.subject = QStringLiteral("Notice");
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+                QStringLiteral("import email, email.policy, email.header, json, sys\n"
+                               "raw = sys.stdin.buffer.read()\n"
+                               "m = email.message_from_bytes(raw, policy=email.policy.default)\n"
+                               "h = m['From']\n"
+                               "plain = email.message_from_bytes(raw)['From']\n"
+                               "print(json.dumps({'defects': [str(d) for d in list(h.defects) + list(m.defects)],\n"
+                               "    'name': h.addresses[0].display_name, 'address': h.addresses[0].addr_spec,\n"
+                               "    'words': str(email.header.make_header(email.header.decode_header(plain)))}))")});
+        ASSERT_TRUE(python.waitForStarted()) << "python3 is needed to read the message back";
+        const QByteArray bytes = m.toBytes();
+        python.write(bytes);
+        python.closeWriteChannel();
+        ASSERT_TRUE(python.waitForFinished());
+        const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        const QByteArray head = bytes.left(bytes.indexOf("\r\nSubject"));
+        EXPECT_EQ(read.value("defects").toArray(), QJsonArray()) << head.toStdString();
+        EXPECT_EQ(read.value("address").toString(), m.fromAddress) << head.toStdString();
+        if (!head.contains("?=\r\n =?"))
+            EXPECT_EQ(read.value("name").toString(), name) << head.toStdString();
+        else // as a reader that joins encoded words takes it
+            EXPECT_EQ(read.value("words").toString(), name + QStringLiteral(" <office@shul.example>"))
+                << head.toStdString();
+    }
 }
 
 TEST(MailHeaders, OnlyAddressesThatCannotAddLinesOrRecipientsAreUsable)
@@ -87,7 +142,7 @@ TEST(MailMessage, TheBytesCarryNoBlindCopyAndABase64HtmlBodyInShortLines)
     const qsizetype split = bytes.indexOf("\r\n\r\n");
     ASSERT_GT(split, 0);
     const QByteArray head = bytes.left(split);
-    EXPECT_TRUE(head.contains("\r\nTo: \"=?UTF-8?Q?Ahavat_Zion?=\" <office@shul.example>"));
+    EXPECT_TRUE(head.contains("\r\nTo: Ahavat Zion <office@shul.example>"));
     EXPECT_TRUE(head.contains("\r\nContent-Type: text/html; charset=\"UTF-8\""));
     EXPECT_TRUE(head.contains("\r\nContent-Transfer-Encoding: base64"));
     EXPECT_TRUE(head.contains("\r\nMessage-ID: <"));

@@ -2,6 +2,7 @@
 // options kept in the settings, the pages printed to PDF and read back, the
 // mirrored layout and the page data read once per page.
 #include "../seating/PdfText.h"
+#include "PrintedWords.h"
 #include "MembersFixture.h"
 
 #include "calendar/CivilDateFormat.h"
@@ -362,6 +363,45 @@ TEST_F(CPrintMemberCardsDlgTest, AHebrewCardReadsFromTheRight)
     EXPECT_TRUE(text.contains(QStringLiteral("תמונה"))) << text.toStdString();
     EXPECT_TRUE(text.contains(FormatCivilDate(TodayCivilDate()))) << "printed in the program's date format\n"
                                                                    << text.toStdString();
+}
+
+TEST_F(CPrintMemberCardsDlgTest, ALatinAddressKeepsItsOwnOrderOnAHebrewCard)
+{
+    useHebrew();
+    run("update members set address='4217 Herzl St.', email='avraham.cohen@example.org' where id=1");
+    auto d = open();
+    tickMember(*d, 1);
+    const PrintedWords printed = readPdfWords(print(*d));
+    ASSERT_FALSE(printed.pages.empty());
+    const PrintedPage& page = printed.pages.front();
+    const auto number = page.find("4217");
+    const auto street = page.find("Herzl");
+    ASSERT_EQ(number.size(), 1u) << page.text().toStdString();
+    ASSERT_EQ(street.size(), 1u) << page.text().toStdString();
+    EXPECT_LT(number[0].box.right(), street[0].box.left()) << "the number stands before the street, at the left";
+    EXPECT_EQ(page.find("St.").size(), 1u) << "the point stays at the end\n" << page.text().toStdString();
+}
+
+// A member with every field long and real: each card, in both languages,
+// prints every word whole, clear of its neighbours and large enough to read.
+TEST_F(CPrintMemberCardsDlgTest, ACardOfLongValuesPrintsLegiblyInBothLanguages)
+{
+    run("update members set lname='Ben-Yehuda Montefiore', fname='Avraham Yehoshua', mname='Heschel', "
+        "address='12 Rabbi Akiva Street, apartment 4', city='Bnei Brak', email='avraham.ben-yehuda@example.org', "
+        "phone='+972-3-5551234', cellphone='+972-52-5551234', father_id=null, father_name='Yehoshua Heschel', "
+        "mother_name='Chana Rivka Devorah', parasha='Vayakhel-Pekudei' where id=1");
+    addChildren(1, 3);
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto d = open();
+        tickMember(*d, 1);
+        const PrintedWords printed = readPdfWords(print(*d));
+        EXPECT_TRUE(PrintsLegibly(printed)) << (hebrew ? "Hebrew" : "English");
+        const QString text = simplified(printed.file, 1);
+        for (const char* whole : {"avraham.ben-yehuda@example.org", "+972-52-5551234", "Montefiore", "Akiva"})
+            EXPECT_TRUE(text.contains(QLatin1String(whole))) << whole << "\n" << text.toStdString();
+    }
 }
 
 TEST_F(CPrintMemberCardsDlgTest, AnEnglishCardReadsFromTheLeft)

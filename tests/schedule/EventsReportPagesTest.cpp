@@ -2,6 +2,7 @@
 // pages printed through the preview into PDF files and read back with
 // pdftotext.
 #include "EventsReportFixture.h"
+#include "PrintedWords.h"
 
 #include "calendar/HebrewDateText.h"
 #include "calendar/HebrewNumeral.h"
@@ -306,6 +307,31 @@ TEST_F(EventsReportPagesTest, ALongReportRunsOverPagesNumberedOfTheirCount)
         rows += int(pages[i].count("Many Member"));
     }
     EXPECT_EQ(rows, 120);
+}
+
+// Members of long real names and obligations of long descriptions, on every
+// kind of page in both languages: every word whole, clear of its neighbours
+// and large enough to read.
+TEST_F(EventsReportPagesTest, PagesOfLongValuesPrintLegiblyInBothLanguages)
+{
+    for (int id = 10; id < 40; ++id) {
+        member(id, "Avraham Yehoshua", QStringLiteral("Ben-Yehuda Montefiore %1").arg(id), 0);
+        personal(id, PersonalDates::Obligation, civil(4, 5, 2026),
+            "for his father Yehoshua Heschel Ben-Yehuda Montefiore, of blessed memory");
+    }
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(civil(9, 5, 2026));
+        for (int period : {D::OneShabbat, D::HebrewYear, D::CivilYear})
+            for (int descriptions : {0, 1}) {
+                choose(*dialog, D::TypeBoth, period);
+                dialog->CheckDlgButton(D::ShowDescription, descriptions);
+                ASSERT_FALSE(printed(*dialog).isEmpty());
+                EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file(QStringLiteral("report%1.pdf").arg(runs_)))))
+                    << (hebrew ? "Hebrew " : "English ") << period << " descriptions " << descriptions;
+            }
+    }
 }
 
 } // namespace

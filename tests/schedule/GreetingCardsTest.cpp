@@ -2,6 +2,7 @@
 // Shabbat, what each card says, how the cards fill the pages, and the cards
 // printed through the preview into a PDF file read back with pdftotext.
 #include "EventsReportFixture.h"
+#include "PrintedWords.h"
 
 #include "app/ProductTitle.h"
 #include "calendar/HebrewDateText.h"
@@ -215,6 +216,24 @@ TEST_F(PrintedGreetingCardsTest, TheHebrewCardsOpenWithTheBlessing)
     const QString all = printed().join(' ');
     for (const QString& text : {Translate("Global", "BASAD"), GetSynagogueTitle(), diary("FOR_BIRTHDAY")})
         EXPECT_TRUE(all.contains(text)) << text.toStdString() << "\n" << all.toStdString();
+}
+
+// Couples and members of long real names, a long synagogue title, in both
+// languages: every word of every card whole, clear of its neighbours and
+// large enough to read.
+TEST_F(PrintedGreetingCardsTest, CardsOfLongNamesPrintLegiblyInBothLanguages)
+{
+    fillMembers();
+    run("update members set lname='Ben-Yehuda Montefiore', fname='Avraham Yehoshua' where id in (1, 7, 10)");
+    run("update members set lname='Rosenzweig-Sternheim', fname='Chana Rivka Devorah' where id in (8, 11)");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        app->settings.SynagogueName = hebrew ? QStringLiteral("אוהל יעקב ובית המדרש הגדול של בני ברק")
+                                             : QStringLiteral("Ohel Yaakov and the Great Study Hall of Bnei Brak");
+        ASSERT_FALSE(printed().isEmpty());
+        EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file(QStringLiteral("cards.pdf"))))) << (hebrew ? "Hebrew" : "English");
+    }
 }
 
 } // namespace

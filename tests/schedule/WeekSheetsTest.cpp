@@ -1,5 +1,6 @@
 // The printed sheets, printed through the preview into PDF files and read
 // back with pdftotext, and drawn at 72 dots per inch to measure their boxes.
+#include "PrintedWords.h"
 #include "ScheduleFixture.h"
 
 #include "calendar/CalendarArithmetic.h"
@@ -133,6 +134,32 @@ TEST_F(WeekSheetsTest, CaptionsPrintWholeAndTheWeekTableInAReadableSize)
                            .match(boxes);
     ASSERT_TRUE(match.hasMatch()) << day.toStdString() << "\n" << boxes.toStdString();
     EXPECT_GE(match.captured(2).toDouble() - match.captured(1).toDouble(), 8.0) << "the week table's day rows";
+}
+
+// The Shabbat and Yom Kippur sheets with long real names and notes, in both
+// languages: every word whole, clear of its neighbours and large enough to read.
+TEST_F(WeekSheetsTest, SheetsOfLongValuesPrintLegiblyInBothLanguages)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const HebrewDate day : {hebrewOn(9, 5, 2026), hebrewOn(21, 9, 2026)}) {
+            auto dialog = open(day);
+            CWeeksEventsChild0* page = dialog->shabbatPage();
+            for (int role = 0; role < 8; ++role)
+                page->roleList(role)->setEditText(
+                    hebrew ? QStringLiteral("הרב אברהם יהושע בן-יהודה מונטיפיורי") : QStringLiteral("Rabbi Avraham Yehoshua Ben-Yehuda Montefiore"));
+            for (int id : {1418, 1419, 1420, 1421, 1422, 1423})
+                setTime(page, id, "23:59");
+            page->edit(1105)->setText(hebrew ? QStringLiteral("קידוש לכבוד בר המצווה של יוסף חיים בן-יהודה מונטיפיורי")
+                                             : QStringLiteral("Kiddush in honour of the bar mitzvah of Yosef Chaim Ben-Yehuda Montefiore"));
+            dialog->regularPage()->edit(1097)->setText(hebrew ? QStringLiteral("שיעור דף יומי בבית המדרש") : QStringLiteral("Daf Yomi in the study hall"));
+            setTime(dialog->regularPage(), 1417, "20:15");
+            printed(*dialog);
+            const QString pdf = data.file(QStringLiteral("sheet%1.pdf").arg(printRuns_));
+            EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf))) << (hebrew ? "Hebrew " : "English ") << int(day.day);
+        }
+    }
 }
 
 TEST_F(WeekSheetsTest, TheHolidaySheetOfYomKippurPrintsNeila)

@@ -3,6 +3,7 @@
 // dialog at each preview and the settings kept only on OK.
 #include "AppFixture.h"
 #include "PdfText.h"
+#include "PrintedWords.h"
 
 #include "platform/CDC.h"
 #include "seating/CSeatsLabelsDlg.h"
@@ -137,6 +138,26 @@ TEST_F(SeatsLabelsDlgTest, TheNameModesPrintAFreeFirstNameAlone)
         const QString text = pdfPageText(print(*dialog), 1);
         EXPECT_TRUE(text.contains(QStringLiteral("Ruth"))) << c.nameButton;
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(c.levi)))) << c.nameButton << text.toStdString();
+    }
+}
+
+// Labels of names of real length, in every way of writing the name, in both
+// languages: every word whole, clear of the next label and large enough to read.
+TEST_F(SeatsLabelsDlgTest, LongNamesPrintLegiblyOnEveryLabel)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        editor->canvas()->hall().clear();
+        for (int i = 0; i < 12; ++i)
+            addSeat(-1, hebrew ? QStringLiteral("בן-יהודה מונטיפיורי") : QStringLiteral("Ben-Yehuda Montefiore"),
+                hebrew ? QStringLiteral("אברהם יהושע") : QStringLiteral("Avraham Yehoshua"));
+        for (const auto& [nameButton, lineButton] : {std::pair {1305, 1310}, std::pair {1306, 1309}}) {
+            auto dialog = open();
+            dialog->CheckDlgButton(nameButton, BST_CHECKED);
+            dialog->CheckDlgButton(lineButton, BST_CHECKED);
+            EXPECT_TRUE(PrintsLegibly(readPdfWords(print(*dialog)))) << (hebrew ? "Hebrew " : "English ") << nameButton;
+        }
     }
 }
 

@@ -102,10 +102,14 @@ TEST_F(SeatPrintRecordsTest, ListsSortByNameThenNumberAndTheEmptyListByNumber)
 
 TEST_F(SeatPrintRecordsTest, MapsTakeEveryObjectInHallOrderWithTheirModesNames)
 {
+    hall.append(named(seat(80, 60, -1, 0, 5), "Peretz", "Noa")); // typed, both names
     SeatPrintBounds bounds;
     const auto full = collect(SeatPrintMode::MapFullNames, &bounds);
     ASSERT_EQ(hall.objects.size(), full.size());
+    // A typed name prints as a member's does: both names, each on its line.
     EXPECT_EQ(QStringLiteral("Levi\nSara"), full[0].text1);
+    EXPECT_EQ(QStringLiteral("Peretz\nNoa"), full[9].text1);
+    EXPECT_EQ(QStringLiteral("Ruth"), full[1].text1);
     EXPECT_EQ(QStringLiteral("Mizrahi"), full[6].text1);
     EXPECT_EQ(QString(), full[6].text2);
     EXPECT_EQ(QStringLiteral("Ark"), full[8].text1);
@@ -114,6 +118,9 @@ TEST_F(SeatPrintRecordsTest, MapsTakeEveryObjectInHallOrderWithTheirModesNames)
     EXPECT_EQ(QStringLiteral("Levi"), last[0].text1);
     EXPECT_EQ(QString(), last[0].text2);
     EXPECT_EQ(QStringLiteral("Cohen"), last[5].text1);
+    EXPECT_EQ(QStringLiteral("Mizrahi"), last[6].text1);
+    EXPECT_EQ(QStringLiteral("Peretz"), last[9].text1);
+    EXPECT_EQ(QString(), last[1].text1) << "a first name alone is no last name";
     EXPECT_EQ(0, bounds.left);
     EXPECT_EQ(0, bounds.top);
     EXPECT_EQ(160, bounds.right);

@@ -2,6 +2,7 @@
 // read back with pdftotext: texts, page counts and where the texts stand.
 #include "AppFixture.h"
 #include "PdfText.h"
+#include "PrintedWords.h"
 
 #include "seating/CSeatsMappingDlg.h"
 #include "seating/CSeatsMappingWnd.h"
@@ -166,8 +167,79 @@ TEST_F(SeatPrintingTest, ThePrintMenuIsLiveAndTheFullNamesMapShowsBothNames)
     editor->canvas()->hall().append(free);
     const QString text = pdfPageText(print(*editor, CSeatsMappingDlg::PrintMapFullNamesCommand), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Levi")) && text.contains(QStringLiteral("Sara"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Mizrahi")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Yosef")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Mizrahi")) && text.contains(QStringLiteral("Yosef")))
+        << "a typed name prints both its names as a member's does\n"
+        << text.toStdString();
 }
+
+// A hall of three rows of twelve seats, bound to members and to typed names
+// of real length, and the ark: every printout of it, in both languages,
+// prints every name whole, clear of its neighbours and large enough to read.
+struct LegibleCase {
+    UINT command;
+    bool hebrew;
+};
+
+class SeatPrintoutsLegibly : public SeatPrintingTest, public testing::WithParamInterface<LegibleCase> { };
+
+TEST_P(SeatPrintoutsLegibly, EveryNameWholeApartAndLargeEnough)
+{
+    if (GetParam().hebrew)
+        useHebrew();
+    const bool hebrew = GetParam().hebrew;
+    const QStringList lastNames = hebrew ? QStringList {"בן-יהודה", "רוזנברג", "כהן", "שטרנהיים"}
+                                         : QStringList {"Ben-Yehuda", "Rosenberg", "Cohen", "Sternheim"};
+    const QStringList firstNames = hebrew ? QStringList {"אברהם יהושע", "יוסף חיים", "שרה", "מרים"}
+                                          : QStringList {"Avraham Yehoshua", "Yosef Chaim", "Sara", "Miriam"};
+    execute(QStringLiteral("INSERT INTO members (id, fname, lname, deleted) VALUES (20, '%1', '%2', 0)")
+                .arg(firstNames[0], lastNames[0]));
+    auto editor = open();
+    SeatMapHall& hall = editor->canvas()->hall();
+    for (int row = 0; row < 3; ++row)
+        for (int place = 0; place < 12; ++place) {
+            SeatMapObject s = seat(place * 24, 80 + row * 24, std::uint8_t(row + 1), place + 1);
+            if (place % 4 == 0)
+                s.memberId = 20;
+            else {
+                s.name = lastNames[place % 4];
+                s.firstName = firstNames[place % 4];
+            }
+            hall.append(s);
+        }
+    SeatMapObject ark = NewSeatMapObject(SeatMapObject::NamedObject, 120, 0);
+    ark.name = hebrew ? QStringLiteral("ארון הקודש") : QStringLiteral("Holy Ark");
+    hall.append(ark);
+
+    const QString pdf = print(*editor, GetParam().command);
+    EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf)));
+    // pdftotext reads Hebrew with stray blanks and direction marks: the
+    // names are looked for without either.
+    auto squeezed = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+    };
+    const QString text = squeezed(PdfPageTexts(pdf).join(u'\f'));
+    if (GetParam().command != CSeatsMappingDlg::PrintMapNumbersCommand
+        && GetParam().command != CSeatsMappingDlg::PrintEmptySeatsCommand)
+        for (const QString& name : lastNames)
+            EXPECT_TRUE(text.contains(squeezed(name))) << name.toStdString() << "\n" << text.toStdString();
+    if (GetParam().command == CSeatsMappingDlg::PrintMapFullNamesCommand)
+        for (const QString& name : firstNames)
+            for (const QString& word : name.split(u' ')) // a name may wrap in its seat
+                EXPECT_TRUE(text.contains(squeezed(word))) << word.toStdString() << "\n" << text.toStdString();
+}
+
+const LegibleCase kLegibleCases[] = {{CSeatsMappingDlg::PrintMapNumbersCommand, false},
+    {CSeatsMappingDlg::PrintMapFullNamesCommand, false}, {CSeatsMappingDlg::PrintMapLastNamesCommand, false},
+    {CSeatsMappingDlg::PrintAllSeatsCommand, false}, {CSeatsMappingDlg::PrintTakenSeatsCommand, false},
+    {CSeatsMappingDlg::PrintEmptySeatsCommand, false}, {CSeatsMappingDlg::PrintMapFullNamesCommand, true},
+    {CSeatsMappingDlg::PrintMapLastNamesCommand, true}, {CSeatsMappingDlg::PrintAllSeatsCommand, true},
+    {CSeatsMappingDlg::PrintMapNumbersCommand, true}};
+
+std::string legibleCaseName(const testing::TestParamInfo<LegibleCase>& info)
+{
+    return std::to_string(info.param.command) + (info.param.hebrew ? "Hebrew" : "English");
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, SeatPrintoutsLegibly, testing::ValuesIn(kLegibleCases), legibleCaseName);
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ui/CReportTable.h"
 
-#include "PrintedWords.h"
+#include "../receipts/LogoWindow.h"
 #include "TestSupport.h"
 #include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
@@ -146,7 +146,6 @@ static QString printedTable(const QString& pdf, int rightToLeft, const QStringLi
     {
         QPdfWriter writer(pdf);
         writer.setResolution(300);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0)); // pixels from the page's corner
         CDC dc(&writer);
         dc.SelectFont(dc.CreatePointFont(12, QStringLiteral("DejaVu Sans")));
         CReportTable table;
@@ -174,22 +173,6 @@ TEST(CReportTable, ATextWiderThanItsCellShrinksAndIsNeverCut)
             EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << " rtl " << rtl << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains("20.00-")) << "a number reads left to right in a right-to-left table";
     }
-}
-
-TEST(CReportTable, ATextTooWideEvenAtTheLegibleSizeIsCutVisiblyInsideItsCell)
-{
-    testsupport::ScratchDir dir;
-    const QString pdf = dir.file("narrow.pdf");
-    // 60 pixels at 300 dots per inch: 14.4 points, too few for an amount at 6 points.
-    const QStringList cells {"9,999,999.99", "12/12/2024", "1,000.00"};
-    printedTable(pdf, 0, cells, 60);
-    std::vector<PrintedCell> rooms;
-    for (int col = 0; col < 3; ++col)
-        rooms.push_back({0, QRectF((100 + 60 * col) * 0.24, 100 * 0.24, 60 * 0.24, 20)});
-    const PrintedWords printed = readPdfWords(pdf);
-    EXPECT_TRUE(PrintsLegibly(printed, rooms));
-    ASSERT_EQ(1u, printed.pages.size());
-    EXPECT_TRUE(printed.pages[0].text().contains(QStringLiteral("\u2026"))) << printed.pages[0].text().toStdString();
 }
 
 TEST(ApplyPageMargins, MillimetresAreTruncatedPixelsOfTheContext)
@@ -220,10 +203,56 @@ TEST(DrawPageHeaderFooter, LeavesTheBodyBelowTheTitleAndAboveTheFooter)
     EXPECT_EQ(oneLine.top() + 2 * 10, twoLines.top()) << "a second title line takes 10 points more";
     EXPECT_EQ(1599, twoLines.bottom()) << "no footer";
 
+    const QString three = QStringLiteral("Statement\nCohen Moshe (2024)\n( debts only )");
+    QRect threeLines(0, 0, 1200, 1600);
+    DrawPageHeaderFooter(&page.dc, &threeLines, three, true, &info);
+    EXPECT_EQ(oneLine.top() + 2 * 20, threeLines.top()) << "each further line takes 10 points more";
+    EXPECT_EQ(PageFrameBody(&page.dc, QRect(0, 0, 1200, 1600), three, true), threeLines)
+        << "the body is known before the page is drawn";
+    EXPECT_EQ(PageFrameBody(&page.dc, QRect(0, 0, 1200, 1600), QStringLiteral("Debts\n(2024)"), false), twoLines);
+
+    // A title too wide to pass between the date and the blessing mark starts below them.
+    const QString wide = QStringLiteral("Debts and Donations Report of the Great Synagogue (01/01/2024 - 31/12/2024)");
+    QRect wideTitle(0, 0, 1200, 1600);
+    DrawPageHeaderFooter(&page.dc, &wideTitle, wide, true, &info);
+    EXPECT_GT(wideTitle.top(), oneLine.top());
+    EXPECT_EQ(PageFrameBody(&page.dc, QRect(0, 0, 1200, 1600), wide, true), wideTitle);
+
     QRect untouched(0, 0, 100, 100);
     DrawPageHeaderFooter(&page.dc, &untouched, QStringLiteral("x"), true, nullptr);
     EXPECT_EQ(QRect(0, 0, 100, 100), untouched);
     LanguageDocument::Clear();
+}
+
+// The logo stands beside the date, above a title of two lines long enough to
+// pass under it: every pixel of it prints, in either direction.
+TEST(DrawPageHeaderFooter, TheTitleLeavesTheWholeLogoShowing)
+{
+    auto app = std::make_unique<CVelmo2App>();
+    LogoWindow main;
+    const QColor blue(40, 80, 160);
+    main.logo = QImage(120, 48, QImage::Format_RGB32); // 120 x 48 points fit the box at 60 x 24
+    main.logo->fill(blue);
+    app->setMainWindow(&main);
+    app->settings.Print_Logo_Reports = true;
+    for (int rtl : {0, 1}) {
+        LanguageDocument::rightToLeft = rtl;
+        Page page;
+        CPrintInfo info;
+        info.SetMaxPage(1);
+        QRect body(0, 0, 1200, 1600);
+        DrawPageHeaderFooter(&page.dc, &body,
+            QStringLiteral("Member Account Statement\nBen-Yehuda Montefiore Avraham Yehoshua, Member ID: 1234 "
+                           "(01/01/2024 - 31/12/2024)"),
+            true, &info);
+        int shown = 0;
+        for (int y = 0; y < body.top(); ++y)
+            for (int x = 0; x < 1200; ++x)
+                shown += page.dc.image()->pixelColor(x, y) == blue;
+        EXPECT_NEAR(shown, 2 * 60 * 2 * 24, 2 * 60 * 2) << "rtl " << rtl; // at 144 dpi, a row of pixels to spare
+    }
+    LanguageDocument::Clear();
+    app->setMainWindow(nullptr);
 }
 
 TEST(PrintedColumns, HeadingsGiveUpRoomBeforeTheAmounts)
