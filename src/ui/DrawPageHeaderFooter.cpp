@@ -28,95 +28,124 @@ const QImage* reportLogo()
     return &*main->receiptLogo();
 }
 
-// Below the title's top: 20 points, and 10 more for each further line.
-double titleRoomPoints(const QString& title) { return 20 + 10 * title.count(u'\n'); }
-
-constexpr double kFooterPoints = 20;
-
-int pointsX(CDC* dc, double n) { return int(dc->GetDeviceCaps(LOGPIXELSX) * n / 72); }
-int pointsY(CDC* dc, double n) { return int(dc->GetDeviceCaps(LOGPIXELSY) * n / 72); }
-
-// The frame's steps down the page, shared by the drawing and the measuring.
-int belowDate(CDC* dc, int top) { return top + pointsY(dc, 10); }
-int belowLogo(CDC* dc, int top) { return top + pointsY(dc, 20); }
-int belowTitle(CDC* dc, int top, const QString& title) { return top + pointsY(dc, titleRoomPoints(title)); }
-
-UINT readingOrder() { return LanguageDocument::rightToLeft != 0 ? UINT(DT_RTLREADING) : 0u; }
-
 struct FrameFonts {
-    explicit FrameFonts(CDC* dc)
-        : big(dc->CreateFont(-pointsY(dc, 20), FW_BOLD, false, false, false, kFontFace)),
-          bold(dc->CreateFont(-pointsY(dc, 10), FW_BOLD, false, false, false, kFontFace)),
-          normal(dc->CreateFont(-pointsY(dc, 10), FW_NORMAL, false, false, false, kFontFace))
-    {
-        for (QFont* font : {&big, &bold, &normal})
-            font->setStyleStrategy(QFont::PreferAntialias);
-    }
     QFont big, bold, normal;
 };
 
+FrameFonts frameFonts(const CDC* dc)
+{
+    const int dpiY = dc->GetDeviceCaps(LOGPIXELSY);
+    FrameFonts fonts {dc->CreateFont(-int(dpiY * 20 / 72), FW_BOLD, false, false, false, kFontFace),
+        dc->CreateFont(-int(dpiY * 10 / 72), FW_BOLD, false, false, false, kFontFace),
+        dc->CreateFont(-int(dpiY * 10 / 72), FW_NORMAL, false, false, false, kFontFace)};
+    for (QFont* font : {&fonts.big, &fonts.bold, &fonts.normal})
+        font->setStyleStrategy(QFont::PreferAntialias);
+    return fonts;
+}
+
 QString todayText() { return FormatDualDate(false, QChar(u'\n'), TodayCivilDate()); }
-QString blessingText() { return Translate(QStringLiteral("Global"), QStringLiteral("BASAD")); }
 
-QSize textSize(CDC* dc, const QFont& font, const QString& text)
+QString blessingMark() { return Translate(QStringLiteral("Global"), QStringLiteral("BASAD")); }
+
+// Where the frame's parts go on a page: the titles in the room the corners
+// leave them, so that a long synagogue name or report title wraps there
+// instead of printing over the date, the blessing mark or the logo.
+struct FrameLayout {
+    int dateWidth = 0;
+    QFont synagogueFont;
+    QRect synagogue; // its title, at the top
+    int synagogueExtra = 0; // the height of its lines past the first
+    QRect title; // the report's title, its top
+    QRect body;
+};
+
+int textHeight(CDC* dc, const QFont& font, const QString& text, int width, UINT reading)
 {
-    const QFont previous = dc->SelectFont(font);
+    dc->SelectFont(font);
+    QRect measured(0, 0, std::max(width, 1), 1);
+    return dc->DrawText(text, measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | reading);
+}
+
+int textWidth(CDC* dc, const QFont& font, const QString& text, UINT reading)
+{
+    dc->SelectFont(font);
     QRect measured(0, 0, 1, 1);
-    dc->DrawText(text, measured, DT_CALCRECT | DT_NOPREFIX | readingOrder());
-    dc->SelectFont(previous);
-    return text.isEmpty() ? QSize() : measured.size();
+    dc->DrawText(text, measured, DT_CALCRECT | DT_NOPREFIX | reading);
+    return measured.width();
 }
 
-// The logo as it prints: its pixels taken as points, fitted into 60 x 50 points.
-QSize logoSize(CDC* dc, const QImage& logo)
+// The synagogue's title in 20 points, or as much smaller (down to 12) as
+// keeps it on one line in its room; longer still, it wraps.
+QFont synagogueFont(CDC* dc, const QFont& big, int room, UINT reading)
 {
-    const QSize fitted = FitSizeKeepAspect(logo.width(), logo.height(), 60, 50);
-    return QSize(pointsX(dc, fitted.width()), pointsY(dc, fitted.height()));
+    constexpr double kLargest = 20;
+    constexpr double kSmallest = 12;
+    QFont font = big;
+    const int width = textWidth(dc, big, GetSynagogueTitle(), reading);
+    if (width <= room || big.pixelSize() <= 0)
+        return font;
+    const int smallest = int(big.pixelSize() * kSmallest / kLargest);
+    for (int size = std::max(smallest, big.pixelSize() * room / std::max(width, 1));; --size) {
+        font.setPixelSize(size);
+        if (size <= smallest || textWidth(dc, font, GetSynagogueTitle(), reading) <= room)
+            return font;
+    }
 }
 
-// The logo stands centred in a box of 60 x 50 points beside the date at r's top.
-QRect logoRect(CDC* dc, const QRect& r, const QSize& size, int dateWidth)
+// Where the report's title goes: under the synagogue's, between the
+// corners; a title too wide for that room takes the page's width below the
+// corners' texts (the date's two lines, the logo), and wraps only when wider
+// than the page.
+QRect reportTitleRect(CDC* dc, const QRect& page, const QRect& room, int top, const QString& title,
+    const FrameFonts& fonts, UINT reading)
 {
-    const bool rtl = LanguageDocument::rightToLeft != 0;
-    const QSize box(pointsX(dc, 60), pointsY(dc, 50));
-    const int boxLeft
-        = rtl ? r.left() + pointsX(dc, 12) + dateWidth : r.right() + 1 - pointsX(dc, 12) - size.width() - dateWidth;
-    const int boxTop = r.top() - pointsY(dc, 12);
-    return QRect(QPoint(boxLeft + (box.width() - size.width()) / 2, boxTop + (box.height() - size.height()) / 2), size);
+    auto ptY = [dc](double n) { return int(dc->GetDeviceCaps(LOGPIXELSY) * n / 72); };
+    if (title.isEmpty() || textWidth(dc, fonts.bold, title, reading) <= room.width())
+        return QRect(room.left(), top, room.width(), 0);
+    int corners = page.top() + ptY(10) + textHeight(dc, fonts.normal, todayText(), page.width(), reading);
+    if (reportLogo())
+        corners = std::max(corners, page.top() + ptY(10 - 12 + 50));
+    return QRect(page.left(), std::max(top, corners + ptY(2)), page.width(), 0);
 }
 
-// Where the report's title starts, r's top being the date's: on the logo's
-// line, or under the date, the logo and the blessing mark when the title is
-// too wide to pass between them.
-int titleTop(CDC* dc, const QRect& r, const QString& title, const FrameFonts& fonts)
+FrameLayout frameLayout(CDC* dc, const QRect& page, const QString& title, bool footer, const FrameFonts& fonts)
 {
-    const QSize date = textSize(dc, fonts.normal, todayText());
-    const QImage* logo = reportLogo();
-    const QRect logoBox = logo ? logoRect(dc, r, logoSize(dc, *logo), date.width()) : QRect();
-    // How far the date and the logo beside it reach in from the trailing edge.
-    int trailing = date.width();
-    if (logo)
-        trailing = std::max(trailing,
-            LanguageDocument::rightToLeft != 0 ? logoBox.right() + 1 - r.left() : r.right() + 1 - logoBox.left());
-    const int side = std::max(trailing, textSize(dc, fonts.normal, blessingText()).width()) + pointsX(dc, 6);
-    const int onLogoLine = belowLogo(dc, r.top());
-    if (textSize(dc, fonts.bold, title).width() <= r.width() - 2 * side)
-        return onLogoLine;
-    const int cornersBottom = std::max(r.top() + date.height(), logo ? logoBox.bottom() + 1 : r.top());
-    return std::max(onLogoLine, cornersBottom + pointsY(dc, 2));
+    const UINT reading = LanguageDocument::rightToLeft ? DT_RTLREADING : 0;
+    auto ptX = [dc](double n) { return int(dc->GetDeviceCaps(LOGPIXELSX) * n / 72); };
+    auto ptY = [dc](double n) { return int(dc->GetDeviceCaps(LOGPIXELSY) * n / 72); };
+    FrameLayout frame;
+    frame.dateWidth = textWidth(dc, fonts.normal, todayText(), reading);
+    const int logo = reportLogo() ? ptX(12 + 60) : 0;
+    const int side = std::max(frame.dateWidth + logo, textWidth(dc, fonts.normal, blessingMark(), reading)) + ptX(6);
+    const QRect room = page.adjusted(side, 0, -side, 0);
+    frame.synagogue = room;
+    frame.synagogueFont = synagogueFont(dc, fonts.big, room.width(), reading);
+    frame.synagogueExtra = std::max(0,
+        textHeight(dc, frame.synagogueFont, GetSynagogueTitle(), room.width(), reading)
+            - textHeight(dc, frame.synagogueFont, QStringLiteral("A"), room.width(), reading));
+    frame.title = reportTitleRect(
+        dc, page, room, page.top() + ptY(10) + ptY(20) + frame.synagogueExtra, title, fonts, reading);
+    // A title of two lines takes 10 points more, and so every further line.
+    const int line = textHeight(dc, fonts.bold, QStringLiteral("A"), frame.title.width(), reading);
+    const int lines = title.isEmpty()
+        ? 1
+        : std::max(1, textHeight(dc, fonts.bold, title, frame.title.width(), reading) / std::max(line, 1));
+    frame.body = page;
+    frame.body.setTop(frame.title.top() + ptY(20 + 10 * (lines - 1)));
+    if (footer)
+        frame.body.setBottom(page.bottom() - ptY(20));
+    return frame;
 }
 
 } // namespace
 
 QRect PageFrameBody(CDC* dc, const QRect& page, const QString& title, bool footer)
 {
-    QRect body = page;
     if (!dc)
-        return body;
-    body.setTop(belowDate(dc, body.top()));
-    body.setTop(belowTitle(dc, titleTop(dc, body, title, FrameFonts(dc)), title));
-    if (footer)
-        body.setBottom(body.bottom() - pointsY(dc, kFooterPoints));
+        return page;
+    const QFont previous = dc->GetFont();
+    const QRect body = frameLayout(dc, page, title, footer, frameFonts(dc)).body;
+    dc->SelectFont(previous);
     return body;
 }
 
@@ -126,35 +155,50 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
         return;
     QRect& r = *rect;
     const bool rtl = LanguageDocument::rightToLeft != 0;
-    const UINT reading = readingOrder();
-    const FrameFonts fonts(dc);
-    const QFont previous = dc->SelectFont(fonts.big);
+    const UINT reading = rtl ? DT_RTLREADING : 0;
+    const int dpiX = dc->GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = dc->GetDeviceCaps(LOGPIXELSY);
+    auto ptY = [dpiY](double n) { return int(dpiY * n / 72); };
+    auto ptX = [dpiX](double n) { return int(dpiX * n / 72); };
+    const QFont previous = dc->GetFont();
     // The texts leave what is under them: an opaque title box would paint
     // over the lower part of the logo beside it.
     const int previousMode = dc->SetBkMode(TRANSPARENT);
+    const FrameFonts fonts = frameFonts(dc);
+    const FrameLayout frame = frameLayout(dc, r, title, footer, fonts);
 
-    // 1. The synagogue's title, one line centred at the top.
-    dc->DrawText(GetSynagogueTitle(), QRect(r), DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | reading);
-    r.setTop(belowDate(dc, r.top()));
+    // 1. The synagogue's title, centred at the top between the corners.
+    dc->SelectFont(frame.synagogueFont);
+    dc->DrawText(GetSynagogueTitle(), frame.synagogue, DT_CENTER | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | reading);
+    r.setTop(r.top() + ptY(10));
 
     // 2. Today's date in the trailing corner, the blessing mark in the leading one.
     dc->SelectFont(fonts.normal);
-    const UINT trailing = rtl ? DT_LEFT : DT_RIGHT;
-    const UINT leading = rtl ? DT_RIGHT : DT_LEFT;
-    dc->DrawText(todayText(), QRect(r), trailing | DT_TOP | DT_NOPREFIX | reading);
-    dc->DrawText(blessingText(), QRect(r), leading | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | reading);
-
-    // 3. The logo beside the date.
-    if (const QImage* logo = reportLogo()) {
-        const QRect at = logoRect(dc, r, logoSize(dc, *logo), textSize(dc, fonts.normal, todayText()).width());
-        DrawImageAt(*logo, *dc, at.left(), at.top(), at.width(), at.height());
+    const QString date = todayText();
+    if (rtl) {
+        dc->DrawText(date, QRect(r), DT_LEFT | DT_TOP | DT_NOPREFIX | DT_RTLREADING);
+        dc->DrawText(blessingMark(), QRect(r), DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_RTLREADING);
+    } else {
+        dc->DrawText(date, QRect(r), DT_RIGHT | DT_TOP | DT_NOPREFIX);
+        dc->DrawText(blessingMark(), QRect(r), DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     }
 
-    // 4. The report's title; every further line of it takes more room.
-    r.setTop(titleTop(dc, r, title, fonts));
+    // 3. The logo beside the date: its pixels taken as points, fitted into 60 x 50 points.
+    if (const QImage* logo = reportLogo()) {
+        const QSize fitted = FitSizeKeepAspect(logo->width(), logo->height(), 60, 50);
+        const QSize box(ptX(60), ptY(50));
+        const QSize size(ptX(fitted.width()), ptY(fitted.height()));
+        const int boxLeft
+            = rtl ? r.left() + ptX(12) + frame.dateWidth : r.right() + 1 - ptX(12) - size.width() - frame.dateWidth;
+        const int boxTop = r.top() - ptY(12);
+        DrawImageAt(*logo, *dc, boxLeft + (box.width() - size.width()) / 2, boxTop + (box.height() - size.height()) / 2,
+            size.width(), size.height());
+    }
+
+    // 4. The report's title, below the synagogue's lines.
     dc->SelectFont(fonts.bold);
-    dc->DrawText(title, QRect(r), DT_CENTER | DT_TOP | DT_NOPREFIX | reading);
-    r.setTop(belowTitle(dc, r.top(), title));
+    dc->DrawText(title, QRect(frame.title.left(), frame.title.top(), frame.title.width(), frame.body.top() - frame.title.top()),
+        DT_CENTER | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | reading);
 
     // 5. The footer: product caption in the middle, page number at the trailing side.
     if (footer) {
@@ -163,9 +207,9 @@ void DrawPageHeaderFooter(CDC* dc, QRect* rect, const QString& title, bool foote
         const QString format = TranslateFormat(
             QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"));
         const QString page = QString::asprintf(format.toUtf8().constData(), info->m_nCurPage, info->GetMaxPage());
-        dc->DrawText(page, QRect(r), trailing | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading);
-        r.setBottom(r.bottom() - pointsY(dc, kFooterPoints));
+        dc->DrawText(page, QRect(r), (rtl ? DT_LEFT : DT_RIGHT) | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading);
     }
-    dc->SetBkMode(previousMode);
+    r = frame.body;
     dc->SelectFont(previous);
+    dc->SetBkMode(previousMode);
 }

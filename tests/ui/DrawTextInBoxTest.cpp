@@ -86,7 +86,7 @@ TEST(DrawTextInBox, ATextKeepsItsFaceShrinksOrWrapsAndIsCutOnlyAtTheLegibleSize)
         if (c.whole)
             EXPECT_EQ(sorted(text), sorted(c.text)) << c.what << ": " << text.toStdString();
         // The reader gives the ellipsis as three points.
-        EXPECT_EQ(text.contains(QStringLiteral("...")), !c.whole) << c.what << ": " << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026)), !c.whole) << c.what << ": " << text.toStdString();
     }
 }
 
