@@ -6,7 +6,7 @@
 #include "BookkeepingFixture.h"
 #include "PaneOutput.h"
 #include "PrintedWords.h"
-#include "../receipts/LogoWindow.h"
+#include "TestMainWindow.h"
 
 #include "bookkeeping/CBkAdvanced2Dlg.h"
 #include "bookkeeping/CBkAdvancedDlg.h"
@@ -209,7 +209,7 @@ TEST_P(MoneyOnPaper, EveryAmountAndDatePrintsWholeAndInOrder)
 // and large enough to read, with the synagogue's logo printed above it.
 TEST_P(MoneyOnPaper, EveryWordPrintsWholeApartAndLegible)
 {
-    LogoWindow main;
+    TestMainWindow main;
     main.logo = QImage(600, 240, QImage::Format_RGB32);
     main.logo->fill(QColor(40, 80, 160));
     app->setMainWindow(&main);

@@ -4,7 +4,7 @@
 #include "../bookkeeping/BookkeepingFixture.h"
 #include "ScopedSeam.h"
 
-#include "LogoWindow.h"
+#include "TestMainWindow.h"
 #include "core/PictureBlob.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "platform/widgets/CColourPicker.h"
@@ -62,7 +62,7 @@ public: // the table of logo steps reaches these
         dialog->pressButton(CDesignReceiptsDlg::LoadLogo);
     }
 
-    LogoWindow mainWindow;
+    TestMainWindow mainWindow;
     QString red;
     QString blue;
     std::unique_ptr<CDesignReceiptsDlg> dialog;

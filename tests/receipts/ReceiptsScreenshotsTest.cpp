@@ -3,7 +3,7 @@
 // Runs only when VELMORA_SCREENSHOTS names the output folder.
 #include "ReceiptsFixture.h"
 
-#include "LogoWindow.h"
+#include "TestMainWindow.h"
 #include "platform/widgets/CColourPicker.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "receipts/CReceiptDesignerDlg.h"
@@ -117,7 +117,7 @@ TEST_F(ReceiptsScreenshots, BothLanguages)
 {
     if (qEnvironmentVariableIsEmpty("VELMORA_SCREENSHOTS"))
         GTEST_SKIP() << "VELMORA_SCREENSHOTS is not set";
-    LogoWindow main;
+    TestMainWindow main;
     QImage logo(220, 200, QImage::Format_RGB32);
     logo.fill(Qt::white);
     {

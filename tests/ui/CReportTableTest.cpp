@@ -1,6 +1,6 @@
 #include "ui/CReportTable.h"
 
-#include "../receipts/LogoWindow.h"
+#include "TestMainWindow.h"
 #include "TestSupport.h"
 #include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
@@ -229,7 +229,7 @@ TEST(DrawPageHeaderFooter, LeavesTheBodyBelowTheTitleAndAboveTheFooter)
 TEST(DrawPageHeaderFooter, TheTitleLeavesTheWholeLogoShowing)
 {
     auto app = std::make_unique<CVelmo2App>();
-    LogoWindow main;
+    TestMainWindow main;
     const QColor blue(40, 80, 160);
     main.logo = QImage(120, 48, QImage::Format_RGB32); // 120 x 48 points fit the box at 60 x 24
     main.logo->fill(blue);
