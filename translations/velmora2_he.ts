@@ -1162,15 +1162,15 @@ You have to verify with an authorized Rabbi before adding the height to the calc
     </message>
     <message>
         <source>18 min × 4 (72 min.)</source>
-        <translation>18 דק' X 4 (72 דקות)</translation>
+        <translation>18 דק' × 4 (72 דקות)</translation>
     </message>
     <message>
         <source>22.5 min × 4 (90 min.)</source>
-        <translation>22.5 דק' X 4 (90 דקות)</translation>
+        <translation>22.5 דק' × 4 (90 דקות)</translation>
     </message>
     <message>
         <source>24 min × 4 (120 min.)</source>
-        <translation>24 דק' X 4 (120 דקות)</translation>
+        <translation>24 דק' × 4 (120 דקות)</translation>
     </message>
     <message>
         <source> Dawn calculations </source>
@@ -2853,7 +2853,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
     </message>
     <message>
         <source>Greet on the bar mitzvah reading&apos;s Shabbat instead of the birthday</source>
-        <translation>ברכה בשבת פרשת בר המצווה במקום ביום ההולדת</translation>
+        <translation>ברכה בשבת פרשת בר/בת המצווה במקום ביום ההולדת</translation>
     </message>
     <message>
         <source>Ignore anniversaries</source>
@@ -4872,7 +4872,7 @@ Events/Chiyuvim Report</source>
     </message>
     <message>
         <source>Greet on the bar mitzvah reading&apos;s Shabbat instead of the birthday</source>
-        <translation>ברכה בשבת פרשת בר המצווה במקום ביום ההולדת</translation>
+        <translation>ברכה בשבת פרשת בר/בת המצווה במקום ביום ההולדת</translation>
     </message>
     <message>
         <source>Ignore anniversaries</source>

@@ -355,7 +355,7 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
         const QString format = showsEveryRow(statementFilter())
             ? TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"))
             : TranslateFormat(QStringLiteral("Reports"), QStringLiteral("ALL_DATES_SUM_FORMAT"),
-                  QStringLiteral("Balance of all dates: %.2f"));
+                  QStringLiteral("Balance over all dates: %.2f"));
         const Money remainder = statement.remainder;
         const QString sum = FormatC(format.toUtf8().constData(), (remainder < Money() ? -remainder : remainder).toReal())
             + u' ' + text("Accounting", remainder < Money() ? "DEBIT" : "CREDIT");

@@ -269,7 +269,9 @@ void CBkReceiptsDlg::OnReportAll()
 void CBkReceiptsDlg::reportToTax(const QList<int>& rows, bool start)
 {
     if (!reportingSetUp()) {
-        CMessageBoxDlg(this).Show(accounting("ITA_CANCEL_NOT_REPORTED_NOTICE"), QString(), CMessageBoxDlg::Ok);
+        // Only a cancellation reports at once; the report buttons wait for the set-up.
+        const char* notice = start ? "ITA_CANCEL_NOT_REPORTED_NOTICE" : "ITA_RECEIPTS_NOT_REPORTED_NOTICE";
+        CMessageBoxDlg(this).Show(accounting(notice), QString(), CMessageBoxDlg::Ok);
         return;
     }
     CBkTaxReportDlg window(this, m_database);

@@ -8,8 +8,15 @@ namespace {
 // the kind in English, so that no filter is a bare pattern.
 QString filter(const char* key, const char* english, const QString& patterns)
 {
-    const QString name = Translate(QStringLiteral("Global"), QLatin1String(key));
-    return QStringLiteral("%1 (%2)").arg(name.isEmpty() ? QString::fromLatin1(english) : name, patterns);
+    QString name = Translate(QStringLiteral("Global"), QLatin1String(key));
+    if (name.isEmpty())
+        name = QString::fromLatin1(english);
+    // In a right-to-left name the bracketed patterns would be torn apart by the
+    // bidi algorithm ("jpg *.gif.*"); a left-to-right mark before the bracket
+    // keeps them one run, and the file dialog still finds them in the brackets.
+    if (name.isRightToLeft())
+        return QStringLiteral("%1 \u200E(%2)").arg(name, patterns);
+    return QStringLiteral("%1 (%2)").arg(name, patterns);
 }
 
 QString allFiles() { return filter("FILTER_ALL_FILES", "All Files", QStringLiteral("*")); }
@@ -39,6 +46,6 @@ QStringList SpreadsheetFileFilters(bool bothCsvKinds)
 
 QString DatabaseFileFilters()
 {
-    return QStringList {filter("FILTER_DATABASE", "Velmora 2 data file (dat)", QStringLiteral("*.dat")), allFiles()}
+    return QStringList {filter("FILTER_DATABASE", "Velmora 2 database file (dat)", QStringLiteral("*.dat")), allFiles()}
         .join(QStringLiteral(";;"));
 }

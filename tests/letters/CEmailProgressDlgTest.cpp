@@ -98,7 +98,7 @@ TEST_F(EmailProgressDlgTest, ResultCodesShowErrorAndTheSendersTextInStatusAndLog
     const Case cases[] = {
         {0, "Connected to the mail server"},
         {2, "Error: The connection failed."},
-        {145, "Error: STARTTLS not supported by the SMTP server."},
+        {145, "Error: The mail server does not support a secure connection (STARTTLS)."},
         {99, "Error: Operation failed."},
         {30, "Error: The server refused the message or one of its addresses."},
         {200, "Error: an unknown fault (code 200)."},

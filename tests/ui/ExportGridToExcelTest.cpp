@@ -188,9 +188,10 @@ TEST(ExportGridToExcel, TheFileKindsAreNamedInTheUsersLanguage)
     EXPECT_EQ(EXPORT_DONE, ExportGridToExcel(nullptr, grid.get(), QStringLiteral("Index"), true, true));
     LanguageDocument::Clear();
     EXPECT_EQ(offered,
-        (QStringList {QStringLiteral("גיליון Excel בתבנית XML (*.xml)"),
-            QStringLiteral("ערכים מופרדים בפסיקים בקידוד UTF-8 (CSV) (*.csv)"),
-            QStringLiteral("ערכים מופרדים בפסיקים (CSV) (*.csv)")}));
+        (QStringList {QStringLiteral("גיליון Excel בתבנית XML \u200E(*.xml)"),
+            QStringLiteral("ערכים מופרדים בפסיקים בקידוד UTF-8 (CSV) \u200E(*.csv)"),
+            QStringLiteral("ערכים מופרדים בפסיקים (CSV) \u200E(*.csv)")}))
+        << "a left-to-right mark keeps each Hebrew kind's patterns whole, and the dialog still reads them";
     EXPECT_FALSE(fileBytes(dir.file("list.csv")).startsWith("\xEF\xBB\xBF")) << "the ANSI kind writes no mark";
     EXPECT_TRUE(PictureFileFilters().startsWith(QStringLiteral("All Pictures (*.jpg *.gif *.bmp *.png);;")))
         << "English again once the Hebrew file is gone";
