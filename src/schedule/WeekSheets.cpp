@@ -10,6 +10,9 @@
 #include "schedule/ShownWeekDay.h"
 #include "ui/CReportTable.h"
 #include "ui/ListHelpers.h"
+#include "ui/PrintedCellLines.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <numeric>
@@ -290,16 +293,17 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
             cells << text("MOTZ") << motzash;
         rows.push_back(cells);
     }
-    // Each column as wide as its widest cell, the whole table in one font,
-    // made smaller only as far as the part's width needs; a heading wider
-    // than its times gives up room first and shrinks in its cell.
-    constexpr double kHeadingShrink = 0.6;
+    // Each column as wide as its widest cell or the widest word of its
+    // heading, the whole table in one font, made smaller only as far as the
+    // part's width needs; a heading wider than its times wraps between words.
     const int margins = p.x(6);
+    const QFontMetrics headingMetrics(p.f4, p.dc()->device());
     std::vector<int> texts(6, 0);
     for (size_t row = 0; row < rows.size(); ++row)
         for (int col = 0; col < rows[row].size() && col < 6; ++col) {
-            const int width = p.width(p.f4, rows[row][col]);
-            texts[size_t(col)] = std::max(texts[size_t(col)], row == 0 ? int(width * kHeadingShrink) : width);
+            const QString& cell = rows[row][col];
+            const int width = row == 0 ? WidestPrintedWord(cell, headingMetrics) : p.width(p.f4, cell);
+            texts[size_t(col)] = std::max(texts[size_t(col)], width);
         }
     const int textWidth = std::accumulate(texts.begin(), texts.end(), 0);
     const int room = area.width() - 6 * margins;
@@ -314,7 +318,10 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
         widths.push_back(width / total); // shares of the part's width
     p.select(font);
     SheetTable t(p, area, area.top(), widths);
-    for (size_t row = 0; row < rows.size(); ++row) {
+    const int step = p.dc()->GetTextExtent(QStringLiteral("A")).height();
+    t.table().AddRowLines(QFontMetrics(font, p.dc()->device()), step, QBrush(), rows[0],
+        std::vector<int>(rows[0].size(), int(p.rtl())));
+    for (size_t row = 1; row < rows.size(); ++row) {
         for (const QString& cell : rows[row])
             t.table().AddCell(cell, p.rtl());
         t.table().NewRow();

@@ -172,6 +172,44 @@ TEST_F(SeatPrintingTest, ThePrintMenuIsLiveAndTheFullNamesMapShowsBothNames)
         << text.toStdString();
 }
 
+// Names of 60 characters wrap in their cells of the seat list, in both
+// languages: every name whole, on as many pages as the taller rows need.
+TEST_F(SeatPrintingTest, TheListWrapsLongNamesInTheirCellsInBothLanguages)
+{
+    const QString lastName = QStringLiteral("Rosenberg-Oppenheimer-Montefiore-Stern");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto editor = open();
+        SeatMapHall& hall = editor->canvas()->hall();
+        for (int i = 0; i < 40; ++i) {
+            SeatMapObject s = seat(i * 20, 0, 1, i + 1);
+            s.name = lastName;
+            s.firstName = hebrew ? QStringLiteral("אַבְרָהָם יְהוֹשֻׁעַ השל בן-יהודה %1").arg(i)
+                                 : QStringLiteral("Avraham Yehoshua Heschel Ben-Yehuda Zvi %1").arg(i);
+            hall.append(s);
+        }
+        const QString pdf = print(*editor, CSeatsMappingDlg::PrintAllSeatsCommand);
+        const PrintedWords words = readPdfWords(pdf);
+        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
+        ASSERT_EQ(int(words.pages.size()), int(editor->printout().pageStarts.size())) << hebrew;
+        // A name wider than its cell breaks inside the word: its beginning and its end are both printed.
+        int begun = 0, ended = 0, middle = 0;
+        const QString middleName = hebrew ? QStringLiteral("השל") : QStringLiteral("Heschel");
+        for (const PrintedPage& page : words.pages)
+            for (const PrintedWord& word : page.words) {
+                EXPECT_FALSE(word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QLatin1String("...")))
+                    << word.text.toStdString() << " cut, " << hebrew;
+                begun += word.text.startsWith(QLatin1String("Rosenberg")) ? 1 : 0;
+                ended += word.text.endsWith(QLatin1String("Stern")) ? 1 : 0;
+                middle += word.text == middleName ? 1 : 0;
+            }
+        EXPECT_EQ(begun, 40) << hebrew;
+        EXPECT_EQ(ended, 40) << hebrew;
+        EXPECT_EQ(middle, 40) << hebrew;
+    }
+}
+
 // A hall of three rows of twelve seats, bound to members and to typed names
 // of real length, and the ark: every printout of it, in both languages,
 // prints every name whole, clear of its neighbours and large enough to read.
