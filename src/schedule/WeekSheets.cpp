@@ -293,16 +293,19 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
             cells << text("MOTZ") << motzash;
         rows.push_back(cells);
     }
-    // Each column as wide as its widest cell or the widest word of its
-    // heading, the whole table in one font, made smaller only as far as the
-    // part's width needs; a heading wider than its times wraps between words.
+    // Each column as wide as its widest cell or most of the widest word of
+    // its heading, the whole table in one font, made smaller only as far as
+    // the part's width needs; a heading wider than its times wraps between
+    // words, and a heading word wider than its column prints a little smaller.
+    constexpr double kHeadingShrink = 0.75;
     const int margins = p.x(6);
     const QFontMetrics headingMetrics(p.f4, p.dc()->device());
     std::vector<int> texts(6, 0);
     for (size_t row = 0; row < rows.size(); ++row)
         for (int col = 0; col < rows[row].size() && col < 6; ++col) {
             const QString& cell = rows[row][col];
-            const int width = row == 0 ? WidestPrintedWord(cell, headingMetrics) : p.width(p.f4, cell);
+            const int width
+                = row == 0 ? int(WidestPrintedWord(cell, headingMetrics) * kHeadingShrink) : p.width(p.f4, cell);
             texts[size_t(col)] = std::max(texts[size_t(col)], width);
         }
     const int textWidth = std::accumulate(texts.begin(), texts.end(), 0);
@@ -318,9 +321,19 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
         widths.push_back(width / total); // shares of the part's width
     p.select(font);
     SheetTable t(p, area, area.top(), widths);
+    QFont headingFont = font;
+    for (int col = 0; col < rows[0].size() && col < 6; ++col) {
+        const int room = t.table().TextWidth(col);
+        const int word = WidestPrintedWord(rows[0][col], QFontMetrics(headingFont, p.dc()->device()));
+        const double legible = double(p.dc()->PointsToPixels(7)) / std::max(headingFont.pixelSize(), 1);
+        if (word > room)
+            headingFont = SheetPainter::scaled(headingFont, std::max(double(room) / word, legible));
+    }
+    p.select(headingFont);
     const int step = p.dc()->GetTextExtent(QStringLiteral("A")).height();
-    t.table().AddRowLines(QFontMetrics(font, p.dc()->device()), step, QBrush(), rows[0],
+    t.table().AddRowLines(QFontMetrics(headingFont, p.dc()->device()), step, QBrush(), rows[0],
         std::vector<int>(rows[0].size(), int(p.rtl())));
+    p.select(font);
     for (size_t row = 1; row < rows.size(); ++row) {
         for (const QString& cell : rows[row])
             t.table().AddCell(cell, p.rtl());

@@ -89,6 +89,34 @@ TEST_F(MonthlyReportTest, TheMonthlyTimetablePrintsLegiblyInBothLanguages)
     }
 }
 
+// A whole leap year on half pages, in both languages: the readings and the
+// special Shabbatot (Shekalim, Zachor, HaChodesh, Mevarchim...) print whole
+// in their day's cell, wrapped or smaller, never cut.
+TEST_F(MonthlyReportTest, AYearOnHalfPagesPrintsEveryShabbatsNamesWhole)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        CVEKReportMonthlyDlg report(&window);
+        report.SetHebrewDate(HebrewDate(1, 1, 5784)); // Tishrei of a leap year
+        report.Create();
+        auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
+        last->setCurrentIndex(last->count() - 1); // Elul
+        report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+        ASSERT_EQ(report.range().monthCount(), 13);
+        report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, BST_CHECKED);
+        ASSERT_FALSE(print(report).isEmpty());
+        const PrintedWords words = readPdfWords(data.file("monthly.pdf"));
+        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
+        for (const PrintedPage& page : words.pages)
+            for (const PrintedWord& word : page.words)
+                EXPECT_FALSE(word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QLatin1String("...")))
+                    << word.text.toStdString() << " cut, " << (hebrew ? "Hebrew" : "English");
+    }
+}
+
 TEST_F(MonthlyReportTest, TheRangeStaysOrderedWhicheverBoundMoves)
 {
     CVEKDlg window(nullptr, 0);

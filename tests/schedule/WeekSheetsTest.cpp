@@ -149,9 +149,14 @@ TEST_F(WeekSheetsTest, TheWeekTablesHeadingsPrintWholeInBothLanguages)
         ASSERT_EQ(words.pages.size(), 1u);
         EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
         const PrintedPage& page = words.pages.front();
+        // pdftotext reads Hebrew with stray blanks and direction marks: the words are looked for without either.
+        auto squeezed = [](QString text) {
+            return text.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        };
+        const QString all = squeezed(page.text());
         for (const char* key : {"DAY", "SUNRISE", "SUNSET", "MINHA_G"})
             for (const QString& word : text(key).split(u' ', Qt::SkipEmptyParts))
-                EXPECT_FALSE(page.find(word).empty()) << word.toStdString() << " whole, " << hebrew;
+                EXPECT_TRUE(all.contains(squeezed(word))) << word.toStdString() << " whole, " << hebrew;
         for (const PrintedWord& word : page.words)
             EXPECT_FALSE(word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QLatin1String("...")))
                 << word.text.toStdString() << " cut, " << hebrew;
