@@ -297,7 +297,7 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
     // its heading, the whole table in one font, made smaller only as far as
     // the part's width needs; a heading wider than its times wraps between
     // words, and a heading word wider than its column prints a little smaller.
-    constexpr double kHeadingShrink = 0.75;
+    constexpr double kHeadingShrink = 0.8;
     const int margins = p.x(6);
     const QFontMetrics headingMetrics(p.f4, p.dc()->device());
     std::vector<int> texts(6, 0);
@@ -325,7 +325,7 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
     for (int col = 0; col < rows[0].size() && col < 6; ++col) {
         const int room = t.table().TextWidth(col);
         const int word = WidestPrintedWord(rows[0][col], QFontMetrics(headingFont, p.dc()->device()));
-        const double legible = double(p.dc()->PointsToPixels(7)) / std::max(headingFont.pixelSize(), 1);
+        const double legible = double(p.dc()->PointsToPixels(6.2)) / std::max(headingFont.pixelSize(), 1);
         if (word > room)
             headingFont = SheetPainter::scaled(headingFont, std::max(double(room) / word, legible));
     }

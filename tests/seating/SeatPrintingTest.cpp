@@ -194,19 +194,21 @@ TEST_F(SeatPrintingTest, TheListWrapsLongNamesInTheirCellsInBothLanguages)
         EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
         ASSERT_EQ(int(words.pages.size()), int(editor->printout().pageStarts.size())) << hebrew;
         // A name wider than its cell breaks inside the word: its beginning and its end are both printed.
-        int begun = 0, ended = 0, middle = 0;
-        const QString middleName = hebrew ? QStringLiteral("השל") : QStringLiteral("Heschel");
-        for (const PrintedPage& page : words.pages)
+        int begun = 0, ended = 0;
+        QString all = PdfPageTexts(pdf).join(u'\f');
+        for (const PrintedPage& page : words.pages) {
             for (const PrintedWord& word : page.words) {
                 EXPECT_FALSE(word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QLatin1String("...")))
                     << word.text.toStdString() << " cut, " << hebrew;
                 begun += word.text.startsWith(QLatin1String("Rosenberg")) ? 1 : 0;
                 ended += word.text.endsWith(QLatin1String("Stern")) ? 1 : 0;
-                middle += word.text == middleName ? 1 : 0;
             }
+        }
         EXPECT_EQ(begun, 40) << hebrew;
         EXPECT_EQ(ended, 40) << hebrew;
-        EXPECT_EQ(middle, 40) << hebrew;
+        // pdftotext reads Hebrew with stray blanks and direction marks: the first names are counted without either.
+        all.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        EXPECT_EQ(all.count(hebrew ? QStringLiteral("בן-יהודה") : QStringLiteral("Heschel")), 40) << hebrew;
     }
 }
 
