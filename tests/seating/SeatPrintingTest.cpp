@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 SeatMapObject seat(int x, int y, std::uint8_t block, int number)
@@ -206,9 +208,13 @@ TEST_F(SeatPrintingTest, TheListWrapsLongNamesInTheirCellsInBothLanguages)
         }
         EXPECT_EQ(begun, 40) << hebrew;
         EXPECT_EQ(ended, 40) << hebrew;
-        // pdftotext reads Hebrew with stray blanks and direction marks: the first names are counted without either.
+        // pdftotext reads Hebrew with stray blanks and direction marks, at times
+        // in the order drawn: the first names are counted without either, either way round.
         all.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
-        EXPECT_EQ(all.count(hebrew ? QStringLiteral("בן-יהודה") : QStringLiteral("Heschel")), 40) << hebrew;
+        const QString middle = hebrew ? QStringLiteral("השל") : QStringLiteral("Heschel");
+        QString reversed = middle;
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(all.count(middle) + (hebrew ? all.count(reversed) : 0), 40) << hebrew << "\n" << all.toStdString();
     }
 }
 
