@@ -13,6 +13,8 @@
 #include "platform/CDC.h"
 #include "ui/DrawTextInBox.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 namespace {
@@ -159,11 +161,15 @@ void MonthPainter::drawDay(const QRect& cell, HebrewDate day)
         cell.height() - lineHeight - layout.part(20));
     const bool shabbat = CivilWeekday(civil) == 7;
     if (shabbat) {
-        eventsArea.setBottom(eventsArea.bottom() - lineHeight);
         const char16_t* reading = ParashaNameOfHebrewDate(day, !he, inputs.readingPlace);
+        const QString name = reading ? QString::fromUtf16(reading) : QString();
         dc->SelectFont(smallBold);
-        page.drawLine(reading ? QString::fromUtf16(reading) : QString(),
-            QRect(inner.left(), eventsArea.bottom() + 1, inner.width(), lineHeight), DT_CENTER | this->reading());
+        // A reading with its special Shabbat ("Tzav - Shabbat HaGadol") takes
+        // a second line from the events where one line cannot hold it.
+        const int lines = dc->GetTextExtent(name).width() > inner.width() ? 2 : 1;
+        const int room = lines == 1 ? lineHeight : 2 * QFontMetrics(smallBold, dc->device()).height();
+        eventsArea.setBottom(eventsArea.bottom() - room);
+        DrawTextInBox(*dc, name, QRect(inner.left(), eventsArea.bottom() + 1, inner.width(), room), DT_CENTER | DT_TOP);
         dc->SelectFont(small);
     }
     QStringList texts = events.texts.mid(0, 5);

@@ -79,8 +79,32 @@ struct PageSides {
     UINT trailing;
 };
 
+// The synagogue's title at the top of its room in 20 points, smaller (down
+// to 12) where one line cannot hold it, wrapped between words where even
+// that cannot; answers the bottom of its lines.
+int drawLetterTitle(CDC* dc, const QRect& room, const PageSides& sides)
+{
+    const QString title = GetSynagogueTitle();
+    auto width = [&](double points) {
+        dc->SelectFont(pageFont(dc, kSmallFace, points, FW_BOLD));
+        QRect measured(room.topLeft(), QSize(1, 1));
+        dc->DrawText(title, measured, DT_CALCRECT | DT_NOPREFIX | sides.reading);
+        return measured.width();
+    };
+    double points = 20;
+    while (points > 12 && width(points) > room.width())
+        --points;
+    dc->SelectFont(pageFont(dc, kSmallFace, points, FW_BOLD));
+    QRect lines(room.left(), room.top(), room.width(), 1);
+    dc->DrawText(title, lines, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | sides.reading);
+    dc->DrawText(title, QRect(room.left(), room.top(), room.width(), lines.height()), sides.leading | DT_WORDBREAK);
+    return room.top() + lines.height();
+}
+
 // Date and blessing mark, the synagogue's title and address, the bar and the
-// logo; answers the top of the bar.
+// logo; answers the top of the bar. The title and the address keep to the
+// room the date and the logo leave them, one under the other, and push the
+// bar down when they need more than its place.
 int drawLetterhead(CDC* dc, const QRect& R, const PageSides& sides)
 {
     const Points pt {dc};
@@ -93,15 +117,19 @@ int drawLetterhead(CDC* dc, const QRect& R, const PageSides& sides)
     dc->DrawText(today, R, sides.trailing | DT_TOP);
     dc->DrawText(
         Translate(QStringLiteral("Global"), QStringLiteral("BASAD")), R, sides.leading | DT_TOP | DT_SINGLELINE);
-    int y = R.top() + pt.y(12);
-    dc->SelectFont(pageFont(dc, kSmallFace, 20, FW_BOLD));
-    dc->DrawText(GetSynagogueTitle(), QRect(R.left(), y, R.width(), R.bottom() - y), sides.leading | DT_SINGLELINE);
-    y += pt.y(18);
+    const QImage* logo = letterLogo();
+    const int corner = dateWidth + (logo ? pt.x(12 + 60) : 0) + pt.x(6);
+    const QRect room = sides.rtl ? R.adjusted(corner, pt.y(12), 0, 0) : R.adjusted(0, pt.y(12), -corner, 0);
+    const int titleBottom = drawLetterTitle(dc, room, sides);
     dc->SelectFont(small);
-    dc->DrawText(letterheadText(), QRect(R.left(), y, R.width(), R.bottom() - y), sides.leading);
-    const int barTop = R.top() + pt.y(54);
+    const QString address = letterheadText();
+    QRect lines(room.left(), titleBottom, room.width(), 1);
+    dc->DrawText(address, lines, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | sides.reading);
+    const int addressBottom = address.isEmpty() ? titleBottom : titleBottom + lines.height();
+    dc->DrawText(address, QRect(room.left(), titleBottom, room.width(), lines.height()), sides.leading | DT_WORDBREAK);
+    const int barTop = std::max(R.top() + pt.y(54), addressBottom + pt.y(3));
     dc->FillSolidRect(QRect(R.left(), barTop, R.width(), pt.y(5)), RGB(0, 0, 0));
-    if (const QImage* logo = letterLogo()) {
+    if (logo) {
         const QSize fitted = FitSizeKeepAspect(logo->width(), logo->height(), 60, 52);
         const QSize size(pt.x(fitted.width()), pt.y(fitted.height()));
         const int x = sides.rtl ? R.left() + pt.x(12) + dateWidth : R.right() - pt.x(12) - size.width() - dateWidth;

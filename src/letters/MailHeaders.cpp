@@ -53,6 +53,15 @@ qsizetype characterLength(const QByteArray& utf8, qsizetype at)
     return length;
 }
 
+// The whole text as one encoded word, whatever its length.
+QByteArray encodeOneWord(const QString& text, WordPlace place)
+{
+    QByteArray out(kWordStart);
+    for (const char byte : text.toUtf8())
+        appendEncodedByte(out, static_cast<unsigned char>(byte), place);
+    return out + kWordEnd;
+}
+
 QByteArray encodeWords(const QString& text, WordPlace place)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -110,10 +119,7 @@ QByteArray EncodeHeaderWordA(const QString& text)
 {
     if (text.isNull())
         return QByteArray();
-    QByteArray out(kWordStart);
-    for (const char byte : text.toUtf8())
-        appendEncodedByte(out, static_cast<unsigned char>(byte));
-    return out + kWordEnd;
+    return encodeOneWord(text, WordPlace::Text);
 }
 
 QString EncodeHeaderWordW(const QString& text)
@@ -137,8 +143,14 @@ QString FormatMailAddress(const QString& address, const QString& displayName)
     // An encoded word inside quotes is no longer one: readers would show
     // "=?UTF-8?Q?...". A plain name that looks like one is encoded too, or
     // a reader would decode it.
+    // The name stays one encoded word, however long: readers disagree on the
+    // blank between two words of a name. Those that keep to the mail rules
+    // drop it (a name split at its blank runs together), python's parser
+    // keeps it (a name split inside a word reads "צ יון", one split after
+    // an encoded blank gets two), and words set side by side without it are
+    // a fault to both. The mailbox's line limit is kept by its caller.
     const QString shown = isPlainAscii(name) && !name.contains(QLatin1String("=?")) ? plainDisplayName(name)
-                                             : QString::fromLatin1(encodeWords(name, WordPlace::DisplayName));
+                                             : QString::fromLatin1(encodeOneWord(name, WordPlace::DisplayName));
     return shown + QLatin1String(" <") + address + u'>';
 }
 

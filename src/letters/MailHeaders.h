@@ -20,8 +20,10 @@ QByteArray EncodeHeaderWords(const QString& text);
 // The mailbox: the display name, a space and the address in angle brackets.
 // A name of plain ASCII stands as it is, or in double quotes (its quotes and
 // backslashes escaped) when it holds more than atoms and single blanks; any
-// other name, and one holding "=?", becomes encoded words, never quoted. Without a name (null, empty
-// or blank) the address alone. A null address gives a null result.
+// other name, and one holding "=?", becomes one encoded word (longer than
+// 75 characters when it must: every reader then gives back the name exactly),
+// never quoted. Without a name (null, empty or blank) the address alone. A
+// null address gives a null result.
 QString FormatMailAddress(const QString& address, const QString& displayName);
 
 // An address that can stand in a header and in RCPT TO: one "@" with text on

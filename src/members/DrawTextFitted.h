@@ -20,3 +20,11 @@ struct FittedText {
 // font is given back at the end.
 FittedText DrawTextFitted(CDC& dc, const QRect& rect, const QString& text, UINT format, const QFont& font,
     int smallestHeight);
+
+// As DrawTextFitted, but a text that one line cannot hold even at the
+// smallest height wraps instead, between words (inside a word only where the
+// word alone is too wide), at the largest face no smaller than the legible
+// size whose lines the rectangle holds; it is cut only where none does. The
+// long names and e-mail addresses of a member card print so.
+FittedText DrawTextFittedOrWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, const QFont& font,
+    int smallestHeight);

@@ -167,9 +167,10 @@ private:
         const QRect valueCell = cells.valueCell(column, row);
         const UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_BOTTOM | leading_;
         // In its own direction: "12 Herzl St." keeps its number in front on a
-        // Hebrew card; smaller where it is long, never into the next column.
-        DrawTextFitted(dc_, valueCell, IsolateLines(value), format, kind == Value::Name ? fonts_.name : fonts_.text,
-            smallestHeight_);
+        // Hebrew card; smaller where it is long, wrapped where even the
+        // smallest line cannot hold it, never into the next column.
+        DrawTextFittedOrWrapped(dc_, valueCell, IsolateLines(value), format,
+            kind == Value::Name ? fonts_.name : fonts_.text, smallestHeight_);
         rule(cells.wholeCell(column, row), cells.rowBottom(row));
     }
 

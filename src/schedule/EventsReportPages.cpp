@@ -12,6 +12,8 @@
 #include "ui/CReportTable.h"
 #include "ui/ListHelpers.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include "core/SectionTexts.h"
 
@@ -175,33 +177,76 @@ void drawShabbatPage(PagePainter& p, const QRect& rect, int page, const EventRep
     }
 }
 
-void drawYearPage(PagePainter& p, const QRect& rect, int page, const EventReport& report,
+// The room of a year heading or entry in its column: its text wrapped between
+// words to the column's width (a name, its chiuv mark and its description are
+// never cut), its lines a row's text height apart.
+class YearItemMeasure {
+public:
+    YearItemMeasure(PagePainter& p, const EventReportLayout& layout, int columnWidth) : p_(p), layout_(layout)
+    {
+        step_ = p.rowHeight(11) - 2;
+        table_.Restart(p.dc(), p.rtl(), 0, 0, 1, 0, {double(columnWidth)});
+    }
+    int step() const { return step_; }
+    // Selects the item's font and gives its text.
+    QString select(const EventReportGroup& group, const EventReportEntry* entry) const
+    {
+        p_.select(11, entry == nullptr);
+        return entry ? YearEntryText(*entry, layout_) : YearGroupHeading(group, layout_);
+    }
+    QFontMetrics metrics() const { return QFontMetrics(p_.dc()->GetFont(), p_.dc()->device()); }
+    int operator()(const EventReportGroup& group, const EventReportEntry* entry) const
+    {
+        const QString text = select(group, entry);
+        return table_.RowHeightOfLines(table_.RowLineCount(metrics(), {text}), step_);
+    }
+
+private:
+    PagePainter& p_;
+    const EventReportLayout& layout_;
+    CReportTable table_;
+    int step_ = 1;
+};
+
+int yearColumnWidth(PagePainter& p, const QRect& rect, int columns)
+{
+    return (rect.width() - 2 * p.x(10)) / std::max(columns, 1);
+}
+
+std::vector<YearPageSlice> layYearPages(PagePainter& p, const QRect& rect, const EventReport& report,
     const EventReportLayout& layout, const EventPageMetrics& metrics)
 {
+    const YearItemMeasure measure(p, layout, yearColumnWidth(p, rect, metrics.columns));
+    return YearPages(report, metrics.columns, metrics.rowsPerColumn * p.rowHeight(11), std::cref(measure));
+}
+
+void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice, const EventReportLayout& layout,
+    const EventPageMetrics& metrics)
+{
     const QRect area = rect.adjusted(p.x(10), 0, -p.x(10), 0);
-    const int width = area.width() / metrics.columns;
+    const int width = yearColumnWidth(p, rect, metrics.columns);
     const int rowHeight = p.rowHeight(11);
     const int top = rect.top() + p.y(68);
-    const YearPageSlice slice = YearPageItems(report, metrics.itemsPerPage, page);
+    const YearItemMeasure measure(p, layout, width);
     CReportTable table;
-    auto drawRow = [&](const EventReportGroup& group, const EventReportEntry* entry) {
-        const QString text = entry ? YearEntryText(*entry, layout) : YearGroupHeading(group, layout);
-        p.select(11, entry == nullptr);
-        table.m_bFixedRowHeight = 1;
-        table.m_nFixedRowHeight = rowHeight;
-        table.AddCellInRow(text);
-        table.NewRow();
-    };
-    std::size_t next = 0;
-    for (int column = 0; column < metrics.columns && next < slice.items.size(); ++column) {
-        const int x = p.rtl() ? area.right() - column * width : area.left() + column * width;
-        // A page that begins inside a group repeats its heading in the room above the first row.
-        const bool repeat = column == 0 && slice.repeatedHeading;
-        table.Restart(p.dc(), p.rtl(), x, top - (repeat ? rowHeight : 0), 1, 0, {double(width)});
-        if (repeat)
-            drawRow(*slice.repeatedHeading, nullptr);
-        for (int row = 0; row < metrics.rowsPerColumn && next < slice.items.size(); ++row, ++next)
-            drawRow(*slice.items[next].group, slice.items[next].entry);
+    int column = -1;
+    for (const YearPageItem& item : slice.items) {
+        if (item.column != column) {
+            column = item.column;
+            const int x = p.rtl() ? area.right() - column * width : area.left() + column * width;
+            // A page that begins inside a group repeats its heading in the room above the first row.
+            const bool repeat = column == 0 && slice.repeatedHeading;
+            table.Restart(p.dc(), p.rtl(), x, top - (repeat ? rowHeight : 0), 1, 0, {double(width)});
+            if (repeat) {
+                const QString heading = measure.select(*slice.repeatedHeading, nullptr);
+                table.m_bFixedRowHeight = 1;
+                table.m_nFixedRowHeight = rowHeight;
+                table.AddCellInRow(heading);
+                table.NewRow();
+            }
+        }
+        const QString text = measure.select(*item.group, item.entry);
+        table.AddRowLines(measure.metrics(), measure.step(), QBrush(), {text});
     }
 }
 
@@ -223,7 +268,9 @@ EventPageMetrics EventReportPageMetrics(CDC* dc, const QRect& rect, const EventR
         m.columns = std::max(width / std::max(p.x(layout.showDescriptions ? 200 : 130), 1), 1);
         m.itemsPerPage = m.columns * m.rowsPerColumn;
     }
-    m.pageCount = std::max(ceilDiv(report.lineCount, m.itemsPerPage), 1);
+    m.pageCount = layout.yearLayout ? int(layYearPages(p, rect, report, layout, m).size())
+                                    : ceilDiv(report.lineCount, m.itemsPerPage);
+    m.pageCount = std::max(m.pageCount, 1);
     dc->SelectFont(previous);
     return m;
 }
@@ -242,30 +289,33 @@ std::vector<const EventReportEntry*> ShabbatPageEntries(const EventReport& repor
     return entries;
 }
 
-YearPageSlice YearPageItems(const EventReport& report, int itemsPerPage, int page)
+std::vector<YearPageSlice> YearPages(const EventReport& report, int columns, int room, const YearItemHeight& height)
 {
-    YearPageSlice slice;
-    const long long first = (long long)(page - 1) * itemsPerPage;
-    const long long end = first + itemsPerPage;
-    long long index = 0;
+    std::vector<YearPageSlice> pages;
+    int column = columns; // no column begun yet
+    int used = 0;
+    auto place = [&](const EventReportGroup& group, const EventReportEntry* entry) {
+        const int needed = height(group, entry);
+        if (column < columns && used > 0 && used + needed > room) {
+            ++column;
+            used = 0;
+        }
+        if (column >= columns) {
+            pages.emplace_back();
+            if (entry)
+                pages.back().repeatedHeading = &group;
+            column = 0;
+            used = 0;
+        }
+        pages.back().items.push_back({&group, entry, column});
+        used += needed;
+    };
     for (const EventReportGroup& group : report.groups) {
-        const long long groupEnd = index + 1 + (long long)group.entries.size();
-        if (groupEnd <= first || index >= end) {
-            index = groupEnd;
-            continue;
-        }
-        if (index >= first)
-            slice.items.push_back({&group, nullptr});
-        else if (slice.items.empty())
-            slice.repeatedHeading = &group;
-        ++index;
-        for (const EventReportEntry& entry : group.entries) {
-            if (index >= first && index < end)
-                slice.items.push_back({&group, &entry});
-            ++index;
-        }
+        place(group, nullptr);
+        for (const EventReportEntry& entry : group.entries)
+            place(group, &entry);
     }
-    return slice;
+    return pages;
 }
 
 QString EventReportHeading(const EventReportLayout& layout)
@@ -349,9 +399,11 @@ void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport
     PagePainter p(dc);
     const EventPageMetrics metrics = EventReportPageMetrics(dc, rect, report, layout);
     drawHeading(p, rect, layout);
-    if (layout.yearLayout)
-        drawYearPage(p, rect, page, report, layout, metrics);
-    else
+    if (layout.yearLayout) {
+        const std::vector<YearPageSlice> pages = layYearPages(p, rect, report, layout, metrics);
+        if (page >= 1 && page <= int(pages.size()))
+            drawYearPage(p, rect, pages[std::size_t(page - 1)], layout, metrics);
+    } else
         drawShabbatPage(p, rect, page, report, metrics.itemsPerPage);
     drawFooter(p, rect, page, metrics.pageCount);
     dc->SetBkMode(previousMode);

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class CDC;
@@ -26,7 +27,7 @@ struct EventReportLayout {
 };
 
 struct EventPageMetrics {
-    int itemsPerPage = 1; // R rows, or N items in K columns
+    int itemsPerPage = 1; // R rows, or N one-line items in K columns
     int columns = 1; // K
     int rowsPerColumn = 1;
     int pageCount = 1;
@@ -40,19 +41,26 @@ EventPageMetrics EventReportPageMetrics(CDC* dc, const QRect& rect, const EventR
 // The entries of a one-Shabbat page: R of them from (page - 1) * R on, across groups.
 std::vector<const EventReportEntry*> ShabbatPageEntries(const EventReport& report, int rowsPerPage, int page);
 
-// One row of the year layout: a group's heading (no entry) or one of its entries.
+// One row of the year layout: a group's heading (no entry) or one of its
+// entries, in the page's column (counted from 0).
 struct YearPageItem {
     const EventReportGroup* group = nullptr;
     const EventReportEntry* entry = nullptr;
+    int column = 0;
 };
 // The items of a year page: the heading of the group it begins inside (when
-// its first item is an entry of a group begun earlier), then exactly the
-// page's N items from (page - 1) * N on, or the rest.
+// its first item is an entry of a group begun earlier; it is printed above
+// the first column's first row), then the page's items column by column.
 struct YearPageSlice {
     const EventReportGroup* repeatedHeading = nullptr;
     std::vector<YearPageItem> items;
 };
-YearPageSlice YearPageItems(const EventReport& report, int itemsPerPage, int page);
+// The room a heading (no entry) or an entry takes in its column.
+using YearItemHeight = std::function<int(const EventReportGroup&, const EventReportEntry*)>;
+// The year layout's pages: the items in report order fill a column while
+// they fit its room and then the next one, `columns` to a page; an item
+// taller than a column stands alone in one. Never empty for a report with items.
+std::vector<YearPageSlice> YearPages(const EventReport& report, int columns, int room, const YearItemHeight& height);
 
 // The texts of the pages.
 QString EventReportHeading(const EventReportLayout& layout);

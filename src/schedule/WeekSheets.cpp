@@ -10,6 +10,9 @@
 #include "schedule/ShownWeekDay.h"
 #include "ui/CReportTable.h"
 #include "ui/ListHelpers.h"
+#include "ui/PrintedCellLines.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <numeric>
@@ -290,20 +293,35 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
             cells << text("MOTZ") << motzash;
         rows.push_back(cells);
     }
-    // Each column as wide as its widest cell, the whole table in one font,
-    // made smaller only as far as the part's width needs; a heading wider
-    // than its times gives up room first and shrinks in its cell.
-    constexpr double kHeadingShrink = 0.6;
+    // Each column as wide as its widest cell or most of the widest word of
+    // its heading, the whole table in one font, made smaller only as far as
+    // the part's width needs; a heading wider than its times wraps between
+    // words, and a heading word wider than its column prints a little
+    // smaller, never below a legible size: where the table shrinks so far,
+    // its heading words take their whole width.
+    constexpr double kLegibleHeading = 6.2;
     const int margins = p.x(6);
-    std::vector<int> texts(6, 0);
-    for (size_t row = 0; row < rows.size(); ++row)
-        for (int col = 0; col < rows[row].size() && col < 6; ++col) {
-            const int width = p.width(p.f4, rows[row][col]);
-            texts[size_t(col)] = std::max(texts[size_t(col)], row == 0 ? int(width * kHeadingShrink) : width);
-        }
-    const int textWidth = std::accumulate(texts.begin(), texts.end(), 0);
     const int room = area.width() - 6 * margins;
-    const double scale = textWidth > room ? double(room) / std::max(1, textWidth) : 1.0;
+    const QFontMetrics headingMetrics(p.f4, p.dc()->device());
+    std::vector<int> texts(6, 0);
+    double scale = 1.0;
+    for (double headingShare = 0.8;;) {
+        std::fill(texts.begin(), texts.end(), 0);
+        for (size_t row = 0; row < rows.size(); ++row)
+            for (int col = 0; col < rows[row].size() && col < 6; ++col) {
+                const QString& cell = rows[row][col];
+                const int width = row == 0 ? int(WidestPrintedWord(cell, headingMetrics) * headingShare)
+                                           : p.width(p.f4, cell);
+                texts[size_t(col)] = std::max(texts[size_t(col)], width);
+            }
+        const int textWidth = std::accumulate(texts.begin(), texts.end(), 0);
+        scale = textWidth > room ? double(room) / std::max(1, textWidth) : 1.0;
+        const double legibleShare
+            = double(p.dc()->PointsToPixels(kLegibleHeading)) / std::max(1.0, p.f4.pixelSize() * scale);
+        if (headingShare >= 1.0 || headingShare >= legibleShare)
+            break;
+        headingShare = std::min(1.0, legibleShare * 1.05);
+    }
     const QFont font = SheetPainter::scaled(p.f4, scale);
     std::vector<double> needed;
     for (int width : texts)
@@ -314,7 +332,21 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
         widths.push_back(width / total); // shares of the part's width
     p.select(font);
     SheetTable t(p, area, area.top(), widths);
-    for (size_t row = 0; row < rows.size(); ++row) {
+    QFont headingFont = font;
+    for (int col = 0; col < rows[0].size() && col < 6; ++col) {
+        const int cellRoom = t.table().TextWidth(col);
+        const int word = WidestPrintedWord(rows[0][col], QFontMetrics(headingFont, p.dc()->device()));
+        const double legible
+            = double(p.dc()->PointsToPixels(kLegibleHeading)) / std::max(headingFont.pixelSize(), 1);
+        if (word > cellRoom)
+            headingFont = SheetPainter::scaled(headingFont, std::max(double(cellRoom) / word, legible));
+    }
+    p.select(headingFont);
+    const int step = p.dc()->GetTextExtent(QStringLiteral("A")).height();
+    t.table().AddRowLines(QFontMetrics(headingFont, p.dc()->device()), step, QBrush(), rows[0],
+        std::vector<int>(rows[0].size(), int(p.rtl())));
+    p.select(font);
+    for (size_t row = 1; row < rows.size(); ++row) {
         for (const QString& cell : rows[row])
             t.table().AddCell(cell, p.rtl());
         t.table().NewRow();

@@ -11,6 +11,8 @@
 #include "ui/DrawPageHeaderFooter.h"
 #include "ui/DrawTextInBox.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,39 +52,85 @@ int rowHeightIn(CDC* dc, const QFont& font)
     return height;
 }
 
-void drawList(CDC* dc, const QRect& rect, const CPrintInfo& info, const SeatPrintout& printout,
-    const ReportSettings& report)
+// The list's table of last name, first name and seat position, centred on the page.
+void beginList(CReportTable& table, CDC* dc, const QRect& rect)
 {
     const bool rtl = LanguageDocument::rightToLeft != 0;
     const int tableWidth = pointsX(dc, 320);
     const int margin = (rect.width() - tableWidth) / 2;
+    table.Begin(dc, rtl, rtl ? rect.right() - margin : rect.left() + margin, rect.top() + pointsY(dc, 60), 3, 0,
+        {double(pointsX(dc, 120)), double(pointsX(dc, 120)), double(pointsX(dc, 80))});
+}
+
+QStringList headingCells()
+{
+    return {Translate(QStringLiteral("Members"), QStringLiteral("LAST_NAME")),
+        Translate(QStringLiteral("Members"), QStringLiteral("FIRST_NAME")),
+        Translate(QStringLiteral("SeatMapping"), QStringLiteral("SEATS_POSITION"))};
+}
+
+QStringList recordCells(const SeatPrintRecord& record, SeatLetterSet letters)
+{
+    return {record.text1, record.text2, SeatPositionText(record, letters)};
+}
+
+// A font's metrics and the step between the lines of a wrapped row.
+struct RowFont {
+    RowFont(CDC* dc, const QFont& font) : font(font), metrics(font, dc->device()), step(rowHeightIn(dc, font) - 2) { }
+    QFont font;
+    QFontMetrics metrics;
+    int step;
+};
+
+void drawList(CDC* dc, const QRect& rect, const CPrintInfo& info, const SeatPrintout& printout,
+    const ReportSettings& report)
+{
     CReportTable table;
-    table.Begin(dc, rtl, rtl ? rect.right() - margin : rect.left() + margin, rect.top() + pointsY(dc, 60), 3,
-        0, {double(pointsX(dc, 120)), double(pointsX(dc, 120)), double(pointsX(dc, 80))});
-
-    const QFont previous = dc->SelectFont(headerFont(dc, report));
-    table.FillRow(CDC::CreateSolidBrush(report.HeaderBgColor));
+    beginList(table, dc, rect);
+    const RowFont heading(dc, headerFont(dc, report));
+    const QFont previous = dc->SelectFont(heading.font);
     dc->SetTextColor(report.HeaderFontColor);
-    table.AddCell(Translate(QStringLiteral("Members"), QStringLiteral("LAST_NAME")), 1);
-    table.AddCell(Translate(QStringLiteral("Members"), QStringLiteral("FIRST_NAME")), 1);
-    table.AddCell(Translate(QStringLiteral("SeatMapping"), QStringLiteral("SEATS_POSITION")), 1);
-    table.NewRow();
+    table.AddRowLines(heading.metrics, heading.step, CDC::CreateSolidBrush(report.HeaderBgColor), headingCells());
 
-    dc->SelectFont(lineFont(dc, report));
-    const std::size_t first = std::size_t(info.m_nCurPage - 1) * std::size_t(printout.rowsPerPage);
-    const std::size_t last = std::min(printout.records.size(), first + std::size_t(printout.rowsPerPage));
+    const RowFont line(dc, lineFont(dc, report));
+    dc->SelectFont(line.font);
+    const std::size_t page = std::size_t(info.m_nCurPage - 1);
+    const std::vector<std::size_t>& starts = printout.pageStarts;
+    const std::size_t first = page < starts.size() ? starts[page] : printout.records.size();
+    const std::size_t last = page + 1 < starts.size() ? starts[page + 1] : printout.records.size();
     for (std::size_t i = first; i < last; ++i) {
         const bool even = (i - first) % 2 == 0;
-        table.FillRow(CDC::CreateSolidBrush(even ? report.LineBgColor : report.AltLineBgColor));
         dc->SetTextColor(even ? report.LineFontColor : report.AltLineFontColor);
-        const SeatPrintRecord& record = printout.records[i];
-        table.AddCell(record.text1, 1);
-        table.AddCell(record.text2, 1);
-        table.AddCell(SeatPositionText(record, printout.letters), 1);
-        table.NewRow();
+        table.AddRowLines(line.metrics, line.step,
+            CDC::CreateSolidBrush(even ? report.LineBgColor : report.AltLineBgColor),
+            recordCells(printout.records[i], printout.letters));
     }
     table.DrawLines(true, true);
     dc->SelectFont(previous);
+}
+
+// The first record of each page: rows follow the heading row while they fit
+// the page's height; a page holds at least one.
+std::vector<std::size_t> listPageStarts(CDC* dc, const QRect& rect, const SeatPrintout& printout,
+    const ReportSettings& report, int available)
+{
+    CReportTable table;
+    beginList(table, dc, rect);
+    const RowFont heading(dc, headerFont(dc, report));
+    const RowFont line(dc, lineFont(dc, report));
+    const int headingHeight = table.RowHeightOfLines(table.RowLineCount(heading.metrics, headingCells()), heading.step);
+    std::vector<std::size_t> starts {0};
+    int used = headingHeight;
+    for (std::size_t i = 0; i < printout.records.size(); ++i) {
+        const QStringList cells = recordCells(printout.records[i], printout.letters);
+        const int height = table.RowHeightOfLines(table.RowLineCount(line.metrics, cells), line.step);
+        if (used + height > available && i > starts.back()) {
+            starts.push_back(i);
+            used = headingHeight;
+        }
+        used += height;
+    }
+    return starts;
 }
 
 int scaled(std::int64_t value, std::int64_t origin, double scale, int offset)
@@ -204,7 +252,10 @@ void PrepareSeatPages(CDC* dc, CPrintInfo* info, SeatPrintout& printout, const R
     const int line = std::max(rowHeightIn(dc, lineFont(dc, report)), 1);
     // A page too small for one row still takes one, so that the list ends.
     printout.rowsPerPage = std::max((available - header) / line, 1);
-    info->SetMaxPage(UINT(SeatListPageCount(int(printout.records.size()), printout.rowsPerPage)));
+    const QFont previous = dc->GetFont();
+    printout.pageStarts = listPageStarts(dc, info->m_rectDraw, printout, report, available);
+    dc->SelectFont(previous);
+    info->SetMaxPage(UINT(printout.pageStarts.size()));
 }
 
 void DrawSeatPage(CDC* dc, CPrintInfo* info, SeatPrintout& printout, const ReportSettings& report)

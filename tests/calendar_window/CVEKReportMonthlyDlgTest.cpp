@@ -5,6 +5,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DayEvents.h"
 #include "calendar/HebrewNumeral.h"
+#include "calendar/WeeklyReadings.h"
 #include "calendar_window/CVEKDlg.h"
 #include "calendar_window/CVEKReportMonthlyDlg.h"
 #include "calendar_window/CalendarMenu.h"
@@ -12,6 +13,8 @@
 #include "ui/PrinterDefaults.h"
 
 #include <QComboBox>
+
+#include <map>
 
 namespace {
 
@@ -86,6 +89,49 @@ TEST_F(MonthlyReportTest, TheMonthlyTimetablePrintsLegiblyInBothLanguages)
             ASSERT_FALSE(print(report).isEmpty());
             EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file("monthly.pdf")))) << (hebrew ? "Hebrew " : "English ") << half;
         }
+    }
+}
+
+// A whole leap year on half pages, in both languages: the readings with
+// their special Shabbatot ("Ha'azinu - Shabbat Shuva", "Tzav - Shabbat
+// HaGadol") print whole in their day's cell, on two lines where one cannot
+// hold them, never cut.
+TEST_F(MonthlyReportTest, AYearOnHalfPagesPrintsEveryShabbatsNamesWhole)
+{
+    // Every word of the year's readings, as often as the readings hold it.
+    auto readingWords = [this](bool english) {
+        std::map<QString, int> words;
+        for (HebrewDate day(1, 1, 5784); day.year == 5784; day = NextHebrewDay(day))
+            if (DayNumberWeekday(HebrewDayNumber(day)) == 7)
+                if (const char16_t* name = ParashaNameOfHebrewDate(day, english, app->settings.Vek_Parsha_Mode))
+                    for (const QString& word : QString::fromUtf16(name).split(u' ', Qt::SkipEmptyParts))
+                        ++words[word];
+        return words;
+    };
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        CVEKReportMonthlyDlg report(&window);
+        report.SetHebrewDate(HebrewDate(1, 1, 5784)); // Tishrei of a leap year
+        report.Create();
+        auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
+        last->setCurrentIndex(last->count() - 1); // Elul
+        report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+        ASSERT_EQ(report.range().monthCount(), 13);
+        report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, BST_CHECKED);
+        ASSERT_FALSE(print(report).isEmpty());
+        const PrintedWords words = readPdfWords(data.file("monthly.pdf"));
+        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
+        if (hebrew)
+            continue; // pdftotext does not give Hebrew words back as drawn
+        std::map<QString, int> printed;
+        for (const PrintedPage& page : words.pages)
+            for (const PrintedWord& word : page.words)
+                ++printed[word.text];
+        for (const auto& [word, times] : readingWords(true))
+            EXPECT_GE(printed[word], times) << word.toStdString() << " of a reading printed whole";
     }
 }
 

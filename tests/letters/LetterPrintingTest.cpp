@@ -232,3 +232,46 @@ TEST_F(LetterPrintingTest, ALetterOfLongValuesPrintsLegiblyInBothLanguages)
 }
 
 } // namespace
+
+namespace {
+
+// The letterhead of a long synagogue name over a three-line address, in both
+// languages: the name stands wholly above the address, the address's last
+// line (its city and ZIP) above the recipient's heading, nothing cut.
+TEST_F(LetterPrintingTest, TheSynagoguesNameStandsAboveItsAddressAndTheAddressAboveTheHeading)
+{
+    app->settings.SynagogueName = QStringLiteral("Kehilat Ohel Yaakov ve-Beit Midrash Torat Chaim Kiryat Bialik");
+    app->settings.Receipt_Address = QStringLiteral("12 Rabbi Akiva Street, apartment 4, entrance B\n"
+                                                   "Corner of Herzl Road and Weizmann Boulevard\n"
+                                                   "Kiryat Bialik 2700012");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        open();
+        write(QStringLiteral("Notice"), QStringLiteral("Shalom"));
+        tick({"Levi Dan"});
+        const QString pdf = data.file(hebrew ? "letterhead-he.pdf" : "letterhead-en.pdf");
+        printed::printThrough(pdf, [&] { dialog->pressButton(CLetterMainDlg::Print); });
+        const PrintedWords words = readPdfWords(pdf);
+        ASSERT_EQ(words.pages.size(), 1u) << hebrew;
+        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
+        const PrintedPage& page = words.pages.front();
+        double titleBottom = 0;
+        for (const char* word : {"Kehilat", "Midrash", "Chaim"}) {
+            ASSERT_FALSE(page.find(word).empty()) << word << " printed whole, " << hebrew;
+            titleBottom = std::max(titleBottom, page.find(word).front().box.bottom());
+        }
+        for (const char* word : {"Akiva", "Weizmann", "2700012"}) {
+            ASSERT_FALSE(page.find(word).empty()) << word << " printed whole, " << hebrew;
+            EXPECT_GE(page.find(word).front().box.top(), titleBottom - 0.5) << word << " below the name, " << hebrew;
+        }
+        ASSERT_FALSE(page.find("Levi").empty()) << hebrew;
+        EXPECT_LT(page.find("2700012").front().box.bottom(), page.find("Levi").front().box.top()) << hebrew;
+        for (const PrintedWord& word : page.words)
+            EXPECT_FALSE(word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QLatin1String("...")))
+                << word.text.toStdString() << " cut, " << hebrew;
+        dialog.reset();
+    }
+}
+
+} // namespace

@@ -58,16 +58,20 @@ TEST(MailHeaders, MailboxesQuoteOnlyPlainNamesThatNeedIt)
     EXPECT_TRUE(FormatMailAddress(QString(), QStringLiteral("Levi")).isNull());
 }
 
-// The sender's mailbox as a mail reader takes it: python's parser finds no
-// fault in the header and gives back the name and the address exactly.
+// The sender's mailbox as mail readers take it: python's address parser
+// finds no fault in the header and gives back the name and the address
+// exactly, and so does a reader that joins encoded words by the mail rules
+// (dropping the blanks between them).
 TEST(MailHeaders, AMailReaderReadsEveryNameBackWithoutFault)
 {
     const QString names[] = {QStringLiteral("משה כהן"), QStringLiteral("Cohen Levi"), QStringLiteral("Levi, Dan"),
         QStringLiteral("Dan \"Dudu\" Levi Jr."), QStringLiteral("כהן (Cohen) <Levi>, \"ש\""),
         QStringLiteral("=?UTF-8?Q?x?="),
-        // Longer than one encoded word: a reader keeps the blanks of the name
-        // where the words meet (python's own address parser does not).
-        QStringLiteral("הרב אברהם יצחק בן-דוד כהן הלוי, ירושלים")};
+        // Longer than one encoded word of 75 characters.
+        QStringLiteral("הרב אברהם יצחק בן-דוד כהן הלוי, ירושלים"),
+        QStringLiteral("מרדכי בן ציון רוזנברג-אופנהיימר, ציון"),
+        QStringLiteral("אַבְרָהָם יְהוֹשֻׁעַ בֶּן-יְהוּדָה מוֹנְטֵיפִיוֹרִי, הַלֵּוִי מִצִּיּוֹן"),
+        QStringLiteral("Rosenberg-Oppenheimer-Montefiore-Stern ציון Avraham Yehoshua")};
     for (const QString& name : names) {
         MailMessage m;
         m.fromAddress = QStringLiteral("office@shul.example");
@@ -93,9 +97,8 @@ TEST(MailHeaders, AMailReaderReadsEveryNameBackWithoutFault)
         const QByteArray head = bytes.left(bytes.indexOf("\r\nSubject"));
         EXPECT_EQ(read.value("defects").toArray(), QJsonArray()) << head.toStdString();
         EXPECT_EQ(read.value("address").toString(), m.fromAddress) << head.toStdString();
-        if (!head.contains("?=\r\n =?"))
-            EXPECT_EQ(read.value("name").toString(), name) << head.toStdString();
-        else // as a reader that joins encoded words takes it
+        EXPECT_EQ(read.value("name").toString(), name) << head.toStdString();
+        if (head.contains("=?")) // a plain name stands in its quotes for such a reader
             EXPECT_EQ(read.value("words").toString(), name + QStringLiteral(" <office@shul.example>"))
                 << head.toStdString();
     }

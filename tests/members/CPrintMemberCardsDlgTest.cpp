@@ -404,6 +404,35 @@ TEST_F(CPrintMemberCardsDlgTest, ACardOfLongValuesPrintsLegiblyInBothLanguages)
     }
 }
 
+// A surname of 60 characters and a long e-mail address: smaller, and wrapped
+// where one line cannot hold them, but never cut, in both languages.
+TEST_F(CPrintMemberCardsDlgTest, ALongSurnameAndEmailPrintWholeInBothLanguages)
+{
+    run("update members set lname='Rosenberg-Oppenheimer-Montefiore-Stern Ben-Yehuda Levinsohn', "
+        "email='avraham.yehoshua.rosenberg-oppenheimer@montefiore-example.org' where id=1");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto d = open();
+        tickMember(*d, 1);
+        const PrintedWords printed = readPdfWords(print(*d));
+        ASSERT_FALSE(printed.pages.empty());
+        EXPECT_TRUE(PrintsLegibly(printed)) << (hebrew ? "Hebrew" : "English");
+        const PrintedPage& page = printed.pages.front();
+        for (const char* word : {"Ben-Yehuda", "Levinsohn"})
+            EXPECT_EQ(page.find(word).size(), 1u) << word << "\n" << page.text().toStdString();
+        int begun = 0, ended = 0;
+        for (const PrintedWord& word : page.words) {
+            EXPECT_FALSE(word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QLatin1String("...")))
+                << word.text.toStdString() << " cut, " << hebrew;
+            begun += word.text.startsWith(QLatin1String("Rosenberg")) || word.text.startsWith(QLatin1String("avraham."));
+            ended += word.text.endsWith(QLatin1String("-Stern")) || word.text.endsWith(QLatin1String("example.org"));
+        }
+        EXPECT_EQ(begun, 2) << "the surname's and the address's beginnings\n" << page.text().toStdString();
+        EXPECT_EQ(ended, 2) << "and their ends";
+    }
+}
+
 TEST_F(CPrintMemberCardsDlgTest, AnEnglishCardReadsFromTheLeft)
 {
     auto d = open();

@@ -46,6 +46,8 @@ EventReport reportOf(const std::vector<int>& sizes, bool yearMode)
     return report;
 }
 
+const YearItemHeight oneLine = [](const EventReportGroup&, const EventReportEntry*) { return 1; };
+
 TEST(EventsReportPaging, OneShabbatPagesTakeRowsAcrossGroups)
 {
     const EventReport report = reportOf({7, 18}, false);
@@ -66,10 +68,12 @@ TEST(EventsReportPaging, EveryYearEntryIsPrintedOnceUnderItsGroupsHeading)
         for (int n = 1; n <= 13; ++n) {
             const EventReport report = reportOf(sizes, true);
             const int pages = std::max((report.lineCount + n - 1) / n, 1);
+            const std::vector<YearPageSlice> laid = YearPages(report, 1, n, oneLine);
+            ASSERT_EQ(int(laid.size()), pages) << n;
             std::map<int, int> printed;
             int items = 0;
             for (int page = 1; page <= pages; ++page) {
-                const YearPageSlice slice = YearPageItems(report, n, page);
+                const YearPageSlice& slice = laid[std::size_t(page - 1)];
                 ASSERT_FALSE(slice.items.empty()) << n << " page " << page;
                 EXPECT_LE(int(slice.items.size()), n);
                 items += int(slice.items.size());
@@ -93,8 +97,41 @@ TEST(EventsReportPaging, EveryYearEntryIsPrintedOnceUnderItsGroupsHeading)
             EXPECT_EQ(int(printed.size()), entries) << n;
             for (const auto& [id, times] : printed)
                 EXPECT_EQ(times, 1) << "entry " << id << " with N = " << n;
-            EXPECT_TRUE(YearPageItems(report, n, pages + 1).items.empty());
         }
+    }
+}
+
+// Entries of several lines (long names, descriptions) fill each column while
+// they fit its room, in the report's order, and every one prints once, whole.
+TEST(EventsReportPaging, EntriesOfSeveralLinesFillTheColumnsInOrderEachOnce)
+{
+    const EventReport report = reportOf({3, 1, 4, 1, 5, 9, 2, 6, 5, 3}, true);
+    // A heading takes 1 line, entry n takes 1 to 4 lines; one of 4 is wider than a column of 3.
+    const YearItemHeight lines = [](const EventReportGroup&, const EventReportEntry* e) {
+        return e ? 1 + e->memberId % 4 : 1;
+    };
+    for (int columns : {1, 3, 4}) {
+        const std::vector<YearPageSlice> pages = YearPages(report, columns, 3, lines);
+        ASSERT_FALSE(pages.empty());
+        int previous = 0;
+        for (const YearPageSlice& page : pages) {
+            ASSERT_FALSE(page.items.empty());
+            std::map<int, int> used;
+            std::map<int, int> count;
+            for (const YearPageItem& item : page.items) {
+                ASSERT_GE(item.column, 0);
+                ASSERT_LT(item.column, columns);
+                used[item.column] += lines(*item.group, item.entry);
+                ++count[item.column];
+                if (item.entry) {
+                    EXPECT_EQ(item.entry->memberId, previous + 1) << "in the report's order";
+                    previous = item.entry->memberId;
+                }
+            }
+            for (const auto& [column, room] : used)
+                EXPECT_TRUE(room <= 3 || count[column] == 1) << "column " << column << " holds " << room;
+        }
+        EXPECT_EQ(previous, 39) << "every entry printed";
     }
 }
 
@@ -332,6 +369,71 @@ TEST_F(EventsReportPagesTest, PagesOfLongValuesPrintLegiblyInBothLanguages)
                     << (hebrew ? "Hebrew " : "English ") << period << " descriptions " << descriptions;
             }
     }
+}
+
+// A year of chiuvs of 40-character names among events, in both languages:
+// each entry wraps in its column, so every chiuv keeps its mark and every
+// description prints whole.
+TEST_F(EventsReportPagesTest, YearPagesPrintEveryNameItsMarkAndItsDescriptionWhole)
+{
+    const int chiuvs = 30;
+    for (int id = 10; id < 10 + chiuvs; ++id) {
+        member(id, QStringLiteral("Yehoshua%1").arg(id), "Ben-Yehuda Montefiore Avraham", 0);
+        personal(id, PersonalDates::Obligation, AddHebrewDays(civil(4, 5, 2026), 7 * (id % 5)),
+            QStringLiteral("for his father Heschel%1 of blessed memory").arg(id));
+    }
+    auto countWords = [](const PrintedWords& printed, const QString& text) {
+        int n = 0;
+        for (const PrintedPage& page : printed.pages)
+            n += int(page.find(text).size());
+        return n;
+    };
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(civil(9, 5, 2026));
+        for (int descriptions : {0, 1}) {
+            choose(*dialog, D::TypeBoth, D::HebrewYear);
+            dialog->CheckDlgButton(D::ShowDescription, descriptions);
+            ASSERT_FALSE(printed(*dialog).isEmpty());
+            const PrintedWords words = readPdfWords(data.file(QStringLiteral("report%1.pdf").arg(runs_)));
+            const std::string run = (hebrew ? "Hebrew" : "English") + std::string(descriptions ? ", descriptions" : "");
+            EXPECT_TRUE(PrintsLegibly(words)) << run;
+            for (int id = 10; id < 10 + chiuvs; ++id) {
+                EXPECT_EQ(countWords(words, QStringLiteral("Yehoshua%1").arg(id)), 1) << id << " " << run;
+                EXPECT_EQ(countWords(words, QStringLiteral("Heschel%1").arg(id)), descriptions) << id << " " << run;
+            }
+            EXPECT_EQ(countWords(words, QStringLiteral("Montefiore")), chiuvs) << run;
+            // The marks of these chiuvs and of the two of the fixture, and the legend's.
+            EXPECT_EQ(countWords(words, QStringLiteral("*")), descriptions ? 0 : chiuvs + 2 + 1) << run;
+            for (const PrintedPage& page : words.pages)
+                for (const PrintedWord& word : page.words)
+                    EXPECT_FALSE(word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QLatin1String("...")))
+                        << word.text.toStdString() << " cut, " << run;
+        }
+    }
+}
+
+// Two entries of one member in a week, a birthday and a chiuv, or two chiuvs:
+// the year page tells them apart as far as it prints more than the name (the
+// chiuv's mark beside events, the descriptions when asked for).
+TEST_F(EventsReportPagesTest, TwoEntriesOfOneMemberInAWeekAreToldApartByMarkOrDescription)
+{
+    member(50, "David", "Cohen", 0, "birth='" + bornYearsBefore(civil(4, 5, 2026), 50) + "'");
+    personal(50, PersonalDates::Birthday, civil(4, 5, 2026));
+    personal(50, PersonalDates::Obligation, civil(5, 5, 2026), "his father");
+    personal(50, PersonalDates::Obligation, civil(6, 5, 2026), "his mother");
+    auto dialog = open(civil(9, 5, 2026));
+    choose(*dialog, D::TypeBoth, D::HebrewYear);
+    QStringList pages = printed(*dialog);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].count("Cohen David *"), 2) << pages[0].toStdString();
+    EXPECT_EQ(pages[0].count("Cohen David"), 3);
+    dialog->CheckDlgButton(D::ShowDescription, 1);
+    pages = printed(*dialog);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Cohen David (his father)")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Cohen David (his mother)"));
 }
 
 } // namespace

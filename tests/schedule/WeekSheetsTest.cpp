@@ -136,6 +136,38 @@ TEST_F(WeekSheetsTest, CaptionsPrintWholeAndTheWeekTableInAReadableSize)
     EXPECT_GE(match.captured(2).toDouble() - match.captured(1).toDouble(), 8.0) << "the week table's day rows";
 }
 
+// The week table's headings are wider than its times: each wraps between
+// its words in its column rather than being cut, in both languages.
+TEST_F(WeekSheetsTest, TheWeekTablesHeadingsPrintWholeInBothLanguages)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(hebrewOn(9, 5, 2026));
+        const QString sheet = printed(*dialog);
+        const PrintedWords words = readPdfWords(data.file(QStringLiteral("sheet%1.pdf").arg(printRuns_)));
+        ASSERT_EQ(words.pages.size(), 1u);
+        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
+        const PrintedPage& page = words.pages.front();
+        // pdftotext reads Hebrew with stray blanks and direction marks, here in
+        // the order drawn: the words are looked for without either, either way round.
+        auto squeezed = [](QString text) {
+            return text.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        };
+        const QString all = squeezed(sheet);
+        for (const char* key : {"DAY", "SUNRISE", "SUNSET", "MINHA_G"})
+            for (const QString& word : text(key).split(u' ', Qt::SkipEmptyParts)) {
+                QString reversed = squeezed(word);
+                std::reverse(reversed.begin(), reversed.end());
+                EXPECT_TRUE(all.contains(squeezed(word)) || all.contains(reversed))
+                    << word.toStdString() << " whole, " << hebrew << "\n" << sheet.toStdString();
+            }
+        for (const PrintedWord& word : page.words)
+            EXPECT_FALSE(word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QLatin1String("...")))
+                << word.text.toStdString() << " cut, " << hebrew;
+    }
+}
+
 // The Shabbat and Yom Kippur sheets with long real names and notes, in both
 // languages: every word whole, clear of its neighbours and large enough to read.
 TEST_F(WeekSheetsTest, SheetsOfLongValuesPrintLegiblyInBothLanguages)

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 SeatMapObject seat(int x, int y, std::uint8_t block, int number)
@@ -170,6 +172,50 @@ TEST_F(SeatPrintingTest, ThePrintMenuIsLiveAndTheFullNamesMapShowsBothNames)
     EXPECT_TRUE(text.contains(QStringLiteral("Mizrahi")) && text.contains(QStringLiteral("Yosef")))
         << "a typed name prints both its names as a member's does\n"
         << text.toStdString();
+}
+
+// Names of 60 characters wrap in their cells of the seat list, in both
+// languages: every name whole, on as many pages as the taller rows need.
+TEST_F(SeatPrintingTest, TheListWrapsLongNamesInTheirCellsInBothLanguages)
+{
+    const QString lastName = QStringLiteral("Rosenberg-Oppenheimer-Montefiore-Stern");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto editor = open();
+        SeatMapHall& hall = editor->canvas()->hall();
+        for (int i = 0; i < 40; ++i) {
+            SeatMapObject s = seat(i * 20, 0, 1, i + 1);
+            s.name = lastName;
+            s.firstName = hebrew ? QStringLiteral("אַבְרָהָם יְהוֹשֻׁעַ השל בן-יהודה %1").arg(i)
+                                 : QStringLiteral("Avraham Yehoshua Heschel Ben-Yehuda Zvi %1").arg(i);
+            hall.append(s);
+        }
+        const QString pdf = print(*editor, CSeatsMappingDlg::PrintAllSeatsCommand);
+        const PrintedWords words = readPdfWords(pdf);
+        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
+        ASSERT_EQ(int(words.pages.size()), int(editor->printout().pageStarts.size())) << hebrew;
+        // A name wider than its cell breaks inside the word: its beginning and its end are both printed.
+        int begun = 0, ended = 0;
+        QString all = PdfPageTexts(pdf).join(u'\f');
+        for (const PrintedPage& page : words.pages) {
+            for (const PrintedWord& word : page.words) {
+                EXPECT_FALSE(word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QLatin1String("...")))
+                    << word.text.toStdString() << " cut, " << hebrew;
+                begun += word.text.startsWith(QLatin1String("Rosenberg")) ? 1 : 0;
+                ended += word.text.endsWith(QLatin1String("Stern")) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(begun, 40) << hebrew;
+        EXPECT_EQ(ended, 40) << hebrew;
+        // pdftotext reads Hebrew with stray blanks and direction marks, at times
+        // in the order drawn: the first names are counted without either, either way round.
+        all.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        const QString middle = hebrew ? QStringLiteral("השל") : QStringLiteral("Heschel");
+        QString reversed = middle;
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(all.count(middle) + (hebrew ? all.count(reversed) : 0), 40) << hebrew << "\n" << all.toStdString();
+    }
 }
 
 // A hall of three rows of twelve seats, bound to members and to typed names
