@@ -6,6 +6,12 @@
 
 #include <sqlite3.h>
 
+void UseSmallPageCache(SQLite::Database& database)
+{
+    // SQLite's own default: 2 MB.
+    database.Execute(QStringLiteral("PRAGMA cache_size=-2000"));
+}
+
 BackgroundFileCheck::~BackgroundFileCheck() { stop(); }
 
 void BackgroundFileCheck::start(const QString& path, std::function<void(DatabaseFileState)> answer)
@@ -37,6 +43,7 @@ void BackgroundFileCheck::check(const QString& path, int generation, std::functi
             return;
         connection_ = database.Handle();
     }
+    UseSmallPageCache(database);
     const DatabaseFileState state = CheckDatabaseFile(database, FileCheckDepth::EveryPage);
     std::lock_guard lock(mutex_);
     connection_ = nullptr;

@@ -13,6 +13,15 @@
 #include <thread>
 
 struct sqlite3;
+namespace SQLite {
+class Database;
+}
+
+// For a connection that reads the whole file once beside the program (the
+// page check, a backup and its check): pages it will not visit again need no
+// room, and the program's large cache costs such a reader time to fill and
+// memory that grows with the file.
+void UseSmallPageCache(SQLite::Database& database);
 
 class BackgroundFileCheck {
 public:
