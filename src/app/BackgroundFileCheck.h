@@ -1,6 +1,8 @@
-// Reads every page of the database file on a thread of its own, so that a
-// start on a large file shows the main window at once and the user is told of
-// a damaged page as soon as it is found, before working on the file.
+// Reads every page of the database file's tables and indexes on a thread of
+// its own, so that a start on a large file shows the main window at once and
+// the user is told of a damaged page as soon as it is found, before working on
+// the file. It checks a table at a time, so that a save made meanwhile waits
+// for one table's check, not the whole file's.
 #pragma once
 
 #include "app/DatabaseFileCheck.h"

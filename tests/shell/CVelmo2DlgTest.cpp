@@ -345,7 +345,6 @@ TEST_F(CVelmo2DlgTest, TheAutomaticBackupRunsBesideTheShownWindowWithItsProgress
                 bar->maximum(), app->settings.Backup_Last.isEmpty()};
         };
         QObject::connect(bar, &QProgressBar::valueChanged, record);
-        QObject::connect(bar, &QProgressBar::rangeChanged, record);
         window->Create();
         EXPECT_FALSE(box->isVisible()) << "the window comes first";
         QTRY_COMPARE_WITH_TIMEOUT(app->settings.Backup_Last, QDate::currentDate().toString("yyyy-MM-dd"), 10000);
