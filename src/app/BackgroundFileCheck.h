@@ -1,6 +1,8 @@
-// Reads every page of the database file on a thread of its own, so that a
-// start on a large file shows the main window at once and the user is told of
-// a damaged page as soon as it is found, before working on the file.
+// Reads every page of the database file's tables and indexes on a thread of
+// its own, so that a start on a large file shows the main window at once and
+// the user is told of a damaged page as soon as it is found, before working on
+// the file. It checks a table at a time, so that a save made meanwhile waits
+// for one table's check, not the whole file's.
 #pragma once
 
 #include "app/DatabaseFileCheck.h"
@@ -13,6 +15,15 @@
 #include <thread>
 
 struct sqlite3;
+namespace SQLite {
+class Database;
+}
+
+// For a connection that reads the whole file once beside the program (the
+// page check, a backup and its check): pages it will not visit again need no
+// room, and the program's large cache costs such a reader time to fill and
+// memory that grows with the file.
+void UseSmallPageCache(SQLite::Database& database);
 
 class BackgroundFileCheck {
 public:

@@ -1,5 +1,6 @@
 #include "DatabaseBackup.h"
 
+#include "BackgroundFileCheck.h"
 #include "DatabaseFileCheck.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserFile.h"
@@ -12,7 +13,6 @@
 #include <sqlite3.h>
 
 #include <functional>
-#include <optional>
 
 QString BackupFileName(const QDateTime& when)
 {
@@ -36,29 +36,27 @@ BackupFailure failureOfCode(int code)
                                                                  : BackupFailure::SourceUnreadable;
 }
 
-// A name of the folder, made from the moment, that no file has yet: two
-// copies in the same second must not overwrite each other. Empty when a
-// minute of names is taken.
+QString partialName(const QString& target) { return target + QStringLiteral(".part"); }
+
+// A name of the folder, made from the moment, that no file has yet (nor a
+// copy on its way to it): two copies in the same second must not overwrite
+// each other. Empty when a minute of names is taken.
 QString unusedName(const QString& folder, const std::function<QString(const QDateTime&)>& nameAt)
 {
     QDateTime when = QDateTime::currentDateTime();
     for (int tries = 0; tries <= 60; ++tries, when = when.addSecs(1)) {
         const QString target = QDir(folder).filePath(nameAt(when));
-        if (!QFileInfo::exists(target))
+        if (!QFileInfo::exists(target) && !QFileInfo::exists(partialName(target)))
             return target;
     }
     return {};
 }
 
-// Writes the bytes under a temporary name that takes the target's only when
-// whole, so that a failed copy leaves nothing a user could take for one.
-bool writePrivately(const QString& target, const QByteArray& bytes)
+// The partial copy takes the target's name only when whole, so that a failed
+// copy leaves nothing a user could take for one. It holds the members'
+// personal details: the owner's alone.
+bool finishPrivately(const QString& partial, const QString& target)
 {
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!WriteUserFile(partial, bytes))
-        return false;
-    // It holds the members' personal details: the owner's alone.
     QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFile::rename(partial, target))
         return true;
@@ -66,55 +64,124 @@ bool writePrivately(const QString& target, const QByteArray& bytes)
     return false;
 }
 
-} // namespace
+// Pages per step of the copy: a few milliseconds under the file's read lock,
+// after which a save of the program gets its turn.
+constexpr int kPagesPerStep = 256;
+// A file that keeps changing under the copy starts it over each time; after
+// this many starts the rest is taken under one lock, as a save waits for.
+constexpr int kRestartsBeforeOneStep = 3;
 
-QByteArray SoundSnapshot(const QString& databasePath, BackupFailure* failure)
+bool stopped(const BackupProgress& progress) { return progress.stop && progress.stop->load(); }
+
+// Copies every page of the open source into the open copy, a step at a time.
+// SQLite's result code; SQLITE_INTERRUPT when stopped.
+int copyPages(SQLite::Database& source, SQLite::Database& copy, const BackupProgress& progress)
 {
-    const auto failed = [failure](BackupFailure why) {
-        if (failure)
-            *failure = why;
-        return QByteArray();
-    };
-    SQLite::Database source;
-    SQLite::Database copy;
-    if (source.Open(databasePath, SQLite::Database::OpenMode::ReadOnly) != SQLITE_OK)
-        return failed(failureOfCode(source.GetLastError()));
-    if (copy.Open(QStringLiteral(":memory:")) != SQLITE_OK)
-        return failed(BackupFailure::SourceUnreadable);
-    // An in-memory copy cannot change its page size on the way.
-    std::optional<QString> pageSize;
-    source.QueryScalar(QStringLiteral("PRAGMA page_size"), pageSize);
-    copy.Execute(QStringLiteral("PRAGMA page_size=%1").arg(pageSize.value_or(QString()).toInt()));
     sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", source.Handle(), "main");
     if (!backup)
-        return failed(failureOfCode(sqlite3_errcode(copy.Handle())));
+        return sqlite3_errcode(copy.Handle());
+    int pages = kPagesPerStep;
+    int restarts = 0;
+    int remaining = -1;
     // Another copy of the program may be writing: wait for its commit as any
-    // statement would, then take every page under one read lock.
-    const QDeadlineTimer patience(SQLite::Database::BusyTimeoutMs);
-    int rc = sqlite3_backup_step(backup, -1);
-    while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && !patience.hasExpired()) {
-        sqlite3_sleep(20);
-        rc = sqlite3_backup_step(backup, -1);
+    // statement would.
+    QDeadlineTimer patience(SQLite::Database::BusyTimeoutMs);
+    int rc = SQLITE_OK;
+    while (rc != SQLITE_DONE) {
+        if (stopped(progress)) {
+            rc = SQLITE_INTERRUPT;
+            break;
+        }
+        rc = sqlite3_backup_step(backup, pages);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            if (patience.hasExpired())
+                break;
+            sqlite3_sleep(20);
+            continue;
+        }
+        if (rc != SQLITE_OK && rc != SQLITE_DONE)
+            break;
+        patience.setRemainingTime(SQLite::Database::BusyTimeoutMs);
+        const int left = sqlite3_backup_remaining(backup);
+        if (remaining >= 0 && left > remaining && ++restarts >= kRestartsBeforeOneStep)
+            pages = -1;
+        remaining = left;
+        if (progress.copied) {
+            const int total = sqlite3_backup_pagecount(backup);
+            progress.copied(total - left, total);
+        }
     }
     const int finished = sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE || finished != SQLITE_OK)
-        return failed(failureOfCode(rc != SQLITE_DONE ? rc : finished));
-    // Every page was read under one lock: a copy that is not whole was taken
-    // from a damaged file.
-    if (!PassesIntegrityCheck(copy))
-        return failed(BackupFailure::SourceDamaged);
-    sqlite3_int64 size = 0;
-    unsigned char* bytes = sqlite3_serialize(copy.Handle(), "main", &size, 0);
-    if (!bytes)
-        return failed(BackupFailure::SourceUnreadable);
-    QByteArray snapshot(reinterpret_cast<const char*>(bytes), qsizetype(size));
-    sqlite3_free(bytes);
-    return snapshot;
+    return rc != SQLITE_DONE ? rc : finished;
 }
 
-namespace {
+// Whether every page, row and index of the copy on the disk agrees; the
+// check ends early when the copy is stopped.
+int checkCopy(const QString& partial, const BackupProgress& progress, bool& whole)
+{
+    SQLite::Database written;
+    if (const int rc = written.Open(partial, SQLite::Database::OpenMode::ReadOnly); rc != SQLITE_OK)
+        return rc;
+    UseSmallPageCache(written);
+    if (progress.stop) {
+        sqlite3_progress_handler(
+            written.Handle(), 1000, [](void* stop) { return int(static_cast<std::atomic<bool>*>(stop)->load()); },
+            const_cast<std::atomic<bool>*>(progress.stop));
+    }
+    if (progress.checking)
+        progress.checking();
+    whole = PassesIntegrityCheck(written);
+    return stopped(progress) ? SQLITE_INTERRUPT : SQLITE_OK;
+}
 
-QString copyBackup(const QString& databasePath, const QString& folder, BackupFailure& why)
+BackupFailure failureOfCopy(int rc)
+{
+    switch (rc & 0xFF) {
+    case SQLITE_INTERRUPT:
+        return BackupFailure::Stopped;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return BackupFailure::SourceDamaged;
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return BackupFailure::FolderFailed;
+    default:
+        return BackupFailure::SourceUnreadable;
+    }
+}
+
+// Copies the source page by page into the partial file and checks it there.
+BackupFailure copyInto(const QString& databasePath, const QString& partial, const BackupProgress& progress)
+{
+    SQLite::Database source;
+    if (const int rc = source.Open(databasePath, SQLite::Database::OpenMode::ReadOnly); rc != SQLITE_OK)
+        return failureOfCode(rc);
+    UseSmallPageCache(source);
+    {
+        // A disk that fills up, as the program's other copies of users' files meet it.
+        if (UserFile::WriteFails && UserFile::WriteFails())
+            return BackupFailure::FolderFailed;
+        SQLite::Database copy;
+        if (copy.Open(partial) != SQLITE_OK)
+            return BackupFailure::FolderFailed;
+        UseSmallPageCache(copy);
+        // A copy that fails is thrown away whole: it needs no journal.
+        copy.Execute(QStringLiteral("PRAGMA journal_mode=OFF"));
+        if (const int rc = copyPages(source, copy, progress); rc != SQLITE_OK)
+            return failureOfCopy(rc);
+    }
+    source.Close();
+    bool whole = false;
+    if (const int rc = checkCopy(partial, progress, whole); rc != SQLITE_OK)
+        return failureOfCopy(rc);
+    // Every page came from one moment of the file: a copy that is not whole
+    // was taken from a damaged file.
+    return whole ? BackupFailure::None : BackupFailure::SourceDamaged;
+}
+
+QString copyBackup(const QString& databasePath, const QString& folder, BackupFailure& why, const BackupProgress& progress)
 {
     if (!QFileInfo(databasePath).isFile()) {
         why = BackupFailure::SourceUnreadable;
@@ -125,11 +192,13 @@ QString copyBackup(const QString& databasePath, const QString& folder, BackupFai
         why = BackupFailure::FolderFailed;
         return {};
     }
-    const QByteArray snapshot = SoundSnapshot(databasePath, &why);
-    if (snapshot.isEmpty())
-        return {};
-    if (!writePrivately(target, snapshot)) {
+    const QString partial = partialName(target);
+    QFile::remove(partial);
+    why = copyInto(databasePath, partial, progress);
+    if (why == BackupFailure::None && !finishPrivately(partial, target))
         why = BackupFailure::FolderFailed;
+    if (why != BackupFailure::None) {
+        QFile::remove(partial);
         return {};
     }
     return target;
@@ -137,10 +206,11 @@ QString copyBackup(const QString& databasePath, const QString& folder, BackupFai
 
 } // namespace
 
-QString CopyDatabaseBackup(const QString& databasePath, const QString& folder, BackupFailure* failure)
+QString CopyDatabaseBackup(
+    const QString& databasePath, const QString& folder, BackupFailure* failure, const BackupProgress& progress)
 {
     BackupFailure why = BackupFailure::None;
-    const QString target = copyBackup(databasePath, folder, why);
+    const QString target = copyBackup(databasePath, folder, why, progress);
     if (failure)
         *failure = why;
     return target;
@@ -148,12 +218,14 @@ QString CopyDatabaseBackup(const QString& databasePath, const QString& folder, B
 
 QString KeepDamagedCopy(const QString& databasePath, const QString& folder)
 {
-    QFile file(databasePath);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::ReadOnly))
+    if (!QDir().mkpath(folder) || !QFileInfo(databasePath).isFile())
         return {};
     const QString name = QFileInfo(databasePath).completeBaseName();
     const QString target = unusedName(folder, [&name](const QDateTime& when) {
         return name + when.toString(QStringLiteral(" 'damaged' yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".damaged");
     });
-    return !target.isEmpty() && writePrivately(target, file.readAll()) ? target : QString();
+    // A chunk at a time: the damaged file may be as large as any.
+    const QString partial = partialName(target);
+    return !target.isEmpty() && CopyUserFile(databasePath, partial) && finishPrivately(partial, target) ? target
+                                                                                                       : QString();
 }

@@ -2,9 +2,11 @@
 // ("2024_03_15_09_30_00.dat") so that the backups window lists them.
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+#include <atomic>
+#include <functional>
 
 // "%0.4d_%0.2d_%0.2d_%0.2d_%0.2d_%0.2d.dat" of the local time.
 QString BackupFileName(const QDateTime& when);
@@ -18,19 +20,28 @@ enum class BackupFailure {
     SourceDamaged, // the file in use fails the integrity check: only a restore helps
     SourceUnreadable, // the file in use could not be read (missing, locked by another program)
     FolderFailed, // the backups folder could not be made or written
+    Stopped, // the program asked the copy to stop (it is closing): no partial copy is left
 };
 
-// The database file's bytes as SQLite reads them at one moment, whole by the
-// integrity check; empty when they could not be read or are not whole. A copy
-// of the file's bytes taken while another copy of the program commits can be
-// torn.
-QByteArray SoundSnapshot(const QString& databasePath, BackupFailure* failure = nullptr);
+// How far a copy has come, called on the thread that makes it: the pages
+// copied of the pages in all, then `checking` while the copy is read back.
+struct BackupProgress {
+    std::function<void(int done, int total)> copied;
+    std::function<void()> checking;
+    // Set from another thread to end the copy at its next step.
+    const std::atomic<bool>* stop = nullptr;
+};
 
 // Copies the file into the folder (created when missing) under the name of
-// the current moment: a sound snapshot, through a temporary name so that a
-// failed copy leaves no partial backup. Returns the backup's path, or an
+// the current moment. The pages go a few at a time through SQLite's backup,
+// so that the copy is one moment of the file in memory that does not grow
+// with it while the program goes on saving; they are written under a
+// temporary name beside the target and the copy is read back from the disk
+// and checked whole before it takes the name: a failed or damaged copy leaves
+// nothing a user could take for a backup. Returns the backup's path, or an
 // empty text on failure, with the reason in `failure`.
-QString CopyDatabaseBackup(const QString& databasePath, const QString& folder, BackupFailure* failure = nullptr);
+QString CopyDatabaseBackup(const QString& databasePath, const QString& folder, BackupFailure* failure = nullptr,
+    const BackupProgress& progress = {});
 
 // Copies the damaged file byte for byte into the folder as "<name> damaged
 // <date> <time>.damaged", a name the backups list does not take for a backup.

@@ -87,6 +87,14 @@ QString DoBackup(bool keepClosed, BackupFailure* failure)
     return backup;
 }
 
+void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, BackgroundBackup::Answer answer)
+{
+    const QString source = CurrentDatabasePath();
+    const QString folder = MakeLongPath(GetBackupFolder());
+    AfxGetApp()->SaveSettings();
+    runner.start(source, folder, std::move(progress), std::move(answer));
+}
+
 QString BackupFailureText(BackupFailure failure)
 {
     return Translate(QStringLiteral("Backup"),

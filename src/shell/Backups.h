@@ -1,6 +1,7 @@
 // Backup copies of the database file in use, and restoring one of them.
 #pragma once
 
+#include "app/BackgroundBackup.h"
 #include "app/DatabaseBackup.h"
 #include "calendar/CalendarDate.h"
 
@@ -21,6 +22,11 @@ QString GetBackupFolder();
 // of the new backup, or an empty text when the copy failed, with the reason
 // in `failure`.
 QString DoBackup(bool keepClosed, BackupFailure* failure = nullptr);
+
+// The same copy made beside the windows: the shared connection stays open
+// and the program goes on saving while it is made. Only the settings are
+// saved first, on this thread.
+void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, BackgroundBackup::Answer answer);
 
 // What to tell the user of a backup that failed for the reason given.
 QString BackupFailureText(BackupFailure failure);

@@ -17,6 +17,7 @@
 #include "ui_CBackupsDlg.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -109,10 +110,41 @@ void CBackupsDlg::chooseFolder()
     LoadBackupList();
 }
 
+// A large file takes seconds to copy and check: the window shows how far the
+// copy has come and is drawn meanwhile, its buttons resting until it ends.
+QString CBackupsDlg::backupShowingProgress(BackupFailure& failure)
+{
+    QString made;
+    QEventLoop wait;
+    BackgroundBackup backup;
+    const auto resting = {ChooseFolder, List, Restore, BackupNow, Delete, Close};
+    for (const int id : resting)
+        EnableDlgItem(id, false);
+    ui_->backupProgress->show();
+    StartBackup(
+        backup,
+        [this](int done, int total) {
+            ui_->backupProgress->setRange(0, total);
+            ui_->backupProgress->setValue(done);
+        },
+        [&](const QString& backupPath, BackupFailure why) {
+            made = backupPath;
+            failure = why;
+            wait.quit();
+        });
+    wait.exec();
+    ui_->backupProgress->hide();
+    ui_->backupProgress->reset();
+    for (const int id : resting)
+        EnableDlgItem(id, true);
+    onSelectionChanged();
+    return made;
+}
+
 void CBackupsDlg::backupNow()
 {
     BackupFailure failure = BackupFailure::None;
-    if (!DoBackup(false, &failure).isEmpty()) {
+    if (!backupShowingProgress(failure).isEmpty()) {
         LoadBackupList();
         return;
     }

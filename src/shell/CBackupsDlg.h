@@ -2,6 +2,7 @@
 // restoring and deleting one, making one now, and the automatic backup mode.
 #pragma once
 
+#include "app/DatabaseBackup.h"
 #include "ui/CSKDialog.h"
 
 #include <memory>
@@ -48,6 +49,7 @@ private:
     void onSelectionChanged();
     void chooseFolder();
     void backupNow();
+    QString backupShowingProgress(BackupFailure& failure);
     void restore();
     void deleteBackup();
     void closeAndStoreMode();

@@ -47,10 +47,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -60,9 +62,12 @@ CVelmo2App* app() { return AfxGetApp(); }
 
 } // namespace
 
-CVelmo2Dlg::CVelmo2Dlg() : CSKDialog(DialogTemplates::CVelmo2Dlg, nullptr), ui_(std::make_unique<Ui::CVelmo2Dlg>())
+CVelmo2Dlg::CVelmo2Dlg()
+    : CSKDialog(DialogTemplates::CVelmo2Dlg, nullptr), ui_(std::make_unique<Ui::CVelmo2Dlg>()),
+      backup_(std::make_unique<BackgroundBackup>())
 {
     ui_->setupUi(body());
+    buildBackupProgress();
     bindCommands();
     onMessage(CBalloonHelp::destroyedMessage(), [this](WPARAM, LPARAM) -> LRESULT {
         exitArmed_ = false;
@@ -400,7 +405,7 @@ void CVelmo2Dlg::openBackups()
 
 void CVelmo2Dlg::automaticBackup()
 {
-    Velmo2Settings& settings = app()->settings;
+    const Velmo2Settings& settings = app()->settings;
     // A refused file (not ours, damaged) gets no automatic backup: it would
     // take its place among the good copies.
     if (app()->newDatabaseFile || app()->databaseRefused)
@@ -408,12 +413,56 @@ void CVelmo2Dlg::automaticBackup()
     const CivilDate today = TodayCivilDate();
     if (!AutomaticBackupDue(settings.Backup_Mode, settings.Backup_Last, today))
         return;
-    BackupFailure failure = BackupFailure::None;
-    if (!DoBackup(false, &failure).isEmpty()) {
-        settings.Backup_Last = QStringLiteral("%1-%2-%3")
-                                   .arg(today.year, 4, 10, QLatin1Char('0'))
-                                   .arg(today.month, 2, 10, QLatin1Char('0'))
-                                   .arg(today.day, 2, 10, QLatin1Char('0'));
+    const QString day = QStringLiteral("%1-%2-%3")
+                            .arg(today.year, 4, 10, QLatin1Char('0'))
+                            .arg(today.month, 2, 10, QLatin1Char('0'))
+                            .arg(today.day, 2, 10, QLatin1Char('0'));
+    // A large file takes seconds to copy and check: the window is shown and
+    // answers first, and the copy is made beside it.
+    QTimer::singleShot(0, this, [this, day] {
+        const QString databasePath = CurrentDatabasePath();
+        StartBackup(
+            *backup_, [this](int done, int total) { showBackupProgress(done, total); },
+            [this, databasePath, day](const QString& backup, BackupFailure failure) {
+                automaticBackupEnded(databasePath, day, backup, failure);
+            });
+        showBackupProgress(0, 1);
+    });
+}
+
+void CVelmo2Dlg::buildBackupProgress()
+{
+    backupProgress_ = new QWidget(body());
+    backupProgress_->setObjectName(QStringLiteral("backupProgress"));
+    auto* layout = new QVBoxLayout(backupProgress_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_UNDER_WAY")));
+    label->setAlignment(Qt::AlignCenter);
+    backupBar_ = new QProgressBar;
+    layout->addWidget(label);
+    layout->addWidget(backupBar_);
+    // Beside the Backups button, between About and Exit (mirrored with the
+    // rest of the window for a right-to-left language).
+    backupProgress_->setGeometry(324, 424, 102, 46);
+    backupProgress_->hide();
+}
+
+void CVelmo2Dlg::showBackupProgress(int done, int total)
+{
+    backupProgress_->show();
+    // While the copy is read back and checked, no count of pages tells how far it is.
+    backupBar_->setRange(0, total);
+    backupBar_->setValue(done);
+}
+
+void CVelmo2Dlg::automaticBackupEnded(
+    const QString& databasePath, const QString& day, const QString& backup, BackupFailure failure)
+{
+    backupProgress_->hide();
+    if (!backup.isEmpty()) {
+        // The settings now may be those of another file, opened meanwhile.
+        if (CurrentDatabasePath() == databasePath)
+            app()->settings.Backup_Last = day;
         return;
     }
     ShowBalloon(this, Translate(QStringLiteral("Global"), QStringLiteral("ERROR")), BackupFailureText(failure),

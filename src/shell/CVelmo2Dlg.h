@@ -5,6 +5,7 @@
 // that are due for charging.
 #pragma once
 
+#include "app/DatabaseBackup.h"
 #include "calendar/VekLocation.h"
 #include "app/IMainWindow.h"
 #include "ui/CSKDialog.h"
@@ -22,6 +23,8 @@ class CVelmo2Dlg;
 }
 class QAbstractButton;
 class QLabel;
+class QProgressBar;
+class BackgroundBackup;
 class CBalloonHelp;
 
 class CVelmo2Dlg : public CSKDialog, public IMainWindow {
@@ -110,6 +113,9 @@ private:
     void openPasswordSettings();
     void openBackups();
     void automaticBackup();
+    void buildBackupProgress();
+    void showBackupProgress(int done, int total);
+    void automaticBackupEnded(const QString& databasePath, const QString& day, const QString& backup, BackupFailure failure);
     void showSynagogueTitle();
     void disableWindowsNotBuilt();
     void installSystemMenu();
@@ -124,6 +130,10 @@ private:
     // Balloons of the start-up (a failed backup, the fee reminder) wait until
     // the window has its place on the screen.
     QList<QPointer<CBalloonHelp>> pendingBalloons_;
+    // The automatic backup, made beside the window, and how far it has come.
+    std::unique_ptr<BackgroundBackup> backup_;
+    QWidget* backupProgress_ = nullptr;
+    QProgressBar* backupBar_ = nullptr;
 };
 
 // Shows the label's text as a link that opens the address in the browser.

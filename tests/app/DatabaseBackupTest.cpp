@@ -1,15 +1,24 @@
 // Backups taken while another copy of the program commits: every copy is one
-// moment of the file, whole by the integrity check, never a torn mix.
+// moment of the file, whole by the integrity check, never a torn mix. A
+// backup, like the page check beside it, reads a large file in memory that
+// does not grow with it.
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "app/BackgroundFileCheck.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseFileCheck.h"
 #include "core/SQLiteDatabase.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
+#include <QTest>
+
+#include <sqlite3.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -72,4 +81,102 @@ TEST(DatabaseBackupTest, CopiesTakenWhileAnotherConnectionCommitsAreWhole)
     writer.join();
     EXPECT_GE(copies, 20);
     EXPECT_GT(commits, copies) << "the copies were taken while the other connection wrote";
+}
+
+namespace {
+
+// A file of about `megabytes` MB of receipts' pictures, each row on pages of its own.
+QString largeFile(const testsupport::ScratchDir& scratch, int megabytes)
+{
+    const QString path = scratch.file("Velmora2.dat");
+    SQLite::Database db;
+    if (db.Open(path) != 0)
+        return {};
+    db.Execute(QStringLiteral("create table settings (name text, value text);"
+                              "create table receipts (id integer primary key, date text, body blob);"
+                              "create index receipts_date on receipts (date);"
+                              "insert into receipts (date, body) select printf('2024-%02d-01', i % 12 + 1), "
+                              "randomblob(8000) from (with recursive n(i) as (select 1 union all select i+1 from n "
+                              "where i < %1) select i from n)")
+                   .arg(megabytes * 128));
+    return path;
+}
+
+QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+} // namespace
+
+TEST(DatabaseBackupTest, MemoryDoesNotGrowWithTheFile)
+{
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 20);
+    ASSERT_GT(QFileInfo(path).size(), 16 << 20);
+    sqlite3_memory_highwater(1);
+    int steps = 0;
+    int lastDone = 0;
+    int lastTotal = 0;
+    bool checked = false;
+    BackupProgress progress;
+    progress.copied = [&](int done, int total) {
+        ++steps;
+        lastDone = done;
+        lastTotal = total;
+    };
+    progress.checking = [&] { checked = lastDone == lastTotal; };
+    BackupFailure failure = BackupFailure::Stopped;
+    const QString made = CopyDatabaseBackup(path, scratch.file("Backups"), &failure, progress);
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_EQ(failure, BackupFailure::None);
+    // A copy held whole in memory, or its check, takes more than the file.
+    EXPECT_LT(sqlite3_memory_highwater(0), 8 << 20) << "bytes held by SQLite at the peak";
+    EXPECT_GT(steps, 10) << "the pages go a few at a time, each step told";
+    EXPECT_GT(lastTotal, 5000);
+    EXPECT_TRUE(checked) << "every page was copied before the copy was checked";
+    EXPECT_EQ(filesIn(scratch.file("Backups")), QStringList({QFileInfo(made).fileName()}));
+    EXPECT_EQ(QFileInfo(made).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    SQLite::Database copy;
+    ASSERT_EQ(0, copy.Open(made, SQLite::Database::OpenMode::ReadOnly));
+    EXPECT_EQ(count(copy, "select count(*) from receipts"), 20 * 128);
+}
+
+TEST(DatabaseBackupTest, AStoppedCopyLeavesNothingBehind)
+{
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 4);
+    struct Case {
+        const char* when;
+        bool stopWhileCopying;
+    };
+    for (const Case& stopCase : {Case {"while the pages are copied", true}, Case {"while the copy is checked", false}}) {
+        SCOPED_TRACE(stopCase.when);
+        std::atomic<bool> stop = false;
+        BackupProgress progress;
+        progress.stop = &stop;
+        progress.copied = [&](int done, int) {
+            if (stopCase.stopWhileCopying && done > 0)
+                stop = true;
+        };
+        progress.checking = [&] {
+            if (!stopCase.stopWhileCopying)
+                stop = true;
+        };
+        BackupFailure failure = BackupFailure::None;
+        EXPECT_TRUE(CopyDatabaseBackup(path, scratch.file("Backups"), &failure, progress).isEmpty());
+        EXPECT_EQ(failure, BackupFailure::Stopped);
+        EXPECT_EQ(filesIn(scratch.file("Backups")), QStringList());
+    }
+}
+
+TEST(BackgroundFileCheckTest, ReadsEveryPageInMemoryThatDoesNotGrowWithTheFile)
+{
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 20);
+    sqlite3_memory_highwater(1);
+    std::optional<DatabaseFileState> answer;
+    BackgroundFileCheck check;
+    check.start(path, [&](DatabaseFileState state) { answer = state; });
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+    EXPECT_EQ(*answer, DatabaseFileState::Usable);
+    // The program's own cache would fill with every page read.
+    EXPECT_LT(sqlite3_memory_highwater(0), 8 << 20) << "bytes held by SQLite at the peak";
 }

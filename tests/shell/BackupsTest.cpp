@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QThread>
 
 namespace {
@@ -215,6 +216,43 @@ TEST_F(BackupsTest, WindowListsNewestFirstAndStoresTheMode)
     again.pressButton(CBackupsDlg::Delete);
     EXPECT_FALSE(QFile::exists(folder + "/2024_03_15_09_30_00.dat"));
     EXPECT_EQ(again.list()->itemCount(), 2);
+}
+
+TEST_F(BackupsTest, BackupNowShowsHowFarTheCopyHasComeWithItsButtonsResting)
+{
+    execute("create table pictures (body blob); insert into pictures select randomblob(8000) from (with recursive "
+            "n(i) as (select 1 union all select i+1 from n where i < 1000) select i from n)");
+    const QString folder = data.file("Backups");
+    app->settings.Backup_Folder_Path = folder;
+    QDir().mkpath(folder);
+    CBackupsDlg dialog;
+    dialog.settings = &app->settings;
+    dialog.Create();
+    auto* bar = dialog.findChild<QProgressBar*>("backupProgress");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    struct Drawn {
+        bool barShown;
+        bool backupNowEnabled;
+        int value;
+        int maximum;
+    };
+    QList<Drawn> drawn;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&] {
+        drawn << Drawn {bar->isVisible(), dialog.IsDlgItemEnabled(CBackupsDlg::BackupNow), bar->value(), bar->maximum()};
+    });
+    dialog.pressButton(CBackupsDlg::BackupNow);
+    ASSERT_GE(drawn.size(), 2);
+    for (const Drawn& step : drawn) {
+        EXPECT_TRUE(step.barShown);
+        EXPECT_FALSE(step.backupNowEnabled) << "no second copy is started meanwhile";
+    }
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+        [](const Drawn& step) { return step.maximum > 1500 && step.value == step.maximum; }));
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(dialog.IsDlgItemEnabled(CBackupsDlg::BackupNow));
+    EXPECT_EQ(backups(folder).size(), 1);
+    EXPECT_EQ(dialog.list()->itemCount(), 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ClippedText.h"
 
 #include "app/ProductTitle.h"
 #include "settings/Velmo2Settings.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 #include <QTest>
@@ -295,16 +297,73 @@ TEST_F(CVelmo2DlgTest, AutomaticBackupWhenDueButNotForANewFile)
 {
     app->settings.Backup_Mode = 1;
     app->newDatabaseFile = true;
-    open();
+    auto window = open();
+    QTest::qWait(50);
     EXPECT_FALSE(QDir(data.file("Backups")).exists());
 
     app->newDatabaseFile = false;
-    open();
-    EXPECT_EQ(QDir(data.file("Backups")).entryList({"*.dat"}, QDir::Files).size(), 1);
+    window = open();
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(app->settings.Backup_Last, today.toString("yyyy-MM-dd"));
-    open();
+    QTRY_COMPARE_WITH_TIMEOUT(app->settings.Backup_Last, today.toString("yyyy-MM-dd"), 5000);
+    EXPECT_EQ(QDir(data.file("Backups")).entryList({"*.dat"}, QDir::Files).size(), 1);
+    window = open();
+    QTest::qWait(50);
     EXPECT_EQ(QDir(data.file("Backups")).entryList({"*.dat"}, QDir::Files).size(), 1) << "once a day";
+}
+
+TEST_F(CVelmo2DlgTest, TheAutomaticBackupRunsBesideTheShownWindowWithItsProgress)
+{
+    execute("create table pictures (body blob); insert into pictures select randomblob(8000) from (with recursive "
+            "n(i) as (select 1 union all select i+1 from n where i < 1000) select i from n)");
+    app->settings.Backup_Mode = 1;
+    app->newDatabaseFile = false;
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        app->settings.Backup_Last.clear();
+        struct Drawn {
+            bool windowShown;
+            bool boxShown;
+            QString label;
+            int value;
+            int maximum;
+            bool backupLastEmpty;
+        };
+        QList<Drawn> drawn;
+        QStringList clipped;
+        auto window = std::make_unique<TestMainWindow>();
+        app->setMainWindow(window.get());
+        // What the window draws each time the bar moves.
+        auto* bar = window->findChild<QProgressBar*>();
+        ASSERT_NE(bar, nullptr);
+        auto* box = bar->parentWidget();
+        const auto record = [&] {
+            if (drawn.isEmpty())
+                clipped = FindClippedText(window.get());
+            drawn << Drawn {window->isVisible(), box->isVisible(), box->findChild<QLabel*>()->text(), bar->value(),
+                bar->maximum(), app->settings.Backup_Last.isEmpty()};
+        };
+        QObject::connect(bar, &QProgressBar::valueChanged, record);
+        window->Create();
+        EXPECT_FALSE(box->isVisible()) << "the window comes first";
+        QTRY_COMPARE_WITH_TIMEOUT(app->settings.Backup_Last, QDate::currentDate().toString("yyyy-MM-dd"), 10000);
+        ASSERT_GE(drawn.size(), 3);
+        for (const Drawn& step : drawn) {
+            EXPECT_TRUE(step.windowShown) << "the window is there before the copy";
+            EXPECT_TRUE(step.boxShown);
+            EXPECT_EQ(step.label, Translate("Backup", "BACKUP_UNDER_WAY"));
+            EXPECT_TRUE(step.backupLastEmpty) << "done only when the copy is made and checked";
+        }
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+            [](const Drawn& step) { return step.maximum > 1500 && step.value == step.maximum; }))
+            << "every page copied is counted";
+        EXPECT_EQ(drawn.last().maximum, 0) << "the check of the copy shows as work under way";
+        EXPECT_FALSE(box->isVisible()) << "gone when the backup is made";
+        EXPECT_EQ(window->balloon(), nullptr);
+    }
+    EXPECT_EQ(QDir(data.file("Backups")).entryList(QDir::Files).size(), 2) << "no partial copy left";
 }
 
 TEST_F(CVelmo2DlgTest, FeeReminderOnlyForTheDefaultDatabase)
@@ -335,6 +394,7 @@ TEST_F(CVelmo2DlgTest, StartUpBalloonsAppearOnTheScreenOnceTheWindowIsShown)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     auto window = open();
+    QTRY_VERIFY_WITH_TIMEOUT(window->balloon() != nullptr, 5000);
     QPointer<CBalloonHelp> balloon = qobject_cast<CBalloonHelp*>(window->balloon());
     ASSERT_FALSE(balloon.isNull());
     EXPECT_EQ(balloon->content(), Translate("Backup", "BACKUP_ERROR"));
