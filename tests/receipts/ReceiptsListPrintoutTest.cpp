@@ -11,7 +11,14 @@ using listprintouts::ListCase;
 
 const ListCase kReceipts {BkPaneReceipts, "Receipts", "RECEIPTS_REPORT"};
 
-class ReceiptsListPrintout : public listprintouts::ListPrintoutFixture { };
+class ReceiptsListPrintout : public listprintouts::ListPrintoutFixture {
+protected:
+    void SetUp() override
+    {
+        InstallReceiptsPane(); // as the program does at its start
+        ListPrintoutFixture::SetUp();
+    }
+};
 
 TEST_P(ReceiptsListPrintout, EveryValueAndHeadingPrintsWholeInOneSizeUnderTheDocumentsName)
 {
