@@ -35,14 +35,19 @@ TEST_P(ListPrintouts, EveryValueAndHeadingPrintsWholeInOneSizeUnderTheDocumentsN
     listprintouts::ExpectWholeInOneSize(*this, list, pane, printed);
 }
 
+INSTANTIATE_TEST_SUITE_P(, ListPrintouts, testing::Combine(testing::ValuesIn(kLists), testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<ListCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Hebrew" : "English");
+    });
+
 // Payments hold twelve columns of long values (an account number and an
 // e-mail address do not wrap), more than a portrait page holds at the
 // legible size: the rest continue on a following page, and
 // every page leads with the surname, so that a row is found again.
-TEST_P(ListPrintouts, ColumnsThatDoNotFitContinueLedByTheKeyColumn)
+class WideList : public listprintouts::ListPrintoutFixture { };
+
+TEST_P(WideList, ColumnsThatDoNotFitContinueLedByTheKeyColumn)
 {
-    if (std::get<0>(GetParam()).pane != BkPanePayments)
-        GTEST_SKIP() << "the payments' list is the widest";
     CBkListPane* pane = show(BkPanePayments);
     showYear(pane);
     const PrintedWords printed = printThrough([pane] { pane->pressButton(CBkListPane::Print); });
@@ -52,9 +57,9 @@ TEST_P(ListPrintouts, ColumnsThatDoNotFitContinueLedByTheKeyColumn)
             EXPECT_TRUE(showsWord(page, QString::fromUtf8(surname))) << surname << "\n" << page.text().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(, ListPrintouts, testing::Combine(testing::ValuesIn(kLists), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(, WideList, testing::Combine(testing::Values(kLists[0]), testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<ListCase, bool>>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Hebrew" : "English");
+        return std::string(std::get<1>(info.param) ? "Hebrew" : "English");
     });
 
 // A member's statement is offered under a name of its own, in the user's
