@@ -191,6 +191,7 @@ private:
     std::vector<int> printedStatementColumns() const;
     const StatementPrintLayout& printedStatements(CDC* dc, const QRect& page);
     void runPreview();
+    QString printedDocumentName() const;
     QList<qint64> chooseMembers();
 
     std::unique_ptr<CBkAdvanced1Dlg> left_;

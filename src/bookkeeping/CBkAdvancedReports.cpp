@@ -27,6 +27,7 @@
 #include "ui/ExportGridToExcel.h"
 #include "ui/FileFilters.h"
 #include "ui/ListPageLayout.h"
+#include "ui/PrintJobName.h"
 #include "ui/PrintedColumns.h"
 #include "ui/ReportFonts.h"
 
@@ -124,6 +125,7 @@ void CBkAdvancedDlg::runPreview()
         preview_ = std::make_unique<CPrintPreviewDlg>(this);
         preview_->SetProgramTexts(isRightToLeft());
     }
+    preview_->SetDocumentName(printedDocumentName());
     preview_->DoModal();
 }
 
@@ -170,6 +172,22 @@ void CBkAdvancedDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
         drawRemaindersPage(dc, info);
     else
         drawStatementPage(dc, info);
+}
+
+// "Statement - Levi Moshe" for one member, "Statements" for several; the
+// balances by their period.
+QString CBkAdvancedDlg::printedDocumentName() const
+{
+    if (reportKind_ == RemaindersReport) {
+        const QString report = text("Reports", "MEMBER_REMAINDERS_REPORT");
+        return left_->IsDlgButtonChecked(FilterDatesLeft) == BST_CHECKED ? DocumentOfPeriod(report, leftFrom_, leftTo_)
+                                                                          : report;
+    }
+    if (gathered_.size() != 1)
+        return text("Reports", "PRINTED_STATEMENTS");
+    const QString format
+        = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("PRINTED_STATEMENT"), QStringLiteral("Statement - %s"));
+    return FormatC(format.toUtf8().constData(), gathered_.front().fullName.toUtf8().constData());
 }
 
 QString CBkAdvancedDlg::remaindersTitle() const

@@ -23,7 +23,8 @@
 namespace {
 
 ListPanePeriod creditsPeriod;
-const ListPaneTraits creditsTraits {"bk_credits", "Credits", "CREDITS_REPORT", +1, CBkCreditsDlg::ColAmount, true};
+const ListPaneTraits creditsTraits {
+    "bk_credits", "Credits", "CREDITS_REPORT", CBkCreditsDlg::ColLastName, CBkCreditsDlg::ColAmount, true};
 constexpr COLORREF negativeAmount = RGB(255, 210, 210);
 
 

@@ -28,7 +28,7 @@
 namespace {
 
 ListPanePeriod debtsPeriod;
-const ListPaneTraits debtsTraits {"bk_debts", "Debts", "DEBTS_REPORT", +1, CBkDebtsDlg::ColAmount, false};
+const ListPaneTraits debtsTraits {"bk_debts", "Debts", "DEBTS_REPORT", CBkDebtsDlg::ColLastName, CBkDebtsDlg::ColAmount, false};
 
 } // namespace
 

@@ -26,7 +26,7 @@ namespace {
 
 ListPanePeriod expensesPeriod;
 const ListPaneTraits expensesTraits {
-    "bk_expenses", "Expenses", "EXPENSES_REPORT", +1, CBkExpensesDlg::ColAmount, true};
+    "bk_expenses", "Expenses", "EXPENSES_REPORT", CBkExpensesDlg::ColProvider, CBkExpensesDlg::ColAmount, true};
 constexpr COLORREF negativeExpense = RGB(255, 210, 210);
 
 

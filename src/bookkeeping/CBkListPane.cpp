@@ -3,29 +3,22 @@
 #include "app/CVelmo2App.h"
 #include "bookkeeping/BkAmount.h"
 #include "bookkeeping/BkNotices.h"
-#include "bookkeeping/BkReportRows.h"
 #include "bookkeeping/CBookKeepingDlg.h"
-#include "ui/ListPageLayout.h"
-#include "ui/ReportFonts.h"
 #include "calendar/CivilDateFormat.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
-#include "platform/CDC.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/widgets/FooButton.h"
-#include "ui/ApplyPageMargins.h"
 #include "ui/CEditDate.h"
 #include "ui/CMessageBoxDlg.h"
-#include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
-#include "ui/CReportTable.h"
-#include "ui/DrawPageHeaderFooter.h"
 #include "ui/ExportGridToExcel.h"
+#include "ui/GridPrintout.h"
 #include "ui/ListHelpers.h"
-#include "ui/PrintedColumns.h"
+#include "ui/PrintJobName.h"
 #include "ui/SystemColors.h"
 
 #include <QKeyEvent>
@@ -53,7 +46,6 @@ CBkListPane::CBkListPane(TemplatePair templates, BkPane pane, AutoOpenDatabase* 
     onCommand(Print, &CBkListPane::OnPrintPreview);
     onCommand(Export, &CBkListPane::OnExport);
     onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
-        m_printedWidths.clear();
         OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
         return 0;
     });
@@ -271,6 +263,7 @@ void CBkListPane::OnPrintPreview()
         m_preview = std::make_unique<CPrintPreviewDlg>(this);
         m_preview->SetProgramTexts(isRightToLeft());
     }
+    m_preview->SetDocumentName(printedDocumentName());
     m_preview->DoModal();
 }
 
@@ -281,15 +274,31 @@ void CBkListPane::OnExport()
             Translate(QStringLiteral("Global"), QStringLiteral("ERROR_ACCESS_FILE")), QString(), CMessageBoxDlg::Ok);
 }
 
+GridPrintout& CBkListPane::printout()
+{
+    if (!m_printout) {
+        m_printout = std::make_unique<GridPrintout>(this, grid());
+        m_printout->title = [this] { return printedTitle(); };
+        m_printout->keyColumn = m_traits.keyColumn;
+        m_printout->printedText = [this](int row, int col) { return printedCellText(row, col); };
+        m_printout->headingColoured = [this](int row) { return printsLikeHeading(row); };
+        m_printout->closingLines = [this] { return closingLines(); };
+    }
+    return *m_printout;
+}
+
+int CBkListPane::rowsPerPage() const { return m_printout ? m_printout->rowsPerPage() : 1; }
+
 void CBkListPane::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
-    const ReportSettings& s = BkReportSettings();
-    ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
-    const int usableHeight = info->m_rectDraw.height() - dc->PointsToPixels(70);
-    m_rowsPerPage
-        = ListRowsPerPage(usableHeight, BkRowHeight(dc, ReportHeaderFont(dc)), BkRowHeight(dc, ReportLineFont(dc)));
-    const int gridRows = grid() ? grid()->GetRowCount() : 1;
-    info->SetMaxPage(UINT(ListPageCount(gridRows, pageReserve(), m_rowsPerPage)));
+    if (grid())
+        printout().BeginRun(dc, info);
+}
+
+void CBkListPane::OnPrintPage(CDC* dc, CPrintInfo* info)
+{
+    if (grid())
+        printout().OnPrintPage(dc, info);
 }
 
 QString CBkListPane::printedTitle() const
@@ -300,95 +309,24 @@ QString CBkListPane::printedTitle() const
     return title + filterDescription();
 }
 
+QString CBkListPane::printedDocumentName() const
+{
+    const QString report = Translate(QStringLiteral("Reports"), QString::fromLatin1(m_traits.reportKey));
+    return isDateFilterOn() ? DocumentOfPeriod(report, m_period.from, m_period.to) : report;
+}
+
 QString CBkListPane::printedCellText(int row, int col) const { return grid()->GetItemText(row, col); }
 
-void CBkListPane::OnPrintPage(CDC* dc, CPrintInfo* info)
-{
-    CGridCtrl* g = grid();
-    if (!g)
-        return;
-    OnBeginPrinting(dc, info);
-    const ReportSettings& s = BkReportSettings();
-    const bool rtl = isRightToLeft();
-    const QFont heading = ReportHeaderFont(dc);
-    const QFont line = ReportLineFont(dc);
-
-    QRect body = info->m_rectDraw;
-    DrawPageHeaderFooter(dc, &body, printedTitle(), true, info);
-    const QFont previous = dc->SelectFont(heading);
-    dc->SetBkMode(TRANSPARENT);
-
-    // The columns as the user sees them: in their order, hidden ones left out.
-    std::vector<int> shown;
-    for (int col : g->GetColumnOrder())
-        if (g->GetColumnWidth(col) > 0)
-            shown.push_back(col);
-    CReportTable table;
-    table.Begin(dc, rtl, rtl ? body.right() : body.left(), body.top(), int(shown.size()), 0,
-        printedWidths(dc, shown, heading, line, body.width()));
-    table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
-    dc->SetTextColor(s.HeaderFontColor);
-    for (int col : shown)
-        table.AddCell(g->GetItemText(0, col), rtl);
-    table.NewRow();
-
-    dc->SelectFont(line);
-    const int first = m_rowsPerPage * (int(info->m_nCurPage) - 1) + 1;
-    const int end = std::min(g->GetRowCount(), first + m_rowsPerPage);
-    int lines = 0;
-    for (int row = first; row < end; ++row) {
-        if (printsLikeHeading(row)) {
-            table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
-            dc->SetTextColor(s.HeaderFontColor);
-        } else {
-            const bool alternate = lines++ % 2 == 1;
-            table.FillRow(CDC::CreateSolidBrush(alternate ? s.AltLineBgColor : s.LineBgColor));
-            dc->SetTextColor(alternate ? s.AltLineFontColor : s.LineFontColor);
-        }
-        for (int col : shown)
-            table.AddCell(printedCellText(row, col), rtl);
-        table.NewRow();
-    }
-    table.DrawLines(true, true);
-    if (info->m_nCurPage == info->GetMaxPage())
-        drawAfterTable(dc, body, table.m_nCurY, table.GetRowHeight(), heading, line);
-    dc->SelectFont(previous);
-}
-
-// Measured once a printing run over every row, so that the columns keep
-// their widths from page to page; again on a page of another width.
-const std::vector<double>& CBkListPane::printedWidths(
-    CDC* dc, const std::vector<int>& shown, const QFont& heading, const QFont& line, int totalWidth)
-{
-    const QSize key(dc->GetDeviceCaps(LOGPIXELSX), totalWidth);
-    if (m_printedWidths.size() != shown.size() || m_widthsKey != key) {
-        m_printedWidths = PrintedGridColumnWidths(dc, *grid(), shown, heading, line,
-            [this](int row, int col) { return printedCellText(row, col); }, totalWidth);
-        m_widthsKey = key;
-    }
-    return m_printedWidths;
-}
-
-void CBkListPane::drawAfterTable(
-    CDC* dc, const QRect& body, int tableBottom, int rowHeight, const QFont& heading, const QFont&)
+QStringList CBkListPane::closingLines() const
 {
     if (m_traits.sumColumn < 0)
-        return;
-    dc->SelectFont(heading);
-    dc->SetTextColor(BkReportSettings().HeaderFontColor);
-    drawSumLine(dc, body, tableBottom, rowHeight);
-}
-
-void CBkListPane::drawSumLine(CDC* dc, const QRect& body, int tableBottom, int rowHeight)
-{
+        return {};
     CGridCtrl* g = grid();
     qint64 cents = 0;
     for (int row = 1; row < g->GetRowCount(); ++row)
         cents += AmountFromText(g->GetItemText(row, m_traits.sumColumn));
     const QString format = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"));
-    const QString text = FormatC(format.toUtf8().constData(), double(cents) / 100.0);
-    const QRect line(body.left(), tableBottom + rowHeight, body.width(), rowHeight);
-    dc->DrawText(text, line, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (isRightToLeft() ? UINT(DT_RTLREADING) : 0u));
+    return {FormatC(format.toUtf8().constData(), double(cents) / 100.0)};
 }
 
 int CBkListPane::findRecordRow(int recordId) const

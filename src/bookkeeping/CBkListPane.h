@@ -1,9 +1,11 @@
 // What the list panes of the bookkeeping window share: a grid of rows read
 // from the database for a period (kept per kind of pane for the whole run)
 // or for all dates, refreshed by F5, by its refresh button and when a date is
-// changed, printed through the print preview with a heading row, alternating
-// line colours and an optional sum on the last page, exported to a
-// spreadsheet, and with its column layout kept under the pane's name.
+// changed, printed through the print preview as every list prints
+// (GridPrintout: one text size, long cells wrapped, columns that do not fit
+// continued on following pages led by the key column) with an optional sum
+// on the last page, exported to a spreadsheet, and with its column layout
+// kept under the pane's name.
 //
 // A pane gives its columns, its query and how one result row fills a grid
 // row; its form carries the shared controls under their ids.
@@ -26,6 +28,7 @@ class QRect;
 class CEditDate;
 class CGridCtrl;
 class CPrintPreviewDlg;
+class GridPrintout;
 struct CPrintInfo;
 
 // The dates of a pane's filter, kept for each kind of pane for the whole run.
@@ -38,7 +41,7 @@ struct ListPaneTraits {
     const char* layoutName; // the column layout's name ("bk_credits")
     const char* exportName; // the file name the export proposes ("Credits")
     const char* reportKey; // ("Reports", key): the printed title
-    int pageReserve; // rows added to the grid's when counting pages
+    int keyColumn; // the column leading every page across, or -1 for the first shown
     int sumColumn; // the amount column summed under the last page, or -1
     bool singleRowSelection;
 };
@@ -74,13 +77,15 @@ public:
     const ListPanePeriod& period() const { return m_period; }
     bool isDateFilterOn() const;
     int selectedRow() const { return m_selectedRow; }
-    int rowsPerPage() const { return m_rowsPerPage; }
+    // The rows of one line a printed page holds below the heading row.
+    int rowsPerPage() const;
     CPrintPreviewDlg* printPreview() const { return m_preview.get(); }
     // The default account's label for -1, else the account's name (empty
     // when no account has the id).
     QString GetAccountName(qint64 accountId) const;
 
-    // Printing, as the preview asks for it.
+    // Printing, as the preview asks for it; a run's beginning lays the grid
+    // out afresh.
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     void OnPrintPage(CDC* dc, CPrintInfo* info);
     void OnPrintPreview();
@@ -109,13 +114,12 @@ protected:
 
     // The grid's shape: the standard one, or a pane's own.
     virtual void setUpGrid();
-    // Rows added to the grid's when counting the printed pages.
-    virtual int pageReserve() const { return m_traits.pageReserve; }
     // A row printed in the heading's colours, outside the lines' alternation.
     virtual bool printsLikeHeading(int row) const { return false; }
-    // Drawn under the table on the last page; by default the sum line.
-    virtual void drawAfterTable(CDC* dc, const QRect& body, int tableBottom, int rowHeight, const QFont& heading,
-        const QFont& line);
+    // Printed under the table on the last page; by default the sum line.
+    virtual QStringList closingLines() const;
+    // What the next print is named by: the list's report and its period.
+    virtual QString printedDocumentName() const;
 
     // The window's accounts (id, name, init_amount), or the pane's own
     // reading of them when it stands outside the window.
@@ -147,17 +151,13 @@ private:
     void pickDate(int editId);
     CEditDate* dateEdit(int id) const;
     QString printedTitle() const;
-    void drawSumLine(CDC* dc, const QRect& body, int tableBottom, int rowHeight);
-    const std::vector<double>& printedWidths(
-        CDC* dc, const std::vector<int>& shown, const QFont& heading, const QFont& line, int totalWidth);
+    GridPrintout& printout();
 
     const ListPaneTraits& m_traits;
     ListPanePeriod& m_period;
     bool m_initialised = false; // the layout is saved only for a pane that showed one
     int m_selectedRow = -1;
-    int m_rowsPerPage = 1;
-    std::vector<double> m_printedWidths;
-    QSize m_widthsKey;
+    std::unique_ptr<GridPrintout> m_printout;
     std::unique_ptr<CPrintPreviewDlg> m_preview;
     SQLite::TablePtr m_ownAccounts;
     mutable QHash<qint64, QString> m_accountNames;

@@ -8,7 +8,6 @@
 #include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/Money.h"
-#include "platform/CDC.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/widgets/FooButton.h"
@@ -21,7 +20,7 @@
 namespace {
 
 ListPanePeriod movementsPeriod;
-const ListPaneTraits movementsTraits {"bk_movements", "Movements", "MOVEMENTS_REPORT", +1, -1, true};
+const ListPaneTraits movementsTraits {"bk_movements", "Movements", "MOVEMENTS_REPORT", CBkMovementsDlg::ColDate, -1, true};
 constexpr COLORREF negativeMovement = RGB(255, 210, 210);
 
 
@@ -240,8 +239,7 @@ QString CBkMovementsDlg::summaryLine(const Money& expense, const Money& income) 
     return FormatC(format.toUtf8().constData(), expense.toReal(), income.toReal(), netText.toUtf8().constData());
 }
 
-void CBkMovementsDlg::drawAfterTable(
-    CDC* dc, const QRect& body, int tableBottom, int rowHeight, const QFont&, const QFont& line)
+QStringList CBkMovementsDlg::closingLines() const
 {
     CGridCtrl* g = grid();
     const int fixed = g->GetFixedRowCount();
@@ -261,9 +259,5 @@ void CBkMovementsDlg::drawAfterTable(
             income += balanceBefore_;
         lines << summaryLine(expense, income);
     }
-    dc->SelectFont(line);
-    dc->SetTextColor(AfxGetApp()->settings.DefaultReportSettings.LineFontColor);
-    const UINT flags = DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (isRightToLeft() ? UINT(DT_RTLREADING) : 0u);
-    for (int i = 0; i < lines.size(); ++i)
-        dc->DrawText(lines[i], QRect(body.left(), tableBottom + rowHeight * (i + 1), body.width(), rowHeight), flags);
+    return lines;
 }

@@ -50,10 +50,8 @@ protected:
     QString query() const override { return BuildQuery(); }
     void fillRow(int row, const SQLite::Table& result) override;
     QString filterDescription() const override;
-    int pageReserve() const override { return balanceRows() > 0 ? 2 : 1; }
     bool printsLikeHeading(int row) const override;
-    void drawAfterTable(CDC* dc, const QRect& body, int tableBottom, int rowHeight, const QFont& heading,
-        const QFont& line) override;
+    QStringList closingLines() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
 #include "calendar/HebrewDateText.h"
 #include "calendar/Holidays.h"
 #include "calendar/StoredDates.h"
@@ -35,9 +36,15 @@ std::optional<QString> dayNameOf(const QString& stored, bool english, int place)
 
 } // namespace
 
+QString StatementLine::shownDate() const
+{
+    const CivilDate day = ParseStoredDashDate(date);
+    return IsValidCivilDate(day) ? FormatCivilDate(day) : date;
+}
+
 QStringList StatementLine::cells() const
 {
-    QStringList list {mainId, debit, credit, date, comment, reference, aliyahKind};
+    QStringList list {mainId, debit, credit, shownDate(), comment, reference, aliyahKind};
     if (dayName)
         list << *dayName;
     return list;

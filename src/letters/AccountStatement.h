@@ -34,6 +34,9 @@ struct StatementLine {
     bool creditWarning = false; // a credit below zero: a refund
     bool lastOfResult = false; // the last row the query returned
 
+    // The date in the user's format, as every list shows it; a text that is
+    // no date as it is stored.
+    QString shownDate() const;
     // The cells in column order: seven, or eight with the day's name.
     QStringList cells() const;
 };

@@ -22,7 +22,7 @@ void WriteStatementHtml(
         table.AddCell(0, line.mainId);
         table.AddCell(0, line.debit);
         table.AddCell(line.creditWarning ? Format::Warning : 0, line.credit);
-        table.AddCell(0, line.date);
+        table.AddCell(0, line.shownDate());
         table.AddCell(0, line.comment);
         table.AddCell(0, line.reference);
         table.AddCell(0, line.aliyahKind);

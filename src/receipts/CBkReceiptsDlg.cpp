@@ -37,12 +37,30 @@
 namespace {
 
 ListPanePeriod receiptsPeriod;
-const ListPaneTraits receiptsTraits {"bk_receipts", "Receipts", "RECEIPTS_REPORT", -1, -1, false};
+const ListPaneTraits receiptsTraits {"bk_receipts", "Receipts", "RECEIPTS_REPORT", CBkReceiptsDlg::ColId, -1, false};
 
 
 const QString printOneQuery
     = QStringLiteral("SELECT receipts.*, members.address, members.city, members.zip FROM receipts LEFT JOIN members ON "
                      "members.id=receipts.member_id WHERE ");
+
+// "Receipt 10001", or "Receipts 10001-10005" by the first and last number.
+QString receiptsDocumentName(SQLite::Table& receipts)
+{
+    QList<qint64> numbers;
+    for (bool more = receipts.ResetRow(); more; more = receipts.NextRow())
+        numbers << receipts.Value(QStringLiteral("id")).toLongLong();
+    if (numbers.isEmpty())
+        return QString();
+    const auto [first, last] = std::minmax_element(numbers.begin(), numbers.end());
+    if (numbers.size() == 1) {
+        const QString format = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("PRINTED_RECEIPT"), QStringLiteral("Receipt %lld"));
+        return FormatC(format.toUtf8().constData(), *first);
+    }
+    const QString format = TranslateFormat(
+        QStringLiteral("Reports"), QStringLiteral("PRINTED_RECEIPTS"), QStringLiteral("Receipts %lld-%lld"));
+    return FormatC(format.toUtf8().constData(), *first, *last);
+}
 
 } // namespace
 
@@ -189,6 +207,11 @@ bool CBkReceiptsDlg::isChecked(int row, int col) const
 {
     const CGridCell* cell = grid()->GetCell(row, col);
     return cell && cell->checked;
+}
+
+QString CBkReceiptsDlg::printedDocumentName() const
+{
+    return m_printMode == PrintMode::Receipts ? m_receiptsDocument : CBkListPane::printedDocumentName();
 }
 
 QString CBkReceiptsDlg::printedCellText(int row, int col) const
@@ -406,6 +429,7 @@ void CBkReceiptsDlg::printReceipts(const QString& query)
     AutoOpenDatabase::AutoIncrement guard(m_database);
     if (!LoadReceiptsToPrint(query))
         return;
+    m_receiptsDocument = receiptsDocumentName(*m_receipts);
     if (PrintsDesignedLayout()) {
         printDesignedReceipts(m_database->GetDatabase());
         return;
@@ -425,6 +449,7 @@ void CBkReceiptsDlg::printDesignedReceipts(SQLite::Database* db)
         m_designedPreview = std::make_unique<CPrintPreviewDlg>(this);
         m_designedPreview->SetProgramTexts(isRightToLeft());
     }
+    m_designedPreview->SetDocumentName(m_receiptsDocument);
     m_designedJob->Attach(m_designedPreview.get(), std::move(m_receipts), std::move(m_paymentLines));
     m_paymentLines.clear();
     m_designedPreview->DoModal();

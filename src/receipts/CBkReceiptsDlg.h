@@ -110,6 +110,7 @@ protected:
     QString query() const override { return BuildQuery(false); }
     void fillRow(int row, const SQLite::Table& result) override;
     QString printedCellText(int row, int col) const override;
+    QString printedDocumentName() const override;
     void onSelectionChanged() override { UpdateButtons(); }
 
 private:
@@ -129,6 +130,7 @@ private:
     SQLite::TablePtr m_receipts;
     std::map<qint64, SQLite::TablePtr> m_paymentLines;
     PrintMode m_printMode = PrintMode::List;
+    QString m_receiptsDocument; // what the receipts printed last are named by
     int m_receiptsPerPage = 1;
     int m_receiptsPerRow = 1;
     bool m_cancelArmed = false;

@@ -310,10 +310,13 @@ void CPrintPreviewDlg::OnLandscape()
     updateToolbar();
 }
 
-// The document is the window the preview was opened from; the main window's
-// title names the program and the data file, not a document.
+// Unless its owner names it, the document is the window the preview was
+// opened from; the main window's title names the program and the data file,
+// not a document.
 QString CPrintPreviewDlg::documentTitle() const
 {
+    if (!documentName_.isEmpty())
+        return documentName_;
     const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
     return window && window != AfxGetMainWnd() ? window->windowTitle() : QString();
 }

@@ -53,6 +53,9 @@ public:
     // The preview's own settings (see CPrintPreview).
     void SetMarginGuides(int left, int top, int right, int bottom, bool show);
     void SetPhysicalOffsetShift(bool shift);
+    // The document the print job and the PDF file offered for it are named
+    // by ("Receipt 10001"); without one, the window the preview was opened from.
+    void SetDocumentName(const QString& name) { documentName_ = name; }
     // True while pages go to the printer rather than to the screen.
     bool IsPrinting() const { return printing_; }
 
@@ -104,6 +107,7 @@ private:
     bool customTexts_ = false;
     bool rightToLeft_ = false;
     QStringList texts_;
+    QString documentName_;
     bool printing_ = false;
     bool startFailed_ = false;
     static std::deque<PrintDialogAnswer>& printAnswers();

@@ -40,6 +40,7 @@ struct GridPrintout::Pages {
     int headingLines = 1;
     std::vector<int> rowLines; // by grid row
     std::vector<int> pageStarts; // the first grid row of each page down
+    QStringList closing; // the closing lines, as wrapped
     int point = 0; // in pixels
 
     // The lines and, as in every report table, two pixels; the cell's text
@@ -104,14 +105,19 @@ bool GridPrintout::event(QEvent* event) { return dispatchMessage(event) || QObje
 bool GridPrintout::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
-    if (message == WM_PREVIEW_BEGIN_PRINTING) {
-        pages_.reset(); // the grid may have changed since the last run
-        OnBeginPrinting(reinterpret_cast<CDC*>(wParam), reinterpret_cast<CPrintInfo*>(lParam));
-    } else if (message == WM_PREVIEW_PRINT)
+    if (message == WM_PREVIEW_BEGIN_PRINTING)
+        BeginRun(reinterpret_cast<CDC*>(wParam), reinterpret_cast<CPrintInfo*>(lParam));
+    else if (message == WM_PREVIEW_PRINT)
         OnPrintPage(reinterpret_cast<CDC*>(wParam), reinterpret_cast<CPrintInfo*>(lParam));
     else
         return false;
     return true;
+}
+
+void GridPrintout::BeginRun(CDC* dc, CPrintInfo* info)
+{
+    pages_.reset();
+    OnBeginPrinting(dc, info);
 }
 
 void GridPrintout::Preview()
@@ -143,7 +149,7 @@ QString GridPrintout::cellText(int row, int col) const
     if (col == checkColumn)
         return grid_->IsCheckCell(row, col) && grid_->GetCheckCell(row, col).GetCheck() ? QStringLiteral("X")
                                                                                           : QString();
-    const QString text = grid_->GetItemText(row, col);
+    const QString text = row > 0 && printedText ? printedText(row, col) : grid_->GetItemText(row, col);
     static const QRegularExpression stored(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
     if (row > 0 && dateColumns.contains(col) && stored.match(text).hasMatch()) {
         const CivilDate date = ParseStoredDashDate(text);
@@ -181,6 +187,7 @@ const GridPrintout::Pages& GridPrintout::pages(CDC* dc, const QRect& page)
         pages_->key = key;
         layOut(dc, area, *pages_);
         measureRows(dc, *pages_);
+        layOutClosing(dc, area.width(), *pages_);
         breakPages(usable, *pages_);
     }
     return *pages_;
@@ -257,6 +264,32 @@ void GridPrintout::breakPages(int usableHeight, Pages& pages)
         }
         used += height;
     }
+    // The closing lines stand a line below the table, on a page of their own
+    // when the last page has no room left for them.
+    const int closing = pages.closing.isEmpty() ? 0 : int(pages.closing.size() + 1) * pages.rowHeight(1, pages.lineStep);
+    if (closing > 0 && used > 0 && used + closing > room)
+        pages.pageStarts.push_back(grid_->GetRowCount());
+}
+
+void GridPrintout::layOutClosing(CDC* dc, int width, Pages& pages) const
+{
+    pages.closing.clear();
+    if (!closingLines)
+        return;
+    const QFontMetrics metrics(pages.line, dc->device());
+    for (const QString& text : closingLines())
+        pages.closing << PrintedCellLines(text, metrics, width);
+}
+
+void GridPrintout::drawClosing(CDC* dc, const QRect& body, int tableBottom, const Pages& pages) const
+{
+    const int step = pages.rowHeight(1, pages.lineStep);
+    dc->SelectFont(pages.line);
+    dc->SetTextColor(reportSettings().LineFontColor);
+    const bool rtl = LanguageDocument::rightToLeft != 0;
+    const UINT flags = DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (rtl ? UINT(DT_RTLREADING) : 0u);
+    for (int i = 0; i < pages.closing.size(); ++i)
+        dc->DrawText(pages.closing[i], QRect(body.left(), tableBottom + step * (i + 1), body.width(), step), flags);
 }
 
 void GridPrintout::OnPrintPage(CDC* dc, CPrintInfo* info)
@@ -294,12 +327,21 @@ void GridPrintout::OnPrintPage(CDC* dc, CPrintInfo* info)
     dc->SelectFont(layout.line);
     const int first = layout.pageStarts[down];
     const int end = down + 1 < layout.pageStarts.size() ? layout.pageStarts[down + 1] : grid_->GetRowCount();
+    int lines = 0;
     for (int row = first; row < end; ++row) {
-        const bool alternate = (row - first) % 2 == 1;
+        const int height = layout.rowHeight(layout.rowLines[size_t(row)], layout.lineStep);
+        if (headingColoured && headingColoured(row)) {
+            dc->SetTextColor(s.HeaderFontColor);
+            printRow(table, layout.line, layout.lineStep, height, CDC::CreateSolidBrush(s.HeaderBgColor), texts(row));
+            continue;
+        }
+        const bool alternate = lines++ % 2 == 1;
         dc->SetTextColor(alternate ? s.AltLineFontColor : s.LineFontColor);
-        printRow(table, layout.line, layout.lineStep, layout.rowHeight(layout.rowLines[size_t(row)], layout.lineStep),
+        printRow(table, layout.line, layout.lineStep, height,
             CDC::CreateSolidBrush(alternate ? s.AltLineBgColor : s.LineBgColor), texts(row));
     }
     table.DrawLines(true, true);
+    if (page + 1 == size_t(layout.count()))
+        drawClosing(dc, body, table.m_nCurY, layout);
     dc->SelectFont(previous);
 }

@@ -6,7 +6,8 @@
 // into their neighbours, and columns that do not fit at the legible size
 // continue on the following pages. The list window owns one, sets what its
 // own printout differs in and calls Preview; the print preview, made at the
-// first call, lives as long as the printout.
+// first call, lives as long as the printout. A window with a preview of its
+// own passes its printing messages on to BeginRun and OnPrintPage.
 #pragma once
 
 #include "platform/WindowMessages.h"
@@ -49,6 +50,16 @@ public:
     // Grid columns of stored dates (year-month-day): they print in the
     // user's short date format; other texts in them print as they are.
     QSet<int> dateColumns;
+    // The text a data cell (row 1 on) prints where it is not the grid's own
+    // (a tick printed as a mark); a stored date it gives still prints in the
+    // user's format when its column is among the date columns.
+    std::function<QString(int row, int col)> printedText;
+    // Data rows printed in the heading's colours (a balance carried into the
+    // period), outside the lines' alternation.
+    std::function<bool(int row)> headingColoured;
+    // Lines printed under the table on the last page (a sum), wrapped to the
+    // table's width; the last page keeps room for them.
+    std::function<QStringList()> closingLines;
     // The preview opens in landscape; the printer goes back to portrait after
     // it unless it was in landscape before.
     bool landscape = false;
@@ -63,6 +74,9 @@ public:
     // without a preview (tests, benchmarks).
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     void OnPrintPage(CDC* dc, CPrintInfo* info);
+    // A printing run starts: laid out afresh, as the grid may have changed
+    // since the last one.
+    void BeginRun(CDC* dc, CPrintInfo* info);
 
 protected:
     bool event(QEvent* event) override;
@@ -78,6 +92,8 @@ private:
     void layOut(CDC* dc, const QRect& area, Pages& pages) const;
     void measureRows(CDC* dc, Pages& pages) const;
     void breakPages(int usableHeight, Pages& pages);
+    void layOutClosing(CDC* dc, int width, Pages& pages) const;
+    void drawClosing(CDC* dc, const QRect& body, int tableBottom, const Pages& pages) const;
 
     QWidget* window_;
     CGridCtrl* grid_;

@@ -2,6 +2,7 @@
 
 #include "app/CVelmo2App.h"
 #include "app/ProductTitle.h"
+#include "calendar/CivilDateFormat.h"
 #include "platform/Profile.h"
 #include "settings/Velmo2Settings.h"
 
@@ -42,6 +43,14 @@ QString PrintJobName(const QString& document)
         synagogue = plainFileName(GetProductName());
     const QString title = plainFileName(document);
     return title.isEmpty() ? synagogue : QStringLiteral("%1 - %2").arg(synagogue, title);
+}
+
+QString DocumentOfPeriod(const QString& document, CivilDate from, CivilDate to)
+{
+    if (from.day == 1 && from.month == 1 && to.day == 31 && to.month == 12 && from.year <= to.year)
+        return from.year == to.year ? QStringLiteral("%1 %2").arg(document).arg(from.year)
+                                    : QStringLiteral("%1 %2-%3").arg(document).arg(from.year).arg(to.year);
+    return QStringLiteral("%1 %2 - %3").arg(document, FormatCivilDate(from), FormatCivilDate(to));
 }
 
 QString OfferedPrintFile(const QString& jobName)

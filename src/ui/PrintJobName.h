@@ -5,6 +5,8 @@
 // a Hebrew title's invisible direction marks went into the file's name.
 #pragma once
 
+#include "calendar/CalendarDate.h"
+
 #include <QString>
 
 class QPrintDialog;
@@ -13,6 +15,11 @@ class QPrintDialog;
 // other invisible characters; the program's name stands in for a synagogue
 // without a name, and the synagogue alone for a document without a title.
 QString PrintJobName(const QString& document);
+
+// A document of a period, named so that the prints of two periods do not
+// share a file: "Balance Report 2026" for a whole year (or "2025-2026" for
+// whole years), else the period's first and last day in the user's format.
+QString DocumentOfPeriod(const QString& document, CivilDate from, CivilDate to);
 
 // The PDF file offered for the job: in the folder last printed into while
 // it exists, else the user's documents folder, else the home folder.

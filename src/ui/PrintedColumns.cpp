@@ -1,7 +1,6 @@
 #include "ui/PrintedColumns.h"
 
 #include "platform/CDC.h"
-#include "platform/widgets/CGridCtrl.h"
 
 #include <algorithm>
 #include <numeric>
@@ -84,17 +83,4 @@ std::vector<double> PrintedColumnTexts::widths(int totalWidth) const
     }
     const bool fits = std::accumulate(whole.begin(), whole.end(), 0LL) <= totalWidth;
     return PrintedColumnWidths(fits ? whole : shrunkHeadings, totalWidth);
-}
-
-std::vector<double> PrintedGridColumnWidths(CDC* dc, const CGridCtrl& grid, const std::vector<int>& shown,
-    const QFont& heading, const QFont& line, const std::function<QString(int row, int col)>& text, int totalWidth)
-{
-    PrintedColumnTexts texts(dc, heading, line, int(shown.size()));
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (grid.GetRowCount() > 0)
-            texts.addHeading(int(i), grid.GetItemText(0, shown[i]));
-        for (int row = 1; row < grid.GetRowCount(); ++row)
-            texts.addLine(int(i), text(row, shown[i]));
-    }
-    return texts.widths(totalWidth);
 }

@@ -6,11 +6,9 @@
 #include <QFontMetrics>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class CDC;
-class CGridCtrl;
 class QFont;
 
 // Pixel widths filling totalWidth from what each column needs (its widest
@@ -48,8 +46,3 @@ private:
     std::vector<int> headings_;
     std::vector<int> lines_;
 };
-
-// The widths for the shown columns of a grid: its heading row and, as text
-// gives them, its other rows.
-std::vector<double> PrintedGridColumnWidths(CDC* dc, const CGridCtrl& grid, const std::vector<int>& shown,
-    const QFont& heading, const QFont& line, const std::function<QString(int row, int col)>& text, int totalWidth);

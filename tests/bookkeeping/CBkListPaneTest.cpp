@@ -25,7 +25,7 @@
 namespace {
 
 ListPanePeriod samplePeriod;
-const ListPaneTraits sampleTraits {"bk_sample", "Sample", "MOVEMENTS_REPORT", +1, 2, true};
+const ListPaneTraits sampleTraits {"bk_sample", "Sample", "MOVEMENTS_REPORT", -1, 2, true};
 
 // Lists the rows of "sample_rows": a name, a date and an amount.
 class SamplePane : public CBkListPane {

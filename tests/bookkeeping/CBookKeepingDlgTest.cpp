@@ -51,14 +51,17 @@ TEST_F(CBookKeepingDlgTest, EachPaneIsMadeOnceOnItsFirstShowingInBothDirections)
                 EXPECT_EQ(pane, made[tab]) << "made once";
                 EXPECT_EQ(pane->parentWidget(), dialog.tabs()) << "on the strip's page";
                 EXPECT_EQ(pane->templateId(), paneTemplates[tab].choose(hebrew));
-                // Known fault, still open: under the new tab strip the page's height
-                // settles only after the dialog is laid out, so the place is not compared here.
+                EXPECT_EQ(pane->geometry(), dialog.pageRect()) << "the pane fills the strip's page";
                 EXPECT_TRUE(pane->isColorSet());
                 for (int other = 0; other < BkPaneCount; ++other)
                     EXPECT_EQ(dialog.pane(BkPane(other))->isVisible(), other == tab) << tab << " " << other;
                 EXPECT_FALSE(dialog.refreshTable().NeedsRefresh(BkPane(tab))) << "refreshed on showing";
             }
         }
+        // The page settles when the dialog is laid out; the pane follows it.
+        dialog.resize(dialog.size() + QSize(120, 80));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.pane(BkPane(BkPaneCount - 1))->geometry(), dialog.pageRect()) << "after the window grew";
         dialog.pressButton(IDCANCEL);
     }
 }

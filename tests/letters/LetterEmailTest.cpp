@@ -2,9 +2,11 @@
 // batches, the HTML document of each message with its placeholders and
 // statement, the reading direction, a body that cannot be read, and button
 // 1340 sending through a real server on the loopback address.
+#include "ScopedSeam.h"
 #include "SmtpTestServer.h"
 #include "StatementFixture.h"
 
+#include "calendar/CivilDateFormat.h"
 #include "letters/CEmailProgressDlg.h"
 #include "letters/EmailLetterDocument.h"
 #include "settings/Velmo2Settings.h"
@@ -198,6 +200,33 @@ TEST_F(LetterEmailTest, AnAttachedStatementGivesEachRecipientItsOwnTableAlignedA
         EXPECT_FALSE(levi.contains(QStringLiteral("<html dir=\"rtl\"")))
             << "the interface's direction does not turn the letter";
     }
+}
+
+// The e-mailed statement writes its dates as the member statement and every
+// list do, in the user's short format; a text that is no date stays as stored.
+TEST_F(LetterEmailTest, TheMailedStatementShowsDatesInTheUsersFormat)
+{
+    const struct {
+        int code;
+        const char* date;
+    } formats[] = {{0, "10/01/2026"}, {10, "01/10/2026"}, {20, "2026/01/10"}};
+    for (const bool hebrew : {false, true})
+        for (const auto& format : formats) {
+            SCOPED_TRACE(QStringLiteral("%1, format %2").arg(hebrew ? "Hebrew" : "English").arg(format.code).toStdString());
+            if (hebrew)
+                useHebrew();
+            const testsupport::ScopedSeam dateFormat(CivilDateFormatCode, format.code);
+            open();
+            write(QStringLiteral("Statement"), QStringLiteral("Your account"));
+            dialog->pressButton(CLetterMainDlg::AttachStatement);
+            tick({"Levi Dan"});
+            ASSERT_TRUE(dialog->PrepareEmail());
+            ASSERT_EQ(dialog->GetMessageCount(), 1);
+            const QString levi = bodyOf(0);
+            EXPECT_TRUE(levi.contains(QStringLiteral(">%1</td>").arg(format.date))) << levi.toStdString();
+            EXPECT_FALSE(levi.contains(QStringLiteral("2026-01-10"))) << "no date as stored";
+            EXPECT_TRUE(levi.contains(QStringLiteral(">someday</td>"))) << "a text that is no date as it is";
+        }
 }
 
 TEST_F(LetterEmailTest, ARichTextMarkedRightToLeftMarksTheDocument)

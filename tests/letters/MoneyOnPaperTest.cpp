@@ -5,6 +5,7 @@
 
 #include "../calendar_window/PrintedPages.h"
 
+#include "calendar/CivilDateFormat.h"
 #include "calendar/LocalClock.h"
 #include "ui/CRichTextBox.h"
 
@@ -58,8 +59,10 @@ TEST_P(MoneyOnPaper, TheLettersStatementPrintsEveryAmountWholeAndItsBalance)
     EXPECT_GE(wholeAt(adler, "9999020.00"), 0) << adler.toStdString();
     EXPECT_TRUE(adler.contains(Translate("LetterAttachReport", "BALANCE_CAPTION"))) << adler.toStdString();
     EXPECT_FALSE(adler.contains(QRegularExpression("\\d\\.\\d\\d-"))) << "a minus behind a number";
-    for (const char* date : {"2026-01-05", "2026-02-06", "2026-03-07", "2026-04-08"})
-        EXPECT_GE(wholeAt(adler, date), 0) << date << "\n" << adler.toStdString();
+    // The dates as every list shows them, not as they are stored.
+    for (const CivilDate date : {CivilDate(5, 1, 2026), CivilDate(6, 2, 2026), CivilDate(7, 3, 2026), CivilDate(8, 4, 2026)})
+        EXPECT_GE(wholeAt(adler, FormatCivilDate(date)), 0) << FormatCivilDate(date).toStdString() << "\n" << adler.toStdString();
+    EXPECT_FALSE(adler.contains("2026-01-05")) << adler.toStdString();
 
     const QString& shalev = pages[1];
     EXPECT_GE(wholeAt(shalev, "1000.00"), 0) << shalev.toStdString();

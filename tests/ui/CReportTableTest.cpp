@@ -1,5 +1,6 @@
 #include "ui/CReportTable.h"
 
+#include "PrintedWords.h"
 #include "TestMainWindow.h"
 #include "TestSupport.h"
 #include "app/CVelmo2App.h"
@@ -146,6 +147,7 @@ static QString printedTable(const QString& pdf, int rightToLeft, const QStringLi
     {
         QPdfWriter writer(pdf);
         writer.setResolution(300);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0)); // pixels from the page's corner
         CDC dc(&writer);
         dc.SelectFont(dc.CreatePointFont(12, QStringLiteral("DejaVu Sans")));
         CReportTable table;
@@ -173,6 +175,27 @@ TEST(CReportTable, ATextWiderThanItsCellShrinksAndIsNeverCut)
             EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << " rtl " << rtl << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains("20.00-")) << "a number reads left to right in a right-to-left table";
     }
+}
+
+// The one cut a report table makes on purpose: at the legible floor a text
+// still wider than its cell ends in an ellipsis inside the cell, so that
+// the reader sees something is missing rather than a text run into the next.
+TEST(CReportTable, ATextTooWideEvenAtTheLegibleSizeIsCutVisiblyInsideItsCell)
+{
+    testsupport::ScratchDir dir;
+    const QString pdf = dir.file("narrow.pdf");
+    // 60 pixels at 300 dots per inch: 14.4 points, too few for an amount at 6 points.
+    const QStringList cells {"9,999,999.99", "12/12/2024", "1,000.00"};
+    printedTable(pdf, 0, cells, 60);
+    std::vector<PrintedCell> rooms;
+    for (int col = 0; col < 3; ++col)
+        rooms.push_back({0, QRectF((100 + 60 * col) * 0.24, 100 * 0.24, 60 * 0.24, 20)});
+    const PrintedWords printed = readPdfWords(pdf);
+    EXPECT_TRUE(PrintsLegibly(printed, rooms));
+    ASSERT_EQ(1u, printed.pages.size());
+    const QString text = printed.pages[0].text();
+    // The reader may give the ellipsis as one character or as three points.
+    EXPECT_TRUE(text.contains(QChar(0x2026)) || text.contains(QStringLiteral("..."))) << text.toStdString();
 }
 
 TEST(ApplyPageMargins, MillimetresAreTruncatedPixelsOfTheContext)

@@ -150,4 +150,25 @@ TEST_F(PrintJobNameTest, NamesNoFolderNorInvisibleMarks)
     }
 }
 
+// Two periods' prints of one list never share a name: whole years by their
+// numbers, any other period by its days in the user's format.
+TEST_F(PrintJobNameTest, ADocumentOfAPeriodIsNamedByItsYearsOrItsDays)
+{
+    const struct {
+        CivilDate from, to;
+        const char* name;
+    } cases[] = {
+        {{1, 1, 2026}, {31, 12, 2026}, "Balance Report 2026"},
+        {{1, 1, 2025}, {31, 12, 2026}, "Balance Report 2025-2026"},
+        {{1, 1, 2026}, {31, 3, 2026}, "Balance Report 01/01/2026 - 31/03/2026"},
+        {{2, 1, 2026}, {31, 12, 2026}, "Balance Report 02/01/2026 - 31/12/2026"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.name, DocumentOfPeriod(QStringLiteral("Balance Report"), c.from, c.to).toStdString());
+    app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
+    EXPECT_EQ("Ohel Yaakov - Balance Report 01-01-2026 - 31-03-2026",
+        PrintJobName(DocumentOfPeriod(QStringLiteral("Balance Report"), {1, 1, 2026}, {31, 3, 2026})).toStdString())
+        << "a file name holds no slashes";
+}
+
 } // namespace
