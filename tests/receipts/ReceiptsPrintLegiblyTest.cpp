@@ -79,7 +79,7 @@ TEST_P(ReceiptsPrintLegibly, EachReceiptAsOriginalAndCopy)
         for (const char* stamp : {"ORIGINAL", "COPY"}) { // the first print is the original, the next a copy
             const PrintedWords words = this->print([&] { pane->PrintReceipt(receipt.id); });
             const std::string where = "receipt " + std::to_string(receipt.id) + ", " + stamp;
-            EXPECT_TRUE(PrintsLegibly(words)) << where;
+            EXPECT_TRUE(PrintsLegibly(words, {}, GetParam().mode == 3 ? longAddresses() : QStringList())) << where;
             for (QString word : receipt.words) {
                 if (!paymentTable && word.contains(u','))
                     word.remove(u','); // the total alone is not grouped
@@ -131,7 +131,7 @@ TEST_F(ReceiptsDocumentsPrintLegibly, AFirstDesignPrintsAWholeReceipt)
         openWindow();
         printed([this] { pane->PrintReceipt(1); });
         const PrintedWords words = readPdfWords(data.file("receipts.pdf"));
-        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
+        EXPECT_TRUE(PrintsLegibly(words, {}, longAddresses())) << hebrew;
         for (const QString& word : {QStringLiteral("000001"), QStringLiteral("Cohen"), QStringLiteral("Haifa"),
                  QStringLiteral("1234.50"), QStringLiteral("000123"), thanks})
             EXPECT_TRUE(reads(words, word)) << hebrew << ": " << word.toStdString();

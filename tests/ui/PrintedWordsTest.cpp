@@ -110,6 +110,8 @@ TEST_F(PrintedWordsTest, NamesEachFaultAndPassesACleanPage)
         {"clipped as the test intends",
             [](QPainter& p) { boxed(p, QRectF(72, 90, 40, 14), "avraham@example.org"); }, {}, nullptr,
             {"avraham@example.org"}},
+        {"shortened in the middle", [](QPainter& p) { text(p, 8, {72, 100}, "145 Rehov Ha\u2026Carmel Haifa"); }, {},
+            "is shortened"},
         {"an amount is never cut", [](QPainter& p) { shortened(p, "9,999,999.99", 20); }, {}, "is shortened",
             {"9,999,999.99"}},
         {"whole inside a clip",
