@@ -509,37 +509,41 @@ void placeFaults(
 }
 
 // What a shortening leaves at the cut: Qt's ellipsis, or three dots where
-// the font has none. A right-to-left word may read back with it first.
+// the font has none; at the end, at the start (a right-to-left word read
+// back) or in the middle of a text shortened there.
 bool shortened(const QString& word)
 {
-    for (const QString& mark : {QStringLiteral("\u2026"), QStringLiteral("...")})
-        if (word.endsWith(mark) || word.startsWith(mark))
-            return true;
-    return false;
+    return word.contains(QChar(0x2026)) || word.contains(QStringLiteral("..."));
 }
 
-QString withoutEllipsis(QString word)
+// Whether the piece is what is left of one of the value's words: its start
+// or its end, as read or read back from right to left.
+bool leftOfValue(const QString& piece, const QString& value)
 {
-    return word.remove(QChar(0x2026)).remove(QStringLiteral("..."));
+    for (const QString& part : value.split(u' ', Qt::SkipEmptyParts)) {
+        QString reversed = part;
+        std::reverse(reversed.begin(), reversed.end());
+        if (part.startsWith(piece) || part.endsWith(piece) || reversed.startsWith(piece) || reversed.endsWith(piece))
+            return true;
+    }
+    return false;
 }
 
 // A value the test names may print cut, as long as the word is no amount,
-// date, number or mark: the word's remains begin (or end, read back from
-// right to left) one of the value's words.
+// date, number or mark: each piece the ellipsis leaves is what is left of
+// one of the value's words.
 bool cutIntended(const QString& word, const QStringList& intendedCuts)
 {
-    const QString rest = withoutEllipsis(word);
     static const QRegularExpression digit(QStringLiteral("\\d"));
-    if (rest.contains(digit) || word.contains(u'*'))
+    if (intendedCuts.isEmpty() || word.contains(digit) || word.contains(u'*'))
         return false;
-    for (const QString& value : intendedCuts)
-        for (const QString& part : value.split(u' ', Qt::SkipEmptyParts)) {
-            QString reversed = part;
-            std::reverse(reversed.begin(), reversed.end());
-            if (part.startsWith(rest) || part.endsWith(rest) || reversed.startsWith(rest) || rest.isEmpty())
-                return true;
-        }
-    return false;
+    QString marked = word;
+    const QStringList pieces = marked.replace(QStringLiteral("..."), QStringLiteral("\u2026"))
+                                   .split(QChar(0x2026), Qt::SkipEmptyParts);
+    return std::all_of(pieces.begin(), pieces.end(), [&](const QString& piece) {
+        return std::any_of(intendedCuts.begin(), intendedCuts.end(),
+            [&](const QString& value) { return leftOfValue(piece, value); });
+    });
 }
 
 // The clip a word's glyphs are drawn in, when it does not hold the word: the
