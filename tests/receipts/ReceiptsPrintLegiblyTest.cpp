@@ -97,6 +97,16 @@ TEST_P(ReceiptsPrintLegibly, EachReceiptAsOriginalAndCopy)
         }
 }
 
+// A cancelled receipt's stamp, turned across it in grey over its words,
+// stands whole on the page.
+TEST_P(ReceiptsPrintLegibly, ACancelledReceiptKeepsItsStampOnThePage)
+{
+    const PrintedWords words = print([&] { pane->PrintReceipt(3); });
+    ASSERT_FALSE(words.pages.empty());
+    for (const std::string& fault : legibilityFaults(words, {}, longAddresses()))
+        EXPECT_EQ(std::string::npos, fault.find("runs off the page")) << fault;
+}
+
 const PrintCase printCases[] = {
     {0, false}, {1, false}, {2, false}, {3, false}, {0, true}, {1, true}, {2, true}, {3, true}};
 
