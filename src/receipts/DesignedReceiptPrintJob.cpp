@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kPaymentLinesLabel = 10;
+constexpr int kAddressLabel = 9;
 // The order labels are drawn in; the payment lines (10) come after them.
 constexpr int kLabelOrder[] = {1, 2, 3, 15, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
 constexpr int kFirstCustomLabel = 1002;
@@ -249,7 +250,7 @@ void DesignedReceiptPrintJob::drawReceipt(
         {6, FormatReceiptDate(ParseDashDate(value("date")))},
         {7, m_today},
         {8, value("comment")},
-        {9, IsolateLines(QStringLiteral("%1 %2").arg(value("address"), value("city")).trimmed())},
+        {kAddressLabel, IsolateLines(QStringLiteral("%1 %2").arg(value("address"), value("city")).simplified())},
         {11, s.Receipt_Assoc},
         {12, s.Receipt_NPO},
         {13, s.Receipt_Greeting},
@@ -282,10 +283,13 @@ void DesignedReceiptPrintJob::drawLabel(CDC& dc, int id, const QString& text, co
     const QString shown = custom ? label.CustomText : text;
     // A one-line label (an amount, a date, a name) shrinks rather than lose
     // its ends to the box; lines of a longer text break where the text does.
+    // An address too long even at the smallest size loses the middle of its
+    // street, never its city.
+    const UINT cut = id == kAddressLabel ? UINT(DT_PATH_ELLIPSIS) : 0u;
     if (shown.contains(u'\n'))
         dc.DrawText(shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag);
     else
-        DrawTextWhole(dc, shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag);
+        DrawTextWhole(dc, shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag | cut);
 }
 
 void DesignedReceiptPrintJob::drawPaymentLines(CDC& dc, const QRect& cell, const PageFonts& fonts, const PageScale& scale)
@@ -308,8 +312,8 @@ void DesignedReceiptPrintJob::drawCancelMark(CDC& dc, const QRect& cell, const P
 {
     static const double angle = 10 * 2 * (4 * std::atan(1.0)) / 360;
     dc.SetTextColor(RGB(0xAA, 0xAA, 0xAA));
-    dc.SelectFont(fonts.stamp, 100);
     const QString mark = accounting("CANCELLED");
+    dc.SelectFont(FitTurnedStamp(dc, fonts.stamp, mark, cell.width()), 100);
     const QSize extent = dc.GetTextExtent(mark);
     const int hx = extent.width() / 2;
     const int hy = extent.height() / 2;

@@ -12,6 +12,8 @@
 #include "ui/ListHelpers.h"
 #include "ui/PrintedColumns.h"
 
+#include <QFontMetrics>
+
 #include <numeric>
 
 namespace {
@@ -138,13 +140,15 @@ void DrawReceiptPaymentLines(const SQLite::Table& lines, const QFont& font, cons
     table.Begin(&dc, rtl, rtl ? rect.left() + rect.width() : rect.left(), rect.top(), kColumns, 0,
         columnWidths(dc, bold, font, headings, cells, totalAmount, rect.width()));
 
+    // A narrow column's heading wraps between its words rather than lose
+    // its end; a row of one line keeps the height it always had.
     dc.SelectFont(bold);
     beginRow(table, dc, 1.3, 0.15, 1, letter);
-    table.FillRow(CDC::CreateSolidBrush(RGB(35, 35, 35)));
+    const QFontMetrics headingMetrics(bold, dc.device());
+    const int oneLine = table.m_nFixedRowHeight - 2;
+    const int step = table.RowLineCount(headingMetrics, headings) > 1 ? headingMetrics.lineSpacing() : oneLine;
     dc.SetTextColor(RGB(255, 255, 255));
-    for (const QString& heading : headings)
-        table.AddCell(heading, 1);
-    table.NewRow();
+    table.AddRowLines(headingMetrics, step, CDC::CreateSolidBrush(RGB(35, 35, 35)), headings);
 
     const ReportSettings& colors = settings.DefaultReportSettings;
     dc.SelectFont(font);

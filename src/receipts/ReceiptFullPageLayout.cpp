@@ -193,10 +193,13 @@ int FullPageReceipt::drawFormLines(QRect rect)
         else
             addressRect.setLeft(addressRect.left() + px(100));
     }
-    dc.DrawText(
-        IsolateLines(JoinDoubleSpaces(QStringLiteral("%1 %2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed()),
-        addressRect, value);
-    rect.setTop(rect.top() + py(20));
+    // Wrapped within its place, so that the city and ZIP always print; a
+    // Hebrew address reads from the right on an English page too, starting
+    // with its street.
+    const QString address = fullAddress();
+    const UINT reading = HasRightToLeftLetters(address) ? UINT(DT_RIGHT | DT_RTLREADING) : lead() | rtl();
+    paragraph(IsolateLines(address), addressRect, reading | DT_WORDBREAK | DT_NOPREFIX);
+    rect.setTop(std::max(rect.top() + py(20), addressRect.top()));
 
     if (const QString comment = cell("comment"); !comment.isEmpty()) {
         captioned(commentCaption(), comment, rect, value);

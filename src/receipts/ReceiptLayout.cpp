@@ -163,6 +163,25 @@ QString ReceiptLayout::receivedFromText() const
     return text("Accounting", "RECEIVED_FROM") + QStringLiteral(": ") + IsolateLines(name.trimmed());
 }
 
+QFont FitTurnedStamp(CDC& dc, QFont font, const QString& mark, int width)
+{
+    const QFont previous = dc.SelectFont(font);
+    const QSize extent = dc.GetTextExtent(mark);
+    dc.SelectFont(previous);
+    const double angle = M_PI / 18;
+    const double turned = extent.width() * std::cos(angle) + extent.height() * std::sin(angle);
+    if (turned > width && width > 0 && font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(font.pixelSize() * width / turned)));
+    return font;
+}
+
+QString ReceiptLayout::streetAddress() const { return cell("address").simplified(); }
+
+QString ReceiptLayout::fullAddress() const
+{
+    return QStringLiteral("%1 %2 %3").arg(streetAddress(), cell("city").simplified(), cell("zip").simplified()).simplified();
+}
+
 QString ReceiptLayout::commentCaption() const
 {
     return text(
@@ -286,8 +305,8 @@ void ReceiptLayout::drawCancelMark(const QRect& box, const QFont& font, COLORREF
     if (cellInt("cancelled") != 1)
         return;
     dc.SetTextColor(color);
-    dc.SelectFont(font, 100);
     const QString mark = text("Accounting", "CANCELLED");
+    dc.SelectFont(FitTurnedStamp(dc, font, mark, box.width()), 100);
     const QSize size = dc.GetTextExtent(mark);
     const int p = size.width() / 2;
     const int q = size.height() / 2;

@@ -44,6 +44,10 @@ QString ReceiptTitle(const QString& receiptText);
 QString ReceiptDateText(CivilDate date);
 // The same by the given mode (1 Hebrew, 2 civil, else both).
 QString ReceiptDateText(CivilDate date, int mode);
+// The cancellation stamp's font, made smaller where the stamp turned 10
+// degrees would be wider than its receipt: its first and last letters must
+// not fall off the page.
+QFont FitTurnedStamp(CDC& dc, QFont font, const QString& mark, int width);
 // "  " becomes " " once, left to right.
 QString JoinDoubleSpaces(QString text);
 
@@ -101,6 +105,11 @@ protected:
     bool reportedFlag() const;
     QString currency() const;
     QString receivedFromText() const; // the standard layout's line, the name isolated
+    // The payer's street address on one line: imported data may hold line
+    // breaks, which a single line would draw as spaces but measure as nothing.
+    QString streetAddress() const;
+    // The street address, city and ZIP: one line, unless the layout wraps it.
+    QString fullAddress() const;
     QString commentCaption() const;
     QString signatureText() const;
     QString associationLine() const; // the standard layout's line, with its line feed

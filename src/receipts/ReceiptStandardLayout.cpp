@@ -102,9 +102,7 @@ void StandardReceipt::drawDetails(int L, int T, int R, int B)
         rect.setTop(rect.top() + py(18));
         DrawTextWhole(dc, text, rect, line);
     };
-    const QString address
-        = JoinDoubleSpaces(QStringLiteral("\t%1 %2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed();
-    if (address.size() > 1)
+    if (const QString address = fullAddress(); !address.isEmpty())
         next(IsolateLines(address));
     if (const QString comment = cell("comment"); !comment.isEmpty()) {
         const QString shown

@@ -28,8 +28,9 @@ private:
     // A rectangle's leading edge moved in.
     QRect leadingInset(QRect rect, int inset) const;
     QString payerText() const;
-    // The payer's lines in the 12-point face, or in a smaller copy of it
-    // when they are wider than the box or more than it may hold.
+    // The payer's lines, wrapped between words, in the 12-point face, or in
+    // a smaller copy of it when they are more than the box may hold (or a
+    // word is wider than the box).
     QFont payerFont(const QString& text, int width) const;
     int drawSynagogueColumn(const QRect& area, int T);
     void drawValueRow(const QRect& area, int top, const char* section, const char* key, const QString& value);
@@ -57,7 +58,8 @@ QString StripReceipt::payerText() const
             name += u' ' + cell("suffix");
     } else
         name = QStringLiteral("%1 %2").arg(cell("lname"), cell("fname"));
-    return IsolateLines((name + QStringLiteral("\n%1\n%2 %3").arg(cell("address"), cell("city"), cell("zip"))).trimmed());
+    return IsolateLines(
+        (name + QStringLiteral("\n%1\n%2 %3").arg(streetAddress(), cell("city"), cell("zip"))).trimmed());
 }
 
 QFont StripReceipt::payerFont(const QString& text, int width) const
@@ -69,7 +71,7 @@ QFont StripReceipt::payerFont(const QString& text, int width) const
     for (;; font.setPixelSize(font.pixelSize() - 1)) {
         dc.SelectFont(font);
         QRect measured(0, 0, width, 1);
-        dc.DrawText(text, measured, DT_CALCRECT | DT_NOPREFIX | rtl());
+        dc.DrawText(text, measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | rtl());
         if ((measured.width() <= width && measured.height() <= tallest) || font.pixelSize() <= smallest)
             break;
     }
@@ -100,10 +102,10 @@ int StripReceipt::drawSynagogueColumn(const QRect& area, int T)
     const QString payer = payerText();
     dc.SelectFont(payerFont(payer, column.width() - px(20)));
     QRect lines(0, 0, column.width() - px(20), 1);
-    dc.DrawText(payer, lines, DT_CALCRECT | DT_NOPREFIX | rtl());
+    dc.DrawText(payer, lines, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | rtl());
     const QRect box(column.left(), column.top(), column.width(), std::max(py(40), lines.height() + py(4)));
     roundBox(box);
-    dc.DrawText(payer, leadingInset(box.adjusted(0, py(2), 0, 0), px(20)), lead() | DT_VCENTER | DT_NOPREFIX | rtl());
+    dc.DrawText(payer, leadingInset(box.adjusted(0, py(2), 0, 0), px(20)), lead() | DT_WORDBREAK | DT_NOPREFIX | rtl());
     dc.SelectFont(plain12_);
     return box.top() + box.height();
 }

@@ -1,4 +1,6 @@
-// One line of text drawn whole in its rectangle: a cut amount or date reads
+// One line of text drawn whole in its rectangle, measured as it is drawn
+// (a letter the face lacks taken from another installed font with its own
+// width and height): a cut amount or date reads
 // as another valid one ("1,000.00" cut to "0.00"), so a text too wide for its
 // rectangle is drawn in a smaller copy of the context's font instead, down to
 // the smallest size a printout stays legible at. A text too wide even then is

@@ -1,11 +1,20 @@
 #include "PrintedWords.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTransform>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -84,6 +93,334 @@ std::vector<std::vector<SizedRun>> readTextSizes(const QString& pdf)
         }
     }
     return pages;
+}
+
+// The clips of a page are in its drawing, which the text tools do not show:
+// the file's objects are read here, as far as a page's content needs them.
+class PdfObjects {
+public:
+    explicit PdfObjects(QByteArray file) : file_(std::move(file))
+    {
+        static const QRegularExpression start(QStringLiteral("(?:^|[\\r\\n])(\\d+) 0 obj\\b"));
+        const QString latin = QString::fromLatin1(file_);
+        for (auto it = start.globalMatch(latin); it.hasNext();) {
+            const auto match = it.next();
+            offsets_[match.captured(1).toInt()] = match.capturedEnd();
+        }
+    }
+
+    // The object's text up to its stream or its end.
+    QByteArray dictionary(int object) const
+    {
+        const auto found = offsets_.find(object);
+        if (found == offsets_.end())
+            return {};
+        const qsizetype from = found->second;
+        qsizetype end = file_.indexOf("endobj", from);
+        const qsizetype stream = file_.indexOf("stream", from);
+        if (stream >= 0 && (end < 0 || stream < end))
+            end = stream;
+        return file_.mid(from, end < 0 ? -1 : end - from);
+    }
+
+    // The object's stream, inflated when it is compressed.
+    QByteArray stream(int object) const
+    {
+        const QByteArray head = dictionary(object);
+        const auto found = offsets_.find(object);
+        if (found == offsets_.end() || head.isEmpty())
+            return {};
+        qsizetype from = found->second + head.size() + 6; // past "stream"
+        if (file_.mid(from, 1) == "\r")
+            ++from;
+        if (file_.mid(from, 1) == "\n")
+            ++from;
+        qsizetype length = -1;
+        static const QRegularExpression indirect(QStringLiteral("/Length\\s+(\\d+)\\s+0\\s+R"));
+        static const QRegularExpression direct(QStringLiteral("/Length\\s+(\\d+)"));
+        if (const auto m = indirect.match(QString::fromLatin1(head)); m.hasMatch())
+            length = dictionary(m.captured(1).toInt()).trimmed().toLongLong();
+        else if (const auto d = direct.match(QString::fromLatin1(head)); d.hasMatch())
+            length = d.captured(1).toLongLong();
+        if (length < 0)
+            length = file_.indexOf("endstream", from) - from;
+        const QByteArray data = file_.mid(from, length);
+        if (!head.contains("/FlateDecode"))
+            return data;
+        QByteArray sized(4, 0);
+        qToBigEndian<quint32>(quint32(std::min<qsizetype>(data.size() * 8 + 1024, 1 << 30)), sized.data());
+        return qUncompress(sized + data);
+    }
+
+    // The pages' content objects in the order the pages read.
+    std::vector<std::vector<int>> pageContents() const
+    {
+        std::vector<std::vector<int>> pages;
+        static const QRegularExpression root(QStringLiteral("/Pages\\s+(\\d+)\\s+0\\s+R"));
+        for (const auto& [object, offset] : offsets_) {
+            const QByteArray head = dictionary(object);
+            if (!head.contains("/Catalog"))
+                continue;
+            if (const auto m = root.match(QString::fromLatin1(head)); m.hasMatch())
+                collectPages(m.captured(1).toInt(), pages, 0);
+            break;
+        }
+        return pages;
+    }
+
+private:
+    static std::vector<int> references(const QString& text)
+    {
+        static const QRegularExpression reference(QStringLiteral("(\\d+)\\s+0\\s+R"));
+        std::vector<int> objects;
+        for (auto it = reference.globalMatch(text); it.hasNext();)
+            objects.push_back(it.next().captured(1).toInt());
+        return objects;
+    }
+
+    void collectPages(int node, std::vector<std::vector<int>>& pages, int depth) const
+    {
+        const QString head = QString::fromLatin1(dictionary(node));
+        if (depth > 32 || head.isEmpty())
+            return;
+        static const QRegularExpression kids(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]"));
+        static const QRegularExpression contents(QStringLiteral("/Contents\\s*(\\[[^\\]]*\\]|\\d+\\s+0\\s+R)"));
+        if (const auto m = kids.match(head); m.hasMatch() && head.contains(QStringLiteral("/Pages"))) {
+            for (const int kid : references(m.captured(1)))
+                collectPages(kid, pages, depth + 1);
+            return;
+        }
+        const auto m = contents.match(head);
+        pages.push_back(m.hasMatch() ? references(m.captured(1)) : std::vector<int> {});
+    }
+
+    QByteArray file_;
+    std::map<int, qsizetype> offsets_;
+};
+
+// A page's drawing read operator by operator for the clips its glyphs are
+// drawn in: the transforms, the clip paths (by their bounds) and where each
+// text shows. Coordinates come out in points from the bottom left corner.
+class ClipTracker {
+public:
+    std::vector<ClippedGlyph> glyphs;
+
+    void run(const QByteArray& content)
+    {
+        qsizetype at = 0;
+        while (at < content.size()) {
+            const char c = content[at];
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                ++at;
+            } else if (c == '%') {
+                while (at < content.size() && content[at] != '\n' && content[at] != '\r')
+                    ++at;
+            } else if (c == '(') {
+                at = skipString(content, at);
+                operands_.push_back(0);
+            } else if (c == '<' && content.mid(at, 2) == "<<") {
+                at = skipBalanced(content, at, "<<", ">>");
+                operands_.push_back(0);
+            } else if (c == '<') {
+                const qsizetype end = content.indexOf('>', at);
+                at = end < 0 ? content.size() : end + 1;
+                operands_.push_back(0);
+            } else if (c == '[') {
+                at = skipBalanced(content, at, "[", "]");
+                operands_.push_back(0);
+            } else if (c == '/') {
+                at = skipToken(content, at + 1);
+                operands_.push_back(0);
+            } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.') {
+                const qsizetype end = skipToken(content, at);
+                operands_.push_back(content.mid(at, end - at).toDouble());
+                at = end;
+            } else {
+                const qsizetype end = skipToken(content, at);
+                const QByteArray op = content.mid(at, end - at);
+                at = end;
+                if (op == "BI") { // an inline image: its data runs to "EI"
+                    const qsizetype ei = content.indexOf("EI", at);
+                    at = ei < 0 ? content.size() : ei + 2;
+                }
+                apply(op.isEmpty() ? QByteArray(1, c) : op);
+                if (op.isEmpty())
+                    ++at;
+                operands_.clear();
+            }
+        }
+    }
+
+private:
+    struct State {
+        QTransform ctm;
+        std::optional<QRectF> clip;
+    };
+
+    static qsizetype skipToken(const QByteArray& s, qsizetype at)
+    {
+        while (at < s.size() && !std::isspace(static_cast<unsigned char>(s[at])) && !strchr("()<>[]{}/%", s[at]))
+            ++at;
+        return at;
+    }
+    static qsizetype skipString(const QByteArray& s, qsizetype at)
+    {
+        int depth = 0;
+        for (; at < s.size(); ++at) {
+            if (s[at] == '\\')
+                ++at;
+            else if (s[at] == '(')
+                ++depth;
+            else if (s[at] == ')' && --depth == 0)
+                return at + 1;
+        }
+        return at;
+    }
+    static qsizetype skipBalanced(const QByteArray& s, qsizetype at, const char* open, const char* close)
+    {
+        int depth = 0;
+        const qsizetype step = qsizetype(strlen(open));
+        while (at < s.size()) {
+            if (s[at] == '(') {
+                at = skipString(s, at);
+            } else if (s.mid(at, step) == open) {
+                ++depth;
+                at += step;
+            } else if (s.mid(at, step) == close) {
+                at += step;
+                if (--depth == 0)
+                    return at;
+            } else {
+                ++at;
+            }
+        }
+        return at;
+    }
+
+    double operand(size_t fromEnd) const
+    {
+        return fromEnd <= operands_.size() ? operands_[operands_.size() - fromEnd] : 0;
+    }
+    QTransform matrix() const
+    {
+        return QTransform(operand(6), operand(5), operand(4), operand(3), operand(2), operand(1));
+    }
+    void addPoints(int pairs)
+    {
+        for (int i = pairs; i > 0; --i)
+            addPathPoint(operand(2 * i), operand(2 * i - 1));
+    }
+    void addPathPoint(double x, double y)
+    {
+        const QPointF p = state_.ctm.map(QPointF(x, y));
+        if (!hasPath_) {
+            path_ = QRectF(p, QSizeF(0, 0));
+            hasPath_ = true;
+        } else {
+            path_.setLeft(std::min(path_.left(), p.x()));
+            path_.setRight(std::max(path_.right(), p.x()));
+            path_.setTop(std::min(path_.top(), p.y()));
+            path_.setBottom(std::max(path_.bottom(), p.y()));
+        }
+    }
+    void endPath()
+    {
+        if (clipPending_) {
+            const QRectF box = hasPath_ ? path_ : QRectF();
+            state_.clip = state_.clip ? state_.clip->intersected(box) : box;
+        }
+        clipPending_ = false;
+        hasPath_ = false;
+    }
+    void showText()
+    {
+        if (state_.clip)
+            glyphs.push_back({(text_ * state_.ctm).map(QPointF(0, 0)), *state_.clip});
+    }
+    void moveLine(double x, double y)
+    {
+        line_ = QTransform::fromTranslate(x, y) * line_;
+        text_ = line_;
+    }
+
+    void apply(const QByteArray& op)
+    {
+        if (op == "q") {
+            stack_.push_back(state_);
+        } else if (op == "Q") {
+            if (!stack_.empty()) {
+                state_ = stack_.back();
+                stack_.pop_back();
+            }
+        } else if (op == "cm") {
+            state_.ctm = matrix() * state_.ctm;
+        } else if (op == "m" || op == "l") {
+            addPoints(1);
+        } else if (op == "c") {
+            addPoints(3);
+        } else if (op == "v" || op == "y") {
+            addPoints(2);
+        } else if (op == "re") {
+            const double x = operand(4), y = operand(3), w = operand(2), h = operand(1);
+            addPathPoint(x, y);
+            addPathPoint(x + w, y + h);
+        } else if (op == "W" || op == "W*") {
+            clipPending_ = true;
+        } else if (op == "n" || op == "f" || op == "F" || op == "f*" || op == "S" || op == "s" || op == "B"
+            || op == "B*" || op == "b" || op == "b*") {
+            endPath();
+        } else if (op == "BT") {
+            text_ = line_ = QTransform();
+        } else if (op == "Tm") {
+            text_ = line_ = matrix();
+        } else if (op == "Td" || op == "TD") {
+            if (op == "TD")
+                leading_ = -operand(1);
+            moveLine(operand(2), operand(1));
+        } else if (op == "TL") {
+            leading_ = operand(1);
+        } else if (op == "T*") {
+            moveLine(0, -leading_);
+        } else if (op == "Tj" || op == "TJ") {
+            showText();
+        } else if (op == "'" || op == "\"") {
+            moveLine(0, -leading_);
+            showText();
+        }
+    }
+
+    State state_;
+    std::vector<State> stack_;
+    std::vector<double> operands_;
+    QRectF path_;
+    bool hasPath_ = false;
+    bool clipPending_ = false;
+    QTransform text_;
+    QTransform line_;
+    double leading_ = 0;
+};
+
+// Each page's glyphs drawn inside a clip, in points from the top left corner.
+std::vector<std::vector<ClippedGlyph>> readClippedGlyphs(const QString& pdf, const std::vector<PrintedPage>& pages)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const PdfObjects objects(file.readAll());
+    std::vector<std::vector<ClippedGlyph>> clipped;
+    const auto contents = objects.pageContents();
+    for (size_t page = 0; page < contents.size() && page < pages.size(); ++page) {
+        ClipTracker tracker;
+        for (const int object : contents[page])
+            tracker.run(objects.stream(object) + '\n');
+        const double height = pages[page].size.height();
+        const QTransform fromTop(1, 0, 0, -1, 0, height);
+        std::vector<ClippedGlyph> glyphs;
+        for (const ClippedGlyph& glyph : tracker.glyphs)
+            glyphs.push_back({fromTop.map(glyph.origin), fromTop.mapRect(glyph.clip)});
+        clipped.push_back(std::move(glyphs));
+    }
+    return clipped;
 }
 
 double area(const QRectF& box) { return box.isValid() ? box.width() * box.height() : 0; }
@@ -171,7 +508,130 @@ void placeFaults(
     }
 }
 
+// What a shortening leaves at the cut: Qt's ellipsis, or three dots where
+// the font has none; at the end, at the start (a right-to-left word read
+// back) or in the middle of a text shortened there.
+bool shortened(const QString& word)
+{
+    return word.contains(QChar(0x2026)) || word.contains(QStringLiteral("..."));
+}
+
+// Whether the piece is what is left of one of the value's words: its start
+// or its end, as read or read back from right to left.
+bool leftOfValue(const QString& piece, const QString& value)
+{
+    for (const QString& part : value.split(u' ', Qt::SkipEmptyParts)) {
+        QString reversed = part;
+        std::reverse(reversed.begin(), reversed.end());
+        if (part.startsWith(piece) || part.endsWith(piece) || reversed.startsWith(piece) || reversed.endsWith(piece))
+            return true;
+    }
+    return false;
+}
+
+// A value the test names may print cut, as long as the word is no amount,
+// date, number or mark: each piece the ellipsis leaves is what is left of
+// one of the value's words.
+bool cutIntended(const QString& word, const QStringList& intendedCuts)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    if (intendedCuts.isEmpty() || word.contains(digit) || word.contains(u'*'))
+        return false;
+    QString marked = word;
+    const QStringList pieces = marked.replace(QStringLiteral("..."), QStringLiteral("\u2026"))
+                                   .split(QChar(0x2026), Qt::SkipEmptyParts);
+    return std::all_of(pieces.begin(), pieces.end(), [&](const QString& piece) {
+        return std::any_of(intendedCuts.begin(), intendedCuts.end(),
+            [&](const QString& value) { return leftOfValue(piece, value); });
+    });
+}
+
+// The clip a word's glyphs are drawn in, when it does not hold the word: the
+// word whole across, and its letters' height (the box's top and foot are
+// the font's room for accents and descenders, which a line's box may cut).
+const ClippedGlyph* cuttingClip(const PrintedWord& word, const std::vector<ClippedGlyph>& clipped)
+{
+    const double h = word.box.height();
+    for (const ClippedGlyph& glyph : clipped) {
+        const QPointF& o = glyph.origin;
+        if (o.x() < word.box.left() - kSlack || o.x() >= word.box.right() - kSlack || o.y() < word.box.top()
+            || o.y() > word.box.bottom() + kSlack)
+            continue;
+        const QRectF& clip = glyph.clip;
+        if (word.box.left() < clip.left() - kSlack || word.box.right() > clip.right() + kSlack
+            || word.box.top() + h * 0.25 < clip.top() - kSlack || word.box.bottom() - h * 0.2 > clip.bottom() + kSlack)
+            return &glyph;
+    }
+    return nullptr;
+}
+
+void cutFaults(int page, const PrintedPage& printed, const QStringList& intendedCuts, std::vector<std::string>& faults)
+{
+    const std::string where = "page " + std::to_string(page + 1) + ": ";
+    for (const PrintedWord& word : printed.words) {
+        if (cutIntended(word.text, intendedCuts))
+            continue;
+        if (shortened(word.text))
+            faults.push_back(where + describe(word) + " is shortened");
+        if (const ClippedGlyph* glyph = cuttingClip(word, printed.clipped))
+            faults.push_back(where + describe(word)
+                + QStringLiteral(" is clipped by its box (%1,%2 to %3,%4)")
+                      .arg(glyph->clip.left(), 0, 'f', 1)
+                      .arg(glyph->clip.top(), 0, 'f', 1)
+                      .arg(glyph->clip.right(), 0, 'f', 1)
+                      .arg(glyph->clip.bottom(), 0, 'f', 1)
+                      .toStdString());
+    }
+}
+
 } // namespace
+
+QString DesktopFontsFolder()
+{
+    const QString folder = qEnvironmentVariableIsSet("VELMORA_DESKTOP_FONTS")
+        ? qEnvironmentVariable("VELMORA_DESKTOP_FONTS")
+        : QStringLiteral("/usr/local/share/velmora2/desktop-fonts");
+    return QFileInfo::exists(folder + QStringLiteral("/unpacked")) ? folder : QString();
+}
+
+::testing::AssertionResult PassesWithDesktopFonts(const QString& gtestFilter)
+{
+    const QString fonts = DesktopFontsFolder();
+    QTemporaryDir scratch;
+    QFile config(scratch.filePath(QStringLiteral("fonts.conf")));
+    if (fonts.isEmpty() || !scratch.isValid() || !config.open(QIODevice::WriteOnly))
+        return ::testing::AssertionFailure() << "no desktop fonts to run with (scripts/deps unpacks them)";
+    // The system's fonts and settings first, then the desktop fonts and the
+    // settings their packages bring, as installing them would.
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                                "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                                "  <dir>%1/usr/share/fonts</dir>\n"
+                                "  <include ignore_missing=\"yes\">%1/etc/fonts/conf.avail</include>\n"
+                                "</fontconfig>\n")
+                     .arg(fonts.toHtmlEscaped())
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + gtestFilter});
+    run.waitForFinished(30 * 60 * 1000);
+    const QString output = QString::fromUtf8(run.readAll());
+    static const QRegularExpression ran(QStringLiteral("\\[==========\\] (\\d+) tests? from .* ran"));
+    const auto match = ran.match(output);
+    if (run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && match.hasMatch()
+        && match.captured(1).toInt() > 0)
+        return ::testing::AssertionSuccess();
+    // The failures are near the end; the start of a long run says little.
+    constexpr qsizetype kShown = 12000;
+    return ::testing::AssertionFailure() << "with the desktop fonts of " << fonts.toStdString() << ", "
+                                         << gtestFilter.toStdString() << ":\n"
+                                         << output.right(kShown).toStdString();
+}
 
 QString RunPdfTool(const QString& program, const QStringList& arguments)
 {
@@ -228,10 +688,14 @@ PrintedWords readPdfWords(const QString& pdf)
     for (size_t page = 0; page < printed.pages.size() && page < sizes.size(); ++page)
         for (PrintedWord& word : printed.pages[page].words)
             word.points = sizeOf(word, sizes[page]);
+    auto clipped = readClippedGlyphs(pdf, printed.pages);
+    for (size_t page = 0; page < printed.pages.size() && page < clipped.size(); ++page)
+        printed.pages[page].clipped = std::move(clipped[page]);
     return printed;
 }
 
-std::vector<std::string> legibilityFaults(const PrintedWords& printed, const std::vector<PrintedCell>& cells)
+std::vector<std::string> legibilityFaults(
+    const PrintedWords& printed, const std::vector<PrintedCell>& cells, const QStringList& intendedCuts)
 {
     if (printed.pages.empty())
         return {"no printed pages in " + printed.file.toStdString()};
@@ -239,13 +703,15 @@ std::vector<std::string> legibilityFaults(const PrintedWords& printed, const std
     for (size_t page = 0; page < printed.pages.size(); ++page) {
         overprintFaults(int(page), printed.pages[page], faults);
         placeFaults(int(page), printed.pages[page], cells, faults);
+        cutFaults(int(page), printed.pages[page], intendedCuts, faults);
     }
     return faults;
 }
 
-::testing::AssertionResult PrintsLegibly(const PrintedWords& printed, const std::vector<PrintedCell>& cells)
+::testing::AssertionResult PrintsLegibly(
+    const PrintedWords& printed, const std::vector<PrintedCell>& cells, const QStringList& intendedCuts)
 {
-    const std::vector<std::string> faults = legibilityFaults(printed, cells);
+    const std::vector<std::string> faults = legibilityFaults(printed, cells, intendedCuts);
     if (faults.empty())
         return ::testing::AssertionSuccess();
     // The first faults show the pattern; thousands would bury it.

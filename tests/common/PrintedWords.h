@@ -8,13 +8,23 @@
 //  - every word stands whole on its page and, where the test names the
 //    table's cells, whole inside the cell that holds most of it,
 //  - no text is smaller than kLegiblePoints (6 pt): below it a photocopy
-//    or an older reader loses the digits of a date or an amount.
+//    or an older reader loses the digits of a date or an amount,
+//  - no value is cut: no word is shortened with an ellipsis ("…" or "...")
+//    and none is clipped by the box it is drawn in. The text tools read a
+//    clipped word whole, so the clips are read from the page's drawing.
 // A word drawn wholly beyond the page's edge is not in the file's text at
 // all: a test sees it only by looking for the words it expects.
+//
+// A cut the page cannot avoid (a cell that cannot hold its value even at the
+// smallest legible size) is named by the test: the value as stored, whose
+// words may then print shortened or clipped. An amount, a date, a number or
+// a mark is never cut: a word holding a digit, or a lone mark such as "*",
+// is a fault even when its value is named.
 //
 //   const PrintedWords printed = readPdfWords(pdf);
 //   EXPECT_TRUE(PrintsLegibly(printed));
 //   EXPECT_TRUE(PrintsLegibly(printed, cells)); // cells in points, per page
+//   EXPECT_TRUE(PrintsLegibly(printed, {}, {"Rosenberg-Oppenheimer-Montefiore-Stern"}));
 #pragma once
 
 #include <QRectF>
@@ -38,9 +48,17 @@ struct PrintedWord {
     int line = 0;      // pdftotext's line on the page, counted from 0
 };
 
+// A glyph the page draws inside a clip: where its baseline starts and the
+// box the drawing cuts it to, in points from the page's top left corner.
+struct ClippedGlyph {
+    QPointF origin;
+    QRectF clip;
+};
+
 struct PrintedPage {
     QSizeF size; // points
     std::vector<PrintedWord> words;
+    std::vector<ClippedGlyph> clipped; // read from the page's drawing
 
     // The page's words in pdftotext's reading order, a line to a line.
     QString text() const;
@@ -62,11 +80,25 @@ struct PrintedCell {
 PrintedWords readPdfWords(const QString& pdf);
 
 // One line per fault, naming the page, the words and their boxes; empty for
-// a legible printout. A file without pages is a fault too.
-std::vector<std::string> legibilityFaults(const PrintedWords& printed, const std::vector<PrintedCell>& cells = {});
+// a legible printout. A file without pages is a fault too. intendedCuts are
+// the values the test accepts to see cut (see above).
+std::vector<std::string> legibilityFaults(const PrintedWords& printed, const std::vector<PrintedCell>& cells = {},
+    const QStringList& intendedCuts = {});
 
 // For EXPECT_TRUE / ASSERT_TRUE: fails with the faults listed.
-::testing::AssertionResult PrintsLegibly(const PrintedWords& printed, const std::vector<PrintedCell>& cells = {});
+::testing::AssertionResult PrintsLegibly(
+    const PrintedWords& printed, const std::vector<PrintedCell>& cells = {}, const QStringList& intendedCuts = {});
+
+// A desktop's usual fonts, as scripts/deps unpacks them beside the system's
+// (VELMORA_DESKTOP_FONTS names another folder); empty when they are not there.
+// A missing face, or a letter missing from a face, is then drawn in one of
+// them, with its own widths and heights.
+QString DesktopFontsFolder();
+// Runs this test program once more on the tests the gtest filter names, with
+// those fonts added to what fontconfig finds: passes when they all pass.
+//   if (DesktopFontsFolder().isEmpty()) GTEST_SKIP() << "run scripts/deps";
+//   EXPECT_TRUE(PassesWithDesktopFonts("ReceiptsPrintLegibly.*"));
+::testing::AssertionResult PassesWithDesktopFonts(const QString& gtestFilter);
 
 // The poppler tools themselves, for what the word boxes do not say.
 QString RunPdfTool(const QString& program, const QStringList& arguments);

@@ -333,3 +333,46 @@ TEST_F(DesignedReceiptPrintJobTest, WithoutALayoutTheJobReadsTheStoredOne)
 }
 
 } // namespace
+
+namespace {
+
+// A payment table narrower than the cell: columns narrower than their
+// headings, whose letters wrap onto further lines rather than end in "…".
+TEST_F(DesignedReceiptPrintJobTest, NarrowColumnsWrapTheirHeadingsWhole)
+{
+    std::map<qint64, SQLite::TablePtr> payments;
+    payments[1] = paymentTable({"1234567.89"});
+    layout.LabelSettings[10].LabelWidth = 7.5f;
+    paginate({receiptRow(1, 1, 0, "1234567.89")}, std::move(payments));
+    draw(1);
+    QString drawn; // the texts in the order drawn, a cell's lines one after the other
+    for (const RecordingDevice::Text& text : page.texts) {
+        EXPECT_FALSE(text.text.contains(QChar(0x2026)) || text.text.contains(QStringLiteral("...")))
+            << text.text.toStdString();
+        drawn += text.text;
+    }
+    drawn.remove(u' ');
+    for (const char* key : {"RECEIPT_PAYMENT_METHOD", "RECEIPT_PAYMENT_DATE", "RECEIPT_PAYMENT_CHECKNO",
+             "RECEIPT_PAYMENT_BRANCH", "RECEIPT_PAYMENT_BANK", "RECEIPT_PAYMENT_ACCOUNTNO", "RECEIPT_PAYMENT_AMOUNT"})
+        EXPECT_TRUE(drawn.contains(Translate("Accounting", key).remove(u' '))) << key;
+}
+
+// The stamp of a cancelled receipt, turned across its cell, keeps its first
+// and last letters on the page in either column of cells and language.
+TEST_F(DesignedReceiptPrintJobTest, TheCancellationStampStaysOnThePage)
+{
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        paginate({receiptRow(1, 0, 1), receiptRow(2, 0, 1)});
+        draw(1);
+        const auto stamps = page.find(Translate("Accounting", "CANCELLED"));
+        ASSERT_FALSE(stamps.empty()) << hebrew;
+        for (const RecordingDevice::Text& stamp : stamps) {
+            EXPECT_GE(stamp.ink.left(), 0) << hebrew;
+            EXPECT_LE(stamp.ink.right(), page.width()) << hebrew;
+        }
+    }
+}
+
+} // namespace

@@ -59,19 +59,27 @@ protected:
         app->settings.Receipt_2Copies = false;
     }
     // Long real values on the first two receipts: a payer whose address
-    // fills its line, and a Hebrew payer's 9,999,999.99 by a cheque of
-    // eight digits beside its date.
+    // takes three lines (imported with its line breaks) and more than a
+    // line of any layout, and a Hebrew payer with a long address, whose
+    // 9,999,999.99 is paid by a cheque of eight digits beside its date.
     void useLongValues()
     {
-        execute("UPDATE members SET address='145 Rehov HaNasi Ha-Rishon, Entrance B, Apartment 12', zip='02134' "
-                "WHERE id=7");
+        execute("UPDATE members SET address='" + longAddresses()[0] + "', zip='02134' WHERE id=7");
         execute("INSERT INTO members (id, fname, lname, prefix, suffix, address, city, zip) VALUES "
-                "(8, 'אברהם', 'לוינשטיין', '', '', 'שדרות ירושלים 125, כניסה ב, קומה 3, דירה 14', 'קרית ביאליק', "
-                "'2700012')");
+                "(8, 'אברהם', 'לוינשטיין', '', '', '" + longAddresses()[1] + "', 'קרית ביאליק', '2700012')");
         // The guest's receipt becomes theirs: a payer on every first page.
         execute("UPDATE credits SET member_id=8, amount=9999999.99, means=-2, reference='10000001', branch='123', "
                 "bank='12', accountno='123456789' WHERE receipt_id=2");
         execute("UPDATE receipts SET member_id=8, amount=9999999.99, lname='לוינשטיין', fname='אברהם' WHERE id=2");
+    }
+    // The payers' streets as useLongValues stores them. A designed receipt's
+    // address label is one line of the user's design: even at the smallest
+    // size it holds only the start and the end (the city) of these.
+    static QStringList longAddresses()
+    {
+        return {QStringLiteral("145 Rehov HaNasi Ha-Rishon, Entrance B, Apartment 12\n"
+                               "Beit Hakerem Quarter, near the Great Synagogue\nMount Carmel"),
+            QStringLiteral("שדרות ירושלים 125, כניסה ב, קומה 3, דירה 14, מול המרכז המסחרי הגדול, ליד בית הכנסת הגדול")};
     }
     void openWindow()
     {

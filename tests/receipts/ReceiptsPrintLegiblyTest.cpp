@@ -79,7 +79,7 @@ TEST_P(ReceiptsPrintLegibly, EachReceiptAsOriginalAndCopy)
         for (const char* stamp : {"ORIGINAL", "COPY"}) { // the first print is the original, the next a copy
             const PrintedWords words = this->print([&] { pane->PrintReceipt(receipt.id); });
             const std::string where = "receipt " + std::to_string(receipt.id) + ", " + stamp;
-            EXPECT_TRUE(PrintsLegibly(words)) << where;
+            EXPECT_TRUE(PrintsLegibly(words, {}, GetParam().mode == 3 ? longAddresses() : QStringList())) << where;
             for (QString word : receipt.words) {
                 if (!paymentTable && word.contains(u','))
                     word.remove(u','); // the total alone is not grouped
@@ -95,6 +95,16 @@ TEST_P(ReceiptsPrintLegibly, EachReceiptAsOriginalAndCopy)
             }
             EXPECT_TRUE(reads(words, Translate("Accounting", stamp))) << where;
         }
+}
+
+// A cancelled receipt's stamp, turned across it in grey over its words,
+// stands whole on the page.
+TEST_P(ReceiptsPrintLegibly, ACancelledReceiptKeepsItsStampOnThePage)
+{
+    const PrintedWords words = print([&] { pane->PrintReceipt(3); });
+    ASSERT_FALSE(words.pages.empty());
+    for (const std::string& fault : legibilityFaults(words, {}, longAddresses()))
+        EXPECT_EQ(std::string::npos, fault.find("runs off the page")) << fault;
 }
 
 const PrintCase printCases[] = {
@@ -131,7 +141,7 @@ TEST_F(ReceiptsDocumentsPrintLegibly, AFirstDesignPrintsAWholeReceipt)
         openWindow();
         printed([this] { pane->PrintReceipt(1); });
         const PrintedWords words = readPdfWords(data.file("receipts.pdf"));
-        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
+        EXPECT_TRUE(PrintsLegibly(words, {}, longAddresses())) << hebrew;
         for (const QString& word : {QStringLiteral("000001"), QStringLiteral("Cohen"), QStringLiteral("Haifa"),
                  QStringLiteral("1234.50"), QStringLiteral("000123"), thanks})
             EXPECT_TRUE(reads(words, word)) << hebrew << ": " << word.toStdString();

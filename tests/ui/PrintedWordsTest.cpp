@@ -38,7 +38,23 @@ struct Case {
     Drawing draw;
     std::vector<PrintedCell> cells;
     const char* fault; // nullptr: legible
+    QStringList intendedCuts = {};
 };
+
+// A text in a box too narrow for it, as a table's cell draws it: clipped to
+// the box.
+void boxed(QPainter& painter, const QRectF& box, const QString& words)
+{
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 8));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, words);
+}
+
+void shortened(QPainter& painter, const QString& words, double width)
+{
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 8));
+    const QString cut = QFontMetricsF(painter.font(), painter.device()).elidedText(words, Qt::ElideRight, width);
+    painter.drawText(QPointF(72, 100), cut);
+}
 
 class PrintedWordsTest : public testing::Test {
 protected:
@@ -79,11 +95,38 @@ TEST_F(PrintedWordsTest, NamesEachFaultAndPassesACleanPage)
             {{0, QRectF(70, 90, 40, 14)}}, "runs out of its cell"},
         {"whole in its cell", [](QPainter& p) { text(p, 8, {72, 100}, "1970-05-01"); },
             {{0, QRectF(70, 90, 60, 14)}}, nullptr},
+        {"shortened", [](QPainter& p) { shortened(p, "Rosenberg-Oppenheimer-Montefiore-Stern", 60); }, {},
+            "is shortened"},
+        {"shortened as the test intends",
+            [](QPainter& p) { shortened(p, "Rosenberg-Oppenheimer-Montefiore-Stern", 60); }, {}, nullptr,
+            {"Rosenberg-Oppenheimer-Montefiore-Stern"}},
+        {"a Hebrew name shortened as the test intends",
+            [](QPainter& p) { shortened(p, QStringLiteral("אַבְרָהָם יְהוֹשֻׁעַ לוינשטיין"), 50); }, {}, nullptr,
+            {QStringLiteral("אַבְרָהָם יְהוֹשֻׁעַ לוינשטיין")}},
+        {"clipped by its box", [](QPainter& p) { boxed(p, QRectF(72, 90, 40, 14), "avraham@example.org"); }, {},
+            "is clipped by its box"},
+        {"a whole word clipped away", [](QPainter& p) { boxed(p, QRectF(72, 90, 60, 14), "Kiryat Bialik 2700012"); },
+            {}, "\"2700012\" (", {"Kiryat Bialik"}},
+        {"clipped as the test intends",
+            [](QPainter& p) { boxed(p, QRectF(72, 90, 40, 14), "avraham@example.org"); }, {}, nullptr,
+            {"avraham@example.org"}},
+        {"shortened in the middle", [](QPainter& p) { text(p, 8, {72, 100}, "145 Rehov Ha\u2026Carmel Haifa"); }, {},
+            "is shortened"},
+        {"an amount is never cut", [](QPainter& p) { shortened(p, "9,999,999.99", 20); }, {}, "is shortened",
+            {"9,999,999.99"}},
+        {"whole inside a clip",
+            [](QPainter& p) {
+                p.setClipRect(QRectF(60, 80, 200, 40));
+                text(p, 8, {72, 100}, "Kiryat Bialik 2700012");
+            },
+            {}, nullptr},
+        {"whole in a box of its height", [](QPainter& p) { boxed(p, QRectF(72, 90, 200, 10), "Kiryat Bialik"); },
+            {}, nullptr},
     };
     for (const Case& c : cases) {
         const QString pdf = data.file("guard.pdf");
         write(pdf, c.draw);
-        const std::vector<std::string> faults = legibilityFaults(readPdfWords(pdf), c.cells);
+        const std::vector<std::string> faults = legibilityFaults(readPdfWords(pdf), c.cells, c.intendedCuts);
         std::string all;
         for (const std::string& fault : faults)
             all += fault + "\n";
