@@ -86,6 +86,6 @@ TypedAmountReading ReadTypedAmount(const QString& typed)
 bool WrittenAsZero(const QString& typed)
 {
     const QString d = QRegularExpression::escape(QString(MathExpressions::DecimalCharacter()));
-    static const QRegularExpression zero(QStringLiteral("^(?:0+(?:%10*)?|%10+)$").arg(d));
+    static const QRegularExpression zero(QStringLiteral("^(?:0+(?:") + d + QStringLiteral("0*)?|") + d + QStringLiteral("0+)$"));
     return zero.match(typed.trimmed()).hasMatch();
 }
