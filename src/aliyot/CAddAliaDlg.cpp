@@ -443,12 +443,17 @@ void CAddAliaDlg::LoadExisting()
 // A donation line's amount as typed, or nothing after a balloon at the
 // button that saves: a text that is no amount, or too large, is not read as
 // the number it starts with, and a pledge below 0 is none. Only an empty
-// field or a typed 0 gives 0, which removes the line's donation.
+// field or a typed 0 gives 0, which removes the line's donation: "-0" or
+// "0.004" would take an edited honour's pledge away unmeant.
 std::optional<Money> CAddAliaDlg::donationAmount(CAddAliaDonDlg* line)
 {
     QWidget* anchor = item(savingButton_);
-    std::optional<Money> amount = EntryAmount(line->amountText(), anchor);
-    if (amount && *amount < Money()) {
+    const QString typed = line->amountText();
+    std::optional<Money> amount = EntryAmount(typed, anchor);
+    if (amount && *amount == Money() && !typed.trimmed().isEmpty() && !WrittenAsZero(typed)) {
+        ShowAmountRefusal(TypedAmountFault::NotAnAmount, anchor);
+        amount.reset();
+    } else if (amount && *amount < Money()) {
         ShowEntryBalloon(anchor, aliot("NEGATIVE_DONATION"), 5000);
         amount.reset();
     }

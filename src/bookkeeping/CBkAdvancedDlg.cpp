@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -129,7 +130,7 @@ void CBkAdvancedDlg::connectMembersPane()
         enableDates(pane, {FromLeft, ToLeft, PickFromLeft, PickToLeft}, true);
         FillMembers();
     });
-    pane->onCommand(RefreshMembers, [this] { FillMembers(); });
+    pane->onCommand(RefreshMembers, [this] { ReadAgain(); });
     pane->onCommand(ShowZero, [this, pane] {
         AfxGetApp()->settings.Show_Empty_Balance = pane->IsDlgButtonChecked(ShowZero) == BST_CHECKED;
         FillMembers();
@@ -162,7 +163,7 @@ void CBkAdvancedDlg::connectStatementPane()
         enableDates(pane, {FromRight, ToRight, PickFromRight, PickToRight}, true);
         FillStatement();
     });
-    pane->onCommand(RefreshStatement, [this] { FillStatement(); });
+    pane->onCommand(RefreshStatement, [this] { ReadAgain(); });
     pane->onCommand(DebtsBox, [this] { OnPairedBox(DebtsBox, CreditsBox); });
     pane->onCommand(CreditsBox, [this] { OnPairedBox(CreditsBox, DebtsBox); });
     pane->onCommand(Marked, [this] { OnPairedBox(Marked, NotMarked); });
@@ -391,7 +392,7 @@ void CBkAdvancedDlg::keyPressEvent(QKeyEvent* event)
                  {right_.get(), FromRight}, {right_.get(), ToRight}})
             if (focused && focused == pane->item(id))
                 takeDate(pane, id);
-        FillMembers();
+        ReadAgain();
     }
     CBkBaseDialog::keyPressEvent(event);
 }
@@ -431,8 +432,33 @@ void CBkAdvancedDlg::Refresh()
         && !window->refreshTable().IsFlagged(PaymentsChanged, BkPaneAccounts))
         return;
     ClearPaneFlags();
-    FillStatement();
-    FillMembers();
+    ReadAgain();
+}
+
+void CBkAdvancedDlg::ReadAgain()
+{
+    const int member = memberIdOf(memberRow_);
+    FillMembers(member);
+    selectMember(member);
+}
+
+// Chooses the member's row as a click would, which shows his statement; with
+// no such row the statement is emptied.
+void CBkAdvancedDlg::selectMember(int memberId)
+{
+    CGridCtrl* grid = membersGrid();
+    int row = -1;
+    for (int r = 1; memberId >= 0 && row < 0 && r < grid->GetRowCount(); ++r)
+        if (memberIdOf(r) == memberId)
+            row = r;
+    if (row >= 1) {
+        // Told below once, whether or not the grid's current cell moves.
+        const QSignalBlocker quiet(grid);
+        grid->SetSelectedRange(row, 0, row, grid->GetColumnCount() - 1);
+        grid->SetFocusCell(row, MemberColLastName);
+        grid->EnsureVisible(row, 0);
+    }
+    OnMemberSelChanged(row);
 }
 
 void CBkAdvancedDlg::LoadDebtTypeNames()
@@ -450,7 +476,7 @@ void CBkAdvancedDlg::LoadDebtTypeNames()
         names_.debtTypes.insert(types->Value(QStringLiteral("id")).toInt() + 3, types->Value(QStringLiteral("name")));
 }
 
-void CBkAdvancedDlg::FillMembers()
+void CBkAdvancedDlg::FillMembers(int keptMember)
 {
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
@@ -469,9 +495,10 @@ void CBkAdvancedDlg::FillMembers()
     for (bool more = result && result->ResetRow(); more; more = result->NextRow()) {
         auto value = [&result](const char* column) { return result->Value(QLatin1String(column)); };
         const Money remainder = Money::fromColumn(value("sum_credits")) - Money::fromColumn(value("sum_debts"));
-        if ((!showZero && remainder == Money()) || (!showPlus && remainder > Money()))
-            continue;
         const QString member = value("member_id");
+        const bool kept = keptMember >= 0 && member.toInt() == keptMember;
+        if (!kept && ((!showZero && remainder == Money()) || (!showPlus && remainder > Money())))
+            continue;
         const int row = grid->InsertRow(member == u'0' ? guest : member);
         grid->SetItemText(row, MemberColLastName, value("lname"));
         grid->SetItemText(row, MemberColFirstName, value("fname"));
@@ -511,29 +538,6 @@ Money CBkAdvancedDlg::owedBy(int row) const
     if (row < 1 || row >= grid->GetRowCount())
         return Money();
     return Money::fromText(grid->GetItemText(row, MemberColDebit));
-}
-
-void CBkAdvancedDlg::UpdateMemberSums(Money debtChange, Money creditChange)
-{
-    CGridCtrl* grid = membersGrid();
-    const int row = memberRow_;
-    if (row < 1 || row >= grid->GetRowCount())
-        return;
-    if (debtChange != Money())
-        grid->SetItemText(row, MemberColSumDebts,
-            amountText(Money::fromText(grid->GetItemText(row, MemberColSumDebts)) + debtChange));
-    if (creditChange != Money())
-        grid->SetItemText(row, MemberColSumCredits,
-            amountText(Money::fromText(grid->GetItemText(row, MemberColSumCredits)) + creditChange));
-    const Money old = grid->GetItemData(row, MemberColId) == 1
-        ? Money::fromText(grid->GetItemText(row, MemberColCredit))
-        : -Money::fromText(grid->GetItemText(row, MemberColDebit));
-    const Money now = old + creditChange - debtChange;
-    grid->SetItemText(row, MemberColDebit, now < Money() ? amountText(-now) : QString());
-    grid->SetItemText(row, MemberColCredit, now < Money() ? QString() : amountText(now));
-    grid->SetItemData(row, MemberColId, now >= Money() ? 1 : 0);
-    grid->viewport()->update();
-    showMemberRemainder();
 }
 
 void CBkAdvancedDlg::showMemberRemainder()

@@ -106,11 +106,14 @@ public:
     int selectedMemberRow() const { return memberRow_; }
     int selectedStatementRow() const { return statementRow_; }
 
-    // The members list.
+    // Both halves read again, the chosen member kept chosen: after anything
+    // written from this tab or announced by another.
+    void ReadAgain();
+
+    // The members list; the member kept is listed even where the zero and
+    // credit boxes would leave him out, so that his statement stays shown.
     void LoadDebtTypeNames();
-    void FillMembers();
-    // Changes the selected member's sums and remainder by what was just written.
-    void UpdateMemberSums(Money debtChange, Money creditChange);
+    void FillMembers(int keptMember = -1);
     void OnMemberSelChanged(int row);
     // The member a members row stands for (0 the guest); -1 for none.
     int memberIdOf(int row) const;
@@ -131,7 +134,8 @@ public:
     // Pays the debt of a statement row; it is marked paid once saved.
     void PayStatementDebt(int row);
     QString FindAliaKindName(qint64 code) const { return names_.aliyahKindName(code); }
-    // Told by the payment and debt entries opened from here.
+    // Told by the payment and debt entries opened from here, while they are
+    // open; what they wrote is read again once they close.
     void OnPaymentSaved(int creditId, bool existing);
     void OnPaymentRowsRemoved(const QList<int>& ids);
     void OnDebtSaved(int debtId, bool existing);
@@ -174,9 +178,11 @@ private:
     void OnStatementContextMenu(int row, const QPoint& screenPoint);
     void appendBalanceRow(const QString& key, Money amount);
     void setDayCells(int row, const QString& stored);
-    void fillPaymentRow(int row, const SQLite::Table& payment);
-    void fillDebtRow(int row, const SQLite::Table& debt);
     void showMemberRemainder();
+    void selectMember(int memberId);
+    void noteWritten(int kind, int ownId);
+    void readAgainAfterEntry();
+    void selectStatementEntry(int kind, int ownId);
     void runPaymentEntry(int creditId, int memberId, Money amount, const QString& comment, bool payerLocked,
         bool* saved);
     bool markDebtsPaid(const QString& sql);
@@ -198,6 +204,12 @@ private:
     std::unique_ptr<CBkAdvanced2Dlg> right_;
     int memberRow_ = -1;
     int statementRow_ = -1;
+    // The first row an open entry wrote (kind and own id; id 0 for rows it removed).
+    struct StatementEntry {
+        int kind;
+        int ownId;
+    };
+    std::optional<StatementEntry> written_;
     CivilDate leftFrom_;
     CivilDate leftTo_;
     CivilDate rightFrom_;

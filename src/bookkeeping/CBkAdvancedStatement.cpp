@@ -157,6 +157,41 @@ void CBkAdvancedDlg::OnMarkPaidEdited(int row, int col)
     ShowWriteFailure(this);
 }
 
+// An entry tells what it wrote while it is still open, one payment row or
+// debt at a time; both halves are read again once, after it closes, so that
+// the statement's running balance, its closing row, the member's sums and the
+// totals all follow what is stored.
+void CBkAdvancedDlg::noteWritten(int kind, int ownId)
+{
+    if (!written_)
+        written_ = StatementEntry {kind, ownId};
+}
+
+void CBkAdvancedDlg::readAgainAfterEntry()
+{
+    if (!written_)
+        return;
+    const StatementEntry entry = *written_;
+    written_.reset();
+    ReadAgain();
+    if (entry.ownId > 0)
+        selectStatementEntry(entry.kind, entry.ownId);
+}
+
+void CBkAdvancedDlg::selectStatementEntry(int kind, int ownId)
+{
+    CGridCtrl* grid = statementGrid();
+    for (int row = 1; row < grid->GetRowCount(); ++row) {
+        if (statementKind(row) != kind || grid->GetItemData(row, StatementColDebit) != ownId)
+            continue;
+        grid->SetSelectedRange(row, 0, row, grid->GetColumnCount() - 1);
+        grid->SetFocusCell(row, 0);
+        grid->EnsureVisible(row, 0);
+        OnStatementSelChanged(row);
+        return;
+    }
+}
+
 void CBkAdvancedDlg::runPaymentEntry(
     int creditId, int memberId, Money amount, const QString& comment, bool payerLocked, bool* saved)
 {
@@ -171,6 +206,7 @@ void CBkAdvancedDlg::runPaymentEntry(
     entry.m_opener = this;
     entry.DoModal();
     *saved = entry.m_saved;
+    readAgainAfterEntry();
 }
 
 void CBkAdvancedDlg::OnAddCredit()
@@ -189,10 +225,9 @@ void CBkAdvancedDlg::OnAddDebt()
     entry.mFromMemberAccounts = true;
     entry.mNotifyWnd = this;
     entry.DoModal();
-    if (!entry.mSaved)
-        return;
-    MarkChanged(DebtsChanged);
-    FillStatement();
+    readAgainAfterEntry();
+    if (entry.mSaved)
+        MarkChanged(DebtsChanged);
 }
 
 void CBkAdvancedDlg::OnUpdate()
@@ -206,13 +241,10 @@ void CBkAdvancedDlg::OnUpdate()
         entry.mFromMemberAccounts = true;
         entry.mNotifyWnd = this;
         entry.DoModal();
-        if (entry.mSaved)
-            FillStatement();
+        readAgainAfterEntry();
     } else if (kind == PaymentRow) {
         bool saved = false;
         runPaymentEntry(id, -1, Money(), QString(), false, &saved);
-        if (saved)
-            FillStatement();
     }
 }
 
@@ -232,14 +264,14 @@ void CBkAdvancedDlg::OnDelete()
             return;
         }
         if (db->GetChanges() > 0)
-            FillStatement();
+            ReadAgain();
         MarkChanged(PaymentsChanged);
     } else if (kind == DebtRow) {
         if (db->Execute(FormatC("DELETE FROM debts WHERE id=%d", id)) != 0) {
             ShowWriteFailure(this);
             return;
         }
-        FillStatement();
+        ReadAgain();
         MarkChanged(DebtsChanged);
     }
 }
@@ -285,13 +317,8 @@ void CBkAdvancedDlg::PayStatementDebt(int row)
     if (!saved)
         return;
     MarkChanged(PaymentsChanged);
-    if (!markDebtsPaid(FormatC("UPDATE debts SET mark=1 WHERE id=%d", debtId)))
-        return;
-    // The entry's in-place rows may have moved the debt's row.
-    for (int r = 1; r < grid->GetRowCount(); ++r)
-        if (statementKind(r) == DebtRow && grid->GetItemData(r, StatementColDebit) == debtId)
-            grid->GetCheckCell(r, StatementColMark).SetCheck(true);
-    grid->viewport()->update();
+    if (markDebtsPaid(FormatC("UPDATE debts SET mark=1 WHERE id=%d", debtId)))
+        FillStatement();
 }
 
 // Writes a paid mark after a saved payment; a failure is told.
@@ -319,52 +346,9 @@ void CBkAdvancedDlg::setDayCells(int row, const QString& stored)
     }
 }
 
-void CBkAdvancedDlg::fillPaymentRow(int row, const SQLite::Table& payment)
+void CBkAdvancedDlg::OnPaymentSaved(int creditId, bool)
 {
-    CGridCtrl* grid = statementGrid();
-    auto value = [&payment](const char* column) { return payment.Value(QLatin1String(column)); };
-    const QString amount = Money::cellText(value("amount"));
-    grid->SetItemData(row, StatementColDebit, value("id").toInt());
-    grid->SetItemText(row, StatementColCredit, amount);
-    grid->SetItemData(row, StatementColCredit, value("receipt_id").toLongLong());
-    setDayCells(row, value("date"));
-    grid->SetItemText(row, StatementColComment, value("comment"));
-    grid->SetItemText(row, StatementColReference, value("reference"));
-    grid->SetItemData(row, StatementColId, PaymentRow);
-    grid->SetItemFormat(row, StatementColCredit, Qt::AlignRight | Qt::AlignVCenter);
-    grid->SetItemBkColour(row, StatementColCredit, amount.startsWith(u'-') ? kNegativeCredit : GRID_DEFAULT_COLOUR);
-}
-
-void CBkAdvancedDlg::OnPaymentSaved(int creditId, bool existing)
-{
-    CGridCtrl* grid = statementGrid();
-    int row = -1;
-    if (existing) {
-        if (statementKind(statementRow_) == PaymentRow && grid->GetItemData(statementRow_, StatementColDebit) == creditId)
-            row = statementRow_;
-        for (int r = 1; row < 0 && r < grid->GetRowCount(); ++r)
-            if (statementKind(r) == PaymentRow && grid->GetItemData(r, StatementColDebit) == creditId)
-                row = r;
-    }
-    AutoOpenDatabase::AutoIncrement guard(m_database);
-    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-    SQLite::TablePtr payment;
-    if (SQLite::Database::IsOpen(db))
-        payment = db->Query(FormatC("SELECT * FROM credits WHERE id=%d", creditId));
-    if (payment && payment->ResetRow()) {
-        Money old;
-        if (row >= 1) {
-            old = Money::fromColumn(grid->GetItemText(row, StatementColCredit));
-        } else {
-            const int mainId = payment->Value(QStringLiteral("main_id")).toInt();
-            row = grid->InsertRow(QString::number(mainId >= 1 ? mainId : creditId));
-        }
-        fillPaymentRow(row, *payment);
-        grid->EnsureVisible(row, 0);
-        grid->AutoSizeColumns(true);
-        grid->viewport()->update();
-        UpdateMemberSums(Money(), Money::fromColumn(payment->Value(QStringLiteral("amount"))) - old);
-    }
+    noteWritten(PaymentRow, creditId);
     MarkChanged(PaymentsChanged);
 }
 
@@ -372,60 +356,12 @@ void CBkAdvancedDlg::OnPaymentRowsRemoved(const QList<int>& ids)
 {
     if (ids.isEmpty())
         return;
-    CGridCtrl* grid = statementGrid();
-    for (int row = grid->GetRowCount() - 1; row >= 1; --row) {
-        if (statementKind(row) == PaymentRow && ids.contains(int(grid->GetItemData(row, StatementColDebit)))) {
-            grid->DeleteRow(row);
-            MarkChanged(PaymentsChanged);
-        }
-    }
-    FillStatement();
+    noteWritten(PaymentRow, 0);
+    MarkChanged(PaymentsChanged);
 }
 
-void CBkAdvancedDlg::fillDebtRow(int row, const SQLite::Table& debt)
+void CBkAdvancedDlg::OnDebtSaved(int debtId, bool)
 {
-    CGridCtrl* grid = statementGrid();
-    auto value = [&debt](const char* column) { return debt.Value(QLatin1String(column)); };
-    grid->SetItemData(row, StatementColDebit, value("id").toInt());
-    grid->SetItemText(row, StatementColDebit, Money::cellText(value("amount")));
-    setDayCells(row, value("date"));
-    grid->SetItemText(row, StatementColType, names_.debtTypes.value(value("type").toInt()));
-    grid->SetItemText(row, StatementColComment, value("comment"));
-    grid->SetItemData(row, StatementColId, DebtRow);
-    grid->SetCellType(row, StatementColMark, GridCellType::Check);
-    CGridCellCheck mark = grid->GetCheckCell(row, StatementColMark);
-    mark.SetCentred();
-    mark.SetReadOnly(false);
-    mark.SetCheck(value("mark").toInt() == 1);
-}
-
-void CBkAdvancedDlg::OnDebtSaved(int debtId, bool existing)
-{
-    AutoOpenDatabase::AutoIncrement guard(m_database);
-    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db))
-        return;
-    LoadDebtTypeNames();
-    const SQLite::TablePtr debt = db->Query(FormatC("SELECT * FROM debts WHERE id=%d", debtId));
-    if (!debt || !debt->ResetRow()) {
-        MarkChanged(DebtsChanged);
-        return;
-    }
-    CGridCtrl* grid = statementGrid();
-    int row = existing && statementRow_ >= 1 && statementRow_ < grid->GetRowCount() ? statementRow_ : -1;
-    Money old;
-    if (row >= 1) {
-        grid->SetItemText(row, StatementColId, QString::number(debtId));
-        old = Money::fromColumn(grid->GetItemText(
-            row, statementKind(row) == PaymentRow ? StatementColCredit : StatementColDebit));
-    } else {
-        row = grid->InsertRow(QString::number(debtId));
-    }
-    fillDebtRow(row, *debt);
-    grid->EnsureVisible(row, 0);
-    grid->AutoSizeColumns(true);
-    grid->SetItemFormat(row, StatementColDebit, Qt::AlignRight | Qt::AlignVCenter);
-    grid->viewport()->update();
-    UpdateMemberSums(Money::fromColumn(debt->Value(QStringLiteral("amount"))) - old, Money());
+    noteWritten(DebtRow, debtId);
     MarkChanged(DebtsChanged);
 }

@@ -346,9 +346,11 @@ void CBkDebtsDlg::OnMemberFees()
         return;
     CChargeFeesDlg charging(this, db);
     charging.DoModal();
-    // The new debts show on the next refresh of this tab.
-    if (charging.charged)
-        MarkChanged(DebtsChanged);
+    // The debts charged or taken back show here at once, and in the other tabs when they show.
+    if (!charging.charged)
+        return;
+    MarkChanged(DebtsChanged);
+    Refresh();
 }
 
 std::vector<int> CBkDebtsDlg::selectedDebtRows() const

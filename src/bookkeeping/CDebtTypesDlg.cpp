@@ -5,6 +5,7 @@
 #include "members/DebtTypes.h"
 #include "bookkeeping/NameListItems.h"
 #include "bookkeeping/RowExists.h"
+#include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "platform/widgets/CButtonST.h"
@@ -33,6 +34,8 @@ bool CDebtTypesDlg::OnInitDialog()
     for (qsizetype i = 0; i < mTypeCodes.size() && i < mTypeNames.size(); ++i)
         if (mTypeCodes[i] >= kFirstUserDebtType)
             AddNameItem(ui_->typeList, mTypeNames[i], mTypeCodes[i]);
+        else
+            builtInNames_ << mTypeNames[i];
     // Chosen, but not copied into the name field until the user chooses.
     const QSignalBlocker quiet(ui_->typeList);
     ui_->typeList->setCurrentRow(0);
@@ -51,7 +54,7 @@ void CDebtTypesDlg::OnAdd()
     if (!SQLite::Database::IsOpen(m_db))
         return;
     const QString name = GetDlgItemText(NameEdit).trimmed();
-    if (name.isEmpty() || FindNameItem(ui_->typeList, name) >= 0)
+    if (name.isEmpty() || refusedAsTaken(name, -1))
         return;
     if (m_db->Execute(QStringLiteral("INSERT INTO debt_types (name) VALUES('%1')").arg(SqlQuote(name))) != 0) {
         ShowWriteFailure(this);
@@ -62,13 +65,24 @@ void CDebtTypesDlg::OnAdd()
     SetDlgItemText(NameEdit, QString());
 }
 
+// Two types of one name could not be told apart in any list that offers
+// them, the built-in ones included though this list does not show them.
+bool CDebtTypesDlg::refusedAsTaken(const QString& name, int ownRow)
+{
+    const int listed = FindNameItem(ui_->typeList, name);
+    if (!builtInNames_.contains(name, Qt::CaseInsensitive) && (listed < 0 || listed == ownRow))
+        return false;
+    ShowRefusalBalloon(item(NameEdit), Translate(QStringLiteral("Accounting"), QStringLiteral("DEBT_TYPE_EXISTS")));
+    return true;
+}
+
 void CDebtTypesDlg::OnUpdate()
 {
     const int row = SelectedNameRow(ui_->typeList);
     if (!SQLite::Database::IsOpen(m_db) || row < 0)
         return;
     const QString name = GetDlgItemText(NameEdit).trimmed();
-    if (name.isEmpty() || name == ui_->typeList->item(row)->text())
+    if (name.isEmpty() || name == ui_->typeList->item(row)->text() || refusedAsTaken(name, row))
         return;
     const qint64 code = NameItemData(ui_->typeList, row);
     if (m_db->Execute(QStringLiteral("UPDATE debt_types SET name='%1' WHERE id=%2")

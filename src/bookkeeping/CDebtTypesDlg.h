@@ -1,10 +1,13 @@
 // The user's own debt types, beside donation, member fee and other: added,
 // renamed and deleted in place, each change written when its button is
-// pressed. A type that a debt, a member fee or an aliyah kind's default still
-// names is not deleted. The opener reloads its own lists afterwards.
+// pressed; a name that another type has, built in or listed, is refused
+// with a balloon. A type that a debt, a member fee or an aliyah kind's
+// default still names is not deleted. The opener reloads its own lists afterwards.
 #pragma once
 
 #include "ui/CSKDialog.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -38,7 +41,10 @@ protected:
 
 private:
     void OnSelChangeList();
+    // A name another type has (letter case ignored) is told at the name field.
+    bool refusedAsTaken(const QString& name, int ownRow);
 
     std::unique_ptr<Ui::CDebtTypesDlg> ui_;
     SQLite::Database* m_db;
+    QStringList builtInNames_;
 };

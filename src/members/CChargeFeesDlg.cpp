@@ -94,6 +94,11 @@ void CChargeFeesDlg::OnChargeAll()
 {
     if (!SQLite::Database::IsOpen(database_))
         return;
+    if (!AnyFeeDefined(database_)) {
+        // An empty chooser, or fee links that cannot exist, would send the user nowhere.
+        tell(accounting("NO_FEES_DEFINED"));
+        return;
+    }
     const CivilDate today = TodayCivilDate();
     const QString comment = accounting("GLOBAL_CHARGING");
     FeeChargeSum sum;

@@ -1,8 +1,10 @@
-// Charges member fees as debts: "Charge all" makes one charge run per chosen
-// fee (each fee's own amount) or one run of a typed amount for every fee link,
+// Charges member fees as debts: "Charge all" makes one charge run of the
+// chosen fees (each fee's own amount) or of a typed amount for every fee link,
 // and says whom it charged and how much, or why it charged nobody (and then
-// writes nothing); "Delete last charge" takes the newest run back. Works on the connection
-// its opener holds open; the opener reads `charged` afterwards to refresh.
+// writes nothing; on a file without fees it says so before anything is
+// chosen); "Delete last charge" takes the newest run back with its debts.
+// Works on the connection its opener holds open; the opener reads `charged`
+// afterwards to refresh.
 #pragma once
 
 // moc cannot read the C++20 library headers behind the date type.

@@ -26,6 +26,12 @@ QString idList(const QList<qint64>& ids)
 // The members a charge books debts for: the living and undeleted, never the guest.
 const char* const kChargedMembers = "members.deleted=0 AND members.id!=0 AND members.dead=0";
 
+// The newest run that booked a debt: a run whose debts are all gone, or one
+// that older versions wrote for a fee that charged nobody, is no charge to
+// show or take back.
+const char* const kLastChargeQuery = "SELECT id, date FROM fee_charges WHERE EXISTS (SELECT 1 FROM debts WHERE "
+                                     "debts.fee_charge_id=fee_charges.id) ORDER BY date DESC, id DESC LIMIT 1";
+
 // Writes the fee_charges row of a run and gives its id. The SQLite result.
 int insertRun(SQLite::Database* db, const QString& day, const QString& feeText, qint64& run)
 {
@@ -35,14 +41,13 @@ int insertRun(SQLite::Database* db, const QString& day, const QString& feeText, 
     return rc;
 }
 
-int chargeOneFeeByRate(SQLite::Database* db, qint64 feeId, const QString& day, const QString& commentBase, qint64& run)
+// Books one fee's own amount to the members linked to it, in the run.
+int chargeOneFeeByRate(SQLite::Database* db, qint64 feeId, const QString& day, const QString& commentBase, qint64 run)
 {
     SQLite::Table name;
     if (const int rc = CheckedQuery(db, FormatC("select desc from member_fees where id=%I64d", feeId), name))
         return rc;
     const QString feeName = name.ResetRow() ? name.Value(0) : QString();
-    if (const int rc = insertRun(db, day, QString::number(feeId), run))
-        return rc;
     const QString comment = SqlQuote(QStringLiteral("%1 - %2").arg(commentBase, feeName));
     return db->Execute(FormatC(
         "INSERT INTO debts (member_id, amount, comment, date, type, fee_id, fee_charge_id) SELECT  members.id AS "
@@ -53,13 +58,21 @@ int chargeOneFeeByRate(SQLite::Database* db, qint64 feeId, const QString& day, c
         utf8(comment).constData(), utf8(day).constData(), feeId, run, kChargedMembers, feeId));
 }
 
-// The members and the total the runs booked. The SQLite result.
-int sumOfRuns(SQLite::Database* db, const QList<qint64>& runs, FeeChargeSum& charged)
+// A run of several fees names none of them: its debts each name their own.
+int nameTheRunsFee(SQLite::Database* db, qint64 run)
+{
+    return db->Execute(FormatC("UPDATE fee_charges SET fee_id=(SELECT CASE WHEN COUNT(DISTINCT fee_id)=1 THEN "
+                               "MAX(fee_id) END FROM debts WHERE fee_charge_id=%I64d) WHERE id=%I64d",
+        run, run));
+}
+
+// The members and the total the run booked. The SQLite result.
+int sumOfRun(SQLite::Database* db, qint64 run, FeeChargeSum& charged)
 {
     charged = FeeChargeSum();
     SQLite::Table debts;
     if (const int rc = CheckedQuery(
-            db, QStringLiteral("SELECT member_id, amount FROM debts WHERE fee_charge_id IN (%1)").arg(idList(runs)), debts))
+            db, QStringLiteral("SELECT member_id, amount FROM debts WHERE fee_charge_id=%1").arg(run), debts))
         return rc;
     QSet<QString> members;
     for (bool more = debts.ResetRow(); more; more = debts.NextRow()) {
@@ -72,10 +85,10 @@ int sumOfRuns(SQLite::Database* db, const QList<qint64>& runs, FeeChargeSum& cha
 
 // Keeps the press when it charged somebody; otherwise the savepoint goes
 // back unreleased and nothing of the press is left.
-int keepWhenCharged(SQLite::Database* db, Savepoint& press, const QList<qint64>& runs, FeeChargeSum* charged)
+int keepWhenCharged(SQLite::Database* db, Savepoint& press, qint64 run, FeeChargeSum* charged)
 {
     FeeChargeSum sum;
-    if (const int rc = sumOfRuns(db, runs, sum))
+    if (const int rc = sumOfRun(db, run, sum))
         return rc;
     if (charged)
         *charged = sum;
@@ -93,14 +106,15 @@ int ChargeFeesByRate(SQLite::Database* db, const QList<qint64>& feeIds, CivilDat
     if (const int rc = together.openResult())
         return rc;
     const QString stored = MemberRecord::StoredDate(day);
-    QList<qint64> runs;
-    for (qint64 feeId : feeIds) {
-        qint64 run = 0;
+    qint64 run = 0;
+    if (const int rc = insertRun(db, stored, QStringLiteral("null"), run))
+        return rc;
+    for (qint64 feeId : feeIds)
         if (const int rc = chargeOneFeeByRate(db, feeId, stored, commentBase, run))
             return rc;
-        runs << run;
-    }
-    return keepWhenCharged(db, together, runs, charged);
+    if (const int rc = nameTheRunsFee(db, run))
+        return rc;
+    return keepWhenCharged(db, together, run, charged);
 }
 
 int ChargeConstantAmount(
@@ -124,7 +138,7 @@ int ChargeConstantAmount(
         "LEFT JOIN member_fees ON member_fees.id=%s WHERE %s AND fees_members.fee_id>0",
         utf8(amount.toString()).constData(), utf8(SqlQuote(comment)).constData(), utf8(stored).constData(),
         feeText.constData(), run, feeText.constData(), kChargedMembers));
-    return rc ? rc : keepWhenCharged(db, together, {run}, charged);
+    return rc ? rc : keepWhenCharged(db, together, run, charged);
 }
 
 bool AnyMemberLinkedToFees(SQLite::Database* db, const QList<qint64>& feeIds)
@@ -137,14 +151,18 @@ bool AnyMemberLinkedToFees(SQLite::Database* db, const QList<qint64>& feeIds)
     return linked.value_or(QString()) == QLatin1String("1");
 }
 
+bool AnyFeeDefined(SQLite::Database* db)
+{
+    std::optional<QString> any;
+    db->QueryScalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM member_fees)"), any);
+    return any.value_or(QString()) == QLatin1String("1");
+}
+
 int FindLastFeeCharge(SQLite::Database* db, std::optional<FeeChargeRun>& last)
 {
     last.reset();
     SQLite::Table rows;
-    if (const int rc = CheckedQuery(db,
-            QStringLiteral("SELECT id, date FROM fee_charges, (SELECT MAX(date) AS max_date FROM fee_charges) temp_tb "
-                           "WHERE date=temp_tb.max_date ORDER BY id DESC;"),
-            rows))
+    if (const int rc = CheckedQuery(db, QString::fromLatin1(kLastChargeQuery), rows))
         return rc;
     if (rows.ResetRow())
         if (const std::optional<CivilDate> date = MemberRecord::ReadStoredDate(rows.Value(1)))
@@ -158,14 +176,18 @@ int DeleteLastFeeCharge(SQLite::Database* db)
     if (const int rc = together.openResult())
         return rc;
     SQLite::Table rows;
-    if (const int rc = CheckedQuery(db, QStringLiteral("SELECT id FROM fee_charges ORDER BY date DESC, id DESC LIMIT 1"), rows))
+    if (const int rc = CheckedQuery(db, QString::fromLatin1(kLastChargeQuery), rows))
         return rc;
     if (!rows.ResetRow())
         return together.release();
     const qint64 run = rows.Value(0).toLongLong();
-    for (const char* statement :
-        {"DELETE FROM debts WHERE fee_charge_id = %I64d", "DELETE FROM fee_charges WHERE id = %I64d"})
-        if (const int rc = db->Execute(FormatC(statement, run)))
-            return rc;
+    const QByteArray day = utf8(SqlQuote(rows.Value(1)));
+    if (const int rc = db->Execute(FormatC("DELETE FROM debts WHERE fee_charge_id = %I64d", run)))
+        return rc;
+    // The runs after it booked nothing; left, they would go on naming a charge.
+    if (const int rc = db->Execute(FormatC(
+            "DELETE FROM fee_charges WHERE date > '%s' OR (date = '%s' AND id >= %I64d)", day.constData(),
+            day.constData(), run)))
+        return rc;
     return together.release();
 }

@@ -1,7 +1,8 @@
-// Member fees turned into debts. One charge run is a fee_charges row (its
-// date and fee) and one debt per paying member booked to it; a run, and the
-// several runs of one press, are written whole or not at all. The newest run
-// can be taken back with all its debts.
+// Member fees turned into debts. One press of "Charge all" is one charge
+// run: a fee_charges row (its date, and its fee when it charged one fee) and
+// the debts booked to it, each naming its own fee, written whole or not at
+// all. The newest run that charged somebody can be taken back with all its
+// debts.
 #pragma once
 
 #include "calendar/CalendarDate.h"
@@ -23,14 +24,15 @@ struct FeeChargeSum {
     Money total;
 };
 
-// A press that would charge nobody writes nothing at all, not even its runs,
+// A press that would charge nobody writes nothing at all, not even its run,
 // so that "Last charge" keeps naming a charge that booked debts: the result
 // is then 0 and `charged`, when given, counts no member.
 
-// One run per fee, in the order given: each fee's own amount to every living,
-// undeleted member linked to it (a fee of 0 makes its run and no debts when
-// another fee charges somebody). The comment of a debt is "<commentBase> -
-// <fee name>". The SQLite result; after a failure no run of the call is left.
+// One run for all the fees, in the order given: each fee's own amount to
+// every living, undeleted member linked to it (a fee of 0 books nothing). The
+// run names the fee only when the debts of one fee are all it booked. The
+// comment of a debt is "<commentBase> - <fee name>". The SQLite result; after
+// a failure nothing of the call is left.
 int ChargeFeesByRate(SQLite::Database* db, const QList<qint64>& feeIds, CivilDate day, const QString& commentBase,
     FeeChargeSum* charged = nullptr);
 
@@ -45,14 +47,20 @@ int ChargeConstantAmount(
 // is, charging them by rate charges nobody for want of links, not of amounts.
 bool AnyMemberLinkedToFees(SQLite::Database* db, const QList<qint64>& feeIds);
 
+// Whether any member fee is defined: on a new file none is, and nothing can
+// be ticked or linked before one is.
+bool AnyFeeDefined(SQLite::Database* db);
+
 struct FeeChargeRun {
     qint64 id = 0;
     CivilDate date;
 };
-// The newest run: the latest date, and of that date the highest id. The
-// SQLite result of the read; `last` has no value when nothing was charged.
+// The newest run that booked a debt: the latest date, and of that date the
+// highest id. The SQLite result of the read; `last` has no value when nothing
+// was charged.
 int FindLastFeeCharge(SQLite::Database* db, std::optional<FeeChargeRun>& last);
 
-// Deletes the newest run and every debt booked to it, paid or not. The SQLite
-// result; nothing is deleted when any part fails, and 0 when there is no run.
+// Deletes the run FindLastFeeCharge finds and every debt booked to it, paid or
+// not, with the runs after it, which booked nothing. The SQLite result;
+// nothing is deleted when any part fails, and 0 when there is no such run.
 int DeleteLastFeeCharge(SQLite::Database* db);

@@ -80,10 +80,12 @@ QList<DueFee> FindDueFees(SQLite::Database* db, CivilDate today)
 
         CivilDate start;
         bool charged = false;
-        SQLite::Table last = db->QueryTable(QStringLiteral(
-            "select id, date from fee_charges, (select max(date) AS max_date from fee_charges where fee_id=%1) temp_tb "
-            "where date=temp_tb.max_date and fee_id=%1 order by id desc;")
-                                                .arg(id));
+        // A run of several fees names none of them; its debts name each.
+        SQLite::Table last = db->QueryTable(
+            QStringLiteral("select id, date from fee_charges where fee_id=%1 or (fee_id is null and exists (select 1 "
+                           "from debts where debts.fee_charge_id=fee_charges.id and debts.fee_id=%1)) "
+                           "order by date desc, id desc limit 1;")
+                .arg(id));
         if (last.ResetRow()) {
             start = ParseDashDate(last.Value(QStringLiteral("date")));
             charged = true;

@@ -82,3 +82,10 @@ TypedAmountReading ReadTypedAmount(const QString& typed)
         return {Money(), TypedAmountFault::TooLarge};
     return {roundedAsWritten(value), TypedAmountFault::None};
 }
+
+bool WrittenAsZero(const QString& typed)
+{
+    const QString d = QRegularExpression::escape(QString(MathExpressions::DecimalCharacter()));
+    static const QRegularExpression zero(QStringLiteral("^(?:0+(?:") + d + QStringLiteral("0*)?|") + d + QStringLiteral("0+)$"));
+    return zero.match(typed.trimmed()).hasMatch();
+}

@@ -28,3 +28,9 @@ struct TypedAmountReading {
 // amount is rounded to the cent with halves away from zero on its digits as
 // written (12.345 is 12.35, 1.005 is 1.01).
 TypedAmountReading ReadTypedAmount(const QString& typed);
+
+// Whether the text is a 0 as one writes it: zeros, with the decimal point
+// among them or not ("0", "0.00"), without a sign or a sum. A field where 0
+// takes something away takes only this, or nothing typed, as 0: "-0", "5-5"
+// and "0.004" (under a cent) read as 0 too, but were not meant as it.
+bool WrittenAsZero(const QString& typed);

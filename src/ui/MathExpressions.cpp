@@ -25,8 +25,8 @@ MathTokenPtr MathTokenizer::readNumber()
     while (pos_ < text_.size() && (IsAsciiDigit(text_[pos_]) || text_[pos_] == decimal))
         ++pos_;
     QString number = text_.mid(start, pos_ - start);
-    // "1.2.3" is a slip, not 1.2.
-    if (number.count(decimal) > 1)
+    // "1.2.3" is a slip, not 1.2; a lone "." is no number at all, not 0.
+    if (number.count(decimal) > 1 || number.size() == number.count(decimal))
         return {};
     number.replace(decimal, QLatin1Char('.'));
     return std::make_shared<MathTokenNumber>(std::strtod(number.toLatin1().constData(), nullptr));

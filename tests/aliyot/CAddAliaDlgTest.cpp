@@ -92,6 +92,12 @@ TEST_F(CAddAliaDlgTest, ADonationIsSavedWholeOrTheHonourIsNot)
         {"(3", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
         {"1000000000", nullptr, "Accounting", "ERROR_AMOUNT_TOO_LARGE"},
         {"-18", nullptr, "Aliot", "NEGATIVE_DONATION"},
+        // Read as 0, but not a 0 as one writes it: the pledge stays.
+        {".", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"-0", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"0.004", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"5-5", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"0.00", "", nullptr, nullptr},
         {"0", "", nullptr, nullptr},
         {"", "", nullptr, nullptr},
     };

@@ -15,6 +15,7 @@
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/MemberStatement.h"
+#include "calendar/LocalClock.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CEditDate.h"
 #include "ui/CTabST.h"
@@ -68,6 +69,7 @@ protected:
     void TearDown() override
     {
         Dialog::clearPreAnswers();
+        LocalClock::setToday(QDate());
         window.reset();
         BookkeepingFixture::TearDown();
     }
@@ -392,6 +394,65 @@ TEST_F(CBkAdvancedDlgTest, APaymentOnThePaymentsTabShowsWhenTheUserComesBack)
     clickTab(BkPaneAccounts);
     EXPECT_EQ(memberCells("1")[Pane::MemberColCredit], "0.00") << "Cohen paid his whole debt";
     EXPECT_FALSE(window->refreshTable().NeedsRefresh(BkPaneAccounts));
+}
+
+// After a payment entered from the statement, dated inside its period, the
+// statement is read again: the payment stands in date order with its running
+// balance, and the closing row stands last and reads as the balance box. So
+// after a payment entered on the payments tab, once the user comes back.
+TEST_F(CBkAdvancedDlgTest, TheStatementClosesOnTheBalanceAfterEveryPaymentAndTabChange)
+{
+    app->settings.Auto_Issue_Receipt = false;
+    LocalClock::setToday(QDate(2024, 7, 1));
+    execute("INSERT INTO debts (id, member_id, amount, date, type) VALUES (7, 2, 1200.75, '2024-03-01', 0)");
+    window->MarkChanged(DebtsChanged, BkPaneDebts);
+    pane->Refresh();
+    selectMember("2");
+    const auto shown = [this] {
+        Dialog* right = pane->statementPane();
+        return QStringList {right->GetDlgItemText(Pane::Remainder), right->GetDlgItemText(Pane::RemainderKind)};
+    };
+    ASSERT_EQ(statementLines().last(), "Closing balance|1200.75||");
+    ASSERT_EQ(shown(), (QStringList {"1200.75", "Debit"}));
+    const auto pay = [](const char* amount) {
+        QTimer::singleShot(0, [amount] {
+            auto* entry = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(entry, nullptr);
+            auto* member = qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::MemberIdEdit));
+            if (member->text().isEmpty()) {
+                QTest::keyClicks(member, "2");
+                emit member->editingFinished();
+            }
+            QTest::keyClicks(qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::Amount)),
+                testsupport::inUsersLocale(amount));
+            entry->pressButton(IDOK);
+        });
+    };
+    pay("1,000.50");
+    pane->statementPane()->pressButton(Pane::AddCredit);
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE member_id=2 AND date='2024-07-01'"), 1);
+    EXPECT_EQ(statementLines(),
+        (QStringList {"Opening balance||0.00|", "3|40.00||-40.00", "3||40.00|0.00", "7|1200.75||-1200.75",
+            "13||1000.50|-200.25", "Closing balance|200.25||"}));
+    EXPECT_EQ(shown(), (QStringList {"200.25", "Debit"}));
+    EXPECT_EQ(memberCells("2")[Pane::MemberColDebit], "200.25");
+    EXPECT_EQ(memberCells("2")[Pane::MemberColSumCredits], "1040.50");
+    EXPECT_EQ(pane->membersPane()->GetDlgItemText(Pane::DebitTotal), "260.25") << "Cohen 40, Levi 200.25, the guest 20";
+
+    const auto clickTab = [this](BkPane tab) {
+        CTabST* tabs = window->tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(tab, false).boundingRect().center());
+        ASSERT_EQ(tabs->GetCurSel(), int(tab));
+    };
+    clickTab(BkPanePayments);
+    LocalClock::setToday(QDate(2024, 7, 2));
+    pay("200.25");
+    window->pane(BkPanePayments)->pressButton(CBkCreditsDlg::AddCredit);
+    clickTab(BkPaneAccounts);
+    EXPECT_EQ(pane->selectedMemberRow(), memberRow("2")) << "the member stays chosen";
+    EXPECT_EQ(statementLines().mid(4),
+        (QStringList {"13||1000.50|-200.25", "14||200.25|0.00", "Closing balance||0.00|"}));
+    EXPECT_EQ(shown(), (QStringList {"0.00", "Credit"}));
 }
 
 TEST_F(CBkAdvancedDlgTest, TheStatementHeadsTheHonourColumnAsTheDebtsTabDoes)

@@ -310,6 +310,18 @@ TEST_F(CBkDebtsDlgTest, MemberFeesChargesFeesAndFlagsTheDebtsForTheOtherTabs)
     pane->pressButton(CBkDebtsDlg::MemberFees);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE fee_charge_id IS NOT NULL"), 2);
     EXPECT_TRUE(window->refreshTable().IsFlagged(DebtsChanged, BkPaneAccounts));
+    EXPECT_EQ(idsListed(), QStringList({"1", "2", "3", "4", "5", "6", "7"})) << "the charged debts are listed at once";
+
+    // Taken back, they leave the list at once.
+    QTimer::singleShot(0, [] {
+        auto* charging = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(charging, nullptr);
+        Dialog::answerNextModal(IDYES);
+        charging->pressButton(1086); // delete last charge
+        charging->pressButton(IDCANCEL);
+    });
+    pane->pressButton(CBkDebtsDlg::MemberFees);
+    EXPECT_EQ(idsListed(), QStringList({"1", "2", "3", "4", "5"}));
 }
 
 // Charging from the debts tab on a file where nobody is linked to a fee yet:

@@ -1,9 +1,12 @@
 #include "BookkeepingFixture.h"
 
+#include "bookkeeping/CBkAddDebtDlg.h"
 #include "bookkeeping/CDebtTypesDlg.h"
 #include "members/DebtTypes.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -41,6 +44,9 @@ TEST_F(DebtTypesTest, UserTypesFollowTheBuiltInOnesWithTheirIdPlusThree)
     EXPECT_EQ(names.mid(3), (QStringList {"Building", "Kiddush"}));
 }
 
+// A name another type has, listed or built in (the list does not show those),
+// in any letter case, is refused with a balloon at the name field: the lists
+// that offer the types would show it twice.
 TEST_F(DebtTypesTest, AddingRenamingAndTheirLimits)
 {
     auto dialog = open();
@@ -48,32 +54,75 @@ TEST_F(DebtTypesTest, AddingRenamingAndTheirLimits)
         int button;
         const char* typed;
         QStringList listed;
+        bool told;
     } cases[] = {
-        {CDebtTypesDlg::Add, "Kiddush", {"Kiddush"}},
-        {CDebtTypesDlg::Add, "KIDDUSH", {"Kiddush"}},
-        {CDebtTypesDlg::Add, "Donation", {"Kiddush", "Donation"}}, // a built-in name is not in the list
-        {CDebtTypesDlg::Add, " Rabbi's fund ", {"Kiddush", "Donation", "Rabbi's fund"}},
-        {CDebtTypesDlg::Update, "", {"Kiddush", "Donation", "Rabbi's fund"}},
+        {CDebtTypesDlg::Add, "Kiddush", {"Kiddush"}, false},
+        {CDebtTypesDlg::Add, "KIDDUSH", {"Kiddush"}, true},
+        {CDebtTypesDlg::Add, "Donation", {"Kiddush"}, true},
+        {CDebtTypesDlg::Add, " member FEES ", {"Kiddush"}, true},
+        {CDebtTypesDlg::Add, " Rabbi's fund ", {"Kiddush", "Rabbi's fund"}, false},
+        {CDebtTypesDlg::Update, "", {"Kiddush", "Rabbi's fund"}, false},
     };
     for (const Case& c : cases) {
         dialog->SetDlgItemText(CDebtTypesDlg::NameEdit, QString::fromUtf8(c.typed));
         dialog->pressButton(c.button);
         EXPECT_EQ(shown(*dialog), c.listed) << c.typed;
+        EXPECT_EQ(balloonText(), c.told ? Translate("Accounting", "DEBT_TYPE_EXISTS") : QString()) << c.typed;
+        closeBalloons();
     }
-    EXPECT_EQ(text("SELECT name FROM debt_types WHERE id=3"), "Rabbi's fund");
-    list(*dialog)->setCurrentRow(2);
+    EXPECT_EQ(scalar("SELECT count(*) FROM debt_types"), 2);
+    const int fund = scalar("SELECT id FROM debt_types WHERE name='Rabbi''s fund'");
+    list(*dialog)->setCurrentRow(1);
     dialog->SetDlgItemText(CDebtTypesDlg::NameEdit, "Rabbi's fund 10%2");
     dialog->pressButton(CDebtTypesDlg::Update);
-    EXPECT_EQ(text("SELECT name FROM debt_types WHERE id=3"), "Rabbi's fund 10%2");
-    EXPECT_EQ(list(*dialog)->item(2)->data(Qt::UserRole).toInt(), 6);
+    EXPECT_EQ(text(QStringLiteral("SELECT name FROM debt_types WHERE id=%1").arg(fund)), "Rabbi's fund 10%2");
+    EXPECT_EQ(list(*dialog)->item(1)->data(Qt::UserRole).toInt(), fund + 3);
 
     execute("INSERT INTO debts (type, amount) VALUES (4, 18)");
     list(*dialog)->setCurrentRow(0);
-    dialog->SetDlgItemText(CDebtTypesDlg::NameEdit, "Donation"); // another item's name is allowed
+    for (const char* taken : {"Donation", "rabbi's FUND 10%2"}) {
+        dialog->SetDlgItemText(CDebtTypesDlg::NameEdit, taken);
+        dialog->pressButton(CDebtTypesDlg::Update);
+        EXPECT_EQ(text("SELECT name FROM debt_types WHERE id=1"), "Kiddush") << taken;
+        EXPECT_EQ(balloonText(), Translate("Accounting", "DEBT_TYPE_EXISTS")) << taken;
+        EXPECT_EQ(dialog->GetDlgItemText(CDebtTypesDlg::NameEdit), taken) << "what was typed stays";
+        closeBalloons();
+    }
+    dialog->SetDlgItemText(CDebtTypesDlg::NameEdit, "KIDDUSH"); // its own name in another case
     dialog->pressButton(CDebtTypesDlg::Update);
-    EXPECT_EQ(text("SELECT name FROM debt_types WHERE id=1"), "Donation");
+    EXPECT_EQ(text("SELECT name FROM debt_types WHERE id=1"), "KIDDUSH");
     EXPECT_EQ(scalar("SELECT type FROM debts"), 4) << "debts keep their code";
-    EXPECT_EQ(dialog->GetDlgItemText(CDebtTypesDlg::NameEdit), "Donation");
+}
+
+// The debt entry's types button opens the list; in Hebrew a built-in name
+// typed as the program shows it is refused there too.
+TEST_F(DebtTypesTest, TheBuiltInNamesAreRefusedInHebrewFromTheDebtEntry)
+{
+    useHebrew();
+    bool told = false;
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto* entry = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* types = qobject_cast<CDebtTypesDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(types, nullptr);
+            types->SetDlgItemText(CDebtTypesDlg::NameEdit, Translate("Accounting", "DONATION"));
+            types->pressButton(CDebtTypesDlg::Add);
+            told = balloonText() == Translate("Accounting", "DEBT_TYPE_EXISTS");
+            listed = shown(*types);
+            closeBalloons();
+            types->pressButton(IDCANCEL);
+        });
+        entry->pressButton(CBkAddDebtDlg::DebtTypes);
+        entry->pressButton(IDCANCEL);
+    });
+    CBkAddDebtDlg debt(nullptr, &app->database);
+    debt.DoModal();
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(listed.isEmpty());
+    EXPECT_EQ(scalar("SELECT count(*) FROM debt_types"), 0);
+    EXPECT_EQ(Translate("Accounting", "DONATION"), QString::fromUtf8("תרומה"));
 }
 
 TEST_F(DebtTypesTest, ATypeStillNamedAnywhereIsNotDeleted)

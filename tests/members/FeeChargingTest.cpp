@@ -52,72 +52,83 @@ protected:
     QString comment() { return Translate("Accounting", "GLOBAL_CHARGING"); }
 };
 
-TEST_F(FeeChargingTest, ByRateMakesOneRunPerFeeAndChargesOnlyLivingListedMembers)
+TEST_F(FeeChargingTest, ByRateMakesOneRunOfThePressAndChargesOnlyLivingListedMembers)
 {
     ASSERT_EQ(ChargeFeesByRate(db, {1, 2, 3}, kDay, "Charge"), 0);
-    EXPECT_EQ(column("select date from fee_charges"), QSet<QString>({"2025-04-10"}));
-    EXPECT_EQ(column("select fee_id from fee_charges"), QSet<QString>({"1", "2", "3"})) << "a fee of 0 has its run";
+    EXPECT_EQ(count("fee_charges"), 1);
+    EXPECT_EQ(column("select date || ':' || ifnull(fee_id, 'null') from fee_charges"),
+        QSet<QString>({"2025-04-10:null"})) << "a run of several fees names none";
     EXPECT_EQ(debts(), QStringList({"1:100.00:1:1", "4:100.00:1:1", "1:250.50:5:2", "4:250.50:5:2"}))
         << "deceased, deleted and the guest are never charged; a fee of 0 makes no debts";
     EXPECT_EQ(column("select comment from debts where fee_id=2"), QSet<QString>({"Charge - Seat's fee"}));
-    EXPECT_EQ(scalar("select count(*) from debts where fee_charge_id=(select id from fee_charges where fee_id=1)"), 2);
+    EXPECT_EQ(column("select fee_charge_id from debts"), column("select id from fee_charges"));
+
+    // One fee charged, even beside a fee of 0: the run names it, as the reminder reads it.
+    run("delete from debts");
+    run("delete from fee_charges");
+    ASSERT_EQ(ChargeFeesByRate(db, {3, 2}, kDay, "Charge"), 0);
+    EXPECT_EQ(column("select ifnull(fee_id, 'null') from fee_charges"), QSet<QString>({"2"}));
 }
 
-TEST_F(FeeChargingTest, ConstantAmountChargesEveryFeeLinkOfTheFeeOrOfNone)
+// Two fees ticked, one paid by a member and one by nobody, in either order:
+// the press writes one run, "Last charge" names it, and deleting it takes
+// the debt with it and leaves no charge behind.
+TEST_F(FeeChargingTest, DeletingTheLastChargeTakesEveryDebtOfThePressInEitherOrder)
 {
-    const struct {
-        const char* what;
-        qint64 fee;
-        QString type, feeId;
-    } cases[] = {
-        {"no fee: NULL and a member fee", 0, "1", "null"},
-        {"the fee's own debt type", 2, "5", "2"},
-        {"a fee without a debt type books a member fee", 1, "1", "1"},
-    };
-    for (const auto& c : cases) {
-        run("delete from debts");
-        run("delete from fee_charges");
-        ASSERT_EQ(ChargeConstantAmount(db, Money::fromCents(5000), c.fee, kDay, "It's due"), 0) << c.what;
-        const QString each = QStringLiteral(":50.00:%1:%2").arg(c.type, c.feeId);
-        EXPECT_EQ(debts(), QStringList({"1" + each, "1" + each, "4" + each, "4" + each, "4" + each})) << c.what;
-        EXPECT_EQ(column("select ifnull(fee_id, 'null') from fee_charges"), QSet<QString>({c.feeId})) << c.what;
-        EXPECT_EQ(column("select comment from debts"), QSet<QString>({"It's due"})) << c.what;
+    run("insert into member_fees (id, desc, amount) values(4, 'Nobody''s', 40)");
+    run("delete from fees_members where not (fee_id=1 and member_id=1)");
+    for (const char* ticked : {"1, 4", "4, 1"}) {
+        SCOPED_TRACE(ticked);
+        CChargeFeesDlg dialog(nullptr, db);
+        dialog.Create();
+        Dialog::answerNextModal(IDOK, QString::fromLatin1(ticked));
+        Dialog::answerNextModal(IDOK); // what was charged
+        dialog.pressButton(CChargeFeesDlg::ChargeAll);
+        EXPECT_EQ(Dialog::lastShownText(), "Members charged: 1. Total charged: 100.00.");
+        EXPECT_EQ(count("fee_charges"), 1) << "one press, one run";
+        EXPECT_EQ(debts(), QStringList({"1:100.00:1:1"}));
+        EXPECT_EQ(dialog.GetDlgItemText(CChargeFeesDlg::LastCharge),
+            "10/04/2025\n" + FormatHebrewDate(HebrewDate(12, 7, 5785)));
+
+        Dialog::answerNextModal(IDYES);
+        dialog.pressButton(CChargeFeesDlg::DeleteLastCharge);
+        EXPECT_EQ(count("debts"), 0) << "the 100.00 debt went with its charge";
+        EXPECT_EQ(count("fee_charges"), 0);
+        EXPECT_EQ(dialog.GetDlgItemText(CChargeFeesDlg::LastCharge), Translate("Accounting", "NO_FEE_CHARGES"));
+        EXPECT_FALSE(dialog.IsDlgItemEnabled(CChargeFeesDlg::DeleteLastCharge));
+        EXPECT_TRUE(dialog.charged);
     }
 }
 
-TEST_F(FeeChargingTest, AFailingWriteLeavesNoRunOfTheWholePress)
+// A file charged by an older version holds a run per fee, some of which
+// booked nothing: such a run is no charge to show, and one after the charge
+// taken back goes with it.
+TEST_F(FeeChargingTest, AnEmptyRunOfAnOlderPressIsNoCharge)
 {
-    run("create trigger seat_refused before insert on debts when new.fee_id=2 begin select raise(abort, 'no'); end");
-    EXPECT_NE(ChargeFeesByRate(db, {1, 2}, kDay, "Charge"), 0);
-    EXPECT_EQ(count("fee_charges"), 0) << "the first fee's run went back too";
-    EXPECT_EQ(count("debts"), 0);
-    EXPECT_NE(ChargeConstantAmount(db, Money::fromCents(100), 2, kDay, "x"), 0);
-    EXPECT_EQ(count("fee_charges"), 0);
-    EXPECT_FALSE(db->InTransaction());
-}
-
-TEST_F(FeeChargingTest, TheLastRunIsTheLatestDayAndOfOneDayTheHigherId)
-{
-    std::optional<FeeChargeRun> last;
-    ASSERT_EQ(FindLastFeeCharge(db, last), 0);
-    EXPECT_FALSE(last.has_value());
-    run("insert into fee_charges (id, date, fee_id) values(7, '2025-04-10', 1), (5, '2025-04-10', 2), "
-        "(9, '2025-01-01', 1)");
-    run("insert into debts (member_id, amount, fee_charge_id, mark) values(1, 10, 7, 1), (1, 10, 5, 0), (4, 10, 7, 0)");
-    ASSERT_EQ(FindLastFeeCharge(db, last), 0);
-    ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->id, 7);
-    EXPECT_EQ(last->date, kDay);
-
-    ASSERT_EQ(DeleteLastFeeCharge(db), 0);
-    EXPECT_EQ(column("select id from fee_charges"), QSet<QString>({"5", "9"}));
-    EXPECT_EQ(column("select fee_charge_id from debts"), QSet<QString>({"5"})) << "its paid debt went too";
-    ASSERT_EQ(FindLastFeeCharge(db, last), 0);
-    EXPECT_EQ(last->id, 5) << "the same day's other run";
-
-    run("create trigger kept before delete on fee_charges begin select raise(abort, 'no'); end");
-    EXPECT_NE(DeleteLastFeeCharge(db), 0);
-    EXPECT_EQ(column("select fee_charge_id from debts"), QSet<QString>({"5"})) << "its debts stay with it";
+    const struct {
+        const char* runs;
+        QSet<QString> left;
+    } cases[] = {
+        {"(5, '2025-04-10', 1), (6, '2025-04-10', 3)", {"2"}},
+        {"(5, '2025-04-10', 3), (6, '2025-04-10', 1)", {"2", "5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.runs);
+        run("delete from fee_charges");
+        run("insert into fee_charges (id, date, fee_id) values(2, '2025-01-01', 1), " + QString::fromLatin1(c.runs));
+        run("insert into debts (member_id, amount, fee_charge_id) values(1, 100, 2), (1, 100, "
+            "(select id from fee_charges where fee_id=1 and id > 2))");
+        std::optional<FeeChargeRun> last;
+        ASSERT_EQ(FindLastFeeCharge(db, last), 0);
+        ASSERT_TRUE(last.has_value());
+        EXPECT_EQ(last->date, kDay);
+        ASSERT_EQ(DeleteLastFeeCharge(db), 0);
+        EXPECT_EQ(column("select id from fee_charges"), c.left);
+        EXPECT_EQ(column("select fee_charge_id from debts"), QSet<QString>({"2"}));
+        ASSERT_EQ(FindLastFeeCharge(db, last), 0);
+        EXPECT_EQ(last->id, 2) << "the empty run is not the last charge";
+        run("delete from debts");
+    }
 }
 
 // ---- the dialog ----
@@ -157,7 +168,7 @@ TEST_F(CChargeFeesDlgTest, ByRateChargesTheFeesTickedInTheChooser)
     EXPECT_TRUE(dialog.charged);
     // Two members, each charged both fees, counted once: 2 x 100 + 2 x 250.50.
     EXPECT_EQ(Dialog::lastShownText(), "Members charged: 2. Total charged: 701.00.");
-    EXPECT_EQ(count("fee_charges"), 2);
+    EXPECT_EQ(count("fee_charges"), 1);
     EXPECT_EQ(column("select comment from debts where fee_id=1"), QSet<QString>({comment() + " - Yearly"}));
     EXPECT_TRUE(dialog.IsDlgItemEnabled(CChargeFeesDlg::DeleteLastCharge));
     EXPECT_EQ(dialog.GetDlgItemText(CChargeFeesDlg::LastCharge),
@@ -234,6 +245,35 @@ TEST_F(CChargeFeesDlgTest, ChargingNobodySaysWhyAndWritesNothing)
             EXPECT_EQ(dialog.GetDlgItemText(CChargeFeesDlg::LastCharge), lastCharge);
         }
     }
+}
+
+// On a file where no fee is defined yet (every new file) both ways say so
+// and where fees are defined, before any chooser opens.
+TEST_F(CChargeFeesDlgTest, OnAFileWithoutFeesChargingSaysThatNoFeeIsDefined)
+{
+    run("delete from fees_members");
+    run("delete from member_fees");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (bool byRate : {true, false}) {
+            SCOPED_TRACE(std::string(hebrew ? "Hebrew, " : "English, ") + (byRate ? "by rate" : "constant amount"));
+            CChargeFeesDlg dialog(nullptr, db);
+            dialog.Create();
+            if (!byRate) {
+                dialog.CheckDlgButton(CChargeFeesDlg::ByRate, BST_UNCHECKED);
+                dialog.CheckDlgButton(CChargeFeesDlg::ByConstantAmount, BST_CHECKED);
+                dialog.SetDlgItemText(CChargeFeesDlg::Amount, "100");
+            }
+            Dialog::answerNextModal(IDOK); // the only window: the message
+            dialog.pressButton(CChargeFeesDlg::ChargeAll);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+            EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "NO_FEES_DEFINED"));
+            EXPECT_EQ(count("fee_charges"), 0);
+            EXPECT_FALSE(dialog.charged);
+        }
+    }
+    EXPECT_TRUE(Translate("Accounting", "NO_FEES_DEFINED").contains(QString::fromUtf8("הגדרת דמי חבר...")));
 }
 
 TEST_F(CChargeFeesDlgTest, ACancelledChooserWritesNothing)

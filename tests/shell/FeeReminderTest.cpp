@@ -100,4 +100,19 @@ TEST_F(FeeReminderTest, ChargedAndNeverChargedFees)
     EXPECT_TRUE(text.contains("\nNew - " + Translate("Velmo2", "NEVER_HAPPENED")));
 }
 
+// A press that charged several fees is one run that names none of them; each
+// fee it charged counts as charged that day.
+TEST_F(FeeReminderTest, AFeeChargedInARunOfSeveralCountsAsCharged)
+{
+    execute("insert into member_fees (id, desc, remind, remind_month, remind_day, remind_heb) values "
+            "(1, 'Yearly', 1, 9, 1, 0), (2, 'Seat', 1, 9, 1, 0), (3, 'Not in it', 1, 9, 1, 0)");
+    execute("insert into fee_charges (id, date, fee_id) values (1, '2023-06-01', 1), (2, '2023-06-01', 2), "
+            "(3, '2023-06-01', 3), (4, '2024-08-15', null)");
+    execute("insert into debts (member_id, amount, fee_id, fee_charge_id) values (1, 10, 1, 4), (1, 20, 2, 4)");
+    QStringList charged;
+    for (const DueFee& fee : due(CivilDate(2, 9, 2024)))
+        charged << fee.name;
+    EXPECT_EQ(charged, QStringList({"Not in it"})) << "the other two were charged on 15 August";
+}
+
 } // namespace

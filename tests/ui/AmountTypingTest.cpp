@@ -41,6 +41,10 @@ TEST(ReadTypedAmount, TakesOnlyAWholeAmountOrExpression)
         {"1.2.3", TypedAmountFault::NotAnAmount, 0},
         {"1e3", TypedAmountFault::NotAnAmount, 0},
         {"abc", TypedAmountFault::NotAnAmount, 0},
+        {".", TypedAmountFault::NotAnAmount, 0},
+        {"5+.", TypedAmountFault::NotAnAmount, 0},
+        {".5", TypedAmountFault::None, 50},
+        {"5.", TypedAmountFault::None, 500},
         // Beyond what the books hold to the cent.
         {"1000000000", TypedAmountFault::TooLarge, 0},
         {"999999999.999", TypedAmountFault::TooLarge, 0},
@@ -55,6 +59,14 @@ TEST(ReadTypedAmount, TakesOnlyAWholeAmountOrExpression)
         EXPECT_EQ(int(c.fault), int(read.fault)) << typed.toStdString();
         EXPECT_EQ(c.cents, read.amount.cents()) << typed.toStdString();
     }
+}
+
+TEST(ReadTypedAmount, OnlyZerosAreWrittenAsZero)
+{
+    for (const char* zero : {"0", " 00 ", "0.00", "0.", ".0"})
+        EXPECT_TRUE(WrittenAsZero(testsupport::inUsersLocale(zero))) << zero;
+    for (const char* other : {"", ".", "-0", "+0", "0.004", "5-5", "0*7", "0,000", "1", "0.01"})
+        EXPECT_FALSE(WrittenAsZero(testsupport::inUsersLocale(other))) << other;
 }
 
 } // namespace
