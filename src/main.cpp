@@ -31,6 +31,8 @@ int main(int argc, char* argv[])
     SkinTable::InstallDefaultSkins();
     CVelmo2App velmora;
     CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) {
+        if (style == CVelmo2App::YesNoDefaultNo)
+            return CMessageBoxDlg::AskBeforeLoss(parent, text) ? IDYES : IDNO;
         return CMessageBoxDlg(parent).Show(text, QString(), style);
     };
     CVelmo2App::LanguageLoaded = [](const QString& code) { installDialogTranslations(code); };
