@@ -234,10 +234,11 @@ void CVelmo2Dlg::UpdateTitle(const QString& databasePath)
     const QString product = app()->settings.SynagogueName.trimmed().isEmpty()
         ? GetProductName()
         : QStringLiteral("%1 - %2").arg(GetSynagogueTitle().trimmed(), GetProductName());
-    // A file that takes no change says so where the user always sees it.
+    // A file that takes no change says so where the user always sees it,
+    // first, so that a long path shortened in its middle keeps it.
     const QString readOnly = readOnlyMark();
     const auto marked = [&readOnly](const QString& title) {
-        return readOnly.isEmpty() ? title : QStringLiteral("%1 - %2").arg(title, readOnly);
+        return readOnly.isEmpty() ? title : QStringLiteral("%1 - %2").arg(readOnly, title);
     };
     if (databasePath.isEmpty() && readOnly.isEmpty()) {
         SetCaption(QString(), true);
