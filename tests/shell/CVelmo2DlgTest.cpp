@@ -246,6 +246,7 @@ TEST_F(CVelmo2DlgTest, TheDamageNoticeComesFirstAndTheWelcomeNeverCoversIt)
         EXPECT_EQ(Dialog::pendingPreAnswers(), c.damaged ? 1 : 0) << "the welcome box once the file is known sound";
         EXPECT_FALSE(window->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
         CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
+        app->setMainWindow(nullptr); // the pass ends with its window
     }
 }
 

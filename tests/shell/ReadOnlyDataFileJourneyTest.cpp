@@ -31,7 +31,7 @@ protected:
     {
         JourneyTest::SetUp();
         // The program's own box, as it shows the open sequence's notices.
-        CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) {
+        CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) -> int {
             if (style == CVelmo2App::YesNoDefaultNo)
                 return CMessageBoxDlg::AskBeforeLoss(parent, text) ? IDYES : IDNO;
             return CMessageBoxDlg(parent).Show(text, QString(), style);
