@@ -58,8 +58,9 @@ protected:
     }
 
     // A payment of 52 with a receipt, entered from the payments tab; whether
-    // the entry closed as saved.
-    bool payWithReceipt()
+    // the entry closed as saved. A refusal is answered once; a second box
+    // for the same save would take the spare answer.
+    bool payWithReceipt(bool refusalExpected = false)
     {
         bool saved = false;
         openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
@@ -74,8 +75,16 @@ protected:
                     entry.pressButton(CBkAddCreditDlg::IssueReceipt);
                 if (entry.IsDlgButtonChecked(CBkAddCreditDlg::DonationReceipt))
                     entry.pressButton(CBkAddCreditDlg::DonationReceipt);
+                if (refusalExpected) {
+                    Dialog::answerNextModal(IDOK);
+                    Dialog::answerNextModal(IDOK);
+                }
                 entry.pressButton(IDOK);
                 saved = entry.isEnded();
+                if (refusalExpected) {
+                    EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once";
+                    Dialog::clearPreAnswers();
+                }
             });
         });
         return saved;
@@ -122,10 +131,7 @@ TEST_P(ReadOnlyDataFileJourney, ADamagedFileTakesNoPaymentAndARestoreIssuesNoRec
 
     const QByteArray damaged = bytes(file);
     const int payments = scalar("select count(*) from credits");
-    for (int box = 0; box < 3; ++box) // one is expected; more would be answered, not hang
-        Dialog::answerNextModal(IDOK);
-    EXPECT_FALSE(payWithReceipt()) << "the entry stays open with what was typed";
-    EXPECT_EQ(Dialog::pendingPreAnswers(), 2) << "told once";
+    EXPECT_FALSE(payWithReceipt(true)) << "the entry stays open with what was typed";
     EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_DAMAGED"));
     EXPECT_EQ(scalar("select count(*) from credits"), payments);
     EXPECT_EQ(bytes(file), damaged) << "nothing was written into the damaged file";
@@ -133,14 +139,14 @@ TEST_P(ReadOnlyDataFileJourney, ADamagedFileTakesNoPaymentAndARestoreIssuesNoRec
     // The restore the notice asks for: the receipts of the damaged file
     // after the backup keep their numbers.
     Dialog::clearPreAnswers();
-    for (int answer : {IDYES, IDYES, IDOK})
-        Dialog::answerNextModal(answer);
     openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) {
         auto& backups = static_cast<CBackupsDlg&>(window);
         backups.list()->SetCurSel(0);
+        for (int answer : {IDYES, IDYES, IDOK})
+            Dialog::answerNextModal(answer);
         backups.pressButton(CBackupsDlg::Restore);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     });
-    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_TRUE(Dialog::lastShownText().endsWith(u'\n' + Translate("Backup", "RESTORE_RECEIPTS_CONTINUE").arg(301).arg(305).arg(306)))
         << Dialog::lastShownText().toStdString();
     EXPECT_FALSE(main->paintedCaption().contains(Translate("Global", "TITLE_READ_ONLY_DAMAGED")));
@@ -153,6 +159,13 @@ TEST_P(ReadOnlyDataFileJourney, ADamagedFileTakesNoPaymentAndARestoreIssuesNoRec
 // says so in its title, and neither saves nor restores over it.
 TEST_P(ReadOnlyDataFileJourney, ASecondCopyBesideALiveOneOnlyReads)
 {
+    // This copy gives the file up, as a copy that was closed; the office
+    // chose Hebrew, so the next start speaks it before it reads the file.
+    app->CloseSession();
+    app->languageFile = "Hebrew.xml";
+    app->languageCode = "he";
+    app->databasePathOverride = data.file("elsewhere.dat");
+    delete app->OpenDatabase();
     QProcess running; // the other copy, alive while the test runs
     running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     ASSERT_TRUE(running.waitForStarted());
@@ -173,20 +186,17 @@ TEST_P(ReadOnlyDataFileJourney, ASecondCopyBesideALiveOneOnlyReads)
         << main->paintedCaption().toStdString();
 
     const QByteArray before = bytes(file);
-    for (int box = 0; box < 3; ++box)
-        Dialog::answerNextModal(IDOK);
-    EXPECT_FALSE(payWithReceipt());
-    EXPECT_EQ(Dialog::pendingPreAnswers(), 2) << "told once";
+    EXPECT_FALSE(payWithReceipt(true));
     EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_OTHER_COPY"));
 
     Dialog::clearPreAnswers();
-    Dialog::answerNextModal(IDOK);
     openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) {
         auto& backups = static_cast<CBackupsDlg&>(window);
         backups.list()->SetCurSel(0);
+        Dialog::answerNextModal(IDOK);
         backups.pressButton(CBackupsDlg::Restore);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     });
-    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_EQ(Dialog::lastShownText(), Translate("Backup", "RESTORE_REFUSED_OTHER_COPY")) << "told before any question";
     EXPECT_EQ(bytes(file), before) << "nothing written beside the other copy";
     EXPECT_TRUE(QFile::exists(DatabaseFileClaim::lockPath(file))) << "its mark stays";
