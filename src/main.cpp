@@ -30,7 +30,9 @@ int main(int argc, char* argv[])
     // The main window wears the first skin, every other dialog the second.
     SkinTable::InstallDefaultSkins();
     CVelmo2App velmora;
-    CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) {
+    CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) -> int {
+        if (style == CVelmo2App::YesNoDefaultNo)
+            return CMessageBoxDlg::AskBeforeLoss(parent, text) ? IDYES : IDNO;
         return CMessageBoxDlg(parent).Show(text, QString(), style);
     };
     CVelmo2App::LanguageLoaded = [](const QString& code) { installDialogTranslations(code); };

@@ -1,6 +1,7 @@
 #include "app/CVelmo2App.h"
 
 #include "calendar/CivilDateFormat.h"
+#include "app/BackupFolder.h"
 #include "app/BackupSecrets.h"
 #include "app/DatabaseFileCheck.h"
 #include "app/DatabaseSchema.h"
@@ -26,7 +27,9 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -117,6 +120,7 @@ CVelmo2App::CVelmo2App()
         OpenDatabaseConnection(db);
         return db;
     });
+    SQLite::Database::WriteRefused = [this] { tellWriteRefused(); };
 }
 
 CVelmo2App::~CVelmo2App()
@@ -124,6 +128,8 @@ CVelmo2App::~CVelmo2App()
     if (applicationObject() == this) {
         applicationObject() = nullptr;
         SetApplicationSettingsHolder(nullptr);
+        SQLite::Database::WriteRefused = nullptr;
+        SQLite::Database::RefuseWritesTo(QString());
     }
 }
 
@@ -325,6 +331,7 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     newDatabaseFile = !QFileInfo::exists(path);
     databaseRefused = false;
     databaseReadOnly = false;
+    refuseWrites(WriteRefusal::None);
     preUpgradeBackup_.clear();
     auto* db = new SQLite::Database;
     if (QFileInfo(path).isDir()) {
@@ -341,8 +348,9 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     OpenDatabaseConnection(db);
     if (!acceptDatabaseFile(db, depth))
         return db;
-    if (db->IsOpen())
-        claimDatabaseFile(path);
+    // A copy that is still running keeps the file: this one only reads it,
+    // so that no two copies write beside each other.
+    const bool heldByAnotherCopy = db->IsOpen() && !claimDatabaseFile(path);
     if (!LoadDatabaseSettings(db)) {
         refuseDatabase(db, "DB_READ_FAILED");
         return db;
@@ -352,8 +360,16 @@ SQLite::Database* CVelmo2App::OpenDatabase()
             return db;
         depth = FileCheckDepth::EveryPage;
     }
-    if (!checkWriteAccess(db))
+    if (heldByAnotherCopy) {
+        databaseReadOnly = true;
+        // Bringing the file up to date would write under the other copy.
+        if (upgradeDue()) {
+            refuseDatabase(db, "DB_IN_USE");
+            return db;
+        }
+    } else if (!checkWriteAccess(db)) {
         return db;
+    }
     // The copy of an older file is taken before anything is written to it.
     if (!backupBeforeUpgrade(db, preUpgradeBackup_)) {
         refuseDatabase(db, "DB_UPGRADE_FAILED");
@@ -374,8 +390,11 @@ SQLite::Database* CVelmo2App::OpenDatabase()
         settings.LanguageFile = languageFile;
         settings.LanguageCode = languageCode;
     }
-    if (databaseReadOnly)
+    if (databaseReadOnly && !heldByAnotherCopy)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_READ_ONLY")));
+    storedSettings_ = settings;
+    if (heldByAnotherCopy)
+        refuseWrites(WriteRefusal::HeldByAnotherCopy);
     if (databaseVersion > CurrentSchemaVersion)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER")));
     if (db->IsOpen() && !newDatabaseFile && depth == FileCheckDepth::Outline)
@@ -383,12 +402,69 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     return db;
 }
 
-void CVelmo2App::claimDatabaseFile(const QString& path)
+bool CVelmo2App::claimDatabaseFile(const QString& path)
 {
     if (fileClaim_.claim(path))
+        return true;
+    const DatabaseFileClaim::Holder holder = fileClaim_.holder();
+    // Only the other computer knows whether its copy still runs: the user is
+    // asked, and a hasty Enter keeps the mark. A copy of this computer that
+    // runs is never dislodged.
+    if (!holder.otherComputer) {
+        showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_OPEN_IN_RUNNING_COPY")));
+        return false;
+    }
+    const QString since = QLocale(languageCode).toString(holder.since, QLocale::ShortFormat);
+    const QString question = Translate(QStringLiteral("Global"), QStringLiteral("DB_OPEN_IN_ANOTHER_COPY"))
+                                 .arg(IsolateLeftToRight(holder.computer), IsolateLeftToRight(since));
+    return askQuestion(question) && fileClaim_.takeOver(path);
+}
+
+void CVelmo2App::refuseWrites(WriteRefusal reason)
+{
+    writeRefusal_ = reason;
+    const QString path = databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
+    SQLite::Database::RefuseWritesTo(reason == WriteRefusal::None ? QString() : path);
+    if (mainWindow_)
+        mainWindow_->UpdateTitle(databasePathOverride);
+}
+
+QString CVelmo2App::writeRefusalText() const
+{
+    switch (writeRefusal_) {
+    case WriteRefusal::Damaged:
+        return damageText(QStringLiteral("SAVE_REFUSED_DAMAGED"));
+    case WriteRefusal::HeldByAnotherCopy:
+        return Translate(QStringLiteral("Global"), QStringLiteral("SAVE_REFUSED_OTHER_COPY"));
+    case WriteRefusal::None:
+        break;
+    }
+    return QString();
+}
+
+QString CVelmo2App::damageText(const QString& key) const
+{
+    // A new office has no backup yet: a Restore with an empty list helps nobody.
+    return Translate(QStringLiteral("Global"), AnyBackupToRestore() ? key : key + QStringLiteral("_NO_BACKUP"));
+}
+
+void CVelmo2App::tellWriteRefused()
+{
+    // A save is often several statements: it is told once, in front of the
+    // window it was made in.
+    if (tellingRefusal_ || writeRefusal_ == WriteRefusal::None)
         return;
-    if (askQuestion(Translate(QStringLiteral("Global"), QStringLiteral("DB_OPEN_IN_ANOTHER_COPY"))))
-        fileClaim_.takeOver(path);
+    tellingRefusal_ = true;
+    lastOpenWarning = writeRefusalText();
+    QWidget* front = QApplication::activeModalWidget();
+    if (ShowMessageBox)
+        ShowMessageBox(front ? front : AfxGetMainWnd(), lastOpenWarning, 1);
+    else
+        qWarning("%s", qPrintable(lastOpenWarning));
+    if (idleWatch_)
+        QTimer::singleShot(0, idleWatch_.get(), [this] { tellingRefusal_ = false; });
+    else
+        tellingRefusal_ = false;
 }
 
 bool CVelmo2App::checkWriteAccess(SQLite::Database* db)
@@ -411,8 +487,12 @@ bool CVelmo2App::checkWriteAccess(SQLite::Database* db)
 void CVelmo2App::checkEveryPageLater(const QString& path)
 {
     pageCheck_.start(path, [this](DatabaseFileState state) {
-        if (state == DatabaseFileState::Damaged)
-            showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_PAGES_DAMAGED")));
+        if (state != DatabaseFileState::Damaged)
+            return;
+        // Whatever is saved in a damaged file may be lost with it, and a
+        // restore would drop it: nothing more is written there.
+        refuseWrites(WriteRefusal::Damaged);
+        showNotice(damageText(QStringLiteral("DB_PAGES_DAMAGED")));
     });
 }
 
@@ -523,7 +603,7 @@ bool CVelmo2App::askQuestion(const QString& text)
 {
     lastOpenWarning = text;
     if (ShowMessageBox)
-        return ShowMessageBox(AfxGetMainWnd(), text, 0) == IDYES; // Yes/No
+        return ShowMessageBox(AfxGetMainWnd(), text, YesNoDefaultNo) == IDYES;
     qWarning("%s", qPrintable(text));
     return false;
 }
@@ -654,13 +734,22 @@ bool CVelmo2App::SaveSettings()
     // Settings read from a file that failed are not written anywhere.
     if (databaseRefused)
         return false;
+    // A file that takes no change keeps the settings it has; the choices made
+    // meanwhile last for the session. The user heard why at the start, and
+    // hears it again from the windows whose saves are refused, not after every
+    // window that only remembers its options.
+    if (writeRefusal_ != WriteRefusal::None)
+        return settings == storedSettings_;
     AutoOpenDatabase::AutoIncrement guard(&database);
     SQLite::Database* db = database.GetDatabase();
     // Settings that did not change are not written again: a session that
     // changed nothing leaves the file as it found it.
-    return db
+    const bool saved = db
         && SaveSerializableWithSql(QStringLiteral("replace into settings (name, value) select 'Velmo2Settings', ?1 "
                                                   "where not exists (select 1 from settings "
                                                   "where name='Velmo2Settings' and value is ?1)"),
             &settings, db, 0);
+    if (saved)
+        storedSettings_ = settings;
+    return saved;
 }

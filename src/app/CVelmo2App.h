@@ -48,6 +48,18 @@ public:
     bool databaseRefused = false;
     // The file could be opened for reading only; the user was told once.
     bool databaseReadOnly = false;
+    // Why nothing may be saved in this pass's file now, though it is read,
+    // printed and exported: every change is refused and the user told why,
+    // until a restore or the next open of a sound file that no live copy holds.
+    enum class WriteRefusal {
+        None,
+        Damaged, // a page of the file was found damaged
+        HeldByAnotherCopy, // a copy of the program that still runs has it open
+    };
+    WriteRefusal writeRefusal() const { return writeRefusal_; }
+    // The words of a refused save, by the reason (and by whether there is a
+    // backup to restore).
+    QString writeRefusalText() const;
     // The welcome box showed in this run: a change of language, which opens
     // the main window anew, does not show it again.
     bool welcomeShown = false;
@@ -98,9 +110,11 @@ public:
     // layer can put the dialog captions of that language in place.
     static inline std::function<void(const QString& code)> LanguageLoaded;
     // The program's message box (parent, text, style 0 Yes/No, 1 OK, 2
-    // Yes/No/Cancel) for the notices of the open sequence; the program
-    // installs it, as the box belongs to the user-interface layer.
+    // Yes/No/Cancel, 3 Yes/No with No the default) for the notices of the
+    // open sequence; the program installs it, as the box belongs to the
+    // user-interface layer.
     static inline std::function<int(QWidget*, const QString&, int)> ShowMessageBox;
+    static constexpr int YesNoDefaultNo = 3;
     // Opens an address in the desktop's browser; false when none could be
     // started. Tests replace it so that no browser opens.
     static inline std::function<bool(const QUrl&)> OpenUrl;
@@ -114,11 +128,17 @@ public:
 private:
     void ensureGuestMember(SQLite::Database* db);
     void showNotice(const QString& text);
-    // A Yes/No question of the open sequence; true for Yes.
+    // A Yes/No question of the open sequence, with No the default; true for Yes.
     bool askQuestion(const QString& text);
-    // Claims the file against a second copy of the program; a claim that
-    // seems held is told, and cleared when the user says so.
-    void claimDatabaseFile(const QString& path);
+    // Claims the file against a second copy of the program; false when
+    // another copy keeps it. A live copy on this computer is told; another
+    // computer's mark is cleared when the user says so.
+    bool claimDatabaseFile(const QString& path);
+    void refuseWrites(WriteRefusal reason);
+    // Tells the user once per save that it was refused.
+    void tellWriteRefused();
+    // The damage notice, by whether a backup can be restored.
+    QString damageText(const QString& key) const;
     // False when the file was refused because another program holds it.
     bool checkWriteAccess(SQLite::Database* db);
     // Reads every page of an existing file that was checked only in outline,
@@ -143,6 +163,11 @@ private:
     QString preUpgradeBackup_; // the copy the open sequence made of an older file
     DatabaseFileClaim fileClaim_; // this pass's file, against a second copy of the program
     bool versionRecorded_ = false; // the file's "dbver" row says databaseVersion
+    WriteRefusal writeRefusal_ = WriteRefusal::None;
+    bool tellingRefusal_ = false; // a refused save was told in this turn of the event loop
+    // The settings as the file holds them: a file that takes no change is
+    // asked to store them only when the user changed them.
+    Velmo2Settings storedSettings_;
     BackgroundFileCheck pageCheck_; // the last member: stopped before the rest goes
 };
 

@@ -39,6 +39,17 @@ bool ownerIsGone(const QLockFile& lock, const QString& path)
     return otherComputer && ageInSeconds(path) > otherComputerLockSeconds;
 }
 
+DatabaseFileClaim::Holder holderOf(const QLockFile& lock, const QString& path)
+{
+    qint64 pid = 0;
+    DatabaseFileClaim::Holder holder;
+    QString application;
+    lock.getLockInfo(&pid, &holder.computer, &application);
+    holder.otherComputer = !holder.computer.isEmpty() && holder.computer != QSysInfo::machineHostName();
+    holder.since = QFileInfo(path).lastModified();
+    return holder;
+}
+
 } // namespace
 
 DatabaseFileClaim::DatabaseFileClaim() = default;
@@ -50,6 +61,7 @@ QString DatabaseFileClaim::lockPath(const QString& databasePath) { return databa
 bool DatabaseFileClaim::claim(const QString& databasePath)
 {
     release();
+    holder_ = Holder();
     const QString path = lockPath(databasePath);
     lock_ = std::make_unique<QLockFile>(path);
     // A copy may keep the file open for days: its age alone frees nothing.
@@ -61,15 +73,19 @@ bool DatabaseFileClaim::claim(const QString& databasePath)
     if (heldByAnother && ownerIsGone(*lock_, path) && lock_->removeStaleLockFile() && lock_->tryLock(0))
         return true;
     heldByAnother = lock_->error() == QLockFile::LockFailedError;
+    if (heldByAnother)
+        holder_ = holderOf(*lock_, path);
     lock_.reset();
     return !heldByAnother;
 }
 
 bool DatabaseFileClaim::takeOver(const QString& databasePath)
 {
-    release();
-    const QString path = lockPath(databasePath);
-    QFile::remove(path);
+    if (claim(databasePath))
+        return true;
+    if (!holder_.otherComputer)
+        return false;
+    QFile::remove(lockPath(databasePath));
     return claim(databasePath);
 }
 

@@ -5,9 +5,12 @@
 // that names this very process (a copy that died inside a sandbox, whose
 // process numbers start again), an empty or unreadable one (a power cut
 // while it was written), and one from another computer that is over a day
-// old. Any other lock is told, and the user may clear it.
+// old. Any other lock is told: only the lock of another computer may be
+// cleared by the user, as only that computer knows whether its copy still
+// runs; a copy alive on this computer keeps its lock.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -25,14 +28,24 @@ public:
     // running copy may hold it (a folder that cannot be written claims nothing
     // and tells nothing).
     bool claim(const QString& databasePath);
-    // Removes the lock of the copy that seemed to hold the file and claims it:
-    // the user has said that no other copy uses it.
+    // Removes the lock of another computer's copy that seemed to hold the
+    // file and claims it: the user has said that no other copy uses it. A
+    // lock of this computer is never removed while its copy runs.
     bool takeOver(const QString& databasePath);
     void release();
+
+    // Who holds the file, after a claim that failed.
+    struct Holder {
+        bool otherComputer = false; // the lock names a computer other than this one
+        QString computer; // its name, as the lock gives it
+        QDateTime since; // when the lock was made
+    };
+    const Holder& holder() const { return holder_; }
 
     // The name of the lock file beside a database file.
     static QString lockPath(const QString& databasePath);
 
 private:
     std::unique_ptr<QLockFile> lock_;
+    Holder holder_;
 };

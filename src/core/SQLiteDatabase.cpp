@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+#include <mutex>
+
 namespace SQLite {
 
 namespace {
@@ -38,7 +41,68 @@ void createPrivateFile(const QString& path)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// The name by which a file is compared with the one whose writes are refused.
+QString fileKey(const QString& path)
+{
+    if (path.isEmpty() || path == u":memory:")
+        return QString();
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+struct WriteRefusal {
+    std::mutex mutex;
+    QString path;
+    std::atomic<int> generation = 0; // counts the changes of `path`
+};
+
+WriteRefusal& writeRefusal()
+{
+    static WriteRefusal refusal;
+    return refusal;
+}
+
 } // namespace
+
+void Database::RefuseWritesTo(const QString& path)
+{
+    WriteRefusal& refusal = writeRefusal();
+    std::lock_guard lock(refusal.mutex);
+    refusal.path = fileKey(path);
+    ++refusal.generation;
+}
+
+QString Database::WritesRefusedTo()
+{
+    WriteRefusal& refusal = writeRefusal();
+    std::lock_guard lock(refusal.mutex);
+    return refusal.path;
+}
+
+void Database::followWriteRefusal() const
+{
+    WriteRefusal& refusal = writeRefusal();
+    const int generation = refusal.generation;
+    if (!handle_ || generation == refusalSeen_)
+        return;
+    bool refuse = false;
+    {
+        std::lock_guard lock(refusal.mutex);
+        refuse = !path_.isEmpty() && refusal.path == path_;
+    }
+    // query_only reaches every change made on the connection, through this
+    // wrapper or the library itself, and leaves reading alone.
+    sqlite3_exec(handle_, refuse ? "PRAGMA query_only=1" : "PRAGMA query_only=0", nullptr, nullptr, nullptr);
+    refusing_ = refuse;
+    refusalSeen_ = generation;
+}
+
+sqlite3* Database::Handle() const
+{
+    followWriteRefusal();
+    return handle_;
+}
 
 UTF8MBSTR::UTF8MBSTR(const QString& text) : bytes_(text.toUtf8()), sourceLength_(text.size()) { }
 
@@ -58,6 +122,8 @@ int Database::Open(const QString& path, OpenMode mode)
         lastError_ = rc;
         return rc;
     }
+    path_ = fileKey(path);
+    refusalSeen_ = -1;
     sqlite3_busy_timeout(handle_, BusyTimeoutMs);
     // Deleted members' details and old secrets must not linger in free pages.
     sqlite3_exec(handle_, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
@@ -66,6 +132,7 @@ int Database::Open(const QString& path, OpenMode mode)
     // each visit goes back to the file. 32 MB holds them for a large file.
     sqlite3_exec(handle_, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     RegisterConcatFunction(handle_);
+    followWriteRefusal();
     return rc;
 }
 
@@ -97,12 +164,15 @@ void Database::Close()
         sqlite3_close(handle_);
         handle_ = nullptr;
     }
+    refusing_ = false;
 }
 
 int Database::fail(int code)
 {
     if (code != SQLITE_OK)
         lastError_ = code;
+    if ((code & 0xFF) == SQLITE_READONLY && refusing_ && WriteRefused)
+        WriteRefused();
     return code;
 }
 
@@ -110,6 +180,7 @@ int Database::Execute(const QString& sql)
 {
     if (!IsOpen())
         return fail(kNotOpen);
+    followWriteRefusal();
     char* message = nullptr;
     const int rc = sqlite3_exec(handle_, UTF8MBSTR(sql), nullptr, nullptr, &message);
     sqlite3_free(message);
@@ -156,6 +227,7 @@ static int readRows(sqlite3_stmt* statement, QStringList& columns, QList<QString
 
 Table Database::runTable(const QString& sql)
 {
+    followWriteRefusal();
     const UTF8MBSTR text(sql);
     const char* next = text;
     QStringList columns;
@@ -212,6 +284,7 @@ template <typename Step> int Database::runPrepared(const QString& sql, Step step
 {
     if (!IsOpen())
         return fail(kNotOpen);
+    followWriteRefusal();
     const UTF8MBSTR text(sql);
     int rc;
     do {

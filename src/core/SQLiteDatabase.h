@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -100,7 +101,17 @@ public:
     void SetLastError(int code) { lastError_ = code; }
 
     // For the few places that need the library itself (bound text parameters).
-    sqlite3* Handle() const { return handle_; }
+    sqlite3* Handle() const;
+
+    // The one file of the process that must not be written now (found
+    // damaged, or kept by a live copy of the program): every connection to
+    // it, opened before or after, refuses each change with SQLITE_READONLY
+    // and goes on reading. An empty path lifts the refusal.
+    static void RefuseWritesTo(const QString& path);
+    static QString WritesRefusedTo();
+    // Told on the thread of the connection each time a change is refused for
+    // that reason, so that the user hears why nothing was saved.
+    static inline std::function<void()> WriteRefused;
 
 private:
     int fail(int code);
@@ -109,8 +120,14 @@ private:
     template <typename Step> int runPrepared(const QString& sql, Step step);
     Table runTable(const QString& sql);
 
+    // Brings the connection in line with the process's refusal of writes.
+    void followWriteRefusal() const;
+
     sqlite3* handle_ = nullptr;
     int lastError_ = 0;
+    QString path_; // the file, as RefuseWritesTo names it
+    mutable int refusalSeen_ = -1; // the refusal this connection follows
+    mutable bool refusing_ = false;
 };
 
 // A failure of the file or the library rather than of one statement (a full

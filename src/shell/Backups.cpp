@@ -10,13 +10,12 @@
 #include "core/UserFile.h"
 #include "settings/Velmo2Settings.h"
 #include "platform/Profile.h"
+#include "receipts/ReceiptNumbering.h"
 #include "ui/ListHelpers.h"
 
 #include <QDir>
 
 namespace {
-
-const QString olderBackupFolderValue = QStringLiteral("Backup Folder");
 
 // Closes the shared connection without deleting its object: a guard that is
 // still alive keeps a valid pointer and gets the connection back afterwards.
@@ -36,41 +35,7 @@ void reopenSharedConnection()
         app->OpenDatabaseConnection(db);
 }
 
-QString withoutTrailingSeparators(QString path)
-{
-    while (path.endsWith(u'/') || path.endsWith(u'\\'))
-        path.chop(1);
-    return path;
-}
-
 } // namespace
-
-QString CurrentDatabasePath()
-{
-    const CVelmo2App* app = AfxGetApp();
-    return app->databasePathOverride.isEmpty() ? GetDatabasePath() : app->databasePathOverride;
-}
-
-QString GetBackupFolder()
-{
-    Velmo2Settings& settings = AfxGetApp()->settings;
-    QString folder;
-    if (!settings.Backup_Folder_Path.isEmpty() && IsDirectoryPath(settings.Backup_Folder_Path)) {
-        folder = settings.Backup_Folder_Path;
-    } else {
-        const QString older = Profile::GetMachineString(olderBackupFolderValue);
-        if (!older.isEmpty() && IsDirectoryPath(older)) {
-            // The older value moves into the settings, so the choice is kept.
-            folder = older;
-            settings.Backup_Folder_Path = older;
-            Profile::DeleteMachineValue(olderBackupFolderValue);
-        }
-    }
-    folder = withoutTrailingSeparators(folder);
-    if (folder.isEmpty() || !IsDirectoryPath(folder))
-        folder = DefaultBackupFolder(CurrentDatabasePath());
-    return folder;
-}
 
 QString DoBackup(bool keepClosed, BackupFailure* failure)
 {
@@ -97,9 +62,11 @@ void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, 
 
 QString BackupFailureText(BackupFailure failure)
 {
+    if (failure != BackupFailure::SourceDamaged)
+        return Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR"));
+    // A new office has no backup yet: a Restore with an empty list helps nobody.
     return Translate(QStringLiteral("Backup"),
-        failure == BackupFailure::SourceDamaged ? QStringLiteral("BACKUP_SOURCE_DAMAGED")
-                                                : QStringLiteral("BACKUP_ERROR"));
+        AnyBackupToRestore() ? QStringLiteral("BACKUP_SOURCE_DAMAGED") : QStringLiteral("BACKUP_SOURCE_DAMAGED_NO_BACKUP"));
 }
 
 bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
@@ -120,9 +87,47 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
     }
 }
 
-RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bool overDamagedFile)
+namespace {
+
+// A number printed on a receipt and handed to a donor is never given again:
+// the restored file's numbering continues after the replaced file's last.
+ReceiptNumbers continueReceiptNumbering(const QString& replacedFile)
+{
+    const qint64 replacedLast = LastReceiptNumberOf(replacedFile);
+    CVelmo2App* app = AfxGetApp();
+    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    SQLite::Database* db = app->database.GetDatabase();
+    if (!SQLite::Database::IsOpen(db))
+        return {};
+    const qint64 restoredLast = NextReceiptNumber(db) - 1;
+    if (replacedLast <= restoredLast || !SetNextReceiptNumber(db, replacedLast + 1))
+        return {};
+    return {restoredLast + 1, replacedLast};
+}
+
+} // namespace
+
+QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers)
+{
+    if (numbers.last == 0)
+        return QString();
+    if (numbers.first == numbers.last)
+        return Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPT_CONTINUES"))
+            .arg(numbers.last)
+            .arg(numbers.last + 1);
+    return Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_CONTINUE"))
+        .arg(numbers.first)
+        .arg(numbers.last)
+        .arg(numbers.last + 1);
+}
+
+RestoreResult RestoreBackup(
+    const QString& backupPath, QString* safetyBackup, bool overDamagedFile, ReceiptNumbers* issuedAfterBackup)
 {
     CVelmo2App* app = AfxGetApp();
+    // The other copy would go on writing into the file put in its place.
+    if (app->writeRefusal() == CVelmo2App::WriteRefusal::HeldByAnotherCopy)
+        return RestoreResult::HeldByAnotherCopy;
     // A text file or a cut-off copy would replace good data with nothing.
     if (!IsRestorableDatabase(backupPath))
         return RestoreResult::NotDatabase;
@@ -149,5 +154,10 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     const bool copied = CopyUserFile(backupPath, target);
     delete app->OpenDatabase();
     reopenSharedConnection();
-    return copied ? RestoreResult::Restored : RestoreResult::CopyFailed;
+    if (!copied)
+        return RestoreResult::CopyFailed;
+    const ReceiptNumbers issued = continueReceiptNumbering(made);
+    if (issuedAfterBackup)
+        *issuedAfterBackup = issued;
+    return RestoreResult::Restored;
 }

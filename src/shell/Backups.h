@@ -2,19 +2,11 @@
 #pragma once
 
 #include "app/BackgroundBackup.h"
+#include "app/BackupFolder.h"
 #include "app/DatabaseBackup.h"
 #include "calendar/CalendarDate.h"
 
 #include <QString>
-
-// The database file of this pass: the path override when one is set, else
-// the default location.
-QString CurrentDatabasePath();
-
-// The backups folder: the setting Backup_Folder_Path when it names a folder,
-// else the older machine-wide "Backup Folder" value (copied into the setting
-// and then removed), else "Backups" beside the database file.
-QString GetBackupFolder();
 
 // Copies the database file (with the current settings saved into it) into
 // the backups folder under the name of this moment. The shared connection is
@@ -38,14 +30,27 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today);
 
 enum class RestoreResult {
     Restored,
+    HeldByAnotherCopy, // a copy that still runs has the file open: nothing changed
     NotDatabase, // the chosen file is no sound database of the program: nothing changed
     SafetyBackupFailed, // the current file could not be backed up first: nothing changed
     CurrentFileDamaged, // the current file is damaged, so no sound backup of it can be made: nothing changed
     CopyFailed, // the backup could not be copied over the file: it is unchanged
 };
+// The receipt numbers the replaced file had issued past the restored one's.
+struct ReceiptNumbers {
+    qint64 first = 0;
+    qint64 last = 0; // 0: none
+};
+
 // Backs up the current file, copies the backup over it and runs the open
 // sequence on the restored file. `safetyBackup` receives the fresh backup.
 // A damaged current file is restored over only `overDamagedFile` (the user
 // agreed), and then a byte copy of it takes the fresh backup's place.
-RestoreResult RestoreBackup(
-    const QString& backupPath, QString* safetyBackup = nullptr, bool overDamagedFile = false);
+// Receipts the replaced file issued after the backup was made keep their
+// numbers: the next receipt follows the highest of them, and
+// `issuedAfterBackup` says which they were.
+RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup = nullptr, bool overDamagedFile = false,
+    ReceiptNumbers* issuedAfterBackup = nullptr);
+
+// What a restore says of the receipts issued after its backup; empty for none.
+QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers);

@@ -70,15 +70,9 @@ QString CBackupsDlg::BackupListText(const QString& name)
 
 void CBackupsDlg::LoadBackupList()
 {
-    QStringList paths;
-    FindFiles(paths, GetBackupFolder(), QStringLiteral("*"), false, false);
-    std::sort(paths.begin(), paths.end());
-    std::reverse(paths.begin(), paths.end());
     ui_->backupList->DeleteAll();
-    for (const QString& path : paths) {
+    for (const QString& path : BackupFilesIn(GetBackupFolder())) {
         const QString name = GetFileNamePart(path);
-        if (!name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-            continue;
         // The copy a restore made of the data it replaced would otherwise look
         // like any other backup.
         const QString note = !safetyBackup_.isEmpty() && QFileInfo(path) == QFileInfo(safetyBackup_)
@@ -164,27 +158,36 @@ void CBackupsDlg::restore()
     const int selected = ui_->backupList->selectedItem();
     if (selected < 0)
         return;
+    // Told before the question: no answer could make the restore safe.
+    if (AfxGetApp()->writeRefusal() == CVelmo2App::WriteRefusal::HeldByAnotherCopy) {
+        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_REFUSED_OTHER_COPY")),
+            QString(), CMessageBoxDlg::Ok);
+        return;
+    }
     if (!confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), selected))
         return;
     const QString backup = MakeLongPath(ui_->backupList->secondText(selected));
-    RestoreResult result = RestoreBackup(backup, &safetyBackup_);
+    ReceiptNumbers issuedAfterBackup;
+    RestoreResult result = RestoreBackup(backup, &safetyBackup_, false, &issuedAfterBackup);
     // No sound copy can be made of a damaged file: the user decides whether
     // a copy of it as it is may take that place.
     const bool overDamaged = result == RestoreResult::CurrentFileDamaged
         && confirmAbout(QStringLiteral("RESTORE_OVER_DAMAGED_PROMPT"), selected);
     if (overDamaged)
-        result = RestoreBackup(backup, &safetyBackup_, true);
+        result = RestoreBackup(backup, &safetyBackup_, true, &issuedAfterBackup);
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->SetDlgItemText(CVelmo2Dlg::SynagogueTitle, GetSynagogueTitle());
     if (result == RestoreResult::Restored) {
-        const QString done = overDamaged
-            ? textAbout(QStringLiteral("RESTORE_DONE_DAMAGED_KEPT"), selected)
-                  .arg(IsolateLeftToRight(QDir::toNativeSeparators(safetyBackup_)))
-            : textAbout(QStringLiteral("RESTORE_DONE"), selected);
+        QString done = overDamaged ? textAbout(QStringLiteral("RESTORE_DONE_DAMAGED_KEPT"), selected)
+                                         .arg(IsolateLeftToRight(QDir::toNativeSeparators(safetyBackup_)))
+                                   : textAbout(QStringLiteral("RESTORE_DONE"), selected);
+        if (const QString receipts = ReceiptsAfterBackupText(issuedAfterBackup); !receipts.isEmpty())
+            done += u'\n' + receipts;
         CMessageBoxDlg(this).Show(done, QString(), CMessageBoxDlg::Ok);
     } else if (result != RestoreResult::CurrentFileDamaged) {
         // The file in use is as it was; say so rather than claim a restore.
         const QString key = result == RestoreResult::NotDatabase ? QStringLiteral("RESTORE_NOT_DATABASE")
+            : result == RestoreResult::HeldByAnotherCopy         ? QStringLiteral("RESTORE_REFUSED_OTHER_COPY")
                                                                  : QStringLiteral("RESTORE_ERROR");
         CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), key), QString(), CMessageBoxDlg::Ok);
     }

@@ -1,5 +1,7 @@
 #include "shell/CSettingsPageDb.h"
 
+#include "receipts/ReceiptNumbering.h"
+
 #include "core/AutoOpenDatabase.h"
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
@@ -142,34 +144,11 @@ void CSettingsPageDb::OnOpenExternal()
         onDatabaseChanged();
 }
 
-qint64 CSettingsPageDb::NextReceiptNumber(SQLite::Database* db)
-{
-    std::optional<QString> used;
-    db->QueryScalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='receipts'"), used);
-    std::optional<QString> highest;
-    db->QueryScalar(QStringLiteral("SELECT max(id) FROM receipts"), highest);
-    return std::max(used ? used->toLongLong() : 0, highest ? highest->toLongLong() : 0) + 1;
-}
+qint64 CSettingsPageDb::NextReceiptNumber(SQLite::Database* db) { return ::NextReceiptNumber(db); }
 
 bool CSettingsPageDb::SetNextReceiptNumber(SQLite::Database* db, int next)
 {
-    if (!SQLite::Database::IsOpen(db))
-        return false;
-    const qint64 n = qint64(next) - 1; // the lowest int must not wrap to the highest
-    const qint64 reached = NextReceiptNumber(db) - 1;
-    if (n == reached)
-        return true; // already the next number
-    if (n < reached)
-        return false;
-    if (!db->BeginTransaction())
-        return false;
-    const bool done = db->Execute(QStringLiteral("INSERT INTO receipts (id) VALUES(%1)").arg(n)) == 0
-        && db->Execute(QStringLiteral("DELETE FROM receipts WHERE id=%1").arg(n)) == 0;
-    if (!done) {
-        db->Execute(QStringLiteral("ROLLBACK TRANSACTION"));
-        return false;
-    }
-    return db->CommitTransaction();
+    return ::SetNextReceiptNumber(db, qint64(next)); // the lowest int must not wrap to the highest
 }
 
 void CSettingsPageDb::OnResetReceiptNumbering()

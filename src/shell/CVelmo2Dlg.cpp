@@ -239,14 +239,36 @@ void CVelmo2Dlg::UpdateTitle(const QString& databasePath)
     const QString product = app()->settings.SynagogueName.trimmed().isEmpty()
         ? GetProductName()
         : QStringLiteral("%1 - %2").arg(GetSynagogueTitle().trimmed(), GetProductName());
-    if (databasePath.isEmpty()) {
+    // A file that takes no change says so where the user always sees it,
+    // first, so that a long path shortened in its middle keeps it.
+    const QString readOnly = readOnlyMark();
+    const auto marked = [&readOnly](const QString& title) {
+        return readOnly.isEmpty() ? title : QStringLiteral("%1 - %2").arg(readOnly, title);
+    };
+    if (databasePath.isEmpty() && readOnly.isEmpty()) {
         SetCaption(QString(), true);
         SetWindowText(product);
+    } else if (databasePath.isEmpty()) {
+        SetCaption(marked(GetProductName()), true);
+        SetWindowText(marked(product));
     } else {
         const QString title = QStringLiteral("%1 - %2").arg(GetProductName(), IsolateLeftToRight(databasePath));
-        SetCaption(title, false);
-        SetWindowText(QStringLiteral("%1 - %2").arg(product, IsolateLeftToRight(databasePath)));
+        SetCaption(marked(title), false);
+        SetWindowText(marked(QStringLiteral("%1 - %2").arg(product, IsolateLeftToRight(databasePath))));
     }
+}
+
+QString CVelmo2Dlg::readOnlyMark()
+{
+    switch (app()->writeRefusal()) {
+    case CVelmo2App::WriteRefusal::Damaged:
+        return Translate(QStringLiteral("Global"), QStringLiteral("TITLE_READ_ONLY_DAMAGED"));
+    case CVelmo2App::WriteRefusal::HeldByAnotherCopy:
+        return Translate(QStringLiteral("Global"), QStringLiteral("TITLE_READ_ONLY_OTHER_COPY"));
+    case CVelmo2App::WriteRefusal::None:
+        break;
+    }
+    return QString();
 }
 
 void CVelmo2Dlg::ShowDatabaseOpenError(const QString& text)
@@ -294,7 +316,14 @@ void CVelmo2Dlg::OnTimer(UINT id)
         exitArmed_ = false;
         break;
     case WelcomeTimer:
+        // The notice of a damaged file comes first and nothing covers it: the
+        // welcome waits while the pages are read and while a box is up, and
+        // is not shown over a damaged file.
+        if (app()->pagesBeingChecked() || isCoveredByBox())
+            break;
         KillTimer(WelcomeTimer);
+        if (app()->writeRefusal() == CVelmo2App::WriteRefusal::Damaged)
+            break;
         showNormal();
         if (screen())
             move(screen()->availableGeometry().center() - rect().center());
@@ -310,6 +339,12 @@ void CVelmo2Dlg::OnTimer(UINT id)
         }
         break;
     }
+}
+
+bool CVelmo2Dlg::isCoveredByBox() const
+{
+    const QWidget* front = QApplication::activeModalWidget();
+    return front && front != this;
 }
 
 void CVelmo2Dlg::showAbout()

@@ -120,6 +120,10 @@ private:
     void disableWindowsNotBuilt();
     void installSystemMenu();
     void showPendingBalloons();
+    // What the title adds for a file that takes no change; empty otherwise.
+    static QString readOnlyMark();
+    // A modal box of the program stands in front of this window.
+    bool isCoveredByBox() const;
 
     std::unique_ptr<Ui::CVelmo2Dlg> ui_;
     int idleCounter_ = -1;

@@ -343,8 +343,9 @@ TEST_F(CVelmo2AppTest, ASecondCopyOfTheProgramOnTheSameFileIsTold)
         {
             CVelmo2App second;
             second.InitInstance({path});
-            EXPECT_EQ(messages, QStringList({Translate("Global", "DB_OPEN_IN_ANOTHER_COPY")}));
+            EXPECT_EQ(messages, QStringList({Translate("Global", "DB_OPEN_IN_RUNNING_COPY")}));
             EXPECT_FALSE(second.databaseRefused) << "the second copy still opens the file";
+            EXPECT_EQ(second.writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy) << "and only reads it";
         }
     }
     messages.clear();

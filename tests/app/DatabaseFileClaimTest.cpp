@@ -102,7 +102,10 @@ TEST(DatabaseFileClaimTest, OfTwoCopiesStartingTogetherOneIsTold)
         EXPECT_EQ(claimed[2 * pair] + claimed[2 * pair + 1], 1) << "pair " << pair;
 }
 
-TEST(DatabaseFileClaimTest, ALockClearedByTheUserIsTakenOverFromALiveCopy)
+// Only another computer's lock may be cleared at the user's word: that
+// computer alone knows whether its copy still runs. A copy alive on this
+// computer keeps its lock whatever is asked, so that two never write at once.
+TEST(DatabaseFileClaimTest, OnlyAnotherComputersLockIsClearedAtTheUsersWord)
 {
     testsupport::ScratchDir folder;
     const QString data = folder.file(QStringLiteral("Velmora2.dat"));
@@ -110,7 +113,20 @@ TEST(DatabaseFileClaimTest, ALockClearedByTheUserIsTakenOverFromALiveCopy)
     ASSERT_TRUE(first.claim(data));
     DatabaseFileClaim second;
     EXPECT_FALSE(second.claim(data));
-    EXPECT_TRUE(second.takeOver(data));
+    EXPECT_FALSE(second.holder().otherComputer);
+    EXPECT_FALSE(second.takeOver(data)) << "the live copy of this computer keeps its lock";
+    EXPECT_TRUE(QFile::exists(DatabaseFileClaim::lockPath(data)));
+    first.release();
+
+    const QString shared = folder.file(QStringLiteral("shared.dat"));
+    const QDateTime made = QDateTime::currentDateTime().addSecs(-3 * 60 * 60);
+    leaveLock(DatabaseFileClaim::lockPath(shared), lockText(4242, QCoreApplication::applicationName(), false), 3 * 60 * 60);
+    DatabaseFileClaim here;
+    EXPECT_FALSE(here.claim(shared));
+    EXPECT_TRUE(here.holder().otherComputer);
+    EXPECT_EQ(here.holder().computer, QStringLiteral("office-pc"));
+    EXPECT_LE(std::abs(here.holder().since.secsTo(made)), 2) << "when the mark was made";
+    EXPECT_TRUE(here.takeOver(shared));
     DatabaseFileClaim third;
-    EXPECT_FALSE(third.claim(data)) << "the new owner holds it now";
+    EXPECT_FALSE(third.claim(shared)) << "the new owner holds it now";
 }

@@ -271,3 +271,38 @@ TEST_F(SQLiteDatabaseTest, CellsReadAsTheTextSQLiteMakesOfThem)
         EXPECT_EQ(table.Value(0), expected) << value;
     }
 }
+
+// A file the process must not write (damaged, or kept by another copy):
+// every connection to it refuses each change, whichever way it is made, and
+// says so once per change; reading goes on, and other files are not touched.
+TEST_F(SQLiteDatabaseTest, AFileWhoseWritesAreRefusedIsReadButNeverChanged)
+{
+    ASSERT_EQ(0, db.Execute("insert into t (name) values('kept')"));
+    SQLite::Database other;
+    ASSERT_EQ(SQLITE_OK, other.Open(scratch.file("other.dat")));
+    int told = 0;
+    SQLite::Database::WriteRefused = [&told] { ++told; };
+    SQLite::Database::RefuseWritesTo(scratch.file("./test.dat"));
+    SQLite::Database later;
+    ASSERT_EQ(SQLITE_OK, later.Open(scratch.file("test.dat")));
+
+    for (SQLite::Database* connection : {&db, &later}) {
+        SCOPED_TRACE(connection == &db ? "opened before" : "opened after");
+        told = 0;
+        EXPECT_EQ(SQLITE_READONLY, connection->Execute("insert into t (name) values('lost')"));
+        EXPECT_EQ(SQLITE_READONLY, connection->WriteBlob("update t set b=?", QByteArray("x")));
+        EXPECT_EQ(told, 2);
+        EXPECT_NE(SQLITE_OK,
+            sqlite3_exec(connection->Handle(), "delete from t", nullptr, nullptr, nullptr)) << "the library's own way";
+        std::optional<QString> names;
+        connection->QueryScalar("select group_concat(name) from t", names);
+        EXPECT_EQ(names.value_or("<none>"), "kept");
+    }
+    EXPECT_EQ(0, other.Execute("create table u (id)")) << "another file is written as ever";
+
+    SQLite::Database::RefuseWritesTo(QString());
+    told = 0;
+    EXPECT_EQ(0, db.Execute("insert into t (name) values('after')"));
+    EXPECT_EQ(told, 0);
+    SQLite::Database::WriteRefused = nullptr;
+}

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "ClippedText.h"
+#include "DamagedDataFile.h"
 
 #include "app/ProductTitle.h"
 #include "settings/Velmo2Settings.h"
@@ -204,6 +205,51 @@ TEST_F(CVelmo2DlgTest, WelcomeBoxOnceWhenSwitchedOn)
     app->welcomeShown = false; // the next run
     Profile::WriteProfileInt("ShowWelcome", 0);
     EXPECT_FALSE(open()->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
+}
+
+// The notice of a damaged page comes while the main window is up: the
+// welcome box waits for the page check, never opens over the notice, and is
+// not shown at all over a damaged file. A new office has no backup yet, and
+// the notice says what to do then.
+TEST_F(CVelmo2DlgTest, TheDamageNoticeComesFirstAndTheWelcomeNeverCoversIt)
+{
+    const struct {
+        const char* what;
+        bool damaged;
+    } cases[] = {{"a damaged file", true}, {"a sound file", false}}; // the sound one's backup comes after
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->databasePathOverride = data.file(QStringLiteral("office%1.dat").arg(++n));
+        delete app->OpenDatabase();
+        testsupport::AddReceipts(app->databasePathOverride);
+        if (c.damaged)
+            testsupport::DamageRowsPageOf(app->databasePathOverride, "receipts");
+        delete app->OpenDatabase(); // the next start, on a file with data
+        QStringList notices;
+        bool welcomeOverNotice = false;
+        CVelmo2App::ShowMessageBox = [&](QWidget*, const QString& text, int) {
+            notices << text;
+            // The welcome box, had it opened now, would have taken the answer.
+            QTest::qWait(400);
+            welcomeOverNotice = Dialog::pendingPreAnswers() == 0;
+            return IDOK;
+        };
+        Profile::WriteProfileInt("ShowWelcome", 1);
+        app->welcomeShown = false;
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK); // for the welcome box
+        auto window = open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app->pagesBeingChecked(); }, 30000));
+        QTest::qWait(400);
+        EXPECT_FALSE(welcomeOverNotice);
+        EXPECT_EQ(notices,
+            c.damaged ? QStringList({Translate("Global", "DB_PAGES_DAMAGED_NO_BACKUP")}) : QStringList());
+        EXPECT_EQ(Dialog::pendingPreAnswers(), c.damaged ? 1 : 0) << "the welcome box once the file is known sound";
+        EXPECT_FALSE(window->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
+        CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
+        app->setMainWindow(nullptr); // the pass ends with its window
+    }
 }
 
 TEST_F(CVelmo2DlgTest, TitleShowsTheDatabaseGivenOnTheCommandLine)

@@ -63,6 +63,19 @@ TEST_F(DamagedFileBackupsTest, BackupNowSaysTheFileInUseIsDamagedAndPointsToRest
     EXPECT_EQ(failure, BackupFailure::SourceDamaged) << "the automatic backup hears the same reason";
 }
 
+// A new office has no backup yet (the automatic one is monthly): the refused
+// backup does not send the user to a Restore with an empty list.
+TEST_F(DamagedFileBackupsTest, WithNoBackupListedTheRefusedBackupSaysWhatToDoThen)
+{
+    ASSERT_TRUE(QFile::remove(sound));
+    dialog->LoadBackupList();
+    ASSERT_EQ(dialog->list()->itemCount(), 0);
+    Dialog::answerNextModal(IDOK);
+    dialog->pressButton(CBackupsDlg::BackupNow);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Backup", "BACKUP_SOURCE_DAMAGED_NO_BACKUP"));
+}
+
 TEST_F(DamagedFileBackupsTest, RestoreOverTheDamagedFileAsksKeepsItsCopyAndRestores)
 {
     ASSERT_EQ(dialog->list()->itemCount(), 1);

@@ -1,0 +1,64 @@
+#include "app/BackupFolder.h"
+
+#include "app/CVelmo2App.h"
+#include "app/DatabaseBackup.h"
+#include "core/FileUtils.h"
+#include "platform/Profile.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString olderBackupFolderValue = QStringLiteral("Backup Folder");
+
+QString withoutTrailingSeparators(QString path)
+{
+    while (path.endsWith(u'/') || path.endsWith(u'\\'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+QString CurrentDatabasePath()
+{
+    const CVelmo2App* app = AfxGetApp();
+    return app->databasePathOverride.isEmpty() ? GetDatabasePath() : app->databasePathOverride;
+}
+
+QString GetBackupFolder()
+{
+    Velmo2Settings& settings = AfxGetApp()->settings;
+    QString folder;
+    if (!settings.Backup_Folder_Path.isEmpty() && IsDirectoryPath(settings.Backup_Folder_Path)) {
+        folder = settings.Backup_Folder_Path;
+    } else {
+        const QString older = Profile::GetMachineString(olderBackupFolderValue);
+        if (!older.isEmpty() && IsDirectoryPath(older)) {
+            // The older value moves into the settings, so the choice is kept.
+            folder = older;
+            settings.Backup_Folder_Path = older;
+            Profile::DeleteMachineValue(olderBackupFolderValue);
+        }
+    }
+    folder = withoutTrailingSeparators(folder);
+    if (folder.isEmpty() || !IsDirectoryPath(folder))
+        folder = DefaultBackupFolder(CurrentDatabasePath());
+    return folder;
+}
+
+QStringList BackupFilesIn(const QString& folder)
+{
+    QStringList paths;
+    FindFiles(paths, folder, QStringLiteral("*"), false, false);
+    std::sort(paths.begin(), paths.end());
+    std::reverse(paths.begin(), paths.end());
+    QStringList backups;
+    for (const QString& path : paths) {
+        if (GetFileNamePart(path).endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+            backups << path;
+    }
+    return backups;
+}
+
+bool AnyBackupToRestore() { return !BackupFilesIn(GetBackupFolder()).isEmpty(); }

@@ -1,0 +1,22 @@
+// Where the backups of the file in use are, and which backups are there: what
+// the backups window lists, and what the notices of a damaged file ask about
+// before they send the user to restore one.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The database file of this pass: the path override when one is set, else
+// the default location.
+QString CurrentDatabasePath();
+
+// The backups folder: the setting Backup_Folder_Path when it names a folder,
+// else the older machine-wide "Backup Folder" value (copied into the setting
+// and then removed), else "Backups" beside the database file.
+QString GetBackupFolder();
+
+// The backups of the folder ("*.dat", any letter case), newest name first.
+QStringList BackupFilesIn(const QString& folder);
+
+// Whether the backups window has a backup to offer for a restore.
+bool AnyBackupToRestore();

@@ -1,0 +1,205 @@
+// A data file this copy must not write, met as the office meets it, in
+// Hebrew: a file found damaged beside the main window, or one a copy that
+// still runs keeps open. The title says so, a payment with a receipt is
+// refused with the reason and writes nothing, and after a restore no receipt
+// number is issued twice.
+#include "Journey.h"
+
+#include "DamagedDataFile.h"
+
+#include "app/DatabaseFileClaim.h"
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkCreditsDlg.h"
+#include "bookkeeping/CBkListPane.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "core/DirectionalIsolate.h"
+#include "shell/Backups.h"
+#include "shell/CBackupsDlg.h"
+#include "ui/CDoubleListBox.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui/CTabST.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSysInfo>
+
+namespace {
+
+class ReadOnlyDataFileJourney : public JourneyTest {
+protected:
+    void SetUp() override
+    {
+        JourneyTest::SetUp();
+        // The program's own box, as it shows the open sequence's notices.
+        CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) -> int {
+            if (style == CVelmo2App::YesNoDefaultNo)
+                return CMessageBoxDlg::AskBeforeLoss(parent, text) ? IDYES : IDNO;
+            return CMessageBoxDlg(parent).Show(text, QString(), style);
+        };
+        folder = data.file("Backups");
+        QDir().mkpath(folder);
+        app->settings.Backup_Folder_Path = folder;
+        file = app->databasePathOverride;
+    }
+
+    // The program started again on its file: the open sequence, then the
+    // main window, as the start-up loop runs them.
+    void startAgain()
+    {
+        main->EndDialog(IDCANCEL);
+        app->setMainWindow(nullptr);
+        main.reset();
+        app->CloseSession();
+        app->databasePathOverride = file;
+        delete app->OpenDatabase();
+        main = std::make_unique<CVelmo2Dlg>();
+        app->setMainWindow(main.get());
+        main->Create();
+    }
+
+    // A payment of 52 with a receipt, entered from the payments tab; whether
+    // the entry closed as saved. A refusal is answered once; a second box
+    // for the same save would take the spare answer.
+    bool payWithReceipt(bool refusalExpected = false)
+    {
+        bool saved = false;
+        openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+            auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
+            ASSERT_NE(bookkeeping, nullptr);
+            CTabST* tabs = bookkeeping->tabs();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPanePayments, false).boundingRect().center());
+            openThrough(*bookkeeping->pane(BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& entry) {
+                type(entry, CBkAddCreditDlg::MemberIdEdit, QString::number(payer()));
+                type(entry, CBkAddCreditDlg::Amount, QStringLiteral("52"));
+                if (!entry.IsDlgButtonChecked(CBkAddCreditDlg::IssueReceipt))
+                    entry.pressButton(CBkAddCreditDlg::IssueReceipt);
+                if (entry.IsDlgButtonChecked(CBkAddCreditDlg::DonationReceipt))
+                    entry.pressButton(CBkAddCreditDlg::DonationReceipt);
+                if (refusalExpected) {
+                    Dialog::answerNextModal(IDOK);
+                    Dialog::answerNextModal(IDOK);
+                }
+                entry.pressButton(IDOK);
+                saved = entry.isEnded();
+                if (refusalExpected) {
+                    EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once";
+                    Dialog::clearPreAnswers();
+                }
+            });
+        });
+        return saved;
+    }
+
+    // Receipts numbered from..to, written as another session wrote them.
+    void addReceipts(int from, int to)
+    {
+        for (int id = from; id <= to; ++id)
+            execute(QStringLiteral("insert into receipts (id, member_id, amount, date) values(%1, 0, 18, '2024-03-15')")
+                        .arg(id));
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    QString folder;
+    QString file;
+};
+
+INSTANTIATE_TEST_SUITE_P(Hebrew, ReadOnlyDataFileJourney, testing::Values(JourneyGround {true, true}), JourneyName);
+
+} // namespace
+
+TEST_P(ReadOnlyDataFileJourney, ADamagedFileTakesNoPaymentAndARestoreIssuesNoReceiptNumberTwice)
+{
+    testsupport::AddReceipts(file); // receipts 1 to 300, over several pages
+    openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& backups) { backups.pressButton(CBackupsDlg::BackupNow); });
+    ASSERT_EQ(QDir(folder).entryList({"*.dat"}, QDir::Files).size(), 1) << Dialog::lastShownText().toStdString();
+    addReceipts(301, 305); // handed to donors after the backup
+    testsupport::DamageRowsPageOf(file, "receipts");
+
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    startAgain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->pagesBeingChecked(); }, 30000));
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the notice was shown";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_PAGES_DAMAGED"));
+    EXPECT_TRUE(main->paintedCaption().contains(Translate("Global", "TITLE_READ_ONLY_DAMAGED")))
+        << main->paintedCaption().toStdString();
+
+    const QByteArray damaged = bytes(file);
+    const int payments = scalar("select count(*) from credits");
+    EXPECT_FALSE(payWithReceipt(true)) << "the entry stays open with what was typed";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_DAMAGED"));
+    EXPECT_EQ(scalar("select count(*) from credits"), payments);
+    EXPECT_EQ(bytes(file), damaged) << "nothing was written into the damaged file";
+
+    // The restore the notice asks for: the receipts of the damaged file
+    // after the backup keep their numbers.
+    Dialog::clearPreAnswers();
+    openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) {
+        auto& backups = static_cast<CBackupsDlg&>(window);
+        backups.list()->SetCurSel(0);
+        for (int answer : {IDYES, IDYES, IDOK})
+            Dialog::answerNextModal(answer);
+        backups.pressButton(CBackupsDlg::Restore);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    });
+    EXPECT_TRUE(Dialog::lastShownText().endsWith(u'\n' + Translate("Backup", "RESTORE_RECEIPTS_CONTINUE").arg(301).arg(305).arg(306)))
+        << Dialog::lastShownText().toStdString();
+    EXPECT_FALSE(main->paintedCaption().contains(Translate("Global", "TITLE_READ_ONLY_DAMAGED")));
+
+    EXPECT_TRUE(payWithReceipt()) << Dialog::lastShownText().toStdString();
+    EXPECT_EQ(scalar("select receipt_id from credits where amount=52"), 306) << "after the last one handed out";
+}
+
+// A copy that still runs on this computer keeps the file: this one reads it,
+// says so in its title, and neither saves nor restores over it.
+TEST_P(ReadOnlyDataFileJourney, ASecondCopyBesideALiveOneOnlyReads)
+{
+    // This copy gives the file up, as a copy that was closed; the office
+    // chose Hebrew, so the next start speaks it before it reads the file.
+    app->CloseSession();
+    app->languageFile = "Hebrew.xml";
+    app->languageCode = "he";
+    app->databasePathOverride = data.file("elsewhere.dat");
+    delete app->OpenDatabase();
+    QProcess running; // the other copy, alive while the test runs
+    running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(running.waitForStarted());
+    {
+        QFile lock(DatabaseFileClaim::lockPath(file));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(QByteArray::number(running.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + '\n'
+            + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+    }
+    ASSERT_EQ(QFile::copy(file, folder + "/2024_03_15_09_30_00.dat"), true);
+
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    startAgain();
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_OPEN_IN_RUNNING_COPY"));
+    EXPECT_TRUE(main->paintedCaption().contains(Translate("Global", "TITLE_READ_ONLY_OTHER_COPY")))
+        << main->paintedCaption().toStdString();
+
+    const QByteArray before = bytes(file);
+    EXPECT_FALSE(payWithReceipt(true));
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_OTHER_COPY"));
+
+    Dialog::clearPreAnswers();
+    openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) {
+        auto& backups = static_cast<CBackupsDlg&>(window);
+        backups.list()->SetCurSel(0);
+        Dialog::answerNextModal(IDOK);
+        backups.pressButton(CBackupsDlg::Restore);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    });
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Backup", "RESTORE_REFUSED_OTHER_COPY")) << "told before any question";
+    EXPECT_EQ(bytes(file), before) << "nothing written beside the other copy";
+    EXPECT_TRUE(QFile::exists(DatabaseFileClaim::lockPath(file))) << "its mark stays";
+    running.kill();
+    running.waitForFinished();
+}
