@@ -4,6 +4,7 @@
 #include "core/SQLiteDatabase.h"
 #include "core/SQLiteTable.h"
 #include "members/CSearchMemberDlg.h"
+#include "members/MemberRecord.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CSeatsMappingConnectSeatDlg.h"
 
@@ -66,6 +67,9 @@ bool CSeatsMappingConnectSeatDlg::LoadMember(int id)
 void CSeatsMappingConnectSeatDlg::OnPickMember()
 {
     CSearchMemberDlg picker(this, database_);
+    // A guest's seat carries his name; the guest member, listed first, would
+    // otherwise be the row chosen by a hasty Enter.
+    picker.excludedId = MemberRecord::GuestId;
     if (picker.DoModal() == IDOK && picker.chosenId >= 0)
         LoadMember(picker.chosenId);
 }
