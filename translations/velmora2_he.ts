@@ -4555,6 +4555,10 @@ Events/Chiyuvim Report</source>
         <source>Custom...</source>
         <translation>צבע אחר...</translation>
     </message>
+    <message>
+        <source>Choose a colour</source>
+        <translation>בחירת צבע</translation>
+    </message>
 </context>
 <context>
     <name>CFontPreviewCombo</name>

@@ -60,7 +60,7 @@ HebrewDate parseEnglishForm(QStringView text)
     static const QRegularExpression form(
         QStringLiteral(R"(^\s*(\d{1,2})(?:st|nd|rd|th)?\s+(?:in\s+)?([A-Za-z][A-Za-z ]*?)\s*,?\s+(?:year\s+)?(\d{4})\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = form.matchView(text);
+    const QRegularExpressionMatch match = form.match(text.toString());
     if (!match.hasMatch())
         return {};
     const int year = match.captured(3).toInt();

@@ -1,6 +1,7 @@
 #include "seating/CSeatsMappingConnectSeatDlg.h"
 
 #include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/SQLiteTable.h"
 #include "members/CSearchMemberDlg.h"
@@ -30,6 +31,10 @@ bool CSeatsMappingConnectSeatDlg::OnInitDialog()
 {
     SetSkin(1);
     ui_->pickMemberButton->SetBitmapResource(133, RGB(255, 0, 255));
+    // A picture only: named for a screen reader, and for the pointer.
+    const QString pick = Translate(QStringLiteral("SeatMapping"), QStringLiteral("PICK_MEMBER"));
+    ui_->pickMemberButton->setAccessibleName(pick);
+    ui_->pickMemberButton->setToolTip(pick);
     const bool named = !lastName.isEmpty() || !firstName.isEmpty();
     CheckDlgButton(named ? ToName : ToMember, BST_CHECKED);
     if (memberId < 1) {

@@ -1,0 +1,37 @@
+// Every window of the program, opened in English and in Hebrew: a button that
+// shows no words (a picture, a colour, "...") carries a name that a screen
+// reader can say.
+#include "AppFixture.h"
+#include "EveryWindow.h"
+
+#include <QAbstractButton>
+
+#include <algorithm>
+
+namespace {
+
+class AccessibleNamesTest : public WindowTest { };
+
+// Words a screen reader can say: a letter or a digit somewhere.
+bool saysSomething(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+TEST_P(AccessibleNamesTest, EveryButtonWithoutWordsHasAName)
+{
+    QStringList nameless;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window.get()) || saysSomething(button->text()) || saysSomething(button->accessibleName()))
+            continue;
+        nameless << QStringLiteral("%1 %2 (id %3, text \"%4\")")
+                        .arg(QString::fromLatin1(button->metaObject()->className()), button->objectName(),
+                            button->property("ctrlId").toString(), button->text());
+    }
+    EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, AccessibleNamesTest, testing::ValuesIn(EveryWindowInBothLanguages()), WindowTestName);
+
+} // namespace
