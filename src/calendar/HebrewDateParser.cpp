@@ -128,7 +128,7 @@ HebrewDate ParseHebrewDate(QStringView input)
 {
     if (input.isNull() || !input.contains(u' '))
         return {};
-    if (input.trimmed().front().isDigit())
+    if (const QStringView trimmed = input.trimmed(); !trimmed.isEmpty() && trimmed.front().isDigit())
         return parseEnglishForm(input);
 
     // Runs of spaces count as one; leading spaces are dropped.
