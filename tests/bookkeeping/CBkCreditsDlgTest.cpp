@@ -12,6 +12,7 @@
 #include "ui/CTabST.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -228,10 +229,17 @@ TEST_F(CBkCreditsDlgTest, ASavedPaymentTheFilterHidesIsToldAtThatFilter)
         QTimer::singleShot(0, [] {
             auto* entry = qobject_cast<CBkAddCreditDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(entry, nullptr);
+            auto* member = qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::MemberIdEdit));
+            member->setText("7");
+            emit member->editingFinished(); // the user leaves the field
             entry->SetDlgItemText(CBkAddCreditDlg::Amount, "25");
             auto* account = qobject_cast<QComboBox*>(entry->item(CBkAddCreditDlg::Account));
             account->setCurrentIndex(account->findData(-1));
             entry->pressButton(IDOK);
+            if (!entry->isEnded()) {
+                ADD_FAILURE() << "the entry did not save";
+                entry->pressButton(IDCANCEL);
+            }
         });
         pane->pressButton(CBkCreditsDlg::AddCredit);
         EXPECT_EQ(text("SELECT count(*) FROM credits WHERE amount=25"), c.name == cases[0].name ? "1" : "2");

@@ -108,10 +108,10 @@ TEST_F(TransfersTest, InEnglishTheHebrewDateIsInEnglishAndTypedSo)
     auto dialog = open();
     auto* hebrew = qobject_cast<QLineEdit*>(dialog->item(CBkAddTransferDlg::HebrewDateEdit));
     EXPECT_EQ(hebrew->text(), QStringLiteral("25th in Adar A, year 5784"));
-    hebrew->setFocus();
     hebrew->selectAll();
     QTest::keyClicks(hebrew, QStringLiteral("1st in Nisan, year 5784"));
-    QTest::keyClick(hebrew, Qt::Key_Tab);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason); // the user leaves the field
+    QApplication::sendEvent(hebrew, &out);
     EXPECT_EQ(dialog->GetDlgItemText(CBkAddTransferDlg::CivilDateEdit), QStringLiteral("09/04/2024"));
     EXPECT_EQ(hebrew->text(), QStringLiteral("1st in Nisan, year 5784"));
 }

@@ -158,6 +158,7 @@ TEST(CFontPreviewCombo, AnUninstalledFaceIsMarkedInWordsThatFit)
     CFontPreviewCombo combo;
     combo.SelectFontName(QStringLiteral("Tahoma"));
     ASSERT_EQ(combo.currentIndex(), -1) << "Tahoma is not installed here";
+    combo.show();
     const struct {
         int width;
         const char* shown;

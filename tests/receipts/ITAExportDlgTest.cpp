@@ -257,6 +257,8 @@ TEST_F(ITAExportDlgTest, EachRunHasAFolderOfItsOwnNamedByTaxNumberYearAndMinute)
         QDir().mkpath(base + QStringLiteral("/OPENFRMT/1.25/030514%1").arg(minute));
     EXPECT_EQ(MakeOpenFormatFolder(base, "1", late), QString()) << "the search ends at minute 99";
 
+    // This account's Documents folder exists (see the next test for one without).
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(OpenFormatBaseFolder("C:\\"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(OpenFormatBaseFolder(""), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(OpenFormatBaseFolder(base), base);
