@@ -221,8 +221,8 @@ Details...</source>
         <translation>סיסמה &amp;נוכחית:</translation>
     </message>
     <message>
-        <source>0: the program does not lock while it is open, and a password is asked only when it starts. Any other time is at least 60 seconds.</source>
-        <translation>0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר הוא 60 שניות לפחות.</translation>
+        <source>0: the program does not lock while it is open, and a password is asked only when it starts. Any other time must be at least 60 seconds.</source>
+        <translation>0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר חייב להיות 60 שניות לפחות.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4555,12 +4555,20 @@ Events/Chiyuvim Report</source>
         <source>Custom...</source>
         <translation>צבע אחר...</translation>
     </message>
+    <message>
+        <source>Choose a colour</source>
+        <translation>בחירת צבע</translation>
+    </message>
 </context>
 <context>
     <name>CFontPreviewCombo</name>
     <message>
-        <source>%1 (not installed: shown in %2)</source>
-        <translation>%1 (לא מותקן: מוצג בגופן %2)</translation>
+        <source>%1 is not installed on this computer; its text is shown in %2.</source>
+        <translation>הגופן %1 אינו מותקן במחשב זה; הטקסט מוצג בגופן %2.</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (לא מותקן)</translation>
     </message>
 </context>
 <context>

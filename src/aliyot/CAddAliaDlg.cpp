@@ -257,7 +257,7 @@ void CAddAliaDlg::ShowDates()
     if (!dateSet)
         return;
     SetDlgItemText(CivilDateEdit, FormatCivilDate(civilDate));
-    SetDlgItemText(HebrewDateEdit, HebrewDateText(hebrewDate));
+    SetDlgItemText(HebrewDateEdit, FormatHebrewDate(hebrewDate));
     SetDlgItemText(DayName, HonoursDayName(hebrewDate, civilDate, GetParashaMode(), readsEnglish()));
 }
 

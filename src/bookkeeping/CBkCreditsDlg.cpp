@@ -11,12 +11,14 @@
 #include "core/LanguageDocument.h"
 #include "core/Money.h"
 #include "platform/FormatC.h"
+#include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CGridCellCheck.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/widgets/FooButton.h"
 #include "ui/ListHelpers.h"
 #include "ui_CBkCreditsDlg.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include "core/SectionTexts.h"
 
@@ -200,7 +202,42 @@ void CBkCreditsDlg::openEntry(int creditId)
     entry.m_creditId = creditId;
     entry.m_opener = this;
     entry.m_fromPayments = true;
+    hiddenSaved_.reset();
     entry.DoModal();
+    tellWhereSavedWent();
+}
+
+CBkCreditsDlg::HiddenNotice CBkCreditsDlg::whyHidden(SQLite::Database& db, int creditId) const
+{
+    const CreditsFilter shown = filter();
+    const auto listedWith = [&](auto loosen) {
+        CreditsFilter looser = shown;
+        loosen(looser);
+        std::optional<QString> id;
+        return db.QueryScalar(CreditShownQuery(looser, creditId), id) == 0 && id.has_value();
+    };
+    const auto caption = [this](int control) {
+        return qobject_cast<QAbstractButton*>(item(control))->text().remove(u'&');
+    };
+    if (listedWith([](CreditsFilter& f) { f.withReceipts = f.withoutReceipts = true; })) {
+        const int box = shown.withReceipts ? WithoutReceipts : WithReceipts;
+        return {box, accounting("SAVED_PAYMENT_RECEIPT_FILTER").arg(caption(box))};
+    }
+    if (listedWith([](CreditsFilter& f) { f.byAccount = false; }))
+        return {ByAccount, accounting("SAVED_PAYMENT_OTHER_ACCOUNT").arg(caption(ByAccount))};
+    if (listedWith([](CreditsFilter& f) { f.byDate = false; }))
+        return {AllDates, accounting("SAVED_PAYMENT_OUTSIDE_DATES").arg(caption(AllDates))};
+    return {AddCredit, accounting("SAVED_PAYMENT_FILTERED")};
+}
+
+void CBkCreditsDlg::tellWhereSavedWent()
+{
+    if (!hiddenSaved_ || !isVisible())
+        return;
+    QWidget* anchor = item(hiddenSaved_->control);
+    CBalloonHelp::LaunchBalloon(QString(), hiddenSaved_->text, QPoint(anchor->height() / 2, anchor->height() / 2),
+        IDI_INFORMATION, isRightToLeft() ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 10000);
+    hiddenSaved_.reset();
 }
 
 void CBkCreditsDlg::OnAdd() { openEntry(0); }
@@ -304,6 +341,8 @@ void CBkCreditsDlg::OnCreditSaved(int creditId, bool wasUpdate)
     // would not list it.
     std::optional<QString> shown;
     if (db->QueryScalar(CreditShownQuery(filter(), creditId), shown) == 0 && !shown) {
+        if (!hiddenSaved_)
+            hiddenSaved_ = whyHidden(*db, creditId);
         if (row >= 1)
             g->DeleteRow(row);
         g->viewport()->update();

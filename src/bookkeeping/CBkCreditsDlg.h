@@ -8,6 +8,7 @@
 #include "bookkeeping/CreditsQuery.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CBkCreditsDlg;
@@ -76,8 +77,17 @@ private:
     bool rowHasReceipt(int row) const;
     int groupOf(int row) const;
     void openEntry(int creditId);
+    // A payment just saved that the filter hides leaves the list; the user
+    // is told which filter hides it, at that control, once the entry closes.
+    struct HiddenNotice {
+        int control;
+        QString text;
+    };
+    HiddenNotice whyHidden(SQLite::Database& db, int creditId) const;
+    void tellWhereSavedWent();
     // The receipt window's print request, printed through the receipts pane.
     void printReceipt(qint64 receiptId);
 
     std::unique_ptr<Ui::CBkCreditsDlg> ui_;
+    std::optional<HiddenNotice> hiddenSaved_;
 };

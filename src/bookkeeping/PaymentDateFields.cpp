@@ -28,7 +28,7 @@ void PaymentDateFields::setDate(CivilDate date)
 void PaymentDateFields::show()
 {
     civilEdit_->SetDate(civil_.day, civil_.month, civil_.year);
-    hebrewEdit_->setText(HebrewDateText(hebrew_));
+    hebrewEdit_->setText(FormatHebrewDate(hebrew_));
 }
 
 void PaymentDateFields::takeCivil()

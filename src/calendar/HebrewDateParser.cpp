@@ -3,6 +3,10 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/VekLocaleBase.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace {
 
 // Values of the letters alef .. tav, final forms included (U+05D0 .. U+05EA).
@@ -49,6 +53,39 @@ QString wordAt(const QString& text, qsizetype from)
     return text.mid(from, end < 0 ? -1 : end - from);
 }
 
+// The English form the date fields show in English, "5th in Teveth, year
+// 5787", also typed shorter ("5 Teveth 5787"); the zero date otherwise.
+HebrewDate parseEnglishForm(QStringView text)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*(\d{1,2})(?:st|nd|rd|th)?\s+(?:in\s+)?([A-Za-z][A-Za-z ]*?)\s*,?\s+(?:year\s+)?(\d{4})\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(text.toString());
+    if (!match.hasMatch())
+        return {};
+    const int year = match.captured(3).toInt();
+    if (year < 1 || year > kLastHebrewYear)
+        return {};
+    const bool leap = IsHebrewLeapYear(year);
+    QString month = match.captured(2).simplified();
+    const QString adar = QStringLiteral("Adar");
+    if (month.startsWith(adar, Qt::CaseInsensitive)) {
+        if (leap && month.compare(adar, Qt::CaseInsensitive) == 0)
+            month = QStringLiteral("Adar B");
+        else if (!leap)
+            month = adar;
+    }
+    int monthNumber = 0;
+    const char16_t* const* names = leap ? VekLocale(true).HebrewLeapMonthNames() : VekLocale(true).HebrewMonthNames();
+    for (int i = 0; i < (leap ? 13 : 12); ++i)
+        if (month.compare(QStringView(names[i]), Qt::CaseInsensitive) == 0)
+            monthNumber = i + 1;
+    if (monthNumber == 0)
+        return {};
+    const int day = std::clamp(match.captured(1).toInt(), 1, HebrewMonthLength(year, monthNumber));
+    return HebrewDate(day, monthNumber, year);
+}
+
 } // namespace
 
 int ParseHebrewNumeral(QStringView text)
@@ -91,6 +128,8 @@ HebrewDate ParseHebrewDate(QStringView input)
 {
     if (input.isNull() || !input.contains(u' '))
         return {};
+    if (const QStringView trimmed = input.trimmed(); !trimmed.isEmpty() && trimmed.front().isDigit())
+        return parseEnglishForm(input);
 
     // Runs of spaces count as one; leading spaces are dropped.
     QString text;

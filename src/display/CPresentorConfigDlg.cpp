@@ -7,6 +7,7 @@
 #include "platform/widgets/CColourPicker.h"
 #include "ui_CPresentorConfigDlg.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 
 #include <algorithm>
@@ -76,22 +77,26 @@ void CPresentorConfigDlg::bindControls()
         if (selectedItem() && !updating_)
             surface_->SetSelectedBorderColor(colour);
     });
+    // A radio button is chosen by a click, by the keys or by a screen
+    // reader's action, and only the last does not click: each applies on
+    // being checked.
+    const auto onChosen = [this](int id, auto apply) {
+        connect(qobject_cast<QAbstractButton*>(item(id)), &QAbstractButton::toggled, this, [this, apply](bool on) {
+            if (on && !updating_)
+                apply();
+        });
+    };
     for (int style = 0; style < 3; ++style)
-        onCommand(kBorderIds[style], [this, style] { setBorderStyle(style); });
+        onChosen(kBorderIds[style], [this, style] { setBorderStyle(style); });
     for (int mode = 0; mode < 3; ++mode)
-        onCommand(kScrollModeIds[mode], [this, mode] { setScrollMode(mode); });
-    onCommand(ScrollUp, [this] {
-        if (CPresentorItem_RichText* text = selectedText()) {
-            text->SetScrollDown(false);
-            itemChanged();
-        }
-    });
-    onCommand(ScrollDown, [this] {
-        if (CPresentorItem_RichText* text = selectedText()) {
-            text->SetScrollDown(true);
-            itemChanged();
-        }
-    });
+        onChosen(kScrollModeIds[mode], [this, mode] { setScrollMode(mode); });
+    for (const bool down : {false, true})
+        onChosen(down ? ScrollDown : ScrollUp, [this, down] {
+            if (CPresentorItem_RichText* text = selectedText()) {
+                text->SetScrollDown(down);
+                itemChanged();
+            }
+        });
     onCommand(Constrain, [this] {
         if (CPresentorItem_Base* item = selectedItem()) {
             item->SetImageConstrain(IsDlgButtonChecked(Constrain) == BST_CHECKED);

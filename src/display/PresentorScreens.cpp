@@ -116,7 +116,7 @@ bool PresentorScreens::writeItems(const QString& quoted)
 QString PresentorScreens::askName(const QString& initial) const
 {
     CInputBoxDlg box(dialogParent_);
-    if (box.Show(Translate(QStringLiteral("Global"), QStringLiteral("ENTER_NAME")), QString(), initial) != IDOK)
+    if (box.Show(presentorText("ENTER_PRESENTATION_NAME"), QString(), initial) != IDOK)
         return QString();
     return CleanName(box.value);
 }

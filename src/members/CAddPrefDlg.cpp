@@ -279,7 +279,7 @@ void CAddPrefDlg::ShowDate()
         ui_->civilDateEdit->SetDate(civilDate.day, civilDate.month, civilDate.year);
     else
         ui_->civilDateEdit->ShowEmptyMask();
-    SetDlgItemText(HebrewDateEdit, hasDate ? HebrewDateText(hebrewDate) : QString());
+    SetDlgItemText(HebrewDateEdit, hasDate ? FormatHebrewDate(hebrewDate) : QString());
     SyncDayAndMonth();
     SetMode(ModeDate);
 }

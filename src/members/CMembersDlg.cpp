@@ -420,7 +420,7 @@ void CMembersDlg::ShowHeldDate(bool birth)
     const HeldDate h = held(birth);
     const DatePairIds ids = idsOf(birth);
     dateEdit(ids.civil)->SetDate(h.civil.day, h.civil.month, h.civil.year);
-    SetDlgItemText(ids.hebrew, HebrewDateText(h.hebrew));
+    SetDlgItemText(ids.hebrew, FormatHebrewDate(h.hebrew));
 }
 
 void CMembersDlg::ClearHeldDate(bool birth)
@@ -517,7 +517,7 @@ void CMembersDlg::ShowMitzvaDates()
         return;
     }
     const HebrewDate mitzva = AddHebrewYears(birthHebrew, IsDlgButtonChecked(Male) ? 13 : 12);
-    SetDlgItemText(MitzvaHebrew, HebrewDateText(mitzva));
+    SetDlgItemText(MitzvaHebrew, FormatHebrewDate(mitzva));
     SetDlgItemText(MitzvaCivil, FormatCivilDate(HebrewToCivil(mitzva)));
 }
 

@@ -332,7 +332,7 @@ void CBkReceiptsDlg::OnCancelReceipt()
         return;
     if (!m_cancelArmed) {
         QWidget* anchor = item(CancelReceiptButton);
-        CBalloonHelp::LaunchBalloon(accounting("DELETE_RECEIPT_TITLE"), accounting("DELETE_RECEIPT_CONTENT"),
+        m_cancelBalloon = CBalloonHelp::LaunchBalloon(accounting("DELETE_RECEIPT_TITLE"), accounting("DELETE_RECEIPT_CONTENT"),
             QPoint(anchor->width() / 2, anchor->height() / 2), IDI_QUESTION,
             isRightToLeft() ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 5000, this);
         SetTimer(CancelTimer, 5000);
@@ -373,6 +373,17 @@ void CBkReceiptsDlg::endCancelArmed()
 {
     m_cancelArmed = false;
     KillTimer(CancelTimer);
+    // The balloon asks for a press that would no longer cancel.
+    if (auto* balloon = qobject_cast<CBalloonHelp*>(m_cancelBalloon.data()))
+        balloon->closeBalloon();
+}
+
+void CBkReceiptsDlg::onSelectionChanged()
+{
+    // The press that would follow was asked for another receipt.
+    if (m_cancelArmed)
+        endCancelArmed();
+    UpdateButtons();
 }
 
 void CBkReceiptsDlg::OnTimer(UINT id)

@@ -11,6 +11,8 @@
 #include "receipts/ReceiptPages.h"
 #include "receipts/ReceiptsQuery.h"
 
+#include <QPointer>
+
 #include <map>
 #include <memory>
 
@@ -111,7 +113,7 @@ protected:
     void fillRow(int row, const SQLite::Table& result) override;
     QString printedCellText(int row, int col) const override;
     QString printedDocumentName() const override;
-    void onSelectionChanged() override { UpdateButtons(); }
+    void onSelectionChanged() override;
 
 private:
     void OnStatusBox(int clicked, int other);
@@ -134,6 +136,7 @@ private:
     int m_receiptsPerPage = 1;
     int m_receiptsPerRow = 1;
     bool m_cancelArmed = false;
+    QPointer<QWidget> m_cancelBalloon; // "press again", closed when the press no longer would
     std::unique_ptr<DesignedReceiptPrintJob> m_designedJob;
     std::unique_ptr<CPrintPreviewDlg> m_designedPreview;
     BkDayCellsCache m_days;

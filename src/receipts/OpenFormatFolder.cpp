@@ -20,7 +20,12 @@ QString OpenFormatBaseFolder(const QString& setting)
 {
     if (!setting.isEmpty() && QDir::isAbsolutePath(setting))
         return setting;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // An account without a Documents folder gets its home folder, which is
+    // always there: the first export must not fail on a folder never made.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 QString MakeOpenFormatFolder(const QString& baseFolder, const QString& taxNumber, const QDateTime& run)

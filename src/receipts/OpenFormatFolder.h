@@ -9,7 +9,8 @@
 
 // The base folder that the setting names: an absolute path as it stands, and
 // the user's documents folder for an empty setting or one that is no path
-// here (such as a drive letter).
+// here (such as a drive letter), or the home folder where there is no
+// documents folder.
 QString OpenFormatBaseFolder(const QString& setting);
 
 // Creates the run's folder and gives its path, ending with "/"; an empty text

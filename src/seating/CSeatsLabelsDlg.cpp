@@ -139,7 +139,24 @@ void CSeatsLabelsDlg::OnOK()
     settings_->SeatLabels_FontUnderline = IsDlgButtonChecked(Underline) != 0;
     settings_->SeatLabels_NameMode = checkedRadio(FirstNameMode, kNameModes);
     settings_->SeatLabels_LineMode = checkedRadio(FirstLineMode, kLineModes);
+    // The window is reached by "Print": its OK prints. A cancelled print
+    // dialog leaves it open, the settings kept, to print or cancel.
+    if (!makePreview().PrintWithoutPreview())
+        return;
     CSKDialog::OnOK();
+}
+
+CPrintPreviewDlg& CSeatsLabelsDlg::makePreview()
+{
+    if (!preview_)
+        preview_ = MakeSeatPrintPreview(this);
+    sizes_ = readSizes();
+    auto tenths = [](float mm) { return int(std::trunc(mm)) * 10; };
+    preview_->SetMarginGuides(
+        tenths(sizes_.pageLeft), tenths(sizes_.pageTop), tenths(sizes_.pageRight), tenths(sizes_.pageBottom), true);
+    // The labels are measured from the corner of the printable area.
+    preview_->SetPhysicalOffsetShift(false);
+    return *preview_;
 }
 
 SeatLabelSizes CSeatsLabelsDlg::readSizes() const
@@ -151,18 +168,7 @@ SeatLabelSizes CSeatsLabelsDlg::readSizes() const
     return sizes;
 }
 
-void CSeatsLabelsDlg::OnPreview()
-{
-    if (!preview_)
-        preview_ = MakeSeatPrintPreview(this);
-    sizes_ = readSizes();
-    auto tenths = [](float mm) { return int(std::trunc(mm)) * 10; };
-    preview_->SetMarginGuides(
-        tenths(sizes_.pageLeft), tenths(sizes_.pageTop), tenths(sizes_.pageRight), tenths(sizes_.pageBottom), true);
-    // The labels are measured from the corner of the printable area.
-    preview_->SetPhysicalOffsetShift(false);
-    preview_->DoModal();
-}
+void CSeatsLabelsDlg::OnPreview() { makePreview().DoModal(); }
 
 void CSeatsLabelsDlg::CollectLabels()
 {

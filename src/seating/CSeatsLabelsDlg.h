@@ -1,7 +1,7 @@
 // Name labels (place cards) for the seats of the hall open in the seat map
 // editor: the page and label sizes, the font and the name format, previewed
-// and printed through the print preview. The choices are kept in the
-// settings only when the user presses OK.
+// and printed through the print preview. OK keeps the choices in the
+// settings and prints; Cancel keeps nothing.
 #pragma once
 
 #include "seating/SeatLabels.h"
@@ -65,6 +65,8 @@ private:
     void loadFromSettings();
     // The ten lengths of the edits, in millimetres.
     SeatLabelSizes readSizes() const;
+    // The preview (made at its first use) set to the page margins typed.
+    CPrintPreviewDlg& makePreview();
     SeatLabelGrid layOut(CDC* dc, const CPrintInfo* info) const;
     QFont labelFont(CDC* dc) const;
     int checkedRadio(int first, int count) const;

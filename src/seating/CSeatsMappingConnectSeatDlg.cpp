@@ -1,9 +1,11 @@
 #include "seating/CSeatsMappingConnectSeatDlg.h"
 
 #include "core/AutoOpenDatabase.h"
+#include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/SQLiteTable.h"
 #include "members/CSearchMemberDlg.h"
+#include "members/MemberRecord.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CSeatsMappingConnectSeatDlg.h"
 
@@ -29,6 +31,10 @@ bool CSeatsMappingConnectSeatDlg::OnInitDialog()
 {
     SetSkin(1);
     ui_->pickMemberButton->SetBitmapResource(133, RGB(255, 0, 255));
+    // A picture only: named for a screen reader, and for the pointer.
+    const QString pick = Translate(QStringLiteral("SeatMapping"), QStringLiteral("PICK_MEMBER"));
+    ui_->pickMemberButton->setAccessibleName(pick);
+    ui_->pickMemberButton->setToolTip(pick);
     const bool named = !lastName.isEmpty() || !firstName.isEmpty();
     CheckDlgButton(named ? ToName : ToMember, BST_CHECKED);
     if (memberId < 1) {
@@ -66,6 +72,9 @@ bool CSeatsMappingConnectSeatDlg::LoadMember(int id)
 void CSeatsMappingConnectSeatDlg::OnPickMember()
 {
     CSearchMemberDlg picker(this, database_);
+    // A guest's seat carries his name; the guest member, listed first, would
+    // otherwise be the row chosen by a hasty Enter.
+    picker.excludedId = MemberRecord::GuestId;
     if (picker.DoModal() == IDOK && picker.chosenId >= 0)
         LoadMember(picker.chosenId);
 }

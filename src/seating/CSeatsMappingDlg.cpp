@@ -245,6 +245,10 @@ bool CSeatsMappingDlg::OnInitDialog()
     // The tools are pictures: a screen reader names them as their tips do.
     for (const ToolTip& tip : kToolTips)
         item(tip.id)->setAccessibleName(seatText(tip.key));
+    // "?" says nothing read aloud.
+    const QString help = Translate(QStringLiteral("MainWindow"), QStringLiteral("HELP"));
+    item(HelpTool)->setAccessibleName(help);
+    item(HelpTool)->setToolTip(help);
     canvas()->SetMagnet(true);
     CheckDlgButton(MagnetTool, BST_CHECKED);
     CheckDlgButton(ArrowTool, BST_CHECKED);

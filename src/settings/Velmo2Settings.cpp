@@ -13,6 +13,13 @@ void Velmo2Settings::SetIdlePassword(const QString& password) { IdlePassword = I
 
 bool Velmo2Settings::CheckIdlePassword(const QString& typed) const { return IdlePassword::Check(IdlePassword, typed); }
 
+qint32 Velmo2Settings::IdleLockSeconds() const
+{
+    if (IdleTimeOut <= 0)
+        return 0;
+    return std::clamp(IdleTimeOut, ShortestIdleSeconds, LongestIdleSeconds);
+}
+
 SecretStore::Status Velmo2Settings::StoreSecrets()
 {
     const SecretStore::Status email = m_secrets.Persist(EmailPasswordSecret, EmailAccPwd);

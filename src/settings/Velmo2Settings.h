@@ -47,7 +47,7 @@ public:
     QString Backup_Last;
     QString Backup_Folder_Path;
     QString SynagogueName;
-    qint32 IdleTimeOut = 5;
+    qint32 IdleTimeOut = 600; // seconds; see IdleLockSeconds
     QString IdlePassword;
     bool HideWomenFromLists = false;
     qint32 ShortCivilDateFormat = 0;
@@ -159,6 +159,13 @@ public:
     void SetIdlePassword(const QString& password);
     bool HasIdlePassword() const { return !IdlePassword.isEmpty(); }
     bool CheckIdlePassword(const QString& typed) const;
+    // The idle time the lock waits, as the password settings show it: 0 (no
+    // lock while the program is open) or a minute to a day. Older files hold
+    // times of a few seconds, which locked the program whenever the hand
+    // left the mouse; they wait a minute.
+    static constexpr qint32 ShortestIdleSeconds = 60;
+    static constexpr qint32 LongestIdleSeconds = 24 * 60 * 60;
+    qint32 IdleLockSeconds() const;
 
     // Puts the SMTP password and the tax tokens into the secret store now, so a
     // dialog can tell the user at once when they cannot be remembered

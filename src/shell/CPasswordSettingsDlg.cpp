@@ -3,13 +3,15 @@
 #include "ui/CMessageBoxDlg.h"
 #include "core/LanguageDocument.h"
 #include "settings/Velmo2Settings.h"
-#include "platform/LeadingNumber.h"
 #include "ui/DialogTemplates.h"
 #include "shell/SaveSettingsOrTell.h"
+#include "ui/EntryAmount.h"
 #include "ui_CPasswordSettingsDlg.h"
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +40,23 @@ QString CPasswordSettingsDlg::PasswordProblem(const QString& password, const QSt
     return {};
 }
 
+CPasswordSettingsDlg::IdleReading CPasswordSettingsDlg::ReadIdleSeconds(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {0, {}};
+    bool whole = false;
+    const int seconds = text.toInt(&whole);
+    // "-5" or a number too large to read would otherwise be taken as 0 and
+    // switch the lock off without a word.
+    if (!whole || seconds < 0 || seconds > Velmo2Settings::LongestIdleSeconds
+        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return {-1, Translate(QStringLiteral("Security"), QStringLiteral("IDLE_TIME_NOT_SECONDS"))};
+    if (seconds > 0 && seconds < ShortestIdleSeconds)
+        return {-1, Translate(QStringLiteral("Security"), QStringLiteral("IDLE_TIME_TOO_SHORT"))};
+    return {seconds, {}};
+}
+
 bool CPasswordSettingsDlg::OnInitDialog()
 {
     SetSkin(1);
@@ -47,21 +66,20 @@ bool CPasswordSettingsDlg::OnInitDialog()
     ui_->currentPasswordLabel->setVisible(hasPassword);
     SetDlgItemText(Password, hasPassword ? unchangedPassword : QString());
     SetDlgItemText(Confirmation, hasPassword ? unchangedPassword : QString());
-    SetDlgItemText(IdleSeconds, QString::number(settings ? settings->IdleTimeOut : 0));
+    SetDlgItemText(IdleSeconds, QString::number(settings ? settings->IdleLockSeconds() : 0));
     return true;
 }
 
 bool CPasswordSettingsDlg::changesSettings(const QString& password, int idleSeconds) const
 {
-    return password != unchangedPassword || idleSeconds != settings->IdleTimeOut;
+    return password != unchangedPassword || idleSeconds != settings->IdleLockSeconds();
 }
 
-void CPasswordSettingsDlg::refuse(const QString& why, int field, bool emptyIt)
+void CPasswordSettingsDlg::refuse(const QString& why, int field)
 {
     CMessageBoxDlg(nullptr).Show(why, QString(), CMessageBoxDlg::Ok);
     auto* edit = static_cast<QLineEdit*>(item(field));
-    if (emptyIt)
-        edit->clear();
+    edit->clear();
     edit->setFocus();
     edit->selectAll();
 }
@@ -70,18 +88,22 @@ void CPasswordSettingsDlg::OnOK()
 {
     const QString password = GetDlgItemText(Password);
     const QString confirmation = GetDlgItemText(Confirmation);
-    const int idleSeconds = LeadingInteger(GetDlgItemText(IdleSeconds));
+    const IdleReading idle = ReadIdleSeconds(GetDlgItemText(IdleSeconds));
+    if (!idle.refusal.isEmpty()) {
+        // Kept as typed, to be corrected.
+        QWidget* field = item(IdleSeconds);
+        field->setFocus();
+        ShowEntryBalloon(field, idle.refusal, 8000);
+        return;
+    }
+    const int idleSeconds = idle.seconds;
     if (settings && settings->HasIdlePassword() && changesSettings(password, idleSeconds)
         && !settings->CheckIdlePassword(GetDlgItemText(CurrentPassword))) {
-        refuse(Translate(QStringLiteral("Security"), QStringLiteral("CURRENT_PASSWORD_WRONG")), CurrentPassword, true);
+        refuse(Translate(QStringLiteral("Security"), QStringLiteral("CURRENT_PASSWORD_WRONG")), CurrentPassword);
         return;
     }
     if (const QString problem = PasswordProblem(password, confirmation); !problem.isEmpty()) {
-        refuse(problem, Confirmation, true);
-        return;
-    }
-    if (idleSeconds > 0 && idleSeconds < ShortestIdleSeconds) {
-        refuse(Translate(QStringLiteral("Security"), QStringLiteral("IDLE_TIME_TOO_SHORT")), IdleSeconds, false);
+        refuse(problem, Confirmation);
         return;
     }
     if (settings) {

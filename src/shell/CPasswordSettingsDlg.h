@@ -5,10 +5,11 @@
 // begin or end with a blank. While a password is set nothing here changes
 // unless the current one is typed: an unlocked program left alone must not
 // let anyone take it over or switch its lock off. The idle time is 0 (no
-// lock while the program is open) or at least a minute, since a program that
-// locks every few seconds cannot be used.
+// lock while the program is open) or a minute to a day, since a program that
+// locks every few seconds cannot be used; other text is refused at the field.
 #pragma once
 
+#include "settings/Velmo2Settings.h"
 #include "ui/CSKDialog.h"
 
 #include <memory>
@@ -16,7 +17,6 @@
 namespace Ui {
 class CPasswordSettingsDlg;
 }
-class Velmo2Settings;
 namespace SQLite {
 class Database;
 }
@@ -28,13 +28,20 @@ public:
     ~CPasswordSettingsDlg() override;
 
     enum Control : int { Password = 1479, Confirmation = 1480, IdleSeconds = 1481, CurrentPassword = 1482 };
-    static constexpr int ShortestIdleSeconds = 60;
+    static constexpr int ShortestIdleSeconds = Velmo2Settings::ShortestIdleSeconds;
 
     SQLite::Database* database = nullptr;
     Velmo2Settings* settings = nullptr;
 
     // Why a typed password is refused, or an empty text when it is accepted.
     static QString PasswordProblem(const QString& password, const QString& confirmation);
+    // The typed idle time: an empty field is 0; text that is no whole number
+    // of seconds, 0 or a minute to a day, is refused, never read as 0.
+    struct IdleReading {
+        int seconds = 0;
+        QString refusal; // why it was refused; empty when accepted
+    };
+    static IdleReading ReadIdleSeconds(const QString& typed);
 
 protected:
     bool OnInitDialog() override;
@@ -42,7 +49,7 @@ protected:
 
 private:
     bool changesSettings(const QString& password, int idleSeconds) const;
-    void refuse(const QString& why, int field, bool emptyIt);
+    void refuse(const QString& why, int field); // told, the field emptied
 
     std::unique_ptr<Ui::CPasswordSettingsDlg> ui_;
 };

@@ -209,9 +209,11 @@ bool CVelmo2Dlg::OnInitDialog()
 
     showSynagogueTitle();
     AskPassword();
+    // A password set later in this session is asked at the idle lock, not at a start.
+    firstPrompt_ = false;
     if (isEnded())
         return true;
-    if (app()->settings.IdleTimeOut >= 1) {
+    if (app()->settings.IdleLockSeconds() >= 1) {
         idleCounter_ = 0;
         SetTimer(IdleTimer, 1000);
     }
@@ -293,10 +295,8 @@ void CVelmo2Dlg::AskPassword()
             EndDialog(IDCANCEL);
             return;
         }
-        if (settings.CheckIdlePassword(box.value)) {
-            firstPrompt_ = false;
+        if (settings.CheckIdlePassword(box.value))
             return;
-        }
         // An empty box shown again looks like a prompt that did not take the keys.
         prompt = Translate(QStringLiteral("Security"), QStringLiteral("PASSWORD_WRONG"));
     }
@@ -330,7 +330,7 @@ void CVelmo2Dlg::OnTimer(UINT id)
         showAbout();
         break;
     case IdleTimer:
-        if (idleCounter_ >= app()->settings.IdleTimeOut) {
+        if (idleCounter_ >= app()->settings.IdleLockSeconds()) {
             idleCounter_ = -1;
             AskPassword();
             idleCounter_ = 0;
@@ -418,7 +418,7 @@ void CVelmo2Dlg::openPasswordSettings()
     dialog.database = app()->database.GetDatabase();
     dialog.settings = &app()->settings;
     if (dialog.DoModal() == IDOK) {
-        if (app()->settings.IdleTimeOut <= 0) {
+        if (app()->settings.IdleLockSeconds() <= 0) {
             KillTimer(IdleTimer);
             idleCounter_ = -1;
         } else {

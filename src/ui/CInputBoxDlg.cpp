@@ -29,13 +29,32 @@ void CInputBoxDlg::SetPrompt(const QString& prompt, const QString& caption, cons
     value = initialValue;
     if (!caption.isEmpty())
         skinChoice_ = 1;
+    // The dialog base sets a box up at its first show only: a box asked
+    // again (a wrong password) must draw its new prompt and the new value,
+    // never the words and the typing of the time before.
+    if (laidOut_)
+        showPrompt();
 }
 
 bool CInputBoxDlg::OnInitDialog()
 {
+    laidOut_ = true;
     SetSkin(skinChoice_);
     for (int id : {IDOK, IDCANCEL})
         static_cast<CButtonST*>(item(id))->SetFaceColor(backgroundColor());
+    auto* edit = static_cast<QLineEdit*>(item(4001));
+    if (isRightToLeft())
+        edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); // numbers too, as the template has it
+    if (password) {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
+    }
+    showPrompt();
+    return false;
+}
+
+void CInputBoxDlg::showPrompt()
+{
     if (caption_.isEmpty()) {
         // The band shows the skin's own artwork; the task bar still names the program.
         SetCaption(QString(), true);
@@ -69,16 +88,9 @@ bool CInputBoxDlg::OnInitDialog()
     ShowDlgItem(IDCANCEL, true);
     SetDlgItemText(4000, lines);
 
-    auto* edit = static_cast<QLineEdit*>(item(4001));
-    if (isRightToLeft())
-        edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); // numbers too, as the template has it
-    if (password) {
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
-    }
+    QWidget* edit = item(4001);
     edit->setFocus();
-    edit->selectAll();
-    return false;
+    static_cast<QLineEdit*>(edit)->selectAll();
 }
 
 void CInputBoxDlg::OnOK()

@@ -34,8 +34,12 @@ protected:
     int preAnswerEditId() const override { return 4001; }
 
 private:
+    // The prompt, the value and the size they need: at every show.
+    void showPrompt();
+
     std::unique_ptr<Ui::CInputBoxDlg> ui_;
     QString prompt_;
     QString caption_;
     int skinChoice_ = 0;
+    bool laidOut_ = false;
 };

@@ -323,12 +323,27 @@ QString CPrintPreviewDlg::documentTitle() const
 
 void CPrintPreviewDlg::OnPrint()
 {
+    if (!printRun())
+        return; // the print dialog was cancelled: the preview stays
+    // The preview ends once a printing run is over.
+    preview_->EndPreview(true);
+}
+
+bool CPrintPreviewDlg::PrintWithoutPreview()
+{
+    if (!owner_)
+        owner_ = parent();
+    return printRun();
+}
+
+bool CPrintPreviewDlg::printRun()
+{
     CPrintInfo info;
     info.m_bPreview = false;
     const std::unique_ptr<QPrinter> printer = PrinterDefaults::makeRunPrinter();
     printer->setDocName(PrintJobName(documentTitle()));
     if (!prepareRecord(info, printer.get()))
-        return; // the print dialog was cancelled: the preview stays
+        return false;
 
     printing_ = true;
     CDC measure(printer.get(), CDC::Mode::MeasureOnly);
@@ -337,9 +352,7 @@ void CPrintPreviewDlg::OnPrint()
     sendToOwner(WM_PREVIEW_SHOW_STATUS, WPARAM(this), LPARAM(this));
     printPages(info, *printer);
     printing_ = false;
-
-    // The preview ends once a printing run is over.
-    preview_->EndPreview(true);
+    return true;
 }
 
 void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer)

@@ -3,13 +3,19 @@
 // patching a row the entry wrote).
 #include "BookkeepingFixture.h"
 
+#include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/ReceiptWindows.h"
 #include "platform/widgets/CGridCtrl.h"
+#include "ui/CEditDate.h"
 #include "ui/CTabST.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -182,6 +188,70 @@ TEST_F(CBkCreditsDlgTest, ARowTheFilterHidesIsNeitherAddedNorKept)
     EXPECT_EQ(column(0).size(), listed - 1);
     pane->pressButton(CBkListPane::RefreshButton);
     EXPECT_EQ(column(0).size(), listed - 1) << "what Refresh lists";
+}
+
+// A payment saved through Add Payment where the list does not look: the
+// balloon at the filter that hides it says where it went.
+TEST_F(CBkCreditsDlgTest, ASavedPaymentTheFilterHidesIsToldAtThatFilter)
+{
+    app->settings.Auto_Issue_Receipt = false;
+    auto* accounts = qobject_cast<QComboBox*>(pane->item(CBkCreditsDlg::Account));
+    const struct Case {
+        const char* name;
+        std::function<void()> narrow;
+        int control;
+        const char* key;
+        const char* caption;
+    } cases[] = {
+        {"another account",
+            [&] {
+                accounts->setCurrentIndex(accounts->findData(4));
+                pane->pressButton(CBkCreditsDlg::ByAccount);
+            },
+            CBkCreditsDlg::ByAccount, "SAVED_PAYMENT_OTHER_ACCOUNT", "Filter by account"},
+        {"outside the dates",
+            [&] {
+                pane->pressButton(CBkCreditsDlg::ByAccount);
+                pane->pressButton(CBkListPane::FilterDates);
+                for (const int id : {int(CBkListPane::FromDate), int(CBkListPane::ToDate)}) {
+                    auto* edit = static_cast<CEditDate*>(pane->item(id));
+                    edit->SetDate(id == CBkListPane::FromDate ? 1 : 31, id == CBkListPane::FromDate ? 1 : 12, 2020);
+                    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                    QApplication::sendEvent(edit, &out);
+                }
+            },
+            CBkListPane::AllDates, "SAVED_PAYMENT_OUTSIDE_DATES", "Show All Dates"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.narrow();
+        const int listed = column(0).size();
+        QTimer::singleShot(0, [] {
+            auto* entry = qobject_cast<CBkAddCreditDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(entry, nullptr);
+            auto* member = qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::MemberIdEdit));
+            member->setText("7");
+            emit member->editingFinished(); // the user leaves the field
+            entry->SetDlgItemText(CBkAddCreditDlg::Amount, "25");
+            auto* account = qobject_cast<QComboBox*>(entry->item(CBkAddCreditDlg::Account));
+            account->setCurrentIndex(account->findData(-1));
+            entry->pressButton(IDOK);
+            if (!entry->isEnded()) {
+                ADD_FAILURE() << "the entry did not save";
+                entry->pressButton(IDCANCEL);
+            }
+        });
+        pane->pressButton(CBkCreditsDlg::AddCredit);
+        EXPECT_EQ(text("SELECT count(*) FROM credits WHERE amount=25"), c.name == cases[0].name ? "1" : "2");
+        EXPECT_EQ(column(0).size(), listed) << "not listed";
+        const QString told = Translate("Accounting", c.key).arg(QLatin1String(c.caption));
+        EXPECT_EQ(balloonText(), told);
+        bool atTheControl = false;
+        for (CBalloonHelp* balloon : pane->item(c.control)->findChildren<CBalloonHelp*>())
+            atTheControl = atTheControl || (balloon->isVisible() && balloon->content() == told);
+        EXPECT_TRUE(atTheControl);
+        closeBalloons();
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -99,6 +100,21 @@ protected:
     std::unique_ptr<CBookKeepingDlg> window;
     CBkTransfersDlg* pane = nullptr;
 };
+
+// In English the Hebrew date is written as lists and prints write it, and
+// a Hebrew date typed that way moves the civil date.
+TEST_F(TransfersTest, InEnglishTheHebrewDateIsInEnglishAndTypedSo)
+{
+    auto dialog = open();
+    auto* hebrew = qobject_cast<QLineEdit*>(dialog->item(CBkAddTransferDlg::HebrewDateEdit));
+    EXPECT_EQ(hebrew->text(), QStringLiteral("25th in Adar A, year 5784"));
+    hebrew->selectAll();
+    QTest::keyClicks(hebrew, QStringLiteral("1st in Nisan, year 5784"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason); // the user leaves the field
+    QApplication::sendEvent(hebrew, &out);
+    EXPECT_EQ(dialog->GetDlgItemText(CBkAddTransferDlg::CivilDateEdit), QStringLiteral("09/04/2024"));
+    EXPECT_EQ(hebrew->text(), QStringLiteral("1st in Nisan, year 5784"));
+}
 
 TEST_F(TransfersTest, TheEntryRefusesNoAmountBeforeTheSameAccountTwice)
 {

@@ -1,4 +1,5 @@
 #include "calendar/HebrewDateParser.h"
+#include "calendar/HebrewDateText.h"
 
 #include "CalendarTestSupport.h"
 
@@ -71,6 +72,29 @@ TEST(HebrewDateParser, ReadsTypedDates)
     for (const auto& c : cases)
         EXPECT_EQ(ParseHebrewDate(c.text), c.date) << QString::fromUtf16(c.text).toStdString();
     EXPECT_EQ(ParseHebrewDate(QStringView()), HebrewDate());
+}
+
+// What the date fields show in English reads back as the same date.
+TEST(HebrewDateParser, ReadsTheEnglishFormOfTheFields)
+{
+    const struct {
+        const char* text;
+        HebrewDate date;
+    } cases[] = {
+        {"5th in Teveth, year 5787", {5, 4, 5787}},
+        {"5 teveth 5787", {5, 4, 5787}},
+        {"  21st in Adar B, year 5784 ", {21, 7, 5784}},
+        {"15th in Adar, year 5784", {15, 7, 5784}}, // bare Adar in a leap year is Adar II
+        {"1st in Adar B, year 5785", {1, 6, 5785}}, // Adar II typed for a common year
+        {"30th in Heshvan, year 5784", {29, 2, 5784}}, // a 29-day Heshvan that year
+        {"15th in Nowhere, year 5785", {}},
+        {"15th in Nisan", {}},
+        {"15th in Nisan, year 57850", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseHebrewDate(QString::fromLatin1(c.text)), c.date) << c.text;
+    for (const HebrewDate date : {HebrewDate(5, 4, 5787), HebrewDate(14, 6, 5784), HebrewDate(29, 12, 5786)})
+        EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(date)), date) << FormatHebrewDate(date).toStdString();
 }
 
 } // namespace

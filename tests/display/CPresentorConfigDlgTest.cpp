@@ -10,6 +10,7 @@
 #include "platform/widgets/CColourPicker.h"
 #include "ui/ChooseFileToOpen.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 
@@ -150,6 +151,33 @@ TEST_F(PresentorConfigDlgTest, EveryItemChangeShowsAtOnceAndMarksTheScreenChange
         c.change();
         EXPECT_TRUE(c.done()) << c.what;
         EXPECT_TRUE(surface->IsChanged()) << c.what;
+    }
+}
+
+// A screen reader checks a radio button without clicking it: the choice is
+// applied all the same, in the Hebrew window as in the English one.
+TEST_F(PresentorConfigDlgTest, AChoiceMadeThroughTheAccessibilityActionIsApplied)
+{
+    for (const int form : {CPresentorConfigDlg::kHebrewTemplate, CPresentorConfigDlg::kEnglishTemplate}) {
+        SCOPED_TRACE(form);
+        text->ChangeScrollMode(CPresentorItem_RichText::ScrollNever);
+        surface->SetChanged(false);
+        CPresentorConfigDlg shown(form);
+        shown.SetSurface(surface.get());
+        shown.Create();
+        surface->SelectItem(text);
+        shown.UpdateControls();
+        QAccessibleInterface* always = QAccessible::queryAccessibleInterface(shown.item(D::ScrollAlways));
+        ASSERT_NE(always, nullptr);
+        ASSERT_NE(always->actionInterface(), nullptr);
+        const QStringList actions = always->actionInterface()->actionNames();
+        always->actionInterface()->doAction(actions.contains(QAccessibleActionInterface::toggleAction())
+                ? QAccessibleActionInterface::toggleAction()
+                : QAccessibleActionInterface::pressAction());
+        QTest::qWait(200); // a pressed button clicks after its animation
+        EXPECT_EQ(shown.IsDlgButtonChecked(D::ScrollAlways), BST_CHECKED);
+        EXPECT_EQ(text->GetScrollMode(), CPresentorItem_RichText::ScrollAlways);
+        EXPECT_TRUE(surface->IsChanged());
     }
 }
 

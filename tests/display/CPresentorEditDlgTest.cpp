@@ -3,6 +3,7 @@
 // order, keeping screens, and what closing asks.
 #include "AppFixture.h"
 #include "DisplayTestSupport.h"
+#include "TypeAtEachPrompt.h"
 
 #include "core/AutoOpenDatabase.h"
 #include "core/SettingsTable.h"
@@ -210,6 +211,20 @@ TEST_F(PresentorEditDlgTest, ClosingWithChangesStaysOnCancelAndOnAnUnnamedSaveTh
     window.close(); // the close box
     EXPECT_TRUE(window.isEnded());
     EXPECT_EQ(window.endResult(), IDCANCEL);
+}
+
+// Saving and renaming ask what the name is of, as the hall's prompt does.
+TEST_F(PresentorEditDlgTest, SavingAsksForTheNameOfThePresentation)
+{
+    useHebrew();
+    CPresentorEditDlg& window = open();
+    window.pressButton(CPresentorEditDlg::AddText);
+    QList<ShownPrompt> shown
+        = typeAtEachPrompt({"Shabbat"}, [&] { window.dispatchCommand(CPresentorEditDlg::SaveAsCommand); });
+    EXPECT_EQ(shown, (QList<ShownPrompt> {{QStringLiteral(u"שם המצגת:"), ""}}));
+    EXPECT_EQ(scalar("select count(*) from presentor_main where name='Shabbat'"), 1);
+    shown = typeAtEachPrompt({}, [&] { window.dispatchCommand(CPresentorEditDlg::RenameCommand); });
+    EXPECT_EQ(shown, (QList<ShownPrompt> {{QStringLiteral(u"שם המצגת:"), "Shabbat"}}));
 }
 
 TEST_F(PresentorEditDlgTest, ClosingStoresTheFitTextSwitch)

@@ -66,7 +66,7 @@ TEST_F(CMembersDlgTest, ANewMemberIsSavedWithHisIdAndBirthdayRow)
     dialog->CheckDlgButton(CMembersDlg::BirthAfterSunset, BST_CHECKED);
     // 14 Nisan 5784 is 22 April 2024; after sunset the birthday is 15 Nisan.
     typeDate(*dialog, CMembersDlg::BirthCivil, CivilDate(22, 4, 2024));
-    EXPECT_EQ(dialog->GetDlgItemText(CMembersDlg::BirthHebrew), HebrewDateText(HebrewDate(15, 8, 5784)));
+    EXPECT_EQ(dialog->GetDlgItemText(CMembersDlg::BirthHebrew), FormatHebrewDate(HebrewDate(15, 8, 5784)));
     EXPECT_TRUE(dialog->modified);
 
     dialog->pressButton(CMembersDlg::Save);
@@ -202,7 +202,7 @@ TEST_F(CMembersDlgTest, AnAfterSunsetBirthShowsAndPicksTheNextDay)
 {
     run("insert into members (id, fname, lname, birth, birth_as) values(2, 'Avi', 'Cohen', '2024-01-01', 1)");
     auto dialog = open(2);
-    EXPECT_EQ(dialog->GetDlgItemText(CMembersDlg::BirthHebrew), HebrewDateText(CivilToHebrew(CivilDate(2, 1, 2024))));
+    EXPECT_EQ(dialog->GetDlgItemText(CMembersDlg::BirthHebrew), FormatHebrewDate(CivilToHebrew(CivilDate(2, 1, 2024))));
     CivilDate offered;
     DatePicker = [&offered](QWidget*, CivilDate& date) {
         offered = date;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyleOptionComboBox>
+
 #include <QApplication>
 #include <QColor>
 #include <QFontDatabase>
@@ -137,7 +139,7 @@ TEST(CFontPreviewCombo, ListsTheInstalledFacesAndSelectsByName)
     EXPECT_EQ(face, combo.GetSelectedFontName());
     EXPECT_FALSE(combo.SelectFontName(QStringLiteral("No Such Face")));
     EXPECT_EQ(QString(), combo.GetSelectedFontName());
-    EXPECT_TRUE(combo.placeholderText().startsWith(QStringLiteral("No Such Face (not installed: shown in ")))
+    EXPECT_TRUE(combo.toolTip().startsWith(QStringLiteral("No Such Face is not installed on this computer; its text is shown in ")))
         << "still named, with the face drawn instead";
     EXPECT_EQ(combo.palette().color(QPalette::PlaceholderText), combo.palette().color(QPalette::Text))
         << "in plain text: the box is not disabled";
@@ -147,6 +149,35 @@ TEST(CFontPreviewCombo, ListsTheInstalledFacesAndSelectsByName)
     EXPECT_GT(combo.view()->sizeHintForColumn(0), combo.fontMetrics().horizontalAdvance(QStringLiteral("AaBb")))
         << "room for the name and the sample";
     combo.hidePopup();
+}
+
+// The box names an uninstalled face in words that fit it: the mark where
+// there is room, the name and a star where there is not; never cut.
+TEST(CFontPreviewCombo, AnUninstalledFaceIsMarkedInWordsThatFit)
+{
+    CFontPreviewCombo combo;
+    combo.SelectFontName(QStringLiteral("Tahoma"));
+    ASSERT_EQ(combo.currentIndex(), -1) << "Tahoma is not installed here";
+    combo.show();
+    const struct {
+        int width;
+        const char* shown;
+    } cases[] = {{400, "Tahoma (not installed)"}, {90, "Tahoma *"}};
+    for (const auto& c : cases) {
+        combo.resize(c.width, combo.sizeHint().height());
+        EXPECT_EQ(combo.placeholderText(), QLatin1String(c.shown)) << c.width;
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = false;
+        const int room = combo.style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+                             .width();
+        EXPECT_LE(combo.fontMetrics().horizontalAdvance(combo.placeholderText()), room) << c.width;
+    }
+    EXPECT_TRUE(combo.toolTip().startsWith(QStringLiteral("Tahoma is not installed on this computer")));
+    combo.SelectFontName(combo.itemText(0));
+    EXPECT_EQ(combo.toolTip(), QString());
+    EXPECT_EQ(combo.placeholderText(), QString());
 }
 
 } // namespace

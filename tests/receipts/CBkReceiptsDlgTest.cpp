@@ -12,6 +12,8 @@
 #include "receipts/IsraelTaxApiConfig.h"
 #include "ui/CPrintPreview.h"
 
+#include <functional>
+
 namespace {
 
 class CBkReceiptsDlgTest : public ReceiptsFixture {
@@ -122,6 +124,40 @@ TEST_F(CBkReceiptsDlgTest, TheArmedStateEndsWithTheTimerOrTheBalloon)
     QApplication::processEvents();
     QApplication::sendPostedEvents();
     EXPECT_FALSE(pane->isCancelArmed()) << "closing the balloon disarms";
+}
+
+// Once a press would no longer cancel, the balloon asking for it goes; a
+// press armed for one receipt never cancels another selected after it.
+TEST_F(CBkReceiptsDlgTest, ThePressAgainBalloonGoesWhenAPressWouldNoLongerCancel)
+{
+    pane->pressButton(CBkReceiptsDlg::ShowCancelled);
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"five seconds later", [&] { pane->OnTimer(CBkReceiptsDlg::CancelTimer); }},
+        {"another receipt selected",
+            [&] {
+                select(rowOfId(1));
+                emit pane->grid()->cellSelectionChanged(rowOfId(1), 1);
+            }},
+        {"the second press", [&] { pane->pressButton(CBkReceiptsDlg::CancelReceiptButton); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(rowOfId(2));
+        pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+        ASSERT_EQ(balloonText(), Translate("Accounting", "DELETE_RECEIPT_CONTENT"));
+        c.end();
+        EXPECT_EQ(balloonText(), QString());
+        EXPECT_FALSE(pane->isCancelArmed());
+        QApplication::sendPostedEvents();
+    }
+    pane->pressButton(CBkReceiptsDlg::ShowCancelled);
+    select(rowOfId(1));
+    pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+    EXPECT_EQ(scalar("SELECT cancelled FROM receipts WHERE id=1"), 0) << "armed again, not cancelled";
+    EXPECT_EQ(scalar("SELECT cancelled FROM receipts WHERE id=2"), 1);
 }
 
 TEST_F(CBkReceiptsDlgTest, AFailedCancelIsToldAndChangesNothing)

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -256,9 +257,36 @@ TEST_F(ITAExportDlgTest, EachRunHasAFolderOfItsOwnNamedByTaxNumberYearAndMinute)
         QDir().mkpath(base + QStringLiteral("/OPENFRMT/1.25/030514%1").arg(minute));
     EXPECT_EQ(MakeOpenFormatFolder(base, "1", late), QString()) << "the search ends at minute 99";
 
+    // This account's Documents folder exists (see the next test for one without).
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(OpenFormatBaseFolder("C:\\"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(OpenFormatBaseFolder(""), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(OpenFormatBaseFolder(base), base);
+}
+
+// A new account has no Documents folder: the window offers the home folder,
+// and the first export is made there.
+TEST_F(ITAExportDlgTest, WithoutADocumentsFolderTheFirstExportGoesToTheHomeFolder)
+{
+    const QString home = data.file("home");
+    QDir().mkpath(home);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    app->settings.ITA_Export_DrivePath.clear();
+    ASSERT_FALSE(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    open();
+    const QString offered = dialog->GetDlgItemText(ITAExportDlg::OutputFolder);
+    const QString folder = generate();
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    EXPECT_EQ(QDir::cleanPath(offered), QDir::cleanPath(home));
+    EXPECT_TRUE(folder.startsWith(home + "/OPENFRMT/")) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + "BKMVDATA.zip")) << log().toStdString();
 }
 
 TEST_F(ITAExportDlgTest, AFailedRunIsToldAndLeavesNoExportAndNoCounts)

@@ -15,6 +15,7 @@
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -179,6 +180,34 @@ TEST_F(SeatsLabelsDlgTest, FramesShowInThePreviewOnly)
     EXPECT_EQ(0, darkOnTopEdge(page(*dialog, false)));
 }
 
+// Print > Print labels: OK of the window it opens prints the labels and
+// keeps the settings; a print dialog cancelled leaves the window open.
+TEST_F(SeatsLabelsDlgTest, OkOfTheWindowReachedByPrintPrintsTheLabels)
+{
+    addSeat(17, QString(), QString());
+    addSeat(-1, QStringLiteral("Mizrahi"), QStringLiteral("Dan"));
+    const QString pdf = dir.file(QStringLiteral("by-ok.pdf"));
+    bool openAfterCancel = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CSeatsLabelsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->CheckDlgButton(CSeatsLabelsDlg::Bold, BST_CHECKED);
+        CPrintPreviewDlg::answerNextPrintDialog({false});
+        dialog->pressButton(IDOK);
+        openAfterCancel = !dialog->isEnded() && dialog->isVisible();
+        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+        dialog->pressButton(IDOK);
+    });
+    editor->dispatchCommand(CSeatsMappingDlg::PrintLabelsCommand);
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_EQ(1, pdfPageCount(pdf));
+    const QString printed = pdfPageText(pdf, 1);
+    for (const char* name : {"Levi", "Sara", "Mizrahi", "Dan"})
+        EXPECT_TRUE(printed.contains(QLatin1String(name))) << name << " in " << printed.toStdString();
+    EXPECT_TRUE(app->settings.SeatLabels_FontBold);
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+}
+
 TEST_F(SeatsLabelsDlgTest, AFontChangedIsPrintedWithoutOkAndCancelKeepsTheSettings)
 {
     addSeat(17, QString(), QString());
@@ -204,7 +233,9 @@ TEST_F(SeatsLabelsDlgTest, OkStoresEveryValueAndAnUnlistedFaceAsTahoma)
     dialog->CheckDlgButton(1306, BST_CHECKED);
     dialog->CheckDlgButton(1309, BST_CHECKED);
     dialog->findChild<CFontPreviewCombo*>()->SelectFontName(QStringLiteral("No Such Face"));
+    CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, dir.file(QStringLiteral("ok.pdf"))});
     dialog->pressButton(IDOK);
+    EXPECT_TRUE(dialog->isEnded());
     const Velmo2Settings& s = app->settings;
     EXPECT_FLOAT_EQ(2.25f, s.SeatLabels_PageMargin_B);
     EXPECT_FLOAT_EQ(3.0f, s.SeatLabels_Label_H);
@@ -224,9 +255,11 @@ TEST_F(SeatsLabelsDlgTest, AnUninstalledFaceIsNamedWithItsSubstitute)
     auto dialog = open();
     auto* box = dialog->findChild<CFontPreviewCombo*>();
     ASSERT_EQ(box->currentIndex(), -1) << "Tahoma is not installed here";
-    EXPECT_TRUE(box->placeholderText().startsWith(QStringLiteral("Tahoma (לא מותקן: מוצג בגופן ")))
-        << box->placeholderText().toStdString();
+    EXPECT_EQ(box->placeholderText(), QStringLiteral("Tahoma (לא מותקן)"));
+    EXPECT_TRUE(box->toolTip().startsWith(QStringLiteral("הגופן Tahoma אינו מותקן במחשב זה; הטקסט מוצג בגופן ")))
+        << box->toolTip().toStdString();
     EXPECT_TRUE(box->isEnabled());
+    CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, dir.file(QStringLiteral("ok.pdf"))});
     dialog->pressButton(IDOK);
     EXPECT_EQ(app->settings.SeatLabels_FontFace, QStringLiteral("Tahoma"));
 }

@@ -6,6 +6,8 @@
 #include "seating/CLoadMapDlg.h"
 #include "seating/CSeatsMappingConnectSeatDlg.h"
 #include "seating/CSeatsMappingDlg.h"
+#include "ui/CListBoxEx.h"
+#include "members/CSearchMemberDlg.h"
 #include "seating/CSeatsMappingWnd.h"
 #include "seating/HallRows.h"
 #include "ui/CMenuBarST.h"
@@ -449,6 +451,32 @@ TEST_F(ConnectSeatTest, ThePickerBindsTheMemberChosenFromTheList)
         EXPECT_EQ(c.member == 17 ? std::nullopt : std::optional<QString>("Cohen"), seat->name) << c.typed;
     }
     EXPECT_FALSE(QImage(QStringLiteral(":/bitmaps/133.png")).isNull());
+}
+
+// The picker of the binding dialog comes without the guest: Enter there
+// binds no seat to the guest member.
+TEST_F(ConnectSeatTest, ThePickerOffersNoGuest)
+{
+    auto editor = open();
+    SeatMapObject* seat = editor->canvas()->hall().append(NewSeatMapObject(SeatMapObject::Seat, 0, 0));
+    QStringList listedIds;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CSeatsMappingConnectSeatDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, dialog);
+        QTimer::singleShot(0, [&] {
+            auto* picker = qobject_cast<CSearchMemberDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, picker);
+            CListBoxEx* list = picker->memberList();
+            for (int row = 0; row < list->GetRowCount(); ++row)
+                listedIds << list->FindRow(row)->value(0);
+            QTest::keyClick(picker, Qt::Key_Return);
+        });
+        dialog->pressButton(CSeatsMappingConnectSeatDlg::PickMember);
+        dialog->pressButton(IDOK);
+    });
+    editor->OnConnectSeat(seat);
+    EXPECT_EQ(listedIds, QStringList {"17"});
+    EXPECT_EQ(17, seat->memberId);
 }
 
 TEST_F(ConnectSeatTest, TheEditorWritesTheBindingIntoTheSeat)

@@ -4,6 +4,7 @@
 #include "settings/Velmo2Settings.h"
 #include "shell/CPasswordSettingsDlg.h"
 #include "shell/CVelmo2Dlg.h"
+#include "platform/widgets/CBalloonHelp.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,8 +22,8 @@ protected:
         dialog->Create();
         return dialog;
     }
-    // Fills the fields and presses OK; the message it showed, or an empty
-    // text when it closed without one.
+    // Fills the fields and presses OK; the message or the balloon it showed,
+    // or an empty text when it closed without one.
     static QString pressOk(CPasswordSettingsDlg& dialog, const QString& current, const QString& password,
         const QString& confirmation, const QString& idleSeconds)
     {
@@ -36,10 +37,24 @@ protected:
         Dialog::clearPreAnswers();
         Dialog::answerNextModal(IDOK);
         dialog.pressButton(IDOK);
-        const bool told = Dialog::pendingPreAnswers() == 0;
+        const QString balloon = balloonAt(dialog);
+        const bool told = Dialog::pendingPreAnswers() == 0 || !balloon.isEmpty();
         Dialog::clearPreAnswers();
         EXPECT_EQ(dialog.isEnded(), !told);
+        if (!balloon.isEmpty())
+            return balloon;
         return told ? Dialog::lastShownText() : QString();
+    }
+    // The words of the balloon shown on a field of the dialog, which closes.
+    static QString balloonAt(const CPasswordSettingsDlg& dialog)
+    {
+        QString words;
+        for (CBalloonHelp* balloon : dialog.findChildren<CBalloonHelp*>()) {
+            if (balloon->isVisible())
+                words = balloon->content();
+            balloon->closeBalloon();
+        }
+        return words;
     }
     static QString security(const char* key) { return Translate("Security", key); }
 };
@@ -137,23 +152,38 @@ TEST_F(CPasswordSettingsDlgTest, WhileAPasswordIsSetNothingChangesWithoutTheCurr
     EXPECT_FALSE(open()->item(CPasswordSettingsDlg::CurrentPassword)->isVisible()) << "nothing to ask without one";
 }
 
-// One second locked the program whenever the hand left the mouse.
-TEST_F(CPasswordSettingsDlgTest, TheIdleTimeIsZeroOrAtLeastAMinute)
+// One second locked the program whenever the hand left the mouse; "-5" or
+// a number too large to read switched the lock off without a word.
+TEST_F(CPasswordSettingsDlgTest, TheIdleTimeIsZeroOrAMinuteToADayAndOtherTextIsRefused)
 {
     struct Case {
         const char* typed;
-        bool accepted;
+        const char* refusal; // nullptr: accepted
         int stored;
     } const cases[] = {
-        {"1", false, 0}, {"59", false, 0}, {"60", true, 60}, {"0", true, 0}, {"", true, 0}, {"900", true, 900}};
+        {"1", "IDLE_TIME_TOO_SHORT", 0},
+        {"59", "IDLE_TIME_TOO_SHORT", 0},
+        {"60", nullptr, 60},
+        {"0", nullptr, 0},
+        {"", nullptr, 0},
+        {" 900 ", nullptr, 900},
+        {"86400", nullptr, 86400},
+        {"86401", "IDLE_TIME_NOT_SECONDS", 0},
+        {"-5", "IDLE_TIME_NOT_SECONDS", 0},
+        {"abc", "IDLE_TIME_NOT_SECONDS", 0},
+        {"99999999999", "IDLE_TIME_NOT_SECONDS", 0},
+        {"90.5", "IDLE_TIME_NOT_SECONDS", 0},
+        {"+90", "IDLE_TIME_NOT_SECONDS", 0},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         app->settings.IdleTimeOut = 0;
         const auto dialog = open();
+        const bool accepted = c.refusal == nullptr;
         const QString told = pressOk(*dialog, QString(), QString(), QString(), c.typed);
-        EXPECT_EQ(told, c.accepted ? QString() : security("IDLE_TIME_TOO_SHORT"));
+        EXPECT_EQ(told, accepted ? QString() : security(c.refusal));
         EXPECT_EQ(app->settings.IdleTimeOut, c.stored);
-        if (!c.accepted)
+        if (!accepted)
             EXPECT_EQ(dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds), c.typed) << "kept to be corrected";
     }
 }
@@ -191,10 +221,54 @@ TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksTheCurrentPasswordAndSa
     });
     window.pressButton(CVelmo2Dlg::PasswordSettings);
     EXPECT_TRUE(seen.contains(u"סיסמה &נוכחית:")) << seen.join('\n').toStdString();
-    EXPECT_TRUE(seen.contains(u"0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר הוא 60 שניות לפחות."))
+    EXPECT_TRUE(seen.contains(u"0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר חייב להיות 60 שניות לפחות."))
         << seen.join('\n').toStdString();
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
     EXPECT_EQ(firstTold, security("CURRENT_PASSWORD_WRONG"));
     EXPECT_TRUE(app->settings.CheckIdlePassword("New one"));
+    window.EndDialog(IDCANCEL);
+}
+
+// The field shows the time the lock uses, so that OK never refuses a number
+// the program wrote itself.
+TEST_F(CPasswordSettingsDlgTest, TheFieldShowsTheTimeTheLockUses)
+{
+    struct Case {
+        int stored;
+        const char* shown;
+    } const cases[] = {{5, "60"}, {59, "60"}, {60, "60"}, {0, "0"}, {-5, "0"}, {600, "600"}, {100000, "86400"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        app->settings.IdleTimeOut = c.stored;
+        const auto dialog = open();
+        EXPECT_EQ(dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds), c.shown);
+        EXPECT_EQ(app->settings.IdleLockSeconds(), QString::fromLatin1(c.shown).toInt());
+        EXPECT_EQ(pressOk(*dialog, QString(), QString(), QString(), dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds)),
+            QString());
+    }
+}
+
+// A new file: the user only sets a password, from the main window, in Hebrew.
+TEST_F(CPasswordSettingsDlgTest, ANewFilesPasswordIsSetWithoutTouchingTheTime)
+{
+    useHebrew();
+    ASSERT_EQ(app->settings.IdleTimeOut, Velmo2Settings().IdleTimeOut);
+    CVelmo2Dlg window;
+    app->setMainWindow(&window);
+    window.Create();
+    QString shownTime;
+    QString told;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CPasswordSettingsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownTime = dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds);
+        told = pressOk(*dialog, QString(), "Secret", "Secret", shownTime);
+    });
+    window.pressButton(CVelmo2Dlg::PasswordSettings);
+    EXPECT_EQ(told, QString());
+    EXPECT_EQ(shownTime, "600");
+    EXPECT_TRUE(app->settings.CheckIdlePassword("Secret"));
+    EXPECT_EQ(app->settings.IdleTimeOut, 600);
+    EXPECT_TRUE(window.isTimerRunning(CVelmo2Dlg::IdleTimer));
     window.EndDialog(IDCANCEL);
 }

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "ClippedText.h"
 #include "DamagedDataFile.h"
+#include "TypeAtEachPrompt.h"
 
 #include "app/ProductTitle.h"
 #include "settings/Velmo2Settings.h"
@@ -40,7 +41,7 @@ protected:
 TEST_F(CVelmo2DlgTest, IdleLockAsksAfterTimeoutPlusOneSeconds)
 {
     app->settings.SetIdlePassword("Secret");
-    app->settings.IdleTimeOut = 3;
+    app->settings.IdleTimeOut = 60;
     Dialog::answerNextModal(IDOK, "secret"); // wrong case: told, and asked again
     Dialog::answerNextModal(IDOK, "Secret");
     auto window = open();
@@ -51,12 +52,12 @@ TEST_F(CVelmo2DlgTest, IdleLockAsksAfterTimeoutPlusOneSeconds)
     EXPECT_EQ(window->idleCounter(), 0);
     EXPECT_TRUE(window->isTimerRunning(CVelmo2Dlg::IdleTimer));
 
-    for (int tick = 1; tick <= 3; ++tick) {
+    for (int tick = 1; tick <= 60; ++tick) {
         window->OnTimer(CVelmo2Dlg::IdleTimer);
         EXPECT_EQ(window->idleCounter(), tick);
     }
     Dialog::answerNextModal(IDOK, "Secret");
-    window->OnTimer(CVelmo2Dlg::IdleTimer); // the fourth second asks
+    window->OnTimer(CVelmo2Dlg::IdleTimer); // the 61st second asks
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_EQ(Dialog::lastShownText(), Translate("Security", "ASK_PASSWORD_IDLE"));
     EXPECT_EQ(window->idleCounter(), 0);
@@ -64,7 +65,7 @@ TEST_F(CVelmo2DlgTest, IdleLockAsksAfterTimeoutPlusOneSeconds)
     // At the lock as at the start, and for an empty answer as well.
     Dialog::answerNextModal(IDOK, "");
     Dialog::answerNextModal(IDOK, "Secret");
-    window->idleCounter() = 3;
+    window->idleCounter() = 60;
     window->OnTimer(CVelmo2Dlg::IdleTimer);
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_EQ(Dialog::lastShownText(), Translate("Security", "PASSWORD_WRONG"));
@@ -75,6 +76,62 @@ TEST_F(CVelmo2DlgTest, IdleLockAsksAfterTimeoutPlusOneSeconds)
     QTest::mouseMove(window.get(), QPoint(10, 10));
     QTest::keyClick(window.get(), Qt::Key_Shift);
     EXPECT_EQ(window->idleCounter(), 0);
+}
+
+// In Hebrew as the office uses it, at the start and at the lock: the box
+// says the password was wrong and its field is empty for the next try.
+TEST_F(CVelmo2DlgTest, AWrongPasswordIsToldOnScreenWithAnEmptyField)
+{
+    useHebrew();
+    app->settings.SetIdlePassword("Secret");
+    app->settings.IdleTimeOut = 60;
+    const auto security = [](const char* key) { return Translate("Security", key); };
+    std::unique_ptr<TestMainWindow> window;
+    QList<ShownPrompt> shown = typeAtEachPrompt({"xyz", "Secret"}, [&] { window = open(); });
+    EXPECT_EQ(shown,
+        (QList<ShownPrompt> {{security("ASK_PASSWORD_FIRST"), ""}, {security("PASSWORD_WRONG"), ""}}));
+    EXPECT_EQ(security("PASSWORD_WRONG"), u"הסיסמה שהוקלדה שגויה. נא להקליד את הסיסמה שוב:");
+    ASSERT_FALSE(window->isEnded());
+
+    window->idleCounter() = 60;
+    shown = typeAtEachPrompt({"Secre", "", "Secret"}, [&] { window->OnTimer(CVelmo2Dlg::IdleTimer); });
+    EXPECT_EQ(shown,
+        (QList<ShownPrompt> {{security("ASK_PASSWORD_IDLE"), ""}, {security("PASSWORD_WRONG"), ""},
+            {security("PASSWORD_WRONG"), ""}}));
+    EXPECT_FALSE(window->isEnded());
+    EXPECT_EQ(window->idleCounter(), 0);
+}
+
+// A session that started without a password and set one: its first lock is
+// a lock, not a start.
+TEST_F(CVelmo2DlgTest, TheFirstLockAfterAPasswordIsSetSaysTheProgramWasLocked)
+{
+    app->settings.IdleTimeOut = 60;
+    auto window = open();
+    app->settings.SetIdlePassword("Secret");
+    window->idleCounter() = 60;
+    const QList<ShownPrompt> shown
+        = typeAtEachPrompt({"Secret"}, [&] { window->OnTimer(CVelmo2Dlg::IdleTimer); });
+    EXPECT_EQ(shown, (QList<ShownPrompt> {{Translate("Security", "ASK_PASSWORD_IDLE"), ""}}));
+    EXPECT_FALSE(window->isEnded());
+}
+
+// Older files hold idle times of a few seconds; they lock after a minute.
+TEST_F(CVelmo2DlgTest, AStoredIdleTimeUnderAMinuteLocksAfterAMinute)
+{
+    app->settings.SetIdlePassword("Secret");
+    app->settings.IdleTimeOut = 5;
+    Dialog::answerNextModal(IDOK, "Secret");
+    auto window = open();
+    ASSERT_EQ(Dialog::pendingPreAnswers(), 0);
+    window->idleCounter() = 5;
+    QList<ShownPrompt> shown = typeAtEachPrompt({}, [&] { window->OnTimer(CVelmo2Dlg::IdleTimer); });
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(window->idleCounter(), 6);
+    window->idleCounter() = 60;
+    shown = typeAtEachPrompt({"Secret"}, [&] { window->OnTimer(CVelmo2Dlg::IdleTimer); });
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_FALSE(window->isEnded());
 }
 
 TEST_F(CVelmo2DlgTest, CancelledPasswordEndsTheWindow)
@@ -92,7 +149,7 @@ TEST_F(CVelmo2DlgTest, CancelledPasswordEndsTheWindow)
 TEST_F(CVelmo2DlgTest, TheIdleLockCoversEveryWindowAndCancelEndsThemAll)
 {
     app->settings.SetIdlePassword("Secret");
-    app->settings.IdleTimeOut = 1;
+    app->settings.IdleTimeOut = 60;
     for (const bool cancel : {false, true}) {
         SCOPED_TRACE(cancel ? "cancelled" : "password given");
         Dialog::answerNextModal(IDOK, "Secret");
@@ -114,7 +171,7 @@ TEST_F(CVelmo2DlgTest, TheIdleLockCoversEveryWindowAndCancelEndsThemAll)
                     prompt->SetDlgItemText(4001, "Secret");
                 prompt->pressButton(cancel ? IDCANCEL : IDOK);
             });
-            window->idleCounter() = 1;
+            window->idleCounter() = 60;
             window->OnTimer(CVelmo2Dlg::IdleTimer);
             uncoveredAfter = !books->findChild<QWidget*>("lockCurtain") && !window->findChild<QWidget*>("lockCurtain");
             if (!cancel)
@@ -129,11 +186,11 @@ TEST_F(CVelmo2DlgTest, TheIdleLockCoversEveryWindowAndCancelEndsThemAll)
 
 TEST_F(CVelmo2DlgTest, NoPasswordNoPromptButTheCounterWraps)
 {
-    app->settings.IdleTimeOut = 2;
+    app->settings.IdleTimeOut = 60;
     Dialog::answerNextModal(IDCANCEL); // would end the window if a prompt came
     auto window = open();
     EXPECT_EQ(Dialog::pendingPreAnswers(), 1);
-    for (int tick = 0; tick < 3; ++tick)
+    for (int tick = 0; tick < 61; ++tick)
         window->OnTimer(CVelmo2Dlg::IdleTimer);
     EXPECT_EQ(window->idleCounter(), 0);
     EXPECT_FALSE(window->isEnded());

@@ -1,6 +1,8 @@
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
 
+#include "TypeAtEachPrompt.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -178,6 +180,26 @@ TEST_F(BoxTest, PasswordInputIsMaskedAndReturnedInClear)
     EXPECT_EQ(IDOK, box.Show(QStringLiteral("Password:"), QString(), QString()));
     EXPECT_EQ(QLineEdit::Password, mode);
     EXPECT_EQ(QStringLiteral("s3cret"), box.value);
+}
+
+// One box asked again after a wrong answer draws the new words and an empty
+// field: the first answer must not stay behind, nor the first prompt.
+TEST_F(BoxTest, AnInputBoxShownAgainDrawsItsNewPromptAndTheNewValue)
+{
+    CInputBoxDlg box;
+    box.password = true;
+    const QString again = QStringLiteral("The password typed is not correct, and this prompt is long enough to be wrapped "
+                                         "over two lines of the box. Please type the password again:");
+    QList<ShownPrompt> shown = typeAtEachPrompt({QStringLiteral("wrong"), QStringLiteral("right")}, [&] {
+        EXPECT_EQ(IDOK, box.Show(QStringLiteral("Password:"), QString(), QString()));
+        EXPECT_EQ(IDOK, box.Show(again, QString(), QString()));
+    });
+    EXPECT_EQ(shown, (QList<ShownPrompt> {{"Password:", ""}, {again, ""}}));
+    EXPECT_EQ(QStringLiteral("right"), box.value);
+    EXPECT_GT(box.item(4000)->height(), box.item(4001)->height()) << "sized for the longer prompt";
+
+    shown = typeAtEachPrompt({}, [&] { box.Show(QStringLiteral("Number:"), QString(), QStringLiteral("100")); });
+    EXPECT_EQ(shown, (QList<ShownPrompt> {{"Number:", "100"}}));
 }
 
 TEST_F(BoxTest, InputBoxIsSizedByThePromptButNeverCutsItsButtons)

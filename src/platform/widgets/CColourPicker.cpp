@@ -13,6 +13,9 @@ CColourPicker::CColourPicker(QWidget* parent)
       customText_(QCoreApplication::translate("CColourPicker", "Custom..."))
 {
     connect(this, &QPushButton::clicked, this, &CColourPicker::ShowPopup);
+    // The button shows a colour, not words: the tip says what it does, and
+    // names it to a screen reader (a form may give a tip of its own).
+    setToolTip(QCoreApplication::translate("CColourPicker", "Choose a colour"));
 }
 
 void CColourPicker::SetColour(COLORREF colour)

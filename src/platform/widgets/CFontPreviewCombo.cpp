@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -94,15 +95,43 @@ bool CFontPreviewCombo::SelectFontName(const QString& face)
     setCurrentIndex(index);
     // An uninstalled face stays named (the system draws a substitute) but
     // unselected; the box says so in plain text, so that it does not look
-    // disabled, and names the face that is drawn instead.
-    setPlaceholderText(index < 0 && !face.isEmpty() ? uninstalledFaceText(face) : QString());
+    // disabled, and its tooltip names the face that is drawn instead.
+    uninstalledFace_ = index < 0 && !face.isEmpty() ? face : QString();
+    setToolTip(uninstalledFace_.isEmpty() ? QString() : uninstalledFaceText(uninstalledFace_));
+    showUninstalledFace();
     return index >= 0;
 }
 
 QString CFontPreviewCombo::uninstalledFaceText(const QString& face)
 {
-    return QCoreApplication::translate("CFontPreviewCombo", "%1 (not installed: shown in %2)")
+    return QCoreApplication::translate("CFontPreviewCombo", "%1 is not installed on this computer; its text is shown in %2.")
         .arg(face, QFontInfo(QFont(face)).family());
+}
+
+QString CFontPreviewCombo::uninstalledFaceMark(const QString& face)
+{
+    return QCoreApplication::translate("CFontPreviewCombo", "%1 (not installed)").arg(face);
+}
+
+// The words in the box are never cut: where the mark does not fit, the
+// face's name stands with a star, and the tooltip says the rest.
+void CFontPreviewCombo::showUninstalledFace()
+{
+    if (uninstalledFace_.isEmpty()) {
+        setPlaceholderText(QString());
+        return;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+    const QString mark = uninstalledFaceMark(uninstalledFace_);
+    setPlaceholderText(fontMetrics().horizontalAdvance(mark) <= room ? mark : uninstalledFace_ + QStringLiteral(" *"));
+}
+
+void CFontPreviewCombo::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    showUninstalledFace();
 }
 
 QString CFontPreviewCombo::GetSelectedFontName() const { return currentIndex() < 0 ? QString() : currentText(); }

@@ -23,6 +23,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString g_lastShownText;
@@ -48,6 +50,18 @@ bool isFormContainer(const QWidget* widget)
     const QMetaObject* type = widget->metaObject();
     return type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject
         || type == &QGroupBox::staticMetaObject;
+}
+
+// A button that shows no words ("...", a picture, a colour) is read aloud
+// by its tooltip, which says what it does.
+void nameWordlessButtons(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString text = button->text();
+        const bool wordless = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        if (wordless && button->accessibleName().isEmpty() && !button->toolTip().isEmpty())
+            button->setAccessibleName(button->toolTip());
+    }
 }
 
 } // namespace
@@ -166,6 +180,7 @@ void Dialog::initDialog()
         resize(body_->width() + m.left() + m.right(), body_->height() + m.top() + m.bottom());
     }
     OnInitDialog();
+    nameWordlessButtons(this);
 }
 
 bool Dialog::placesFromTheRight(const QWidget* container) const
