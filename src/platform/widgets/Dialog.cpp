@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -61,6 +62,7 @@ Dialog::Dialog(int templateId, bool rightToLeft, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(body_);
+    TakePlacesFromServerOnEveryMap();
 }
 
 // A window destroyed while shown is hidden by QDialog's destructor, once the
@@ -382,9 +384,15 @@ void Dialog::SetWindowSize(int width, int height)
 
 void Dialog::CenterWindow()
 {
+    centred_ = true;
+    placeOnScreen(CentredOn(centreOver(), frameGeometry().size()));
+}
+
+// The parent's frame where the display server shows it, not Qt's record of it.
+QRect Dialog::centreOver() const
+{
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : FreeScreenArea(this);
-    placeOnScreen(CentredOn(over, frameGeometry().size()));
+    return owner && owner->isVisible() ? FrameOnScreen(owner) : FreeScreenArea(this);
 }
 
 // An explicit place: a window manager left to choose puts a window where it
@@ -393,10 +401,66 @@ void Dialog::CenterWindow()
 void Dialog::placeOnScreen(const QRect& frame)
 {
     placed_ = true;
+    settlePending_ = !windowHandle() || !windowHandle()->isExposed();
     move(KeptWithin(frame, FreeScreenArea(this)).topLeft());
 }
 
+// The place given before the map was reckoned from Qt's records, and without
+// the margins a window manager draws around a framed window: once mapped, the
+// window is placed again from the frames the window manager reports (Qt's
+// record of this one's place already mended, see TakePlaceFromServer).
+void Dialog::settleAfterMap()
+{
+    if (!settlePending_)
+        return;
+    settlePending_ = false;
+    if (!isWindow() || windowState() != Qt::WindowNoState)
+        return;
+    TakePlaceFromServer(this);
+    const QRect frame = FrameOnScreen(this);
+    const QRect wanted
+        = KeptWithin(centred_ ? CentredOn(centreOver(), frame.size()) : frame, FreeScreenArea(this));
+    if (wanted.topLeft() != frame.topLeft())
+        move(wanted.topLeft());
+}
+
 void Dialog::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+
+namespace {
+
+// Calls back at the window's first expose after it shows: its map.
+class MapCallback : public QObject {
+public:
+    MapCallback(QObject* parent, std::function<void()> mapped) : QObject(parent), mapped_(std::move(mapped)) { }
+    void arm() { armed_ = true; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (armed_ && event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            armed_ = false;
+            mapped_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> mapped_;
+    bool armed_ = false;
+};
+
+} // namespace
+
+void Dialog::watchForMap()
+{
+    QWindow* handle = windowHandle();
+    if (!handle)
+        return;
+    if (!mapCallback_)
+        mapCallback_ = new MapCallback(this, [this] { settleAfterMap(); });
+    static_cast<MapCallback*>(mapCallback_)->arm();
+    handle->installEventFilter(mapCallback_);
+}
 
 void Dialog::resizeEvent(QResizeEvent* event)
 {
@@ -561,14 +625,18 @@ bool Dialog::event(QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::Show && !event->spontaneous() && isWindow())
+        watchForMap();
     if (event->type() == QEvent::Show && !event->spontaneous() && isWindow() && !placed_) {
         // Once every showEvent of the window has run (a pane shown, a size
         // restored), its size is final: it is placed before it maps.
         const bool handled = QDialog::event(event);
-        if (testAttribute(Qt::WA_Moved))
+        if (testAttribute(Qt::WA_Moved)) {
+            centred_ = false;
             placeOnScreen(frameGeometry());
-        else
+        } else {
             CenterWindow();
+        }
         return handled;
     }
     return QDialog::event(event);
