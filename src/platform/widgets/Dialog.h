@@ -155,9 +155,6 @@ private:
     void mirrorPlacedControls(QWidget* container);
     void connectButton(QAbstractButton* button, int id);
     void placeOnScreen(const QRect& frame);
-    QRect centreOver() const;
-    void watchForMap();
-    void settleAfterMap();
     void keepOnScreen();
     int defaultButtonId() const;
 
@@ -168,9 +165,6 @@ private:
     bool initialised_ = false;
     bool formMirrored_ = false;
     bool placed_ = false;
-    bool centred_ = false; // placed by CenterWindow, not at a place of its own
-    bool settlePending_ = false; // placed, and not yet placed again once mapped
-    QObject* mapCallback_ = nullptr;
     bool ended_ = false;
     int endResult_ = 0;
     QHash<int, QPointer<QWidget>> items_;

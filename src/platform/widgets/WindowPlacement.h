@@ -18,9 +18,14 @@ QRect KeptWithin(const QRect& frame, const QRect& area);
 QRect FreeScreenArea(const QWidget* window);
 
 // The window's frame where the display server shows it. Under X11 the
-// server is asked, since Qt's record of a window's place can be stale (see
+// server is asked (the window's place and size, the margins the window
+// manager's frame adds), since Qt's record of them can be stale (see
 // TakePlaceFromServer); elsewhere Qt's record is all there is.
 QRect FrameOnScreen(const QWidget* window);
+
+// Moves the window so that its frame's top-left corner is at the given point,
+// by the frame margins the window manager reports.
+void MoveFrameTo(QWidget* window, QPoint topLeft);
 
 // Qt learns where a window stands when the X server reports a change of its
 // geometry, by asking the server then. A reparenting window manager that has
