@@ -8,6 +8,8 @@
 #include "DisplayServers.h"
 #include "EveryWindow.h"
 
+#include "platform/widgets/WindowPlacement.h"
+
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -112,7 +114,7 @@ TEST_P(EveryWindowPlacementUnderAWindowManager, PassesOnAnXServerTheSizeOfALapto
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindowPlacementUnderAWindowManager,
     testing::Values("English", "Hebrew", "Busy:Members:Children:Backups:Bookkeeping:AddCredit"),
     [](const testing::TestParamInfo<const char*>& info) {
-        return std::string(QByteArray(info.param).section(':', 0, 0).constData());
+        return QString::fromLatin1(info.param).section(u':', 0, 0).toStdString();
     });
 
 } // namespace
