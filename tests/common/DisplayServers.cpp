@@ -5,8 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <sched.h>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -101,13 +107,119 @@ QString DisplayServer::startWeston(QSize screen)
     return QString();
 }
 
-int DisplayServer::runTests(const QString& filter, QString* output) const
+QString DisplayServer::startWindowManager()
+{
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    if (openbox.isEmpty() || xprop.isEmpty())
+        return QStringLiteral("openbox or xprop is not installed (scripts/deps installs them)");
+    if (!environment_.contains(QStringLiteral("DISPLAY")))
+        return QStringLiteral("no X server runs for the window manager");
+    QProcess& manager = launch(openbox, {QStringLiteral("--sm-disable")}, environment_);
+    // A window manager says it manages the screen by a property of the root window.
+    for (int waited = 0; waited < kStartMs; waited += 100) {
+        QProcess ask;
+        ask.setProcessEnvironment(environment_);
+        ask.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        ask.waitForFinished(5000);
+        if (ask.readAllStandardOutput().contains("window id"))
+            return QString();
+        if (manager.state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(100);
+    }
+    return QStringLiteral("openbox did not start: ") + QString::fromLocal8Bit(manager.readAll());
+}
+
+namespace {
+
+void pin(qint64 pid, int core)
+{
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    sched_setaffinity(pid_t(pid), sizeof one, &one);
+}
+
+} // namespace
+
+namespace {
+
+QString askX(const QString& program, const QWindow& window, const QStringList& more = {})
+{
+    QProcess ask;
+    ask.start(program, QStringList {QStringLiteral("-id"), QString::number(window.winId())} + more);
+    ask.waitForFinished(10000);
+    return QString::fromLocal8Bit(ask.readAllStandardOutput());
+}
+
+QRect clientOnServer(const QWindow& window)
+{
+    QRect client(-10000, -10000, 0, 0);
+    for (const QString& line : askX(QStringLiteral("xwininfo"), window).split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+        if (line.contains(QLatin1String("Absolute upper-left X")))
+            client.moveLeft(value);
+        else if (line.contains(QLatin1String("Absolute upper-left Y")))
+            client.moveTop(value);
+        else if (line.trimmed().startsWith(QLatin1String("Width:")))
+            client.setWidth(value);
+        else if (line.trimmed().startsWith(QLatin1String("Height:")))
+            client.setHeight(value);
+    }
+    return client;
+}
+
+} // namespace
+
+QPoint PlaceOnServer(const QWindow& window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return window.geometry().topLeft();
+    return clientOnServer(window).topLeft();
+}
+
+QRect FrameOnServer(const QWindow& window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return window.frameGeometry();
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QString said = askX(QStringLiteral("xprop"), window, {QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QStringList extents = said.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    QMargins margins;
+    if (extents.size() == 4)
+        margins = QMargins(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(), extents[1].trimmed().toInt(),
+            extents[3].trimmed().toInt());
+    return clientOnServer(window).marginsAdded(margins);
+}
+
+int DisplayServer::runTests(const QString& filter, QString* output) const { return run(filter, output, -1); }
+
+int DisplayServer::runTestsOnABusyCore(const QString& filter, QString* output)
+{
+    const int core = std::max(0, sched_getcpu());
+    for (const auto& process : processes_)
+        pin(process->processId(), core);
+    QProcess busy;
+    busy.setStandardOutputFile(QProcess::nullDevice());
+    busy.setChildProcessModifier([core] { pin(0, core); });
+    busy.start(QStringLiteral("yes"), {});
+    busy.waitForStarted();
+    const int code = run(filter, output, core);
+    busy.kill();
+    busy.waitForFinished();
+    return code;
+}
+
+int DisplayServer::run(const QString& filter, QString* output, int core) const
 {
     QProcess child;
+    if (core >= 0)
+        child.setChildProcessModifier([core] { pin(0, core); });
     child.setProcessEnvironment(environment_);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-    child.waitForFinished(120000);
+    child.waitForFinished(30 * 60000); // every window in one language takes minutes on a busy computer
     *output = QString::fromLocal8Bit(child.readAll());
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }

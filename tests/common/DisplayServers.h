@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QProcess>
+#include <QPoint>
+#include <QRect>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
@@ -13,7 +15,18 @@
 #include <memory>
 #include <vector>
 
+class QWindow;
+
 namespace testsupport {
+
+// Where the display server shows the window's client area. Under X11 it is
+// asked of the server by a program of its own (xwininfo), so that a test of
+// Qt's record of the place does not take that record for the answer; elsewhere
+// Qt's record is all there is.
+QPoint PlaceOnServer(const QWindow& window);
+// The window's frame there: its client area with the margins the window
+// manager reports its frame adds (_NET_FRAME_EXTENTS).
+QRect FrameOnServer(const QWindow& window);
 
 class DisplayServer {
 public:
@@ -25,12 +38,20 @@ public:
     // Each returns empty text when the server runs, else why it does not.
     QString startXvfb(QSize screen);
     QString startWeston(QSize screen);
+    // Starts openbox, a reparenting window manager as every desktop has one,
+    // on the X server started before; returns once it manages the screen.
+    QString startWindowManager();
 
     // Runs this test program's cases that match the filter on the server;
     // their exit code, and what they printed.
     int runTests(const QString& filter, QString* output) const;
+    // The same, with the cases, the servers and a process that keeps the CPU
+    // busy all on one core, as on an old office computer: where the program
+    // and the window manager race, the loser shows.
+    int runTestsOnABusyCore(const QString& filter, QString* output);
 
 private:
+    int run(const QString& filter, QString* output, int core) const;
     QProcess& launch(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);
 
     std::vector<std::unique_ptr<QProcess>> processes_;

@@ -1,16 +1,27 @@
 // Where windows stand: opened centred on the window they came from and
 // wholly on the screen's free area, in either direction; one that grows
-// keeps its place unless that would carry it past the screen's edge. The
-// cases run again on a real X server the size of a laptop's screen.
+// keeps its place unless that would carry it past the screen's edge; its
+// drop-down lists, menus and tips open at their controls. The cases run
+// again on a real X server the size of a laptop's screen, bare and under a
+// window manager (on a quiet and on a busy core).
 #include "platform/widgets/Dialog.h"
 #include "platform/widgets/WindowPlacement.h"
+
+#include "platform/widgets/CBalloonHelp.h"
 
 #include "DisplayServers.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -42,13 +53,18 @@ public:
     }
 };
 
-// Where the window stands once the display server has shown it.
+QPoint onServer(const QWidget& window) { return testsupport::PlaceOnServer(*window.windowHandle()); }
+
+QRect frameOnServer(const QWidget& window) { return testsupport::FrameOnServer(*window.windowHandle()); }
+
+// Where the window stands once the display server has shown it: a window
+// manager maps it in its own time, so the map is waited for.
 QRect shown(QWidget& window)
 {
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     QTest::qWait(200);
-    return window.frameGeometry();
+    return frameOnServer(window);
 }
 
 class WindowPlacement : public testing::TestWithParam<bool> {
@@ -82,8 +98,9 @@ TEST_P(WindowPlacement, AWindowOpensCentredOnItsParentAndWhollyOnTheScreen)
         window.Create();
         const QRect frame = shown(window);
         EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
-        const QPoint off = frame.center() - parent->frameGeometry().center();
-        if (screen.contains(parent->frameGeometry().adjusted(-50, -30, 50, 30)))
+        const QRect parentFrame = frameOnServer(*parent);
+        const QPoint off = frame.center() - parentFrame.center();
+        if (screen.contains(parentFrame.adjusted(-50, -30, 50, 30)))
             EXPECT_LE(off.manhattanLength(), 2) << "centred";
         else
             EXPECT_TRUE(frame.left() == screen.left() || frame.right() == screen.right()) << "at the edge";
@@ -99,11 +116,11 @@ TEST_P(WindowPlacement, AWindowThatGrowsKeepsItsPlaceWhileItFits)
     const QRect opened = shown(window);
     window.SetWindowSize(300, 260); // a pane shown below
     QTest::qWait(200);
-    EXPECT_EQ(opened.topLeft(), window.frameGeometry().topLeft());
+    EXPECT_EQ(opened.topLeft(), frameOnServer(window).topLeft());
     window.SetWindowSize(300, screen.height() - 10); // more than the room below it
     QTest::qWait(200);
-    EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.frameGeometry().y();
-    EXPECT_EQ(opened.left(), window.frameGeometry().left());
+    EXPECT_TRUE(screen.contains(frameOnServer(window))) << frameOnServer(window).y();
+    EXPECT_EQ(opened.left(), frameOnServer(window).left());
 }
 
 TEST_P(WindowPlacement, AWindowPlacedBeforeItShowsIsKeptOnTheScreen)
@@ -114,6 +131,85 @@ TEST_P(WindowPlacement, AWindowPlacedBeforeItShowsIsKeptOnTheScreen)
     window.Create();
     const QRect frame = shown(window);
     EXPECT_EQ(screen.bottomRight(), frame.bottomRight());
+}
+
+// A window with a drop-down list, a button with a menu and a spot for a tip.
+class WithPopUps : public Sample {
+public:
+    WithPopUps(bool rightToLeft, QWidget* parent) : Sample(rightToLeft, parent, QSize(420, 260))
+    {
+        list = new QComboBox(body());
+        list->setEditable(true); // its list drops below it in every style
+        list->addItems({QStringLiteral("Cash"), QStringLiteral("Cheque"), QStringLiteral("Transfer")});
+        list->setGeometry(120, 60, 200, 26);
+        button = new QPushButton(QStringLiteral("Print"), body());
+        button->setGeometry(40, 160, 120, 30);
+        menu = new QMenu(this);
+        menu->addAction(QStringLiteral("Seat labels"));
+        menu->addAction(QStringLiteral("Seat map"));
+    }
+    QComboBox* list;
+    QPushButton* button;
+    QMenu* menu;
+};
+
+// The control's bottom-left corner where the server shows it.
+QPoint bottomLeftOnServer(const QWidget& control)
+{
+    return onServer(*control.window()) + control.mapTo(control.window(), QPoint(0, control.height()));
+}
+
+// Each pop-up opens at its control's bottom-left corner on the screen.
+void expectPopUpsAtTheirControls(WithPopUps& window)
+{
+    const int near = 3;
+    window.list->showPopup();
+    QWidget* list = window.list->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list, 20000));
+    const QPoint listAt = onServer(*list) - bottomLeftOnServer(*window.list);
+    EXPECT_LE(listAt.manhattanLength(), near) << "the list, off by " << listAt.x() << "," << listAt.y();
+    window.list->hidePopup();
+
+    window.menu->popup(window.button->mapToGlobal(QPoint(0, window.button->height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.menu, 20000));
+    // a right-to-left menu may hang to the left of the spot
+    const QPoint menuAt = onServer(*window.menu) - bottomLeftOnServer(*window.button);
+    const QPoint mirroredAt = menuAt + QPoint(window.menu->width(), 0);
+    EXPECT_LE(std::min(menuAt.manhattanLength(), mirroredAt.manhattanLength()), near)
+        << "the menu, off by " << menuAt.x() << "," << menuAt.y();
+    window.menu->hide();
+
+    CBalloonHelp* tip = CBalloonHelp::LaunchBalloon(QString(), QStringLiteral("Press again to add the seats"),
+        window.button->mapTo(window.body(), QPoint(0, window.button->height())), IDI_QUESTION, 0, window.body());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip, 20000));
+    const QRect tipOnServer(onServer(*tip), tip->size());
+    const QPoint spot = bottomLeftOnServer(*window.button);
+    const int stemEnd = tip->pointsUp() ? tipOnServer.top() : tipOnServer.bottom() + 1;
+    EXPECT_LE(std::abs(stemEnd - spot.y()), near) << "the tip's stem ends at " << stemEnd << " for " << spot.y();
+    EXPECT_TRUE(tipOnServer.left() - near <= spot.x() && spot.x() <= tipOnServer.right() + near)
+        << "the tip spans " << tipOnServer.left() << ".." << tipOnServer.right() << " for " << spot.x();
+    tip->closeBalloon();
+}
+
+TEST_P(WindowPlacement, PopUpsOpenAtTheirControlsWhereTheWindowOpenedAndAfterItMoved)
+{
+    const QRect screen = area();
+    const auto parent = parentAt(screen.center() - QPoint(200, 150));
+    WithPopUps window(GetParam(), parent.get());
+    window.Create();
+    shown(window);
+    {
+        SCOPED_TRACE("where it opened");
+        expectPopUpsAtTheirControls(window);
+    }
+    const QPoint movedTo = screen.topLeft() + QPoint(screen.width() / 3, screen.height() / 4);
+    window.move(movedTo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frameOnServer(window).topLeft() == movedTo; }, 20000))
+        << frameOnServer(window).x() << "," << frameOnServer(window).y();
+    {
+        SCOPED_TRACE("after it moved");
+        expectPopUpsAtTheirControls(window);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, WindowPlacement, testing::Bool(),
@@ -128,6 +224,27 @@ TEST(WindowPlacementOnServers, X11UnderXvfbOnALaptopScreen)
     const int code = server.runTests(QStringLiteral("*WindowPlacement.*"), &output);
     EXPECT_EQ(0, code) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
+}
+
+// The same cases under a reparenting window manager, which maps windows in
+// its own time and reports their frames itself; and again with the CPU kept
+// busy, where the program and the window manager race.
+TEST(WindowPlacementOnServers, X11UnderAWindowManager)
+{
+    testsupport::DisplayServer server;
+    if (const QString why = server.startXvfb(QSize(1366, 768)); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    if (const QString why = server.startWindowManager(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "on a busy core" : "on a quiet computer");
+        QString output;
+        const QString filter = QStringLiteral("*WindowPlacement.*");
+        const int code = busy ? server.runTestsOnABusyCore(filter, &output) : server.runTests(filter, &output);
+        EXPECT_EQ(0, code) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
+        EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -75,6 +76,7 @@ Dialog::Dialog(int templateId, bool rightToLeft, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(body_);
+    TakePlacesFromServerOnEveryMap();
 }
 
 // A window destroyed while shown is hidden by QDialog's destructor, once the
@@ -395,11 +397,84 @@ void Dialog::SetWindowSize(int width, int height)
         std::max(0, size().width() - m.left() - m.right()), std::max(0, size().height() - m.top() - m.bottom()));
 }
 
+namespace {
+
+// The parent's frame where the display server shows it, not Qt's record of it.
+QRect centreOver(const Dialog* dialog)
+{
+    const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    return owner && owner->isVisible() ? FrameOnScreen(owner) : FreeScreenArea(dialog);
+}
+
+// How the window was placed, and its placing again once mapped: the place
+// given before the map was reckoned from Qt's records, and without the margins
+// a window manager draws around a framed window, so the window is placed again
+// from the frames the window manager reports (Qt's record of this one's place
+// already mended, see TakePlaceFromServer).
+class Placement : public QObject {
+public:
+    explicit Placement(Dialog* dialog) : QObject(dialog), dialog_(dialog) { setObjectName(name()); }
+
+    static Placement* of(Dialog* dialog)
+    {
+        for (QObject* child : dialog->children()) {
+            if (child->objectName() == name())
+                if (auto* placement = dynamic_cast<Placement*>(child))
+                    return placement;
+        }
+        return new Placement(dialog);
+    }
+
+    bool centred = false; // by CenterWindow, not at a place of its own
+    bool settlePending = false; // placed, and not yet placed again once mapped
+
+    // Waits for the map: the window's first expose after it shows.
+    void watch()
+    {
+        if (QWindow* handle = dialog_->windowHandle()) {
+            armed_ = true;
+            handle->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (armed_ && event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            armed_ = false;
+            settle();
+        }
+        return false;
+    }
+
+private:
+    void settle()
+    {
+        if (!settlePending)
+            return;
+        settlePending = false;
+        if (!dialog_->isWindow() || dialog_->windowState() != Qt::WindowNoState)
+            return;
+        TakePlaceFromServer(dialog_);
+        const QRect frame = FrameOnScreen(dialog_);
+        const QRect wanted
+            = KeptWithin(centred ? CentredOn(centreOver(dialog_), frame.size()) : frame, FreeScreenArea(dialog_));
+        if (wanted.topLeft() != frame.topLeft())
+            MoveFrameTo(dialog_, wanted.topLeft());
+    }
+
+    static QString name() { return QStringLiteral("windowPlacement"); }
+
+    Dialog* dialog_;
+    bool armed_ = false;
+};
+
+} // namespace
+
 void Dialog::CenterWindow()
 {
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : FreeScreenArea(this);
-    placeOnScreen(CentredOn(over, frameGeometry().size()));
+    Placement::of(this)->centred = true;
+    placeOnScreen(CentredOn(centreOver(this), frameGeometry().size()));
 }
 
 // An explicit place: a window manager left to choose puts a window where it
@@ -408,6 +483,7 @@ void Dialog::CenterWindow()
 void Dialog::placeOnScreen(const QRect& frame)
 {
     placed_ = true;
+    Placement::of(this)->settlePending = !windowHandle() || !windowHandle()->isExposed();
     move(KeptWithin(frame, FreeScreenArea(this)).topLeft());
 }
 
@@ -428,10 +504,12 @@ void Dialog::keepOnScreen()
     const QScreen* shownOn = screen();
     if (!shownOn)
         return;
-    const QRect frame = frameGeometry();
-    const QRect kept = KeptWithin(frame, shownOn->availableGeometry());
+    const QRect frame = FrameOnScreen(this);
+    // the grown size, which the server may not have yet
+    const QSize size = frameGeometry().size().expandedTo(this->size());
+    const QRect kept = KeptWithin(QRect(frame.topLeft(), size), shownOn->availableGeometry());
     if (kept.topLeft() != frame.topLeft())
-        move(kept.topLeft());
+        MoveFrameTo(this, kept.topLeft());
 }
 
 void Dialog::scrollBody()
@@ -576,14 +654,18 @@ bool Dialog::event(QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::Show && !event->spontaneous() && isWindow())
+        Placement::of(this)->watch();
     if (event->type() == QEvent::Show && !event->spontaneous() && isWindow() && !placed_) {
         // Once every showEvent of the window has run (a pane shown, a size
         // restored), its size is final: it is placed before it maps.
         const bool handled = QDialog::event(event);
-        if (testAttribute(Qt::WA_Moved))
+        if (testAttribute(Qt::WA_Moved)) {
+            Placement::of(this)->centred = false;
             placeOnScreen(frameGeometry());
-        else
+        } else {
             CenterWindow();
+        }
         return handled;
     }
     return QDialog::event(event);

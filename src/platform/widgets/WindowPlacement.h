@@ -16,3 +16,29 @@ QRect KeptWithin(const QRect& frame, const QRect& area);
 // The free area of the screen the window opens on (that of its parent's;
 // the main screen's without a window).
 QRect FreeScreenArea(const QWidget* window);
+
+// The window's frame where the display server shows it. Under X11 the
+// server is asked (the window's place and size, the margins the window
+// manager's frame adds), since Qt's record of them can be stale (see
+// TakePlaceFromServer); elsewhere Qt's record is all there is.
+QRect FrameOnScreen(const QWidget* window);
+
+// Moves the window so that its frame's top-left corner is at the given point,
+// by the frame margins the window manager reports.
+void MoveFrameTo(QWidget* window, QPoint topLeft);
+
+// Qt learns where a window stands when the X server reports a change of its
+// geometry, by asking the server then. A reparenting window manager that has
+// just put a newly mapped window into its frame, and not yet moved the frame
+// to where the window asked to be, answers the frame's first place (the
+// screen's corner); once the frame is moved the window manager sends no word,
+// the window being where it asked to be. On a busy computer Qt asks at that
+// moment, and keeps a wrong place: pop-ups (drop-down lists, menus, tips) then
+// open where the control would stand if the window were at the corner, and
+// the next resize moves the window there. Called once the window is mapped,
+// this gives Qt the place the server shows; true when Qt's record was wrong.
+bool TakePlaceFromServer(QWidget* window);
+
+// Has every window of the program take its place from the server
+// (TakePlaceFromServer) each time it is mapped; once is enough.
+void TakePlacesFromServerOnEveryMap();

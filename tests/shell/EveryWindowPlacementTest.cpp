@@ -1,0 +1,120 @@
+// Every window of the program opens centred on the window it was opened from
+// (the main window on the screen), wholly on the screen's free area, in
+// English and in Hebrew. Offscreen the cases check the program's own
+// reckoning; they run again on an X server under a reparenting window
+// manager, which maps each window in its own time and reports where it
+// stands, and a few of them with the CPU kept busy, where the program and the
+// window manager race.
+#include "DisplayServers.h"
+#include "EveryWindow.h"
+
+#include "platform/widgets/WindowPlacement.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+QRect frameOnServer(const QWidget& window) { return testsupport::FrameOnServer(*window.windowHandle()); }
+
+// The window is opened over another one, as from the main window or a module
+// window; the main window itself opens alone.
+class EveryWindowPlacement : public AppFixture, public testing::WithParamInterface<WindowInLanguage> {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        if (GetParam().hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file(QStringLiteral("Languages/English.xml")));
+        databaseHeld.emplace(&app->database);
+        window = GetParam().window->open(*app);
+        if (!opensAlone()) {
+            // off the screen's middle, so that a window centred on the screen is told apart
+            opener.setWindowFlag(Qt::FramelessWindowHint);
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            opener.setGeometry(QRect(screen.topLeft() + QPoint(screen.width() / 5, screen.height() / 6),
+                screen.size() * 3 / 5));
+            opener.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&opener, 20000));
+            window->setParent(&opener, window->windowFlags());
+        }
+        app->setMainWindow(dynamic_cast<IMainWindow*>(window.get()));
+        window->Create();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 20000));
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->EndDialog(IDCANCEL);
+        app->setMainWindow(nullptr);
+        window.reset();
+        databaseHeld.reset();
+        AppFixture::TearDown();
+    }
+    bool opensAlone() const { return QByteArray(GetParam().window->name) == "MainWindow"; }
+
+    QWidget opener;
+    std::optional<AutoOpenDatabase::AutoIncrement> databaseHeld;
+    std::unique_ptr<Dialog> window;
+};
+
+TEST_P(EveryWindowPlacement, ItsFrameIsCentredOnItsOpenerAndWhollyOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect over = opensAlone() ? screen : frameOnServer(opener);
+    const auto centredOrAtTheEdge = [&] {
+        const QRect frame = frameOnServer(*window);
+        const QRect centred = CentredOn(over, frame.size());
+        return screen.contains(centred) ? frame == centred : frame == KeptWithin(centred, screen);
+    };
+    // the window manager places the frame after the map, in its own time
+    const bool placed = QTest::qWaitFor(centredOrAtTheEdge, 5000);
+    const QRect frame = frameOnServer(*window);
+    EXPECT_TRUE(placed) << "at " << frame.x() << "," << frame.y() << " over " << over.x() << "," << over.y() << " "
+                        << over.width() << "x" << over.height();
+    EXPECT_TRUE(screen.contains(frame) || frame.topLeft() == screen.topLeft())
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    // where its pop-ups open from
+    EXPECT_EQ(testsupport::PlaceOnServer(*window->windowHandle()), window->mapToGlobal(QPoint(0, 0)))
+        << "Qt's record of the place";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, EveryWindowPlacement, testing::ValuesIn(EveryWindowInBothLanguages()), WindowTestName);
+
+class EveryWindowPlacementUnderAWindowManager : public testing::TestWithParam<const char*> { };
+
+TEST_P(EveryWindowPlacementUnderAWindowManager, PassesOnAnXServerTheSizeOfALaptopScreen)
+{
+    testsupport::DisplayServer server;
+    if (const QString why = server.startXvfb(QSize(1366, 768)); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    if (const QString why = server.startWindowManager(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QStringList names = QString::fromLatin1(GetParam()).split(u':');
+    const bool busy = names.first() == QLatin1String("Busy");
+    QStringList filter;
+    for (const QString& name : busy ? names.mid(1) : QStringList())
+        filter << QStringLiteral("EveryWindow/EveryWindowPlacement.*/%1_*").arg(name);
+    if (!busy)
+        filter << QStringLiteral("EveryWindow/EveryWindowPlacement.*_") + names.first();
+    QString output;
+    const int code = busy ? server.runTestsOnABusyCore(filter.join(u':'), &output)
+                          : server.runTests(filter.join(u':'), &output);
+    EXPECT_EQ(0, code) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
+}
+
+// One process a language, so that the shards of the run share them out; a
+// few windows again on a busy core.
+INSTANTIATE_TEST_SUITE_P(Languages, EveryWindowPlacementUnderAWindowManager,
+    testing::Values("English", "Hebrew", "Busy:Members:Children:Backups:Bookkeeping:AddCredit"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        return QString::fromLatin1(info.param).section(u':', 0, 0).toStdString();
+    });
+
+} // namespace
