@@ -1647,6 +1647,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>הדפסה בשתי שורות</translation>
     </message>
     <message>
+        <source>OK keeps these settings. To print the labels, press &quot;Preview&quot; and print from there.</source>
+        <translation>&quot;אישור&quot; שומר את ההגדרות. להדפסת המדבקות יש ללחוץ על &quot;תצוגה לפני הדפסה&quot; ולהדפיס משם.</translation>
+    </message>
+    <message>
         <source>Preview</source>
         <translation>תצוגה לפני הדפסה</translation>
     </message>

@@ -139,24 +139,8 @@ void CSeatsLabelsDlg::OnOK()
     settings_->SeatLabels_FontUnderline = IsDlgButtonChecked(Underline) != 0;
     settings_->SeatLabels_NameMode = checkedRadio(FirstNameMode, kNameModes);
     settings_->SeatLabels_LineMode = checkedRadio(FirstLineMode, kLineModes);
-    // The window is reached by "Print": its OK prints. A cancelled print
-    // dialog leaves it open, the settings kept, to print or cancel.
-    if (!makePreview().PrintWithoutPreview())
-        return;
+    // Printing goes through the preview; the window's note says so.
     CSKDialog::OnOK();
-}
-
-CPrintPreviewDlg& CSeatsLabelsDlg::makePreview()
-{
-    if (!preview_)
-        preview_ = MakeSeatPrintPreview(this);
-    sizes_ = readSizes();
-    auto tenths = [](float mm) { return int(std::trunc(mm)) * 10; };
-    preview_->SetMarginGuides(
-        tenths(sizes_.pageLeft), tenths(sizes_.pageTop), tenths(sizes_.pageRight), tenths(sizes_.pageBottom), true);
-    // The labels are measured from the corner of the printable area.
-    preview_->SetPhysicalOffsetShift(false);
-    return *preview_;
 }
 
 SeatLabelSizes CSeatsLabelsDlg::readSizes() const
@@ -168,7 +152,18 @@ SeatLabelSizes CSeatsLabelsDlg::readSizes() const
     return sizes;
 }
 
-void CSeatsLabelsDlg::OnPreview() { makePreview().DoModal(); }
+void CSeatsLabelsDlg::OnPreview()
+{
+    if (!preview_)
+        preview_ = MakeSeatPrintPreview(this);
+    sizes_ = readSizes();
+    auto tenths = [](float mm) { return int(std::trunc(mm)) * 10; };
+    preview_->SetMarginGuides(
+        tenths(sizes_.pageLeft), tenths(sizes_.pageTop), tenths(sizes_.pageRight), tenths(sizes_.pageBottom), true);
+    // The labels are measured from the corner of the printable area.
+    preview_->SetPhysicalOffsetShift(false);
+    preview_->DoModal();
+}
 
 void CSeatsLabelsDlg::CollectLabels()
 {

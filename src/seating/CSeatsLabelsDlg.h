@@ -1,7 +1,8 @@
 // Name labels (place cards) for the seats of the hall open in the seat map
 // editor: the page and label sizes, the font and the name format, previewed
 // and printed through the print preview. OK keeps the choices in the
-// settings and prints; Cancel keeps nothing.
+// settings and prints nothing (a note in the window says so); Cancel keeps
+// nothing.
 #pragma once
 
 #include "seating/SeatLabels.h"
@@ -65,8 +66,6 @@ private:
     void loadFromSettings();
     // The ten lengths of the edits, in millimetres.
     SeatLabelSizes readSizes() const;
-    // The preview (made at its first use) set to the page margins typed.
-    CPrintPreviewDlg& makePreview();
     SeatLabelGrid layOut(CDC* dc, const CPrintInfo* info) const;
     QFont labelFont(CDC* dc) const;
     int checkedRadio(int first, int count) const;

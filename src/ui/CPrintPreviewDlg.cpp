@@ -323,27 +323,12 @@ QString CPrintPreviewDlg::documentTitle() const
 
 void CPrintPreviewDlg::OnPrint()
 {
-    if (!printRun())
-        return; // the print dialog was cancelled: the preview stays
-    // The preview ends once a printing run is over.
-    preview_->EndPreview(true);
-}
-
-bool CPrintPreviewDlg::PrintWithoutPreview()
-{
-    if (!owner_)
-        owner_ = parent();
-    return printRun();
-}
-
-bool CPrintPreviewDlg::printRun()
-{
     CPrintInfo info;
     info.m_bPreview = false;
     const std::unique_ptr<QPrinter> printer = PrinterDefaults::makeRunPrinter();
     printer->setDocName(PrintJobName(documentTitle()));
     if (!prepareRecord(info, printer.get()))
-        return false;
+        return; // the print dialog was cancelled: the preview stays
 
     printing_ = true;
     CDC measure(printer.get(), CDC::Mode::MeasureOnly);
@@ -352,7 +337,9 @@ bool CPrintPreviewDlg::printRun()
     sendToOwner(WM_PREVIEW_SHOW_STATUS, WPARAM(this), LPARAM(this));
     printPages(info, *printer);
     printing_ = false;
-    return true;
+
+    // The preview ends once a printing run is over.
+    preview_->EndPreview(true);
 }
 
 void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer)

@@ -65,9 +65,6 @@ public:
     // Shows it without a modal loop (tests, screenshots); false when
     // preparing failed.
     bool CreatePreview();
-    // Asks for the printer and prints, the pages not shown first (a window
-    // whose OK prints); false when the print dialog was cancelled.
-    bool PrintWithoutPreview();
 
     QObject* owner() const { return owner_; }
     CPrintPreview* preview() const { return preview_; }
@@ -97,7 +94,6 @@ private:
     void beginShow();
     void updateToolbar();
     void OnPrint();
-    bool printRun(); // false when the print dialog was cancelled
     void OnClose();
     void OnLandscape();
     bool askForPrinter(CPrintInfo& info, QPrinter& printer);

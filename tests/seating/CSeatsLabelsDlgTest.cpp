@@ -2,6 +2,7 @@
 // back from the PDF, the frames only on screen, the font taken from the
 // dialog at each preview and the settings kept only on OK.
 #include "AppFixture.h"
+#include "ClippedText.h"
 #include "PdfText.h"
 #include "PrintedWords.h"
 
@@ -16,6 +17,8 @@
 #include "ui/CPrintPreviewDlg.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -180,32 +183,65 @@ TEST_F(SeatsLabelsDlgTest, FramesShowInThePreviewOnly)
     EXPECT_EQ(0, darkOnTopEdge(page(*dialog, false)));
 }
 
-// Print > Print labels: OK of the window it opens prints the labels and
-// keeps the settings; a print dialog cancelled leaves the window open.
-TEST_F(SeatsLabelsDlgTest, OkOfTheWindowReachedByPrintPrintsTheLabels)
+// Print > Print labels: OK of the window it opens keeps the settings, closes
+// and prints nothing, and the window says so, whole, in both languages; the
+// labels print as its note tells, from the preview.
+TEST_F(SeatsLabelsDlgTest, OkOfTheWindowReachedByPrintKeepsTheSettingsAndSaysThatItDoesNotPrint)
 {
+    struct Case {
+        bool hebrew;
+        const char16_t* note;
+    };
+    const Case cases[] = {
+        {false, u"OK keeps these settings. To print the labels, press \"Preview\" and print from there."},
+        {true, u"\"אישור\" שומר את ההגדרות. להדפסת המדבקות יש ללחוץ על \"תצוגה לפני הדפסה\" ולהדפיס משם."},
+    };
     addSeat(17, QString(), QString());
     addSeat(-1, QStringLiteral("Mizrahi"), QStringLiteral("Dan"));
-    const QString pdf = dir.file(QStringLiteral("by-ok.pdf"));
-    bool openAfterCancel = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CSeatsLabelsDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->CheckDlgButton(CSeatsLabelsDlg::Bold, BST_CHECKED);
-        CPrintPreviewDlg::answerNextPrintDialog({false});
-        dialog->pressButton(IDOK);
-        openAfterCancel = !dialog->isEnded() && dialog->isVisible();
+    for (const Case& c : cases) {
+        if (c.hebrew)
+            useHebrew();
+        app->settings.SeatLabels_FontBold = false;
+        const QString language = c.hebrew ? QStringLiteral("Hebrew") : QStringLiteral("English");
+        // What a print dialog would be answered, were OK to ask for one.
+        const QString pdf = dir.file(language + QStringLiteral("-labels.pdf"));
         CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
-        dialog->pressButton(IDOK);
-    });
-    editor->dispatchCommand(CSeatsMappingDlg::PrintLabelsCommand);
-    EXPECT_TRUE(openAfterCancel);
-    EXPECT_EQ(1, pdfPageCount(pdf));
-    const QString printed = pdfPageText(pdf, 1);
-    for (const char* name : {"Levi", "Sara", "Mizrahi", "Dan"})
-        EXPECT_TRUE(printed.contains(QLatin1String(name))) << name << " in " << printed.toStdString();
-    EXPECT_TRUE(app->settings.SeatLabels_FontBold);
-    EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+        QStringList shown;
+        QStringList clipped;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CSeatsLabelsDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->isVisible())
+                    shown << label->text();
+            clipped = FindClippedText(dialog);
+            dialog->CheckDlgButton(CSeatsLabelsDlg::Bold, BST_CHECKED);
+            dialog->pressButton(IDOK);
+        });
+        editor->dispatchCommand(CSeatsMappingDlg::PrintLabelsCommand);
+        EXPECT_TRUE(shown.contains(QString::fromUtf16(c.note))) << shown.join('\n').toStdString();
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+        EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << "OK closes the window";
+        EXPECT_TRUE(app->settings.SeatLabels_FontBold);
+        ASSERT_FALSE(QFileInfo::exists(pdf)) << "OK printed in " << language.toStdString();
+
+        // The note's way: the preview, and its Print, with what OK kept.
+        bool boldKept = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CSeatsLabelsDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            boldKept = dialog->IsDlgButtonChecked(CSeatsLabelsDlg::Bold);
+            QTimer::singleShot(0, [dialog] { dialog->printPreview()->pressButton(CPrintPreviewDlg::ID_PRINT); });
+            dialog->pressButton(CSeatsLabelsDlg::Preview);
+            dialog->pressButton(IDCANCEL);
+        });
+        editor->dispatchCommand(CSeatsMappingDlg::PrintLabelsCommand);
+        EXPECT_TRUE(boldKept);
+        ASSERT_EQ(1, pdfPageCount(pdf)) << language.toStdString();
+        const QString printed = pdfPageText(pdf, 1);
+        for (const char* name : {"Levi", "Sara", "Mizrahi", "Dan"})
+            EXPECT_TRUE(printed.contains(QLatin1String(name))) << name << " in " << printed.toStdString();
+    }
 }
 
 TEST_F(SeatsLabelsDlgTest, AFontChangedIsPrintedWithoutOkAndCancelKeepsTheSettings)
@@ -233,7 +269,6 @@ TEST_F(SeatsLabelsDlgTest, OkStoresEveryValueAndAnUnlistedFaceAsTahoma)
     dialog->CheckDlgButton(1306, BST_CHECKED);
     dialog->CheckDlgButton(1309, BST_CHECKED);
     dialog->findChild<CFontPreviewCombo*>()->SelectFontName(QStringLiteral("No Such Face"));
-    CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, dir.file(QStringLiteral("ok.pdf"))});
     dialog->pressButton(IDOK);
     EXPECT_TRUE(dialog->isEnded());
     const Velmo2Settings& s = app->settings;
@@ -259,7 +294,6 @@ TEST_F(SeatsLabelsDlgTest, AnUninstalledFaceIsNamedWithItsSubstitute)
     EXPECT_TRUE(box->toolTip().startsWith(QStringLiteral("הגופן Tahoma אינו מותקן במחשב זה; הטקסט מוצג בגופן ")))
         << box->toolTip().toStdString();
     EXPECT_TRUE(box->isEnabled());
-    CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, dir.file(QStringLiteral("ok.pdf"))});
     dialog->pressButton(IDOK);
     EXPECT_EQ(app->settings.SeatLabels_FontFace, QStringLiteral("Tahoma"));
 }
