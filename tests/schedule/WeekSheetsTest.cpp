@@ -172,6 +172,10 @@ TEST_F(WeekSheetsTest, TheWeekTablesHeadingsPrintWholeInBothLanguages)
 // languages: every word whole, clear of its neighbours and large enough to read.
 TEST_F(WeekSheetsTest, SheetsOfLongValuesPrintLegiblyInBothLanguages)
 {
+    // A role's slot holds one line; a name of five words is still too long
+    // for it at the smallest legible size, and only that name may print cut.
+    const QStringList roleNames {QStringLiteral("Rabbi Avraham Yehoshua Ben-Yehuda Montefiore"),
+        QStringLiteral("הרב אברהם יהושע בן-יהודה מונטיפיורי")};
     for (bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
@@ -189,7 +193,7 @@ TEST_F(WeekSheetsTest, SheetsOfLongValuesPrintLegiblyInBothLanguages)
             setTime(dialog->regularPage(), 1417, "20:15");
             printed(*dialog);
             const QString pdf = data.file(QStringLiteral("sheet%1.pdf").arg(printRuns_));
-            EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf))) << (hebrew ? "Hebrew " : "English ") << int(day.day);
+            EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), {}, roleNames)) << (hebrew ? "Hebrew " : "English ") << int(day.day);
         }
     }
 }

@@ -191,7 +191,7 @@ TEST(CReportTable, ATextTooWideEvenAtTheLegibleSizeIsCutVisiblyInsideItsCell)
     for (int col = 0; col < 3; ++col)
         rooms.push_back({0, QRectF((100 + 60 * col) * 0.24, 100 * 0.24, 60 * 0.24, 20)});
     const PrintedWords printed = readPdfWords(pdf);
-    EXPECT_TRUE(PrintsLegibly(printed, rooms));
+    EXPECT_TRUE(PrintsLegibly(printed, rooms, cells)) << "the cut is named: these cells cannot hold their values";
     ASSERT_EQ(1u, printed.pages.size());
     const QString text = printed.pages[0].text();
     // The reader may give the ellipsis as one character or as three points.
