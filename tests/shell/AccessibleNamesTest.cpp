@@ -18,17 +18,8 @@ bool saysSomething(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// Windows whose wordless buttons (date and member pickers "...", link
-// buttons, colour and style buttons, "<" and ">" movers) still wait for their
-// names; the check names what is left in each when it is taken off this list.
-const QStringList kStillToBeNamed = {"AddAlia", "Bookkeeping", "Calendar", "ChooseMembers", "DesignReceipts", "Letters",
-    "ManageQueues", "MemberCards", "MemberFees", "Members", "MembersIndex", "MonthlyReport", "PresentationText",
-    "QueueAliot", "ReceiptDesigner", "SeatLabels", "SettingsReports"};
-
 TEST_P(AccessibleNamesTest, EveryButtonWithoutWordsHasAName)
 {
-    if (kStillToBeNamed.contains(QLatin1String(GetParam().window->name)))
-        GTEST_SKIP() << "its buttons without words are still to be named";
     QStringList nameless;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         // Parts Qt builds inside its own controls (a tab bar's arrows, a
