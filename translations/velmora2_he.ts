@@ -1485,6 +1485,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
 </context>
 <context>
     <name>CChargeFeesDlg</name>
@@ -2333,6 +2337,26 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Copy details to unmarried children</source>
         <translation>העתקת פרטים לילדים שאינם נשואים</translation>
     </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>Open the host&apos;s details</source>
+        <translation>פתיחת פרטי המארח</translation>
+    </message>
+    <message>
+        <source>Open the father&apos;s details</source>
+        <translation>פתיחת פרטי האב</translation>
+    </message>
+    <message>
+        <source>Open the mother&apos;s details</source>
+        <translation>פתיחת פרטי האם</translation>
+    </message>
+    <message>
+        <source>Open the spouse&apos;s details</source>
+        <translation>פתיחת פרטי בן/בת הזוג</translation>
+    </message>
 </context>
 <context>
     <name>CAddRelativeDlg</name>
@@ -2646,6 +2670,30 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>&amp;Close</source>
         <translation>&amp;סגירה</translation>
     </message>
+    <message>
+        <source>Search for a member</source>
+        <translation>חיפוש מתפלל</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>היום הקודם</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>היום הבא</translation>
+    </message>
+    <message>
+        <source>Update the minyanim</source>
+        <translation>עדכון המניינים</translation>
+    </message>
+    <message>
+        <source>Update the aliyah types</source>
+        <translation>עדכון סוגי העליות</translation>
+    </message>
 </context>
 <context>
     <name>CAddAliaDonDlg</name>
@@ -2668,6 +2716,14 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>Add a donation</source>
+        <translation>הוספת תרומה</translation>
+    </message>
+    <message>
+        <source>Remove this donation</source>
+        <translation>הסרת תרומה זו</translation>
     </message>
 </context>
 <context>
@@ -4806,6 +4862,22 @@ Events/Chiyuvim Report</source>
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Add the selected members</source>
+        <translation>הוספת המתפללים שנבחרו</translation>
+    </message>
+    <message>
+        <source>Add all the members</source>
+        <translation>הוספת כל המתפללים</translation>
+    </message>
+    <message>
+        <source>Remove the selected members</source>
+        <translation>הסרת המתפללים שנבחרו</translation>
+    </message>
+    <message>
+        <source>Remove all the members</source>
+        <translation>הסרת כל המתפללים</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/RichTextEditPane.h"
 
+#include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "platform/CDC.h"
 #include "platform/WindowMessages.h"
@@ -47,6 +48,39 @@ bool startsGroup(RichTextTool tool)
         || tool == RichTextTool::RightToLeft || tool == RichTextTool::Bullets;
 }
 
+// The language file's key of each button's name, which a screen reader says
+// and the pointer shows: the buttons carry pictures only.
+QString toolKey(RichTextTool tool)
+{
+    switch (tool) {
+    case RichTextTool::Cut: return QStringLiteral("TOOL_CUT");
+    case RichTextTool::Copy: return QStringLiteral("TOOL_COPY");
+    case RichTextTool::Paste: return QStringLiteral("TOOL_PASTE");
+    case RichTextTool::Undo: return QStringLiteral("TOOL_UNDO");
+    case RichTextTool::Redo: return QStringLiteral("TOOL_REDO");
+    case RichTextTool::Bold: return QStringLiteral("TOOL_BOLD");
+    case RichTextTool::Italic: return QStringLiteral("TOOL_ITALIC");
+    case RichTextTool::Underline: return QStringLiteral("TOOL_UNDERLINE");
+    case RichTextTool::StrikeOut: return QStringLiteral("TOOL_STRIKE_OUT");
+    case RichTextTool::AlignLeft: return QStringLiteral("TOOL_ALIGN_LEFT");
+    case RichTextTool::AlignCenter: return QStringLiteral("TOOL_ALIGN_CENTRE");
+    case RichTextTool::AlignRight: return QStringLiteral("TOOL_ALIGN_RIGHT");
+    case RichTextTool::RightToLeft: return QStringLiteral("TOOL_RIGHT_TO_LEFT");
+    case RichTextTool::LeftToRight: return QStringLiteral("TOOL_LEFT_TO_RIGHT");
+    case RichTextTool::Bullets: return QStringLiteral("TOOL_BULLETS");
+    case RichTextTool::TextColour: return QStringLiteral("TOOL_TEXT_COLOUR");
+    case RichTextTool::BackColour: return QStringLiteral("TOOL_BACK_COLOUR");
+    }
+    return {};
+}
+
+void nameTool(QAbstractButton* button, RichTextTool tool)
+{
+    const QString name = Translate(QStringLiteral("Letters"), toolKey(tool));
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+}
+
 const QString kDefaultFace = QStringLiteral("Arial");
 constexpr int kDefaultTwips = 240;
 
@@ -70,6 +104,7 @@ RichTextEditPane::RichTextEditPane(QWidget* parent)
         colour->SetBitmap(RichTextToolPicture(tool));
         colour->setAutomaticFace(tool == RichTextTool::TextColour ? 0 : RGB(255, 255, 255));
         colour->setFocusPolicy(Qt::TabFocus);
+        nameTool(colour, tool);
         connect(colour, &QAbstractButton::clicked, this, [this, tool] { act(tool); });
         connect(colour, &CColourSplitButton::dropDown, this, [this, tool] { OpenPalette(tool); });
         buttons_[tool] = colour;
@@ -118,6 +153,7 @@ FooButton* RichTextEditPane::addButton(RichTextTool tool, bool checkable)
     button->SetBitmap(RichTextToolPicture(tool));
     button->setCheckable(checkable);
     button->setFocusPolicy(Qt::TabFocus);
+    nameTool(button, tool);
     connect(button, &QAbstractButton::clicked, this, [this, tool] { act(tool); });
     buttons_[tool] = button;
     return button;

@@ -18,28 +18,27 @@ bool saysSomething(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// Windows whose wordless buttons (date and member pickers "...", link
-// buttons, colour and style buttons, "<" and ">" movers) still wait for their
-// names; the check names what is left in each when it is taken off this list.
-const QStringList kStillToBeNamed = {"AddAlia", "Bookkeeping", "Calendar", "ChooseMembers", "DesignReceipts", "Letters",
-    "ManageQueues", "MemberCards", "MemberFees", "Members", "MembersIndex", "MonthlyReport", "PresentationText",
-    "QueueAliot", "ReceiptDesigner", "SeatLabels", "SettingsReports"};
+bool saysInHebrew(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Hebrew; });
+}
 
 TEST_P(AccessibleNamesTest, EveryButtonWithoutWordsHasAName)
 {
-    if (kStillToBeNamed.contains(QLatin1String(GetParam().window->name)))
-        GTEST_SKIP() << "its buttons without words are still to be named";
+    // A Hebrew window's names are read in Hebrew, not in the form's English.
+    const bool hebrew = GetParam().hebrew;
+    const auto named = [hebrew](const QString& name) { return saysSomething(name) && (!hebrew || saysInHebrew(name)); };
     QStringList nameless;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         // Parts Qt builds inside its own controls (a tab bar's arrows, a
         // spin box's steps) are named by Qt's accessibility, not here.
         const bool ours = !button->objectName().isEmpty() || button->property("ctrlId").isValid();
         if (!ours || !button->isVisibleTo(window.get()) || saysSomething(button->text())
-            || saysSomething(button->accessibleName()))
+            || named(button->accessibleName()))
             continue;
-        nameless << QStringLiteral("%1 %2 (id %3, text \"%4\")")
+        nameless << QStringLiteral("%1 %2 (id %3, text \"%4\", name \"%5\")")
                         .arg(QString::fromLatin1(button->metaObject()->className()), button->objectName(),
-                            button->property("ctrlId").toString(), button->text());
+                            button->property("ctrlId").toString(), button->text(), button->accessibleName());
     }
     EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char('\n')).toStdString();
 }
