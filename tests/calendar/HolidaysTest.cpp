@@ -123,7 +123,7 @@ TEST(Holidays, AgreeWithHebcalFor200Years)
     for (int place : {1, 2}) {
         const auto events = calendartest::hebcalEvents(1900, 201, place == 1);
         if (events.isEmpty())
-            GTEST_SKIP() << "hebcal is not installed (scripts/deps installs it)";
+            FAIL() << "hebcal is not installed (scripts/deps installs it)";
         int holidays = 0;
         for (QDate q(1900, 1, 1); q.year() <= 2100; q = q.addDays(1)) {
             const YomTov expected = hebcalYomTov(events.value(q));

@@ -408,7 +408,7 @@ TEST(WeeklyReadings, AgreesWithHebcalFor200Years)
     for (int place : {ParashaIsrael, ParashaAbroad}) {
         const auto events = calendartest::hebcalEvents(1900, 201, place == ParashaIsrael);
         if (events.isEmpty())
-            GTEST_SKIP() << "hebcal is not installed (scripts/deps installs it)";
+            FAIL() << "hebcal is not installed (scripts/deps installs it)";
         int shabbatot = 0;
         for (QDate q(1900, 1, 6); q.year() <= 2100; q = q.addDays(7)) {
             const CivilDate civil = civilOf(q);

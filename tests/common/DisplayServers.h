@@ -1,7 +1,7 @@
 // Real display servers for a test program that runs some of its own cases
 // again on them: Xvfb (X11) and a headless Weston (Wayland). What is not
-// installed or does not start is told, so that the case can be skipped
-// saying why.
+// installed or does not start is told, so that the case fails saying why:
+// scripts/deps installs every one of them.
 #pragma once
 
 #include <QProcess>

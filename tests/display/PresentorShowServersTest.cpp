@@ -1,6 +1,7 @@
 // The show on real display servers: this test program runs its own show
 // tests again under Xvfb (X11) and under a headless Weston (Wayland). Where a
-// server is not installed or does not start, the case is skipped and says why.
+// server is not installed or does not start, the case fails and says why:
+// scripts/deps installs both, so a missing one is a broken machine, not a pass.
 #include <gtest/gtest.h>
 
 #include "DisplayServers.h"
@@ -15,16 +16,17 @@ void expectShowTestsPass(const testsupport::DisplayServer& server)
     QString output;
     const int code = server.runTests(kShowTests, &output);
     if (output.contains(QStringLiteral("Could not find the Qt platform plugin \"wayland\"")))
-        GTEST_SKIP() << "Qt's Wayland plugin is not installed (qt6-wayland)";
+        FAIL() << "Qt's Wayland plugin is not installed (qt6-wayland)";
     EXPECT_EQ(0, code) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
 }
 
 TEST(PresentorShowOnServers, X11UnderXvfb)
 {
     testsupport::DisplayServer server;
     if (const QString why = server.startXvfb(kScreen); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString();
     expectShowTestsPass(server);
 }
 
@@ -32,7 +34,7 @@ TEST(PresentorShowOnServers, WaylandUnderAHeadlessWeston)
 {
     testsupport::DisplayServer server;
     if (const QString why = server.startWeston(kScreen); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString();
     expectShowTestsPass(server);
 }
 

@@ -53,8 +53,9 @@ TEST(FormatC, TheUsersLocaleDoesNotChangeTheDecimalPoint)
 {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        << "no locale with a decimal comma installed (scripts/deps generates de_DE.UTF-8)";
+    ASSERT_EQ(',', *std::localeconv()->decimal_point) << "the locale set writes a decimal comma";
     EXPECT_EQ(QStringLiteral("1.50"), FormatC("%.2f", 1.5));
     std::setlocale(LC_NUMERIC, saved.c_str());
 }

@@ -10,14 +10,19 @@
 #include "platform/widgets/CBalloonHelp.h"
 
 #include "DisplayServers.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -219,11 +224,12 @@ TEST(WindowPlacementOnServers, X11UnderXvfbOnALaptopScreen)
 {
     testsupport::DisplayServer server;
     if (const QString why = server.startXvfb(QSize(1366, 768)); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString();
     QString output;
     const int code = server.runTests(QStringLiteral("*WindowPlacement.*"), &output);
     EXPECT_EQ(0, code) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
 }
 
 // The same cases under a reparenting window manager, which maps windows in
@@ -233,9 +239,9 @@ TEST(WindowPlacementOnServers, X11UnderAWindowManager)
 {
     testsupport::DisplayServer server;
     if (const QString why = server.startXvfb(QSize(1366, 768)); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString();
     if (const QString why = server.startWindowManager(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString();
     for (const bool busy : {false, true}) {
         SCOPED_TRACE(busy ? "on a busy core" : "on a quiet computer");
         QString output;
@@ -243,6 +249,41 @@ TEST(WindowPlacementOnServers, X11UnderAWindowManager)
         const int code = busy ? server.runTestsOnABusyCore(filter, &output) : server.runTests(filter, &output);
         EXPECT_EQ(0, code) << output.toStdString();
         EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
+        EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
+    }
+}
+
+// A machine without the display server or the window manager is a broken
+// test machine: the cases that need them fail and say what is missing, and
+// the run is red instead of green with nothing tried.
+TEST(WindowPlacementOnServers, AMissingServerOrWindowManagerFailsTheRun)
+{
+    const struct {
+        const char* test;
+        bool findsTheServer;
+        const char* missing;
+    } cases[] = {
+        {"WindowPlacementOnServers.X11UnderXvfbOnALaptopScreen", false, "Xvfb is not installed"},
+        {"WindowPlacementOnServers.X11UnderAWindowManager", true, "openbox or xprop is not installed"},
+    };
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb is not installed (scripts/deps installs it)";
+    testsupport::ScratchDir onlyXvfb;
+    ASSERT_TRUE(QFile::link(xvfb, onlyXvfb.file(QStringLiteral("Xvfb"))));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.test);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            QStringLiteral("PATH"), c.findsTheServer ? onlyXvfb.path() : onlyXvfb.file(QStringLiteral("none")));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=") + QString::fromLatin1(c.test)});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_NE(0, child.exitCode()) << output.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String(c.missing))) << output.toStdString();
         EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
     }
 }

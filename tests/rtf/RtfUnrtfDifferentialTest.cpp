@@ -175,8 +175,8 @@ protected:
     {
         unrtf_ = QStandardPaths::findExecutable("unrtf");
         if (unrtf_.isEmpty())
-            GTEST_SKIP() << "unrtf is not installed (Debian package \"unrtf\", listed in scripts/deps): "
-                            "the comparison with an independent RTF reader is skipped";
+            FAIL() << "unrtf is not installed (Debian package \"unrtf\", listed in scripts/deps): "
+                            "without it nothing compares this reader with an independent one";
     }
 
     void compare(const QString& rtf)

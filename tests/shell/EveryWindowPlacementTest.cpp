@@ -91,9 +91,9 @@ TEST_P(EveryWindowPlacementUnderAWindowManager, PassesOnAnXServerTheSizeOfALapto
 {
     testsupport::DisplayServer server;
     if (const QString why = server.startXvfb(QSize(1366, 768)); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString();
     if (const QString why = server.startWindowManager(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString();
     const QStringList names = QString::fromLatin1(GetParam()).split(u':');
     const bool busy = names.first() == QLatin1String("Busy");
     QStringList filter;
