@@ -36,26 +36,7 @@
 
 namespace {
 
-// The program opened on a fresh copy of the congregation's file.
-class Program {
-public:
-    explicit Program(int scale)
-    {
-        const QString path = folder_.filePath(QStringLiteral("Velmora2.dat"));
-        QFile::copy(CongregationFile(scale), path);
-        app.databasePathOverride = path;
-        delete app.OpenDatabase();
-        guard_.emplace(&app.database);
-    }
-    ~Program() { app.databasePathOverride.clear(); }
-    SQLite::Database* db() { return app.database.GetDatabase(); }
-
-    CVelmo2App& app = *AfxGetApp();
-
-private:
-    QTemporaryDir folder_;
-    std::optional<AutoOpenDatabase::AutoIncrement> guard_;
-};
+using Program = CongregationProgram;
 
 void scales(benchmark::internal::Benchmark* b) { b->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond); }
 

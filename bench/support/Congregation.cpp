@@ -4,6 +4,7 @@
 #include "core/AutoOpenDatabase.h"
 #include "core/SQLiteDatabase.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -142,3 +143,20 @@ QString CongregationFile(int scale)
     return files[scale] = path;
 }
 
+
+CongregationProgram::CongregationProgram(int scale) : app(*AfxGetApp())
+{
+    const QString path = folder_.filePath(QStringLiteral("Velmora2.dat"));
+    QFile::copy(CongregationFile(scale), path);
+    app.databasePathOverride = path;
+    delete app.OpenDatabase();
+    guard_.emplace(&app.database);
+}
+
+CongregationProgram::~CongregationProgram()
+{
+    guard_.reset();
+    app.databasePathOverride.clear();
+}
+
+SQLite::Database* CongregationProgram::db() { return app.database.GetDatabase(); }

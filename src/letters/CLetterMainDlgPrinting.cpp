@@ -182,9 +182,31 @@ void CLetterMainDlg::CreatePreview()
     preview_->SetProgramTexts(isRightToLeft());
 }
 
+// "Dues - Levi Moshe" for one recipient, "Dues - 40 letters" for several:
+// each print of a letter offers a file of its own.
+QString CLetterMainDlg::printedDocumentName() const
+{
+    QString letter = runSubject_.trimmed();
+    if (letter.isEmpty())
+        letter = Translate(QStringLiteral("Reports"), QStringLiteral("PRINTED_UNTITLED_LETTER"));
+    if (recipients_.empty())
+        return letter;
+    if (recipients_.size() == 1) {
+        const QString format
+            = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("PRINTED_LETTER"), QStringLiteral("%s - %s"));
+        return FormatC(format.toUtf8().constData(), letter.toUtf8().constData(),
+            recipients_.front().displayName.toUtf8().constData());
+    }
+    const QString format
+        = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("PRINTED_LETTERS"), QStringLiteral("%s - %d letters"));
+    return FormatC(format.toUtf8().constData(), letter.toUtf8().constData(), int(recipients_.size()));
+}
+
 void CLetterMainDlg::OnPrint()
 {
     CreatePreview();
+    CollectRecipients();
+    preview_->SetDocumentName(printedDocumentName());
     preview_->DoModal();
 }
 

@@ -7,6 +7,7 @@
 #include "core/SQLiteDatabase.h"
 #include "members/MemberFilterControls.h"
 #include "platform/CDC.h"
+#include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/FooButton.h"
 #include "settings/Velmo2Settings.h"
@@ -188,6 +189,26 @@ void CPrintMemberCardsDlg::tickAllMembers(bool ticked)
         ui_->memberList->SetCheck(entry, ticked);
 }
 
+// "Member card - Cohen Avraham" for one member, "Member cards - 12 members"
+// for several, so that two prints do not offer one file.
+QString CPrintMemberCardsDlg::printedDocumentName() const
+{
+    QStringList names;
+    for (int entry = kAllEntry + 1; entry < ui_->memberList->GetCount(); ++entry)
+        if (ui_->memberList->GetCheck(entry))
+            names << ui_->memberList->GetText(entry);
+    if (names.isEmpty())
+        return text("Reports", "PRINTED_BLANK_MEMBER_CARDS");
+    if (names.size() == 1) {
+        const QString format = TranslateFormat(
+            QStringLiteral("Reports"), QStringLiteral("PRINTED_MEMBER_CARD"), QStringLiteral("Member card - %s"));
+        return FormatC(format.toUtf8().constData(), names.front().toUtf8().constData());
+    }
+    const QString format = TranslateFormat(
+        QStringLiteral("Reports"), QStringLiteral("PRINTED_MEMBER_CARDS"), QStringLiteral("Member cards - %d members"));
+    return FormatC(format.toUtf8().constData(), int(names.size()));
+}
+
 void CPrintMemberCardsDlg::OnPrint()
 {
     AfxGetApp()->settings.Cards_TopOffset = ui_->topOffsetSpin->GetValue();
@@ -195,6 +216,7 @@ void CPrintMemberCardsDlg::OnPrint()
         preview_ = std::make_unique<CPrintPreviewDlg>(this, this);
         preview_->SetProgramTexts(isRightToLeft());
     }
+    preview_->SetDocumentName(printedDocumentName());
     preview_->DoModal();
 }
 

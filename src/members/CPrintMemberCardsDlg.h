@@ -73,6 +73,7 @@ private:
     void OnMemberTicked(int entry);
     void OnRemoveFilter();
     void tickAllMembers(bool ticked);
+    QString printedDocumentName() const;
 
     std::unique_ptr<Ui::CPrintMemberCardsDlg> ui_;
     SQLite::Database* database_;

@@ -234,6 +234,7 @@ void CEventsReportDlg::BuildReport()
 
     AutoOpenDatabase::AutoIncrement guard(m_database);
     m_report = ::BuildReport(m_database ? m_database->GetDatabase() : nullptr, r);
+    m_laidOut.reset();
 }
 
 void CEventsReportDlg::CreatePreview()
@@ -280,14 +281,30 @@ void CEventsReportDlg::applyMargins(CDC* dc, CPrintInfo* info) const
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
 }
 
+// Laid out again only when the page is of another size or resolution, or
+// the choices changed, since the run began.
+const EventReportPaging& CEventsReportDlg::pagingFor(CDC* dc, const QRect& rect)
+{
+    const QSize dotsPerInch(dc->GetDeviceCaps(LOGPIXELSX), dc->GetDeviceCaps(LOGPIXELSY));
+    EventReportLayout layout = pageLayout();
+    if (!m_laidOut || m_laidOut->rect != rect || m_laidOut->dotsPerInch != dotsPerInch || m_laidOut->layout != layout) {
+        EventReportPaging paging = LayOutEventReport(dc, rect, m_report, layout);
+        m_laidOut = LaidOutPages {rect, dotsPerInch, std::move(layout), std::move(paging)};
+    }
+    return m_laidOut->paging;
+}
+
 void CEventsReportDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     applyMargins(dc, info);
-    info->SetMaxPage(UINT(EventReportPageMetrics(dc, info->m_rectDraw, m_report, pageLayout()).pageCount));
+    m_laidOut.reset(); // a run lays the report out afresh
+    info->SetMaxPage(UINT(pagingFor(dc, info->m_rectDraw).metrics.pageCount));
 }
 
 void CEventsReportDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
 {
-    OnBeginPrinting(dc, info);
-    DrawEventReportPage(dc, info->m_rectDraw, int(info->m_nCurPage), m_report, pageLayout());
+    applyMargins(dc, info);
+    const EventReportPaging& paging = pagingFor(dc, info->m_rectDraw);
+    info->SetMaxPage(UINT(paging.metrics.pageCount));
+    DrawEventReportPage(dc, info->m_rectDraw, int(info->m_nCurPage), m_report, pageLayout(), paging);
 }

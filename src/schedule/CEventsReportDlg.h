@@ -13,6 +13,7 @@
 #include "ui/CSKDialog.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CEventsReportDlg;
@@ -97,11 +98,21 @@ private:
     bool checked(int id) const { return IsDlgButtonChecked(id) != 0; }
     void check(int id, bool on) { CheckDlgButton(id, on ? 1 : 0); }
     void applyMargins(CDC* dc, CPrintInfo* info) const;
+    const EventReportPaging& pagingFor(CDC* dc, const QRect& rect);
 
     std::unique_ptr<Ui::CEventsReportDlg> ui_;
     AutoOpenDatabase* m_database;
     HebrewDate m_date;
     EventReport m_report;
+    // The report laid out for the running preview or print, and what for:
+    // the page's rectangle, the device's resolution and the choices.
+    struct LaidOutPages {
+        QRect rect;
+        QSize dotsPerInch;
+        EventReportLayout layout;
+        EventReportPaging paging;
+    };
+    std::optional<LaidOutPages> m_laidOut;
     std::unique_ptr<CPrintPreviewDlg> m_preview;
     // The choices of the last print.
     bool m_yearLayout = false;

@@ -252,27 +252,35 @@ void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice,
 
 } // namespace
 
-EventPageMetrics EventReportPageMetrics(CDC* dc, const QRect& rect, const EventReport& report,
+EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventReport& report,
     const EventReportLayout& layout)
 {
     PagePainter p(dc);
     const QFont previous = dc->GetFont();
     const int height = rect.height() - p.y(90);
-    EventPageMetrics m;
+    EventReportPaging paging;
+    EventPageMetrics& m = paging.metrics;
     if (!layout.yearLayout) {
         m.rowsPerColumn = std::max(height / std::max(p.rowHeight(14), 1), 1);
         m.itemsPerPage = m.rowsPerColumn;
+        m.pageCount = ceilDiv(report.lineCount, m.itemsPerPage);
     } else {
         m.rowsPerColumn = std::max(height / std::max(p.rowHeight(11), 1), 1);
         const int width = rect.width() - 2 * p.x(10);
         m.columns = std::max(width / std::max(p.x(layout.showDescriptions ? 200 : 130), 1), 1);
         m.itemsPerPage = m.columns * m.rowsPerColumn;
+        paging.yearPages = layYearPages(p, rect, report, layout, m);
+        m.pageCount = int(paging.yearPages.size());
     }
-    m.pageCount = layout.yearLayout ? int(layYearPages(p, rect, report, layout, m).size())
-                                    : ceilDiv(report.lineCount, m.itemsPerPage);
     m.pageCount = std::max(m.pageCount, 1);
     dc->SelectFont(previous);
-    return m;
+    return paging;
+}
+
+EventPageMetrics EventReportPageMetrics(CDC* dc, const QRect& rect, const EventReport& report,
+    const EventReportLayout& layout)
+{
+    return LayOutEventReport(dc, rect, report, layout).metrics;
 }
 
 std::vector<const EventReportEntry*> ShabbatPageEntries(const EventReport& report, int rowsPerPage, int page)
@@ -391,22 +399,26 @@ QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout&
 }
 
 void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport& report,
-    const EventReportLayout& layout)
+    const EventReportLayout& layout, const EventReportPaging& paging)
 {
     const QFont previousFont = dc->GetFont();
     const QBrush previousBrush = dc->GetBrush();
     const int previousMode = dc->GetBkMode();
     PagePainter p(dc);
-    const EventPageMetrics metrics = EventReportPageMetrics(dc, rect, report, layout);
     drawHeading(p, rect, layout);
     if (layout.yearLayout) {
-        const std::vector<YearPageSlice> pages = layYearPages(p, rect, report, layout, metrics);
-        if (page >= 1 && page <= int(pages.size()))
-            drawYearPage(p, rect, pages[std::size_t(page - 1)], layout, metrics);
+        if (page >= 1 && page <= int(paging.yearPages.size()))
+            drawYearPage(p, rect, paging.yearPages[std::size_t(page - 1)], layout, paging.metrics);
     } else
-        drawShabbatPage(p, rect, page, report, metrics.itemsPerPage);
-    drawFooter(p, rect, page, metrics.pageCount);
+        drawShabbatPage(p, rect, page, report, paging.metrics.itemsPerPage);
+    drawFooter(p, rect, page, paging.metrics.pageCount);
     dc->SetBkMode(previousMode);
     dc->SelectBrush(previousBrush);
     dc->SelectFont(previousFont);
+}
+
+void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport& report,
+    const EventReportLayout& layout)
+{
+    DrawEventReportPage(dc, rect, page, report, layout, LayOutEventReport(dc, rect, report, layout));
 }

@@ -24,6 +24,8 @@ struct EventReportLayout {
     bool showDescriptions = false; // the year layout prints the comments
     int place = 1;
     bool hebrew = false; // calendar names and the year in Hebrew
+
+    bool operator==(const EventReportLayout&) const = default;
 };
 
 struct EventPageMetrics {
@@ -70,6 +72,20 @@ QString ShabbatEntryWhen(const EventReportEntry& entry, HebrewDate today);
 QString YearEntryText(const EventReportEntry& entry, const EventReportLayout& layout);
 QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout);
 
-// Draws a page in the drawing rectangle (margins already applied).
+// The report laid out for a drawing rectangle (margins already applied) on
+// one device: its paging and, in the year layout, the items of every page.
+// Wrapping a year's names to their columns takes seconds, so a preview or a
+// printing run lays the report out once and draws every page from it.
+struct EventReportPaging {
+    EventPageMetrics metrics;
+    std::vector<YearPageSlice> yearPages;
+};
+EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventReport& report,
+    const EventReportLayout& layout);
+
+// Draws a page in the drawing rectangle it was laid out for.
+void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport& report,
+    const EventReportLayout& layout, const EventReportPaging& paging);
+// Lays the report out and draws one page of it (a single page's picture).
 void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport& report,
     const EventReportLayout& layout);

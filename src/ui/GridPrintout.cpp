@@ -31,6 +31,8 @@
 // page across, how many text lines every row takes and where pages break.
 struct GridPrintout::Pages {
     QRect key; // dots per inch, table width and usable height it was made for
+    size_t content = 0; // the grid's printed texts it was made from
+    QString fonts; // and the report's fonts
     QFont heading;
     QFont line;
     int headingStep = 1; // one text line's height
@@ -63,6 +65,8 @@ QFont scaledFont(const QFont& font, double scale, int legiblePixels)
         scaled.setPixelSize(std::max(std::min(font.pixelSize(), legiblePixels), int(std::lround(font.pixelSize() * scale))));
     return scaled;
 }
+
+QString reportFontsKey(CDC* dc) { return ReportHeaderFont(dc).key() + u'|' + ReportLineFont(dc).key(); }
 
 int lineStepOf(CDC* dc, const QFont& font)
 {
@@ -114,9 +118,12 @@ bool GridPrintout::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     return true;
 }
 
+// Measuring every cell is most of a long list's printing time: the preview's
+// layout serves the printing run that follows it, unless the grid changed.
 void GridPrintout::BeginRun(CDC* dc, CPrintInfo* info)
 {
-    pages_.reset();
+    if (pages_ && grid_ && (pages_->content != printedContent() || pages_->fonts != reportFontsKey(dc)))
+        pages_.reset();
     OnBeginPrinting(dc, info);
 }
 
@@ -159,6 +166,16 @@ QString GridPrintout::cellText(int row, int col) const
     return text;
 }
 
+size_t GridPrintout::printedContent() const
+{
+    const std::vector<int> shown = shownColumns();
+    size_t seed = qHashRange(shown.begin(), shown.end());
+    for (int row = 0; row < grid_->GetRowCount(); ++row)
+        for (int col : shown)
+            seed = qHashMulti(seed, cellText(row, col));
+    return seed;
+}
+
 std::vector<int> GridPrintout::shownColumns() const
 {
     std::vector<int> shown;
@@ -185,6 +202,8 @@ const GridPrintout::Pages& GridPrintout::pages(CDC* dc, const QRect& page)
     if (!pages_ || pages_->key != key) {
         pages_ = std::make_unique<Pages>();
         pages_->key = key;
+        pages_->content = printedContent();
+        pages_->fonts = reportFontsKey(dc);
         layOut(dc, area, *pages_);
         measureRows(dc, *pages_);
         layOutClosing(dc, area.width(), *pages_);

@@ -74,8 +74,8 @@ public:
     // without a preview (tests, benchmarks).
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     void OnPrintPage(CDC* dc, CPrintInfo* info);
-    // A printing run starts: laid out afresh, as the grid may have changed
-    // since the last one.
+    // A printing run starts: laid out afresh when the grid's printed texts
+    // changed since the last run was laid out, or the page did.
     void BeginRun(CDC* dc, CPrintInfo* info);
 
 protected:
@@ -86,6 +86,7 @@ private:
     struct Pages;
 
     QString cellText(int row, int col) const;
+    size_t printedContent() const;
     std::vector<int> shownColumns() const;
     QRect tableArea(CDC* dc, const QRect& page) const;
     const Pages& pages(CDC* dc, const QRect& page);

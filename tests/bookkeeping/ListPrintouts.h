@@ -147,11 +147,7 @@ public:
         return readPdfWords(pdf);
     }
     // The print job's name, which names the PDF file the print dialog offers.
-    QString jobName() const
-    {
-        const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {data.file("list.pdf")});
-        return QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)")).match(info).captured(1).trimmed();
-    }
+    QString jobName() const { return PdfTitle(data.file("list.pdf")); }
 
     std::unique_ptr<CBookKeepingDlg> window;
 };

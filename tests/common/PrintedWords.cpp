@@ -648,6 +648,12 @@ int PdfPageCount(const QString& pdf)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+QString PdfTitle(const QString& pdf)
+{
+    const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {pdf});
+    return QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)")).match(info).captured(1).trimmed();
+}
+
 QString PdfPageText(const QString& pdf, int page)
 {
     return withoutLigatures(RunPdfTool(QStringLiteral("pdftotext"),

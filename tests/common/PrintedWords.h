@@ -103,6 +103,8 @@ QString DesktopFontsFolder();
 // The poppler tools themselves, for what the word boxes do not say.
 QString RunPdfTool(const QString& program, const QStringList& arguments);
 int PdfPageCount(const QString& pdf);
+// The document's title: the print job's name, which names the file offered.
+QString PdfTitle(const QString& pdf);
 // A page (counted from 1) as pdftotext -layout lays it out in characters.
 QString PdfPageText(const QString& pdf, int page);
 // Every page's -layout text.

@@ -92,6 +92,39 @@ TEST_F(LetterPrintingTest, WithoutRecipientsOnePageGreetsSirOrMadamAndLeavesPlac
     EXPECT_FALSE(dialog->personalised());
 }
 
+// Each print of a letter offers a file of its own, named by the letter's
+// template and its recipient (or their count), in the program's language.
+TEST_F(LetterPrintingTest, APrintIsNamedByTheLettersTemplateAndRecipient)
+{
+    app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
+    const struct {
+        bool hebrew;
+        QString subject;
+        QStringList ticked;
+        const char* name;
+    } cases[] = {
+        {false, "Dues of [2]", {"Levi Dan"}, "Ohel Yaakov - Dues of [2] - Levi Dan"},
+        {false, "Dues of [2]", {"Levi Dan", "Adler Avi", "Cohen Ruth"}, "Ohel Yaakov - Dues of [2] - 3 letters"},
+        {false, "Dues of [2]", {}, "Ohel Yaakov - Dues of [2]"},
+        {false, "", {"Cohen Ruth"}, "Ohel Yaakov - Letter - Cohen Ruth"},
+        {true, "דמי חבר", {"Levi Dan"}, "Ohel Yaakov - דמי חבר - Levi Dan"},
+        {true, "דמי חבר", {"Levi Dan", "Adler Avi"}, "Ohel Yaakov - דמי חבר - 2 מכתבים"},
+        {true, "", {}, "Ohel Yaakov - מכתב"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        if (c.hebrew)
+            useHebrew();
+        open();
+        write(c.subject, QStringLiteral("Body"));
+        tick(c.ticked);
+        const QString pdf = data.file(QStringLiteral("named%1.pdf").arg(++run));
+        printed::printThrough(pdf, [&] { dialog->pressButton(CLetterMainDlg::Print); });
+        EXPECT_EQ(PdfTitle(pdf).toStdString(), c.name);
+        dialog.reset();
+    }
+}
+
 TEST_F(LetterPrintingTest, TheDateStandsAtTheTrailingTopCornerAndTheBlessingAtTheLeading)
 {
     for (bool hebrew : {false, true}) {

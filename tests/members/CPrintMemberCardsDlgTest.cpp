@@ -518,4 +518,32 @@ TEST_F(CPrintMemberCardsDlgTest, PrintKeepsTheOffsetAndReusesItsPreview)
     EXPECT_EQ(d->printPreview(), preview);
 }
 
+// Each print of cards offers a file of its own: named by the member, by the
+// count of members, or as blank cards, in the program's language.
+TEST_F(CPrintMemberCardsDlgTest, APrintIsNamedByItsMemberOrItsCount)
+{
+    addThirdLivingMember();
+    app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
+    const struct {
+        bool hebrew;
+        QList<qint64> members;
+        const char* name;
+    } cases[] = {
+        {false, {1}, "Ohel Yaakov - Member card - Cohen Avraham"},
+        {false, {1, 2, 5}, "Ohel Yaakov - Member cards - 3 members"},
+        {false, {}, "Ohel Yaakov - Blank member cards"},
+        {true, {2}, "Ohel Yaakov - כרטיס מתפלל - Cohen Sarah"},
+        {true, {1, 5}, "Ohel Yaakov - כרטיסי מתפללים - 2 מתפללים"},
+        {true, {}, "Ohel Yaakov - כרטיסי מתפללים ריקים"},
+    };
+    for (const auto& c : cases) {
+        if (c.hebrew)
+            useHebrew();
+        auto d = open();
+        for (qint64 id : c.members)
+            tickMember(*d, id);
+        EXPECT_EQ(PdfTitle(print(*d)).toStdString(), c.name);
+    }
+}
+
 } // namespace

@@ -114,4 +114,21 @@ TEST_F(GridPrintoutTest, AWideListContinuesOnAPageLedByItsKeyColumn)
     EXPECT_TRUE(pages.join("").contains("value-15-of-a-long-cell")) << "the last column is printed";
 }
 
+// The preview's layout serves its printing run; a list changed since the
+// last print is laid out again, its longer cell wrapped and whole.
+TEST_F(GridPrintoutTest, AListChangedSinceTheLastPrintPrintsAsItNowIs)
+{
+    QWidget window;
+    CGridCtrl grid(&window);
+    fill(grid);
+    GridPrintout printout(&window, &grid);
+    print(printout);
+    const QString longer = QStringLiteral("Opening balance carried over from the year before, with the pledges of "
+                                          "the building fund and the Kiddush of the whole congregation");
+    grid.SetItemText(2, 3, longer);
+    const QString page = print(printout);
+    for (const char* word : {"carried", "pledges", "building", "Kiddush", "congregation"})
+        EXPECT_TRUE(showsWhole(page, QLatin1String(word))) << word << "\n" << page.toStdString();
+}
+
 } // namespace
