@@ -188,7 +188,7 @@ TEST_F(CAddAliaDlgTest, AnHonourWithoutAMemberSaysSoAtTheMembersField)
             entry->pressButton(button);
             ended = entry->isEnded();
             balloon = memberballoons::at(*entry, CAddAliaDlg::MemberIdEdit);
-            atTheField = entry->item(CAddAliaDlg::MemberIdEdit)->hasFocus();
+            atTheField = entry->focusWidget() == entry->item(CAddAliaDlg::MemberIdEdit);
             if (!ended)
                 entry->pressButton(IDCANCEL);
         });

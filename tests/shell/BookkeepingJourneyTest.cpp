@@ -190,7 +190,7 @@ TEST_P(BookkeepingJourney, AnEntryWithoutAMemberSaysSoAtTheMembersField)
                     entry.pressButton(button);
                     EXPECT_FALSE(entry.isEnded());
                     EXPECT_EQ(balloonAt(entry.item(c.memberEdit)), Translate("Global", "NO_MEMBER_CHOSEN"));
-                    EXPECT_TRUE(entry.item(c.memberEdit)->hasFocus());
+                    EXPECT_EQ(entry.focusWidget(), entry.item(c.memberEdit));
                     EXPECT_EQ(entry.GetDlgItemText(c.amountEdit), QStringLiteral("50"));
                     closeBalloons();
                 });

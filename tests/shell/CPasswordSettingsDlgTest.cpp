@@ -232,7 +232,7 @@ TEST_F(CPasswordSettingsDlgTest, AnEmptiedTimeUnderAPasswordAsksBeforeTheLockGoe
             EXPECT_EQ(dialog->isEnded(), kept);
             EXPECT_EQ(app->settings.IdleTimeOut, kept ? 0 : 300);
             if (!kept) {
-                EXPECT_EQ(QApplication::focusWidget(), dialog->item(CPasswordSettingsDlg::IdleSeconds));
+                EXPECT_EQ(dialog->focusWidget(), dialog->item(CPasswordSettingsDlg::IdleSeconds));
                 EXPECT_EQ(dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds), c.typedTime);
             }
         }
