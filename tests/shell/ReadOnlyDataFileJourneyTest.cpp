@@ -104,7 +104,7 @@ protected:
                 saved = entry.isEnded();
                 if (refusalExpected) {
                     EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once";
-                    EXPECT_EQ(shownBalloonText(), QString()) << "no second story after the box";
+                    EXPECT_EQ(balloonIn(entry), QString()) << "no second story after the box";
                     Dialog::clearPreAnswers();
                 }
             });
@@ -112,10 +112,12 @@ protected:
         return saved;
     }
 
-    static QString shownBalloonText()
+    // The open balloon that points at a control of the window.
+    static QString balloonIn(const QWidget& window)
     {
         for (QWidget* widget : QApplication::allWidgets())
-            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget); balloon && balloon->isVisible())
+            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
+                balloon && balloon->isVisible() && window.isAncestorOf(balloon->parentWidget()))
                 return balloon->content();
         return QString();
     }
