@@ -28,6 +28,8 @@
 #include "ui/DateFieldLabel.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/NoMemberChosen.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CAddAliaDlg.h"
 
 #include <QCheckBox>
@@ -466,7 +468,11 @@ std::optional<Money> CAddAliaDlg::donationAmount(CAddAliaDonDlg* line)
 
 bool CAddAliaDlg::collectSave(AliyahSave& save)
 {
-    if (!dateSet || memberId < 0)
+    if (memberId < 0) {
+        ShowNoMemberChosen(ui_->memberIdEdit);
+        return false;
+    }
+    if (!dateSet)
         return false;
     save.aliyahId = aliaId;
     save.memberId = memberId;
@@ -511,11 +517,11 @@ bool CAddAliaDlg::SaveAlia()
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();
     AliyahSave save;
-    if (!SQLite::Database::IsOpen(db) || !collectSave(save))
+    if (!collectSave(save))
         return false;
     const bool edit = aliaId > 0;
-    if (WriteAliyah(db, save) != 0) {
-        showBalloon(savingButton_, Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")));
+    if (!SQLite::Database::IsOpen(db) || WriteAliyah(db, save) != 0) {
+        ShowSaveFailure(item(savingButton_), 5000);
         return false;
     }
     if (onSaved)

@@ -30,6 +30,8 @@
 #include "ui/AmountTyping.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/NoMemberChosen.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CBkAddCreditDlg.h"
 
 #include <QCheckBox>
@@ -577,7 +579,11 @@ void CBkAddCreditDlg::showBalloon(const QString& text, int timeoutMs)
 
 bool CBkAddCreditDlg::SavePayment()
 {
-    if ((m_memberId < 0 && m_payers.isEmpty()) || !dates_->isSet())
+    if (m_memberId < 0 && m_payers.isEmpty()) {
+        ShowNoMemberChosen(ui_->memberIdEdit);
+        return false;
+    }
+    if (!dates_->isSet())
         return false;
     if (!typedAmountsAreAmounts())
         return false;
@@ -597,7 +603,7 @@ bool CBkAddCreditDlg::SavePayment()
         return false;
     }
     if (status != PaymentSaveStatus::Saved) {
-        showBalloon(Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), 10000);
+        ShowSaveFailure(item(IDOK), 10000);
         return false;
     }
     if (entry.cheques)

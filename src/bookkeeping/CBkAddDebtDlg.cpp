@@ -21,6 +21,8 @@
 #include "ui/CACEdit.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/NoMemberChosen.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CBkAddDebtDlg.h"
 
 #include <QComboBox>
@@ -269,7 +271,15 @@ bool CBkAddDebtDlg::SaveDebt()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db) || mMemberId < 0 || !dates_->isSet())
+    if (mMemberId < 0) {
+        ShowNoMemberChosen(ui_->memberIdEdit);
+        return false;
+    }
+    if (!SQLite::Database::IsOpen(db)) {
+        ShowSaveFailure(item(IDOK), 10000);
+        return false;
+    }
+    if (!dates_->isSet())
         return false;
     const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
     if (!typed)
@@ -294,7 +304,7 @@ bool CBkAddDebtDlg::SaveDebt()
               mMemberId, amount, *type, comment.constData(), int(date.year), int(date.month), int(date.day));
     // An edited debt that is no longer there was not saved either.
     if (db->Execute(sql) != 0 || db->GetChanges() != 1) {
-        ShowEntryBalloon(item(IDOK), Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), 10000);
+        ShowSaveFailure(item(IDOK), 10000);
         return false;
     }
     const int debtId = update ? mDebtId : int(db->GetLastInsertRowId());

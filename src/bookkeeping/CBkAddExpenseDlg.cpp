@@ -17,6 +17,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CBkAddExpenseDlg.h"
 
 #include <QComboBox>
@@ -204,8 +205,10 @@ bool CBkAddExpenseDlg::SaveExpense()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db))
+    if (!SQLite::Database::IsOpen(db)) {
+        ShowSaveFailure(item(IDOK), 10000);
         return false;
+    }
     const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
     if (!typed)
         return false;
@@ -218,7 +221,7 @@ bool CBkAddExpenseDlg::SaveExpense()
     const bool update = mExpenseId >= 1;
     // An edited expense that is no longer there was not saved either.
     if (db->Execute(saveStatement(cents)) != 0 || db->GetChanges() != 1) {
-        ShowEntryBalloon(item(IDOK), Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), 10000);
+        ShowSaveFailure(item(IDOK), 10000);
         return false;
     }
     const int expenseId = update ? mExpenseId : int(db->GetLastInsertRowId());

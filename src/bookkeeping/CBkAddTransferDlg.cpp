@@ -16,6 +16,7 @@
 #include "ui/CACEdit.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CBkAddTransferDlg.h"
 
 #include <QComboBox>
@@ -114,8 +115,10 @@ void CBkAddTransferDlg::loadEdited()
 
 bool CBkAddTransferDlg::SaveTransfer()
 {
-    if (!SQLite::Database::IsOpen(m_db))
+    if (!SQLite::Database::IsOpen(m_db)) {
+        ShowSaveFailure(item(IDOK), 10000);
         return false;
+    }
     const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
     if (!typed)
         return false;
@@ -151,7 +154,7 @@ bool CBkAddTransferDlg::SaveTransfer()
     // transaction that SQLite ended itself takes nothing more.
     if (savepoint.openResult() != 0 || !m_db->InTransaction() || m_db->Execute(sql) != 0 || m_db->GetChanges() != 1
         || savepoint.release() != 0) {
-        ShowEntryBalloon(item(IDOK), Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), 10000);
+        ShowSaveFailure(item(IDOK), 10000);
         return false;
     }
     if (commentIsNew)

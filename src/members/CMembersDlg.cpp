@@ -29,6 +29,7 @@
 #include "ui/ChooseFileToOpen.h"
 #include "ui/FileFilters.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CMembersDlg.h"
 
 #include <QCheckBox>
@@ -668,7 +669,8 @@ bool CMembersDlg::SaveMember()
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();
     if (!SQLite::Database::IsOpen(db) || WriteMember(db, save) != 0) {
-        showSaveBalloon(global("DB_ACCESS_ERROR"));
+        if (const QString failure = SaveFailureText(); !failure.isEmpty())
+            showSaveBalloon(failure);
         return false;
     }
     memberId = save.memberId;
@@ -694,7 +696,8 @@ void CMembersDlg::OnDeleteMember()
     if (!CMessageBoxDlg::AskBeforeLoss(this, members("DELETE_MEMBER_PROMPT")))
         return;
     if (DeleteMember(db, memberId).result != 0) {
-        CMessageBoxDlg(this).Show(global("DB_ACCESS_ERROR"), QString(), CMessageBoxDlg::Ok);
+        if (const QString failure = SaveFailureText(); !failure.isEmpty())
+            CMessageBoxDlg(this).Show(failure, QString(), CMessageBoxDlg::Ok);
         return;
     }
     ClearRecord();

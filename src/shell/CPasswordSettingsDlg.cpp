@@ -75,6 +75,28 @@ bool CPasswordSettingsDlg::changesSettings(const QString& password, int idleSeco
     return password != unchangedPassword || idleSeconds != settings->IdleLockSeconds();
 }
 
+// The password that opens the program after OK: the stored one while its
+// stand-in is left, otherwise the one typed.
+bool CPasswordSettingsDlg::passwordInForce(const QString& password) const
+{
+    if (password == unchangedPassword)
+        return settings && settings->HasIdlePassword();
+    return !password.isEmpty();
+}
+
+// No lock while a password guards the start: said, and asked, when the time
+// was emptied rather than set to 0; No goes back to the field.
+bool CPasswordSettingsDlg::emptiedTimeAccepted(const QString& password)
+{
+    if (!GetDlgItemText(IdleSeconds).trimmed().isEmpty() || !passwordInForce(password))
+        return true;
+    if (CMessageBoxDlg::AskBeforeLoss(
+            this, Translate(QStringLiteral("Security"), QStringLiteral("IDLE_TIME_EMPTY_PROMPT"))))
+        return true;
+    item(IdleSeconds)->setFocus();
+    return false;
+}
+
 void CPasswordSettingsDlg::refuse(const QString& why, int field)
 {
     CMessageBoxDlg(nullptr).Show(why, QString(), CMessageBoxDlg::Ok);
@@ -106,6 +128,8 @@ void CPasswordSettingsDlg::OnOK()
         refuse(problem, Confirmation);
         return;
     }
+    if (!emptiedTimeAccepted(password))
+        return;
     if (settings) {
         const Velmo2Settings before = *settings;
         settings->IdleTimeOut = idleSeconds;

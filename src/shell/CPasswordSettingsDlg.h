@@ -7,6 +7,8 @@
 // let anyone take it over or switch its lock off. The idle time is 0 (no
 // lock while the program is open) or a minute to a day, since a program that
 // locks every few seconds cannot be used; other text is refused at the field.
+// An emptied field under a password asks first, since it switches the lock
+// off as 0 does without the user having typed that.
 #pragma once
 
 #include "settings/Velmo2Settings.h"
@@ -49,6 +51,8 @@ protected:
 
 private:
     bool changesSettings(const QString& password, int idleSeconds) const;
+    bool passwordInForce(const QString& password) const;
+    bool emptiedTimeAccepted(const QString& password);
     void refuse(const QString& why, int field); // told, the field emptied
 
     std::unique_ptr<Ui::CPasswordSettingsDlg> ui_;

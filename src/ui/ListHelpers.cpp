@@ -30,6 +30,15 @@ bool hebrew() { return LanguageDocument::code == u"he"; }
 
 bool isOpen(SQLite::Database* db) { return SQLite::Database::IsOpen(db); }
 
+// Sizes and column widths are the program's own housekeeping, written as a
+// window closes: on a file that takes no change they are dropped without a
+// word: a refusal told then would have the user wonder which entry was lost.
+bool layoutCanBeKept(SQLite::Database* db)
+{
+    const CVelmo2App* app = AfxGetApp();
+    return isOpen(db) && !db->IsReadOnly() && !(app && app->writeRefusal() != CVelmo2App::WriteRefusal::None);
+}
+
 std::optional<QStringList> firstRow(SQLite::Database* db, const QString& sql)
 {
     if (!isOpen(db))
@@ -141,7 +150,7 @@ void LoadWindowSize(QWidget* window, const QString& name, SQLite::Database* db)
 
 void SaveWindowSize(QWidget* window, const QString& name, SQLite::Database* db)
 {
-    if (!window || !isOpen(db))
+    if (!window || !layoutCanBeKept(db))
         return;
     const QSize size = window->frameGeometry().size();
     db->Execute(QStringLiteral("REPLACE INTO wnd_sizes (name, width, height) VALUES('%1', %2, %3)")
@@ -159,7 +168,7 @@ void LoadDropDownSize(CACEdit* edit, const QString& name, SQLite::Database* db)
 
 void SaveDropDownSize(CACEdit* edit, const QString& name, SQLite::Database* db)
 {
-    if (!edit || !isOpen(db))
+    if (!edit || !layoutCanBeKept(db))
         return;
     const QSize size = edit->dropDownSize();
     if (size.width() == 0 || size.height() == 0)
@@ -209,7 +218,7 @@ void LoadColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db,
 
 void SaveColumnSizes(CGridCtrl* grid, const QString& name, SQLite::Database* db, int value)
 {
-    if (grid && isOpen(db))
+    if (grid && layoutCanBeKept(db))
         storeColumnLayout(db, name, value, grid->GetLayout());
 }
 
@@ -221,7 +230,7 @@ bool LoadColumnSizes(CListBoxEx* list, const QString& name, SQLite::Database* db
 
 void SaveColumnSizes(CListBoxEx* list, const QString& name, SQLite::Database* db)
 {
-    if (list && isOpen(db))
+    if (list && layoutCanBeKept(db))
         storeColumnLayout(db, name, 0, list->GetLayout());
 }
 

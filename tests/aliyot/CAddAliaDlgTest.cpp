@@ -166,6 +166,41 @@ TEST_F(CAddAliaDlgTest, ADonationIsSavedWholeOrTheHonourIsNot)
     }
 }
 
+// An honour saved before a member is chosen: opened from the aliyot list,
+// in Hebrew, either saving button says so at the member's field and takes
+// the user there; nothing is saved and the entry stays.
+TEST_F(CAddAliaDlgTest, AnHonourWithoutAMemberSaysSoAtTheMembersField)
+{
+    useHebrew();
+    CManageQueuesDlg::period() = {};
+    CManageQueuesDlg list(nullptr, &app->database);
+    list.Create();
+    for (int button : {int(IDOK), int(CAddAliaDlg::Add)}) {
+        SCOPED_TRACE(button == IDOK ? "Save and Close" : "Add");
+        memberballoons::closeAll();
+        QString balloon;
+        bool ended = true;
+        bool atTheField = false;
+        QTimer::singleShot(0, [&] {
+            auto* entry = qobject_cast<CAddAliaDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(entry, nullptr);
+            entry->SetDlgItemText(CAddAliaDlg::Comment, "nobody's");
+            entry->pressButton(button);
+            ended = entry->isEnded();
+            balloon = memberballoons::at(*entry, CAddAliaDlg::MemberIdEdit);
+            atTheField = entry->focusWidget() == entry->item(CAddAliaDlg::MemberIdEdit);
+            if (!ended)
+                entry->pressButton(IDCANCEL);
+        });
+        list.pressButton(CManageQueuesDlg::Add);
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(
+            balloon, QString::fromUtf8("יש לבחור מתפלל: להקליד את שמו ולבחור אותו מהרשימה, או להקליד את מס' המתפלל."));
+        EXPECT_TRUE(atTheField);
+        EXPECT_EQ(cell("select count(*) from aliot"), "0");
+    }
+}
+
 TEST_F(CAddAliaDlgTest, OpensOnTheLastShabbatWithTheAliyotProper)
 {
     auto dialog = open();

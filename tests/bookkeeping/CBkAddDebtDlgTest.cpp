@@ -91,9 +91,12 @@ TEST_F(CBkAddDebtDlgTest, ADebtIsStoredWithItsDateTypeAndCommentAndAddKeepsDateA
     EXPECT_EQ(dialog->GetDlgItemText(CBkAddDebtDlg::Amount), "");
     EXPECT_EQ(types(*dialog)->currentData().toInt(), 4);
     dialog->SetDlgItemText(CBkAddDebtDlg::Amount, "5");
-    dialog->pressButton(IDOK); // no member chosen: nothing is saved and nothing said
+    dialog->pressButton(IDOK); // no member chosen: nothing is saved, and the window says why
     EXPECT_FALSE(dialog->isEnded());
-    EXPECT_EQ(balloonText(), "");
+    EXPECT_EQ(balloonText(), Translate("Global", "NO_MEMBER_CHOSEN"));
+    EXPECT_EQ(dialog->focusWidget(), dialog->item(CBkAddDebtDlg::MemberIdEdit));
+    EXPECT_EQ(debts("amount"), "18.0");
+    closeBalloons();
 
     auto edited = open(-1, 1);
     EXPECT_EQ(edited->GetDlgItemText(CBkAddDebtDlg::Comment), "Don't forget the 'Kiddush'");

@@ -131,6 +131,78 @@ TEST_F(FeeChargingTest, AnEmptyRunOfAnOlderPressIsNoCharge)
     }
 }
 
+TEST_F(FeeChargingTest, ConstantAmountChargesEveryFeeLinkOfTheFeeOrOfNone)
+{
+    const struct {
+        const char* what;
+        qint64 fee;
+        QString type, feeId;
+    } cases[] = {
+        {"no fee: NULL and a member fee", 0, "1", "null"},
+        {"the fee's own debt type", 2, "5", "2"},
+        {"a fee without a debt type books a member fee", 1, "1", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run("delete from debts");
+        run("delete from fee_charges");
+        ASSERT_EQ(ChargeConstantAmount(db, Money::fromCents(5000), c.fee, kDay, "It's due"), 0);
+        const QString each = QStringLiteral(":50.00:%1:%2").arg(c.type, c.feeId);
+        EXPECT_EQ(debts(), QStringList({"1" + each, "1" + each, "4" + each, "4" + each, "4" + each}));
+        EXPECT_EQ(count("fee_charges"), 1) << "one press, one run";
+        EXPECT_EQ(column("select ifnull(fee_id, 'null') from fee_charges"), QSet<QString>({c.feeId}));
+        EXPECT_EQ(column("select fee_charge_id from debts"), column("select id from fee_charges"));
+        EXPECT_EQ(column("select comment from debts"), QSet<QString>({"It's due"}));
+    }
+}
+
+// The second fee's debts are refused after the first fee's were written into
+// the press's run: the run and the first fee's debts go back with them.
+TEST_F(FeeChargingTest, AFailingWriteTakesBackTheWholePress)
+{
+    run("create trigger seat_refused before insert on debts when new.fee_id=2 begin select raise(abort, 'no'); end");
+    FeeChargeSum charged;
+    EXPECT_NE(ChargeFeesByRate(db, {1, 2}, kDay, "Charge", &charged), 0);
+    EXPECT_EQ(count("fee_charges"), 0) << "the press's run went back";
+    EXPECT_EQ(count("debts"), 0) << "the first fee's debts went back too";
+    EXPECT_EQ(charged.members, 0);
+    EXPECT_NE(ChargeConstantAmount(db, Money::fromCents(100), 2, kDay, "x", &charged), 0);
+    EXPECT_EQ(count("fee_charges"), 0);
+    EXPECT_EQ(count("debts"), 0);
+    EXPECT_FALSE(db->InTransaction());
+}
+
+// Two presses of one day are two runs: the later (the higher id) is the last
+// charge, and taking it back takes its paid debt too and leaves the earlier
+// press of that day as the last charge. A delete that fails keeps the debts.
+TEST_F(FeeChargingTest, TheLastRunIsTheLatestDayAndOfOneDayTheHigherId)
+{
+    std::optional<FeeChargeRun> last;
+    ASSERT_EQ(FindLastFeeCharge(db, last), 0);
+    EXPECT_FALSE(last.has_value());
+    run("insert into fee_charges (id, date, fee_id) values(7, '2025-04-10', 1), (5, '2025-04-10', 2), "
+        "(9, '2025-01-01', 1)");
+    run("insert into debts (member_id, amount, fee_charge_id, mark) values(1, 10, 7, 1), (1, 10, 5, 0), "
+        "(4, 10, 7, 0), (4, 10, 9, 0)");
+    ASSERT_EQ(FindLastFeeCharge(db, last), 0);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->id, 7);
+    EXPECT_EQ(last->date, kDay);
+
+    ASSERT_EQ(DeleteLastFeeCharge(db), 0);
+    EXPECT_EQ(column("select id from fee_charges"), QSet<QString>({"5", "9"}));
+    EXPECT_EQ(column("select fee_charge_id from debts"), QSet<QString>({"5", "9"})) << "its paid debt went too";
+    ASSERT_EQ(FindLastFeeCharge(db, last), 0);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->id, 5) << "the same day's earlier press";
+
+    run("create trigger kept before delete on fee_charges begin select raise(abort, 'no'); end");
+    EXPECT_NE(DeleteLastFeeCharge(db), 0);
+    EXPECT_EQ(column("select fee_charge_id from debts"), QSet<QString>({"5", "9"})) << "its debts stay with it";
+    EXPECT_EQ(column("select id from fee_charges"), QSet<QString>({"5", "9"}));
+    EXPECT_FALSE(db->InTransaction());
+}
+
 // ---- the dialog ----
 
 class CChargeFeesDlgTest : public FeeChargingTest {

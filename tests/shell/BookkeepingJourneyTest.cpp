@@ -11,6 +11,7 @@
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "platform/widgets/CBalloonHelp.h"
 #include "ui/CTabST.h"
 
 namespace {
@@ -33,6 +34,21 @@ protected:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
         EXPECT_EQ(tabs->GetCurSel(), int(pane));
         return window.pane(pane);
+    }
+    // The text of the open balloon whose stem points at the control.
+    static QString balloonAt(const QWidget* control)
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
+                balloon && balloon->isVisible() && balloon->parentWidget() == control)
+                return balloon->content();
+        return QString();
+    }
+    static void closeBalloons()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
+                balloon->closeBalloon();
     }
     static CGridCtrl* listOf(CBkBaseDialog* pane) { return static_cast<CBkListPane*>(pane)->grid(); }
     static QStringList cellsOf(CGridCtrl* grid)
@@ -146,6 +162,41 @@ TEST_P(BookkeepingJourney, ADebtShowsInTheMemberAccounts)
         clickTab(window, BkPaneAccounts);
         EXPECT_EQ(accountCell(window, payer(), CBkAdvancedDlg::MemberColSumDebts),
             GetParam().withData ? QStringLiteral("518.00") : QStringLiteral("18.00"));
+    });
+}
+
+// An amount typed and no member chosen: either saving button says so at the
+// member's field and takes the user there; nothing is saved and the entry
+// stays with what was typed.
+TEST_P(BookkeepingJourney, AnEntryWithoutAMemberSaysSoAtTheMembersField)
+{
+    struct Case {
+        const char* what;
+        BkPane pane;
+        int opener, memberEdit, amountEdit;
+        const char* table;
+    } const cases[] = {
+        {"payment", BkPanePayments, CBkCreditsDlg::AddCredit, CBkAddCreditDlg::MemberIdEdit, CBkAddCreditDlg::Amount,
+            "credits"},
+        {"debt", BkPaneDebts, CBkDebtsDlg::AddDebt, CBkAddDebtDlg::MemberIdEdit, CBkAddDebtDlg::Amount, "debts"},
+    };
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        for (const Case& c : cases) {
+            const int rowsBefore = scalar(QStringLiteral("SELECT count(*) FROM %1").arg(c.table));
+            for (int button : {int(IDOK), int(CBkAddCreditDlg::Add)}) {
+                SCOPED_TRACE(std::string(c.what) + (button == IDOK ? ", Save and Close" : ", Add"));
+                openThrough(*clickTab(window, c.pane), c.opener, [&](Dialog& entry) {
+                    type(entry, c.amountEdit, QStringLiteral("50"));
+                    entry.pressButton(button);
+                    EXPECT_FALSE(entry.isEnded());
+                    EXPECT_EQ(balloonAt(entry.item(c.memberEdit)), Translate("Global", "NO_MEMBER_CHOSEN"));
+                    EXPECT_EQ(entry.focusWidget(), entry.item(c.memberEdit));
+                    EXPECT_EQ(entry.GetDlgItemText(c.amountEdit), QStringLiteral("50"));
+                    closeBalloons();
+                });
+            }
+            EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(c.table)), rowsBefore) << c.what;
+        }
     });
 }
 

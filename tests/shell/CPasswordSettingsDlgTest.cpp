@@ -103,7 +103,9 @@ TEST_F(CPasswordSettingsDlgTest, MismatchKeepsTheDialogOpen)
 
     dialog.SetDlgItemText(CPasswordSettingsDlg::Confirmation, "Secret");
     dialog.SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, "");
+    Dialog::answerNextModal(IDYES); // no lock while the program is open
     dialog.pressButton(IDOK);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Security", "IDLE_TIME_EMPTY_PROMPT"));
     EXPECT_TRUE(dialog.isEnded());
     EXPECT_TRUE(app->settings.CheckIdlePassword("Secret"));
     EXPECT_FALSE(app->settings.CheckIdlePassword("secret"));
@@ -188,6 +190,93 @@ TEST_F(CPasswordSettingsDlgTest, TheIdleTimeIsZeroOrAMinuteToADayAndOtherTextIsR
     }
 }
 
+// An emptied time switches the lock off as 0 does, though nobody typed 0:
+// under a password the dialog says so and asks; without one nothing locks
+// either way, and a typed 0 was meant.
+TEST_F(CPasswordSettingsDlgTest, AnEmptiedTimeUnderAPasswordAsksBeforeTheLockGoes)
+{
+    struct Case {
+        const char* name;
+        bool passwordSet;
+        QString current, password; // password null: the fields left alone
+        const char* typedTime;
+        bool asked;
+    } const cases[] = {
+        {"a password set, the time emptied", true, "Secret", QString(), "", true},
+        {"a password set, blanks left in the time", true, "Secret", QString(), "  ", true},
+        {"a new password, the time emptied", false, "", "New one", "", true},
+        {"a password set, 0 typed", true, "Secret", QString(), "0", false},
+        {"the password removed, the time emptied", true, "Secret", "", "", false},
+        {"no password, the time emptied", false, "", QString(), "", false},
+    };
+    for (const Case& c : cases) {
+        for (int answer : {IDNO, IDYES}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == IDYES ? ", Yes" : ", No"));
+            app->settings.SetIdlePassword(c.passwordSet ? "Secret" : "");
+            app->settings.IdleTimeOut = 300;
+            const auto dialog = open();
+            dialog->SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, c.current);
+            if (!c.password.isNull()) {
+                dialog->SetDlgItemText(CPasswordSettingsDlg::Password, c.password);
+                dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, c.password);
+            }
+            dialog->SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, c.typedTime);
+            Dialog::clearPreAnswers();
+            Dialog::answerNextModal(answer);
+            dialog->pressButton(IDOK);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), c.asked ? 0 : 1);
+            Dialog::clearPreAnswers();
+            if (c.asked)
+                EXPECT_EQ(Dialog::lastShownText(), security("IDLE_TIME_EMPTY_PROMPT"));
+            const bool kept = !c.asked || answer == IDYES;
+            EXPECT_EQ(dialog->isEnded(), kept);
+            EXPECT_EQ(app->settings.IdleTimeOut, kept ? 0 : 300);
+            if (!kept) {
+                EXPECT_EQ(dialog->focusWidget(), dialog->item(CPasswordSettingsDlg::IdleSeconds));
+                EXPECT_EQ(dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds), c.typedTime);
+            }
+        }
+    }
+}
+
+// From the main window's padlock, in Hebrew: the emptied time is told in the
+// question's words, No keeps the lock, Yes saves without it and stops the count.
+TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksInHebrewBeforeAnEmptiedTimeSwitchesTheLockOff)
+{
+    useHebrew();
+    app->settings.SetIdlePassword("Secret");
+    app->settings.IdleTimeOut = 300;
+    Dialog::answerNextModal(IDOK, "Secret"); // the prompt at start
+    CVelmo2Dlg window;
+    app->setMainWindow(&window);
+    window.Create();
+    ASSERT_FALSE(window.isEnded());
+    ASSERT_TRUE(window.isTimerRunning(CVelmo2Dlg::IdleTimer));
+    QString asked;
+    bool stayedAfterNo = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CPasswordSettingsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, "Secret");
+        dialog->SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, "");
+        Dialog::answerNextModal(IDNO);
+        dialog->pressButton(IDOK);
+        asked = Dialog::lastShownText();
+        stayedAfterNo = !dialog->isEnded() && app->settings.IdleTimeOut == 300;
+        Dialog::answerNextModal(IDYES);
+        dialog->pressButton(IDOK);
+    });
+    window.pressButton(CVelmo2Dlg::PasswordSettings);
+    EXPECT_EQ(asked,
+        QString::fromUtf8("הזמן שב\"בקשת סיסמה לאחר\" ריק: התוכנה לא תינעל בזמן שהיא פתוחה, והסיסמה "
+                          "תידרש רק בהפעלתה.\nהאם לשמור את ההגדרות ללא נעילה?"));
+    EXPECT_TRUE(stayedAfterNo);
+    EXPECT_EQ(app->settings.IdleTimeOut, 0);
+    EXPECT_TRUE(app->settings.CheckIdlePassword("Secret"));
+    EXPECT_FALSE(window.isTimerRunning(CVelmo2Dlg::IdleTimer));
+    window.EndDialog(IDCANCEL);
+}
+
 // From the main window's padlock, in Hebrew, at the size the dialog opens with.
 TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksTheCurrentPasswordAndSaysWhatZeroMeans)
 {
@@ -221,7 +310,8 @@ TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksTheCurrentPasswordAndSa
     });
     window.pressButton(CVelmo2Dlg::PasswordSettings);
     EXPECT_TRUE(seen.contains(u"סיסמה &נוכחית:")) << seen.join('\n').toStdString();
-    EXPECT_TRUE(seen.contains(u"0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר חייב להיות 60 שניות לפחות."))
+    EXPECT_TRUE(seen.contains(
+        u"0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר: 60 עד 86400 שניות (יממה)."))
         << seen.join('\n').toStdString();
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
     EXPECT_EQ(firstTold, security("CURRENT_PASSWORD_WRONG"));

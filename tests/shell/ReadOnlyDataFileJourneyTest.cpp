@@ -13,6 +13,7 @@
 #include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "core/DirectionalIsolate.h"
+#include "platform/widgets/CBalloonHelp.h"
 #include "shell/Backups.h"
 #include "shell/CBackupsDlg.h"
 #include "ui/CDoubleListBox.h"
@@ -22,6 +23,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QSysInfo>
+
+#include <functional>
 
 namespace {
 
@@ -57,18 +60,36 @@ protected:
         main->Create();
     }
 
-    // A payment of 52 with a receipt, entered from the payments tab; whether
-    // the entry closed as saved. A refusal is answered once; a second box
-    // for the same save would take the spare answer.
-    bool payWithReceipt(bool refusalExpected = false)
+    // Opens the bookkeeping window from the main window, runs `inside` on it
+    // and closes it with Back, which tells nothing: the window's size is no
+    // save the user asked for.
+    void inBookkeeping(const std::function<void(CBookKeepingDlg&)>& inside)
     {
-        bool saved = false;
         openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
             auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
             ASSERT_NE(bookkeeping, nullptr);
-            CTabST* tabs = bookkeeping->tabs();
+            inside(*bookkeeping);
+            QTest::qWait(50); // a refusal told inside is over
+            Dialog::clearPreAnswers();
+            Dialog::answerNextModal(IDOK);
+            window.pressButton(IDCANCEL);
+            EXPECT_TRUE(window.isEnded());
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "closing the window told nothing";
+            Dialog::clearPreAnswers();
+        });
+    }
+
+    // A payment of 52 with a receipt, entered from the payments tab; whether
+    // the entry closed as saved. A refusal is answered once; a second box
+    // for the same save would take the spare answer, and the entry adds no
+    // balloon of its own after the box.
+    bool payWithReceipt(bool refusalExpected = false)
+    {
+        bool saved = false;
+        inBookkeeping([&](CBookKeepingDlg& bookkeeping) {
+            CTabST* tabs = bookkeeping.tabs();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPanePayments, false).boundingRect().center());
-            openThrough(*bookkeeping->pane(BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& entry) {
+            openThrough(*bookkeeping.pane(BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& entry) {
                 type(entry, CBkAddCreditDlg::MemberIdEdit, QString::number(payer()));
                 type(entry, CBkAddCreditDlg::Amount, QStringLiteral("52"));
                 if (!entry.IsDlgButtonChecked(CBkAddCreditDlg::IssueReceipt))
@@ -83,11 +104,22 @@ protected:
                 saved = entry.isEnded();
                 if (refusalExpected) {
                     EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once";
+                    EXPECT_EQ(balloonIn(entry), QString()) << "no second story after the box";
                     Dialog::clearPreAnswers();
                 }
             });
         });
         return saved;
+    }
+
+    // The open balloon that points at a control of the window.
+    static QString balloonIn(const QWidget& window)
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
+                balloon && balloon->isVisible() && window.isAncestorOf(balloon->parentWidget()))
+                return balloon->content();
+        return QString();
     }
 
     // Receipts numbered from..to, written as another session wrote them.
@@ -130,6 +162,7 @@ TEST_P(ReadOnlyDataFileJourney, ADamagedFileTakesNoPaymentAndARestoreIssuesNoRec
         << main->paintedCaption().toStdString();
 
     const QByteArray damaged = bytes(file);
+    inBookkeeping([](CBookKeepingDlg&) {}); // opened and closed with nothing entered
     const int payments = scalar("select count(*) from credits");
     EXPECT_FALSE(payWithReceipt(true)) << "the entry stays open with what was typed";
     EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_DAMAGED"));
@@ -186,6 +219,7 @@ TEST_P(ReadOnlyDataFileJourney, ASecondCopyBesideALiveOneOnlyReads)
         << main->paintedCaption().toStdString();
 
     const QByteArray before = bytes(file);
+    inBookkeeping([](CBookKeepingDlg&) {}); // opened and closed with nothing entered
     EXPECT_FALSE(payWithReceipt(true));
     EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_OTHER_COPY"));
 

@@ -1,0 +1,18 @@
+// What an entry window says when its save did not reach the file. While the
+// program refuses every change to the file (found damaged, or kept by a copy
+// that still runs), its box has already said why at the first refused write;
+// a second text that sends the user to check the file's place and rights
+// would tell the wrong story.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The "could not open the database" text, or an empty one when the refusal
+// box has already told: a window shows the failure only when it is not empty.
+QString SaveFailureText();
+
+// The entry windows' failure balloon at the anchor, unless the refusal box
+// has already told.
+void ShowSaveFailure(QWidget* anchor, int timeoutMs);
