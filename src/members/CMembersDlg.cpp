@@ -166,13 +166,15 @@ void CMembersDlg::fitHebrewDateFields()
         auto* edit = qobject_cast<QLineEdit*>(item(id));
         int widest = 0;
         for (int month = 1; month <= 13; ++month) {
-            const QString shown = FormatHebrewDate(HebrewDate(28, month, 5784));
-            widest = std::max(widest, edit->fontMetrics().horizontalAdvance(shown));
+            for (int day : {22, 23, 28}) {
+                const QString shown = FormatHebrewDate(HebrewDate(day, month, 5784));
+                widest = std::max(widest, edit->fontMetrics().horizontalAdvance(shown));
+            }
         }
         QStyleOptionFrame frame;
         frame.initFrom(edit);
         edit->setMinimumWidth(
-            edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(widest + 4, 0), edit).width());
+            edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(widest + 8, 0), edit).width());
     }
 }
 

@@ -39,7 +39,8 @@ protected:
         hebrew->setText(typed);
         emit hebrew->editingFinished(); // the user leaves the field for Save & Close
         dialog.pressButton(IDOK);
-        refusedText = balloonText().isEmpty() ? QString() : hebrew->text();
+        balloon = balloonText();
+        refusedText = balloon.isEmpty() ? QString() : hebrew->text();
         return text(QStringLiteral("SELECT date FROM credits"));
     }
     void checkEveryCase()
@@ -51,11 +52,12 @@ protected:
                 EXPECT_EQ(refusedText, QString()) << c.typed.toStdString();
             } else {
                 EXPECT_EQ(saved, QStringLiteral("<none>")) << c.typed.toStdString();
-                EXPECT_EQ(balloonText(), Translate("Global", "HEBREW_DATE_NOT_READ")) << c.typed.toStdString();
+                EXPECT_EQ(balloon, Translate("Global", "HEBREW_DATE_NOT_READ")) << c.typed.toStdString();
                 EXPECT_EQ(refusedText, c.typed) << "the text stays for correcting";
             }
         }
     }
+    QString balloon; // the balloon shown when the dialog was left
     QString refusedText;
 };
 
