@@ -11,7 +11,7 @@
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
-#include "calendar/HebrewDateParser.h"
+#include "ui/TypedHebrewDate.h"
 #include "calendar/HebrewDateText.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
@@ -289,9 +289,18 @@ void CAddAliaDlg::OnHebrewDateDone()
             SetDlgItemText(id, QString());
         return;
     }
-    const HebrewDate parsed = ParseHebrewDate(text);
-    if (parsed.day != 0 && parsed.month != 0 && (!dateSet || !(parsed == hebrewDate)))
-        SetDate(HebrewToCivil(parsed));
+    const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text);
+    if (!parsed) {
+        // No date is held, so that saving cannot store one the fields do not
+        // show; the text stays to be corrected.
+        dateSet = false;
+        for (int id : {CivilDateEdit, DayName})
+            SetDlgItemText(id, QString());
+        RefuseTypedHebrewDate(item(HebrewDateEdit));
+        return;
+    }
+    if (!dateSet || !(*parsed == hebrewDate))
+        SetDate(HebrewToCivil(*parsed));
     ShowDates();
 }
 

@@ -1,10 +1,10 @@
 #include "bookkeeping/PaymentDateFields.h"
 
 #include "calendar/CalendarArithmetic.h"
-#include "calendar/HebrewDateParser.h"
 #include "calendar/HebrewDateText.h"
 #include "ui/CEditDate.h"
 #include "ui/ListHelpers.h"
+#include "ui/TypedHebrewDate.h"
 
 #include <QAbstractButton>
 
@@ -33,12 +33,17 @@ void PaymentDateFields::show()
 
 void PaymentDateFields::takeCivil()
 {
+    if (civilEdit_->IsBlank()) { // an empty mask reads as 1 January 2000
+        if (set_)
+            show();
+        return;
+    }
     std::uint8_t day = 0;
     std::uint8_t month = 0;
     std::int32_t year = 0;
     civilEdit_->GetDate(day, month, year);
     const CivilDate typed(day, month, year);
-    if (day != 0 && month != 0 && year != 0 && !(set_ && typed == civil_))
+    if (IsFieldDate(typed) && !(set_ && typed == civil_))
         setDate(typed);
     else if (set_)
         show();
@@ -51,11 +56,22 @@ void PaymentDateFields::takeHebrew()
         setDate(TodayCivilDate());
         return;
     }
-    const HebrewDate parsed = ParseHebrewDate(text);
-    if (parsed.day != 0 && parsed.month != 0 && !(set_ && parsed == hebrew_))
-        setDate(HebrewToCivil(parsed));
-    else if (set_)
+    const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text);
+    if (!parsed)
+        refuseHebrew();
+    else if (!(set_ && *parsed == hebrew_))
+        setDate(HebrewToCivil(*parsed));
+    else
         show();
+}
+
+// No date is held while the Hebrew text cannot be read, so that saving
+// cannot store a date the fields do not show; the text stays to be corrected.
+void PaymentDateFields::refuseHebrew()
+{
+    set_ = false;
+    civilEdit_->ShowEmptyMask();
+    RefuseTypedHebrewDate(hebrewEdit_);
 }
 
 void PaymentDateFields::pick()

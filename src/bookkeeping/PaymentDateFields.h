@@ -1,7 +1,7 @@
 // The date of a payment typed in either calendar: a civil date edit, a
 // Hebrew date text and a picker button, kept in step. Leaving either edit
 // takes what was typed when it reads as a date; an emptied Hebrew text
-// means today.
+// means today, and one that is no date is refused with a balloon.
 #pragma once
 
 // moc cannot read the C++20 library headers behind the date type.
@@ -29,6 +29,7 @@ private:
     void show();
     void takeCivil();
     void takeHebrew();
+    void refuseHebrew();
     void pick();
 
     QWidget* owner_;

@@ -1,9 +1,8 @@
 #include "calendar/HebrewDateParser.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/EnglishHebrewDateForm.h"
 #include "calendar/VekLocaleBase.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -46,44 +45,95 @@ constexpr char16_t kGeresh = 0x05F3;
 
 bool isThousandsSign(QChar c) { return c == u'\'' || c == kGeresh; }
 
-// The word that starts at from, up to the next space or the end.
-QString wordAt(const QString& text, qsizetype from)
+bool isDigits(QStringView word)
 {
-    const qsizetype end = text.indexOf(u' ', from);
-    return text.mid(from, end < 0 ? -1 : end - from);
+    return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// The English form the date fields show in English, "5th in Teveth, year
-// 5787", also typed shorter ("5 Teveth 5787"); the zero date otherwise.
-HebrewDate parseEnglishForm(QStringView text)
+bool containsHebrewLetter(QStringView text)
 {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^\s*(\d{1,2})(?:st|nd|rd|th)?\s+(?:in\s+)?([A-Za-z][A-Za-z ]*?)\s*,?\s+(?:year\s+)?(\d{4})\s*$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = form.match(text.toString());
-    if (!match.hasMatch())
+    return std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c.unicode() >= kAlef && c.unicode() <= kLetterTav; });
+}
+
+// A day or a year written in digits or in letters; a closing geresh after a
+// day ("טו'") is no thousands sign.
+int numberOfWord(QStringView word)
+{
+    if (isDigits(word))
+        return word.toInt();
+    if (!word.isEmpty() && isThousandsSign(word.back()))
+        word.chop(1);
+    return ParseHebrewNumeral(word);
+}
+
+// Offices, newspapers and calendars leave out the thousands ("תשפ"ה"): in a
+// typed date that is the year of the current millennium, never the year 785.
+int yearOfWord(QStringView word)
+{
+    if (isDigits(word))
+        return word.toInt();
+    const int value = ParseHebrewNumeral(word);
+    const bool thousandsWritten = std::any_of(word.begin(), word.end(), isThousandsSign);
+    return value > 0 && value < 1000 && !thousandsWritten ? value + 5000 : value;
+}
+
+// "א", "א'", "א׳", "ראשון" (1) or "ב", "ב'", "שני" (2) after "אדר"; 0 for
+// any other word.
+int adarPartOfWord(QStringView word)
+{
+    if (!word.isEmpty() && isThousandsSign(word.back()))
+        word.chop(1);
+    if (word == u"א" || word == u"ראשון")
+        return 1;
+    if (word == u"ב" || word == u"שני")
+        return 2;
+    return 0;
+}
+
+// Fuller spellings of month names, as the table writes them.
+QStringView tableSpelling(QStringView month)
+{
+    if (month == u"חשוון" || month == u"מרחשון" || month == u"מרחשוון")
+        return u"חשון";
+    if (month == u"סיוון")
+        return u"סיון";
+    if (month == u"איר")
+        return u"אייר";
+    return month;
+}
+
+// The month's number in the year, 0 for no month. In a leap year a bare Adar
+// is Adar II; in a common year either Adar is the one Adar.
+int hebrewMonthOf(QStringView name, int adarPart, int year)
+{
+    const bool leap = IsHebrewLeapYear(year);
+    if (name == u"אדר")
+        return leap && adarPart != 1 ? 7 : 6;
+    return HebrewMonthFromName(leap, tableSpelling(name), false);
+}
+
+// Day, month and year as words; "אדר-ב" and "אדר ב'" are one month.
+HebrewDate readHebrewWords(QList<QStringView> words)
+{
+    if (words.size() > 1 && words[1].startsWith(u"אדר-")) {
+        words.insert(2, words[1].mid(4));
+        words[1] = words[1].left(3);
+    }
+    if (words.size() < 3)
         return {};
-    const int year = match.captured(3).toInt();
+    const int adarPart = words[1] == u"אדר" ? adarPartOfWord(words[2]) : 0;
+    const qsizetype yearAt = adarPart ? 3 : 2;
+    if (words.size() <= yearAt)
+        return {};
+    const int year = yearOfWord(words[yearAt]);
     if (year < 1 || year > kLastHebrewYear)
         return {};
-    const bool leap = IsHebrewLeapYear(year);
-    QString month = match.captured(2).simplified();
-    const QString adar = QStringLiteral("Adar");
-    if (month.startsWith(adar, Qt::CaseInsensitive)) {
-        if (leap && month.compare(adar, Qt::CaseInsensitive) == 0)
-            month = QStringLiteral("Adar B");
-        else if (!leap)
-            month = adar;
-    }
-    int monthNumber = 0;
-    const char16_t* const* names = leap ? VekLocale(true).HebrewLeapMonthNames() : VekLocale(true).HebrewMonthNames();
-    for (int i = 0; i < (leap ? 13 : 12); ++i)
-        if (month.compare(QStringView(names[i]), Qt::CaseInsensitive) == 0)
-            monthNumber = i + 1;
-    if (monthNumber == 0)
+    const int month = hebrewMonthOf(words[1], adarPart, year);
+    const int day = numberOfWord(words[0]);
+    if (month == 0 || day < 1 || day > 30)
         return {};
-    const int day = std::clamp(match.captured(1).toInt(), 1, HebrewMonthLength(year, monthNumber));
-    return HebrewDate(day, monthNumber, year);
+    return HebrewDate(std::min(day, HebrewMonthLength(year, month)), month, year);
 }
 
 } // namespace
@@ -128,53 +178,7 @@ HebrewDate ParseHebrewDate(QStringView input)
 {
     if (input.isNull() || !input.contains(u' '))
         return {};
-    if (const QStringView trimmed = input.trimmed(); !trimmed.isEmpty() && trimmed.front().isDigit())
-        return parseEnglishForm(input);
-
-    // Runs of spaces count as one; leading spaces are dropped.
-    QString text;
-    text.reserve(input.size());
-    for (QChar c : input) {
-        if (c == u' ' && (text.isEmpty() || text.endsWith(u' ')))
-            continue;
-        text += c;
-    }
-
-    const qsizetype firstSpace = text.indexOf(u' ');
-    if (firstSpace < 0)
-        return {};
-    QString month;
-    qsizetype monthEnd;
-    if (text.mid(firstSpace).startsWith(u" אדר א ") || text.mid(firstSpace).startsWith(u" אדר ב ")) {
-        month = text.mid(firstSpace + 1, 5);
-        monthEnd = firstSpace + 6;
-    } else {
-        monthEnd = text.indexOf(u' ', firstSpace + 1);
-        if (monthEnd < 0)
-            return {};
-        month = text.mid(firstSpace + 1, monthEnd - firstSpace - 1);
-    }
-
-    const int year = ParseHebrewNumeral(wordAt(text, monthEnd + 1));
-    if (year > kLastHebrewYear)
-        return {};
-
-    const bool leap = IsHebrewLeapYear(year);
-    if (month.startsWith(u"אדר-"))
-        month[3] = u' ';
-    if (leap && month == u"אדר")
-        month = QStringLiteral(u"אדר ב");
-    else if (!leap && month.contains(u"אדר "))
-        month = QStringLiteral(u"אדר");
-    const int monthNumber = HebrewMonthFromName(leap, month, false);
-
-    QString dayText = text.left(firstSpace);
-    if (!dayText.isEmpty() && isThousandsSign(dayText.back()))
-        dayText.chop(1);
-    int day = static_cast<std::uint8_t>(ParseHebrewNumeral(dayText));
-    if (day == 0)
-        day = 1;
-    else if (day > 29)
-        day = HebrewMonthLength(year, monthNumber);
-    return HebrewDate(day, monthNumber, year);
+    if (!containsHebrewLetter(input))
+        return ParseEnglishHebrewDate(input);
+    return readHebrewWords(input.split(u' ', Qt::SkipEmptyParts));
 }

@@ -12,7 +12,9 @@ int ParseHebrewNumeral(QStringView text);
 // 1-based position of the name in the month table of the language (12 names,
 // or 13 in a leap year); 0 when not found.
 int HebrewMonthFromName(bool leap, QStringView name, bool english);
-// Day, month and year separated by spaces ("טו אדר ב ה'תשפד"), or the English
-// form the date fields show in English ("5th in Teveth, year 5787", "5 Teveth
-// 5787"); the zero date when the text cannot be read.
+// Day, month and year separated by spaces, as people write them: "טו אדר ב
+// ה'תשפד", "ט"ו אדר ב' תשפ"ד" (a year without its thousands is of the current
+// millennium), "טו ניסן 5785", "ט"ו אדר שני תשפ"ד"; or in English letters
+// ("5th in Teveth, year 5787", "15 Adar II 5784"). The zero date when the
+// text does not read to a whole date of the calendar.
 HebrewDate ParseHebrewDate(QStringView text);

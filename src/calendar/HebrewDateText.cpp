@@ -28,6 +28,13 @@ QString HebrewDateText(HebrewDate date)
         + HebrewNumeral(date.year);
 }
 
+QString EnglishHebrewDateText(HebrewDate date)
+{
+    return QStringLiteral("%1 in %2, year %3")
+        .arg(englishOrdinal(date.day), HebrewMonthName(date.year, date.month, true))
+        .arg(date.year);
+}
+
 QString CivilDateHebrewText(CivilDate date) { return HebrewDateText(CivilToHebrew(date)); }
 
 HebrewDate HebrewDateOfLocalDay(const QDate& day)
@@ -43,9 +50,7 @@ QString FormatHebrewDate(HebrewDate date)
 {
     if (CalendarTextsInHebrew())
         return HebrewDateText(date);
-    return QStringLiteral("%1 in %2, year %3")
-        .arg(englishOrdinal(date.day), HebrewMonthName(date.year, date.month, true))
-        .arg(date.year);
+    return EnglishHebrewDateText(date);
 }
 
 QString FormatHebrewMonthYear(HebrewDate date)

@@ -11,6 +11,8 @@
 
 // "טו' אדר ה'תשפה": day numeral, apostrophe, month name, year numeral.
 QString HebrewDateText(HebrewDate date);
+// "15th in Adar B, year 5784".
+QString EnglishHebrewDateText(HebrewDate date);
 QString CivilDateHebrewText(CivilDate date);
 
 // The Hebrew date of a local calendar day; today's comes from the local clock.

@@ -4,7 +4,7 @@
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
-#include "calendar/HebrewDateParser.h"
+#include "ui/TypedHebrewDate.h"
 #include "calendar/HebrewDateText.h"
 #include "calendar/HebrewNumeral.h"
 #include "calendar/VekLocaleBase.h"
@@ -300,7 +300,7 @@ void CAddPrefDlg::OnCivilDateDone()
     } else {
         CivilDate typed;
         ui_->civilDateEdit->GetDate(typed.day, typed.month, typed.year);
-        if (!hasDate || !(typed == civilDate))
+        if (IsFieldDate(typed) && (!hasDate || !(typed == civilDate)))
             SetDate(typed);
     }
     ShowDate();
@@ -311,10 +311,15 @@ void CAddPrefDlg::OnHebrewDateDone()
     const QString text = GetDlgItemText(HebrewDateEdit).trimmed();
     if (text.isEmpty()) {
         ClearDate();
-    } else {
-        const HebrewDate parsed = ParseHebrewDate(text);
-        if (parsed.day != 0 && parsed.month != 0 && parsed.year != 0 && (!hasDate || !(parsed == hebrewDate)))
-            SetDate(HebrewToCivil(parsed));
+    } else if (const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text); !parsed) {
+        // No date is held, so that OK cannot store one the fields do not
+        // show; the text stays to be corrected.
+        ClearDate();
+        ui_->civilDateEdit->ShowEmptyMask();
+        RefuseTypedHebrewDate(item(HebrewDateEdit));
+        return;
+    } else if (!hasDate || !(*parsed == hebrewDate)) {
+        SetDate(HebrewToCivil(*parsed));
     }
     ShowDate();
 }

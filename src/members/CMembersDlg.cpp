@@ -4,7 +4,7 @@
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
-#include "calendar/HebrewDateParser.h"
+#include "ui/TypedHebrewDate.h"
 #include "calendar/HebrewDateText.h"
 #include "calendar/WeeklyReadings.h"
 #include "core/AutoOpenDatabase.h"
@@ -36,6 +36,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include "core/SectionTexts.h"
 
 namespace {
@@ -141,6 +143,7 @@ bool CMembersDlg::OnInitDialog()
         ApplyDateFormat(dateEdit(id));
         dateEdit(id)->ShowEmptyMask();
     }
+    fitHebrewDateFields();
     for (const char* tribe : {"ISRAEL", "LEVI", "COHEN"})
         ui_->statusCombo->addItem(Translate(QStringLiteral("Velmo2"), QLatin1String(tribe)));
     FillFeeCombo();
@@ -154,6 +157,26 @@ bool CMembersDlg::OnInitDialog()
     CheckDlgButton(SortById + sortOrder, BST_CHECKED);
     modified = false;
     return true;
+}
+
+// The English form ("11th in Teveth, year 5741") is longer than the Hebrew
+// one: each Hebrew date field is wide enough for the longest date of a year.
+void CMembersDlg::fitHebrewDateFields()
+{
+    for (int id : {BirthHebrew, MitzvaHebrew, WeddingHebrew}) {
+        auto* edit = qobject_cast<QLineEdit*>(item(id));
+        int widest = 0;
+        for (int month = 1; month <= 13; ++month) {
+            for (int day : {22, 23, 28}) {
+                const QString shown = FormatHebrewDate(HebrewDate(day, month, 5784));
+                widest = std::max(widest, edit->fontMetrics().horizontalAdvance(shown));
+            }
+        }
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        edit->setMinimumWidth(
+            edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(widest + 8, 0), edit).width());
+    }
 }
 
 void CMembersDlg::FillFeeCombo()
@@ -447,6 +470,11 @@ void CMembersDlg::OnCivilDateDone(bool birth)
     CivilDate typed;
     edit->GetDate(typed.day, typed.month, typed.year);
     const HeldDate h = held(birth);
+    if (!IsFieldDate(typed)) { // the edit told the user as it refused the year
+        if (h.has)
+            ShowHeldDate(birth);
+        return;
+    }
     const bool sunset = IsDlgButtonChecked(idsOf(birth).afterSunset);
     if (h.has && typed == h.civil && sunset == h.afterSunset) {
         ShowHeldDate(birth);
@@ -465,12 +493,17 @@ void CMembersDlg::OnHebrewDateDone(bool birth)
         ClearHeldDate(birth);
         return;
     }
-    const HebrewDate parsed = ParseHebrewDate(text);
+    const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text);
+    if (!parsed) {
+        // The member keeps the date held; saving waits until the text reads.
+        RefuseTypedHebrewDate(item(ids.hebrew));
+        return;
+    }
     const HeldDate h = held(birth);
     const bool sunset = IsDlgButtonChecked(ids.afterSunset);
-    if (parsed.day != 0 && parsed.month != 0 && (!h.has || !(parsed == h.hebrew) || sunset != h.afterSunset)) {
+    if (!h.has || !(*parsed == h.hebrew) || sunset != h.afterSunset) {
         // The parsed day is the Hebrew date itself; after sunset the civil day before.
-        CivilDate civil = HebrewToCivil(parsed);
+        CivilDate civil = HebrewToCivil(*parsed);
         if (sunset)
             civil = PrevCivilDay(civil);
         HoldDate(birth, civil, CivilToHebrew(civil));
@@ -479,6 +512,21 @@ void CMembersDlg::OnHebrewDateDone(bool birth)
     }
     if (held(birth).has)
         ShowHeldDate(birth);
+}
+
+// A Hebrew date text that does not read is never saved as the date held
+// before it: the save waits, and the field says why.
+bool CMembersDlg::HebrewDatesRead()
+{
+    for (bool birth : {true, false}) {
+        const int id = idsOf(birth).hebrew;
+        const QString text = GetDlgItemText(id).trimmed();
+        if (!text.isEmpty() && !ReadTypedHebrewDate(text)) {
+            RefuseTypedHebrewDate(item(id));
+            return false;
+        }
+    }
+    return true;
 }
 
 void CMembersDlg::OnPickDate(bool birth)
@@ -660,6 +708,8 @@ bool CMembersDlg::collectSave(MemberSave& save) const
 
 bool CMembersDlg::SaveMember()
 {
+    if (!HebrewDatesRead())
+        return false;
     MemberSave save;
     if (!collectSave(save)) {
         showSaveBalloon(members("NO_FLNAME_ENTERED"));

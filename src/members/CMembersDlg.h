@@ -202,6 +202,8 @@ private:
     void Navigate(bool forward);
     void ShowHeldDate(bool birth);
     void ClearHeldDate(bool birth);
+    bool HebrewDatesRead();
+    void fitHebrewDateFields();
     void HoldDate(bool birth, CivilDate civil, HebrewDate hebrew);
     void OnCivilDateDone(bool birth);
     void OnHebrewDateDone(bool birth);

@@ -40,7 +40,8 @@ void CEditDate::Refresh()
         shownDate_.clear();
         return;
     }
-    if (MaskedTyping::readDate(layout_, text()).year > kLatestYearMeant) {
+    if (const std::int32_t typedYear = MaskedTyping::readDate(layout_, text()).year;
+        typedYear > kLatestYearMeant || typedYear < kEarliestYearMeant) {
         refuse();
         return;
     }
@@ -52,7 +53,8 @@ void CEditDate::Refresh()
 }
 
 // A year of five digits is a slip (a date pasted whole, or typed past the
-// mask), never a date the office means: the field goes back to what it showed.
+// mask), and a year before the era no date the office keeps: the field goes
+// back to what it showed.
 void CEditDate::refuse()
 {
     setText(shownDate_.isEmpty() ? layout_.emptyMask() : shownDate_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/CMaskedEdit.h"
+#include "ui/TypedHebrewDate.h"
 
 #include <cstdint>
 
@@ -19,8 +20,9 @@ public:
     void Refresh() override;
 
     static void NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year);
-    // A year read beyond this is refused when the field re-shows itself.
-    static constexpr std::int32_t kLatestYearMeant = 9999;
+    // A year read outside these is refused when the field re-shows itself.
+    static constexpr std::int32_t kEarliestYearMeant = kFirstFieldDate.year;
+    static constexpr std::int32_t kLatestYearMeant = kLastFieldDate.year;
 
 protected:
     void typeChar(MaskedText& state, QChar ch) override;

@@ -61,9 +61,9 @@ TEST(HebrewDateParser, ReadsTypedDates)
         {u"ל חשון ה'תשפד", {29, 2, 5784}}, // a 29-day Cheshvan that year
         {u"ל חשון ה'תשפה", {30, 2, 5785}},
         {u"  ג   תשרי   ה'תשפה", {3, 1, 5785}},
-        {u"טו ניסן תשפד", {15, 7, 784}}, // the year read without its thousands
+        {u"טו ניסן תשפד", {15, 8, 5784}}, // a year without its thousands is of this millennium
         {u"יא שבט ה'תשפה יום ב", {11, 5, 5785}}, // words after the year are ignored
-        {u"טו פלוני ה'תשפה", {15, 0, 5785}}, // unknown month
+        {u"טו פלוני ה'תשפה", {}}, // unknown month
         {u"ניסן", {}},
         {u"טו ניסן", {}},
         {u"טו ניסן קיא'תשפה", {}}, // a year beyond the range
@@ -72,6 +72,42 @@ TEST(HebrewDateParser, ReadsTypedDates)
     for (const auto& c : cases)
         EXPECT_EQ(ParseHebrewDate(c.text), c.date) << QString::fromUtf16(c.text).toStdString();
     EXPECT_EQ(ParseHebrewDate(QStringView()), HebrewDate());
+}
+
+// Adar I and II as people write them, years without their thousands or in
+// digits, fuller month spellings; and texts that are no whole date.
+TEST(HebrewDateParser, ReadsDatesAsPeopleWriteThem)
+{
+    const struct {
+        const char16_t* text;
+        HebrewDate date;
+    } cases[] = {
+        {u"טו אדר ב' התשפד", {15, 7, 5784}},
+        {u"ט\"ו אדר ב' תשפ\"ד", {15, 7, 5784}},
+        {u"ט״ו אדר ב׳ תשפ״ד", {15, 7, 5784}},
+        {u"טו אדר א' התשפד", {15, 6, 5784}},
+        {u"טו אדר א׳ ה'תשפד", {15, 6, 5784}},
+        {u"טו אדר שני תשפד", {15, 7, 5784}},
+        {u"טו אדר ראשון תשפד", {15, 6, 5784}},
+        {u"טו אדר-א' תשפד", {15, 6, 5784}},
+        {u"טו אדר ב' תשפה", {15, 6, 5785}}, // a common year has one Adar
+        {u"טו אדר תשפה", {15, 6, 5785}},
+        {u"טו ניסן 5785", {15, 7, 5785}},
+        {u"15 ניסן 5785", {15, 7, 5785}},
+        {u"טו' ניסן תשפ\"ה", {15, 7, 5785}},
+        {u"טו ניסן תשפה", {15, 7, 5785}},
+        {u"ה חשוון תשפו", {5, 2, 5786}},
+        {u"ה מרחשוון התשפו", {5, 2, 5786}},
+        {u"ו סיוון תשפה", {6, 9, 5785}},
+        {u"טו ניסן 785", {15, 8, 785}}, // digits are the year typed
+        {u"טו אדר ב'", {}}, // no year after Adar II
+        {u"טו ניסן 0", {}},
+        {u"לה ניסן תשפה", {}}, // no month has 35 days
+        {u"ניסן טו תשפה", {}},
+        {u"אבג דהו זחט", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseHebrewDate(c.text), c.date) << QString::fromUtf16(c.text).toStdString();
 }
 
 // What the date fields show in English reads back as the same date.
@@ -89,12 +125,61 @@ TEST(HebrewDateParser, ReadsTheEnglishFormOfTheFields)
         {"30th in Heshvan, year 5784", {29, 2, 5784}}, // a 29-day Heshvan that year
         {"15th in Nowhere, year 5785", {}},
         {"15th in Nisan", {}},
-        {"15th in Nisan, year 57850", {}},
+        {"15th in Nisan, year 157850", {}}, // beyond the calendar
+        {"15th in Nisan, year 57850", {15, 8, 57850}},
+        {"1st in Tishrei, year 1", {1, 1, 1}},
+        {"15th in Nisan, year 785", {15, 8, 785}},
+        {"15 Adar I 5784", {15, 6, 5784}},
+        {"15 Adar II 5784", {15, 7, 5784}},
+        {"15 adar 1, 5784", {15, 6, 5784}},
+        {"15th of Adar 2, year 5784", {15, 7, 5784}},
+        {"15 Adar Sheni 5784", {15, 7, 5784}},
+        {"15 ADAR A 5784", {15, 6, 5784}},
+        {"15 Adar-II 5784", {15, 7, 5784}},
+        {"15 Adar II 5785", {15, 6, 5785}}, // a common year has one Adar
+        {"3 Tevet 5785", {3, 4, 5785}},
+        {"3 Tebeth 5785", {3, 4, 5785}},
+        {"3 Cheshvan 5785", {3, 2, 5785}},
+        {"3 Marcheshvan 5785", {3, 2, 5785}},
+        {"3 Shvat 5785", {3, 5, 5785}},
+        {"3 Shevat 5785", {3, 5, 5785}},
+        {"3 Iyar 5785", {3, 8, 5785}},
+        {"3rd in Tamuz, 5785", {3, 10, 5785}},
+        {"3 Tishri 5785", {3, 1, 5785}},
+        {"14 Nissan 5785", {14, 7, 5785}},
+        {"14 nisan year 5784", {14, 8, 5784}},
+        {"32nd in Nisan, year 5784", {}},
+        {"0 Nisan 5784", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseHebrewDate(QString::fromLatin1(c.text)), c.date) << c.text;
     for (const HebrewDate date : {HebrewDate(5, 4, 5787), HebrewDate(14, 6, 5784), HebrewDate(29, 12, 5786)})
         EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(date)), date) << FormatHebrewDate(date).toStdString();
+}
+
+// The days a date field takes, 1 January 1 to 31 December 9999, each shown in
+// the form and read back; the first few that do not read back.
+QStringList daysNotReadBack(QString (*shownForm)(HebrewDate))
+{
+    QStringList wrong;
+    const HebrewDate last = CivilToHebrew(CivilDate(31, 12, 9999));
+    for (HebrewDate day = CivilToHebrew(CivilDate(1, 1, 1)); !(last < day) && wrong.size() < 10;
+         day = NextHebrewDay(day)) {
+        const QString shown = shownForm(day);
+        if (ParseHebrewDate(shown) != day)
+            wrong << shown;
+    }
+    return wrong;
+}
+
+TEST(HebrewDateParser, EveryDayOfTheFieldsReadsBackFromItsHebrewForm)
+{
+    EXPECT_EQ(daysNotReadBack(HebrewDateText), QStringList());
+}
+
+TEST(HebrewDateParser, EveryDayOfTheFieldsReadsBackFromItsEnglishForm)
+{
+    EXPECT_EQ(daysNotReadBack(EnglishHebrewDateText), QStringList());
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // A window with the edit and a second field to move the focus to.
@@ -83,8 +85,8 @@ TEST(DateEdit, PastedDateIsShownNormalised)
 }
 
 // Typed past the mask the digits fill it from the start; a date with a year
-// of five digits (pasted whole) is refused with a balloon and the field keeps
-// the date it showed.
+// of five digits (pasted whole) or before the era is refused with a balloon
+// and the field keeps the date it showed.
 TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
 {
     EditWindow<CEditDate> w;
@@ -98,8 +100,19 @@ TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
     w.edit->selectAll();
     w.edit->pasteAndRefresh();
     EXPECT_EQ(QStringLiteral("14/03/1975"), w.edit->text());
+    EXPECT_EQ(w.edit->findChildren<CBalloonHelp*>().size(), 1);
+    w.edit->findChildren<CBalloonHelp*>().front()->closeBalloon();
+
+    // A year before the era, typed with its minus sign, is no date the office keeps.
+    w.edit->setFocus();
+    w.edit->setText(QStringLiteral("01/01/    "));
+    w.edit->setCursorPosition(6);
+    QTest::keyClicks(w.edit, QStringLiteral("-761"));
+    EXPECT_EQ(QStringLiteral("01/01/-761"), w.edit->text());
+    w.leave();
+    EXPECT_EQ(QStringLiteral("14/03/1975"), w.edit->text());
     const auto balloons = w.edit->findChildren<CBalloonHelp*>();
-    EXPECT_EQ(balloons.size(), 1);
+    EXPECT_TRUE(std::any_of(balloons.begin(), balloons.end(), [](CBalloonHelp* b) { return b->isVisible(); }));
 }
 
 TEST(DateEdit, DeleteBlanksTheSelection)

@@ -1,0 +1,24 @@
+// A Hebrew date typed into a date field: taken only when it reads as a whole
+// date on a day the fields can show, else refused at the field with a word
+// while the text stays for correcting.
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+#include <QStringView>
+
+#include <optional>
+
+class QWidget;
+
+// The civil days every date field takes: the years a field shows in four
+// digits, from the first year of the era.
+inline constexpr CivilDate kFirstFieldDate {1, 1, 1};
+inline constexpr CivilDate kLastFieldDate {31, 12, 9999};
+
+bool IsFieldDate(CivilDate date);
+// None for a text that is no whole date (day, month and year) or that falls
+// outside the fields' days.
+std::optional<HebrewDate> ReadTypedHebrewDate(QStringView text);
+// The balloon at the field that tells the typed text was not taken.
+void RefuseTypedHebrewDate(QWidget* field);

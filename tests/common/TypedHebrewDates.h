@@ -1,0 +1,41 @@
+// Hebrew dates as people type them into a date field, in both scripts, in
+// leap and common years, with the civil day each one means; texts that are
+// no whole date, or fall on a day the fields cannot show, mean none.
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace typedhebrewdates {
+
+struct Case {
+    QString typed;
+    std::optional<CivilDate> meant;
+};
+
+inline const Case kCases[] = {
+    {QString::fromUtf16(u"טו אדר ב' התשפד"), CivilDate(25, 3, 2024)},
+    {QString::fromUtf16(u"ט\"ו אדר ב' תשפ\"ד"), CivilDate(25, 3, 2024)},
+    {QString::fromUtf16(u"טו אדר א' התשפד"), CivilDate(24, 2, 2024)},
+    {QString::fromUtf16(u"טו אדר שני תשפד"), CivilDate(25, 3, 2024)},
+    {QString::fromUtf16(u"טו אדר ראשון תשפד"), CivilDate(24, 2, 2024)},
+    {QString::fromUtf16(u"יד אדר תשפה"), CivilDate(14, 3, 2025)},
+    {QString::fromUtf16(u"טו ניסן 5785"), CivilDate(13, 4, 2025)},
+    {QString::fromUtf16(u"ט\"ו ניסן תשפ\"ה"), CivilDate(13, 4, 2025)},
+    {QStringLiteral("15th in Adar II, year 5784"), CivilDate(25, 3, 2024)},
+    {QStringLiteral("15 Adar 1 5784"), CivilDate(24, 2, 2024)},
+    {QStringLiteral("15 adar sheni, 5784"), CivilDate(25, 3, 2024)},
+    {QStringLiteral("14 Nissan 5785"), CivilDate(12, 4, 2025)},
+    {QStringLiteral("1st in Tishri, year 5785"), CivilDate(3, 10, 2024)},
+    {QStringLiteral("15th in Nisan, year 785"), std::nullopt}, // before the first year of the era
+    {QStringLiteral("15th in Nisan, year 57850"), std::nullopt}, // beyond the four-digit years
+    {QString::fromUtf16(u"טו ניסן ב'"), std::nullopt}, // the year 2000, before the era
+    {QString::fromUtf16(u"טו ניסן"), std::nullopt},
+    {QString::fromUtf16(u"טו פלוני תשפה"), std::nullopt},
+    {QStringLiteral("next Tuesday"), std::nullopt},
+};
+
+} // namespace typedhebrewdates
