@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -176,6 +177,32 @@ TEST_F(CMembersDlgTest, AnAddressWiderThanItsFieldShowsItsStart)
             ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width()) << "wider than the field";
             EXPECT_EQ(edit->cursorPosition(), 0) << id;
         }
+    }
+}
+
+// Typed, then saved: the address and the Hebrew date, wider than their
+// fields, show their start again, as they do when the member is opened.
+TEST_F(CMembersDlgTest, AfterSavingTheWideTextsShowTheirStart)
+{
+    useHebrew();
+    auto dialog = open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    type(*dialog, CMembersDlg::FirstName, "Avraham");
+    type(*dialog, CMembersDlg::LastName, "Cohen");
+    auto* email = qobject_cast<QLineEdit*>(dialog->item(CMembersDlg::Email));
+    email->setFocus();
+    QTest::keyClicks(email, QStringLiteral("avraham.cohen.haifa@example.com"));
+    auto* hebrewDate = qobject_cast<QLineEdit*>(dialog->item(CMembersDlg::BirthHebrew));
+    hebrewDate->setFocus();
+    QTest::keyClicks(hebrewDate, QStringLiteral("כ\"ג בתשרי תשמ\"ה"));
+    QTest::keyClick(hebrewDate, Qt::Key_Tab);
+    dialog->pressButton(CMembersDlg::Save);
+    ASSERT_TRUE(dialog->saved);
+    for (QLineEdit* edit : {email, hebrewDate}) {
+        ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width())
+            << edit->text().toStdString() << " is wider than its field";
+        EXPECT_EQ(edit->cursorPosition(), 0) << edit->text().toStdString();
     }
 }
 
