@@ -279,9 +279,9 @@ TEST(WindowPlacementOnServers, X11WithAScaleFactorUnderAWindowManager)
 {
     testsupport::DisplayServer server;
     if (const QString why = server.startXvfb(QSize(2049, 1152)); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString(); // scripts/deps installs them
     if (const QString why = server.startWindowManager(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        FAIL() << why.toStdString(); // scripts/deps installs them
     server.setVariable(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
     QString output;
     const int code = server.runTests(QStringLiteral("*WindowPlacement.*"), &output);
