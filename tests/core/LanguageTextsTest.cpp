@@ -352,16 +352,20 @@ TEST(LanguageTextsTest, TheRulesCatchWhatTheyAreFor)
 // so that its "2" never starts a line of its own ("2 again.").
 TEST(LanguageTextsTest, TheProgramsNameKeepsItsNumberOnItsLine)
 {
-    static const QRegularExpression brokenName(QStringLiteral("(Velmora|\\x{05D5}\\x{05DC}\\x{05DE}\\x{05D5}\\x{05E8}\\x{05D4})[ \\t\\n]2"));
-    static const QRegularExpression keptName(QStringLiteral("(Velmora|\\x{05D5}\\x{05DC}\\x{05DE}\\x{05D5}\\x{05E8}\\x{05D4})(\\x{00A0}|&nbsp;)2"));
+    static const QRegularExpression brokenName(
+        QStringLiteral("(Velmora|\\x{05D5}\\x{05DC}\\x{05DE}\\x{05D5}\\x{05E8}\\x{05D4})[ \\t\\n]2"));
+    static const QRegularExpression keptName(
+        QStringLiteral("(Velmora|\\x{05D5}\\x{05DC}\\x{05DE}\\x{05D5}\\x{05E8}\\x{05D4})(\\x{00A0}|&nbsp;)2"));
     EXPECT_TRUE(brokenName.match(QStringLiteral("או לסגור אותו ולהפעיל את ולמורה 2 מחדש.")).hasMatch());
     EXPECT_FALSE(brokenName.match(QStringLiteral("Start Velmora\u00A02 again.")).hasMatch());
     QStringList broken;
     int kept = 0;
     for (const bool hebrew : {false, true}) {
         std::vector<PlacedText> texts;
-        for (const auto& [key, text] : readLanguage(hebrew ? QStringLiteral("Hebrew.xml") : QStringLiteral("English.xml")).texts) {
-            if (key != QLatin1String("Global/FILTER_DATABASE")) // a file dialog's list entry, matched to the built-in one
+        for (const auto& [key, text] :
+            readLanguage(hebrew ? QStringLiteral("Hebrew.xml") : QStringLiteral("English.xml")).texts) {
+            // A file dialog's list entry, kept equal to the built-in one; it never wraps.
+            if (key != QLatin1String("Global/FILTER_DATABASE"))
                 texts.push_back({key, text});
         }
         const QDir help(sourceDir + (hebrew ? QStringLiteral("/help/Hebrew") : QStringLiteral("/help/English")));

@@ -205,8 +205,8 @@ TEST_F(PresentorShowTest, AnEmptyTextBoxShowsNoFrame)
     std::vector<CPresentorItem_RichText*> boxes;
     for (const auto& c : cases) {
         boxes.push_back(surface->AddRichTextItem(100 + 300 * int(boxes.size()), 100, 200, 100,
-            QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 %1}").arg(c.words), 0xFFFFFF, 70,
-            3, 1, false, CPresentorItem_Base::BorderLine, 0x808080));
+            QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 %1}").arg(c.words), 0xFFFFFF, 70, 3,
+            1, false, CPresentorItem_Base::BorderLine, 0x808080));
     }
     const auto edge = [](QWidget* box) {
         const QImage drawn = box->grab().toImage();

@@ -77,8 +77,8 @@ TEST_F(TextsInBoxesTest, APathStandsWholeOnOneLine)
         {"restore", restore, copy},
     };
     for (const auto& c : cases) {
-        const bool whole = std::any_of(
-            c.lines.begin(), c.lines.end(), [&](const QString& line) { return line.contains(IsolateLeftToRight(c.path)); });
+        const bool whole = std::any_of(c.lines.begin(), c.lines.end(),
+            [&](const QString& line) { return line.contains(IsolateLeftToRight(c.path)); });
         EXPECT_TRUE(whole) << c.box << ": " << c.lines.join(u'|').toStdString();
     }
 }

@@ -46,7 +46,9 @@ QRect LogicalFromNative(const QRect& native, const QList<ScaledScreen>& screens)
     };
     const auto holder = std::find_if(screens.begin(), screens.end(),
         [&](const ScaledScreen& screen) { return spans(screen).contains(native.topLeft()); });
-    const ScaledScreen screen = holder != screens.end() ? *holder : screens.isEmpty() ? ScaledScreen() : screens.first();
+    const ScaledScreen screen = holder != screens.end() ? *holder
+        : screens.isEmpty()                             ? ScaledScreen()
+                                                        : screens.first();
     const QPoint origin = screen.geometry.topLeft();
     const qreal ratio = screen.pixelRatio > 0 ? screen.pixelRatio : 1;
     const auto logical = [ratio](int length) { return int(std::lround(length / ratio)); };
