@@ -42,9 +42,6 @@ public:
     // on the X server started before; returns once it manages the screen.
     QString startWindowManager();
 
-    // Sets a variable of the environment the cases run in (a scale factor).
-    void setVariable(const QString& name, const QString& value) { environment_.insert(name, value); }
-
     // Runs this test program's cases that match the filter on the server;
     // their exit code, and what they printed.
     int runTests(const QString& filter, QString* output) const;

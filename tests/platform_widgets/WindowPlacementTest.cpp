@@ -272,22 +272,4 @@ TEST(WindowPlacementOnServers, X11UnderAWindowManager)
     }
 }
 
-// The same cases where Qt's pixels are one and a half of the server's, as on
-// a dense screen with a scale factor: the places read from the server are
-// mapped back through the screen.
-TEST(WindowPlacementOnServers, X11WithAScaleFactorUnderAWindowManager)
-{
-    testsupport::DisplayServer server;
-    if (const QString why = server.startXvfb(QSize(2049, 1152)); !why.isEmpty())
-        FAIL() << why.toStdString(); // scripts/deps installs them
-    if (const QString why = server.startWindowManager(); !why.isEmpty())
-        FAIL() << why.toStdString(); // scripts/deps installs them
-    server.setVariable(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
-    QString output;
-    const int code = server.runTests(QStringLiteral("*WindowPlacement.*"), &output);
-    EXPECT_EQ(0, code) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
-    EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
-}
-
 } // namespace

@@ -42,7 +42,10 @@ QRect FreeScreenArea(const QWidget* window)
 QRect LogicalFromNative(const QRect& native, const QList<ScaledScreen>& screens)
 {
     const auto spans = [](const ScaledScreen& screen) {
-        return QRect(screen.geometry.topLeft(), (QSizeF(screen.geometry.size()) * screen.pixelRatio).toSize());
+        // Qt rounds a screen's size up to whole pixels of its own: the
+        // server's pixels beyond the true size belong to the next screen.
+        const auto native = [&screen](int length) { return int(length * screen.pixelRatio); };
+        return QRect(screen.geometry.topLeft(), QSize(native(screen.geometry.width()), native(screen.geometry.height())));
     };
     const auto holder = std::find_if(screens.begin(), screens.end(),
         [&](const ScaledScreen& screen) { return spans(screen).contains(native.topLeft()); });
