@@ -194,9 +194,7 @@ TEST_F(CMembersDlgTest, AfterSavingTheWideTextsShowTheirStart)
     email->setFocus();
     QTest::keyClicks(email, QStringLiteral("avraham.cohen.haifa@example.com"));
     auto* hebrewDate = qobject_cast<QLineEdit*>(dialog->item(CMembersDlg::BirthHebrew));
-    hebrewDate->setFocus();
-    QTest::keyClicks(hebrewDate, QStringLiteral("כ\"ג בתשרי תשמ\"ה"));
-    QTest::keyClick(hebrewDate, Qt::Key_Tab);
+    type(*dialog, CMembersDlg::BirthHebrew, QStringLiteral("כ\"ג בתשרי תשמ\"ה"));
     dialog->pressButton(CMembersDlg::Save);
     ASSERT_TRUE(dialog->saved);
     ASSERT_GT(email->fontMetrics().horizontalAdvance(email->text()), email->width()) << "wider than its field";
