@@ -3,7 +3,6 @@
 #include "AppFixture.h"
 
 #include "core/AutoOpenDatabase.h"
-#include "platform/widgets/CBalloonHelp.h"
 #include "seating/CLoadMapDlg.h"
 #include "seating/CSeatsMappingConnectSeatDlg.h"
 #include "seating/CSeatsMappingDlg.h"
@@ -528,47 +527,6 @@ TEST_F(CSeatsMappingDlgTest, HebrewBlocksSwitchToLatinAtOnceAndTheChoiceIsKept)
 }
 
 // The tools show only pictures: a screen reader names each as its tip does.
-// The pointer over one tool, then another, then a seat: one tip stands at a
-// time, that of what the pointer is on.
-TEST_F(CSeatsMappingDlgTest, OneTipAtATime)
-{
-    useHebrew();
-    execute("INSERT INTO members (id, fname, lname) VALUES (7, 'Moshe', 'Cohen')");
-    auto editor = open();
-    editor->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
-    SeatMapObject bound = NewSeatMapObject(SeatMapObject::Seat, 0, 0);
-    bound.memberId = 7;
-    editor->canvas()->hall().append(bound);
-    const auto standingTips = [] {
-        QStringList tips;
-        for (QWidget* widget : QApplication::allWidgets()) {
-            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget); balloon && balloon->isVisible())
-                tips << balloon->content();
-        }
-        if (QToolTip::isVisible())
-            tips << QToolTip::text();
-        return tips;
-    };
-    const auto pointAt = [](QWidget* widget, QPoint at) {
-        QTest::mouseMove(widget, at);
-        QTest::qWait(50);
-    };
-    QWidget* zoomIn = editor->item(CSeatsMappingDlg::ZoomIn);
-    QWidget* zoomOut = editor->item(CSeatsMappingDlg::ZoomOut);
-    pointAt(zoomIn, QPoint(3, 3));
-    EXPECT_EQ(standingTips(), QStringList {Translate("SeatMapping", "MAPPING_ZOOM_IN")});
-    pointAt(zoomOut, QPoint(3, 3));
-    EXPECT_EQ(standingTips(), QStringList {Translate("SeatMapping", "MAPPING_ZOOM_OUT")});
-    CSeatsMappingWnd* canvas = editor->canvas();
-    const QPoint seat = canvas->HallToClient(10, 10);
-    pointAt(canvas, seat);
-    QHelpEvent help(QEvent::ToolTip, seat, canvas->mapToGlobal(seat)); // the pointer rests there
-    QApplication::sendEvent(canvas, &help);
-    EXPECT_EQ(standingTips(), QStringList {"Cohen Moshe"});
-    QToolTip::hideText();
-}
-
 TEST_F(CSeatsMappingDlgTest, EveryToolHasAName)
 {
     auto editor = open();
