@@ -124,7 +124,7 @@ Details...</source>
     <message>
         <source>Welcome to Velmora 2!</source>
         <translation>ברוכים הבאים
-לתוכנת ולמורה 2!</translation>
+לתוכנת ולמורה&#160;2!</translation>
     </message>
     <message>
         <source>“Your congregation, in good order”</source>
@@ -144,7 +144,7 @@ Details...</source>
     </message>
     <message>
         <source>About Velmora 2</source>
-        <translation>אודות ולמורה 2</translation>
+        <translation>אודות ולמורה&#160;2</translation>
     </message>
 </context>
 <context>
@@ -2039,7 +2039,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
 <context>
     <name>CSearchMemberDlg</name>
     <message>
-        <source>Search for a member</source>
+        <source>Find a member</source>
         <translation>חיפוש מתפלל</translation>
     </message>
     <message>
@@ -2322,7 +2322,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>שיוך תורים לכולם...</translation>
     </message>
     <message>
-        <source>Search for a member</source>
+        <source>Find a member</source>
         <translation>חיפוש מתפלל</translation>
     </message>
     <message>
@@ -2671,7 +2671,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>&amp;סגירה</translation>
     </message>
     <message>
-        <source>Search for a member</source>
+        <source>Find a member</source>
         <translation>חיפוש מתפלל</translation>
     </message>
     <message>
@@ -2773,7 +2773,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>...</translation>
     </message>
     <message>
-        <source>Search for a member</source>
+        <source>Find a member</source>
         <translation>חיפוש מתפלל</translation>
     </message>
     <message>
@@ -3460,7 +3460,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>...</translation>
     </message>
     <message>
-        <source>Search for a member</source>
+        <source>Find a member</source>
         <translation>חיפוש מתפלל</translation>
     </message>
     <message>

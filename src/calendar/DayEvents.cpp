@@ -158,6 +158,11 @@ public:
     }
     void add(int number) { add(text(number)); }
     void addNumbered(int n, int number) { add(ordinal(n) + text(number)); }
+    // The year's count inside the day's text: "ה-76", "76th".
+    void addCounted(int n, int number)
+    {
+        add(text(number).arg(english_ ? locale_.NumberText(n, 0) : QString::number(n)));
+    }
 
     QStringList texts() const { return texts_; }
 
@@ -272,7 +277,7 @@ void addMonthRules(EventTexts& out, HebrewDate date, NamedMonth month, int weekd
         if (y == 5708 && d == 5)
             out.add(Declaration);
         if (y >= 5709 && d == independenceDay(y, p))
-            out.add(out.text(IndependenceDay) + QString::number(y - 5708));
+            out.addCounted(y - 5708, IndependenceDay);
         break;
     case Sivan:
         if (d <= 5)

@@ -235,7 +235,7 @@ constexpr const char16_t* kSpecialDayTexts[] = {
     u"2nd Pesach", // 43
     u"Remembrance Day for the Fallen of Israel's Wars", // 44
     u"Jerusalem Liberation Day", // 45
-    u"Israel's Independence Day the ", // 46
+    u"Israel's %1 Independence Day", // 46
     u"Declaration of the Establishment of the State of Israel", // 47
     u"", // 48
     u"", // 49

@@ -2,10 +2,12 @@
 
 #include "core/RegisteredMessages.h"
 #include "ui/DrawingHelpers.h"
+#include "ui/PrintedCellLines.h"
 
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -150,17 +152,52 @@ void CVEKCalendarChild::render(QPainter& painter) const
     else if (marked_)
         eventColor = RGB(238, 0, 0);
     dc.SetTextColor(eventColor);
-    const int eventHeight = rect.height() / 5;
-    dc.SelectFont(tahoma(dc, eventHeight, 0.45));
     QRect lineRect(rect.left(), band.bottom() + 1, rect.width(), 0);
-    const int lineHeight = dc.GetTextMetrics().tmHeight;
-    for (const QString& text : eventText_.split(QStringLiteral("\r\n"))) {
+    const int lineHeight = selectEventFont(dc);
+    for (const QString& text : eventLines(dc, lineRect.top())) {
         if (lineRect.top() >= rect.bottom())
             break;
         lineRect.setHeight(lineHeight);
         dc.DrawText(text, lineRect, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_WORD_ELLIPSIS | rtl);
         lineRect.translate(0, lineHeight);
     }
+}
+
+int CVEKCalendarChild::selectEventFont(CDC& dc) const
+{
+    dc.SelectFont(tahoma(dc, rect().height() / 5, 0.45));
+    return dc.GetTextMetrics().tmHeight;
+}
+
+// Each event on a line of its own; a name wider than the cell goes on over
+// the lines the events leave free below them, broken between words, and is
+// cut only where no line is free.
+QStringList CVEKCalendarChild::eventLines(CDC& dc, int top) const
+{
+    const QStringList events = eventText_.split(QStringLiteral("\r\n"));
+    const QFontMetrics metrics(dc.GetFont(), dc.device());
+    const int room = (rect().bottom() + 1 - top) / std::max(metrics.height(), 1);
+    int spare = room - int(events.size());
+    QStringList lines;
+    for (const QString& event : events) {
+        const QStringList broken = PrintedCellLines(event, metrics, width());
+        if (broken.size() > 1 && broken.size() - 1 <= spare) {
+            lines << broken;
+            spare -= int(broken.size()) - 1;
+        } else {
+            lines << event;
+        }
+    }
+    return lines;
+}
+
+QStringList CVEKCalendarChild::shownEventLines() const
+{
+    QImage canvas(size(), QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    CDC dc(&painter);
+    selectEventFont(dc);
+    return eventLines(dc, rect().height() / 4);
 }
 
 void CVEKCalendarChild::paintEvent(QPaintEvent*)

@@ -11,7 +11,10 @@
 #endif
 #include "platform/WinTypes.h"
 
+#include <QStringList>
 #include <QWidget>
+
+class CDC;
 
 class CVEKCalendarChild : public QWidget {
     Q_OBJECT
@@ -50,6 +53,8 @@ public:
 
     // The cell as it paints itself, for the grid and for tests.
     void render(QPainter& painter) const;
+    // The lines the events are drawn on, as the cell paints them.
+    QStringList shownEventLines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,6 +64,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Selects the events' face; the height of one of its lines.
+    int selectEventFont(CDC& dc) const;
+    QStringList eventLines(CDC& dc, int top) const;
     void postToGrid(UINT message);
     void repaintIfShown();
 

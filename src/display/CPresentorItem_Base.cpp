@@ -104,6 +104,14 @@ void CPresentorItem_Base::fillOutside(QPainter& painter, const QRect& dirty, con
         painter.fillRect(part, color);
 }
 
+void CPresentorItem_Base::SetInShow(bool inShow)
+{
+    if (inShow_ == inShow)
+        return;
+    inShow_ = inShow;
+    update();
+}
+
 void CPresentorItem_Base::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -130,6 +138,10 @@ void CPresentorItem_Base::paintFrame(QPainter& painter) const
 {
     if (borderStyle_ == BorderNone)
         return;
+    if (inShow_ && isBlank()) {
+        painter.fillRect(rect(), qColorFrom(background_));
+        return;
+    }
     const int w = width(), h = height();
     const QColor dark = qColorFrom(borderColor_);
     const QColor light = borderStyle_ == BorderLine ? dark : qColorFrom(lightColor_);

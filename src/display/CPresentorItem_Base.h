@@ -42,6 +42,10 @@ public:
     COLORREF GetBorderColor() const { return borderColor_; }
     COLORREF GetLightColor() const { return lightColor_; }
 
+    // In the full-screen show a frame marks only an item that shows
+    // something: an empty text box's frame is a guide for the designer.
+    void SetInShow(bool inShow);
+
     // The area inside the frame, in the item's own coordinates.
     QRect clientRect() const { return contentsRect(); }
     QSize clientSize() const { return contentsRect().size(); }
@@ -55,6 +59,8 @@ protected:
     // Paints the dirty part of the client area; the painter's origin is the
     // client area's top-left corner and it is clipped to the client area.
     virtual void paintClient(QPainter& painter, const QRect& dirty) = 0;
+    // Whether the item shows nothing of its own (a text box without text).
+    virtual bool isBlank() const { return false; }
 
     void layoutPicture();
     // Takes the colour without the reaction to a change (the caller renders).
@@ -70,6 +76,7 @@ private:
     void paintFrame(QPainter& painter) const;
 
     bool contentCreated_ = false;
+    bool inShow_ = false;
     int borderStyle_ = BorderFrame;
     COLORREF borderColor_;
     COLORREF lightColor_;

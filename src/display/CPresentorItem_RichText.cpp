@@ -44,6 +44,11 @@ void CPresentorItem_RichText::Configure(const QString& rtf, COLORREF background,
     SetBackgroundImage(QImage(), true, true);
 }
 
+bool CPresentorItem_RichText::isBlank() const
+{
+    return !richText_ || richText_->document()->toPlainText().trimmed().isEmpty();
+}
+
 void CPresentorItem_RichText::SetRtf(const QString& rtf)
 {
     if (!richText_)

@@ -78,6 +78,7 @@ public:
     static int NextScrollOffset(int offset, int step, bool down, int contentHeight, int clientHeight);
 
 protected:
+    bool isBlank() const override;
     void appearanceChanged() override { Render(); }
     void clientSizeChanged() override;
     void paintClient(QPainter& painter, const QRect& dirty) override;

@@ -57,6 +57,7 @@ void CPresentorWnd::SetFullScreen(bool fullScreen)
         setCursor(Qt::BlankCursor);
         ApplyDisplayLayout(false, fitText_);
         for (PresentorItemNode& node : items_) {
+            node.item->SetInShow(true);
             if (auto* text = dynamic_cast<CPresentorItem_RichText*>(node.item.get()); text && text->GetRichTextBox())
                 node.savedText = text->GetRichTextBox()->GetRtf();
         }
@@ -80,6 +81,7 @@ void CPresentorWnd::SetFullScreen(bool fullScreen)
     unsetCursor();
     ApplyDisplayLayout(true, fitText_);
     for (PresentorItemNode& node : items_) {
+        node.item->SetInShow(false);
         if (auto* text = dynamic_cast<CPresentorItem_RichText*>(node.item.get()); text && !node.savedText.isNull())
             text->SetRtf(node.savedText);
         node.savedText.clear();

@@ -296,12 +296,8 @@ bool CMembersDlg::LoadMember(int id)
         {Prefix, "prefix"}, {Suffix, "suffix"}, {IdNumber, "idnum"}, {Phone, "phone"}, {Cellphone, "cellphone"},
         {Email, "email"}, {City, "city"}, {State, "state"}, {Country, "country"}, {Address, "address"},
         {Zip, "zip"}, {Comment, "comment"}};
-    for (const auto& [field, column] : texts) {
+    for (const auto& [field, column] : texts)
         SetDlgItemText(field, value(column));
-        // A text wider than its field (an e-mail address) shows its start, not its end.
-        if (auto* edit = qobject_cast<QLineEdit*>(item(field)))
-            edit->setCursorPosition(0);
-    }
     loadedLastName = value("lname");
     CheckDlgButton(value("sex").toInt() == 1 ? Female : Male, BST_CHECKED);
 
@@ -370,6 +366,7 @@ bool CMembersDlg::LoadMember(int id)
             ui_->queueList->SetCheck(entry, true);
     }
     modified = false;
+    showTextStarts();
     loading_ = false;
     return true;
 }
@@ -445,6 +442,16 @@ void CMembersDlg::ShowHeldDate(bool birth)
     const DatePairIds ids = idsOf(birth);
     dateEdit(ids.civil)->SetDate(h.civil.day, h.civil.month, h.civil.year);
     SetDlgItemText(ids.hebrew, FormatHebrewDate(h.hebrew));
+    if (auto* hebrewDate = qobject_cast<QLineEdit*>(item(ids.hebrew)))
+        hebrewDate->setCursorPosition(0); // a long date shows its day first
+}
+
+// A text wider than its field (an e-mail address, a Hebrew date) shows its
+// start, not its end: after it is loaded, re-shown or saved.
+void CMembersDlg::showTextStarts()
+{
+    for (QLineEdit* edit : body()->findChildren<QLineEdit*>())
+        edit->setCursorPosition(0);
 }
 
 void CMembersDlg::ClearHeldDate(bool birth)
@@ -730,6 +737,7 @@ bool CMembersDlg::SaveMember()
     feeChoice.feesToRemove.clear();
     modified = false;
     saved = true;
+    showTextStarts();
     loadedLastName = save.row.lname;
     loadedPartnerId = save.row.partnerId > 0 ? save.row.partnerId : -1;
     return true;

@@ -201,6 +201,7 @@ private:
     void ClearRecord();
     void Navigate(bool forward);
     void ShowHeldDate(bool birth);
+    void showTextStarts();
     void ClearHeldDate(bool birth);
     bool HebrewDatesRead();
     void fitHebrewDateFields();

@@ -299,6 +299,9 @@ bool CSeatsMappingDlg::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::Enter) {
         if (auto* button = qobject_cast<FooButton*>(watched))
             ShowToolTip(button->property("ctrlId").toInt());
+    } else if (event->type() == QEvent::Leave && qobject_cast<FooButton*>(watched)) {
+        // A tip left behind would stand beside the next one, or beside a seat's name.
+        CloseToolTip();
     }
     return CSKDialog::eventFilter(watched, event);
 }
@@ -436,14 +439,24 @@ void CSeatsMappingDlg::UpdateHint()
     canvas()->setFocus();
 }
 
+void CSeatsMappingDlg::CloseToolTip()
+{
+    if (toolTip_)
+        toolTip_->closeBalloon();
+    toolTip_.clear();
+}
+
+QWidget* CSeatsMappingDlg::toolTip() const { return toolTip_.data(); }
+
 void CSeatsMappingDlg::ShowToolTip(int toolId)
 {
+    CloseToolTip();
     if (const char* key = toolTipKey(toolId)) {
         const QString tip = seatText(key);
         SetDlgItemText(Status, tip);
         QWidget* button = item(toolId);
         const unsigned options = isRightToLeft() ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u;
-        CBalloonHelp::LaunchBalloon(QString(), tip, button->geometry().center(), IDI_INFORMATION, options,
+        toolTip_ = CBalloonHelp::LaunchBalloon(QString(), tip, button->geometry().center(), IDI_INFORMATION, options,
             button->parentWidget(), QString(), 5000);
     }
     hint_ = HintStale;

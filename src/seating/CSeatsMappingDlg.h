@@ -7,6 +7,8 @@
 #include "seating/SeatPrintout.h"
 #include "ui/CSKDialog.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace Ui {
@@ -20,6 +22,7 @@ struct StoredHall;
 class CMenuBarST;
 class CSeatsMappingWnd;
 struct SeatMapObject;
+class CBalloonHelp;
 class CDC;
 struct CPrintInfo;
 class CPrintPreviewDlg;
@@ -102,7 +105,11 @@ public:
     LRESULT OnConnectSeat(SeatMapObject* object);
     LRESULT OnCanvasContextMenu();
     void UpdateHint();
+    // The tool's tip, in place of any tip shown before; one tip at a time.
     void ShowToolTip(int toolId);
+    void CloseToolTip();
+    // The tool tip standing now, or null.
+    QWidget* toolTip() const;
 
 protected:
     bool OnInitDialog() override;
@@ -134,6 +141,7 @@ private:
     QString hallName_;
     bool hallStored_ = false;
     int hint_ = HintStale;
+    QPointer<CBalloonHelp> toolTip_;
     QStringList hallMenuNames_;
     SeatPrintout printout_;
     std::unique_ptr<CPrintPreviewDlg> preview_;

@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 
 CBackupsDlg::CBackupsDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CBackupsDlg, parent), ui_(std::make_unique<Ui::CBackupsDlg>())
@@ -41,6 +42,11 @@ CDoubleListBox* CBackupsDlg::list() const { return ui_->backupList; }
 bool CBackupsDlg::OnInitDialog()
 {
     SetSkin(1);
+    // The bar that shows a copy's progress has its room from the start, so
+    // that nothing moves over the list when it shows.
+    QSizePolicy keptRoom = ui_->backupProgress->sizePolicy();
+    keptRoom.setRetainSizeWhenHidden(true);
+    ui_->backupProgress->setSizePolicy(keptRoom);
     ui_->backupList->SetRightToLeft(isRightToLeft());
     ui_->folderButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui_->helpButton->setIcon(HelpPicture(24));

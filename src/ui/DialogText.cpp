@@ -16,11 +16,30 @@ DialogTextSize measureDialogText(QWidget* control, const QString& text, unsigned
 
 namespace {
 
+// The line's words: split at its spaces, except those inside an isolated
+// fragment (a path, a file name), which stands whole on one line.
+QStringList wordsOf(const QString& line)
+{
+    QStringList words(QString {});
+    int isolates = 0;
+    for (const QChar c : line) {
+        if (c == u'\u2066' || c == u'\u2067' || c == u'\u2068')
+            ++isolates;
+        else if (c == u'\u2069' && isolates > 0)
+            --isolates;
+        if (c == u' ' && isolates == 0)
+            words << QString();
+        else
+            words.last() += c;
+    }
+    return words;
+}
+
 QString wrapLine(const QFontMetrics& metrics, const QString& line, int width)
 {
     QStringList lines;
     QString current;
-    for (const QString& word : line.split(u' ')) {
+    for (const QString& word : wordsOf(line)) {
         const QString longer = current.isEmpty() ? word : current + u' ' + word;
         if (!current.isEmpty() && metrics.horizontalAdvance(longer) > width) {
             lines << current;

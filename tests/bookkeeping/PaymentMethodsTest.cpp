@@ -4,6 +4,7 @@
 #include "bookkeeping/PaymentMeans.h"
 
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -68,6 +69,23 @@ TEST_F(PaymentMethodsTest, AddingKeepsOneOfEachNameWhateverItsCase)
     EXPECT_EQ(scalar("SELECT count(*) FROM payment_method"), 3);
     EXPECT_EQ(text("SELECT name FROM payment_method WHERE name LIKE 'Moshe%'"), "Moshe's card");
     EXPECT_EQ(text("SELECT name FROM payment_method WHERE id=" + QString::number(list(dialog)->item(1)->data(Qt::UserRole).toLongLong())), "Paybox");
+}
+
+// Return in the name field adds the name typed there; the window stays open
+// for the next one.
+TEST_F(PaymentMethodsTest, ReturnInTheNameFieldAddsTheName)
+{
+    CPaymentMethodsDlg dialog(nullptr, db());
+    dialog.Create();
+    dialog.show();
+    QWidget* name = dialog.item(CPaymentMethodsDlg::NameEdit);
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Bit"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(shown(dialog), QStringList {"Bit"});
+    EXPECT_EQ(scalar("SELECT count(*) FROM payment_method WHERE name='Bit'"), 1);
+    EXPECT_TRUE(dialog.isVisible()) << "the window closed";
+    EXPECT_EQ(dialog.GetDlgItemText(CPaymentMethodsDlg::NameEdit), "");
 }
 
 TEST_F(PaymentMethodsTest, RenamingAndDeletingWorkOnTheChosenMeans)

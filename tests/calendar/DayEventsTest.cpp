@@ -39,7 +39,7 @@ TEST(DayEvents, TextsOfTheYear)
         {"Remembrance Day on 2 Iyar", {30, 4, 2025}, 1,
             texts({u"17th of the Omer", u"Remembrance Day for the Fallen of Israel's Wars"})},
         {"Independence Day on 3 Iyar", {1, 5, 2025}, 1,
-            texts({u"18th of the Omer", u"Israel's Independence Day the 77"})},
+            texts({u"18th of the Omer", u"Israel's 77th Independence Day"})},
         {"Tisha B'Av", {3, 8, 2025}, 1, texts({u"Tish'a B'Av-2447 for the First Temple-1956 for the Second Temple"})},
         {"Sigd on 29 Cheshvan", {20, 11, 2025}, 1, texts({u"Sig'd Holiday"})},
         {"Sigd brought to Thursday", {28, 11, 2024}, 1, texts({u"Sig'd Holiday"})}, // 29 Cheshvan 5785 is Shabbat
@@ -81,7 +81,7 @@ TEST(DayEvents, TextsOfTheYear)
         // The state's first years.
         {"declaration of the state", {14, 5, 1948}, 1,
             texts({u"20th of the Omer", u"Declaration of the Establishment of the State of Israel"})},
-        {"first Independence Day", {4, 5, 1949}, 1, texts({u"20th of the Omer", u"Israel's Independence Day the 1"})},
+        {"first Independence Day", {4, 5, 1949}, 1, texts({u"20th of the Omer", u"Israel's 1st Independence Day"})},
     };
     for (const EventCase& c : cases)
         EXPECT_EQ(GetDayEventTexts(true, c.place, c.date).texts, c.english) << c.what;
@@ -101,7 +101,7 @@ TEST(DayEvents, HebrewTexts)
 {
     EXPECT_EQ(GetDayEventTexts(false, 1, CivilDate(26, 12, 2024)).texts, texts({u"א' דחנוכה"}));
     EXPECT_EQ(GetDayEventTexts(false, 1, CivilDate(25, 12, 2024)).texts, texts({u"ערב חג החנוכה"}));
-    EXPECT_EQ(GetDayEventTexts(false, 1, CivilDate(1, 5, 2025)).texts, texts({u"יח' לעומר", u"יום העצמאות ה... 77"}));
+    EXPECT_EQ(GetDayEventTexts(false, 1, CivilDate(1, 5, 2025)).texts, texts({u"יח' לעומר", u"יום העצמאות ה-77"}));
     EXPECT_EQ(GetDayEventTexts(false, 2, CivilDate(19, 10, 2024)).texts, texts({u"א חוה\"מ סוכות"}));
 }
 

@@ -85,7 +85,8 @@ TEST(VekLocale, TablesHoldTheirEntries)
     EXPECT_EQ(text(en.SpecialDayTexts()[19]), "Fast Tevet 10th \"General Kaddish Day\"");
     EXPECT_EQ(text(en.SpecialDayTexts()[17]), "");
     EXPECT_EQ(text(he.SpecialDayTexts()[17]), u"ערב חג החנוכה");
-    EXPECT_EQ(text(en.SpecialDayTexts()[46]), "Israel's Independence Day the ");
+    EXPECT_EQ(text(en.SpecialDayTexts()[46]), "Israel's %1 Independence Day");
+    EXPECT_EQ(text(he.SpecialDayTexts()[46]), u"יום העצמאות ה-%1");
     EXPECT_EQ(text(en.DayNames()[0]), "Sunday");
     EXPECT_EQ(text(he.DayLetters()[6]), u"ש");
     EXPECT_EQ(text(en.CivilMonthNames()[11]), "December");

@@ -3,6 +3,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
 #include "calendar/HebrewDateText.h"
+#include "calendar_window/CVEKCalendarChild.h"
 #include "calendar/VekLocation.h"
 #include "calendar_window/CVEKCalendar.h"
 #include "calendar_window/CVEKDlg.h"
@@ -68,6 +69,31 @@ TEST_F(CVEKDlgTest, OpensOnTodayWithEveryFieldFilled)
     EXPECT_EQ(dialog.GetDlgItemText(CVEKDlg::CivilYear), "2025");
     EXPECT_EQ(dialog.tabs()->GetItemCount(), 2);
     EXPECT_EQ(app->helpTopic, "VEK.htm");
+}
+
+// A fast day's name wider than its cell in the month grid goes on over the
+// line left free below it, broken between words, rather than cut.
+TEST_F(CVEKDlgTest, AFastDaysNameTakesTheFreeLineOfItsCell)
+{
+    useHebrew();
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const CivilDate fast(10, 1, 2025); // 10 Tevet 5785
+    dialog.SetCivilDate(fast);
+    CVEKCalendarChild* cell = nullptr;
+    for (CVEKCalendarChild* child : dialog.grid()->findChildren<CVEKCalendarChild*>()) {
+        if (!child->isInactive() && child->civilDate() == fast)
+            cell = child;
+    }
+    ASSERT_NE(cell, nullptr);
+    const QStringList events = cell->eventText().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(events.size(), 1) << cell->eventText().toStdString();
+    ASSERT_TRUE(events[0].startsWith(QString::fromUtf16(u"צום עשרה בטבת"))) << events[0].toStdString();
+    const QStringList lines = cell->shownEventLines();
+    EXPECT_GT(lines.size(), 1) << "the name is wider than the cell";
+    EXPECT_EQ(lines.join(u' '), events[0]) << "the whole name, between words";
 }
 
 TEST_F(CVEKDlgTest, ThePickerAnswersOnlyADoubleClick)

@@ -348,6 +348,43 @@ TEST(LanguageTextsTest, TheRulesCatchWhatTheyAreFor)
     EXPECT_EQ(placeholders(QStringLiteral("%2 of %1, %.2f")), (QStringList {"%.2f", "%1", "%2"}));
 }
 
+// A box wraps its text at spaces: the program's name takes a no-break space,
+// so that its "2" never starts a line of its own ("2 again.").
+TEST(LanguageTextsTest, TheProgramsNameKeepsItsNumberOnItsLine)
+{
+    static const QRegularExpression brokenName(
+        QStringLiteral("(Velmora|\\x{05D5}\\x{05DC}\\x{05DE}\\x{05D5}\\x{05E8}\\x{05D4})[ \\t\\n]2"));
+    static const QRegularExpression keptName(
+        QStringLiteral("(Velmora|\\x{05D5}\\x{05DC}\\x{05DE}\\x{05D5}\\x{05E8}\\x{05D4})(\\x{00A0}|&nbsp;)2"));
+    EXPECT_TRUE(brokenName.match(QStringLiteral("או לסגור אותו ולהפעיל את ולמורה 2 מחדש.")).hasMatch());
+    EXPECT_FALSE(brokenName.match(QStringLiteral("Start Velmora\u00A02 again.")).hasMatch());
+    QStringList broken;
+    int kept = 0;
+    for (const bool hebrew : {false, true}) {
+        std::vector<PlacedText> texts;
+        for (const auto& [key, text] :
+            readLanguage(hebrew ? QStringLiteral("Hebrew.xml") : QStringLiteral("English.xml")).texts) {
+            // A file dialog's list entry, kept equal to the built-in one; it never wraps.
+            if (key != QLatin1String("Global/FILTER_DATABASE"))
+                texts.push_back({key, text});
+        }
+        const QDir help(sourceDir + (hebrew ? QStringLiteral("/help/Hebrew") : QStringLiteral("/help/English")));
+        for (const QString& page : help.entryList({QStringLiteral("*.htm")}))
+            texts.push_back({page, pageText(help.filePath(page))});
+        if (hebrew) {
+            for (const Translation& t : readTranslations())
+                texts.push_back({t.context, t.translation});
+        }
+        for (const PlacedText& placed : texts) {
+            if (placed.text.contains(brokenName))
+                broken << placed.where + QStringLiteral(": ") + placed.text.left(80);
+            kept += int(placed.text.count(keptName));
+        }
+    }
+    EXPECT_TRUE(broken.isEmpty()) << broken.join(u'\n').toStdString();
+    EXPECT_GT(kept, 100) << "the texts name the program";
+}
+
 TEST(LanguageTextsTest, BothLanguagesHoldEveryKeyOnceAndFilled)
 {
     const LanguageFile english = readLanguage(QStringLiteral("English.xml"));

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 // Counts what the show asks of the desktop.
@@ -188,6 +190,36 @@ TEST_F(PresentorShowTest, TheShowRunsAndEndsWhereItBegan)
     surface->SetFullScreen(false);
     EXPECT_EQ(2, CountingInhibitor::taken);
     EXPECT_EQ(CountingInhibitor::taken, CountingInhibitor::released);
+}
+
+// The line that marks a new text box for the designer: in the show it frames
+// a box with text, and nothing of a box left empty.
+TEST_F(PresentorShowTest, AnEmptyTextBoxShowsNoFrame)
+{
+    const QColor grey(0x80, 0x80, 0x80), white(Qt::white);
+    const struct {
+        const char* box;
+        QString words;
+        QColor edge;
+    } cases[] = {{"empty", QString(), white}, {"with text", QStringLiteral("Mincha 13:30"), grey}};
+    std::vector<CPresentorItem_RichText*> boxes;
+    for (const auto& c : cases) {
+        boxes.push_back(surface->AddRichTextItem(100 + 300 * int(boxes.size()), 100, 200, 100,
+            QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 %1}").arg(c.words), 0xFFFFFF, 70, 3,
+            1, false, CPresentorItem_Base::BorderLine, 0x808080));
+    }
+    const auto edge = [](QWidget* box) {
+        const QImage drawn = box->grab().toImage();
+        return QColor(drawn.pixel(drawn.width() / 2, 0));
+    };
+    for (CPresentorItem_RichText* box : boxes)
+        EXPECT_EQ(edge(box), grey) << "the designer sees every box";
+    surface->SetFullScreen(true);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(edge(boxes[i]), cases[i].edge) << cases[i].box;
+    surface->SetFullScreen(false);
+    for (CPresentorItem_RichText* box : boxes)
+        EXPECT_EQ(edge(box), grey) << "back in the designer";
 }
 
 // A frame narrower than the screen, read from the right in Hebrew: the show

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -177,6 +178,28 @@ TEST_F(CMembersDlgTest, AnAddressWiderThanItsFieldShowsItsStart)
             EXPECT_EQ(edit->cursorPosition(), 0) << id;
         }
     }
+}
+
+// Typed, then saved: the address and the Hebrew date, wider than their
+// fields, show their start again, as they do when the member is opened.
+TEST_F(CMembersDlgTest, AfterSavingTheWideTextsShowTheirStart)
+{
+    useHebrew();
+    auto dialog = open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    type(*dialog, CMembersDlg::FirstName, "Avraham");
+    type(*dialog, CMembersDlg::LastName, "Cohen");
+    auto* email = qobject_cast<QLineEdit*>(dialog->item(CMembersDlg::Email));
+    email->setFocus();
+    QTest::keyClicks(email, QStringLiteral("avraham.cohen.haifa@example.com"));
+    auto* hebrewDate = qobject_cast<QLineEdit*>(dialog->item(CMembersDlg::BirthHebrew));
+    type(*dialog, CMembersDlg::BirthHebrew, QStringLiteral("כ\"ג בתשרי תשמ\"ה"));
+    dialog->pressButton(CMembersDlg::Save);
+    ASSERT_TRUE(dialog->saved);
+    ASSERT_GT(email->fontMetrics().horizontalAdvance(email->text()), email->width()) << "wider than its field";
+    for (QLineEdit* edit : {email, hebrewDate})
+        EXPECT_EQ(edit->cursorPosition(), 0) << edit->text().toStdString();
 }
 
 TEST_F(CMembersDlgTest, TheGuestIsNeverOpened)

@@ -48,6 +48,31 @@ TEST(WindowPlacementRules, CentredAndKeptWithinTheArea)
     EXPECT_EQ(QRect(10, 20, 30, 40), KeptWithin(QRect(10, 20, 30, 40), area)) << "a frame inside stays";
 }
 
+// The server's pixels in Qt's, with a scale factor on two monitors side by
+// side: each monitor's top-left corner stays put and only what lies beyond it
+// shrinks, so a window on the right-hand monitor stays on it.
+TEST(WindowPlacementRules, ServerPixelsMapThroughTheScreenThatHoldsThem)
+{
+    const QList<ScaledScreen> one {{QRect(0, 0, 1366, 768), 1}};
+    const QList<ScaledScreen> twoAtOneAndAHalf {{QRect(0, 0, 911, 512), 1.5}, {QRect(1366, 0, 911, 512), 1.5}};
+    const QList<ScaledScreen> secondAbove {{QRect(0, 768, 1366, 768), 1}, {QRect(0, 0, 683, 384), 2}};
+    const struct {
+        const char* where;
+        QList<ScaledScreen> screens;
+        QRect native, logical;
+    } cases[] = {
+        {"one screen, no factor", one, {300, 150, 600, 300}, {300, 150, 600, 300}},
+        {"the left monitor", twoAtOneAndAHalf, {300, 150, 600, 300}, {200, 100, 400, 200}},
+        {"the right monitor", twoAtOneAndAHalf, {1666, 150, 600, 300}, {1566, 100, 400, 200}},
+        {"the right monitor's corner", twoAtOneAndAHalf, {1366, 0, 30, 30}, {1366, 0, 20, 20}},
+        {"a monitor above, twice as dense", secondAbove, {100, 200, 400, 300}, {50, 100, 200, 150}},
+        {"the monitor below it", secondAbove, {100, 868, 400, 300}, {100, 868, 400, 300}},
+        {"off every monitor", twoAtOneAndAHalf, {-300, -150, 600, 300}, {-200, -100, 400, 200}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.logical, LogicalFromNative(c.native, c.screens)) << c.where;
+}
+
 // A frameless window, as every skinned window of the program is.
 class Sample : public Dialog {
 public:

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -18,6 +19,12 @@ namespace {
 class BackupsTest : public AppFixture {
 protected:
     QStringList backups(const QString& folder) { return QDir(folder).entryList({"*.dat"}, QDir::Files, QDir::Name); }
+    // Eight megabytes of pictures: a copy long enough to be watched.
+    void fillWithPictures()
+    {
+        execute("create table pictures (body blob); insert into pictures select randomblob(8000) from (with recursive "
+                "n(i) as (select 1 union all select i+1 from n where i < 1000) select i from n)");
+    }
 };
 
 TEST(AutomaticBackupDueTest, Rules)
@@ -220,8 +227,7 @@ TEST_F(BackupsTest, WindowListsNewestFirstAndStoresTheMode)
 
 TEST_F(BackupsTest, BackupNowShowsHowFarTheCopyHasComeWithItsButtonsResting)
 {
-    execute("create table pictures (body blob); insert into pictures select randomblob(8000) from (with recursive "
-            "n(i) as (select 1 union all select i+1 from n where i < 1000) select i from n)");
+    fillWithPictures();
     const QString folder = data.file("Backups");
     app->settings.Backup_Folder_Path = folder;
     QDir().mkpath(folder);
@@ -253,6 +259,46 @@ TEST_F(BackupsTest, BackupNowShowsHowFarTheCopyHasComeWithItsButtonsResting)
     EXPECT_TRUE(dialog.IsDlgItemEnabled(CBackupsDlg::BackupNow));
     EXPECT_EQ(backups(folder).size(), 1);
     EXPECT_EQ(dialog.list()->itemCount(), 1);
+}
+
+// The bar that shows how far the copy has come has its place kept: while it
+// shows, the list and the buttons stay where they stood, none over another.
+TEST_F(BackupsTest, NothingMovesWhileTheBackupRuns)
+{
+    useHebrew();
+    fillWithPictures();
+    const QString folder = data.file("Backups");
+    app->settings.Backup_Folder_Path = folder;
+    QDir().mkpath(folder);
+    CBackupsDlg dialog;
+    dialog.settings = &app->settings;
+    dialog.Create();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const int controls[] = {CBackupsDlg::List, CBackupsDlg::Restore, CBackupsDlg::BackupNow, CBackupsDlg::Delete,
+        CBackupsDlg::Automatic, CBackupsDlg::Close};
+    const auto places = [&] {
+        QList<QRect> rects;
+        for (const int id : controls)
+            rects << QRect(dialog.item(id)->mapTo(&dialog, QPoint(0, 0)), dialog.item(id)->size());
+        return rects;
+    };
+    const QList<QRect> before = places();
+    auto* bar = dialog.findChild<QProgressBar*>("backupProgress");
+    ASSERT_NE(bar, nullptr);
+    QList<QList<QRect>> during;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&] {
+        if (bar->isVisible())
+            during << places();
+    });
+    dialog.pressButton(CBackupsDlg::BackupNow);
+    ASSERT_GE(during.size(), 2);
+    for (const QList<QRect>& step : during)
+        EXPECT_EQ(step, before);
+    const QRect barPlace(bar->mapTo(&dialog, QPoint(0, 0)), bar->size());
+    for (const QRect& control : before)
+        EXPECT_FALSE(control.intersects(barPlace)) << control.x() << "," << control.y();
+    EXPECT_EQ(places(), before) << "after the copy";
 }
 
 } // namespace

@@ -39,7 +39,36 @@ QRect FreeScreenArea(const QWidget* window)
     return QRect(0, 0, 1366, 728);
 }
 
+QRect LogicalFromNative(const QRect& native, const QList<ScaledScreen>& screens)
+{
+    const auto spans = [](const ScaledScreen& screen) {
+        // Qt rounds a screen's size up to whole pixels of its own: the
+        // server's pixels beyond the true size belong to the next screen.
+        const auto native = [&screen](int length) { return int(length * screen.pixelRatio); };
+        return QRect(screen.geometry.topLeft(), QSize(native(screen.geometry.width()), native(screen.geometry.height())));
+    };
+    const auto holder = std::find_if(screens.begin(), screens.end(),
+        [&](const ScaledScreen& screen) { return spans(screen).contains(native.topLeft()); });
+    const ScaledScreen screen = holder != screens.end() ? *holder
+        : screens.isEmpty()                             ? ScaledScreen()
+                                                        : screens.first();
+    const QPoint origin = screen.geometry.topLeft();
+    const qreal ratio = screen.pixelRatio > 0 ? screen.pixelRatio : 1;
+    const auto logical = [ratio](int length) { return int(std::lround(length / ratio)); };
+    const QPoint beyond = native.topLeft() - origin;
+    return QRect(origin + QPoint(logical(beyond.x()), logical(beyond.y())),
+        QSize(logical(native.width()), logical(native.height())));
+}
+
 namespace {
+
+QList<ScaledScreen> scaledScreens()
+{
+    QList<ScaledScreen> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->devicePixelRatio()});
+    return screens;
+}
 
 #if QT_CONFIG(xcb)
 xcb_connection_t* xConnection(const QWidget* window)
@@ -53,7 +82,8 @@ xcb_connection_t* xConnection(const QWidget* window)
 #endif
 
 // The window's client area as the X server has it, in Qt's (device
-// independent) pixels; nothing off X11 or before the window exists there.
+// independent) pixels, mapped as Qt maps the screen it stands on; nothing off
+// X11 or before the window exists there.
 std::optional<QRect> serverClient(const QWidget* window)
 {
 #if QT_CONFIG(xcb)
@@ -71,11 +101,9 @@ std::optional<QRect> serverClient(const QWidget* window)
         connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
     if (!place)
         return std::nullopt;
-    const qreal scale = window->windowHandle()->devicePixelRatio();
-    const QRect client(QPoint(int(std::lround(place->dst_x / scale)), int(std::lround(place->dst_y / scale))),
-        QSize(int(std::lround(size.width() / scale)), int(std::lround(size.height() / scale))));
+    const QRect native(QPoint(place->dst_x, place->dst_y), size);
     std::free(place);
-    return client;
+    return LogicalFromNative(native, scaledScreens());
 #else
     Q_UNUSED(window);
     return std::nullopt;

@@ -2,9 +2,23 @@
 // wholly on the free area of the screen (the desktop less its panels).
 #pragma once
 
+#include <QList>
 #include <QRect>
 
 class QWidget;
+
+// A screen as Qt lays it out: its place and size in Qt's pixels, and how many
+// of the display server's pixels make one of them.
+struct ScaledScreen {
+    QRect geometry;
+    qreal pixelRatio = 1;
+};
+
+// A rectangle in the display server's pixels, in Qt's: each screen keeps its
+// top-left corner where the server has it and scales what lies beyond it, so
+// the screen that holds the rectangle's corner decides (the first one when
+// none holds it).
+QRect LogicalFromNative(const QRect& native, const QList<ScaledScreen>& screens);
 
 // The frame of the given size centred on `over`.
 QRect CentredOn(const QRect& over, QSize frame);
