@@ -415,8 +415,10 @@ TEST_F(PresentorEditDlgTest, ThePropertiesMoveBesideTheSelectedItemAndCloseOnlyH
     EXPECT_TRUE(properties->isVisible());
     const QRect itemOnScreen(item->mapToGlobal(QPoint(0, 0)), item->size());
     ASSERT_TRUE(itemOnScreen.intersects(centred));
-    EXPECT_EQ(properties->frameGeometry().topLeft(),
-        PlaceBesideItem(centred, itemOnScreen, window.screen()->geometry().size()));
+    const std::optional<QPoint> beside = PlaceBesideItem(centred, itemOnScreen, window.screen()->availableGeometry());
+    ASSERT_TRUE(beside.has_value());
+    EXPECT_EQ(properties->frameGeometry().topLeft(), *beside);
+    EXPECT_FALSE(properties->frameGeometry().intersects(itemOnScreen));
 }
 
 } // namespace
