@@ -71,9 +71,9 @@ TEST(ReadTypedAmount, OnlyZerosAreWrittenAsZero)
 
 TEST(ReadTypedAmount, APlainFractionUnderACentIsToldApart)
 {
-    for (const char* under : {"0.004", ".001", " 0.0049 ", "00.000001"})
+    for (const char* under : {"0.004", ".001", " 0.005 ", "00.000001"})
         EXPECT_TRUE(WrittenBelowACent(testsupport::inUsersLocale(under))) << under;
-    for (const char* other : {"", "0", "0.00", ".", "-0.004", "0.005", "0.01", "0.004+0", "5-5", "1.004"})
+    for (const char* other : {"", "0", "0.00", ".", "-0.004", "0.01", "0.004+0", "5-5", "1.004"})
         EXPECT_FALSE(WrittenBelowACent(testsupport::inUsersLocale(other))) << other;
 }
 

@@ -72,9 +72,10 @@ TEST_F(BalloonLifetime, ARefusalStaysInFrontForItsTimeAcrossALanguageSwitchAndIt
     QTest::qWait(std::max(0, 3000 - int(since.elapsed())));
     ASSERT_FALSE(balloon.isNull()) << "closed after " << since.elapsed() << " ms";
     EXPECT_TRUE(balloon->isVisible());
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return balloon && drawnOnTheScreen(*balloon); }, 500))
             << "hidden under its window after " << since.elapsed() << " ms";
+    }
 
     // and gone at its time
     EXPECT_TRUE(QTest::qWaitFor([&] { return balloon.isNull() || !balloon->isVisible(); }, kLifetimeMs));
