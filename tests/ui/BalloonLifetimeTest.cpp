@@ -79,7 +79,7 @@ TEST_F(BalloonLifetime, ARefusalStaysInFrontForItsTimeAcrossALanguageSwitchAndIt
 
     // and gone at its time
     EXPECT_TRUE(QTest::qWaitFor([&] { return balloon.isNull() || !balloon->isVisible(); }, kLifetimeMs));
-    EXPECT_GE(since.elapsed(), kLifetimeMs - 100);
+    EXPECT_GE(since.elapsed(), kLifetimeMs * 9 / 10); // a coarse timer may end up to 5% early
 }
 
 TEST(BalloonLifetimeOnAnXServer, PassesUnderAReparentingWindowManager)
