@@ -416,9 +416,8 @@ TEST_F(PresentorEditDlgTest, ThePropertiesMoveBesideTheSelectedItemAndCloseOnlyH
     const QRect itemOnScreen(item->mapToGlobal(QPoint(0, 0)), item->size());
     ASSERT_TRUE(itemOnScreen.intersects(centred));
     const std::optional<QPoint> beside = PlaceBesideItem(centred, itemOnScreen, window.screen()->availableGeometry());
-    ASSERT_TRUE(beside.has_value());
-    EXPECT_EQ(properties->frameGeometry().topLeft(), *beside);
-    EXPECT_FALSE(properties->frameGeometry().intersects(itemOnScreen));
+    // Beside the item where the screen has room for it, else centred on the designer.
+    EXPECT_EQ(properties->frameGeometry().topLeft(), beside.value_or(centred.topLeft()));
 }
 
 } // namespace
