@@ -2615,14 +2615,6 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>תאריך עברי:</translation>
     </message>
     <message>
-        <source>&lt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
         <source>Parasha:</source>
         <translation>פרשה:</translation>
     </message>
@@ -2675,16 +2667,16 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>חיפוש מתפלל</translation>
     </message>
     <message>
-        <source>Previous day</source>
-        <translation>היום הקודם</translation>
+        <source>The Shabbat or holiday before</source>
+        <translation>השבת או החג הקודמים</translation>
     </message>
     <message>
         <source>Choose a date</source>
         <translation>בחירת תאריך</translation>
     </message>
     <message>
-        <source>Next day</source>
-        <translation>היום הבא</translation>
+        <source>The Shabbat or holiday after</source>
+        <translation>השבת או החג הבאים</translation>
     </message>
     <message>
         <source>Update the minyanim</source>
@@ -3037,6 +3029,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>To update a payment, first cancel its receipt (Receipts tab).</source>
         <translation>כדי לשנות תשלום שהופקה לו קבלה, יש לבטל תחילה את הקבלה (בלשונית הקבלות).</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3936,10 @@ Events/Chiyuvim Report</source>
         <source>Member fees</source>
         <translation>חיוב דמי חבר</translation>
     </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
 </context>
 <context>
     <name>CBkTransfersDlg</name>
@@ -3986,6 +3986,10 @@ Events/Chiyuvim Report</source>
     <message>
         <source>Delete Transfer</source>
         <translation>מחיקת העברה</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
     </message>
 </context>
 <context>
@@ -4397,6 +4401,10 @@ Events/Chiyuvim Report</source>
         <source>Sum:</source>
         <translation>סכום:</translation>
     </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
 </context>
 <context>
     <name>CBkAddExpenseDlg</name>
@@ -4503,6 +4511,10 @@ Events/Chiyuvim Report</source>
         <source>Export</source>
         <translation>ייצוא</translation>
     </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
+    </message>
 </context>
 <context>
     <name>CBkMovementsDlg</name>
@@ -4561,6 +4573,10 @@ Events/Chiyuvim Report</source>
     <message>
         <source>Sum:</source>
         <translation>סכום:</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
     </message>
 </context>
 <context>
@@ -4840,22 +4856,6 @@ Events/Chiyuvim Report</source>
         <translation>המתפללים שנבחרו:</translation>
     </message>
     <message>
-        <source>&gt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <source>&gt;&gt;</source>
-        <translation>&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;</source>
-        <translation>&gt;&gt;</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>אישור</translation>
     </message>
@@ -4895,16 +4895,8 @@ Events/Chiyuvim Report</source>
         <translation>בחירה בלוח השנה</translation>
     </message>
     <message>
-        <source>&lt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
         <source>The Shabbat or holiday before</source>
         <translation>השבת או החג הקודמים</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&lt;</translation>
     </message>
     <message>
         <source>The Shabbat or holiday after</source>
@@ -5317,6 +5309,28 @@ Events/Chiyuvim Report</source>
     <message>
         <source>Help</source>
         <translation>עזרה</translation>
+    </message>
+</context>
+<context>
+    <name>CDecimalSpinCtrl</name>
+    <message>
+        <source>Increase</source>
+        <translation>הגדלה</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>הקטנה</translation>
+    </message>
+</context>
+<context>
+    <name>DeltaSpinButton</name>
+    <message>
+        <source>A later date</source>
+        <translation>תאריך מאוחר יותר</translation>
+    </message>
+    <message>
+        <source>An earlier date</source>
+        <translation>תאריך מוקדם יותר</translation>
     </message>
 </context>
 </TS>

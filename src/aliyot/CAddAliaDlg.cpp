@@ -451,21 +451,24 @@ void CAddAliaDlg::LoadExisting()
 
 // ---- saving ----
 
-// A donation line's amount as typed, or nothing after a balloon at the
-// button that saves: a text that is no amount, or too large, is not read as
-// the number it starts with, and a pledge below 0 is none. Only an empty
-// field or a typed 0 gives 0, which removes the line's donation: "-0" or
-// "0.004" would take an edited honour's pledge away unmeant.
+// A donation line's amount as typed, or nothing after a balloon at the line's
+// amount field: a text that is no amount, or too large, is not read as the
+// number it starts with, and a pledge below 0 is none. Only an empty field or
+// a typed 0 gives 0, which removes the line's donation: "-0" or "0.004" would
+// take an edited honour's pledge away unmeant.
 std::optional<Money> CAddAliaDlg::donationAmount(CAddAliaDonDlg* line)
 {
-    QWidget* anchor = item(savingButton_);
+    QWidget* field = line->amountEdit();
     const QString typed = line->amountText();
-    std::optional<Money> amount = EntryAmount(typed, anchor);
-    if (amount && *amount == Money() && !typed.trimmed().isEmpty() && !WrittenAsZero(typed)) {
-        ShowAmountRefusal(TypedAmountFault::NotAnAmount, anchor);
+    std::optional<Money> amount = EntryAmount(typed, field);
+    if (amount && *amount == Money() && WrittenBelowACent(typed)) {
+        ShowEntryBalloon(field, aliot("DONATION_BELOW_A_CENT"), 5000);
+        amount.reset();
+    } else if (amount && *amount == Money() && !typed.trimmed().isEmpty() && !WrittenAsZero(typed)) {
+        ShowAmountRefusal(TypedAmountFault::NotAnAmount, field);
         amount.reset();
     } else if (amount && *amount < Money()) {
-        ShowEntryBalloon(anchor, aliot("NEGATIVE_DONATION"), 5000);
+        ShowEntryBalloon(field, aliot("NEGATIVE_DONATION"), 5000);
         amount.reset();
     }
     if (!amount) {

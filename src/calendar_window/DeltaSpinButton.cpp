@@ -1,5 +1,6 @@
 #include "calendar_window/DeltaSpinButton.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 DeltaSpinButton::DeltaSpinButton(QWidget* parent)
@@ -7,9 +8,15 @@ DeltaSpinButton::DeltaSpinButton(QWidget* parent)
 {
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
+    // Every window moves a date with these: up to a later one, down to an earlier.
+    up_->setObjectName(QStringLiteral("upArrow"));
+    down_->setObjectName(QStringLiteral("downArrow"));
+    up_->setToolTip(QCoreApplication::translate("DeltaSpinButton", "A later date"));
+    down_->setToolTip(QCoreApplication::translate("DeltaSpinButton", "An earlier date"));
     for (QToolButton* button : {up_, down_}) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(button->toolTip());
     }
     connect(up_, &QToolButton::clicked, this, [this] { step(-1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(1); });

@@ -339,8 +339,13 @@ void CPresentorEditDlg::placePropertiesBesideSelection()
     if (!itemRect.intersects(dialogRect))
         return;
     QScreen* shown = screen();
-    const QSize screenSize = shown ? shown->geometry().size() : QSize();
-    properties_->move(PlaceBesideItem(dialogRect, itemRect, screenSize));
+    const QRect screenRect = shown ? shown->availableGeometry() : QRect();
+    // The designer's title stays in sight, so the user can still take the designer.
+    const QRect title(frameGeometry().topLeft(), QSize(frameGeometry().width(), geometry().top() - frameGeometry().top()));
+    if (const std::optional<QPoint> beside = PlaceBesideItem(dialogRect, itemRect, screenRect, title))
+        properties_->move(*beside);
+    else
+        properties_->CenterWindow();
 }
 
 // Screens ---------------------------------------------------------------------

@@ -54,21 +54,32 @@ QRect NewTextItemRect(const QRect& visible)
 namespace {
 
 // One axis: the window's start given its length, the item's start and end
-// (end exclusive) and the screen's length.
-int besideOnAxis(int length, int itemStart, int itemEnd, int screen)
+// (end exclusive) and the screen's start and end (exclusive).
+int besideOnAxis(int length, int itemStart, int itemEnd, int screenStart, int screenEnd)
 {
-    if (itemStart < screen - itemEnd) {
-        const int start = itemEnd + 1;
-        return start + length > screen - 1 ? screen - 1 - length : start;
-    }
-    const int start = itemStart - 1 - length;
-    return start < 0 ? 0 : start;
+    if (itemStart - screenStart < screenEnd - itemEnd)
+        return std::min(itemEnd + 1, screenEnd - 1 - length);
+    return std::max(itemStart - 1 - length, screenStart);
 }
 
 } // namespace
 
-QPoint PlaceBesideItem(const QRect& window, const QRect& item, const QSize& screen)
+std::optional<QPoint> PlaceBesideItem(
+    const QRect& window, const QRect& item, const QRect& screen, const QRect& keepClear)
 {
-    return QPoint(besideOnAxis(window.width(), item.left(), item.left() + item.width(), screen.width()),
-        besideOnAxis(window.height(), item.top(), item.top() + item.height(), screen.height()));
+    const int x = besideOnAxis(window.width(), item.left(), item.left() + item.width(), screen.left(),
+        screen.left() + screen.width());
+    const int y = besideOnAxis(window.height(), item.top(), item.top() + item.height(), screen.top(),
+        screen.top() + screen.height());
+    const auto onScreen = [&](int at, int length, int start, int size) {
+        return std::clamp(at, start, std::max(start, start + size - length));
+    };
+    const int keptX = onScreen(window.left(), window.width(), screen.left(), screen.width());
+    const int keptY = onScreen(window.top(), window.height(), screen.top(), screen.height());
+    for (const QPoint at : {QPoint(x, keptY), QPoint(keptX, y), QPoint(x, y)}) {
+        const QRect placed(at, window.size());
+        if (screen.contains(placed) && !placed.intersects(item) && !placed.intersects(keepClear))
+            return at;
+    }
+    return std::nullopt;
 }

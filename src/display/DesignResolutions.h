@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <optional>
+
 // The entries of the resolution list, in their order ("800x600 (4:3)" first).
 const QStringList& DesignResolutionList();
 
@@ -16,7 +18,10 @@ QSize ParseDesignResolution(const QString& entry);
 // A new text item: at most 200 x 200, centred in the visible part of the surface.
 QRect NewTextItemRect(const QRect& visible);
 
-// Where a window of the size goes so that it does not cover the item, both
-// given in screen coordinates: on the side of the item with more room, one
-// pixel off it, kept on the screen.
-QPoint PlaceBesideItem(const QRect& window, const QRect& item, const QSize& screen);
+// Where a window now at `window` goes so that it covers neither the item nor
+// the strip to keep clear (the designer's title), all in screen coordinates:
+// moved beside the item on one axis, on the side with more room and one
+// pixel off it, else on both; always whole on the screen's rectangle. None
+// when no such place exists.
+std::optional<QPoint> PlaceBesideItem(
+    const QRect& window, const QRect& item, const QRect& screen, const QRect& keepClear = QRect());

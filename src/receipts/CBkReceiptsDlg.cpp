@@ -367,6 +367,8 @@ void CBkReceiptsDlg::OnCancelReceipt()
         waits);
     if (waits)
         reportToTax({row}, true);
+    // A list without the cancelled receipts loses this one now, not at the next Refresh.
+    Refresh();
 }
 
 void CBkReceiptsDlg::endCancelArmed()

@@ -89,3 +89,10 @@ bool WrittenAsZero(const QString& typed)
     static const QRegularExpression zero(QStringLiteral("^(?:0+(?:") + d + QStringLiteral("0*)?|") + d + QStringLiteral("0+)$"));
     return zero.match(typed.trimmed()).hasMatch();
 }
+
+bool WrittenBelowACent(const QString& typed)
+{
+    const QString d = QRegularExpression::escape(QString(MathExpressions::DecimalCharacter()));
+    static const QRegularExpression fraction(QStringLiteral("^0*") + d + QStringLiteral("\\d*[1-9]\\d*$"));
+    return ReadTypedAmount(typed).amount == Money() && fraction.match(typed.trimmed()).hasMatch();
+}

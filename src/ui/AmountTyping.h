@@ -34,3 +34,7 @@ TypedAmountReading ReadTypedAmount(const QString& typed);
 // takes something away takes only this, or nothing typed, as 0: "-0", "5-5"
 // and "0.004" (under a cent) read as 0 too, but were not meant as it.
 bool WrittenAsZero(const QString& typed);
+
+// Whether the text is a plain number above 0 that is smaller than a cent
+// ("0.004"): it reads as 0, though what was typed is no 0.
+bool WrittenBelowACent(const QString& typed);

@@ -2,6 +2,7 @@
 
 #include "platform/LeadingNumber.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,10 +35,16 @@ CDecimalSpinCtrl::CDecimalSpinCtrl(QWidget* parent) : QWidget(parent)
     auto* down = new QToolButton(this);
     up->setArrowType(Qt::UpArrow);
     down->setArrowType(Qt::DownArrow);
+    // Arrows say nothing to a screen reader: their tips name them.
+    up->setObjectName(QStringLiteral("upArrow"));
+    down->setObjectName(QStringLiteral("downArrow"));
+    up->setToolTip(QCoreApplication::translate("CDecimalSpinCtrl", "Increase"));
+    down->setToolTip(QCoreApplication::translate("CDecimalSpinCtrl", "Decrease"));
     for (QToolButton* button : {up, down}) {
         button->setAutoRepeat(true);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         button->setFixedWidth(16);
+        button->setAccessibleName(button->toolTip());
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

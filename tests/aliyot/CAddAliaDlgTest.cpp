@@ -1,5 +1,6 @@
 #include "../members/MemberBalloons.h"
 #include "../members/MembersFixture.h"
+#include "DrawnArrow.h"
 
 #include "aliyot/CAddAliaDlg.h"
 #include "aliyot/CAddAliaDonDlg.h"
@@ -73,7 +74,7 @@ protected:
 
 // What a donation line saves from the text typed into it, in the entry the
 // aliyot list opens: the whole amount or sum, or nothing at all with a balloon
-// at Save and Close that says why. Only an empty field or a 0 removes a
+// at the amount field that says why. Only an empty field or a 0 removes a
 // donation; nothing else may take an edited honour's pledge away.
 TEST_F(CAddAliaDlgTest, ADonationIsSavedWholeOrTheHonourIsNot)
 {
@@ -95,7 +96,7 @@ TEST_F(CAddAliaDlgTest, ADonationIsSavedWholeOrTheHonourIsNot)
         // Read as 0, but not a 0 as one writes it: the pledge stays.
         {".", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
         {"-0", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
-        {"0.004", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
+        {"0.004", nullptr, "Aliot", "DONATION_BELOW_A_CENT"},
         {"5-5", nullptr, "Accounting", "ERROR_INVALID_AMOUNT"},
         {"0.00", "", nullptr, nullptr},
         {"0", "", nullptr, nullptr},
@@ -146,7 +147,8 @@ TEST_F(CAddAliaDlgTest, ADonationIsSavedWholeOrTheHonourIsNot)
                     QTest::keyClicks(amount, typed);
                     entry->pressButton(IDOK);
                     ended = entry->isEnded();
-                    balloon = memberballoons::at(*entry, IDOK);
+                    balloon = memberballoons::on(amount);
+                    EXPECT_EQ(memberballoons::at(*entry, IDOK), QString()) << "the field, not the button";
                     if (!ended)
                         entry->pressButton(IDCANCEL);
                 });
@@ -374,23 +376,22 @@ TEST_F(CAddAliaDlgTest, AddingLinesGrowsTheFormAndTheLastNameSuggestsMembers)
 
 TEST_F(CAddAliaDlgTest, TheDayArrowsPointOutwardInHebrew)
 {
-    struct Case {
-        bool hebrew;
-        const char* earlier; // the caption of the button to the earlier day
-        const char* later;
-    };
-    for (const Case& c : {Case {false, "<", ">"}, Case {true, ">", "<"}}) {
-        if (c.hebrew)
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
             useHebrew();
         auto dialog = open();
         QCoreApplication::processEvents();
         auto* earlier = qobject_cast<QAbstractButton*>(dialog->item(CAddAliaDlg::PreviousDay));
         auto* later = qobject_cast<QAbstractButton*>(dialog->item(CAddAliaDlg::NextDay));
-        EXPECT_EQ(earlier->text(), QString::fromLatin1(c.earlier)) << c.hebrew;
-        EXPECT_EQ(later->text(), QString::fromLatin1(c.later)) << c.hebrew;
-        // Each arrow points away from the other: to the side its button stands on.
+        // The same text in both languages: a right-to-left window draws it mirrored.
+        EXPECT_EQ(earlier->text(), QStringLiteral("<")) << hebrew;
+        EXPECT_EQ(later->text(), QStringLiteral(">")) << hebrew;
+        // Each arrow, as drawn, points away from the other: to the side its button stands on.
         const bool earlierOnTheLeft = earlier->mapToGlobal(QPoint()).x() < later->mapToGlobal(QPoint()).x();
-        EXPECT_EQ(earlierOnTheLeft, earlier->text() == QLatin1String("<")) << c.hebrew;
+        EXPECT_EQ(earlierOnTheLeft, !hebrew);
+        using drawnarrow::Points;
+        EXPECT_EQ(drawnarrow::pointsOf(earlier), earlierOnTheLeft ? Points::Left : Points::Right) << hebrew;
+        EXPECT_EQ(drawnarrow::pointsOf(later), earlierOnTheLeft ? Points::Right : Points::Left) << hebrew;
     }
 }
 

@@ -415,8 +415,9 @@ TEST_F(PresentorEditDlgTest, ThePropertiesMoveBesideTheSelectedItemAndCloseOnlyH
     EXPECT_TRUE(properties->isVisible());
     const QRect itemOnScreen(item->mapToGlobal(QPoint(0, 0)), item->size());
     ASSERT_TRUE(itemOnScreen.intersects(centred));
-    EXPECT_EQ(properties->frameGeometry().topLeft(),
-        PlaceBesideItem(centred, itemOnScreen, window.screen()->geometry().size()));
+    const std::optional<QPoint> beside = PlaceBesideItem(centred, itemOnScreen, window.screen()->availableGeometry());
+    // Beside the item where the screen has room for it, else centred on the designer.
+    EXPECT_EQ(properties->frameGeometry().topLeft(), beside.value_or(centred.topLeft()));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // frame shows, and the properties window moved off the selected item.
 #include "display/DesignResolutions.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,20 +49,36 @@ TEST(DesignResolutions, ANewTextItemIsAtMost200SquareInTheMiddleOfWhatIsShown)
 
 TEST(DesignResolutions, TheWindowGoesToTheRoomierSideOfTheItemAndStaysOnTheScreen)
 {
-    const QSize screen(1920, 1080);
-    const QRect window(0, 0, 400, 300);
+    const QRect screen(0, 0, 1920, 1080);
+    const QRect title(0, 0, 1920, 24); // a designer's title across the top
+    const QRect centred(760, 390, 400, 300);
     struct Case {
         QRect item;
-        QPoint at;
+        QRect keepClear;
+        std::optional<QPoint> at;
     };
     const Case cases[] = {
-        {QRect(100, 100, 200, 100), QPoint(301, 201)}, // room right of and below the item
-        {QRect(1500, 700, 200, 200), QPoint(1099, 399)}, // room left of and above it
-        {QRect(100, 100, 1700, 870), QPoint(1519, 779)}, // no room right or below: kept on the screen
-        {QRect(300, 250, 1520, 800), QPoint(0, 0)}, // nearer the far edges, no room before: at 0
+        // Beside the item on one axis, the other kept: room right of it, then left.
+        {QRect(100, 100, 700, 800), QRect(), QPoint(801, 390)},
+        {QRect(1000, 100, 700, 800), QRect(), QPoint(599, 390)},
+        // As wide as the screen: above or below it, whichever is roomier.
+        {QRect(0, 300, 1920, 200), QRect(), QPoint(760, 501)},
+        {QRect(0, 600, 1920, 200), QRect(), QPoint(760, 299)},
+        // Room only at the top, where the designer's title is: on both axes
+        // beside it is no better, so there is no place.
+        {QRect(0, 310, 1920, 770), QRect(), QPoint(760, 9)},
+        {QRect(0, 310, 1920, 770), title, std::nullopt},
+        // Too wide to pass on its side: below it.
+        {QRect(0, 0, 1700, 700), QRect(), QPoint(760, 701)},
+        // No room on any side.
+        {QRect(300, 250, 1520, 800), QRect(), std::nullopt},
+        {QRect(100, 100, 1700, 870), QRect(), std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PlaceBesideItem(window, c.item, screen), c.at) << c.item.x() << "," << c.item.y();
+        EXPECT_EQ(PlaceBesideItem(centred, c.item, screen, c.keepClear), c.at) << c.item.x() << "," << c.item.y();
+    // A second screen to the right: kept on it, not on the first.
+    EXPECT_EQ(PlaceBesideItem(QRect(2680, 390, 400, 300), QRect(2020, 100, 1700, 600), QRect(1920, 0, 1920, 1080)),
+        QPoint(2680, 701));
 }
 
 } // namespace

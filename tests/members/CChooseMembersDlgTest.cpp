@@ -177,8 +177,9 @@ TEST_F(CChooseMembersDlgTest, TheHebrewListsReadFromTheRight)
     auto d = open();
     EXPECT_TRUE(grid(*d, CChooseMembersDlg::MembersGrid)->IsRightToLeft());
     EXPECT_TRUE(grid(*d, CChooseMembersDlg::ChosenGrid)->IsRightToLeft());
-    EXPECT_EQ(d->GetDlgItemText(CChooseMembersDlg::Choose), "<");
-    EXPECT_EQ(d->GetDlgItemText(CChooseMembersDlg::UnchooseAll), ">>");
+    // The movers keep their texts: the right-to-left window draws them mirrored.
+    EXPECT_EQ(d->GetDlgItemText(CChooseMembersDlg::Choose), ">");
+    EXPECT_EQ(d->GetDlgItemText(CChooseMembersDlg::UnchooseAll), "<<");
 }
 
 } // namespace

@@ -8,16 +8,19 @@
 
 namespace memberballoons {
 
-// The text of the open balloon anchored at the control; empty when none is.
-inline QString at(const Dialog& dialog, int id)
+// The text of the open balloon anchored at the widget; empty when none is.
+inline QString on(const QWidget* anchor)
 {
     QString text;
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
-            balloon && balloon->isVisible() && balloon->parentWidget() == dialog.item(id))
+            balloon && balloon->isVisible() && balloon->parentWidget() == anchor)
             text = balloon->content();
     return text;
 }
+
+// The text of the open balloon anchored at the control; empty when none is.
+inline QString at(const Dialog& dialog, int id) { return on(dialog.item(id)); }
 
 inline void closeAll()
 {

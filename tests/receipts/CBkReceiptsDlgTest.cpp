@@ -109,6 +109,27 @@ TEST_F(CBkReceiptsDlgTest, AFirstPressOnlyArmsASecondCancelsAndDisarms)
     EXPECT_TRUE(window->refreshTable().IsFlagged(ReceiptsChanged, BkPanePayments));
 }
 
+// The list is read again after a cancel: a receipt the boxes no longer show
+// leaves it at once, not at the next Refresh.
+TEST_F(CBkReceiptsDlgTest, ACancelledReceiptStaysListedOnlyWhileCancelledOnesAreShown)
+{
+    for (const bool showCancelled : {false, true}) {
+        SCOPED_TRACE(showCancelled ? "cancelled ones shown" : "cancelled ones hidden");
+        execute("UPDATE receipts SET cancelled = 0, cancel_date = NULL WHERE id = 2");
+        if ((pane->IsDlgButtonChecked(CBkReceiptsDlg::ShowCancelled) == BST_CHECKED) != showCancelled)
+            pane->pressButton(CBkReceiptsDlg::ShowCancelled);
+        pane->Refresh();
+        select(rowOfId(2));
+        pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+        pane->pressButton(CBkReceiptsDlg::CancelReceiptButton);
+        ASSERT_EQ(scalar("SELECT cancelled FROM receipts WHERE id=2"), 1);
+        EXPECT_EQ(column(0).contains("2"), showCancelled);
+        if (showCancelled)
+            EXPECT_TRUE(checked(rowOfId(2), CBkReceiptsDlg::ColCancelled));
+        closeBalloons();
+    }
+}
+
 TEST_F(CBkReceiptsDlgTest, TheArmedStateEndsWithTheTimerOrTheBalloon)
 {
     select(rowOfId(2));

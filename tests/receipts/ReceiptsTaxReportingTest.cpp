@@ -104,8 +104,8 @@ TEST_F(ReceiptsTaxReporting, ReportSelectedSendsOnlyTheSelectedWaitingRows)
 
 TEST_F(ReceiptsTaxReporting, CancellingAReportedDonationReportsTheCancellationAtOnce)
 {
-    const int row = rowOfId(5);
-    select(row);
+    pane->pressButton(CBkReceiptsDlg::ShowCancelled); // so that the cancelled receipt stays listed
+    select(rowOfId(5));
     server.replyReport(
         200, R"({"Message":{"success":[{"Donation_ID":"5","Confirmation_number":"5050"}],"errors":[]}})");
     driveReportWindow();
@@ -118,5 +118,5 @@ TEST_F(ReceiptsTaxReporting, CancellingAReportedDonationReportsTheCancellationAt
     EXPECT_EQ(donations[0]["Donation"]["Base_document_number"], "555");
     EXPECT_EQ(
         text("SELECT tax_confirmation_id || '|' || is_cancel_tax_reported FROM receipts WHERE id=5"), "555,5050|1");
-    EXPECT_EQ(pane->grid()->GetItemData(row, CBkReceiptsDlg::ColTaxReported), ReportedToTax);
+    EXPECT_EQ(pane->grid()->GetItemData(rowOfId(5), CBkReceiptsDlg::ColTaxReported), ReportedToTax);
 }

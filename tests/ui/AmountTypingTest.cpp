@@ -69,4 +69,12 @@ TEST(ReadTypedAmount, OnlyZerosAreWrittenAsZero)
         EXPECT_FALSE(WrittenAsZero(testsupport::inUsersLocale(other))) << other;
 }
 
+TEST(ReadTypedAmount, APlainFractionUnderACentIsToldApart)
+{
+    for (const char* under : {"0.004", ".001", " 0.005 ", "00.000001"})
+        EXPECT_TRUE(WrittenBelowACent(testsupport::inUsersLocale(under))) << under;
+    for (const char* other : {"", "0", "0.00", ".", "-0.004", "0.01", "0.004+0", "5-5", "1.004"})
+        EXPECT_FALSE(WrittenBelowACent(testsupport::inUsersLocale(other))) << other;
+}
+
 } // namespace

@@ -51,10 +51,41 @@ CBalloonHelp* CBalloonHelp::LaunchBalloon(const QString& title, const QString& c
     const QPoint globalAnchor = parent ? parent->mapToGlobal(anchor) : anchor;
     balloon->timeoutMs_ = timeoutMs;
     balloon->layoutAt(globalAnchor);
+    balloon->watchItsWindow();
     balloon->show();
     if (timeoutMs > 0)
         balloon->timer_->start(int(timeoutMs));
     return balloon;
+}
+
+// A balloon is a window of its own, which the window manager does not stack:
+// when it raises the balloon's window (activated again after a window over it
+// closed, or after the language changed and the windows were made anew), the
+// balloon would stay under it, gone long before its time.
+void CBalloonHelp::watchItsWindow()
+{
+    if (QWidget* parent = parentWidget())
+        parent->window()->installEventFilter(this);
+}
+
+bool CBalloonHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::ActivationChange:
+    case QEvent::ZOrderChange:
+    case QEvent::Show:
+        // Once the event is handled, and again once the window manager has
+        // surely done its own raising.
+        if (isVisible()) {
+            QTimer::singleShot(0, this, [this] { raise(); });
+            QTimer::singleShot(250, this, [this] { raise(); });
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CBalloonHelp::Postpone()

@@ -60,6 +60,7 @@ public slots:
     void closeBalloon();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,6 +68,7 @@ protected:
 private:
     CBalloonHelp(const QString& title, const QString& content, int icon, unsigned options, QWidget* parent);
     void layoutAt(QPoint globalAnchor);
+    void watchItsWindow();
     QPainterPath shape() const;
 
     QString title_;
