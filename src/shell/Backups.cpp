@@ -15,6 +15,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 // Closes the shared connection without deleting its object: a guard that is
@@ -106,9 +108,11 @@ qint64 highestReceiptNumberKept()
     return highest;
 }
 
+qint64 nextReceiptNumberOf(SQLite::Database* db) { return SQLite::Database::IsOpen(db) ? NextReceiptNumber(db) : 0; }
+
 void moveNumberingOn(SQLite::Database* db, ReceiptNumbers& numbers)
 {
-    if (numbers.last < NextReceiptNumber(db))
+    if (numbers.last == 0 || (SQLite::Database::IsOpen(db) && numbers.last < NextReceiptNumber(db)))
         return;
     if (SetNextReceiptNumber(db, numbers.last + 1))
         numbers.next = numbers.last + 1;
@@ -123,7 +127,7 @@ ReceiptNumbers continueReceiptNumbering(const QString& replacedFile)
     CVelmo2App* app = AfxGetApp();
     AutoOpenDatabase::AutoIncrement guard(&app->database);
     SQLite::Database* db = app->database.GetDatabase();
-    const qint64 restoredLast = NextReceiptNumber(db) - 1;
+    const qint64 restoredLast = std::max<qint64>(nextReceiptNumberOf(db) - 1, 0);
     const ReceiptNumbersRead read = ReadReceiptNumbers(replacedFile, restoredLast);
     ReceiptNumbers numbers;
     numbers.first = read.firstIssuedAbove;
@@ -145,7 +149,7 @@ ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut)
     numbers.last = lastHandedOut;
     moveNumberingOn(db, numbers);
     if (!numbers.notMovedOn)
-        numbers.next = NextReceiptNumber(db);
+        numbers.next = nextReceiptNumberOf(db);
     return numbers;
 }
 

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 CBackupsDlg::CBackupsDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CBackupsDlg, parent), ui_(std::make_unique<Ui::CBackupsDlg>())
 {

@@ -104,8 +104,8 @@ TEST_F(RestoredReceiptNumbersTest, ReceiptsIssuedAfterTheBackupAreNamedAndKeepTh
         for (const QString& part : c.damagedParts)
             testsupport::DamageLastPageOf(file, part);
         const QString said = restore(withoutReceipts, c.answers);
-        EXPECT_TRUE(said.endsWith(
-            u'\n' + Translate("Backup", "RESTORE_RECEIPTS_CONTINUE").arg(10001).arg(10005).arg(10006)))
+        EXPECT_TRUE(
+            said.endsWith(u'\n' + Translate("Backup", "RESTORE_RECEIPTS_CONTINUE").arg(10001).arg(10005).arg(10006)))
             << said.toStdString();
         EXPECT_EQ(nextReceiptNumber(), 10006);
     }
@@ -149,8 +149,7 @@ TEST_F(RestoredReceiptNumbersTest, WhenNoPlaceCanBeReadTheLastNumberHandedOutIsA
         qint64 next;
     } cases[] = {
         {{IDCANCEL}, 10004}, // offered: the highest of the later backup
-        {{IDOK, "10005", true}, 10006},
-        {{IDOK, "12", true}, 10004}, // never below what a copy holds
+        {{IDOK, "10005", true}, 10006}, {{IDOK, "12", true}, 10004}, // never below what a copy holds
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.text.toStdString());
