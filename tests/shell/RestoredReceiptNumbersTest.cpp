@@ -82,8 +82,8 @@ protected:
     QString withoutReceipts;
 };
 
-const Dialog::PreAnswer yes {IDYES};
-const Dialog::PreAnswer ok {IDOK};
+const Dialog::PreAnswer yes {IDYES, QString(), false};
+const Dialog::PreAnswer ok {IDOK, QString(), false};
 
 // Damaged where the sequence, the last receipts and their index are kept,
 // the file still tells its numbers through the payments.
@@ -148,7 +148,7 @@ TEST_F(RestoredReceiptNumbersTest, WhenNoPlaceCanBeReadTheLastNumberHandedOutIsA
         Dialog::PreAnswer answer;
         qint64 next;
     } cases[] = {
-        {{IDCANCEL}, 10004}, // offered: the highest of the later backup
+        {{IDCANCEL, QString(), false}, 10004}, // offered: the highest of the later backup
         {{IDOK, "10005", true}, 10006}, {{IDOK, "12", true}, 10004}, // never below what a copy holds
     };
     for (const auto& c : cases) {
