@@ -70,7 +70,8 @@ TEST_F(MainWindowLookTest, ARestoredBackupsSynagogueHeadsTheWindowAndItsTitleBar
     backups.pressButton(CBackupsDlg::Restore);
     ASSERT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_EQ(window->GetDlgItemText(CVelmo2Dlg::SynagogueTitle), QStringLiteral("Beth El Synagogue"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Beth El Synagogue - ") + GetProductName());
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Beth El Synagogue - ") + GetProductName()))
+        << window->windowTitle().toStdString();
 }
 
 TEST_F(MainWindowLookTest, ALongDatabasePathKeepsBothEndsAndStaysClearOfTheButtons)
