@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -37,6 +39,47 @@ BackupFailure failureOfCode(int code)
 }
 
 QString partialName(const QString& target) { return target + QStringLiteral(".part"); }
+
+// Held while a partial copy is written, so that another copy of the program
+// (or this one) knows the partial file for one still on its way.
+QString partialLockName(const QString& partial) { return partial + QStringLiteral(".lock"); }
+
+class PartialCopyLock {
+public:
+    explicit PartialCopyLock(const QString& partial) : lock_(partialLockName(partial))
+    {
+        // Only a lock whose process has ended is stale, however long a copy takes.
+        lock_.setStaleLockTime(0);
+    }
+    bool take() { return lock_.tryLock(0); }
+
+private:
+    QLockFile lock_;
+};
+
+// The partial copies the program names: a backup's, or a damaged file's.
+bool isOwnPartialName(const QString& name)
+{
+    static const QRegularExpression own(
+        QStringLiteral(R"(^(\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2}\.dat|.+ damaged .+\.damaged)\.part$)"));
+    return own.match(name).hasMatch();
+}
+
+// A copy cut off by a crash or a power cut leaves its partial file behind,
+// each a copy of the members' data, which nothing else would ever remove.
+// One that a running copy of the program still writes is held by its lock.
+void removeStalePartials(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.part"), QStringLiteral("*.part.lock")}, QDir::Files)) {
+        const QString partial = dir.filePath(name.endsWith(QStringLiteral(".lock")) ? name.chopped(5) : name);
+        if (!isOwnPartialName(QFileInfo(partial).fileName()))
+            continue;
+        PartialCopyLock lock(partial);
+        if (lock.take())
+            QFile::remove(partial); // the lock file goes with the lock
+    }
+}
 
 // A name of the folder, made from the moment, that no file has yet (nor a
 // copy on its way to it): two copies in the same second must not overwrite
@@ -187,13 +230,15 @@ QString copyBackup(const QString& databasePath, const QString& folder, BackupFai
         why = BackupFailure::SourceUnreadable;
         return {};
     }
-    const QString target = QDir().mkpath(folder) ? unusedName(folder, BackupFileName) : QString();
-    if (target.isEmpty()) {
+    if (QDir().mkpath(folder))
+        removeStalePartials(folder);
+    const QString target = QFileInfo(folder).isDir() ? unusedName(folder, BackupFileName) : QString();
+    const QString partial = partialName(target);
+    PartialCopyLock lock(partial);
+    if (target.isEmpty() || !lock.take()) {
         why = BackupFailure::FolderFailed;
         return {};
     }
-    const QString partial = partialName(target);
-    QFile::remove(partial);
     why = copyInto(databasePath, partial, progress);
     if (why == BackupFailure::None && !finishPrivately(partial, target))
         why = BackupFailure::FolderFailed;
@@ -220,12 +265,15 @@ QString KeepDamagedCopy(const QString& databasePath, const QString& folder)
 {
     if (!QDir().mkpath(folder) || !QFileInfo(databasePath).isFile())
         return {};
+    removeStalePartials(folder);
     const QString name = QFileInfo(databasePath).completeBaseName();
     const QString target = unusedName(folder, [&name](const QDateTime& when) {
         return name + when.toString(QStringLiteral(" 'damaged' yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".damaged");
     });
     // A chunk at a time: the damaged file may be as large as any.
     const QString partial = partialName(target);
-    return !target.isEmpty() && CopyUserFile(databasePath, partial) && finishPrivately(partial, target) ? target
-                                                                                                       : QString();
+    PartialCopyLock lock(partial);
+    return !target.isEmpty() && lock.take() && CopyUserFile(databasePath, partial) && finishPrivately(partial, target)
+        ? target
+        : QString();
 }

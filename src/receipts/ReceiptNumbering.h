@@ -12,9 +12,21 @@ class Database;
 // The number the next receipt gets: one above the highest used or reserved.
 qint64 NextReceiptNumber(SQLite::Database* db);
 
-// The highest receipt number the file at the path has used, read as far as a
-// damaged file allows (its sequence and its rows each on their own); 0 when
-// it holds none or nothing could be read. Opened read-only.
+// What a file tells of its receipt numbers, read as far as a damaged file
+// allows: the table's sequence, the receipts' rows (past their index, from
+// both ends) and the receipt numbers kept with the payments, each on its own.
+struct ReceiptNumbersRead {
+    qint64 last = 0; // the highest number used or reserved of all that was read
+    qint64 lastIssued = 0; // the highest number found on a receipt or a payment
+    qint64 firstIssuedAbove = 0; // the lowest of those above the number asked about; 0: none
+    bool whole = false; // at least one of the places was read to its end
+};
+
+// Opened read-only; nothing read (and not whole) when it cannot be opened.
+ReceiptNumbersRead ReadReceiptNumbers(const QString& path, qint64 above = 0);
+
+// The highest receipt number the file at the path has used, as far as it
+// can be read; 0 when it holds none or nothing could be read.
 qint64 LastReceiptNumberOf(const QString& path);
 
 // Makes the next receipt get the given number, in one transaction. False

@@ -15,6 +15,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 // Closes the shared connection without deleting its object: a guard that is
@@ -75,50 +77,93 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
         return false;
     if (lastBackup.isEmpty())
         return true;
-    if (ParseDashDate(lastBackup) == today)
-        return false;
-    switch (mode) {
-    case 1:
+    const CivilDate stored = ParseDashDate(lastBackup);
+    const QDate last(stored.year, stored.month, stored.day);
+    const QDate day(today.year, today.month, today.day);
+    // A date that cannot be read, or one ahead of the clock, would put every
+    // later backup off.
+    if (!last.isValid() || last > day)
         return true;
-    case 2:
-        return CivilWeekday(today) == 1;
-    default:
-        return today.day == 1;
-    }
+    // A day the program is not started on moves the backup to the next start,
+    // never to the next week or month.
+    const QDate due = mode == 1 ? last.addDays(1) : mode == 2 ? last.addDays(7) : last.addMonths(1);
+    return day >= due;
 }
 
 namespace {
+
+QString backupText(const char* key) { return Translate(QStringLiteral("Backup"), QLatin1String(key)); }
+
+// The highest receipt number of the backups and kept damaged copies of the
+// backups folder, as far as each can be read.
+qint64 highestReceiptNumberKept()
+{
+    const QString folder = MakeLongPath(GetBackupFolder());
+    QStringList copies = BackupFilesIn(folder);
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.damaged")}, QDir::Files))
+        copies << QDir(folder).filePath(name);
+    qint64 highest = 0;
+    for (const QString& copy : copies)
+        highest = std::max(highest, LastReceiptNumberOf(copy));
+    return highest;
+}
+
+qint64 nextReceiptNumberOf(SQLite::Database* db) { return SQLite::Database::IsOpen(db) ? NextReceiptNumber(db) : 0; }
+
+void moveNumberingOn(SQLite::Database* db, ReceiptNumbers& numbers)
+{
+    if (numbers.last == 0 || (SQLite::Database::IsOpen(db) && numbers.last < NextReceiptNumber(db)))
+        return;
+    if (SetNextReceiptNumber(db, numbers.last + 1))
+        numbers.next = numbers.last + 1;
+    else
+        numbers.notMovedOn = true;
+}
 
 // A number printed on a receipt and handed to a donor is never given again:
 // the restored file's numbering continues after the replaced file's last.
 ReceiptNumbers continueReceiptNumbering(const QString& replacedFile)
 {
-    const qint64 replacedLast = LastReceiptNumberOf(replacedFile);
     CVelmo2App* app = AfxGetApp();
     AutoOpenDatabase::AutoIncrement guard(&app->database);
     SQLite::Database* db = app->database.GetDatabase();
-    if (!SQLite::Database::IsOpen(db))
-        return {};
-    const qint64 restoredLast = NextReceiptNumber(db) - 1;
-    if (replacedLast <= restoredLast || !SetNextReceiptNumber(db, replacedLast + 1))
-        return {};
-    return {restoredLast + 1, replacedLast};
+    const qint64 restoredLast = std::max<qint64>(nextReceiptNumberOf(db) - 1, 0);
+    const ReceiptNumbersRead read = ReadReceiptNumbers(replacedFile, restoredLast);
+    ReceiptNumbers numbers;
+    numbers.first = read.firstIssuedAbove;
+    numbers.lastIssued = read.lastIssued;
+    numbers.unread = !read.whole;
+    numbers.last = numbers.unread ? std::max(read.last, highestReceiptNumberKept()) : read.last;
+    moveNumberingOn(db, numbers);
+    return numbers;
 }
 
 } // namespace
 
+ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut)
+{
+    CVelmo2App* app = AfxGetApp();
+    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    SQLite::Database* db = app->database.GetDatabase();
+    ReceiptNumbers numbers;
+    numbers.last = lastHandedOut;
+    moveNumberingOn(db, numbers);
+    if (!numbers.notMovedOn)
+        numbers.next = nextReceiptNumberOf(db);
+    return numbers;
+}
+
 QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers)
 {
-    if (numbers.last == 0)
+    if (numbers.notMovedOn)
+        return backupText("RESTORE_NUMBERING_NOT_MOVED_ON").arg(numbers.last).arg(numbers.last + 1);
+    if (numbers.unread)
+        return backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(numbers.next);
+    if (numbers.first == 0 || numbers.next == 0)
         return QString();
-    if (numbers.first == numbers.last)
-        return Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPT_CONTINUES"))
-            .arg(numbers.last)
-            .arg(numbers.last + 1);
-    return Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_CONTINUE"))
-        .arg(numbers.first)
-        .arg(numbers.last)
-        .arg(numbers.last + 1);
+    if (numbers.first == numbers.lastIssued)
+        return backupText("RESTORE_RECEIPT_CONTINUES").arg(numbers.first).arg(numbers.next);
+    return backupText("RESTORE_RECEIPTS_CONTINUE").arg(numbers.first).arg(numbers.lastIssued).arg(numbers.next);
 }
 
 RestoreResult RestoreBackup(

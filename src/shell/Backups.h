@@ -23,9 +23,11 @@ void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, 
 // What to tell the user of a backup that failed for the reason given.
 QString BackupFailureText(BackupFailure failure);
 
-// Whether the automatic backup is due today: mode 1 daily, 2 on Sundays,
-// 3 on the first of the month; always when none was made yet (`lastBackup`
-// empty); never twice a day and never with mode 0.
+// Whether the automatic backup is due today: mode 1 a day, 2 a week, 3 a
+// month after the last one (`lastBackup`, year-month-day), at the first start
+// on or after that day; always when none was made yet (`lastBackup` empty)
+// or its date cannot be read or lies ahead; never twice a day and never with
+// mode 0.
 bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today);
 
 enum class RestoreResult {
@@ -36,10 +38,15 @@ enum class RestoreResult {
     CurrentFileDamaged, // the current file is damaged, so no sound backup of it can be made: nothing changed
     CopyFailed, // the backup could not be copied over the file: it is unchanged
 };
-// The receipt numbers the replaced file had issued past the restored one's.
+// What a restore did to the receipt numbering: the numbers the replaced file
+// had issued past the restored one's keep their receipts.
 struct ReceiptNumbers {
-    qint64 first = 0;
-    qint64 last = 0; // 0: none
+    qint64 first = 0; // the lowest number a receipt got after the backup; 0: none
+    qint64 lastIssued = 0; // the highest number a receipt got
+    qint64 last = 0; // the highest number used or reserved, as far as known
+    qint64 next = 0; // the number the next receipt gets; 0: the restore left it alone
+    bool unread = false; // the replaced file's numbers could not be read: `last` is the highest of any copy
+    bool notMovedOn = false; // the numbering should follow `last` and could not be written
 };
 
 // Backs up the current file, copies the backup over it and runs the open
@@ -48,9 +55,16 @@ struct ReceiptNumbers {
 // agreed), and then a byte copy of it takes the fresh backup's place.
 // Receipts the replaced file issued after the backup was made keep their
 // numbers: the next receipt follows the highest of them, and
-// `issuedAfterBackup` says which they were.
+// `issuedAfterBackup` says which they were. When the replaced file's numbers
+// cannot be read, the numbering follows the highest number of any backup or
+// kept copy and `issuedAfterBackup` says so, for the user to be asked.
 RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup = nullptr, bool overDamagedFile = false,
     ReceiptNumbers* issuedAfterBackup = nullptr);
 
-// What a restore says of the receipts issued after its backup; empty for none.
+// Moves the numbering on after the last number the user says was handed out
+// (never back); `next` is then the number the next receipt gets.
+ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut);
+
+// What a restore says of the receipt numbering; empty when nothing was issued
+// after the backup and nothing failed.
 QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers);

@@ -1,11 +1,11 @@
 #include "shell/CBackupsDlg.h"
 
+#include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
 #include "app/CVelmo2App.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
-#include "app/ProductTitle.h"
 #include "settings/Velmo2Settings.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/LeadingNumber.h"
@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
+
+#include <algorithm>
 
 CBackupsDlg::CBackupsDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CBackupsDlg, parent), ui_(std::make_unique<Ui::CBackupsDlg>())
@@ -181,9 +183,11 @@ void CBackupsDlg::restore()
         && confirmAbout(QStringLiteral("RESTORE_OVER_DAMAGED_PROMPT"), selected);
     if (overDamaged)
         result = RestoreBackup(backup, &safetyBackup_, true, &issuedAfterBackup);
+    // The restored file may name another synagogue: the window's title bar too.
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
-        main->SetDlgItemText(CVelmo2Dlg::SynagogueTitle, GetSynagogueTitle());
+        main->ShowSynagogueTitle();
     if (result == RestoreResult::Restored) {
+        issuedAfterBackup = askLastReceiptNumber(issuedAfterBackup);
         QString done = overDamaged ? textAbout(QStringLiteral("RESTORE_DONE_DAMAGED_KEPT"), selected)
                                          .arg(IsolateLeftToRight(QDir::toNativeSeparators(safetyBackup_)))
                                    : textAbout(QStringLiteral("RESTORE_DONE"), selected);
@@ -198,6 +202,24 @@ void CBackupsDlg::restore()
         CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), key), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
+}
+
+// The replaced file's receipt numbers could not be read: the office, which
+// handed the receipts out, is asked for the last one. Numbering never goes
+// back below the highest number of any copy, whatever the answer.
+ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
+{
+    if (!numbers.unread || numbers.notMovedOn)
+        return numbers;
+    qint64 last = numbers.last;
+    CInputBoxDlg box(this);
+    if (box.Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_UNREAD")), QString(),
+            QString::number(last))
+        == IDOK)
+        last = std::max(last, box.value.trimmed().toLongLong());
+    ReceiptNumbers moved = ContinueReceiptNumberingAfter(last);
+    moved.unread = true;
+    return moved;
 }
 
 void CBackupsDlg::deleteBackup()

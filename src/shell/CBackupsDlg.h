@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/DatabaseBackup.h"
+#include "shell/Backups.h"
 #include "ui/CSKDialog.h"
 
 #include <memory>
@@ -51,6 +52,7 @@ private:
     void backupNow();
     QString backupShowingProgress(BackupFailure& failure);
     void restore();
+    ReceiptNumbers askLastReceiptNumber(const ReceiptNumbers& numbers);
     void deleteBackup();
     void closeAndStoreMode();
     // A text of the "Backup" section naming the backup of the list item.

@@ -107,7 +107,7 @@ void CVelmo2Dlg::bindCommands()
     onCommand(Diary, [this] {
         runCommand(Diary, QStringLiteral("Diary.htm"), true, [this] {
             CDiaryDlg(this, &app()->database).DoModal();
-            showSynagogueTitle(); // the details may have changed from the diary
+            ShowSynagogueTitle(); // the details may have changed from the diary
         });
     });
     onCommand(Presentation, [this] {
@@ -150,7 +150,7 @@ void CVelmo2Dlg::bindCommands()
         runCommand(PrintSettings, QString(), true, [this] {
             AutoOpenDatabase::AutoIncrement guard(&app()->database);
             if (CSynagogueDetailsDlg(this, &app()->database).DoModal() == IDOK)
-                showSynagogueTitle(); // the name typed there heads this window at once
+                ShowSynagogueTitle(); // the name typed there heads this window at once
         });
     });
     onCommand(Settings, &CVelmo2Dlg::openSettings);
@@ -207,7 +207,7 @@ bool CVelmo2Dlg::OnInitDialog()
     disableWindowsNotBuilt();
     ShowProductWebsite(ui_->websiteLink, {ui_->visitLabel, ui_->updatesLabel});
 
-    showSynagogueTitle();
+    ShowSynagogueTitle();
     AskPassword();
     // A password set later in this session is asked at the idle lock, not at a start.
     firstPrompt_ = false;
@@ -228,7 +228,7 @@ bool CVelmo2Dlg::OnInitDialog()
     return true;
 }
 
-void CVelmo2Dlg::showSynagogueTitle()
+void CVelmo2Dlg::ShowSynagogueTitle()
 {
     SetDlgItemText(SynagogueTitle, GetSynagogueTitle());
     UpdateTitle(shownDatabasePath);
@@ -405,7 +405,7 @@ void CVelmo2Dlg::openSettings()
             return;
         // The synagogue's name or its pattern may have changed; another
         // language reopens everything in it.
-        showSynagogueTitle();
+        ShowSynagogueTitle();
         if (restartRequested_)
             EndDialog(IDOK);
     });

@@ -72,6 +72,9 @@ public:
     void ConfirmExit();
     void RemindFeeCharges();
     void RequestRestart() { restartRequested_ = true; }
+    // The synagogue's name heads the window and its title bar (after a
+    // change of the details or a restore).
+    void ShowSynagogueTitle();
 
     // Shared with other windows through the application's main window.
     QList<VekLocation> locations;
@@ -116,7 +119,6 @@ private:
     void buildBackupProgress();
     void showBackupProgress(int done, int total);
     void automaticBackupEnded(const QString& databasePath, const QString& day, const QString& backup, BackupFailure failure);
-    void showSynagogueTitle();
     void disableWindowsNotBuilt();
     void installSystemMenu();
     void showPendingBalloons();

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QString>
 #include <QTest>
 
@@ -179,4 +180,39 @@ TEST(BackgroundFileCheckTest, ReadsEveryPageInMemoryThatDoesNotGrowWithTheFile)
     EXPECT_EQ(*answer, DatabaseFileState::Usable);
     // The program's own cache would fill with every page read.
     EXPECT_LT(sqlite3_memory_highwater(0), 8 << 20) << "bytes held by SQLite at the peak";
+}
+
+// A copy cut off by a crash or a power cut leaves its partial file, a copy of
+// the members' data; the next backup removes it, but not one a running copy
+// is still writing, nor a file of the folder the program did not name.
+TEST(DatabaseBackupTest, PartialCopiesLeftByACrashGoWithTheNextBackup)
+{
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 1);
+    const QDir folder(scratch.file("Backups"));
+    ASSERT_TRUE(folder.mkpath("."));
+    const QStringList leftByACrash
+        = {"2024_03_15_09_30_00.dat.part", "Velmora2 damaged 2024-03-15 09-30-00.damaged.part"};
+    const QString stillWritten = "2024_03_16_09_30_00.dat.part";
+    const QString notOurs = "download.part";
+    for (const QString& name : leftByACrash + QStringList {stillWritten, notOurs}) {
+        QFile partial(folder.filePath(name));
+        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+        partial.write("SQLite format 3");
+    }
+    QLockFile writer(folder.filePath(stillWritten + ".lock"));
+    writer.setStaleLockTime(0);
+    ASSERT_TRUE(writer.tryLock(0));
+
+    const QString made = CopyDatabaseBackup(path, folder.path());
+    ASSERT_FALSE(made.isEmpty());
+    QStringList expected = {QFileInfo(made).fileName(), stillWritten, stillWritten + ".lock", notOurs};
+    QStringList found = filesIn(folder.path());
+    expected.sort();
+    found.sort();
+    EXPECT_EQ(found, expected);
+
+    writer.unlock();
+    EXPECT_FALSE(KeepDamagedCopy(path, folder.path()).isEmpty());
+    EXPECT_FALSE(filesIn(folder.path()).contains(stillWritten)) << "gone once its writer let it go";
 }

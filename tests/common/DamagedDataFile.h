@@ -25,37 +25,59 @@ inline quint32 bigEndian(const QByteArray& bytes, int at, int size)
     return value;
 }
 
-} // namespace damage
-
-// Overwrites 16 bytes of a leaf page of the table (its first, found through
-// the table's root): the page's list of where its rows start.
-inline void DamageRowsPageOf(const QString& path, const QString& table)
+// The leaf page of a table or an index (by its name in the table of tables)
+// at one end of its tree: the first, down each page's first child, or the
+// last, down each page's right-most child. 0 when not found.
+inline quint32 leafPageOf(const QString& path, const QString& name, bool last)
 {
     std::optional<QString> root;
     {
         SQLite::Database db;
-        ASSERT_EQ(db.Open(path, SQLite::Database::OpenMode::ReadOnly), 0);
-        db.QueryScalar(QStringLiteral("select rootpage from sqlite_master where type='table' and name='%1'").arg(table),
-            root);
+        if (db.Open(path, SQLite::Database::OpenMode::ReadOnly) != 0)
+            return 0;
+        db.QueryScalar(QStringLiteral("select rootpage from sqlite_master where name='%1'").arg(name), root);
     }
-    ASSERT_TRUE(root.has_value()) << "no table " << table.toStdString();
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const QByteArray header = file.read(100);
-    const int pageSize = int(damage::bigEndian(header, 16, 2));
+    if (!root || !file.open(QIODevice::ReadOnly))
+        return 0;
+    const int pageSize = int(bigEndian(file.read(100), 16, 2));
     quint32 page = root->toUInt();
     for (;;) {
-        ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize));
+        file.seek(qint64(page - 1) * pageSize);
         const QByteArray bytes = file.read(pageSize);
         const char kind = bytes[0];
-        if (kind == 0x0D) // a leaf of rows
-            break;
-        ASSERT_EQ(kind, 0x05) << "not a page of rows";
-        // Down the first cell's child: a page nearer the rows.
-        page = damage::bigEndian(bytes, int(damage::bigEndian(bytes, 12, 2)), 4);
+        if (kind == 0x0D || kind == 0x0A) // a leaf of rows, of index entries
+            return page;
+        if (kind != 0x05 && kind != 0x02)
+            return 0;
+        page = last ? bigEndian(bytes, 8, 4) : bigEndian(bytes, int(bigEndian(bytes, 12, 2)), 4);
     }
+}
+
+// Overwrites 16 bytes of the page: the list of where its cells start.
+inline void damagePage(const QString& path, quint32 page)
+{
+    ASSERT_GT(page, 1u) << "no such page";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const int pageSize = int(bigEndian(file.read(100), 16, 2));
     ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize + 8));
     file.write(QByteArray(16, char(0xA5)));
+}
+
+} // namespace damage
+
+// Damages the first leaf page of the table: its first rows.
+inline void DamageRowsPageOf(const QString& path, const QString& table)
+{
+    damage::damagePage(path, damage::leafPageOf(path, table, false));
+}
+
+// Damages the last leaf page of a table or an index: the rows or entries
+// with the highest keys.
+inline void DamageLastPageOf(const QString& path, const QString& name)
+{
+    damage::damagePage(path, damage::leafPageOf(path, name, true));
 }
 
 // Receipts enough to fill several pages of the file.

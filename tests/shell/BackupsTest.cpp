@@ -27,9 +27,11 @@ protected:
     }
 };
 
+// A day the office does not open the program moves the backup to its next
+// start: an office closed on the 1st still gets its monthly backup.
 TEST(AutomaticBackupDueTest, Rules)
 {
-    const CivilDate sunday(7, 1, 2024), monday(8, 1, 2024), first(1, 2, 2024);
+    const CivilDate monday(8, 1, 2024), first(1, 2, 2024);
     const struct {
         int mode;
         const char* last;
@@ -39,16 +41,23 @@ TEST(AutomaticBackupDueTest, Rules)
         {0, "", monday, false},
         {4, "", monday, false},
         {2, "", monday, true}, // never made: at once, whatever the day
-        {2, "2024-01-01", monday, false},
-        {2, "2024-01-01", sunday, true},
+        {2, "2024-01-02", monday, false}, // six days
+        {2, "2024-01-01", monday, true}, // a week, though not a Sunday
+        {2, "2023-12-20", monday, true}, // the Sunday it was due on passed unopened
         {1, "2024-01-07", monday, true},
         {1, "2024-01-08", monday, false}, // not twice a day
-        {3, "2024-01-15", first, true},
+        {3, "2024-01-15", first, false}, // the 1st alone is no reason
+        {3, "2024-01-15", CivilDate(14, 2, 2024), false},
+        {3, "2024-01-15", CivilDate(15, 2, 2024), true},
+        {3, "2023-12-01", monday, true}, // closed on the 1st of January
+        {3, "2024-01-31", CivilDate(29, 2, 2024), true}, // a month from the 31st ends with February
         {3, "2024-02-01", first, false},
-        {3, "2024-01-15", monday, false},
+        {3, "2031-05-01", monday, true}, // a date ahead of the clock puts nothing off
+        {2, "not a date", monday, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AutomaticBackupDue(c.mode, c.last, c.today), c.due) << c.mode << " " << c.last;
+        EXPECT_EQ(AutomaticBackupDue(c.mode, c.last, c.today), c.due)
+            << c.mode << " " << c.last << " " << c.today.year << "-" << int(c.today.month) << "-" << int(c.today.day);
 }
 
 TEST_F(BackupsTest, BackupCopiesTheFileInUseAndReopensTheConnection)

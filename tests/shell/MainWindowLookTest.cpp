@@ -6,8 +6,13 @@
 #include "app/ProductTitle.h"
 #include "platform/widgets/CButtonST.h"
 #include "settings/Velmo2Settings.h"
+#include "shell/Backups.h"
+#include "shell/CBackupsDlg.h"
 #include "shell/CSynagogueDetailsDlg.h"
 #include "shell/CVelmo2Dlg.h"
+#include "ui/CDoubleListBox.h"
+
+#include <QDir>
 
 namespace {
 
@@ -41,6 +46,32 @@ TEST_F(MainWindowLookTest, TheSynagogueNameTypedOnceHeadsTheWindowAtOnce)
     window->pressButton(CVelmo2Dlg::PrintSettings);
     EXPECT_EQ(window->GetDlgItemText(CVelmo2Dlg::SynagogueTitle), QStringLiteral("Beth El Synagogue"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Beth El Synagogue - ") + GetProductName());
+}
+
+// A restore brings back the synagogue's name of its backup: the window's
+// heading and its title bar both name it.
+TEST_F(MainWindowLookTest, ARestoredBackupsSynagogueHeadsTheWindowAndItsTitleBar)
+{
+    app->settings.Backup_Folder_Path = data.file("Backups");
+    QDir().mkpath(app->settings.Backup_Folder_Path);
+    app->settings.Synagogue_Format = 2;
+    app->settings.SynagogueName = QStringLiteral("Beth El");
+    ASSERT_FALSE(DoBackup(false).isEmpty());
+    app->settings.SynagogueName = QStringLiteral("Ohel Moshe");
+    auto window = open();
+    ASSERT_EQ(window->windowTitle(), QStringLiteral("Ohel Moshe Synagogue - ") + GetProductName());
+
+    CBackupsDlg backups(window.get());
+    backups.settings = &app->settings;
+    backups.Create();
+    backups.list()->SetCurSel(0);
+    Dialog::answerNextModal(IDYES);
+    Dialog::answerNextModal(IDOK);
+    backups.pressButton(CBackupsDlg::Restore);
+    ASSERT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(window->GetDlgItemText(CVelmo2Dlg::SynagogueTitle), QStringLiteral("Beth El Synagogue"));
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Beth El Synagogue - ") + GetProductName()))
+        << window->windowTitle().toStdString();
 }
 
 TEST_F(MainWindowLookTest, ALongDatabasePathKeepsBothEndsAndStaysClearOfTheButtons)
