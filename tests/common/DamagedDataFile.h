@@ -4,11 +4,14 @@
 // of every page finds the fault.
 #pragma once
 
+#include "core/DirectionalIsolate.h"
 #include "core/SQLiteDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <optional>
@@ -56,6 +59,13 @@ inline void DamageRowsPageOf(const QString& path, const QString& table)
     }
     ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize + 8));
     file.write(QByteArray(16, char(0xA5)));
+}
+
+// A notice that asks for the data file to be copied names it whole, in
+// place of its %1.
+inline QString NamingTheFile(const QString& text, const QString& path)
+{
+    return text.arg(IsolateLeftToRight(QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath())));
 }
 
 // Receipts enough to fill several pages of the file.

@@ -15,12 +15,17 @@
 #include "core/DirectionalIsolate.h"
 #include "shell/Backups.h"
 #include "shell/CBackupsDlg.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSettingsPageDb.h"
+#include "ScopedSeam.h"
+#include "ui/BrowseForFolder.h"
 #include "ui/CDoubleListBox.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CTabST.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSysInfo>
 
 namespace {
@@ -104,8 +109,101 @@ protected:
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
 
+    // The program itself started on the data file, as a second copy the
+    // office left open: alive, and holding the file, when this returns.
+    void startLiveCopy(QProcess& copy)
+    {
+        ASSERT_TRUE(QFile::exists(QStringLiteral(VELMORA_PROGRAM))) << "the program is built beside the tests";
+        // This copy gives the file up first, as a copy that was closed.
+        app->CloseSession();
+        app->databasePathOverride = data.file("elsewhere.dat");
+        delete app->OpenDatabase();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", home.file("config"));
+        environment.insert("HOME", home.path());
+        copy.setProcessEnvironment(environment);
+        copy.start(QStringLiteral(VELMORA_PROGRAM), {file});
+        ASSERT_TRUE(copy.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(DatabaseFileClaim::lockPath(file)); }, 30000))
+            << "the other copy never took the file";
+    }
+
+    static void stop(QProcess& copy)
+    {
+        copy.kill();
+        copy.waitForFinished();
+    }
+
+    // A button of the settings' database page, pressed through the main
+    // window's settings command.
+    void pressOnDatabasePage(int button)
+    {
+        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+            ASSERT_NE(settingsWindow, nullptr);
+            settingsWindow->databasePage()->pressButton(button);
+        });
+    }
+
+    // The actions that change, move or replace the whole file, each answered
+    // as a user who wants it done: Yes to every question, OK to the box.
+    enum class FileChange { Move, Compact, NextReceiptNumber, Restore };
+    void tryFileChange(FileChange change, const QString& otherFolder)
+    {
+        Dialog::clearPreAnswers();
+        switch (change) {
+        case FileChange::Move: {
+            testsupport::ScopedSeam folderAnswer(
+                BrowseForFolderAnswer, [&] { return std::optional<QString>(otherFolder); });
+            Dialog::answerNextModal(IDYES);
+            Dialog::answerNextModal(IDOK);
+            pressOnDatabasePage(CSettingsPageDb::ChangeFolder);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+            break;
+        }
+        case FileChange::Compact:
+        case FileChange::NextReceiptNumber:
+            // Told before any question: no answer could make the change safe.
+            Dialog::answerNextModal(IDOK);
+            Dialog::answerNextModal(IDYES, QStringLiteral("20000"));
+            pressOnDatabasePage(
+                change == FileChange::Compact ? CSettingsPageDb::Vacuum : CSettingsPageDb::ResetReceiptNumbering);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "asked nothing";
+            break;
+        case FileChange::Restore:
+            openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) {
+                auto& backups = static_cast<CBackupsDlg&>(window);
+                backups.list()->SetCurSel(0);
+                Dialog::answerNextModal(IDOK);
+                Dialog::answerNextModal(IDYES);
+                Dialog::answerNextModal(IDYES);
+                backups.pressButton(CBackupsDlg::Restore);
+                EXPECT_EQ(Dialog::pendingPreAnswers(), 2) << "asked nothing";
+            });
+            break;
+        }
+        Dialog::clearPreAnswers();
+    }
+
+    static const char* nameOf(FileChange change)
+    {
+        switch (change) {
+        case FileChange::Move:
+            return "moved to another folder";
+        case FileChange::Compact:
+            return "compacted";
+        case FileChange::NextReceiptNumber:
+            return "given a new receipt numbering";
+        case FileChange::Restore:
+            return "replaced by a restore";
+        }
+        return "";
+    }
+
     QString folder;
     QString file;
+    testsupport::ScratchDir home; // the other copy's own profile
 };
 
 INSTANTIATE_TEST_SUITE_P(Hebrew, ReadOnlyDataFileJourney, testing::Values(JourneyGround {true, true}), JourneyName);
@@ -202,4 +300,74 @@ TEST_P(ReadOnlyDataFileJourney, ASecondCopyBesideALiveOneOnlyReads)
     EXPECT_TRUE(QFile::exists(DatabaseFileClaim::lockPath(file))) << "its mark stays";
     running.kill();
     running.waitForFinished();
+}
+
+// The office's first copy is still open when a second one starts and finds a
+// damaged page: the second only reads, whatever its check found, and neither
+// moves, compacts, renumbers nor restores the file under the first.
+TEST_P(ReadOnlyDataFileJourney, BesideALiveCopyOfTheProgramNothingChangesTheFileEvenWhenItIsDamaged)
+{
+    testsupport::AddReceipts(file);
+    // The file the program finds by itself, so that a move would take it.
+    Profile::WriteMachineString(QStringLiteral("Database Folder"), QFileInfo(file).absolutePath());
+    app->settings.Backup_Mode = 0; // the other copy makes no backup of its own meanwhile
+    ASSERT_TRUE(app->SaveSettings());
+    ASSERT_TRUE(QFile::copy(file, folder + "/2024_03_15_09_30_00.dat"));
+    QProcess first;
+    startLiveCopy(first);
+    testsupport::DamageRowsPageOf(file, "receipts");
+
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    Dialog::answerNextModal(IDOK);
+    startAgain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->pagesBeingChecked(); }, 30000));
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "both the other copy and the damage were told";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_PAGES_DAMAGED"));
+    EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy) << "the damage hides no other copy";
+    EXPECT_TRUE(main->paintedCaption().contains(Translate("Global", "TITLE_READ_ONLY_OTHER_COPY")))
+        << main->paintedCaption().toStdString();
+
+    testsupport::ScratchDir elsewhere;
+    for (FileChange change :
+        {FileChange::Restore, FileChange::Move, FileChange::Compact, FileChange::NextReceiptNumber}) {
+        SCOPED_TRACE(nameOf(change));
+        const QByteArray before = bytes(file);
+        tryFileChange(change, elsewhere.path());
+        EXPECT_EQ(Dialog::lastShownText(),
+            Translate(change == FileChange::Restore ? "Backup" : "Global",
+                change == FileChange::Restore ? "RESTORE_REFUSED_OTHER_COPY" : "SAVE_REFUSED_OTHER_COPY"));
+        EXPECT_EQ(bytes(file), before) << "the file under the other copy is as it was";
+        EXPECT_FALSE(QFile::exists(elsewhere.file("Velmora2.dat")));
+        EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy);
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+    stop(first);
+    Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
+}
+
+// A damaged file stays where it is and as it is until a backup replaces it.
+TEST_P(ReadOnlyDataFileJourney, ADamagedFileIsNeitherMovedNorCompactedNorRenumbered)
+{
+    testsupport::AddReceipts(file);
+    Profile::WriteMachineString(QStringLiteral("Database Folder"), QFileInfo(file).absolutePath());
+    ASSERT_TRUE(QFile::copy(file, folder + "/2024_03_15_09_30_00.dat"));
+    testsupport::DamageRowsPageOf(file, "receipts");
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    startAgain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->pagesBeingChecked(); }, 30000));
+    ASSERT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::Damaged);
+
+    testsupport::ScratchDir elsewhere;
+    for (FileChange change : {FileChange::Move, FileChange::Compact, FileChange::NextReceiptNumber}) {
+        SCOPED_TRACE(nameOf(change));
+        const QByteArray before = bytes(file);
+        tryFileChange(change, elsewhere.path());
+        EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_DAMAGED"));
+        EXPECT_EQ(bytes(file), before);
+        EXPECT_FALSE(QFile::exists(elsewhere.file("Velmora2.dat")));
+    }
+
+    Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
 }
