@@ -335,6 +335,7 @@ void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
 SQLite::Database* CVelmo2App::OpenDatabase()
 {
     const QString path = currentDatabasePath();
+    openedFile_ = fullPathOf(path);
     pageCheck_.stop();
     newDatabaseFile = !QFileInfo::exists(path);
     databaseRefused = false;
@@ -434,7 +435,10 @@ SQLite::Database* CVelmo2App::OpenDatabase()
 
 bool CVelmo2App::settingsDamaged(SQLite::Database* db)
 {
-    return SQLite::Database::IsOpen(db) && (db->GetLastError() & 0xFF) == SQLITE_CORRUPT;
+    // Only this failure pays for reading every page: a lock or a vanished
+    // disk fails the same read and is no damage.
+    return SQLite::Database::IsOpen(db)
+        && CheckDatabaseFile(*db, FileCheckDepth::EveryPage) == DatabaseFileState::Damaged;
 }
 
 bool CVelmo2App::acceptDamagedSettings(SQLite::Database* db, const Velmo2Settings& before)
@@ -449,7 +453,7 @@ bool CVelmo2App::acceptDamagedSettings(SQLite::Database* db, const Velmo2Setting
     // tables: an older one would need an upgrade, which a damaged file is
     // not given.
     databaseVersion = HasCurrentColumns(db) ? CurrentSchemaVersion : 0;
-    rememberDamage(currentDatabasePath());
+    rememberDamage(openedFile_);
     followWriteRefusal();
     if (databaseVersion != CurrentSchemaVersion) {
         refuseDatabase(db, "DB_DAMAGED");
@@ -492,7 +496,7 @@ CVelmo2App::WriteRefusal CVelmo2App::writeRefusal() const
     return fileDamaged() ? WriteRefusal::Damaged : WriteRefusal::None;
 }
 
-bool CVelmo2App::fileDamaged() const { return damagedFiles_.contains(fullPathOf(currentDatabasePath())); }
+bool CVelmo2App::fileDamaged() const { return damagedFiles_.contains(openedFile_); }
 
 void CVelmo2App::rememberDamage(const QString& path)
 {
@@ -504,13 +508,13 @@ void CVelmo2App::forgetDamage(const QString& path) { damagedFiles_.removeAll(ful
 
 void CVelmo2App::FileRestored()
 {
-    forgetDamage(currentDatabasePath());
+    forgetDamage(openedFile_);
     followWriteRefusal();
 }
 
 void CVelmo2App::followWriteRefusal()
 {
-    SQLite::Database::RefuseWritesTo(writeRefusal() == WriteRefusal::None ? QString() : currentDatabasePath());
+    SQLite::Database::RefuseWritesTo(writeRefusal() == WriteRefusal::None ? QString() : openedFile_);
     if (mainWindow_)
         mainWindow_->UpdateTitle(databasePathOverride);
 }
@@ -540,7 +544,7 @@ QString CVelmo2App::damageText(const QString& key) const
     if (AnyBackupToRestore())
         return Translate(QStringLiteral("Global"), key);
     return Translate(QStringLiteral("Global"), key + QStringLiteral("_NO_BACKUP"))
-        .arg(IsolateLeftToRight(QDir::toNativeSeparators(fullPathOf(currentDatabasePath()))));
+        .arg(IsolateLeftToRight(QDir::toNativeSeparators(openedFile_)));
 }
 
 void CVelmo2App::tellWriteRefused()
@@ -621,7 +625,7 @@ bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)
     case DatabaseFileState::Usable:
         // Every page read well: whatever was found before has been mended.
         if (depth == FileCheckDepth::EveryPage) {
-            forgetDamage(currentDatabasePath());
+            forgetDamage(openedFile_);
             followWriteRefusal();
         }
         break;
@@ -638,7 +642,7 @@ bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)
         refuseDatabase(db, "DB_NOT_VELMORA");
         return false;
     case DatabaseFileState::Damaged:
-        rememberDamage(currentDatabasePath());
+        rememberDamage(openedFile_);
         refuseDatabase(db, "DB_DAMAGED");
         return false;
     case DatabaseFileState::Unreadable:

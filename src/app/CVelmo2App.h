@@ -61,11 +61,12 @@ public:
     // The words of a refused save, by the reason (and by whether there is a
     // backup to restore).
     QString writeRefusalText() const;
-    // This pass's file was found damaged in this run, and no restore or sound
-    // check of it has followed since: opening it again keeps it refused.
+    // The file the last open sequence opened was found damaged in this run,
+    // and no restore or sound check of it has followed since: opening it
+    // again keeps it refused.
     bool fileDamaged() const;
-    // The data file now in its place is a restored backup, no longer the
-    // damaged one.
+    // The data file now in place of that file is a restored backup, no
+    // longer the damaged one.
     void FileRestored();
     // The computer whose copy's mark keeps this pass's file; empty when no
     // copy holds it or the copy runs on this computer.
@@ -188,6 +189,7 @@ private:
     bool heldByAnotherCopy_ = false;
     QString holderComputer_;
     QStringList damagedFiles_; // found damaged in this run, by their full paths
+    QString openedFile_; // the full path of the file the last open sequence opened
     bool tellingRefusal_ = false; // a refused save was told in this turn of the event loop
     // The settings as the file holds them: a file that takes no change is
     // asked to store them only when the user changed them.
