@@ -136,14 +136,21 @@ protected:
     }
 
     // A button of the settings' database page, pressed through the main
-    // window's settings command.
-    void pressOnDatabasePage(int button)
+    // window's settings command, with the answers for the boxes it may show;
+    // how many of them were left.
+    int pressOnDatabasePage(int button, const QList<int>& answers)
     {
+        int left = -1;
         openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
             auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
             ASSERT_NE(settingsWindow, nullptr);
+            for (int answer : answers)
+                Dialog::answerNextModal(answer, QStringLiteral("20000"));
             settingsWindow->databasePage()->pressButton(button);
+            left = Dialog::pendingPreAnswers();
+            Dialog::clearPreAnswers();
         });
+        return left;
     }
 
     // The actions that change, move or replace the whole file, each answered
@@ -156,20 +163,17 @@ protected:
         case FileChange::Move: {
             testsupport::ScopedSeam folderAnswer(
                 BrowseForFolderAnswer, [&] { return std::optional<QString>(otherFolder); });
-            Dialog::answerNextModal(IDYES);
-            Dialog::answerNextModal(IDOK);
-            pressOnDatabasePage(CSettingsPageDb::ChangeFolder);
-            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+            EXPECT_EQ(pressOnDatabasePage(CSettingsPageDb::ChangeFolder, {IDYES, IDOK}), 0);
             break;
         }
         case FileChange::Compact:
         case FileChange::NextReceiptNumber:
             // Told before any question: no answer could make the change safe.
-            Dialog::answerNextModal(IDOK);
-            Dialog::answerNextModal(IDYES, QStringLiteral("20000"));
-            pressOnDatabasePage(
-                change == FileChange::Compact ? CSettingsPageDb::Vacuum : CSettingsPageDb::ResetReceiptNumbering);
-            EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "asked nothing";
+            EXPECT_EQ(pressOnDatabasePage(change == FileChange::Compact ? CSettingsPageDb::Vacuum
+                                                                        : CSettingsPageDb::ResetReceiptNumbering,
+                          {IDOK, IDYES}),
+                1)
+                << "asked nothing";
             break;
         case FileChange::Restore:
             openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) {
