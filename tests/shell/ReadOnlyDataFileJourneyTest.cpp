@@ -127,6 +127,18 @@ protected:
         ASSERT_TRUE(copy.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(DatabaseFileClaim::lockPath(file)); }, 30000))
             << "the other copy never took the file";
+        // Its open sequence may still write (the guest's name in its
+        // language) for a moment after it took the file: wait for it to rest.
+        QByteArray settled;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QByteArray now = bytes(file);
+                const bool resting = now == settled;
+                settled = now;
+                QTest::qWait(1000);
+                return resting && bytes(file) == now;
+            },
+            60000));
     }
 
     static void stop(QProcess& copy)
