@@ -49,6 +49,14 @@ CVelmo2App*& applicationObject()
 
 bool samePath(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// One name for a file however it was reached (a link, a relative path).
+QString fullPathOf(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
 // A language file name read from a database file names a file in the
 // Languages folder, nothing else.
 bool isBareFileName(const QString& name)
@@ -326,12 +334,17 @@ void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
 
 SQLite::Database* CVelmo2App::OpenDatabase()
 {
-    const QString path = databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
+    const QString path = currentDatabasePath();
+    openedFile_ = fullPathOf(path);
     pageCheck_.stop();
     newDatabaseFile = !QFileInfo::exists(path);
     databaseRefused = false;
     databaseReadOnly = false;
-    refuseWrites(WriteRefusal::None);
+    heldByAnotherCopy_ = false;
+    holderComputer_.clear();
+    // A file found damaged earlier in this run takes no write from the first
+    // statement of this open on, until a restore or a sound check.
+    followWriteRefusal();
     preUpgradeBackup_.clear();
     auto* db = new SQLite::Database;
     if (QFileInfo(path).isDir()) {
@@ -351,8 +364,26 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     // A copy that is still running keeps the file: this one only reads it,
     // so that no two copies write beside each other.
     const bool heldByAnotherCopy = db->IsOpen() && !claimDatabaseFile(path);
+    if (heldByAnotherCopy) {
+        heldByAnotherCopy_ = true;
+        holderComputer_ = fileClaim_.holder().otherComputer ? fileClaim_.holder().computer : QString();
+        followWriteRefusal();
+    }
+    const Velmo2Settings before = settings;
+    bool damageTold = false;
     if (!LoadDatabaseSettings(db)) {
-        refuseDatabase(db, "DB_READ_FAILED");
+        if (!settingsDamaged(db)) {
+            refuseDatabase(db, "DB_READ_FAILED");
+            return db;
+        }
+        if (!acceptDamagedSettings(db, before))
+            return db;
+        damageTold = true;
+    }
+    // A damaged file is not rewritten by an upgrade: the upgrade would spread
+    // the damage into its backup and its new tables.
+    if (fileDamaged() && upgradeDue()) {
+        refuseDatabase(db, "DB_DAMAGED");
         return db;
     }
     if (depth != FileCheckDepth::EveryPage && upgradeDue()) {
@@ -367,7 +398,8 @@ SQLite::Database* CVelmo2App::OpenDatabase()
             refuseDatabase(db, "DB_IN_USE");
             return db;
         }
-    } else if (!checkWriteAccess(db)) {
+    } else if (writeRefusal() == WriteRefusal::None && !checkWriteAccess(db)) {
+        // (A file refused already would only be found read-only by the probe.)
         return db;
     }
     // The copy of an older file is taken before anything is written to it.
@@ -382,7 +414,8 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     }
     if (!missingTables.isEmpty() && !databaseReadOnly)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_TABLES_MISSING")));
-    if (!databaseReadOnly) {
+    // A refused write would be told as a refused save the user never made.
+    if (!databaseReadOnly && writeRefusal() == WriteRefusal::None) {
         ensureGuestMember(db);
         SeedQueueTypes(db);
     }
@@ -393,13 +426,41 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     if (databaseReadOnly && !heldByAnotherCopy)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_READ_ONLY")));
     storedSettings_ = settings;
-    if (heldByAnotherCopy)
-        refuseWrites(WriteRefusal::HeldByAnotherCopy);
     if (databaseVersion > CurrentSchemaVersion)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER")));
-    if (db->IsOpen() && !newDatabaseFile && depth == FileCheckDepth::Outline)
+    if (db->IsOpen() && !newDatabaseFile && depth == FileCheckDepth::Outline && !damageTold)
         checkEveryPageLater(path);
     return db;
+}
+
+bool CVelmo2App::settingsDamaged(SQLite::Database* db)
+{
+    // Only this failure pays for reading every page: a lock or a vanished
+    // disk fails the same read and is no damage.
+    return SQLite::Database::IsOpen(db)
+        && CheckDatabaseFile(*db, FileCheckDepth::EveryPage) == DatabaseFileState::Damaged;
+}
+
+bool CVelmo2App::acceptDamagedSettings(SQLite::Database* db, const Velmo2Settings& before)
+{
+    // What was read of a damaged settings row is not trusted; the rows of
+    // the other tables are still shown, as with any other damaged page.
+    settings = before;
+    LoadUiLanguage(isBareFileName(settings.LanguageFile) ? settings.LanguageFile : languageFile);
+    settings.Gift_Comment = GiftCommentForLanguage(settings.Gift_Comment);
+    CivilDateFormatCode = settings.ShortCivilDateFormat;
+    // Without its version row the file is read only when it has the current
+    // tables: an older one would need an upgrade, which a damaged file is
+    // not given.
+    databaseVersion = HasCurrentColumns(db) ? CurrentSchemaVersion : 0;
+    rememberDamage(openedFile_);
+    followWriteRefusal();
+    if (databaseVersion != CurrentSchemaVersion) {
+        refuseDatabase(db, "DB_DAMAGED");
+        return false;
+    }
+    showNotice(damageText(QStringLiteral("DB_PAGES_DAMAGED")));
+    return true;
 }
 
 bool CVelmo2App::claimDatabaseFile(const QString& path)
@@ -414,27 +475,61 @@ bool CVelmo2App::claimDatabaseFile(const QString& path)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_OPEN_IN_RUNNING_COPY")));
         return false;
     }
-    const QString since = QLocale(languageCode).toString(holder.since, QLocale::ShortFormat);
+    // The date as the date fields show it, so that one screen holds one form.
+    const QDate day = holder.since.date();
+    const QString since = FormatCivilDate(CivilDate(day.day(), day.month(), day.year())) + u' '
+        + holder.since.time().toString(QStringLiteral("HH:mm"));
     const QString question = Translate(QStringLiteral("Global"), QStringLiteral("DB_OPEN_IN_ANOTHER_COPY"))
                                  .arg(IsolateLeftToRight(holder.computer), IsolateLeftToRight(since));
     return askQuestion(question) && fileClaim_.takeOver(path);
 }
 
-void CVelmo2App::refuseWrites(WriteRefusal reason)
+QString CVelmo2App::currentDatabasePath() const
 {
-    writeRefusal_ = reason;
-    const QString path = databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
-    SQLite::Database::RefuseWritesTo(reason == WriteRefusal::None ? QString() : path);
+    return databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
+}
+
+CVelmo2App::WriteRefusal CVelmo2App::writeRefusal() const
+{
+    if (heldByAnotherCopy_)
+        return WriteRefusal::HeldByAnotherCopy;
+    return fileDamaged() ? WriteRefusal::Damaged : WriteRefusal::None;
+}
+
+bool CVelmo2App::fileDamaged() const { return damagedFiles_.contains(openedFile_); }
+
+void CVelmo2App::rememberDamage(const QString& path)
+{
+    if (!damagedFiles_.contains(fullPathOf(path)))
+        damagedFiles_.append(fullPathOf(path));
+}
+
+void CVelmo2App::forgetDamage(const QString& path) { damagedFiles_.removeAll(fullPathOf(path)); }
+
+void CVelmo2App::FileRestored()
+{
+    forgetDamage(openedFile_);
+    followWriteRefusal();
+}
+
+void CVelmo2App::followWriteRefusal()
+{
+    SQLite::Database::RefuseWritesTo(writeRefusal() == WriteRefusal::None ? QString() : openedFile_);
     if (mainWindow_)
         mainWindow_->UpdateTitle(databasePathOverride);
 }
 
 QString CVelmo2App::writeRefusalText() const
 {
-    switch (writeRefusal_) {
+    switch (writeRefusal()) {
     case WriteRefusal::Damaged:
         return damageText(QStringLiteral("SAVE_REFUSED_DAMAGED"));
     case WriteRefusal::HeldByAnotherCopy:
+        // Only the other computer knows whether its copy still runs: the
+        // text names it and the way back to writing.
+        if (!holderComputer_.isEmpty())
+            return Translate(QStringLiteral("Global"), QStringLiteral("SAVE_REFUSED_MARKED_COPY"))
+                .arg(IsolateLeftToRight(holderComputer_));
         return Translate(QStringLiteral("Global"), QStringLiteral("SAVE_REFUSED_OTHER_COPY"));
     case WriteRefusal::None:
         break;
@@ -444,15 +539,19 @@ QString CVelmo2App::writeRefusalText() const
 
 QString CVelmo2App::damageText(const QString& key) const
 {
-    // A new office has no backup yet: a Restore with an empty list helps nobody.
-    return Translate(QStringLiteral("Global"), AnyBackupToRestore() ? key : key + QStringLiteral("_NO_BACKUP"));
+    // A new office has no backup yet: a Restore with an empty list helps
+    // nobody, and the file to keep safe is named where it is.
+    if (AnyBackupToRestore())
+        return Translate(QStringLiteral("Global"), key);
+    return Translate(QStringLiteral("Global"), key + QStringLiteral("_NO_BACKUP"))
+        .arg(IsolateLeftToRight(QDir::toNativeSeparators(openedFile_)));
 }
 
 void CVelmo2App::tellWriteRefused()
 {
     // A save is often several statements: it is told once, in front of the
     // window it was made in.
-    if (tellingRefusal_ || writeRefusal_ == WriteRefusal::None)
+    if (tellingRefusal_ || writeRefusal() == WriteRefusal::None)
         return;
     tellingRefusal_ = true;
     lastOpenWarning = writeRefusalText();
@@ -486,12 +585,17 @@ bool CVelmo2App::checkWriteAccess(SQLite::Database* db)
 
 void CVelmo2App::checkEveryPageLater(const QString& path)
 {
-    pageCheck_.start(path, [this](DatabaseFileState state) {
+    pageCheck_.start(path, [this, path](DatabaseFileState state) {
+        if (state == DatabaseFileState::Usable) {
+            forgetDamage(path);
+            followWriteRefusal();
+        }
         if (state != DatabaseFileState::Damaged)
             return;
         // Whatever is saved in a damaged file may be lost with it, and a
         // restore would drop it: nothing more is written there.
-        refuseWrites(WriteRefusal::Damaged);
+        rememberDamage(path);
+        followWriteRefusal();
         showNotice(damageText(QStringLiteral("DB_PAGES_DAMAGED")));
     });
 }
@@ -519,6 +623,11 @@ bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)
         return true;
     switch (CheckDatabaseFile(*db, depth)) {
     case DatabaseFileState::Usable:
+        // Every page read well: whatever was found before has been mended.
+        if (depth == FileCheckDepth::EveryPage) {
+            forgetDamage(openedFile_);
+            followWriteRefusal();
+        }
         break;
     case DatabaseFileState::Empty:
         // Only a file made just now is new; an existing empty file is no data
@@ -533,6 +642,7 @@ bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)
         refuseDatabase(db, "DB_NOT_VELMORA");
         return false;
     case DatabaseFileState::Damaged:
+        rememberDamage(openedFile_);
         refuseDatabase(db, "DB_DAMAGED");
         return false;
     case DatabaseFileState::Unreadable:
@@ -659,8 +769,8 @@ bool CVelmo2App::UpgradeDatabase(SQLite::Database* db)
     context.storedVersion = databaseVersion;
     context.versionRecorded = versionRecorded_;
     context.newDatabaseFile = newDatabaseFile;
-    // A read-only file of the current version needs nothing written.
-    if (databaseReadOnly && !UpgradeNeeded(context))
+    // A read-only or refused file of the current version needs nothing written.
+    if ((databaseReadOnly || writeRefusal() != WriteRefusal::None) && !UpgradeNeeded(context))
         return true;
     context.languageCode = LanguageDocument::code;
     if (IsDirectoryPath(settings.Backup_Folder_Path))
@@ -738,7 +848,7 @@ bool CVelmo2App::SaveSettings()
     // meanwhile last for the session. The user heard why at the start, and
     // hears it again from the windows whose saves are refused, not after every
     // window that only remembers its options.
-    if (writeRefusal_ != WriteRefusal::None)
+    if (writeRefusal() != WriteRefusal::None)
         return settings == storedSettings_;
     AutoOpenDatabase::AutoIncrement guard(&database);
     SQLite::Database* db = database.GetDatabase();

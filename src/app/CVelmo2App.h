@@ -49,17 +49,30 @@ public:
     // The file could be opened for reading only; the user was told once.
     bool databaseReadOnly = false;
     // Why nothing may be saved in this pass's file now, though it is read,
-    // printed and exported: every change is refused and the user told why,
-    // until a restore or the next open of a sound file that no live copy holds.
+    // printed and exported: every change to it is refused and the user told
+    // why. Another copy's hold outranks damage: a restore, the remedy for
+    // damage, would replace the file under that copy.
     enum class WriteRefusal {
         None,
         Damaged, // a page of the file was found damaged
-        HeldByAnotherCopy, // a copy of the program that still runs has it open
+        HeldByAnotherCopy, // another copy of the program has it open (or its mark says so)
     };
-    WriteRefusal writeRefusal() const { return writeRefusal_; }
+    WriteRefusal writeRefusal() const;
     // The words of a refused save, by the reason (and by whether there is a
     // backup to restore).
     QString writeRefusalText() const;
+    // The file the last open sequence opened was found damaged in this run,
+    // and no restore or sound check of it has followed since: opening it
+    // again keeps it refused.
+    bool fileDamaged() const;
+    // The data file now in place of that file is a restored backup, no
+    // longer the damaged one.
+    void FileRestored();
+    // The computer whose copy's mark keeps this pass's file; empty when no
+    // copy holds it or the copy runs on this computer.
+    const QString& fileHolderComputer() const { return holderComputer_; }
+    // The file this pass uses (the override, or the default path).
+    QString currentDatabasePath() const;
     // The welcome box showed in this run: a change of language, which opens
     // the main window anew, does not show it again.
     bool welcomeShown = false;
@@ -134,7 +147,15 @@ private:
     // another copy keeps it. A live copy on this computer is told; another
     // computer's mark is cleared when the user says so.
     bool claimDatabaseFile(const QString& path);
-    void refuseWrites(WriteRefusal reason);
+    // Brings every connection in line with the refusal of this pass's file.
+    void followWriteRefusal();
+    void rememberDamage(const QString& path);
+    void forgetDamage(const QString& path);
+    // The settings could not be read because their pages are damaged.
+    static bool settingsDamaged(SQLite::Database* db);
+    // Goes on with a file whose settings pages are damaged, read only; false
+    // when it cannot be used at all.
+    bool acceptDamagedSettings(SQLite::Database* db, const Velmo2Settings& before);
     // Tells the user once per save that it was refused.
     void tellWriteRefused();
     // The damage notice, by whether a backup can be restored.
@@ -163,7 +184,12 @@ private:
     QString preUpgradeBackup_; // the copy the open sequence made of an older file
     DatabaseFileClaim fileClaim_; // this pass's file, against a second copy of the program
     bool versionRecorded_ = false; // the file's "dbver" row says databaseVersion
-    WriteRefusal writeRefusal_ = WriteRefusal::None;
+    // Another copy holds this pass's file; the holder's computer when it is
+    // another one (empty for a copy of this computer).
+    bool heldByAnotherCopy_ = false;
+    QString holderComputer_;
+    QStringList damagedFiles_; // found damaged in this run, by their full paths
+    QString openedFile_; // the full path of the file the last open sequence opened
     bool tellingRefusal_ = false; // a refused save was told in this turn of the event loop
     // The settings as the file holds them: a file that takes no change is
     // asked to store them only when the user changed them.

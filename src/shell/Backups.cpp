@@ -4,6 +4,7 @@
 #include "app/CVelmo2App.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseFileCheck.h"
+#include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
@@ -14,6 +15,7 @@
 #include "ui/ListHelpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -66,9 +68,12 @@ QString BackupFailureText(BackupFailure failure)
 {
     if (failure != BackupFailure::SourceDamaged)
         return Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR"));
-    // A new office has no backup yet: a Restore with an empty list helps nobody.
-    return Translate(QStringLiteral("Backup"),
-        AnyBackupToRestore() ? QStringLiteral("BACKUP_SOURCE_DAMAGED") : QStringLiteral("BACKUP_SOURCE_DAMAGED_NO_BACKUP"));
+    // A new office has no backup yet: a Restore with an empty list helps
+    // nobody, and the file to keep safe is named where it is.
+    if (AnyBackupToRestore())
+        return Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_SOURCE_DAMAGED"));
+    return Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_SOURCE_DAMAGED_NO_BACKUP"))
+        .arg(IsolateLeftToRight(QDir::toNativeSeparators(QFileInfo(CurrentDatabasePath()).canonicalFilePath())));
 }
 
 bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
@@ -197,6 +202,8 @@ RestoreResult RestoreBackup(
     const QString target = CurrentDatabasePath();
     // Through a temporary name: a failed copy leaves the file as it was.
     const bool copied = CopyUserFile(backupPath, target);
+    if (copied)
+        app->FileRestored();
     delete app->OpenDatabase();
     reopenSharedConnection();
     if (!copied)

@@ -161,6 +161,21 @@ void CBackupsDlg::backupNow()
             BackupFailureText(failure), IDI_ERROR, CVelmo2Dlg::BackupBalloonOptions, 5000);
 }
 
+namespace {
+
+// Only the other computer knows whether its copy still runs: the text names
+// it, and the way back to a copy that may restore.
+QString restoreRefusedText()
+{
+    const QString computer = AfxGetApp()->fileHolderComputer();
+    if (computer.isEmpty())
+        return Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_REFUSED_OTHER_COPY"));
+    return Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_REFUSED_MARKED_COPY"))
+        .arg(IsolateLeftToRight(computer));
+}
+
+} // namespace
+
 void CBackupsDlg::restore()
 {
     const int selected = ui_->backupList->selectedItem();
@@ -168,8 +183,7 @@ void CBackupsDlg::restore()
         return;
     // Told before the question: no answer could make the restore safe.
     if (AfxGetApp()->writeRefusal() == CVelmo2App::WriteRefusal::HeldByAnotherCopy) {
-        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_REFUSED_OTHER_COPY")),
-            QString(), CMessageBoxDlg::Ok);
+        CMessageBoxDlg(this).Show(restoreRefusedText(), QString(), CMessageBoxDlg::Ok);
         return;
     }
     if (!confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), selected))
@@ -197,9 +211,10 @@ void CBackupsDlg::restore()
     } else if (result != RestoreResult::CurrentFileDamaged) {
         // The file in use is as it was; say so rather than claim a restore.
         const QString key = result == RestoreResult::NotDatabase ? QStringLiteral("RESTORE_NOT_DATABASE")
-            : result == RestoreResult::HeldByAnotherCopy         ? QStringLiteral("RESTORE_REFUSED_OTHER_COPY")
                                                                  : QStringLiteral("RESTORE_ERROR");
-        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Backup"), key), QString(), CMessageBoxDlg::Ok);
+        const QString text = result == RestoreResult::HeldByAnotherCopy ? restoreRefusedText()
+                                                                        : Translate(QStringLiteral("Backup"), key);
+        CMessageBoxDlg(this).Show(text, QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
 }

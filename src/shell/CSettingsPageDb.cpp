@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/ChooseFileToOpen.h"
+#include "shell/FileChangeRefusal.h"
 #include "ui/FileFilters.h"
 #include "ui_CSettingsPageDb.h"
 
@@ -100,6 +101,10 @@ void CSettingsPageDb::OnChangeFolder()
 
     const bool move
         = CMessageBoxDlg(this).Show(settingsText("PROMPT_MOVE_DATABASE"), QString(), CMessageBoxDlg::YesNo) == IDYES;
+    // A move takes the file from under another copy that has it open, and a
+    // damaged file stays where the office looks for it until it is restored.
+    if (move && TellFileChangeRefused(this))
+        return;
     if (move) {
         app->CloseSession();
         if (!MoveDatabaseFile(current, newPath)) {
@@ -153,6 +158,8 @@ bool CSettingsPageDb::SetNextReceiptNumber(SQLite::Database* db, int next)
 
 void CSettingsPageDb::OnResetReceiptNumbering()
 {
+    if (TellFileChangeRefused(this))
+        return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     if (!SQLite::Database::IsOpen(db))
@@ -175,6 +182,9 @@ void CSettingsPageDb::OnResetReceiptNumbering()
 
 void CSettingsPageDb::OnVacuum()
 {
+    // Compacting rewrites every page of the file.
+    if (TellFileChangeRefused(this))
+        return;
     if (CMessageBoxDlg(this).Show(settingsText("VACCUM_ASK"), QString(), CMessageBoxDlg::YesNo) != IDYES)
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);

@@ -322,7 +322,7 @@ void CVelmo2Dlg::OnTimer(UINT id)
         if (app()->pagesBeingChecked() || isCoveredByBox())
             break;
         KillTimer(WelcomeTimer);
-        if (app()->writeRefusal() == CVelmo2App::WriteRefusal::Damaged)
+        if (app()->fileDamaged())
             break;
         showNormal();
         if (screen())

@@ -6,6 +6,8 @@
 #include "platform/CDC.h"
 #include "ui_CMessageBoxDlg.h"
 
+#include <QLabel>
+
 CMessageBoxDlg::CMessageBoxDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CMessageBoxDlg, parent), ui_(std::make_unique<Ui::CMessageBoxDlg>())
 {
@@ -90,6 +92,9 @@ bool CMessageBoxDlg::OnInitDialog()
         ShowDlgItem(ids[k], true);
     }
     SetDlgItemText(4000, lines);
+    // A path or a number in a notice can be copied into a mail for help.
+    if (auto* label = qobject_cast<QLabel*>(item(4000)))
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (n > 0) {
         const int focused = defaultNo && ids.contains(IDNO) ? IDNO : ids.first();
         static_cast<CButtonST*>(item(focused))->setDefault(true);

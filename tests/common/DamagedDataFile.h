@@ -4,11 +4,14 @@
 // of every page finds the fault.
 #pragma once
 
+#include "core/DirectionalIsolate.h"
 #include "core/SQLiteDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <optional>
@@ -78,6 +81,13 @@ inline void DamageRowsPageOf(const QString& path, const QString& table)
 inline void DamageLastPageOf(const QString& path, const QString& name)
 {
     damage::damagePage(path, damage::leafPageOf(path, name, true));
+}
+
+// A notice that asks for the data file to be copied names it whole, in
+// place of its %1.
+inline QString NamingTheFile(const QString& text, const QString& path)
+{
+    return text.arg(IsolateLeftToRight(QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath())));
 }
 
 // Receipts enough to fill several pages of the file.

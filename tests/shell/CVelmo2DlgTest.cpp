@@ -301,7 +301,9 @@ TEST_F(CVelmo2DlgTest, TheDamageNoticeComesFirstAndTheWelcomeNeverCoversIt)
         QTest::qWait(400);
         EXPECT_FALSE(welcomeOverNotice);
         EXPECT_EQ(notices,
-            c.damaged ? QStringList({Translate("Global", "DB_PAGES_DAMAGED_NO_BACKUP")}) : QStringList());
+            c.damaged ? QStringList({testsupport::NamingTheFile(
+                Translate("Global", "DB_PAGES_DAMAGED_NO_BACKUP"), app->databasePathOverride)})
+                      : QStringList());
         EXPECT_EQ(Dialog::pendingPreAnswers(), c.damaged ? 1 : 0) << "the welcome box once the file is known sound";
         EXPECT_FALSE(window->isTimerRunning(CVelmo2Dlg::WelcomeTimer));
         CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };

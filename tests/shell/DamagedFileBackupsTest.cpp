@@ -73,7 +73,8 @@ TEST_F(DamagedFileBackupsTest, WithNoBackupListedTheRefusedBackupSaysWhatToDoThe
     Dialog::answerNextModal(IDOK);
     dialog->pressButton(CBackupsDlg::BackupNow);
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Backup", "BACKUP_SOURCE_DAMAGED_NO_BACKUP"));
+    EXPECT_EQ(Dialog::lastShownText(),
+        testsupport::NamingTheFile(Translate("Backup", "BACKUP_SOURCE_DAMAGED_NO_BACKUP"), file));
 }
 
 TEST_F(DamagedFileBackupsTest, RestoreOverTheDamagedFileAsksKeepsItsCopyAndRestores)

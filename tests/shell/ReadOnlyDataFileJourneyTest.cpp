@@ -16,12 +16,17 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "shell/Backups.h"
 #include "shell/CBackupsDlg.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSettingsPageDb.h"
+#include "ScopedSeam.h"
+#include "ui/BrowseForFolder.h"
 #include "ui/CDoubleListBox.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CTabST.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSysInfo>
 
 #include <functional>
@@ -136,8 +141,117 @@ protected:
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
 
+    // The program itself started on the data file, as a second copy the
+    // office left open: alive, and holding the file, when this returns.
+    void startLiveCopy(QProcess& copy)
+    {
+        ASSERT_TRUE(QFile::exists(QStringLiteral(VELMORA_PROGRAM))) << "the program is built beside the tests";
+        // This copy gives the file up first, as a copy that was closed.
+        app->CloseSession();
+        app->databasePathOverride = data.file("elsewhere.dat");
+        delete app->OpenDatabase();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", home.file("config"));
+        environment.insert("HOME", home.path());
+        copy.setProcessEnvironment(environment);
+        copy.start(QStringLiteral(VELMORA_PROGRAM), {file});
+        ASSERT_TRUE(copy.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(DatabaseFileClaim::lockPath(file)); }, 30000))
+            << "the other copy never took the file";
+        // Its open sequence may still write (the guest's name in its
+        // language) for a moment after it took the file: wait for it to rest.
+        QByteArray settled;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QByteArray now = bytes(file);
+                const bool resting = now == settled;
+                settled = now;
+                QTest::qWait(1000);
+                return resting && bytes(file) == now;
+            },
+            60000));
+    }
+
+    static void stop(QProcess& copy)
+    {
+        copy.kill();
+        copy.waitForFinished();
+    }
+
+    // A button of the settings' database page, pressed through the main
+    // window's settings command, with the answers for the boxes it may show;
+    // how many of them were left.
+    int pressOnDatabasePage(int button, const QList<int>& answers)
+    {
+        int left = -1;
+        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+            ASSERT_NE(settingsWindow, nullptr);
+            for (int answer : answers)
+                Dialog::answerNextModal(answer, QStringLiteral("20000"));
+            settingsWindow->databasePage()->pressButton(button);
+            left = Dialog::pendingPreAnswers();
+            Dialog::clearPreAnswers();
+        });
+        return left;
+    }
+
+    // The actions that change, move or replace the whole file, each answered
+    // as a user who wants it done: Yes to every question, OK to the box.
+    enum class FileChange { Move, Compact, NextReceiptNumber, Restore };
+    void tryFileChange(FileChange change, const QString& otherFolder)
+    {
+        Dialog::clearPreAnswers();
+        switch (change) {
+        case FileChange::Move: {
+            testsupport::ScopedSeam folderAnswer(
+                BrowseForFolderAnswer, [&] { return std::optional<QString>(otherFolder); });
+            EXPECT_EQ(pressOnDatabasePage(CSettingsPageDb::ChangeFolder, {IDYES, IDOK}), 0);
+            break;
+        }
+        case FileChange::Compact:
+        case FileChange::NextReceiptNumber:
+            // Told before any question: no answer could make the change safe.
+            EXPECT_EQ(pressOnDatabasePage(change == FileChange::Compact ? CSettingsPageDb::Vacuum
+                                                                        : CSettingsPageDb::ResetReceiptNumbering,
+                          {IDOK, IDYES}),
+                1)
+                << "asked nothing";
+            break;
+        case FileChange::Restore:
+            openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) {
+                auto& backups = static_cast<CBackupsDlg&>(window);
+                backups.list()->SetCurSel(0);
+                Dialog::answerNextModal(IDOK);
+                Dialog::answerNextModal(IDYES);
+                Dialog::answerNextModal(IDYES);
+                backups.pressButton(CBackupsDlg::Restore);
+                EXPECT_EQ(Dialog::pendingPreAnswers(), 2) << "asked nothing";
+            });
+            break;
+        }
+        Dialog::clearPreAnswers();
+    }
+
+    static const char* nameOf(FileChange change)
+    {
+        switch (change) {
+        case FileChange::Move:
+            return "moved to another folder";
+        case FileChange::Compact:
+            return "compacted";
+        case FileChange::NextReceiptNumber:
+            return "given a new receipt numbering";
+        case FileChange::Restore:
+            return "replaced by a restore";
+        }
+        return "";
+    }
+
     QString folder;
     QString file;
+    testsupport::ScratchDir home; // the other copy's own profile
 };
 
 INSTANTIATE_TEST_SUITE_P(Hebrew, ReadOnlyDataFileJourney, testing::Values(JourneyGround {true, true}), JourneyName);
@@ -236,4 +350,74 @@ TEST_P(ReadOnlyDataFileJourney, ASecondCopyBesideALiveOneOnlyReads)
     EXPECT_TRUE(QFile::exists(DatabaseFileClaim::lockPath(file))) << "its mark stays";
     running.kill();
     running.waitForFinished();
+}
+
+// The office's first copy is still open when a second one starts and finds a
+// damaged page: the second only reads, whatever its check found, and neither
+// moves, compacts, renumbers nor restores the file under the first.
+TEST_P(ReadOnlyDataFileJourney, BesideALiveCopyOfTheProgramNothingChangesTheFileEvenWhenItIsDamaged)
+{
+    testsupport::AddReceipts(file);
+    // The file the program finds by itself, so that a move would take it.
+    Profile::WriteMachineString(QStringLiteral("Database Folder"), QFileInfo(file).absolutePath());
+    app->settings.Backup_Mode = 0; // the other copy makes no backup of its own meanwhile
+    ASSERT_TRUE(app->SaveSettings());
+    ASSERT_TRUE(QFile::copy(file, folder + "/2024_03_15_09_30_00.dat"));
+    QProcess first;
+    startLiveCopy(first);
+    testsupport::DamageRowsPageOf(file, "receipts");
+
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    Dialog::answerNextModal(IDOK);
+    startAgain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->pagesBeingChecked(); }, 30000));
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "both the other copy and the damage were told";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_PAGES_DAMAGED"));
+    EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy) << "the damage hides no other copy";
+    EXPECT_TRUE(main->paintedCaption().contains(Translate("Global", "TITLE_READ_ONLY_OTHER_COPY")))
+        << main->paintedCaption().toStdString();
+
+    testsupport::ScratchDir elsewhere;
+    for (FileChange change :
+        {FileChange::Restore, FileChange::Move, FileChange::Compact, FileChange::NextReceiptNumber}) {
+        SCOPED_TRACE(nameOf(change));
+        const QByteArray before = bytes(file);
+        tryFileChange(change, elsewhere.path());
+        EXPECT_EQ(Dialog::lastShownText(),
+            Translate(change == FileChange::Restore ? "Backup" : "Global",
+                change == FileChange::Restore ? "RESTORE_REFUSED_OTHER_COPY" : "SAVE_REFUSED_OTHER_COPY"));
+        EXPECT_EQ(bytes(file), before) << "the file under the other copy is as it was";
+        EXPECT_FALSE(QFile::exists(elsewhere.file("Velmora2.dat")));
+        EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy);
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+    stop(first);
+    Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
+}
+
+// A damaged file stays where it is and as it is until a backup replaces it.
+TEST_P(ReadOnlyDataFileJourney, ADamagedFileIsNeitherMovedNorCompactedNorRenumbered)
+{
+    testsupport::AddReceipts(file);
+    Profile::WriteMachineString(QStringLiteral("Database Folder"), QFileInfo(file).absolutePath());
+    ASSERT_TRUE(QFile::copy(file, folder + "/2024_03_15_09_30_00.dat"));
+    testsupport::DamageRowsPageOf(file, "receipts");
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    startAgain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->pagesBeingChecked(); }, 30000));
+    ASSERT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::Damaged);
+
+    testsupport::ScratchDir elsewhere;
+    for (FileChange change : {FileChange::Move, FileChange::Compact, FileChange::NextReceiptNumber}) {
+        SCOPED_TRACE(nameOf(change));
+        const QByteArray before = bytes(file);
+        tryFileChange(change, elsewhere.path());
+        EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_DAMAGED"));
+        EXPECT_EQ(bytes(file), before);
+        EXPECT_FALSE(QFile::exists(elsewhere.file("Velmora2.dat")));
+    }
+
+    Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
 }
