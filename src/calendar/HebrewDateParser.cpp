@@ -116,6 +116,10 @@ int hebrewMonthOf(QStringView name, int adarPart, int year)
 // Day, month and year as words; "אדר-ב" and "אדר ב'" are one month.
 HebrewDate readHebrewWords(QList<QStringView> words)
 {
+    // "כ"ג בתשרי" as people write it: no month's name starts with Bet, so a
+    // leading one is the preposition.
+    if (words.size() > 1 && words[1].size() > 2 && words[1].front() == u'ב')
+        words[1] = words[1].mid(1);
     if (words.size() > 1 && words[1].startsWith(u"אדר-")) {
         words.insert(2, words[1].mid(4));
         words[1] = words[1].left(3);

@@ -99,6 +99,8 @@ TEST(HebrewDateParser, ReadsDatesAsPeopleWriteThem)
         {u"ה חשוון תשפו", {5, 2, 5786}},
         {u"ה מרחשוון התשפו", {5, 2, 5786}},
         {u"ו סיוון תשפה", {6, 9, 5785}},
+        {u"כ\"ג בתשרי תשמ\"ה", {23, 1, 5745}}, // "in Tishrei", as letters and notices write it
+        {u"טו באדר ב' תשפד", {15, 7, 5784}},
         {u"טו ניסן 785", {15, 8, 785}}, // digits are the year typed
         {u"טו אדר ב'", {}}, // no year after Adar II
         {u"טו ניסן 0", {}},
