@@ -1,14 +1,28 @@
 #include "members/DrawTextFitted.h"
 
+#include "core/DirectionalIsolate.h"
 #include "platform/CDC.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/PrintedCellLines.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
+
+// The font at another cell height, its fallback faces kept: a name of
+// Hebrew letters printed in a face that lacks them takes them from the
+// next face the font names, not from whatever the machine offers.
+QFont atCellHeight(CDC& dc, const QFont& font, int height)
+{
+    QFont sized = dc.CreateFont(height, font.weight(), font.italic(), font.underline(), font.strikeOut(),
+        font.family());
+    sized.setFamilies(font.families());
+    sized.setStyleStrategy(font.styleStrategy());
+    return sized;
+}
 
 int measuredWidth(CDC& dc, const QString& text)
 {
@@ -17,20 +31,57 @@ int measuredWidth(CDC& dc, const QString& text)
     return measured.width();
 }
 
+// Wider than the rectangle, or taller where another font makes the drawn
+// line taller than the face's own (a rectangle the face's own line
+// overfills is the caller's spacing, which the text keeps).
+bool overflows(CDC& dc, const QString& text, const QRect& rect)
+{
+    QRect measured(0, 0, 0, 0);
+    dc.DrawText(text, measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    const bool tooTall = measured.height() > rect.height() && measured.height() > dc.GetTextExtent(text).height();
+    return measured.width() > rect.width() || tooTall;
+}
+
+// A line's height as it is drawn: a letter the face lacks, even an
+// invisible direction mark, comes from another installed font, whose line
+// may be taller than the face's own.
+int drawnHeight(CDC& dc, const QString& line)
+{
+    QRect measured(0, 0, 0, 0);
+    dc.DrawText(line, measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return std::max(measured.height(), dc.GetTextExtent(line).height());
+}
+
+// Each wrapped line keeps the direction of its own first letter: an
+// isolate opened on the first line would not reach the next.
+QStringList isolatedLines(const QString& text, const QFontMetrics& metrics, int width)
+{
+    static const QRegularExpression isolates(QStringLiteral("[\\x{2066}-\\x{2069}]"));
+    QString plain = text;
+    plain.remove(isolates);
+    QStringList lines = PrintedCellLines(plain, metrics, width);
+    for (QString& line : lines)
+        line = IsolateLines(line);
+    return lines;
+}
+
 // The text in lines that fit the rectangle's width, at the largest face from
-// the font's own down to the legible size whose lines its height holds;
-// the height of its lines, or 0, drawing nothing, where none does.
+// the font's own down to the legible size whose lines, measured as drawn,
+// its height holds; the height of its lines, or 0, drawing nothing, where
+// none does.
 int drawWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, const QFont& font)
 {
     QFont face = font;
+    const QFont previous = dc.GetFont();
     for (int size = font.pixelSize(); size >= dc.PointsToPixels(kLegibleTextPoints); --size) {
         face.setPixelSize(size);
-        const QFontMetrics metrics(face, dc.device());
-        const QStringList lines = PrintedCellLines(text, metrics, rect.width());
-        const int step = std::max(metrics.height(), 1);
+        dc.SelectFont(face);
+        const QStringList lines = isolatedLines(text, QFontMetrics(face, dc.device()), rect.width());
+        int step = 1;
+        for (const QString& line : lines)
+            step = std::max(step, drawnHeight(dc, line));
         if (int(lines.size()) * step > rect.height())
             continue;
-        const QFont previous = dc.SelectFont(face);
         int top = (format & DT_BOTTOM) ? rect.bottom() + 1 - int(lines.size()) * step : rect.top();
         for (const QString& line : lines) {
             dc.DrawText(line, QRect(rect.left(), top, rect.width(), step),
@@ -40,6 +91,7 @@ int drawWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, co
         dc.SelectFont(previous);
         return step;
     }
+    dc.SelectFont(previous);
     return 0;
 }
 
@@ -52,13 +104,12 @@ FittedText DrawTextFitted(CDC& dc, const QRect& rect, const QString& text, UINT 
     FittedText fitted;
     fitted.height = QFontMetrics(font, dc.device()).height();
     QFont current = font;
-    while (measuredWidth(dc, text) > rect.width()) {
+    while (overflows(dc, text, rect)) {
         if (fitted.height <= smallestHeight) {
             fitted.cut = true;
             break;
         }
-        current = dc.CreateFont(--fitted.height, current.weight(), current.italic(), current.underline(),
-            current.strikeOut(), current.family());
+        current = atCellHeight(dc, current, --fitted.height);
         dc.SelectFont(current);
     }
     dc.DrawText(text, rect, format | DT_SINGLELINE | (fitted.cut ? UINT(DT_END_ELLIPSIS) : 0u));
@@ -69,12 +120,19 @@ FittedText DrawTextFitted(CDC& dc, const QRect& rect, const QString& text, UINT 
 FittedText DrawTextFittedOrWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, const QFont& font,
     int smallestHeight)
 {
-    const QFont previous = dc.SelectFont(
-        dc.CreateFont(smallestHeight, font.weight(), font.italic(), font.underline(), font.strikeOut(), font.family()));
+    const QFont previous = dc.SelectFont(atCellHeight(dc, font, smallestHeight));
     const bool oneLine = measuredWidth(dc, text) <= rect.width();
     dc.SelectFont(previous);
     FittedText wrapped;
     if (!oneLine)
         wrapped.height = drawWrapped(dc, rect, text, format, font);
+    return wrapped.height > 0 ? wrapped : DrawTextFitted(dc, rect, text, format, font, smallestHeight);
+}
+
+FittedText DrawTextWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, const QFont& font,
+    int smallestHeight)
+{
+    FittedText wrapped;
+    wrapped.height = drawWrapped(dc, rect, text, format, font);
     return wrapped.height > 0 ? wrapped : DrawTextFitted(dc, rect, text, format, font, smallestHeight);
 }

@@ -16,6 +16,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <set>
+
 namespace {
 
 using D = CPrintMemberCardsDlg;
@@ -430,6 +433,41 @@ TEST_F(CPrintMemberCardsDlgTest, ALongSurnameAndEmailPrintWholeInBothLanguages)
         }
         EXPECT_EQ(begun, 2) << "the surname's and the address's beginnings\n" << page.text().toStdString();
         EXPECT_EQ(ended, 2) << "and their ends";
+    }
+}
+
+// An address longer than its cell takes the empty row above it as a second
+// line, at the card's own size rather than shrunk or cut, in both languages.
+TEST_F(CPrintMemberCardsDlgTest, ALongAddressWrapsInBothLanguages)
+{
+    const struct {
+        bool hebrew;
+        const char* address;
+    } cases[] = {{false, "145 Rehov HaNasi Ha-Rishon, Entrance B, Apartment 12"},
+        {true, "שדרות ירושלים 125, כניסה ב, קומה 3, דירה 14"}};
+    for (const auto& c : cases) {
+        if (c.hebrew)
+            useHebrew();
+        run(QStringLiteral("update members set address='%1' where id=1").arg(QString::fromUtf8(c.address)));
+        auto d = open();
+        tickMember(*d, 1);
+        const PrintedWords printed = readPdfWords(print(*d));
+        ASSERT_FALSE(printed.pages.empty());
+        EXPECT_TRUE(PrintsLegibly(printed)) << c.address;
+        const PrintedPage& page = printed.pages.front();
+        const double city = page.find(QStringLiteral("Haifa")).at(0).points;
+        std::set<double> lines;
+        for (const QString& word : QString::fromUtf8(c.address).split(u' ')) {
+            QString reversed = word;
+            std::reverse(reversed.begin(), reversed.end());
+            auto found = page.find(word);
+            if (found.empty())
+                found = page.find(reversed);
+            ASSERT_EQ(found.size(), 1u) << word.toStdString() << " whole\n" << page.text().toStdString();
+            EXPECT_GE(found[0].points, city - 1) << word.toStdString() << " about as large as the city";
+            lines.insert(std::round(found[0].box.top()));
+        }
+        EXPECT_EQ(lines.size(), 2u) << c.address << "\n" << page.text().toStdString();
     }
 }
 
