@@ -615,7 +615,8 @@ bool cutIntended(const PrintedWord& word, const CutContext& context, const QStri
         = marked.replace(QStringLiteral("..."), QStringLiteral("\u2026")).split(QChar(0x2026), Qt::SkipEmptyParts);
     return std::all_of(pieces.begin(), pieces.end(), [&](const QString& piece) {
         return std::any_of(intendedCuts.begin(), intendedCuts.end(), [&](const QString& named) {
-            const QStringList value = named.split(u' ', Qt::SkipEmptyParts);
+            static const QRegularExpression blanks(QStringLiteral("\\s+"));
+            const QStringList value = named.split(blanks, Qt::SkipEmptyParts);
             for (qsizetype index = 0; index < value.size(); ++index)
                 if (leftOfWord(withoutMarks(piece), withoutMarks(value[index])) && cutOfOwnValue(context, value, index))
                     return true;

@@ -455,7 +455,8 @@ TEST_F(CPrintMemberCardsDlgTest, ALongAddressWrapsInBothLanguages)
         ASSERT_FALSE(printed.pages.empty());
         EXPECT_TRUE(PrintsLegibly(printed)) << c.address;
         const PrintedPage& page = printed.pages.front();
-        const double city = page.find(QStringLiteral("Haifa")).at(0).points;
+        ASSERT_EQ(page.find(QStringLiteral("Haifa")).size(), 1u) << page.text().toStdString();
+        const double city = page.find(QStringLiteral("Haifa")).front().points;
         std::set<double> lines;
         for (const QString& word : QString::fromUtf8(c.address).split(u' ')) {
             QString reversed = word;
