@@ -602,6 +602,17 @@ bool cutOfOwnValue(const CutContext& context, const QStringList& value, qsizetyp
     return index == 0 && (context.at == 0 || context.at + 1 == context.words.size());
 }
 
+// A lone ellipsis where whole words were left out: the value's first words
+// stand on its one side, or its last words on either.
+bool cutBetweenWords(const CutContext& context, const QStringList& value)
+{
+    for (qsizetype count = 1; count < value.size(); ++count)
+        for (const int side : {-1, 1})
+            if (readsAlong(context, side, value, 0, count) || readsAlong(context, side, value, value.size() - count, count))
+                return true;
+    return false;
+}
+
 // A value the test names may print cut, as long as the word is no amount,
 // date, number or mark: each piece the ellipsis leaves is what is left of a
 // word of that value, printed among the value's own other words.
@@ -613,9 +624,13 @@ bool cutIntended(const PrintedWord& word, const CutContext& context, const QStri
     QString marked = word.text;
     const QStringList pieces
         = marked.replace(QStringLiteral("..."), QStringLiteral("\u2026")).split(QChar(0x2026), Qt::SkipEmptyParts);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    if (pieces.isEmpty())
+        return std::any_of(intendedCuts.begin(), intendedCuts.end(), [&](const QString& named) {
+            return cutBetweenWords(context, named.split(blanks, Qt::SkipEmptyParts));
+        });
     return std::all_of(pieces.begin(), pieces.end(), [&](const QString& piece) {
         return std::any_of(intendedCuts.begin(), intendedCuts.end(), [&](const QString& named) {
-            static const QRegularExpression blanks(QStringLiteral("\\s+"));
             const QStringList value = named.split(blanks, Qt::SkipEmptyParts);
             for (qsizetype index = 0; index < value.size(); ++index)
                 if (leftOfWord(withoutMarks(piece), withoutMarks(value[index])) && cutOfOwnValue(context, value, index))
