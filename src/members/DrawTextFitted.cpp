@@ -1,6 +1,5 @@
 #include "members/DrawTextFitted.h"
 
-#include "core/DirectionalIsolate.h"
 #include "platform/CDC.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/PrintedCellLines.h"
@@ -52,17 +51,39 @@ int drawnHeight(CDC& dc, const QString& line)
     return std::max(measured.height(), dc.GetTextExtent(line).height());
 }
 
-// Each wrapped line keeps the direction of its own first letter: an
-// isolate opened on the first line would not reach the next.
-QStringList isolatedLines(const QString& text, const QFontMetrics& metrics, int width)
+const QRegularExpression& isolateMarks()
 {
-    static const QRegularExpression isolates(QStringLiteral("[\\x{2066}-\\x{2069}]"));
-    QString plain = text;
-    plain.remove(isolates);
-    QStringList lines = PrintedCellLines(plain, metrics, width);
-    for (QString& line : lines)
-        line = IsolateLines(line);
-    return lines;
+    static const QRegularExpression marks(QStringLiteral("[\\x{2066}-\\x{2069}]"));
+    return marks;
+}
+
+// A line read in the direction of its own first letter, as an isolate
+// would have it, but without the invisible marks: a face lacks them, and
+// the installed font that lends them may have a much taller line, which
+// would push the letters down out of their box.
+UINT ownDirection(const QString& line, UINT format)
+{
+    for (const QChar c : line) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirL)
+            return format & ~UINT(DT_RTLREADING);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return format | DT_RTLREADING;
+    }
+    return format;
+}
+
+// A text that is one isolate whole (a name, an address) drawn in its own
+// direction without the marks; any other text as it is.
+QString withoutWholeIsolate(const QString& text, UINT* format)
+{
+    if (text.size() < 2 || text.front() != QChar(0x2068) || text.back() != QChar(0x2069))
+        return text;
+    QString inner = text.mid(1, text.size() - 2);
+    if (inner.contains(isolateMarks()))
+        return text;
+    *format = ownDirection(inner, *format);
+    return inner;
 }
 
 // The text in lines that fit the rectangle's width, at the largest face from
@@ -76,7 +97,8 @@ int drawWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, co
     for (int size = font.pixelSize(); size >= dc.PointsToPixels(kLegibleTextPoints); --size) {
         face.setPixelSize(size);
         dc.SelectFont(face);
-        const QStringList lines = isolatedLines(text, QFontMetrics(face, dc.device()), rect.width());
+        QString plain = text;
+        const QStringList lines = PrintedCellLines(plain.remove(isolateMarks()), QFontMetrics(face, dc.device()), rect.width());
         int step = 1;
         for (const QString& line : lines)
             step = std::max(step, drawnHeight(dc, line));
@@ -85,7 +107,7 @@ int drawWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, co
         int top = (format & DT_BOTTOM) ? rect.bottom() + 1 - int(lines.size()) * step : rect.top();
         for (const QString& line : lines) {
             dc.DrawText(line, QRect(rect.left(), top, rect.width(), step),
-                (format & ~UINT(DT_BOTTOM | DT_VCENTER)) | DT_TOP | DT_SINGLELINE);
+                ownDirection(line, (format & ~UINT(DT_BOTTOM | DT_VCENTER)) | DT_TOP | DT_SINGLELINE));
             top += step;
         }
         dc.SelectFont(previous);
@@ -97,9 +119,10 @@ int drawWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, co
 
 } // namespace
 
-FittedText DrawTextFitted(CDC& dc, const QRect& rect, const QString& text, UINT format, const QFont& font,
+FittedText DrawTextFitted(CDC& dc, const QRect& rect, const QString& given, UINT format, const QFont& font,
     int smallestHeight)
 {
+    const QString text = withoutWholeIsolate(given, &format);
     const QFont previous = dc.SelectFont(font);
     FittedText fitted;
     fitted.height = QFontMetrics(font, dc.device()).height();

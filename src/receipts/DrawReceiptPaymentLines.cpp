@@ -43,24 +43,6 @@ QList<QStringList> lineCells(const SQLite::Table& lines, std::map<qint64, QStrin
     return cells;
 }
 
-// The columns as wide as what they print, so that a date and a cheque
-// number stand whole beside each other; the total's amount counts as a line
-// of the amount column.
-std::vector<double> columnWidths(CDC& dc, const QFont& heading, const QFont& line, const QStringList& headings,
-    const QList<QStringList>& lines, const QString& totalAmount, int width)
-{
-    PrintedColumnTexts texts(&dc, heading, line, kColumns);
-    for (int column = 0; column < kColumns; ++column)
-        texts.addHeading(column, headings[column]);
-    for (const QStringList& cells : lines)
-        for (int column = 0; column < kColumns; ++column)
-            texts.addLine(column, cells[column]);
-    texts.addLine(kColumns - 1, totalAmount);
-    std::vector<double> widths = texts.widths(width);
-    widenForHeadingWords(widths, dc, heading, line, headings, lines, totalAmount);
-    return widths;
-}
-
 // A column whose heading's widest word its cell cannot hold takes the room
 // from the columns with more than their texts need, the widest slack first,
 // so that "Branch" breaks between words, never inside one. A column keeps
@@ -97,6 +79,24 @@ void widenForHeadingWords(std::vector<double>& widths, CDC& dc, const QFont& hea
             missing -= given;
         }
     }
+}
+
+// The columns as wide as what they print, so that a date and a cheque
+// number stand whole beside each other; the total's amount counts as a line
+// of the amount column.
+std::vector<double> columnWidths(CDC& dc, const QFont& heading, const QFont& line, const QStringList& headings,
+    const QList<QStringList>& lines, const QString& totalAmount, int width)
+{
+    PrintedColumnTexts texts(&dc, heading, line, kColumns);
+    for (int column = 0; column < kColumns; ++column)
+        texts.addHeading(column, headings[column]);
+    for (const QStringList& cells : lines)
+        for (int column = 0; column < kColumns; ++column)
+            texts.addLine(column, cells[column]);
+    texts.addLine(kColumns - 1, totalAmount);
+    std::vector<double> widths = texts.widths(width);
+    widenForHeadingWords(widths, dc, heading, line, headings, lines, totalAmount);
+    return widths;
 }
 
 // How many columns, counted from the amount's, the total with its currency

@@ -14,6 +14,8 @@
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 #include <cmath>
@@ -457,13 +459,19 @@ TEST_F(CPrintMemberCardsDlgTest, ALongAddressWrapsInBothLanguages)
         const PrintedPage& page = printed.pages.front();
         ASSERT_EQ(page.find(QStringLiteral("Haifa")).size(), 1u) << page.text().toStdString();
         const double city = page.find(QStringLiteral("Haifa")).front().points;
+        // pdftotext reads Hebrew a letter at a time and in the order drawn:
+        // its words are looked for in the page's text without blanks, either
+        // way round, and measured by the numbers among them.
+        QString squeezed = page.text();
+        squeezed.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
         std::set<double> lines;
         for (const QString& word : QString::fromUtf8(c.address).split(u' ')) {
             QString reversed = word;
             std::reverse(reversed.begin(), reversed.end());
-            auto found = page.find(word);
-            if (found.empty())
-                found = page.find(reversed);
+            EXPECT_TRUE(squeezed.contains(word) || squeezed.contains(reversed)) << word.toStdString() << " whole";
+            if (c.hebrew && !word.contains(QRegularExpression(QStringLiteral("\\d"))))
+                continue;
+            const auto found = page.find(c.hebrew ? QString(word).remove(u',') : word);
             ASSERT_EQ(found.size(), 1u) << word.toStdString() << " whole\n" << page.text().toStdString();
             EXPECT_GE(found[0].points, city - 1) << word.toStdString() << " about as large as the city";
             lines.insert(std::round(found[0].box.top()));
