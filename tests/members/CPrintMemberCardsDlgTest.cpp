@@ -466,9 +466,10 @@ TEST_F(CPrintMemberCardsDlgTest, ALongAddressWrapsInBothLanguages)
         squeezed.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
         std::set<double> lines;
         for (const QString& word : QString::fromUtf8(c.address).split(u' ')) {
-            QString reversed = word;
+            const QString bare = QString(word).remove(u',');
+            QString reversed = bare;
             std::reverse(reversed.begin(), reversed.end());
-            EXPECT_TRUE(squeezed.contains(word) || squeezed.contains(reversed)) << word.toStdString() << " whole";
+            EXPECT_TRUE(squeezed.contains(bare) || squeezed.contains(reversed)) << word.toStdString() << " whole";
             if (c.hebrew && !word.contains(QRegularExpression(QStringLiteral("\\d"))))
                 continue;
             const auto found = page.find(c.hebrew ? QString(word).remove(u',') : word);
