@@ -70,7 +70,8 @@ UINT ownDirection(const QString& line, UINT format)
         if (direction == QChar::DirR || direction == QChar::DirAL)
             return format | DT_RTLREADING;
     }
-    return format;
+    // An isolate without a letter (a phone number) reads left to right.
+    return format & ~UINT(DT_RTLREADING);
 }
 
 // A text that is one isolate whole (a name, an address) drawn in its own
