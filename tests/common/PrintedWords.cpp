@@ -602,6 +602,14 @@ bool cutOfOwnValue(const CutContext& context, const QStringList& value, qsizetyp
     return index == 0 && (context.at == 0 || context.at + 1 == context.words.size());
 }
 
+// pdftotext breaks a right-to-left line into words of its own (a letter at
+// a time, in the order drawn): there a cut word is matched to its value alone.
+bool readsRightToLeft(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(),
+        [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
+}
+
 // A lone ellipsis where whole words were left out: the value's first words
 // stand on its one side, or its last words on either.
 bool cutBetweenWords(const CutContext& context, const QStringList& value)
@@ -627,13 +635,17 @@ bool cutIntended(const PrintedWord& word, const CutContext& context, const QStri
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     if (pieces.isEmpty())
         return std::any_of(intendedCuts.begin(), intendedCuts.end(), [&](const QString& named) {
-            return cutBetweenWords(context, named.split(blanks, Qt::SkipEmptyParts));
+            const bool rightToLeft = std::any_of(context.words.begin(), context.words.end(),
+                [](const PrintedWord* beside) { return readsRightToLeft(beside->text); });
+            return (rightToLeft && readsRightToLeft(named))
+                || cutBetweenWords(context, named.split(blanks, Qt::SkipEmptyParts));
         });
     return std::all_of(pieces.begin(), pieces.end(), [&](const QString& piece) {
         return std::any_of(intendedCuts.begin(), intendedCuts.end(), [&](const QString& named) {
             const QStringList value = named.split(blanks, Qt::SkipEmptyParts);
             for (qsizetype index = 0; index < value.size(); ++index)
-                if (leftOfWord(withoutMarks(piece), withoutMarks(value[index])) && cutOfOwnValue(context, value, index))
+                if (leftOfWord(withoutMarks(piece), withoutMarks(value[index]))
+                    && (readsRightToLeft(word.text) || cutOfOwnValue(context, value, index)))
                     return true;
             return false;
         });
