@@ -121,12 +121,11 @@ public:
             widths);
     }
 
-    // A long name or caption wraps between its words in its own column, at
-    // the size of the rows beside it.
     void pair(const QString& caption, const QString& value)
     {
-        const QStringList cells {caption, value};
-        table_.AddRowLines(metrics(), lineStep(cells), QBrush(), cells);
+        table_.AddCell(caption, p_.rtl());
+        table_.AddCell(value, p_.rtl());
+        table_.NewRow();
         groupPrinted_ = true;
     }
     void role(const char* key, const QString& name)
@@ -153,7 +152,8 @@ public:
             table_.NewRow();
         }
         p_.select(across);
-        table_.AddSpanRowLines(metrics(), lineStep({name}), name, table_.m_nColumnCount, p_.rtl(), DT_CENTER);
+        table_.AddSpanCell(name, table_.m_nColumnCount, p_.rtl(), DT_CENTER);
+        table_.NewRow();
         p_.select(normal);
         groupPrinted_ = true;
     }
@@ -166,20 +166,6 @@ public:
     CReportTable& table() { return table_; }
 
 private:
-    QFontMetrics metrics() const { return QFontMetrics(p_.dc()->GetFont(), p_.dc()->device()); }
-    // The height of a line in the current font as the texts draw it: a
-    // letter the face lacks comes from another font, with its own height.
-    int lineStep(const QStringList& texts) const
-    {
-        int step = p_.dc()->GetTextExtent(QStringLiteral("A")).height();
-        for (const QString& text : texts) {
-            QRect drawn(0, 0, 0, 0);
-            p_.dc()->DrawText(text, drawn, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-            step = std::max(step, drawn.height());
-        }
-        return step;
-    }
-
     SheetPainter& p_;
     CReportTable table_;
     bool groupPrinted_ = false;

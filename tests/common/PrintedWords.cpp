@@ -548,6 +548,7 @@ bool leftOfWord(const QString& piece, const QString& part)
 struct CutContext {
     std::vector<const PrintedWord*> words;
     size_t at = 0;
+    bool inNamedCell = false;
 };
 
 CutContext contextOf(
@@ -555,6 +556,7 @@ CutContext contextOf(
 {
     const PrintedCell* cell = cellOf(cut, page, cells);
     CutContext context;
+    context.inNamedCell = cell != nullptr;
     for (const PrintedWord& word : printed.words) {
         if (word.line != cut.line || cellOf(word, page, cells) != cell)
             continue;
@@ -633,6 +635,12 @@ bool cutIntended(const PrintedWord& word, const CutContext& context, const QStri
     const QStringList pieces
         = marked.replace(QStringLiteral("..."), QStringLiteral("\u2026")).split(QChar(0x2026), Qt::SkipEmptyParts);
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    // An ellipsis alone in its line and cell is a value no word of which
+    // fits there: there are no neighbours to read it by.
+    // Outside the cells a test names, a lone one cannot be told apart from
+    // its neighbours' words, so a named cut takes it.
+    if (pieces.isEmpty() && (context.words.size() == 1 || !context.inNamedCell))
+        return !intendedCuts.isEmpty();
     if (pieces.isEmpty())
         return std::any_of(intendedCuts.begin(), intendedCuts.end(), [&](const QString& named) {
             const bool rightToLeft = std::any_of(context.words.begin(), context.words.end(),

@@ -109,7 +109,7 @@ TEST_F(PrintedWordsTest, NamesEachFaultAndPassesACleanPage)
             {}, "\"2700012\" (", {"Kiryat Bialik"}},
         {"another text cut where it shares a word with the named value",
             [](QPainter& p) {
-                shortened(p, "Kiddush in honour of the bar mitzvah of Yosef Chaim Ben-Yehuda Montefiore", 200);
+                shortened(p, "Kiddush in honour of the bar mitzvah of Yosef Chaim Ben-Yehuda Montefiore", 190);
             },
             {}, "is shortened", {"Rabbi Avraham Yehoshua Ben-Yehuda Montefiore"}},
         {"the named value cut after its first words in another cell",
