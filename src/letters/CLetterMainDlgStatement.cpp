@@ -7,11 +7,15 @@
 #include "core/SQLiteDatabase.h"
 #include "letters/CLetterAccountReportDlg.h"
 #include "letters/StatementHtml.h"
+#include "letters/StatementTableLayout.h"
 #include "platform/CDC.h"
 #include "settings/Velmo2Settings.h"
 #include "ui/CReportTable.h"
-#include "ui/PrintedColumns.h"
-#include "ui/ReportFonts.h"
+#include "ui/PrintedCellLines.h"
+
+#include <QFontMetrics>
+
+#include <optional>
 
 namespace {
 
@@ -19,42 +23,37 @@ const COLORREF kWarningFill = RGB(244, 223, 223);
 const COLORREF kGoodFill = RGB(223, 234, 251);
 const COLORREF kBlack = RGB(0, 0, 0);
 
-// A cell with a fill and black text of its own; the line's colour afterwards.
-void addFilledCell(CReportTable& table, CDC* dc, const QString& text, COLORREF fill, COLORREF textAfter)
+// One row in lines that fit its cells, `step` apart, as tall as its cell of
+// most lines: its band filled, a marked cell filled in its own colour with
+// black text, the rest in the text colour given.
+struct StatementRow {
+    QStringList cells;
+    QBrush fill;
+    std::vector<std::optional<COLORREF>> marks; // by column
+};
+
+int rowHeight(const CReportTable& table, const QFontMetrics& metrics, int step, const QStringList& cells)
 {
-    table.FillCell(CDC::CreateSolidBrush(fill));
-    dc->SetTextColor(kBlack);
-    table.AddCell(text, table.m_bRightToLeft);
-    dc->SetTextColor(textAfter);
+    return table.RowHeightOfLines(table.RowLineCount(metrics, cells), step);
 }
 
-int rowHeightIn(CReportTable& table, CDC* dc, const QFont& font)
+void addRow(CReportTable& table, CDC* dc, const QFontMetrics& metrics, int step, const StatementRow& row,
+    COLORREF textColor)
 {
-    const QFont previous = dc->SelectFont(font);
-    const int height = table.GetRowHeight();
-    dc->SelectFont(previous);
-    return height;
-}
-
-// The columns as wide as what they print: headings, lines and the balance row.
-std::vector<double> statementColumnWidths(CDC* dc, const QFont& headerFont, const QFont& lineFont,
-    const std::vector<StatementLine>& lines, const std::optional<StatementBalance>& balance, int totalWidth)
-{
-    PrintedColumnTexts texts(dc, headerFont, lineFont, kStatementColumnCount);
-    const QStringList headings = StatementHeadings();
-    for (int column = 0; column < headings.size(); ++column)
-        texts.addHeading(column, headings[column]);
-    for (const StatementLine& line : lines) {
-        const QStringList cells = line.cells();
-        for (int column = 0; column < cells.size(); ++column)
-            texts.addLine(column, cells[column]);
+    table.m_bFixedRowHeight = 1;
+    table.m_nFixedRowHeight = rowHeight(table, metrics, step, row.cells);
+    table.FillRow(row.fill);
+    for (int column = 0; column < row.cells.size(); ++column) {
+        const bool marked = size_t(column) < row.marks.size() && row.marks[size_t(column)];
+        if (marked) {
+            table.FillCell(CDC::CreateSolidBrush(*row.marks[size_t(column)]));
+            dc->SetTextColor(kBlack);
+        }
+        table.AddCellLines(
+            PrintedCellLines(row.cells[column], metrics, table.TextWidth(column)), step, table.m_bRightToLeft);
+        dc->SetTextColor(textColor);
     }
-    if (balance) {
-        texts.addHeading(0, StatementBalanceCaption());
-        texts.addHeadingFontLine(1, balance->debit);
-        texts.addHeadingFontLine(2, balance->credit);
-    }
-    return texts.widths(totalWidth);
+    table.NewRow();
 }
 
 } // namespace
@@ -90,64 +89,57 @@ SQLite::TablePtr CLetterMainDlg::queryAccountStatement(const LetterRecipient& re
 bool CLetterMainDlg::PrintStatement(LetterRecipient& recipient, CReportTable& table, CDC* dc, int bottomLimit)
 {
     const ReportSettings& s = AfxGetApp()->settings.DefaultReportSettings;
-    const bool rtl = table.m_bRightToLeft;
     dc->SaveDC();
-    const QFont headerFont = ReportHeaderFont(dc);
-    const QFont lineFont = ReportLineFont(dc);
     dc->SetBkMode(TRANSPARENT);
     const SQLite::TablePtr result = QueryAccountStatement(recipient);
     const std::vector<StatementLine> lines = ReadStatementLines(result.get(), aliyahKinds_);
     std::optional<StatementBalance> balance;
     if (statement_.ShowSummarize)
         balance = StatementBalanceCells(GetRecipientBalance(recipient, database_));
-    for (double width : statementColumnWidths(dc, headerFont, lineFont, lines, balance, table.m_nTotalWidth))
+    const StatementTableLayout layout = LayOutStatementTable(dc, lines, balance, table.m_nTotalWidth);
+    for (double width : layout.widths)
         table.m_arColumnWidths.push_back(int(width));
     table.m_nColumnCount = kStatementColumnCount;
+    const QFontMetrics headingMetrics(layout.heading, dc->device());
+    const QFontMetrics lineMetrics(layout.line, dc->device());
 
-    const int headerHeight = rowHeightIn(table, dc, headerFont);
-    const int lineHeight = rowHeightIn(table, dc, lineFont);
-    const int balanceRoom = statement_.ShowSummarize ? headerHeight : 0;
-    if (table.m_nCurY + headerHeight + balanceRoom > bottomLimit) {
+    const StatementRow headings {StatementHeadings(), CDC::CreateSolidBrush(s.HeaderBgColor), {}};
+    std::optional<StatementRow> balanceRow;
+    if (balance)
+        balanceRow = StatementRow {StatementBalanceRow(*balance), CDC::CreateSolidBrush(s.HeaderBgColor),
+            {std::nullopt, balance->debitMarked ? kWarningFill : s.HeaderBgColor,
+                balance->creditMarked ? kGoodFill : s.HeaderBgColor}};
+    const int balanceRoom
+        = balanceRow ? rowHeight(table, headingMetrics, layout.headingStep, balanceRow->cells) : 0;
+    if (table.m_nCurY + rowHeight(table, headingMetrics, layout.headingStep, headings.cells) + balanceRoom
+        > bottomLimit) {
         dc->RestoreDC(-1);
         return false;
     }
 
-    dc->SelectFont(headerFont);
+    dc->SelectFont(layout.heading);
     dc->SetTextColor(s.HeaderFontColor);
-    table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
-    for (const QString& heading : StatementHeadings())
-        table.AddCell(heading, rtl);
-    table.NewRow();
-    dc->SelectFont(lineFont);
+    addRow(table, dc, headingMetrics, layout.headingStep, headings, s.HeaderFontColor);
 
+    dc->SelectFont(layout.line);
+    dc->SetTextColor(s.LineFontColor);
     bool fitted = true;
     for (const StatementLine& line : lines) {
-        if (table.m_nCurY + lineHeight + balanceRoom > bottomLimit) {
+        StatementRow row {line.cells(), CDC::CreateSolidBrush(line.lastOfResult ? s.AltLineBgColor : s.LineBgColor),
+            {}};
+        if (table.m_nCurY + rowHeight(table, lineMetrics, layout.lineStep, row.cells) + balanceRoom > bottomLimit) {
             fitted = false;
             break;
         }
-        table.FillRow(CDC::CreateSolidBrush(line.lastOfResult ? s.AltLineBgColor : s.LineBgColor));
-        dc->SetTextColor(s.LineFontColor);
-        const QStringList cells = line.cells();
-        for (int column = 0; column < cells.size(); ++column) {
-            if (column == 2 && line.creditWarning)
-                addFilledCell(table, dc, cells[column], kWarningFill, s.LineFontColor);
-            else
-                table.AddCell(cells[column], rtl);
-        }
-        table.NewRow();
+        if (line.creditWarning)
+            row.marks = {std::nullopt, std::nullopt, kWarningFill};
+        addRow(table, dc, lineMetrics, layout.lineStep, row, s.LineFontColor);
     }
 
-    if (balance) {
-        dc->SelectFont(headerFont);
-        table.FillRow(CDC::CreateSolidBrush(s.HeaderBgColor));
+    if (balanceRow) {
+        dc->SelectFont(layout.heading);
         dc->SetTextColor(s.HeaderFontColor);
-        table.AddCell(StatementBalanceCaption(), rtl);
-        addFilledCell(
-            table, dc, balance->debit, balance->debitMarked ? kWarningFill : s.HeaderBgColor, s.HeaderFontColor);
-        addFilledCell(
-            table, dc, balance->credit, balance->creditMarked ? kGoodFill : s.HeaderBgColor, s.HeaderFontColor);
-        table.NewRow();
+        addRow(table, dc, headingMetrics, layout.headingStep, *balanceRow, s.HeaderFontColor);
     }
     table.DrawLines(true, true);
     dc->RestoreDC(-1);

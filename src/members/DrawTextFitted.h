@@ -28,3 +28,11 @@ FittedText DrawTextFitted(CDC& dc, const QRect& rect, const QString& text, UINT 
 // long names and e-mail addresses of a member card print so.
 FittedText DrawTextFittedOrWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, const QFont& font,
     int smallestHeight);
+
+// The text at the largest face from the font's own down to the legible size
+// at which it stands in the rectangle, on one line or wrapped between words;
+// as DrawTextFitted where none holds it. A field given the room of more than
+// one line (a member card's address) prints so: larger in lines rather than
+// smaller on one.
+FittedText DrawTextWrapped(CDC& dc, const QRect& rect, const QString& text, UINT format, const QFont& font,
+    int smallestHeight);

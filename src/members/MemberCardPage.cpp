@@ -31,6 +31,7 @@ constexpr int kPreferenceLines = 7;
 constexpr int kChildLines = 10;
 constexpr int kFirstPreferenceRow = 14;
 constexpr int kFirstChildRow = 11;
+constexpr int kAddressRow = 8;
 
 struct CardFonts {
     QFont small, text, heading, name, title;
@@ -189,13 +190,26 @@ private:
         field(cells, 1, 4, members("FATHER_NAME"), m.relative("father__id", "father_fname", "father_name"));
         field(cells, 1, 5, members("MOTHER_NAME"), m.relative("mother__id", "mother_fname", "mother_name"));
         field(cells, 1, 6, members("PARTNER_NAME"), m.relative("partner__id", "partner_fname", "partner_name"));
-        const char* const plain[][2] = {{"ADDRESS", "address"}, {"CITY", "city"}, {"ZIP", "zip"}, {"STATE", "state"},
-            {"COUNTRY", "country"}, {"PHONE", "phone"}, {"CELLPHONE", "cellphone"}, {"EMAIL", "email"}};
-        int row = 8;
+        drawAddress(cells, m("address"));
+        const char* const plain[][2] = {{"CITY", "city"}, {"ZIP", "zip"}, {"STATE", "state"}, {"COUNTRY", "country"},
+            {"PHONE", "phone"}, {"CELLPHONE", "cellphone"}, {"EMAIL", "email"}};
+        int row = kAddressRow + 1;
         for (const auto& [key, column] : plain)
             field(cells, 1, row++, members(key), m(column));
         field(cells, 1, 16, text("Queues", "MITZVA"), dateText(m("mitzva"), false));
         field(cells, 1, 17, members("WEDDING_DATE"), dateText(m("wedding"), m("wedding_as") == QLatin1String("1")));
+    }
+
+    // The address has the empty row above it for a second line: a street,
+    // an entrance and a flat print whole at the card's size.
+    void drawAddress(const MemberCardCells& cells, const QString& address)
+    {
+        DrawTextFitted(dc_, cells.labelCell(1, kAddressRow), members("ADDRESS"), DT_NOPREFIX | leading_ | DT_VCENTER,
+            fonts_.text, smallestHeight_);
+        const QRect room = cells.valueCell(1, kAddressRow).united(cells.valueCell(1, kAddressRow - 1));
+        DrawTextWrapped(dc_, room, IsolateLines(address), DT_SINGLELINE | DT_NOPREFIX | DT_BOTTOM | leading_,
+            fonts_.text, smallestHeight_);
+        rule(cells.wholeCell(1, kAddressRow), cells.rowBottom(kAddressRow));
     }
 
     QString statusText(const MemberValues& m) const

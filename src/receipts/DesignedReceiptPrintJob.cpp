@@ -10,11 +10,14 @@
 #include "receipts/CurrencyName.h"
 #include "receipts/DrawReceiptPaymentLines.h"
 #include "receipts/ReceiptLayout.h"
+#include "receipts/ShortenedAddress.h"
 #include "settings/DesignedReceiptSettings.h"
 #include "ui/CPrintInfo.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -280,16 +283,21 @@ void DesignedReceiptPrintJob::drawLabel(CDC& dc, int id, const QString& text, co
     const UINT align = label.TextAlign == 1 ? UINT(DT_CENTER) : label.TextAlign == 2 ? UINT(DT_RIGHT) : UINT(DT_LEFT);
     dc.SelectFont(fonts.of(id));
     dc.SetTextColor(label.FontColor);
-    const QString shown = custom ? label.CustomText : text;
     // A one-line label (an amount, a date, a name) shrinks rather than lose
     // its ends to the box; lines of a longer text break where the text does.
-    // An address too long even at the smallest size loses the middle of its
-    // street, never its city.
-    const UINT cut = id == kAddressLabel ? UINT(DT_PATH_ELLIPSIS) : 0u;
+    // An address too long even at the smallest size loses whole words at the
+    // end of its street, never its city.
+    QString shown = custom ? label.CustomText : text;
+    if (id == kAddressLabel) {
+        QFont smallest = dc.GetFont();
+        smallest.setPixelSize(std::min(smallest.pixelSize(), std::max(1, dc.PointsToPixels(kLegibleTextPoints))));
+        shown = IsolateLines(
+            ShortenedAddress(value("address"), value("city"), QFontMetrics(smallest, dc.device()), box.width()));
+    }
     if (shown.contains(u'\n'))
         dc.DrawText(shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag);
     else
-        DrawTextWhole(dc, shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag | cut);
+        DrawTextWhole(dc, shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag);
 }
 
 void DesignedReceiptPrintJob::drawPaymentLines(CDC& dc, const QRect& cell, const PageFonts& fonts, const PageScale& scale)

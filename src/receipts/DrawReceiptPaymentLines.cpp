@@ -10,10 +10,12 @@
 #include "settings/Velmo2Settings.h"
 #include "ui/CReportTable.h"
 #include "ui/ListHelpers.h"
+#include "ui/PrintedCellLines.h"
 #include "ui/PrintedColumns.h"
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -41,6 +43,44 @@ QList<QStringList> lineCells(const SQLite::Table& lines, std::map<qint64, QStrin
     return cells;
 }
 
+// A column whose heading's widest word its cell cannot hold takes the room
+// from the columns with more than their texts need, the widest slack first,
+// so that "Branch" breaks between words, never inside one. A column keeps
+// what its own widest line and heading word need.
+void widenForHeadingWords(std::vector<double>& widths, CDC& dc, const QFont& heading, const QFont& line,
+    const QStringList& headings, const QList<QStringList>& lines, const QString& totalAmount)
+{
+    const QFontMetrics headingMetrics(heading, dc.device());
+    const QFontMetrics lineMetrics(line, dc.device());
+    const int margins = 2 * pointsX(dc, 3) + pointsX(dc, 1) + 1;
+    std::vector<double> wanted(kColumns, 0), kept(kColumns, 0);
+    for (int column = 0; column < kColumns && size_t(column) < widths.size(); ++column) {
+        int widestLine = column == kColumns - 1 ? lineMetrics.horizontalAdvance(totalAmount) : 0;
+        for (const QStringList& cells : lines)
+            widestLine = std::max(widestLine, lineMetrics.horizontalAdvance(cells[column]));
+        wanted[size_t(column)] = WidestPrintedWord(headings[column], headingMetrics) + margins;
+        kept[size_t(column)] = std::max(wanted[size_t(column)], double(widestLine + margins));
+    }
+    for (size_t column = 0; column < widths.size() && column < size_t(kColumns); ++column) {
+        double missing = wanted[column] - widths[column];
+        while (missing > 0) {
+            size_t giver = column;
+            double slack = 0;
+            for (size_t other = 0; other < widths.size() && other < size_t(kColumns); ++other)
+                if (other != column && widths[other] - kept[other] > slack) {
+                    giver = other;
+                    slack = widths[other] - kept[other];
+                }
+            if (giver == column)
+                break;
+            const double given = std::min(slack, missing);
+            widths[giver] -= given;
+            widths[column] += given;
+            missing -= given;
+        }
+    }
+}
+
 // The columns as wide as what they print, so that a date and a cheque
 // number stand whole beside each other; the total's amount counts as a line
 // of the amount column.
@@ -54,7 +94,9 @@ std::vector<double> columnWidths(CDC& dc, const QFont& heading, const QFont& lin
         for (int column = 0; column < kColumns; ++column)
             texts.addLine(column, cells[column]);
     texts.addLine(kColumns - 1, totalAmount);
-    return texts.widths(width);
+    std::vector<double> widths = texts.widths(width);
+    widenForHeadingWords(widths, dc, heading, line, headings, lines, totalAmount);
+    return widths;
 }
 
 // How many columns, counted from the amount's, the total with its currency

@@ -177,15 +177,24 @@ void CReportTable::AddRowLines(const QFontMetrics& metrics, int step, const QBru
     NewRow();
 }
 
-void CReportTable::AddSpanCell(const QString& text, int span, int rtlReading, UINT alignment)
+unsigned CReportTable::spanColumns(int span) const
 {
     const unsigned columns = unsigned(std::min<size_t>(size_t(std::max(m_nColumnCount, 0)), m_arColumnWidths.size()));
     if (m_nCurColumn >= columns)
-        return;
-    const unsigned count = std::min(unsigned(std::max(span, 1)), columns - m_nCurColumn);
+        return 0;
+    return std::min(unsigned(std::max(span, 1)), columns - m_nCurColumn);
+}
+
+int CReportTable::spanWidth(unsigned columns) const
+{
     int width = 0;
-    for (unsigned i = 0; i < count; ++i)
+    for (unsigned i = 0; i < columns; ++i)
         width += m_arColumnWidths[m_nCurColumn + i];
+    return width;
+}
+
+UINT CReportTable::spanFormat(const QString& text, int rtlReading, UINT alignment) const
+{
     UINT format = alignment & (DT_CENTER | DT_RIGHT);
     if (m_bRightToLeft) {
         if (format == DT_LEFT)
@@ -195,8 +204,36 @@ void CReportTable::AddSpanCell(const QString& text, int span, int rtlReading, UI
         if (rtlReading && HasRightToLeftLetters(text))
             format |= DT_RTLREADING;
     }
-    drawCell(text, width, format);
+    return format;
+}
+
+void CReportTable::AddSpanCell(const QString& text, int span, int rtlReading, UINT alignment)
+{
+    const unsigned count = spanColumns(span);
+    if (count == 0)
+        return;
+    drawCell(text, spanWidth(count), spanFormat(text, rtlReading, alignment));
     m_nCurColumn += count;
+}
+
+void CReportTable::AddSpanRowLines(
+    const QFontMetrics& metrics, int step, const QString& text, int span, int rtlReading, UINT alignment)
+{
+    const unsigned count = spanColumns(span);
+    if (count == 0)
+        return;
+    const int width = spanWidth(count);
+    const QStringList lines = PrintedCellLines(text, metrics, std::max(0, width - 2 * m_nCellInset - m_nLineWidth));
+    m_bFixedRowHeight = 1;
+    m_nFixedRowHeight = RowHeightOfLines(int(lines.size()), step);
+    for (int i = 0; i < lines.size(); ++i) {
+        m_rcCell = textRect(width, step).translated(0, i * step);
+        if (m_pDC)
+            DrawTextWhole(*m_pDC, lines[i], m_rcCell, spanFormat(lines[i], rtlReading, alignment) | DT_NOPREFIX | DT_TOP);
+    }
+    m_nCurX += m_bRightToLeft ? -width : width;
+    m_nCurColumn += count;
+    NewRow();
 }
 
 void CReportTable::DrawLines(bool outer, bool inner)

@@ -78,6 +78,10 @@ public:
     // DT_CENTER or DT_RIGHT as on a left-to-right page (mirrored in a
     // right-to-left table). Note the order: reading flag, then alignment.
     void AddSpanCell(const QString& text, int span, int rtlReading, UINT alignment);
+    // One row of one text over span columns (as AddSpanCell) in lines that
+    // fit them (PrintedCellLines), `step` apart, the row as tall as its lines.
+    void AddSpanRowLines(const QFontMetrics& metrics, int step, const QString& text, int span, int rtlReading,
+        UINT alignment);
     // The frame and the inner rules of the rows closed so far.
     void DrawLines(bool outer, bool inner);
     void FillRow(const QBrush& brush);
@@ -89,6 +93,10 @@ private:
     QRect textRect(int width, int height) const;
     std::vector<QStringList> wrappedCells(const QFontMetrics& metrics, const QStringList& texts) const;
     UINT cellFormat(const QString& text, int rtlReading) const;
+    UINT spanFormat(const QString& text, int rtlReading, UINT alignment) const;
+    // The columns a span from the current one covers (at least one) and their width.
+    unsigned spanColumns(int span) const;
+    int spanWidth(unsigned columns) const;
     void drawCell(const QString& text, int width, UINT format);
     int horizontalPoints(double points) const;
     int verticalPoints(double points) const;

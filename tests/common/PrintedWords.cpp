@@ -516,33 +516,147 @@ bool shortened(const QString& word)
     return word.contains(QChar(0x2026)) || word.contains(QStringLiteral("..."));
 }
 
-// Whether the piece is what is left of one of the value's words: its start
-// or its end, as read or read back from right to left.
-bool leftOfValue(const QString& piece, const QString& value)
+// A word without the invisible marks that set its direction.
+QString withoutMarks(QString word)
 {
-    for (const QString& part : value.split(u' ', Qt::SkipEmptyParts)) {
-        QString reversed = part;
-        std::reverse(reversed.begin(), reversed.end());
-        if (part.startsWith(piece) || part.endsWith(piece) || reversed.startsWith(piece) || reversed.endsWith(piece))
+    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    return word.remove(marks);
+}
+
+// A word as read back, either way round: pdftotext gives a right-to-left
+// word's letters in the order drawn.
+bool sameWord(const QString& printed, const QString& stored)
+{
+    const QString read = withoutMarks(printed);
+    QString reversed = withoutMarks(stored);
+    const QString forwards = reversed;
+    std::reverse(reversed.begin(), reversed.end());
+    return read == forwards || read == reversed;
+}
+
+// Whether the piece is what is left of the value's word: its start or its
+// end, as read or read back from right to left.
+bool leftOfWord(const QString& piece, const QString& part)
+{
+    QString reversed = part;
+    std::reverse(reversed.begin(), reversed.end());
+    return part.startsWith(piece) || part.endsWith(piece) || reversed.startsWith(piece) || reversed.endsWith(piece);
+}
+
+// The words printed beside the cut one that belong with it: on its line
+// and, where the test names cells, in its cell.
+struct CutContext {
+    std::vector<const PrintedWord*> words;
+    size_t at = 0;
+    bool inNamedCell = false;
+};
+
+CutContext contextOf(
+    const PrintedWord& cut, int page, const PrintedPage& printed, const std::vector<PrintedCell>& cells)
+{
+    const PrintedCell* cell = cellOf(cut, page, cells);
+    CutContext context;
+    context.inNamedCell = cell != nullptr;
+    for (const PrintedWord& word : printed.words) {
+        if (word.line != cut.line || cellOf(word, page, cells) != cell)
+            continue;
+        if (&word == &cut)
+            context.at = context.words.size();
+        context.words.push_back(&word);
+    }
+    return context;
+}
+
+// The `count` words on one side of the cut one read the value's words from
+// `first` on, forwards or (a line read back from right to left) backwards.
+bool readsAlong(const CutContext& context, int side, const QStringList& value, qsizetype first, qsizetype count)
+{
+    const qsizetype at = qsizetype(context.at);
+    if (count == 0)
+        return true;
+    const qsizetype from = side < 0 ? at - count : at + 1;
+    if (from < 0 || from + count > qsizetype(context.words.size()))
+        return false;
+    for (const bool forwards : {true, false}) {
+        bool all = true;
+        for (qsizetype i = 0; i < count && all; ++i)
+            all = sameWord(context.words[size_t(from + i)]->text, value[first + (forwards ? i : count - 1 - i)]);
+        if (all)
             return true;
     }
     return false;
 }
 
+// Whether the cut word is the value's word `index` among the value's own
+// other words: those before it (the value cut at its end) or those after it
+// (cut at its start) printed beside it in the same line and cell, or, cut in
+// its first word, with nothing of its line and cell before it. A word of
+// another text that shares a word with the value is no cut of the value.
+bool cutOfOwnValue(const CutContext& context, const QStringList& value, qsizetype index)
+{
+    const qsizetype after = value.size() - 1 - index;
+    for (const int side : {-1, 1}) {
+        if (index > 0 && readsAlong(context, side, value, 0, index))
+            return true;
+        if (after > 0 && readsAlong(context, side, value, index + 1, after))
+            return true;
+    }
+    return index == 0 && (context.at == 0 || context.at + 1 == context.words.size());
+}
+
+// pdftotext breaks a right-to-left line into words of its own (a letter at
+// a time, in the order drawn): there a cut word is matched to its value alone.
+bool readsRightToLeft(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(),
+        [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
+}
+
+// A lone ellipsis where whole words were left out: the value's first words
+// stand on its one side, or its last words on either.
+bool cutBetweenWords(const CutContext& context, const QStringList& value)
+{
+    for (qsizetype count = 1; count < value.size(); ++count)
+        for (const int side : {-1, 1})
+            if (readsAlong(context, side, value, 0, count) || readsAlong(context, side, value, value.size() - count, count))
+                return true;
+    return false;
+}
+
 // A value the test names may print cut, as long as the word is no amount,
-// date, number or mark: each piece the ellipsis leaves is what is left of
-// one of the value's words.
-bool cutIntended(const QString& word, const QStringList& intendedCuts)
+// date, number or mark: each piece the ellipsis leaves is what is left of a
+// word of that value, printed among the value's own other words.
+bool cutIntended(const PrintedWord& word, const CutContext& context, const QStringList& intendedCuts)
 {
     static const QRegularExpression digit(QStringLiteral("\\d"));
-    if (intendedCuts.isEmpty() || word.contains(digit) || word.contains(u'*'))
+    if (intendedCuts.isEmpty() || word.text.contains(digit) || word.text.contains(u'*'))
         return false;
-    QString marked = word;
-    const QStringList pieces = marked.replace(QStringLiteral("..."), QStringLiteral("\u2026"))
-                                   .split(QChar(0x2026), Qt::SkipEmptyParts);
+    QString marked = word.text;
+    const QStringList pieces
+        = marked.replace(QStringLiteral("..."), QStringLiteral("\u2026")).split(QChar(0x2026), Qt::SkipEmptyParts);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    // An ellipsis alone in its line and cell is a value no word of which
+    // fits there: there are no neighbours to read it by.
+    // Outside the cells a test names, a lone one cannot be told apart from
+    // its neighbours' words, so a named cut takes it.
+    if (pieces.isEmpty() && (context.words.size() == 1 || !context.inNamedCell))
+        return !intendedCuts.isEmpty();
+    if (pieces.isEmpty())
+        return std::any_of(intendedCuts.begin(), intendedCuts.end(), [&](const QString& named) {
+            const bool rightToLeft = std::any_of(context.words.begin(), context.words.end(),
+                [](const PrintedWord* beside) { return readsRightToLeft(beside->text); });
+            return (rightToLeft && readsRightToLeft(named))
+                || cutBetweenWords(context, named.split(blanks, Qt::SkipEmptyParts));
+        });
     return std::all_of(pieces.begin(), pieces.end(), [&](const QString& piece) {
-        return std::any_of(intendedCuts.begin(), intendedCuts.end(),
-            [&](const QString& value) { return leftOfValue(piece, value); });
+        return std::any_of(intendedCuts.begin(), intendedCuts.end(), [&](const QString& named) {
+            const QStringList value = named.split(blanks, Qt::SkipEmptyParts);
+            for (qsizetype index = 0; index < value.size(); ++index)
+                if (leftOfWord(withoutMarks(piece), withoutMarks(value[index]))
+                    && (readsRightToLeft(word.text) || cutOfOwnValue(context, value, index)))
+                    return true;
+            return false;
+        });
     });
 }
 
@@ -565,11 +679,12 @@ const ClippedGlyph* cuttingClip(const PrintedWord& word, const std::vector<Clipp
     return nullptr;
 }
 
-void cutFaults(int page, const PrintedPage& printed, const QStringList& intendedCuts, std::vector<std::string>& faults)
+void cutFaults(int page, const PrintedPage& printed, const std::vector<PrintedCell>& cells,
+    const QStringList& intendedCuts, std::vector<std::string>& faults)
 {
     const std::string where = "page " + std::to_string(page + 1) + ": ";
     for (const PrintedWord& word : printed.words) {
-        if (cutIntended(word.text, intendedCuts))
+        if (cutIntended(word, contextOf(word, page, printed, cells), intendedCuts))
             continue;
         if (shortened(word.text))
             faults.push_back(where + describe(word) + " is shortened");
@@ -582,6 +697,26 @@ void cutFaults(int page, const PrintedPage& printed, const QStringList& intended
                       .arg(glyph->clip.bottom(), 0, 'f', 1)
                       .toStdString());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The faces a desktop's usual fonts bring, as fontconfig lists them with
+// the configuration given; those it does not find, or empty.
+QString missingDesktopFaces(const QProcessEnvironment& environment)
+{
+    QProcess list;
+    list.setProcessEnvironment(environment);
+    list.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")});
+    list.waitForFinished(60000);
+    const QString families = QString::fromUtf8(list.readAllStandardOutput());
+    QStringList missing;
+    for (const QString face : {QStringLiteral("Droid Sans Fallback"), QStringLiteral("Noto Mono")})
+        if (!families.contains(face))
+            missing << face;
+    return missing.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -613,6 +748,9 @@ QString DesktopFontsFolder()
     config.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    if (const QString missing = missingDesktopFaces(environment); !missing.isEmpty())
+        return ::testing::AssertionFailure() << "fontconfig does not find " << missing.toStdString() << " in "
+                                             << fonts.toStdString() << " (scripts/deps unpacks it)";
     environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
     environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     QProcess run;
@@ -656,8 +794,8 @@ QString PdfTitle(const QString& pdf)
 
 QString PdfPageText(const QString& pdf, int page)
 {
-    return withoutLigatures(RunPdfTool(QStringLiteral("pdftotext"),
-        {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"}));
+    return withoutLigatures(RunPdfTool(
+        QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"}));
 }
 
 QStringList PdfPageTexts(const QString& pdf)
@@ -709,7 +847,7 @@ std::vector<std::string> legibilityFaults(
     for (size_t page = 0; page < printed.pages.size(); ++page) {
         overprintFaults(int(page), printed.pages[page], faults);
         placeFaults(int(page), printed.pages[page], cells, faults);
-        cutFaults(int(page), printed.pages[page], intendedCuts, faults);
+        cutFaults(int(page), printed.pages[page], cells, intendedCuts, faults);
     }
     return faults;
 }

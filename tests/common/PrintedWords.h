@@ -17,9 +17,11 @@
 //
 // A cut the page cannot avoid (a cell that cannot hold its value even at the
 // smallest legible size) is named by the test: the value as stored, whose
-// words may then print shortened or clipped. An amount, a date, a number or
-// a mark is never cut: a word holding a digit, or a lone mark such as "*",
-// is a fault even when its value is named.
+// words may then print shortened or clipped where they stand among the
+// value's own other words, in one line and, where the test names cells, in
+// one cell; another text that shares a word with it is no cut of it. An
+// amount, a date, a number or a mark is never cut: a word holding a digit,
+// or a lone mark such as "*", is a fault even when its value is named.
 //
 //   const PrintedWords printed = readPdfWords(pdf);
 //   EXPECT_TRUE(PrintsLegibly(printed));
@@ -95,8 +97,8 @@ std::vector<std::string> legibilityFaults(const PrintedWords& printed, const std
 // them, with its own widths and heights.
 QString DesktopFontsFolder();
 // Runs this test program once more on the tests the gtest filter names, with
-// those fonts added to what fontconfig finds: passes when they all pass.
-//   if (DesktopFontsFolder().isEmpty()) GTEST_SKIP() << "run scripts/deps";
+// those fonts added to what fontconfig finds: passes when they all pass, and
+// fails without the fonts (a run without them proves nothing).
 //   EXPECT_TRUE(PassesWithDesktopFonts("ReceiptsPrintLegibly.*"));
 ::testing::AssertionResult PassesWithDesktopFonts(const QString& gtestFilter);
 

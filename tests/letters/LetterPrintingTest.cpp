@@ -9,6 +9,7 @@
 #include "RecordingDevice.h"
 
 #include "calendar/LocalClock.h"
+#include "letters/AccountStatement.h"
 #include "platform/CDC.h"
 #include "settings/Velmo2Settings.h"
 #include "ui/CPrintInfo.h"
@@ -16,6 +17,9 @@
 #include "ui/CRichTextBox.h"
 
 #include <QComboBox>
+
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -257,12 +261,23 @@ TEST_F(LetterPrintingTest, ALetterOfLongValuesPrintsLegiblyInBothLanguages)
         const QString pdf = data.file(hebrew ? "letter-he.pdf" : "letter-en.pdf");
         const QStringList pages = printed::printThrough(pdf, [&] { dialog->pressButton(CLetterMainDlg::Print); });
         ASSERT_EQ(pages.size(), 1) << (hebrew ? "Hebrew" : "English");
-        // The statement's comment column is narrow beside the amounts; a
-        // comment of a sentence may end cut there, never an amount or a date.
-        EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), {}, {QStringLiteral("Building fund pledge in memory of his parents")}))
-            << (hebrew ? "Hebrew" : "English");
-        for (const char* whole : {"9999999.99", "00012345", "Montefiore", "entrance"})
+        // The statement's comment wraps in its row, whole, and the table
+        // prints its headings in one size.
+        const PrintedWords words = readPdfWords(pdf);
+        EXPECT_TRUE(PrintsLegibly(words)) << (hebrew ? "Hebrew" : "English");
+        for (const char* whole :
+            {"9999999.99", "00012345", "Montefiore", "entrance", "Building", "fund", "pledge", "memory", "parents"})
             EXPECT_TRUE(pages.front().contains(QLatin1String(whole))) << whole << "\n" << pages.front().toStdString();
+        std::set<long> headingSizes;
+        for (const QString& heading : StatementHeadings().mid(1))
+            for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
+                QString reversed = word;
+                std::reverse(reversed.begin(), reversed.end());
+                for (const QString& read : {word, reversed})
+                    for (const PrintedWord& printed : words.pages.front().find(read))
+                        headingSizes.insert(std::lround(printed.points * 2));
+            }
+        EXPECT_EQ(headingSizes.size(), 1u) << "the headings in one size, " << (hebrew ? "Hebrew" : "English");
         dialog.reset();
     }
 }

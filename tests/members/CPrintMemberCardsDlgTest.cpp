@@ -14,7 +14,12 @@
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
+
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -430,6 +435,49 @@ TEST_F(CPrintMemberCardsDlgTest, ALongSurnameAndEmailPrintWholeInBothLanguages)
         }
         EXPECT_EQ(begun, 2) << "the surname's and the address's beginnings\n" << page.text().toStdString();
         EXPECT_EQ(ended, 2) << "and their ends";
+    }
+}
+
+// An address longer than its cell takes the empty row above it as a second
+// line, at the card's own size rather than shrunk or cut, in both languages.
+TEST_F(CPrintMemberCardsDlgTest, ALongAddressWrapsInBothLanguages)
+{
+    const struct {
+        bool hebrew;
+        const char* address;
+    } cases[] = {{false, "145 Rehov HaNasi Ha-Rishon, Entrance B, Apartment 12"},
+        {true, "שדרות ירושלים 125, כניסה ב, קומה 3, דירה 14"}};
+    for (const auto& c : cases) {
+        if (c.hebrew)
+            useHebrew();
+        run(QStringLiteral("update members set address='%1' where id=1").arg(QString::fromUtf8(c.address)));
+        auto d = open();
+        tickMember(*d, 1);
+        const PrintedWords printed = readPdfWords(print(*d));
+        ASSERT_FALSE(printed.pages.empty());
+        EXPECT_TRUE(PrintsLegibly(printed)) << c.address;
+        const PrintedPage& page = printed.pages.front();
+        ASSERT_EQ(page.find(QStringLiteral("Haifa")).size(), 1u) << page.text().toStdString();
+        const double city = page.find(QStringLiteral("Haifa")).front().points;
+        // pdftotext reads Hebrew a letter at a time and in the order drawn:
+        // its words are looked for in the page's text without blanks, either
+        // way round, and measured by the numbers among them.
+        QString squeezed = page.text();
+        squeezed.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
+        std::set<double> lines;
+        for (const QString& word : QString::fromUtf8(c.address).split(u' ')) {
+            const QString bare = QString(word).remove(u',');
+            QString reversed = bare;
+            std::reverse(reversed.begin(), reversed.end());
+            EXPECT_TRUE(squeezed.contains(bare) || squeezed.contains(reversed)) << word.toStdString() << " whole";
+            if (c.hebrew && !word.contains(QRegularExpression(QStringLiteral("\\d"))))
+                continue;
+            const auto found = page.find(c.hebrew ? QString(word).remove(u',') : word);
+            ASSERT_EQ(found.size(), 1u) << word.toStdString() << " whole\n" << page.text().toStdString();
+            EXPECT_GE(found[0].points, city - 1) << word.toStdString() << " about as large as the city";
+            lines.insert(std::round(found[0].box.top()));
+        }
+        EXPECT_EQ(lines.size(), 2u) << c.address << "\n" << page.text().toStdString();
     }
 }
 

@@ -49,11 +49,11 @@ void boxed(QPainter& painter, const QRectF& box, const QString& words)
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, words);
 }
 
-void shortened(QPainter& painter, const QString& words, double width)
+void shortened(QPainter& painter, const QString& words, double width, QPointF baseline = {72, 100})
 {
     painter.setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 8));
     const QString cut = QFontMetricsF(painter.font(), painter.device()).elidedText(words, Qt::ElideRight, width);
-    painter.drawText(QPointF(72, 100), cut);
+    painter.drawText(baseline, cut);
 }
 
 class PrintedWordsTest : public testing::Test {
@@ -107,6 +107,21 @@ TEST_F(PrintedWordsTest, NamesEachFaultAndPassesACleanPage)
             "is clipped by its box"},
         {"a whole word clipped away", [](QPainter& p) { boxed(p, QRectF(72, 90, 60, 14), "Kiryat Bialik 2700012"); },
             {}, "\"2700012\" (", {"Kiryat Bialik"}},
+        {"another text cut where it shares a word with the named value",
+            [](QPainter& p) {
+                shortened(p, "Kiddush in honour of the bar mitzvah of Yosef Chaim Ben-Yehuda Montefiore", 190);
+            },
+            {}, "is shortened", {"Rabbi Avraham Yehoshua Ben-Yehuda Montefiore"}},
+        {"the named value cut after its first words in another cell",
+            [](QPainter& p) {
+                text(p, 8, {72, 100}, "Rabbi Avraham");
+                shortened(p, "Yehoshua Ben-Yehuda Montefiore", 60, {134, 100});
+            },
+            {{0, QRectF(70, 90, 62, 14)}, {0, QRectF(132, 90, 200, 14)}}, "is shortened",
+            {"Rabbi Avraham Yehoshua Ben-Yehuda Montefiore"}},
+        {"the named value cut after its first words in its cell",
+            [](QPainter& p) { shortened(p, "Rabbi Avraham Yehoshua Ben-Yehuda Montefiore", 120); },
+            {{0, QRectF(70, 90, 200, 14)}}, nullptr, {"Rabbi Avraham Yehoshua Ben-Yehuda Montefiore"}},
         {"clipped as the test intends",
             [](QPainter& p) { boxed(p, QRectF(72, 90, 40, 14), "avraham@example.org"); }, {}, nullptr,
             {"avraham@example.org"}},

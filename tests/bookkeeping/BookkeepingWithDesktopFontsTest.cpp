@@ -1,0 +1,21 @@
+// The bookkeeping lists', statements' and reports' printout tests once more
+// with a desktop's usual fonts installed: a face the printout asks for that
+// the machine lacks, or a letter missing from one, is then drawn in one of
+// those, with its own widths and heights, and every text must still stand
+// whole in its box.
+#include "PrintedWords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BookkeepingWithDesktopFonts, EveryPrintoutPrintsWhole)
+{
+    const QStringList printouts {QStringLiteral("*ListPrintouts.*"), QStringLiteral("*WideList.*"),
+        QStringLiteral("CBkAdvancedDlgTest.AFullRemaindersReportPrintsLegibly"),
+        QStringLiteral("CBkAdvancedDlgTest.StatementsPrintEachMemberOnPagesOfHisOwnWithEveryRowOnce"),
+        QStringLiteral("*MoneyOnPaper.*")};
+    EXPECT_TRUE(PassesWithDesktopFonts(printouts.join(u':')));
+}
+
+} // namespace

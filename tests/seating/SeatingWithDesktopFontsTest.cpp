@@ -1,0 +1,19 @@
+// The seat labels', lists' and maps' printout tests once more with a desktop's
+// usual fonts installed: a face the printout asks for that the machine lacks,
+// or a letter missing from one, is then drawn in one of those, with its own
+// widths and heights, and every text must still stand whole in its box.
+#include "PrintedWords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SeatingWithDesktopFonts, EveryPrintoutPrintsWhole)
+{
+    const QStringList printouts {QStringLiteral("SeatsLabelsDlgTest.LongNamesPrintLegiblyOnEveryLabel"),
+        QStringLiteral("SeatPrintingTest.TheListWrapsLongNamesInTheirCellsInBothLanguages"),
+        QStringLiteral("SeatPrintoutsLegibly.*")};
+    EXPECT_TRUE(PassesWithDesktopFonts(printouts.join(u':')));
+}
+
+} // namespace
