@@ -8,6 +8,7 @@
 #include "DisplayServers.h"
 #include "EveryWindow.h"
 
+#include "platform/widgets/Dialog.h"
 #include "platform/widgets/WindowPlacement.h"
 
 #include <QScreen>
@@ -42,6 +43,11 @@ protected:
             window->setParent(&opener, window->windowFlags());
         }
         app->setMainWindow(dynamic_cast<IMainWindow*>(window.get()));
+        // The seat map asks for a hall a moment after it opens; where the
+        // window manager shows the window later than that, the question
+        // would come up inside the wait below with nobody to answer it.
+        if (QByteArray(GetParam().window->name) == "SeatMaps")
+            Dialog::answerNextModal(IDCANCEL);
         window->Create();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 20000));
     }
@@ -52,6 +58,7 @@ protected:
         app->setMainWindow(nullptr);
         window.reset();
         databaseHeld.reset();
+        Dialog::clearPreAnswers();
         AppFixture::TearDown();
     }
     bool opensAlone() const { return QByteArray(GetParam().window->name) == "MainWindow"; }
