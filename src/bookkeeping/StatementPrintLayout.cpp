@@ -55,21 +55,6 @@ std::vector<PrintedColumnNeed> columnNeeds(
     return needs;
 }
 
-// The columns on one page across: a statement is read along its rows. When
-// even their widest words do not fit, the widest columns break their words.
-std::vector<double> columnWidths(
-    const std::vector<PrintedColumnNeed>& needs, int margins, int width, double smallestScale, double* scale)
-{
-    const PrintedGridLayout layout = LayOutPrintedGrid(needs, margins, width, smallestScale, -1);
-    *scale = layout.scale;
-    if (layout.bands.size() == 1)
-        return layout.bands.front().widths;
-    std::vector<int> words;
-    for (const PrintedColumnNeed& need : needs)
-        words.push_back(int(std::ceil(layout.scale * std::max(need.lineWord, need.headingWord))) + margins);
-    return PrintedColumnWidths(words, width);
-}
-
 } // namespace
 
 QStringList PrintedCells(const StatementLine& line, const std::vector<int>& columns)
@@ -94,7 +79,7 @@ StatementPrintLayout LayOutStatements(CDC* dc, const QRect& body, int reserve, c
     const double smallestScale = double(dc->PointsToPixels(kLegibleTextPoints)) / smaller;
     double scale = 1;
     layout.widths
-        = columnWidths(columnNeeds(dc, heading, line, source), cellMargins(dc), body.width(), smallestScale, &scale);
+        = OnePageAcrossWidths(columnNeeds(dc, heading, line, source), cellMargins(dc), body.width(), smallestScale, &scale);
     layout.heading = ScaledReportFont(dc, heading, scale);
     layout.line = ScaledReportFont(dc, line, scale);
     layout.headingStep = lineStepOf(dc, layout.heading);

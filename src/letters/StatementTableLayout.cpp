@@ -69,20 +69,6 @@ std::vector<PrintedColumnNeed> columnNeeds(CDC* dc, const QFont& heading, const 
     return needs;
 }
 
-// One page across: a column whose words do not fit breaks them.
-std::vector<double> columnWidths(
-    const std::vector<PrintedColumnNeed>& needs, int margins, int width, double smallestScale, double* scale)
-{
-    const PrintedGridLayout layout = LayOutPrintedGrid(needs, margins, width, smallestScale, -1);
-    *scale = layout.scale;
-    if (layout.bands.size() == 1)
-        return layout.bands.front().widths;
-    std::vector<int> words;
-    for (const PrintedColumnNeed& need : needs)
-        words.push_back(int(std::ceil(layout.scale * std::max(need.lineWord, need.headingWord))) + margins);
-    return PrintedColumnWidths(words, width);
-}
-
 } // namespace
 
 QStringList StatementBalanceRow(const StatementBalance& balance)
@@ -102,7 +88,7 @@ StatementTableLayout LayOutStatementTable(
     const double smallestScale = double(dc->PointsToPixels(kLegibleTextPoints)) / smaller;
     StatementTableLayout layout;
     double scale = 1;
-    layout.widths = columnWidths(
+    layout.widths = OnePageAcrossWidths(
         columnNeeds(dc, heading, line, lines, balance), cellMargins(dc), totalWidth, smallestScale, &scale);
     layout.heading = ScaledReportFont(dc, heading, scale);
     layout.line = ScaledReportFont(dc, line, scale);

@@ -126,3 +126,16 @@ PrintedGridLayout LayOutPrintedGrid(
         layout.bands.push_back(bandOf(needs, std::move(columns), scale, margins, totalWidth));
     return layout;
 }
+
+std::vector<double> OnePageAcrossWidths(
+    const std::vector<PrintedColumnNeed>& needs, int margins, int width, double smallestScale, double* scale)
+{
+    const PrintedGridLayout layout = LayOutPrintedGrid(needs, margins, width, smallestScale, -1);
+    *scale = layout.scale;
+    if (layout.bands.size() == 1)
+        return layout.bands.front().widths;
+    std::vector<int> words;
+    for (const PrintedColumnNeed& need : needs)
+        words.push_back(int(std::ceil(layout.scale * std::max(need.lineWord, need.headingWord))) + margins);
+    return PrintedColumnWidths(words, width);
+}

@@ -35,3 +35,10 @@ struct PrintedGridLayout {
 // into the needs, or -1 for the first.
 PrintedGridLayout LayOutPrintedGrid(
     const std::vector<PrintedColumnNeed>& needs, int margins, int totalWidth, double smallestScale, int keyColumn);
+
+// The widths of a table printed on one page across, as a statement is read
+// along its rows: when even the columns' widest words do not fit at the
+// legible floor, the widest columns break their words. *scale gets the
+// text's scale.
+std::vector<double> OnePageAcrossWidths(
+    const std::vector<PrintedColumnNeed>& needs, int margins, int width, double smallestScale, double* scale);
