@@ -31,10 +31,22 @@ namespace {
 
 // Steps through the query's rows, handing on the first column of each, until
 // the end or a page that cannot be read. Whether the end was reached.
-bool readNumbers(sqlite3* db, const char* sql, const std::function<void(qint64)>& take)
+//
+// Each scan has a connection of its own that checks every page as it loads
+// it: a page whose list of cells is damaged otherwise reads as cells of
+// nothing (rows of no values, or none that match), which a scan takes for an
+// end reached, and a page once loaded stays trusted by the next scan on the
+// same connection.
+bool readNumbers(const QString& path, const QString& sql, const std::function<void(qint64)>& take)
 {
+    SQLite::Database db;
+    if (db.Open(path, SQLite::Database::OpenMode::ReadOnly) != 0)
+        return false;
+    sqlite3* handle = db.Handle();
+    if (sqlite3_exec(handle, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr);
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
             if (sqlite3_column_type(statement, 0) != SQLITE_NULL)
@@ -46,10 +58,10 @@ bool readNumbers(sqlite3* db, const char* sql, const std::function<void(qint64)>
 
 // A damaged page stops a scan where it lies: read from both ends, the rows on
 // either side of it are still seen.
-bool readFromBothEnds(sqlite3* db, const QString& sql, const std::function<void(qint64)>& take)
+bool readFromBothEnds(const QString& path, const QString& sql, const std::function<void(qint64)>& take)
 {
-    const bool forward = readNumbers(db, (sql + QStringLiteral(" ORDER BY rowid")).toUtf8().constData(), take);
-    const bool backward = readNumbers(db, (sql + QStringLiteral(" ORDER BY rowid DESC")).toUtf8().constData(), take);
+    const bool forward = readNumbers(path, sql + QStringLiteral(" ORDER BY rowid"), take);
+    const bool backward = readNumbers(path, sql + QStringLiteral(" ORDER BY rowid DESC"), take);
     return forward || backward;
 }
 
@@ -58,9 +70,6 @@ bool readFromBothEnds(sqlite3* db, const QString& sql, const std::function<void(
 ReceiptNumbersRead ReadReceiptNumbers(const QString& path, qint64 above)
 {
     ReceiptNumbersRead read;
-    SQLite::Database db;
-    if (db.Open(path, SQLite::Database::OpenMode::ReadOnly) != 0)
-        return read;
     const auto reserved = [&read](qint64 number) { read.last = std::max(read.last, number); };
     const auto issued = [&read, above](qint64 number) {
         read.lastIssued = std::max(read.lastIssued, number);
@@ -68,10 +77,11 @@ ReceiptNumbersRead ReadReceiptNumbers(const QString& path, qint64 above)
             read.firstIssuedAbove = number;
     };
     // Not "max(id)": the table's unique index on the number may be the damaged part.
-    const bool sequence = readNumbers(db.Handle(), "SELECT seq FROM sqlite_sequence WHERE name='receipts'", reserved);
-    const bool receipts = readFromBothEnds(db.Handle(), QStringLiteral("SELECT id FROM receipts NOT INDEXED"), issued);
+    const bool sequence
+        = readNumbers(path, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='receipts'"), reserved);
+    const bool receipts = readFromBothEnds(path, QStringLiteral("SELECT id FROM receipts NOT INDEXED"), issued);
     const bool payments = readFromBothEnds(
-        db.Handle(), QStringLiteral("SELECT receipt_id FROM credits NOT INDEXED WHERE receipt_id > 0"), issued);
+        path, QStringLiteral("SELECT receipt_id FROM credits NOT INDEXED WHERE receipt_id > 0"), issued);
     read.last = std::max(read.last, read.lastIssued);
     read.whole = sequence || receipts || payments;
     return read;
@@ -79,12 +89,12 @@ ReceiptNumbersRead ReadReceiptNumbers(const QString& path, qint64 above)
 
 qint64 LastReceiptNumberOf(const QString& path) { return ReadReceiptNumbers(path).last; }
 
-bool SetNextReceiptNumber(SQLite::Database* db, qint64 next)
+bool SetNextReceiptNumber(SQLite::Database* db, qint64 next, qint64 lastKnown)
 {
     if (!SQLite::Database::IsOpen(db))
         return false;
     const qint64 n = next - 1;
-    const qint64 reached = lastReceiptNumber(db);
+    const qint64 reached = std::max(lastReceiptNumber(db), lastKnown);
     if (n == reached)
         return true; // already the next number
     if (n < reached)

@@ -131,10 +131,7 @@ TEST_F(RestoredReceiptNumbersTest, NumberingMovedOnWithoutReceiptsSaysNothingOfR
 // Every place that keeps the numbers damaged: the box says so and asks; a
 // box closed without an answer goes on after the highest number of any
 // backup, never back to the restored file's own.
-// Not yet passing: with the payments' page damaged as well, the restore
-// still finds one place read to its end and neither asks nor names a number.
-// Left for the next change, with its cause to be found.
-TEST_F(RestoredReceiptNumbersTest, DISABLED_WhenNoPlaceCanBeReadTheLastNumberHandedOutIsAsked)
+TEST_F(RestoredReceiptNumbersTest, WhenNoPlaceCanBeReadTheLastNumberHandedOutIsAsked)
 {
     issueReceipts(10001, 10003);
     const QString later = DoBackup(false);
@@ -183,6 +180,37 @@ TEST_F(RestoredReceiptNumbersTest, NumberingThatCannotBeWrittenIsToldWithTheNumb
     const QString said = restore(withoutReceipts, {yes, ok});
     EXPECT_TRUE(said.endsWith(u'\n' + Translate("Backup", "RESTORE_NUMBERING_NOT_MOVED_ON").arg(10005).arg(10006)))
         << said.toStdString();
+}
+
+// A page whose list of cells is damaged reads as rows of nothing rather than
+// as an error: each place counts as read only when its pages were sound.
+TEST_F(RestoredReceiptNumbersTest, ADamagedPageIsNotTakenForAPlaceWithoutNumbers)
+{
+    issueReceipts(10001, 10005);
+    const struct {
+        const char* ground;
+        QStringList damagedParts;
+        bool whole;
+        qint64 last;
+    } cases[] = {
+        {"a sound file", {}, true, 10005},
+        {"the payments' page damaged", {"credits"}, true, 10005},
+        {"every place but the payments damaged", {"sqlite_sequence", "receipts", "sqlite_autoindex_receipts_1"},
+            true, 10005},
+        {"every place damaged", {"sqlite_sequence", "receipts", "sqlite_autoindex_receipts_1", "credits"}, false,
+            0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ground);
+        const QString copy = data.file(QStringLiteral("copy.dat"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(file, copy));
+        for (const QString& part : c.damagedParts)
+            testsupport::DamageLastPageOf(copy, part);
+        const ReceiptNumbersRead read = ReadReceiptNumbers(copy);
+        EXPECT_EQ(read.whole, c.whole);
+        EXPECT_EQ(read.last, c.last);
+    }
 }
 
 TEST(ReadReceiptNumbersTest, AFileThatCannotBeOpenedIsNotRead)
