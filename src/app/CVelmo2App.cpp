@@ -523,7 +523,7 @@ QString CVelmo2App::writeRefusalText() const
 {
     switch (writeRefusal()) {
     case WriteRefusal::Damaged:
-        return damageText(QStringLiteral("SAVE_REFUSED_DAMAGED"));
+        return damagedFileText();
     case WriteRefusal::HeldByAnotherCopy:
         // Only the other computer knows whether its copy still runs: the
         // text names it and the way back to writing.
@@ -536,6 +536,8 @@ QString CVelmo2App::writeRefusalText() const
     }
     return QString();
 }
+
+QString CVelmo2App::damagedFileText() const { return damageText(QStringLiteral("SAVE_REFUSED_DAMAGED")); }
 
 QString CVelmo2App::damageText(const QString& key) const
 {

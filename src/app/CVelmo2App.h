@@ -61,6 +61,9 @@ public:
     // The words of a refused save, by the reason (and by whether there is a
     // backup to restore).
     QString writeRefusalText() const;
+    // The words of a save refused because the file is damaged, for damage
+    // found by a reader before the page check has told it.
+    QString damagedFileText() const;
     // The file the last open sequence opened was found damaged in this run,
     // and no restore or sound check of it has followed since: opening it
     // again keeps it refused.

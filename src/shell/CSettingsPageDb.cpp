@@ -5,6 +5,7 @@
 #include "core/AutoOpenDatabase.h"
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
+#include "app/BackupFolder.h"
 #include "app/CVelmo2App.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
@@ -20,6 +21,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 #include <cstdio>
 #include "core/SectionTexts.h"
@@ -90,7 +93,9 @@ void CSettingsPageDb::OnChangeFolder()
     CVelmo2App* app = AfxGetApp();
     if (!app)
         return;
-    const QString current = GetDatabasePath();
+    // The file this run uses, which a command line may have named in place
+    // of the default one.
+    const QString current = CurrentDatabasePath();
     QString chosen;
     if (!BrowseForFolder(this, true, false, GetDirectoryPart(current), settingsText("CHOOSE_WORKING_FOLDER"), chosen)
         || !IsDirectoryPath(MakeLongPath(chosen)))
@@ -164,13 +169,21 @@ void CSettingsPageDb::OnResetReceiptNumbering()
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     if (!SQLite::Database::IsOpen(db))
         return;
+    // Every place that keeps the numbers, past the receipts' index: a
+    // damaged last page must not offer a number already handed out.
+    const ReceiptNumbersRead numbers = ReadReceiptNumbers(CurrentDatabasePath());
+    if (!numbers.whole) {
+        CMessageBoxDlg(this).Show(AfxGetApp()->damagedFileText(), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
+    const qint64 offered = std::max(NextReceiptNumber(db), numbers.last + 1);
     // The box offers the number the next receipt would get anyway.
     CInputBoxDlg box(this);
-    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QString::number(NextReceiptNumber(db))) != IDOK)
+    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QString::number(offered)) != IDOK)
         return;
     bool ok = false;
     const int next = box.value.trimmed().toInt(&ok);
-    if (!ok || !SetNextReceiptNumber(db, next)) {
+    if (!ok || !::SetNextReceiptNumber(db, qint64(next), numbers.last)) {
         Tell(QStringLiteral("RECEIPTS_NUMBERING_NOT_CHANGED"),
             QStringLiteral("The receipt numbering was not changed: the number must be a whole number above the "
                            "last receipt number used."));

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "DamagedDataFile.h"
 #include "ScopedSeam.h"
 
 #include "calendar/CivilDateFormat.h"
@@ -399,6 +400,37 @@ TEST_F(CSettingsMainDlgTest, RenumberingOffersTheNextNumberAndSaysWhatItSet)
     EXPECT_EQ(39, scalar("SELECT seq FROM sqlite_sequence WHERE name='receipts'"));
 }
 
+// Where the table's sequence and its index on the number are damaged, the
+// numbers are read from the receipts' own rows and the payments: the number
+// offered comes after the last one handed out, and none below it is taken.
+TEST_F(CSettingsMainDlgTest, RenumberingReadsTheLastNumberPastADamagedIndex)
+{
+    useHebrew();
+    for (int id = 10001; id <= 10005; ++id)
+        execute(QStringLiteral("INSERT INTO receipts (id, amount) VALUES(%1, 18)").arg(id));
+    for (const char* part : {"sqlite_sequence", "sqlite_autoindex_receipts_1"})
+        testsupport::DamageLastPageOf(app->databasePathOverride, part);
+    open(QStringLiteral("db"));
+    const struct {
+        const char* typed; // empty: the number offered, as it stands
+        QString said;
+    } cases[] = {
+        {"10003", Translate("Settings", "RECEIPTS_NUMBERING_NOT_CHANGED")},
+        {"", FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 10006)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (*c.typed)
+            Dialog::answerNextModal(IDOK, QString::fromLatin1(c.typed));
+        else
+            Dialog::answerNextModal(IDOK);
+        Dialog::answerNextModal(IDOK);
+        dialog->databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
+        EXPECT_EQ(0, Dialog::pendingPreAnswers());
+        EXPECT_EQ(Dialog::lastShownText(), c.said);
+    }
+}
+
 TEST_F(CSettingsMainDlgTest, MovingAFileNeverLeavesTwoCopies)
 {
     testsupport::ScratchDir scratch;
@@ -465,6 +497,37 @@ TEST_F(CSettingsMainDlgTest, MovingTheDatabaseFolder)
     // The same folder again asks nothing.
     dialog->databasePage()->pressButton(CSettingsPageDb::ChangeFolder);
     EXPECT_EQ(0, Dialog::pendingPreAnswers());
+    Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
+}
+
+// Started on a file of its own (as from the command line), the program moves
+// that file, never the default one it does not use.
+TEST_F(CSettingsMainDlgTest, MovingTheDatabaseFolderMovesTheFileInUse)
+{
+    const QString opened = app->databasePathOverride;
+    const QString defaultFile = program.file("Velmora2.dat");
+    {
+        QFile other(defaultFile);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("the default file");
+    }
+    ASSERT_EQ(QDir::cleanPath(GetDatabasePath()), QDir::cleanPath(defaultFile));
+    testsupport::ScratchDir target;
+    testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(target.path()); });
+    settings().Gift_Amount = Money::fromCents(7700);
+
+    open(QStringLiteral("db"));
+    Dialog::answerNextModal(IDYES);
+    dialog->databasePage()->pressButton(CSettingsPageDb::ChangeFolder);
+    EXPECT_EQ(0, Dialog::pendingPreAnswers());
+    const QString newPath = target.file("Velmora2.dat");
+    EXPECT_TRUE(QFile::exists(newPath));
+    EXPECT_FALSE(QFile::exists(opened)) << "the file in use was moved";
+    QFile other(defaultFile);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("the default file")) << "the default file stays as it was";
+    EXPECT_EQ(QDir::cleanPath(newPath), QDir::cleanPath(GetDatabasePath()));
+    EXPECT_EQ(QStringLiteral("77.00"), dialog->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount));
     Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
 }
 
