@@ -31,6 +31,7 @@
 #include "ui/GridPrintout.h"
 #include "ui/ListGridColumns.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CManageQueuesDlg.h"
 
 #include <QGuiApplication>
@@ -483,7 +484,7 @@ void CManageQueuesDlg::OnDelete()
     const qint64 aliyahId = g->GetItemData(selectedRow_, MemberIdColumn);
     const qint64 memberId = g->GetItemText(selectedRow_, MemberIdColumn).toLongLong();
     if (DeleteAliyah(db, aliyahId, memberId) != 0) {
-        tell(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR"));
+        ShowSaveFailureBox(this);
         return;
     }
     g->DeleteRow(selectedRow_);
@@ -497,7 +498,7 @@ void CManageQueuesDlg::OnRecalculate()
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (!SQLite::Database::IsOpen(db) || RecalculateAllQueuePositions(db) != 0)
-        tell(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR"));
+        ShowSaveFailureBox(this);
     else
         tell(QStringLiteral("Aliot"), QStringLiteral("QUEUES_RECALCULATED"));
 }

@@ -25,6 +25,7 @@
 #include "ui/ListGridColumns.h"
 #include "ui/ListHelpers.h"
 #include "ui/QueueGridColumnCompare.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CQueueAliotDlg.h"
 
 #include <QAbstractButton>
@@ -345,16 +346,23 @@ QueueSettings CQueueAliotDlg::optionsOfControls() const
 
 // Writes the options shown back to their queue type; a write that fails is
 // told, so that the user does not count on options that were not kept.
+// Options left as they were are not written: closing the window or choosing
+// another queue is no save the user asked for (on a file that only reads,
+// it would be refused and told).
 void CQueueAliotDlg::SaveOptions()
 {
     QueueTypeEntry* entry = currentEntry();
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (!optionsApplied_ || !entry || !SQLite::Database::IsOpen(db))
         return;
-    entry->options = optionsOfControls();
-    if (SaveQueueTypeOptions(db, entry->id, entry->options) != 0)
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
+    QueueSettings shown = optionsOfControls();
+    if (shown == entry->options)
+        return;
+    if (SaveQueueTypeOptions(db, entry->id, shown) != 0) {
+        ShowSaveFailureBox(this); // still unsaved: the next save tries again
+        return;
+    }
+    entry->options = shown;
 }
 
 void CQueueAliotDlg::OnQueueTypes()

@@ -3,6 +3,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/SaveFailureNotice.h"
 
 bool AskDeleteRecord(QWidget* parent)
 {
@@ -16,11 +17,7 @@ void ShowRecordConnected(QWidget* parent)
         QString(), CMessageBoxDlg::Ok);
 }
 
-void ShowWriteFailure(QWidget* parent)
-{
-    CMessageBoxDlg(parent).Show(
-        Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
-}
+void ShowWriteFailure(QWidget* parent) { ShowSaveFailureBox(parent); }
 
 void ShowRefusalBalloon(QWidget* anchor, const QString& text)
 {

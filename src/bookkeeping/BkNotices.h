@@ -11,7 +11,8 @@ class QWidget;
 bool AskDeleteRecord(QWidget* parent);
 // ("Accounting", "CANNOT_DELETE_RECORD_CONNECTED") with OK.
 void ShowRecordConnected(QWidget* parent);
-// ("Global", "DB_ACCESS_ERROR") with OK: a statement failed and nothing was written.
+// ("Global", "DB_ACCESS_ERROR") with OK: a statement failed and nothing was
+// written. Nothing more after a refused write, whose box told the reason.
 void ShowWriteFailure(QWidget* parent);
 // A warning balloon titled ("Global", "ERROR") at the control, for 5 seconds.
 void ShowRefusalBalloon(QWidget* anchor, const QString& text);

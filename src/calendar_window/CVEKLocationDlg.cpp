@@ -6,6 +6,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CNumericEdit.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CVEKLocationDlg.h"
 
 #include <QEvent>
@@ -150,8 +151,7 @@ void CVEKLocationDlg::OnOK()
     const bool written = m_nId < 0 ? InsertVekLocation(holder_, *locations_, location) == 1
                                    : UpdateVekLocation(holder_, *locations_, location, m_nId) == 1;
     if (!written) {
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
+        ShowSaveFailureBox(this);
         return;
     }
     if (m_nId < 0)

@@ -5,6 +5,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CVEKTimeZonesDlg.h"
 
 namespace {
@@ -129,8 +130,7 @@ void CVEKTimeZonesDlg::OnDelete()
         return;
     // The row goes only with its table row, so the list never shows a place that is still stored.
     if (!locations_ || DeleteVekLocation(holder_, *locations_, id) != 1) {
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
+        ShowSaveFailureBox(this);
         return;
     }
     delete list()->takeItem(row);

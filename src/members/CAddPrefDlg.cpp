@@ -26,6 +26,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CAddPrefDlg.h"
 
 #include <QComboBox>
@@ -480,8 +481,7 @@ void CAddPrefDlg::OnOK()
                   "'%s', %I64d, '%s', %s, %d, %d)",
             memberId, d.constData(), pref, c.constData(), y.constData(), hebmonth, hebday);
     if (db->Execute(sql) != 0) {
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
+        ShowSaveFailureBox(this);
         return;
     }
     if (rowId < 1)

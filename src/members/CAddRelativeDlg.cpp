@@ -8,6 +8,7 @@
 #include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CAddRelativeDlg.h"
 
 #include <QKeyEvent>
@@ -85,7 +86,8 @@ void CAddRelativeDlg::OnOK()
     if (database_->Execute(FormatC("INSERT INTO members (fname, lname, sex) VALUES('%s', '%s', %d)",
             SqlQuote(first).toUtf8().constData(), SqlQuote(last).toUtf8().constData(), sex))
         != 0) {
-        ShowFieldBalloon(ui_->addButton, Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), IDI_WARNING);
+        if (const QString failure = SaveFailureText(); !failure.isEmpty())
+            ShowFieldBalloon(ui_->addButton, failure, IDI_WARNING);
         return;
     }
     newMemberId = int(database_->GetLastInsertRowId());

@@ -11,6 +11,7 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CChildrenDlg.h"
 
 #include <QKeyEvent>
@@ -105,11 +106,7 @@ void CChildrenDlg::OnSelectionChanged()
     EnableDlgItem(GoTo, selected);
 }
 
-void CChildrenDlg::tellAccessError()
-{
-    CMessageBoxDlg(this).Show(
-        Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
-}
+void CChildrenDlg::tellAccessError() { ShowSaveFailureBox(this); }
 
 // A father's child takes his last name and tribe, and his partner for a
 // mother; a mother's child takes her last name and her partner for a father.

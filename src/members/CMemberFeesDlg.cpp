@@ -17,6 +17,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CMemberFeesDlg.h"
 
 #include <QComboBox>
@@ -291,7 +292,7 @@ void CMemberFeesDlg::OnPickDate()
 void CMemberFeesDlg::OnOK()
 {
     if (SQLite::Database::IsOpen(database_) && SaveMemberFees(database_, fees) != 0) {
-        CMessageBoxDlg(this).Show(global("DB_ACCESS_ERROR"), QString(), CMessageBoxDlg::Ok);
+        ShowSaveFailureBox(this);
         return;
     }
     EndDialog(IDOK);

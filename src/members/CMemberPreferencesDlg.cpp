@@ -20,6 +20,7 @@
 #include "ui/GridPrintout.h"
 #include "ui/ListGridColumns.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CMemberPreferencesDlg.h"
 
 namespace {
@@ -256,7 +257,7 @@ void CMemberPreferencesDlg::OnRemove()
         return;
     const qint64 id = ui_->grid->GetItemData(selectedRow_, MemberIdColumn);
     if (db->Execute(FormatC("DELETE FROM member_prefs WHERE id=%I64d", id)) != 0) {
-        tell(this, "DB_ACCESS_ERROR");
+        ShowSaveFailureBox(this);
         return;
     }
     ui_->grid->DeleteRow(selectedRow_);

@@ -19,6 +19,7 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CMembersDlg.h"
 
 #include <QComboBox>
@@ -198,8 +199,7 @@ void CMembersDlg::OnCopyToChildren()
         texts[0].constData(), texts[1].constData(), texts[2].constData(), texts[3].constData(), texts[4].constData(),
         texts[5].constData(), qMax(0, ui_->statusCombo->currentIndex()), side.toUtf8().constData());
     if (db->Execute(sql) != 0) {
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")), QString(), CMessageBoxDlg::Ok);
+        ShowSaveFailureBox(this);
         return;
     }
     saved = true;

@@ -16,6 +16,7 @@
 #include "receipts/CurrencyName.h"
 #include "receipts/IsraelTaxApiConfig.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CBkIssueReceiptDlg.h"
 
 #include <QCheckBox>
@@ -165,10 +166,12 @@ void CBkIssueReceiptDlg::OnIssueReceipt()
         receiptId = IssuePaymentReceipt(database_ ? database_->GetDatabase() : nullptr, request);
     }
     if (receiptId <= 0) {
-        QWidget* anchor = item(Issue);
-        CBalloonHelp::LaunchBalloon(QString(), Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")),
-            QPoint(anchor->width() / 2, anchor->height() / 2), IDI_ERROR,
-            LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 10000);
+        // After a refusal box, which told the reason, nothing more.
+        if (const QString failure = SaveFailureText(); !failure.isEmpty()) {
+            QWidget* anchor = item(Issue);
+            CBalloonHelp::LaunchBalloon(QString(), failure, QPoint(anchor->width() / 2, anchor->height() / 2),
+                IDI_ERROR, LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 10000);
+        }
         return;
     }
     showIssued(receiptId);

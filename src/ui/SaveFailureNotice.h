@@ -13,6 +13,10 @@ class QWidget;
 // box has already told: a window shows the failure only when it is not empty.
 QString SaveFailureText();
 
+// The failure in a box over the parent, unless the refusal box has already
+// told: for windows that say it in a box rather than at a control.
+void ShowSaveFailureBox(QWidget* parent);
+
 // The entry windows' failure balloon at the anchor, unless the refusal box
 // has already told.
 void ShowSaveFailure(QWidget* anchor, int timeoutMs);
