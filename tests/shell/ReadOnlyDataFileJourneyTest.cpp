@@ -29,6 +29,8 @@
 #include <QProcessEnvironment>
 #include <QSysInfo>
 
+#include <sqlite3.h>
+
 #include <functional>
 
 namespace {
@@ -171,6 +173,22 @@ protected:
                 return resting && bytes(file) == now;
             },
             60000));
+    }
+
+    // Whether a writer gets the file to itself at once, no reader in its way,
+    // as the copy that holds the file does for its next save.
+    // A connection of the library's own, as the other process has: this
+    // process's connections to the file refuse every change.
+    static bool aWriterMayTake(const QString& path)
+    {
+        sqlite3* writer = nullptr;
+        bool taken = sqlite3_open_v2(QFile::encodeName(path).constData(), &writer, SQLITE_OPEN_READWRITE, nullptr)
+            == SQLITE_OK;
+        sqlite3_busy_timeout(writer, 2000); // a passing read of the running copy is waited for
+        taken = taken && sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(writer);
+        return taken;
     }
 
     static void stop(QProcess& copy)
@@ -365,6 +383,7 @@ TEST_P(ReadOnlyDataFileJourney, BesideALiveCopyOfTheProgramNothingChangesTheFile
     ASSERT_TRUE(QFile::copy(file, folder + "/2024_03_15_09_30_00.dat"));
     QProcess first;
     startLiveCopy(first);
+    const QByteArray firstCopysMark = bytes(DatabaseFileClaim::lockPath(file));
     testsupport::DamageRowsPageOf(file, "receipts");
 
     Dialog::clearPreAnswers();
@@ -391,7 +410,13 @@ TEST_P(ReadOnlyDataFileJourney, BesideALiveCopyOfTheProgramNothingChangesTheFile
         EXPECT_FALSE(QFile::exists(elsewhere.file("Velmora2.dat")));
         EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy);
     }
+    // The first copy still holds the file, and nothing of this copy stands in
+    // the way of its next write (its window cannot be driven from here: its
+    // write is the one a writer takes after this copy's refusals).
     EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(bytes(DatabaseFileClaim::lockPath(file)), firstCopysMark) << "the first copy's mark is its own still";
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(aWriterMayTake(file)) << "this copy keeps no lock on the file";
     stop(first);
     Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
 }
@@ -420,4 +445,37 @@ TEST_P(ReadOnlyDataFileJourney, ADamagedFileIsNeitherMovedNorCompactedNorRenumbe
     }
 
     Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
+}
+
+// Another computer's mark on the file, kept with No at the start: this copy
+// only reads, and a restore is refused before any question, naming that
+// computer and the way back to a copy that may restore.
+TEST_P(ReadOnlyDataFileJourney, AfterNoToAnotherComputersMarkARestoreIsRefusedNamingThatComputer)
+{
+    ASSERT_TRUE(QFile::copy(file, folder + "/2024_03_15_09_30_00.dat"));
+    // This copy gives the file up, as a copy that was closed.
+    app->CloseSession();
+    app->databasePathOverride = data.file("elsewhere.dat");
+    delete app->OpenDatabase();
+    {
+        QFile lock(DatabaseFileClaim::lockPath(file));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(QByteArray("4242\n") + QCoreApplication::applicationName().toUtf8() + "\noffice-pc\n0123\nabcd\n");
+    }
+    const QByteArray mark = bytes(DatabaseFileClaim::lockPath(file));
+
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDNO); // the mark is kept: only that computer knows whether its copy runs
+    startAgain();
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "asked about the mark";
+    ASSERT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy);
+    EXPECT_TRUE(main->paintedCaption().contains(Translate("Global", "TITLE_READ_ONLY_OTHER_COPY")))
+        << main->paintedCaption().toStdString();
+
+    const QByteArray before = bytes(file);
+    tryFileChange(FileChange::Restore, QString());
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate("Backup", "RESTORE_REFUSED_MARKED_COPY").arg(IsolateLeftToRight(QStringLiteral("office-pc"))));
+    EXPECT_EQ(bytes(file), before) << "nothing replaced under the other computer's copy";
+    EXPECT_EQ(bytes(DatabaseFileClaim::lockPath(file)), mark) << "its mark stays";
 }
