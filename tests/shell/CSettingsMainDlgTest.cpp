@@ -431,6 +431,29 @@ TEST_F(CSettingsMainDlgTest, RenumberingReadsTheLastNumberPastADamagedIndex)
     }
 }
 
+// No place that keeps the numbers can be read: the file is damaged, and no
+// number is offered or set in it.
+TEST_F(CSettingsMainDlgTest, RenumberingAFileWhoseNumbersCannotBeReadIsRefusedAsDamage)
+{
+    useHebrew();
+    testsupport::ScratchDir backups; // none yet: the text names the file to keep
+    settings().Backup_Folder_Path = backups.path();
+    for (int id = 10001; id <= 10005; ++id) {
+        execute(QStringLiteral("INSERT INTO receipts (id, amount) VALUES(%1, 18)").arg(id));
+        execute(QStringLiteral("INSERT INTO credits (member_id, amount, receipt_id) VALUES(0, 18, %1)").arg(id));
+    }
+    const QString file = app->databasePathOverride;
+    for (const char* part : {"sqlite_sequence", "receipts", "sqlite_autoindex_receipts_1", "credits"})
+        testsupport::DamageLastPageOf(file, part);
+    open(QStringLiteral("db"));
+    Dialog::answerNextModal(IDOK);
+    Dialog::answerNextModal(IDOK, QStringLiteral("20000")); // taken only by a number box
+    dialog->databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
+    EXPECT_EQ(1, Dialog::pendingPreAnswers()) << "no number asked";
+    EXPECT_EQ(Dialog::lastShownText(), testsupport::NamingTheFile(Translate("Global", "SAVE_REFUSED_DAMAGED_NO_BACKUP"), file));
+    Dialog::clearPreAnswers();
+}
+
 TEST_F(CSettingsMainDlgTest, MovingAFileNeverLeavesTwoCopies)
 {
     testsupport::ScratchDir scratch;
