@@ -52,11 +52,27 @@ void cutToBox(FittedLines& fitted, const QFontMetrics& metrics, int width, int h
 
 } // namespace
 
+namespace {
+
+int smallestSize(CDC& dc) { return std::min(dc.GetFont().pixelSize(), dc.PointsToPixels(kLegibleTextPoints)); }
+
+} // namespace
+
+bool TextFitsInBox(CDC& dc, const QString& text, const QRect& box)
+{
+    if (text.isEmpty())
+        return true;
+    if (box.width() <= 0)
+        return false;
+    const int smallest = smallestSize(dc);
+    return fitAtLargest(dc, text, box, false, smallest).fits || fitAtLargest(dc, text, box, true, smallest).fits;
+}
+
 void DrawTextInBox(CDC& dc, const QString& text, const QRect& box, UINT format)
 {
     if (text.isEmpty() || box.width() <= 0)
         return;
-    const int smallest = std::min(dc.GetFont().pixelSize(), dc.PointsToPixels(kLegibleTextPoints));
+    const int smallest = smallestSize(dc);
     // The text's own lines are kept unless wrapping lets it print much larger.
     constexpr double kOwnLinesShare = 0.8;
     const FittedLines own = fitAtLargest(dc, text, box, false, smallest);
