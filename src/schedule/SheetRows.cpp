@@ -3,6 +3,7 @@
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
 #include "ui/DrawTextWhole.h"
+#include "ui/DrawnLineStep.h"
 #include "ui/PrintedCellLines.h"
 
 #include <QFontMetrics>
@@ -29,7 +30,14 @@ QFont scaled(QFont font, double factor)
     return font;
 }
 
-int lineStep(CDC& dc, const QFont& font) { return std::max(1, QFontMetrics(font, dc.device()).height()); }
+// The rows' lines as drawn in the font, their borrowed letters' fonts included.
+int lineStep(CDC& dc, const QFont& font, const QStringList& texts)
+{
+    const QFont previous = dc.SelectFont(font);
+    const int step = DrawnLineStep(dc, texts);
+    dc.SelectFont(previous);
+    return step;
+}
 
 // The divisions of the width worth trying: the sheet's own first, then others
 // in steps of a twentieth.
@@ -49,14 +57,23 @@ void SheetRows::AddAcross(const QString& name) { rows_.push_back({Row::Across, n
 
 void SheetRows::AddGap() { rows_.push_back({Row::Gap, QString(), QString()}); }
 
+QStringList SheetRows::texts(int kind) const
+{
+    QStringList found;
+    for (const Row& row : rows_)
+        if (row.kind == kind)
+            found << row.caption << row.value;
+    return found;
+}
+
 std::vector<int> SheetRows::rowHeights(CDC& dc, const QRect& box, const Layout& layout) const
 {
     CReportTable table;
     table.Begin(&dc, 0, box.left(), box.top(), 2, box.width(), {1 - layout.valueShare, layout.valueShare});
     const QFontMetrics normal(layout.normal, dc.device());
     const QFontMetrics across(layout.across, dc.device());
-    const int normalStep = lineStep(dc, layout.normal);
-    const int acrossStep = lineStep(dc, layout.across);
+    const int normalStep = lineStep(dc, layout.normal, texts(Row::Pair));
+    const int acrossStep = lineStep(dc, layout.across, texts(Row::Across));
     const int acrossWidth = table.m_nTotalWidth - 2 * table.m_nCellInset - table.m_nLineWidth;
     std::vector<int> heights;
     for (const Row& row : rows_) {
@@ -155,20 +172,23 @@ void SheetRows::Draw(CDC& dc, bool rightToLeft, const QRect& box, double valueSh
     const QFontMetrics normalMetrics(layout.normal, dc.device());
     const QFontMetrics acrossMetrics(layout.across, dc.device());
     const int reading = rightToLeft ? 1 : 0;
+    const int normalStep = lineStep(dc, layout.normal, texts(Row::Pair));
+    const int acrossStep = lineStep(dc, layout.across, texts(Row::Across));
     dc.SelectFont(layout.normal);
     for (size_t i = 0; i < held; ++i) {
         const Row& row = rows_[i];
         if (cut && i + 1 == held) {
-            table.AddSpanRowLines(normalMetrics, lineStep(dc, layout.normal), QStringLiteral("\u2026"), 2, reading,
-                DT_CENTER);
+            table.AddSpanRowLines(normalMetrics, normalStep, QStringLiteral("\u2026"), 2, reading, DT_CENTER);
         } else if (row.kind == Row::Pair) {
             table.AddRowLines(
-                normalMetrics, lineStep(dc, layout.normal), QBrush(), {row.caption, row.value}, {reading, reading});
+                normalMetrics, normalStep, QBrush(), {row.caption, row.value}, {reading, reading});
         } else if (row.kind == Row::Across) {
             dc.SelectFont(layout.across);
-            table.AddSpanRowLines(acrossMetrics, lineStep(dc, layout.across), row.caption, 2, reading, DT_CENTER);
+            table.AddSpanRowLines(acrossMetrics, acrossStep, row.caption, 2, reading, DT_CENTER);
             dc.SelectFont(layout.normal);
         } else {
+            table.m_bFixedRowHeight = 1;
+            table.m_nFixedRowHeight = table.RowHeightOfLines(1, normalStep);
             table.NewRow();
         }
     }

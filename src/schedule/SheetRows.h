@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -39,6 +40,8 @@ private:
     Layout fit(CDC& dc, const QRect& box, double valueShare, const QFont& normal, const QFont& across) const;
     Layout bestDivision(CDC& dc, const QRect& box, double valueShare, const QFont& normal, const QFont& across) const;
     std::vector<int> rowHeights(CDC& dc, const QRect& box, const Layout& layout) const;
+    // The texts of the rows of a kind, whose lines the row's face draws.
+    QStringList texts(int kind) const;
 
     std::vector<Row> rows_;
 };
