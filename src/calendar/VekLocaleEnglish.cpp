@@ -1,5 +1,7 @@
 #include "calendar/VekLocaleEnglish.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr const char16_t* kTimesOfDayNames[] = {
@@ -501,9 +503,10 @@ VekLocaleEnglish::VekLocaleEnglish()
 
 QString VekLocaleEnglish::NumberText(int number, int /*form*/) const
 {
-    // Below 20 only 1, 2 and 3 take their own suffix (11-13 are "th"); from 20
-    // on the last digit decides.
-    const int digit = number < 20 ? number : number % 10;
+    // The last digit decides, except that 11, 12 and 13 of any hundred
+    // ("111th", "212th") take "th".
+    const int lastTwo = std::abs(number) % 100;
+    const int digit = lastTwo >= 11 && lastTwo <= 13 ? 0 : lastTwo % 10;
     const char* suffix = digit == 1 ? "st" : digit == 2 ? "nd" : digit == 3 ? "rd" : "th";
     return QString::number(number) + QLatin1String(suffix);
 }

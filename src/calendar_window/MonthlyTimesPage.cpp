@@ -241,10 +241,13 @@ void DrawMonthlyTimes(CDC* dc, const QRect& rect, HebrewDate month, const Monthl
     const int inset = painter.layout.part(18);
     const QRect box = rect.adjusted(inset, inset, -inset, -inset);
     const QRect days = painter.drawHeadings(box, month);
-    const int rowHeight = days.height() / 6;
+    // Only the weeks the month reaches take rows: a sixth row left empty
+    // would take the room a crowded day needs to print its lines whole.
+    const int rows = MonthRowsUsed(month);
+    const int rowHeight = days.height() / rows;
     const int first = MonthFirstCell(month);
     const int length = HebrewMonthLength(month.year, month.month);
-    for (int cellIndex = 0; cellIndex < 42; ++cellIndex) {
+    for (int cellIndex = 0; cellIndex < rows * 7; ++cellIndex) {
         const QRect cell = painter.column(days, cellIndex % 7, days.top() + cellIndex / 7 * rowHeight, rowHeight);
         dc->Rectangle(cell);
         const int day = cellIndex - first + 1;

@@ -13,6 +13,7 @@
 #include "receipts/ShortenedAddress.h"
 #include "settings/DesignedReceiptSettings.h"
 #include "ui/CPrintInfo.h"
+#include "ui/DrawTextInBox.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
@@ -291,13 +292,31 @@ void DesignedReceiptPrintJob::drawLabel(CDC& dc, int id, const QString& text, co
     if (id == kAddressLabel) {
         QFont smallest = dc.GetFont();
         smallest.setPixelSize(std::min(smallest.pixelSize(), std::max(1, dc.PointsToPixels(kLegibleTextPoints))));
-        shown = IsolateLines(
-            ShortenedAddress(value("address"), value("city"), QFontMetrics(smallest, dc.device()), box.width()));
+        const QFontMetrics legible(smallest, dc.device());
+        if (box.height() >= 2 * legible.height()) {
+            drawAddressLines(dc, box, align, legible);
+            return;
+        }
+        shown = IsolateLines(ShortenedAddress(value("address"), value("city"), legible, box.width()));
     }
     if (shown.contains(u'\n'))
         dc.DrawText(shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag);
     else
         DrawTextWhole(dc, shown, box, DT_TOP | align | DT_NOPREFIX | readingFlag);
+}
+
+// A label with room for lines wraps the address between its words, as large
+// as the lines let it print; an address too long even then loses whole words
+// at the end of its street, never its city.
+void DesignedReceiptPrintJob::drawAddressLines(CDC& dc, const QRect& box, UINT align, const QFontMetrics& legible)
+{
+    const QString street = value("address");
+    const QString city = value("city");
+    QString shown = QStringLiteral("%1 %2").arg(street, city).simplified();
+    const int lines = box.height() / std::max(1, legible.height());
+    for (int room = lines * box.width(); !TextFitsInBox(dc, shown, box) && room > box.width(); room -= box.width() / 8)
+        shown = ShortenedAddress(street, city, legible, room);
+    DrawTextInBox(dc, shown, box, align | DT_TOP);
 }
 
 void DesignedReceiptPrintJob::drawPaymentLines(CDC& dc, const QRect& cell, const PageFonts& fonts, const PageScale& scale)

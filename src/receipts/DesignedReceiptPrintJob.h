@@ -20,6 +20,7 @@
 #include <vector>
 
 class CDC;
+class QFontMetrics;
 class CPrintPreviewDlg;
 struct CPrintInfo;
 class DesignedReceiptSettings;
@@ -67,6 +68,7 @@ private:
         bool preview);
     void drawLabel(CDC& dc, int id, const QString& text, const QRect& cell, const PageFonts& fonts,
         const PageScale& scale, UINT readingFlag);
+    void drawAddressLines(CDC& dc, const QRect& box, UINT align, const QFontMetrics& legible);
     void drawPaymentLines(CDC& dc, const QRect& cell, const PageFonts& fonts, const PageScale& scale);
     void drawCancelMark(CDC& dc, const QRect& cell, const PageFonts& fonts);
     QString value(const char* column) const;

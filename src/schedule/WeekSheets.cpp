@@ -7,8 +7,10 @@
 #include "calendar/WeeklyReadings.h"
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
+#include "schedule/SheetRows.h"
 #include "schedule/ShownWeekDay.h"
 #include "ui/CReportTable.h"
+#include "ui/DrawTextWhole.h"
 #include "ui/ListHelpers.h"
 #include "ui/PrintedCellLines.h"
 
@@ -103,29 +105,9 @@ private:
 // Rows of two texts, in groups closed by an empty row when they printed one.
 class SheetTable {
 public:
-    // The names are those the value column will hold besides times.
-    SheetTable(SheetPainter& p, const QRect& area, int top, std::vector<double> widths, const QStringList& names = {})
-        : p_(p)
-    {
-        if (widths.size() == 2 && area.width() > 0) {
-            // The value column is as wide as a time or the widest name; the
-            // captions ("Minha and Kabbalat Shabbat") take the rest.
-            const QFont font = p.dc()->GetFont();
-            int widest = p.width(font, QStringLiteral("00:00"));
-            for (const QString& name : names)
-                widest = std::max(widest, p.width(font, name.trimmed()));
-            const double value = double(widest + p.x(8)) / area.width();
-            widths = value < 0.5 ? std::vector<double> {1 - value, value} : std::vector<double> {0.5, 0.5};
-        }
-        table_.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), top, int(widths.size()), area.width(),
-            widths);
-    }
-
     void pair(const QString& caption, const QString& value)
     {
-        table_.AddCell(caption, p_.rtl());
-        table_.AddCell(value, p_.rtl());
-        table_.NewRow();
+        rows_.AddPair(caption, value);
         groupPrinted_ = true;
     }
     void role(const char* key, const QString& name)
@@ -138,36 +120,31 @@ public:
         if (holdsDigit(value))
             pair(caption, value);
     }
-    void event(const RegularEvent& e, const QFont& across, const QFont& normal)
+    void event(const RegularEvent& e)
     {
         const QString name = e.name.trimmed();
         if (name.isEmpty())
             return;
-        if (holdsDigit(e.time)) {
+        if (holdsDigit(e.time))
             pair(name, e.time);
-            return;
-        }
-        if (table_.m_nCurColumn > 0) {
-            table_.AddSpanCell(QString(), table_.m_nColumnCount, p_.rtl(), DT_LEFT);
-            table_.NewRow();
-        }
-        p_.select(across);
-        table_.AddSpanCell(name, table_.m_nColumnCount, p_.rtl(), DT_CENTER);
-        table_.NewRow();
-        p_.select(normal);
+        else
+            rows_.AddAcross(name);
         groupPrinted_ = true;
     }
     void gap()
     {
         if (groupPrinted_)
-            table_.NewRow();
+            rows_.AddGap();
         groupPrinted_ = false;
     }
-    CReportTable& table() { return table_; }
+    // valueShare: the value column's share of the area's width.
+    void draw(SheetPainter& p, const QRect& area, double valueShare)
+    {
+        rows_.Draw(*p.dc(), p.rtl(), area, valueShare, p.f3, p.f5);
+    }
 
 private:
-    SheetPainter& p_;
-    CReportTable table_;
+    SheetRows rows_;
     bool groupPrinted_ = false;
 };
 
@@ -194,8 +171,6 @@ void drawFoot(SheetPainter& p, const QRect& r)
     p.select(p.f3);
     p.dc()->DrawText(GetProductCaption(), r, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | p.reading());
 }
-
-QStringList roleNames(const WeekSheetContent& c) { return QStringList(c.roles.begin(), c.roles.end()); }
 
 void roleRows(SheetTable& t, const WeekSheetContent& c)
 {
@@ -241,10 +216,10 @@ void weekdayTimeRows(SheetTable& t, const WeekSheetContent& c)
     }
 }
 
-template <size_t N> void eventRows(SheetTable& t, SheetPainter& p, const std::array<RegularEvent, N>& events)
+template <size_t N> void eventRows(SheetTable& t, const std::array<RegularEvent, N>& events)
 {
     for (const RegularEvent& e : events)
-        t.event(e, p.f5, p.f3);
+        t.event(e);
 }
 
 // A half or part of a box: its heading centred at the top, the table below.
@@ -322,34 +297,49 @@ void weekTimesTable(SheetPainter& p, const QRect& area, const WeekSheetContent& 
             break;
         headingShare = std::min(1.0, legibleShare * 1.05);
     }
-    const QFont font = SheetPainter::scaled(p.f4, scale);
-    std::vector<double> needed;
-    for (int width : texts)
-        needed.push_back(width * scale + margins);
-    const double total = std::accumulate(needed.begin(), needed.end(), 0.0);
-    std::vector<double> widths;
-    for (double width : needed)
-        widths.push_back(width / total); // shares of the part's width
-    p.select(font);
-    SheetTable t(p, area, area.top(), widths);
-    QFont headingFont = font;
-    for (int col = 0; col < rows[0].size() && col < 6; ++col) {
-        const int cellRoom = t.table().TextWidth(col);
-        const int word = WidestPrintedWord(rows[0][col], QFontMetrics(headingFont, p.dc()->device()));
-        const double legible
-            = double(p.dc()->PointsToPixels(kLegibleHeading)) / std::max(headingFont.pixelSize(), 1);
-        if (word > cellRoom)
-            headingFont = SheetPainter::scaled(headingFont, std::max(double(cellRoom) / word, legible));
+    // Smaller still where the part's height cannot hold the rows, never below
+    // a legible size.
+    const double legibleScale = double(p.dc()->PointsToPixels(kLegibleTextPoints)) / std::max(1, p.f4.pixelSize());
+    QFont font, headingFont;
+    CReportTable table;
+    for (;;) {
+        font = SheetPainter::scaled(p.f4, scale);
+        std::vector<double> needed;
+        for (int width : texts)
+            needed.push_back(width * scale + margins);
+        const double total = std::accumulate(needed.begin(), needed.end(), 0.0);
+        std::vector<double> widths;
+        for (double width : needed)
+            widths.push_back(width / total); // shares of the part's width
+        p.select(font);
+        table.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), area.top(), int(widths.size()),
+            area.width(), widths);
+        headingFont = font;
+        for (int col = 0; col < rows[0].size() && col < 6; ++col) {
+            const int cellRoom = table.TextWidth(col);
+            const int word = WidestPrintedWord(rows[0][col], QFontMetrics(headingFont, p.dc()->device()));
+            const double legible
+                = double(p.dc()->PointsToPixels(kLegibleHeading)) / std::max(headingFont.pixelSize(), 1);
+            if (word > cellRoom)
+                headingFont = SheetPainter::scaled(headingFont, std::max(double(cellRoom) / word, legible));
+        }
+        const int rowHeight = table.GetRowHeight();
+        const int height = table.RowHeightOfLines(
+                               table.RowLineCount(QFontMetrics(headingFont, p.dc()->device()), rows[0]), rowHeight - 2)
+            + int(rows.size() - 1) * rowHeight;
+        if (height <= area.height() || scale <= legibleScale)
+            break;
+        scale = std::max(legibleScale, scale * std::max(0.5, std::min(0.97, double(area.height()) / height)));
     }
     p.select(headingFont);
     const int step = p.dc()->GetTextExtent(QStringLiteral("A")).height();
-    t.table().AddRowLines(QFontMetrics(headingFont, p.dc()->device()), step, QBrush(), rows[0],
+    table.AddRowLines(QFontMetrics(headingFont, p.dc()->device()), step, QBrush(), rows[0],
         std::vector<int>(rows[0].size(), int(p.rtl())));
     p.select(font);
     for (size_t row = 1; row < rows.size(); ++row) {
         for (const QString& cell : rows[row])
-            t.table().AddCell(cell, p.rtl());
-        t.table().NewRow();
+            table.AddCell(cell, p.rtl());
+        table.NewRow();
     }
 }
 
@@ -380,11 +370,12 @@ void DrawChagSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
     p.select(p.f2);
     p.line(text("TFILA_EVENTS_CHAG"), content, DT_CENTER);
     p.select(p.f3);
-    content.adjust(p.x(30), p.y(25 + 20), -p.x(30), 0);
-    SheetTable t(p, content, content.top(), {0.65, 0.35}, roleNames(c));
+    content.adjust(p.x(30), p.y(25 + 20), -p.x(30), -p.y(2 + 5));
+    SheetTable t;
     roleRows(t, c);
     shabbatTimeRows(t, c, false);
-    eventRows(t, p, c.shabbatEvents);
+    eventRows(t, c.shabbatEvents);
+    t.draw(p, content, 0.35);
     drawFoot(p, r);
     dc->SelectFont(oldFont);
     dc->SelectBrush(oldBrush);
@@ -412,15 +403,17 @@ void DrawShabbatSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
 
     QRect shabbat = headedPart(
         p, startHalf - inset, text(c.code != 0 ? "TFILA_EVENTS_SHABBAT_CHAG" : "TFILA_EVENTS_SHABBAT"));
-    SheetTable s(p, shabbat, shabbat.top(), {0.65, 0.35}, roleNames(c));
+    SheetTable s;
     roleRows(s, c);
     shabbatTimeRows(s, c, BeginsTwoDayHoliday(true, c.code, c.where.place));
-    eventRows(s, p, c.shabbatEvents);
+    eventRows(s, c.shabbatEvents);
+    s.draw(p, shabbat, 0.35);
 
     QRect weekdays = headedPart(p, otherHalf - inset, text("TFILA_EVENTS_WEEK"));
-    SheetTable w(p, weekdays, weekdays.top(), {0.7, 0.3});
+    SheetTable w;
     weekdayTimeRows(w, c);
-    eventRows(w, p, c.weekdayEvents);
+    eventRows(w, c.weekdayEvents);
+    w.draw(p, weekdays, 0.3);
 
     const QRect lower(left, upper.bottom() + p.y(15), width, p.y(c.landscape ? 160 : 200));
     p.doubleFrame(lower);
@@ -431,8 +424,9 @@ void DrawShabbatSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
     const QRect otherPart = p.rtl() ? QRect(lower.topLeft(), QPoint(split, lower.bottom()))
                                     : QRect(QPoint(split, lower.top()), lower.bottomRight());
     QRect regular = headedPart(p, startPart - inset, text("REGULAR_EVENTS"));
-    SheetTable e(p, regular, regular.top(), {0.85, 0.15});
-    eventRows(e, p, c.regularEvents);
+    SheetTable e;
+    eventRows(e, c.regularEvents);
+    e.draw(p, regular, 0.15);
     weekTimesTable(p, headedPart(p, otherPart - inset, timesHeading(c)), c);
 
     drawFoot(p, r);

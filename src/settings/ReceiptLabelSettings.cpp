@@ -41,7 +41,8 @@ struct DefaultPlace {
 
 // The cell's rows from the top: the number and the stamp; the synagogue's
 // title; its association and non-profit numbers; the receipt's title and
-// number; the payer, the address; the amount beside the date; the comment;
+// number; the payer, the address (two lines, so that a long one wraps
+// rather than shrinks); the amount beside the date; the comment;
 // the payment lines, whose box is as wide as the cell so that a date, a
 // cheque number and an amount of millions fit their columns; the greeting,
 // the bottom line and the printing date. The custom labels share the
@@ -54,11 +55,11 @@ constexpr DefaultPlace kDefaultPlaces[] = {
     {12, 4.5f, 1.25f, 4.1f, 0.4f, 3.5f, false, 1},
     {15, 0.2f, 1.65f, 8.4f, 0.6f, 5.0f, true, 1},
     {4, 0.2f, 2.25f, 8.4f, 0.45f, 4.0f, false, 1},
-    {9, 0.2f, 2.7f, 8.4f, 0.45f, 4.0f, false, 1},
-    {5, 0.2f, 3.15f, 4.1f, 0.45f, 4.0f, true, 1},
-    {6, 4.5f, 3.15f, 4.1f, 0.45f, 4.0f, false, 1},
-    {8, 0.2f, 3.6f, 8.4f, 0.4f, 3.5f, false, 1},
-    {10, 0.05f, 4.1f, 8.7f, 1.8f, 2.4f, false, 0},
+    {9, 0.2f, 2.7f, 8.4f, 0.8f, 3.5f, false, 1},
+    {5, 0.2f, 3.5f, 4.1f, 0.45f, 4.0f, true, 1},
+    {6, 4.5f, 3.5f, 4.1f, 0.45f, 4.0f, false, 1},
+    {8, 0.2f, 3.95f, 8.4f, 0.4f, 3.5f, false, 1},
+    {10, 0.05f, 4.4f, 8.7f, 1.5f, 2.4f, false, 0},
     {13, 0.2f, 5.95f, 8.4f, 0.4f, 3.5f, false, 1},
     {14, 0.2f, 6.35f, 8.4f, 0.35f, 3.0f, false, 1},
     {7, 0.2f, 6.7f, 8.4f, 0.35f, 3.0f, false, 1},

@@ -3,6 +3,7 @@
 #include "core/DirectionalIsolate.h"
 #include "platform/CDC.h"
 #include "ui/DrawTextWhole.h"
+#include "ui/DrawnLineStep.h"
 #include "ui/PrintedCellLines.h"
 
 #include <QFontMetrics>
@@ -23,13 +24,16 @@ struct FittedLines {
 // its own lines, or wrapped between words; the smallest when none does.
 FittedLines fitAtLargest(CDC& dc, const QString& text, const QRect& box, bool wrap, int smallest)
 {
-    FittedLines fitted {dc.GetFont(), text.split(u'\n'), 1, false};
-    fitted.step = std::max(QFontMetrics(fitted.face, dc.device()).height(), 1);
+    const QFont own = dc.GetFont();
+    FittedLines fitted {own, text.split(u'\n'), 1, false};
+    fitted.step = DrawnLineStep(dc, fitted.lines);
     for (int size = fitted.face.pixelSize(); size > 0 && size >= smallest; --size) {
         fitted.face.setPixelSize(size);
         const QFontMetrics metrics(fitted.face, dc.device());
         fitted.lines = wrap ? PrintedCellLines(text, metrics, box.width()) : text.split(u'\n');
-        fitted.step = std::max(metrics.height(), 1);
+        dc.SelectFont(fitted.face);
+        fitted.step = DrawnLineStep(dc, fitted.lines);
+        dc.SelectFont(own);
         const int widest = wrap ? WidestPrintedWord(text, metrics) : WidestPrintedLine(text, metrics);
         fitted.fits = widest <= box.width() && int(fitted.lines.size()) * fitted.step <= box.height();
         if (fitted.fits)
@@ -52,11 +56,27 @@ void cutToBox(FittedLines& fitted, const QFontMetrics& metrics, int width, int h
 
 } // namespace
 
+namespace {
+
+int smallestSize(CDC& dc) { return std::min(dc.GetFont().pixelSize(), dc.PointsToPixels(kLegibleTextPoints)); }
+
+} // namespace
+
+bool TextFitsInBox(CDC& dc, const QString& text, const QRect& box)
+{
+    if (text.isEmpty())
+        return true;
+    if (box.width() <= 0)
+        return false;
+    const int smallest = smallestSize(dc);
+    return fitAtLargest(dc, text, box, false, smallest).fits || fitAtLargest(dc, text, box, true, smallest).fits;
+}
+
 void DrawTextInBox(CDC& dc, const QString& text, const QRect& box, UINT format)
 {
     if (text.isEmpty() || box.width() <= 0)
         return;
-    const int smallest = std::min(dc.GetFont().pixelSize(), dc.PointsToPixels(kLegibleTextPoints));
+    const int smallest = smallestSize(dc);
     // The text's own lines are kept unless wrapping lets it print much larger.
     constexpr double kOwnLinesShare = 0.8;
     const FittedLines own = fitAtLargest(dc, text, box, false, smallest);

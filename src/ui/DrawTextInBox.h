@@ -18,3 +18,8 @@ class QRect;
 // format: DT_LEFT, DT_CENTER or DT_RIGHT, and DT_TOP or DT_VCENTER. The
 // context's font is given back.
 void DrawTextInBox(CDC& dc, const QString& text, const QRect& box, UINT format);
+
+// Whether the text stands whole in the box, on its own lines or wrapped,
+// at some size from the context's font down to the legible one: where not,
+// DrawTextInBox leaves lines out.
+bool TextFitsInBox(CDC& dc, const QString& text, const QRect& box);

@@ -14,6 +14,7 @@
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
 #include "ui/DrawTextWhole.h"
+#include "ui/DrawnLineStep.h"
 #include "ui/ListPageLayout.h"
 #include "ui/PrintedCellLines.h"
 #include "ui/PrintedGridLayout.h"
@@ -68,10 +69,11 @@ QFont scaledFont(const QFont& font, double scale, int legiblePixels)
 
 QString reportFontsKey(CDC* dc) { return ReportHeaderFont(dc).key() + u'|' + ReportLineFont(dc).key(); }
 
-int lineStepOf(CDC* dc, const QFont& font)
+// The texts' lines as drawn in the font, their borrowed letters' fonts included.
+int lineStepOf(CDC* dc, const QFont& font, const QStringList& texts)
 {
     const QFont previous = dc->SelectFont(font);
-    const int step = dc->GetTextExtent(QStringLiteral("A")).height();
+    const int step = DrawnLineStep(*dc, texts);
     dc->SelectFont(previous);
     return std::max(step, 1);
 }
@@ -220,14 +222,17 @@ void GridPrintout::layOut(CDC* dc, const QRect& area, Pages& pages) const
     const QFontMetrics headingMetrics(heading, dc->device());
     const QFontMetrics lineMetrics(line, dc->device());
     std::vector<PrintedColumnNeed> needs;
+    QStringList titles, texts; // for the lines' height as drawn
     int key = 0;
     for (size_t i = 0; i < pages.shown.size(); ++i) {
         const int col = pages.shown[i];
         key = col == keyColumn ? int(i) : key;
         const QString title = grid_->GetRowCount() > 0 ? grid_->GetItemText(0, col) : QString();
+        titles << title;
         PrintedColumnNeed need {0, 0, WidestPrintedLine(title, headingMetrics), WidestPrintedWord(title, headingMetrics)};
         for (int row = 1; row < grid_->GetRowCount(); ++row) {
             const QString text = cellText(row, col);
+            texts << text;
             need.line = std::max(need.line, WidestPrintedLine(text, lineMetrics));
             need.lineWord = std::max(need.lineWord, WidestPrintedWord(text, lineMetrics));
         }
@@ -241,8 +246,8 @@ void GridPrintout::layOut(CDC* dc, const QRect& area, Pages& pages) const
     pages.bands = layout.bands;
     pages.heading = scaledFont(heading, layout.scale, legible);
     pages.line = scaledFont(line, layout.scale, legible);
-    pages.headingStep = lineStepOf(dc, pages.heading);
-    pages.lineStep = lineStepOf(dc, pages.line);
+    pages.headingStep = lineStepOf(dc, pages.heading, titles);
+    pages.lineStep = lineStepOf(dc, pages.line, texts);
     pages.point = dc->PointsToPixels(1);
 }
 

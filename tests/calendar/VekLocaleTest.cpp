@@ -24,9 +24,17 @@ TEST(VekLocale, EnglishOrdinals)
         {23, "23rd"},
         {30, "30th"},
         {49, "49th"},
+        {101, "101st"},
+        {111, "111th"},
+        {112, "112th"},
+        {113, "113th"},
+        {121, "121st"},
+        {212, "212th"},
+        {1013, "1013th"},
+        {1022, "1022nd"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(VekEnglishLocale().NumberText(c.number, 0), QString::fromLatin1(c.text));
+        EXPECT_EQ(VekEnglishLocale().NumberText(c.number, 0), QString::fromLatin1(c.text)) << c.number;
 }
 
 TEST(VekLocale, HebrewNumberWords)

@@ -67,12 +67,6 @@ TEST_F(MonthlyReportTest, AdarIIToNisanIsTwoMonthsOnOneHalfPage)
     EXPECT_EQ(PrinterDefaults::GetOrientation(), DMORIENT_PORTRAIT) << "back to portrait afterwards";
 }
 
-// A day crowded with events (a festival's intermediate days with the omer
-// count) has more lines than its cell holds even at the smallest legible
-// size: its last line that cannot start prints as a lone ellipsis, the one
-// cut these pages make on purpose. No word of a reading or a time is cut.
-const QStringList kCrowdedDaysLastLine {QStringLiteral("the events of a crowded day")};
-
 // The monthly timetable of a leap year's Adar months, a whole page and half
 // a page each, in both languages: every word whole, clear of its neighbours
 // and large enough to read.
@@ -93,7 +87,7 @@ TEST_F(MonthlyReportTest, TheMonthlyTimetablePrintsLegiblyInBothLanguages)
             report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, half == CVEKReportMonthlyDlg::FullPage);
             report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, half == CVEKReportMonthlyDlg::HalfPage);
             ASSERT_FALSE(print(report).isEmpty());
-            EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file("monthly.pdf")), {}, kCrowdedDaysLastLine))
+            EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file("monthly.pdf"))))
                 << (hebrew ? "Hebrew " : "English ") << half;
         }
     }
@@ -130,7 +124,7 @@ TEST_F(MonthlyReportTest, AYearOnHalfPagesPrintsEveryShabbatsNamesWhole)
         report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, BST_CHECKED);
         ASSERT_FALSE(print(report).isEmpty());
         const PrintedWords words = readPdfWords(data.file("monthly.pdf"));
-        EXPECT_TRUE(PrintsLegibly(words, {}, kCrowdedDaysLastLine)) << hebrew;
+        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
         if (hebrew)
             continue; // pdftotext does not give Hebrew words back as drawn
         std::map<QString, int> printed;

@@ -635,12 +635,11 @@ bool cutIntended(const PrintedWord& word, const CutContext& context, const QStri
     const QStringList pieces
         = marked.replace(QStringLiteral("..."), QStringLiteral("\u2026")).split(QChar(0x2026), Qt::SkipEmptyParts);
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    // An ellipsis alone in its line and cell is a value no word of which
-    // fits there: there are no neighbours to read it by.
-    // Outside the cells a test names, a lone one cannot be told apart from
-    // its neighbours' words, so a named cut takes it.
-    if (pieces.isEmpty() && (context.words.size() == 1 || !context.inNamedCell))
-        return !intendedCuts.isEmpty();
+    // An ellipsis alone in its line and in a cell the test names is a value
+    // no word of which fits there: there are no neighbours to read it by.
+    // Anywhere else a lone one is read by the words beside it, as any cut.
+    if (pieces.isEmpty() && context.words.size() == 1 && context.inNamedCell)
+        return true;
     if (pieces.isEmpty())
         return std::any_of(intendedCuts.begin(), intendedCuts.end(), [&](const QString& named) {
             const bool rightToLeft = std::any_of(context.words.begin(), context.words.end(),

@@ -20,6 +20,8 @@
 // words may then print shortened or clipped where they stand among the
 // value's own other words, in one line and, where the test names cells, in
 // one cell; another text that shares a word with it is no cut of it. An
+// ellipsis alone in a cell the test names stands for a value none of whose
+// words fit there; a lone one anywhere else is a cut like any other. An
 // amount, a date, a number or a mark is never cut: a word holding a digit,
 // or a lone mark such as "*", is a fault even when its value is named.
 //

@@ -73,8 +73,9 @@ protected:
         execute("UPDATE receipts SET member_id=8, amount=9999999.99, lname='לוינשטיין', fname='אברהם' WHERE id=2");
     }
     // The payers' streets as useLongValues stores them. A designed receipt's
-    // address label is one line of the user's design: even at the smallest
-    // size it holds only the start and the end (the city) of these.
+    // address label of one line (a user's design) holds only the start and
+    // the end (the city) of these even at the smallest size; the default
+    // design's two lines hold them whole.
     static QStringList longAddresses()
     {
         return {QStringLiteral("145 Rehov HaNasi Ha-Rishon, Entrance B, Apartment 12\n"

@@ -71,15 +71,16 @@ TEST_P(ReceiptsPrintLegibly, EachReceiptAsOriginalAndCopy)
         int id;
         QStringList words; // each must be read on the printout
         QString zip; // the designed layout's address label has none
+        QString streetEnd; // the default design's address label wraps the street whole
     } receipts[] = {
-        {1, {"000001", "Haifa", "1,234.50"}, "02134"},
-        {2, {"000002", "ביאליק", "9,999,999.99"}, "2700012"},
+        {1, {"000001", "Haifa", "1,234.50"}, "02134", "Carmel"},
+        {2, {"000002", "ביאליק", "9,999,999.99"}, "2700012", QStringLiteral("הכנסת")},
     };
     for (const auto& receipt : receipts)
         for (const char* stamp : {"ORIGINAL", "COPY"}) { // the first print is the original, the next a copy
             const PrintedWords words = this->print([&] { pane->PrintReceipt(receipt.id); });
             const std::string where = "receipt " + std::to_string(receipt.id) + ", " + stamp;
-            EXPECT_TRUE(PrintsLegibly(words, {}, GetParam().mode == 3 ? longAddresses() : QStringList())) << where;
+            EXPECT_TRUE(PrintsLegibly(words)) << where;
             for (QString word : receipt.words) {
                 if (!paymentTable && word.contains(u','))
                     word.remove(u','); // the total alone is not grouped
@@ -87,6 +88,8 @@ TEST_P(ReceiptsPrintLegibly, EachReceiptAsOriginalAndCopy)
             }
             if (GetParam().mode != 3)
                 EXPECT_TRUE(reads(words, receipt.zip)) << where;
+            else
+                EXPECT_TRUE(reads(words, receipt.streetEnd)) << where << ": the street whole";
             if (paymentTable && receipt.id == 2) {
                 EXPECT_TRUE(reads(words, "10000001") && reads(words, "02/02/2024"))
                     << where << ": the cheque number beside its date";
@@ -141,12 +144,33 @@ TEST_F(ReceiptsDocumentsPrintLegibly, AFirstDesignPrintsAWholeReceipt)
         openWindow();
         printed([this] { pane->PrintReceipt(1); });
         const PrintedWords words = readPdfWords(data.file("receipts.pdf"));
-        EXPECT_TRUE(PrintsLegibly(words, {}, longAddresses())) << hebrew;
-        for (const QString& word : {QStringLiteral("000001"), QStringLiteral("Cohen"), QStringLiteral("Haifa"),
-                 QStringLiteral("1234.50"), QStringLiteral("000123"), thanks})
+        EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
+        for (const QString& word : {QStringLiteral("000001"), QStringLiteral("Cohen"), QStringLiteral("Carmel"),
+                 QStringLiteral("Haifa"), QStringLiteral("1234.50"), QStringLiteral("000123"), thanks})
             EXPECT_TRUE(reads(words, word)) << hebrew << ": " << word.toStdString();
         window.reset();
         execute("DELETE FROM members WHERE id=8");
+    }
+}
+
+// An address longer than the default design's two lines can hold even at the
+// smallest legible size loses whole words at the end of its street, never
+// its city, in both languages.
+TEST_F(ReceiptsDocumentsPrintLegibly, AnAddressTooLongForItsLinesKeepsWholeWordsAndTheCity)
+{
+    const QString street = QStringLiteral("Sderot Moshe Montefiore 145, Entrance B, Apartment 12, ");
+    const QString address = (street + street + street + street + street + street).trimmed();
+    for (const bool hebrew : {false, true}) {
+        printInLayout(3, hebrew);
+        execute("UPDATE members SET address='" + address + "', zip='02134' WHERE id=7");
+        execute("UPDATE receipts SET printed=0");
+        openWindow();
+        printed([this] { pane->PrintReceipt(1); });
+        const PrintedWords words = readPdfWords(data.file("receipts.pdf"));
+        EXPECT_TRUE(PrintsLegibly(words, {}, {address})) << hebrew;
+        EXPECT_TRUE(reads(words, QStringLiteral("SderotMosheMontefiore145,EntranceB"))) << hebrew;
+        EXPECT_TRUE(reads(words, QStringLiteral("\u2026Haifa"))) << hebrew << ": the city whole after the cut";
+        window.reset();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ui/PrinterDefaults.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -168,37 +169,97 @@ TEST_F(WeekSheetsTest, TheWeekTablesHeadingsPrintWholeInBothLanguages)
     }
 }
 
-// The Shabbat and Yom Kippur sheets with long real names and notes, in both
-// languages: every word whole, clear of its neighbours and large enough to read.
-TEST_F(WeekSheetsTest, SheetsOfLongValuesPrintLegiblyInBothLanguages)
+// The rooms inside a printed sheet's framed boxes, found in the page drawn at
+// 72 dots per inch (a pixel to a point): the frames' rules are the rows and
+// columns dark across most of the page or of a box; a double rule's inner
+// line bounds the room. A box split by a rule gives a room on each side.
+std::vector<PrintedCell> framedRooms(const QString& pdf)
 {
-    // A role's slot holds one line; a name of five words is still too long
-    // for it at the smallest legible size, and only that name may print cut.
-    // The English Kiddush note is cut at the end of its one line too; the
-    // check, which now matches a cut to its own value, names it until the
-    // note wraps in its box.
-    const QStringList roleNames {QStringLiteral("Rabbi Avraham Yehoshua Ben-Yehuda Montefiore"),
-        QStringLiteral("הרב אברהם יהושע בן-יהודה מונטיפיורי"),
-        QStringLiteral("Kiddush in honour of the bar mitzvah of Yosef Chaim Ben-Yehuda Montefiore")};
+    const QString stem = pdf + QStringLiteral("-frames");
+    RunPdfTool(QStringLiteral("pdftoppm"), {"-r", "72", "-gray", "-png", "-singlefile", pdf, stem});
+    const QImage page(stem + QStringLiteral(".png"));
+    if (page.isNull())
+        return {};
+    auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    // Runs of rules a few points apart (a double rule) as their inner edges;
+    // a run thicker than a rule (a bar) is no frame.
+    auto rules = [](const std::vector<int>& at) {
+        std::vector<std::pair<int, int>> runs;
+        for (int v : at)
+            if (!runs.empty() && v - runs.back().second <= 4)
+                runs.back().second = v;
+            else
+                runs.push_back({v, v});
+        return runs;
+    };
+    std::vector<int> rows;
+    for (int y = 0; y < page.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < page.width(); ++x)
+            count += dark(x, y);
+        if (count > page.width() / 2)
+            rows.push_back(y);
+    }
+    std::vector<std::pair<int, int>> edges;
+    for (const auto& run : rules(rows))
+        if (run.second - run.first >= 1 && run.second - run.first <= 3) // double, not a 5 pt bar
+            edges.push_back(run);
+    std::vector<PrintedCell> rooms;
+    for (size_t i = 0; i + 1 < edges.size(); i += 2) {
+        const int top = edges[i].second + 1;
+        const int bottom = edges[i + 1].first - 1;
+        std::vector<int> columns;
+        for (int x = 0; x < page.width(); ++x) {
+            int count = 0;
+            for (int y = top + 2; y < bottom - 2; ++y)
+                count += dark(x, y);
+            if (count > (bottom - top) * 9 / 10)
+                columns.push_back(x);
+        }
+        const auto sides = rules(columns);
+        for (size_t side = 0; side + 1 < sides.size(); ++side)
+            rooms.push_back({0, QRectF(QPointF(sides[side].second + 1, top), QPointF(sides[side + 1].first, bottom))});
+    }
+    return rooms;
+}
+
+// The Shabbat and Yom Kippur sheets with long real names and notes, in both
+// languages and with the default printer either way round: every word whole
+// inside its box, clear of its neighbours and large enough to read. The
+// names and the Kiddush note wrap in their columns, and the rows take the
+// faces their box has room for.
+TEST_F(WeekSheetsTest, SheetsOfLongValuesPrintWholeInTheirBoxesInBothLanguages)
+{
     for (bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
-        for (const HebrewDate day : {hebrewOn(9, 5, 2026), hebrewOn(21, 9, 2026)}) {
-            auto dialog = open(day);
-            CWeeksEventsChild0* page = dialog->shabbatPage();
-            for (int role = 0; role < 8; ++role)
-                page->roleList(role)->setEditText(
-                    hebrew ? QStringLiteral("הרב אברהם יהושע בן-יהודה מונטיפיורי") : QStringLiteral("Rabbi Avraham Yehoshua Ben-Yehuda Montefiore"));
-            for (int id : {1418, 1419, 1420, 1421, 1422, 1423})
-                setTime(page, id, "23:59");
-            page->edit(1105)->setText(hebrew ? QStringLiteral("קידוש לכבוד בר המצווה של יוסף חיים בן-יהודה מונטיפיורי")
-                                             : QStringLiteral("Kiddush in honour of the bar mitzvah of Yosef Chaim Ben-Yehuda Montefiore"));
-            dialog->regularPage()->edit(1097)->setText(hebrew ? QStringLiteral("שיעור דף יומי בבית המדרש") : QStringLiteral("Daf Yomi in the study hall"));
-            setTime(dialog->regularPage(), 1417, "20:15");
-            printed(*dialog);
-            const QString pdf = data.file(QStringLiteral("sheet%1.pdf").arg(printRuns_));
-            EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), {}, roleNames)) << (hebrew ? "Hebrew " : "English ") << int(day.day);
-        }
+        for (const int orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE})
+            for (const HebrewDate day : {hebrewOn(9, 5, 2026), hebrewOn(21, 9, 2026)}) {
+                PrinterDefaults::SetOrientation(orientation);
+                auto dialog = open(day);
+                CWeeksEventsChild0* page = dialog->shabbatPage();
+                for (int role = 0; role < 8; ++role)
+                    page->roleList(role)->setEditText(hebrew ? QStringLiteral("הרב אברהם יהושע בן-יהודה מונטיפיורי")
+                                                             : QStringLiteral("Rabbi Avraham Yehoshua Ben-Yehuda Montefiore"));
+                for (int id : {1418, 1419, 1420, 1421, 1422, 1423})
+                    setTime(page, id, "23:59");
+                page->edit(1105)->setText(hebrew
+                        ? QStringLiteral("קידוש לכבוד בר המצווה של יוסף חיים בן-יהודה מונטיפיורי")
+                        : QStringLiteral("Kiddush in honour of the bar mitzvah of Yosef Chaim Ben-Yehuda Montefiore"));
+                dialog->regularPage()->edit(1097)->setText(
+                    hebrew ? QStringLiteral("שיעור דף יומי בבית המדרש") : QStringLiteral("Daf Yomi in the study hall"));
+                setTime(dialog->regularPage(), 1417, "20:15");
+                const QString sheet = printed(*dialog);
+                const QString pdf = data.file(QStringLiteral("sheet%1.pdf").arg(printRuns_));
+                const std::vector<PrintedCell> rooms = framedRooms(pdf);
+                const std::string which = std::string(hebrew ? "Hebrew " : "English ")
+                    + (orientation == DMORIENT_LANDSCAPE ? "landscape " : "portrait ") + std::to_string(day.day);
+                ASSERT_EQ(rooms.size(), day.day == 10 ? 1u : 4u) << which;
+                EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), rooms)) << which;
+                if (!hebrew) // pdftotext gives Hebrew words back in the order drawn
+                    for (const char* word : {"Ben-Yehuda", "Kiddush", "Yosef"})
+                        EXPECT_TRUE(sheet.contains(word)) << word << " " << which << "\n" << sheet.toStdString();
+            }
     }
 }
 
