@@ -65,7 +65,9 @@ QProcess& DisplayServer::launch(
     return process;
 }
 
-QString DisplayServer::startXvfb(QSize screen)
+QString DisplayServer::startXvfb(QSize screen) { return startX(screen, {}); }
+
+QString DisplayServer::startX(QSize root, const QStringList& more)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
@@ -73,16 +75,55 @@ QString DisplayServer::startXvfb(QSize screen)
     int display = 90 + int(QCoreApplication::applicationPid() % 100);
     while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
         ++display;
-    const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+    const QString size = QStringLiteral("%1x%2x24").arg(root.width()).arg(root.height());
     QProcess& server = launch(xvfb,
-        {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"), size,
-            QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+        QStringList {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"), size,
+            QStringLiteral("-nolisten"), QStringLiteral("tcp")}
+            + more,
         QProcessEnvironment::systemEnvironment());
     if (!waitFor(QStringLiteral("/tmp/.X11-unix/X%1").arg(display), server))
         return QStringLiteral("Xvfb did not start");
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
     return QString();
+}
+
+QString DisplayServer::startXvfbWithTwoMonitors(QSize monitor)
+{
+    const QString xrandr = QStandardPaths::findExecutable(QStringLiteral("xrandr"));
+    if (xrandr.isEmpty())
+        return QStringLiteral("xrandr is not installed (scripts/deps installs it)");
+    // Without -noreset the server forgets the monitors when xrandr, its only
+    // client, leaves.
+    if (QString why = startX(QSize(2 * monitor.width(), monitor.height()), {QStringLiteral("-noreset")});
+        !why.isEmpty())
+        return why;
+    // "left" takes the screen's one output, whose own monitor spans both.
+    const auto geometry = [monitor](int left) {
+        return QStringLiteral("%1/300x%2/170+%3+0").arg(monitor.width()).arg(monitor.height()).arg(left);
+    };
+    const struct {
+        const char* name;
+        int left;
+        const char* output;
+    } monitors[] = {{"left", 0, "screen"}, {"right", monitor.width(), "none"}};
+    for (const auto& m : monitors) {
+        QProcess set;
+        set.setProcessEnvironment(environment_);
+        set.setProcessChannelMode(QProcess::MergedChannels);
+        set.start(xrandr,
+            {QStringLiteral("--setmonitor"), QString::fromLatin1(m.name), geometry(m.left),
+                QString::fromLatin1(m.output)});
+        if (!set.waitForFinished(10000) || set.exitCode() != 0)
+            return QStringLiteral("xrandr could not set the monitor %1: ").arg(QString::fromLatin1(m.name))
+                + QString::fromLocal8Bit(set.readAll());
+    }
+    return QString();
+}
+
+void DisplayServer::setScaleFactor(double factor)
+{
+    environment_.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(factor));
 }
 
 QString DisplayServer::startWeston(QSize screen)

@@ -38,6 +38,12 @@ public:
     // Each returns empty text when the server runs, else why it does not.
     QString startXvfb(QSize screen);
     QString startWeston(QSize screen);
+    // Two monitors of the size side by side on one X screen, as a desktop
+    // extended to a second monitor has them (xrandr names them left and right).
+    QString startXvfbWithTwoMonitors(QSize monitor);
+    // The cases run after it see every window at the factor, as a desktop
+    // scaled for a dense screen shows them.
+    void setScaleFactor(double factor);
     // Starts openbox, a reparenting window manager as every desktop has one,
     // on the X server started before; returns once it manages the screen.
     QString startWindowManager();
@@ -51,6 +57,7 @@ public:
     int runTestsOnABusyCore(const QString& filter, QString* output);
 
 private:
+    QString startX(QSize root, const QStringList& more);
     int run(const QString& filter, QString* output, int core) const;
     QProcess& launch(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);
 

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -278,6 +279,48 @@ TEST(WindowPlacementOnServers, X11UnderAWindowManager)
     }
 }
 
+// A dialog of a window on the right-hand monitor (the last screen, where
+// there is one) opens centred on that window. The places are the server's
+// own pixels, whatever factor the program scales by.
+TEST(WindowPlacementOnTheRightHandMonitor, ADialogOpensCentredOnItsParent)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QScreen* right = *std::max_element(screens.begin(), screens.end(),
+        [](const QScreen* a, const QScreen* b) { return a->geometry().x() < b->geometry().x(); });
+    std::cout << "On " << screens.size() << " screens at a factor of " << right->devicePixelRatio() << std::endl;
+    auto parent = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    parent->setGeometry(QRect(right->availableGeometry().center() - QPoint(200, 150), QSize(400, 300)));
+    shown(*parent);
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        Sample window(rightToLeft, parent.get(), QSize(300, 200));
+        window.Create();
+        const QRect frame = shown(window);
+        const QRect parentFrame = frameOnServer(*parent);
+        EXPECT_LE((frame.center() - parentFrame.center()).manhattanLength(), 3)
+            << frame.x() << "," << frame.y() << " over " << parentFrame.x() << "," << parentFrame.y();
+    }
+}
+
+TEST(WindowPlacementOnServers, X11OnTwoMonitorsWithAScaleFactor)
+{
+    testsupport::DisplayServer server;
+    if (const QString why = server.startXvfbWithTwoMonitors(QSize(1366, 768)); !why.isEmpty())
+        FAIL() << why.toStdString();
+    if (const QString why = server.startWindowManager(); !why.isEmpty())
+        FAIL() << why.toStdString();
+    for (const double factor : {1.0, 1.5}) {
+        SCOPED_TRACE(factor);
+        server.setScaleFactor(factor);
+        QString output;
+        const int code = server.runTests(QStringLiteral("WindowPlacementOnTheRightHandMonitor.*"), &output);
+        EXPECT_EQ(0, code) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("On 2 screens at a factor of %1").arg(factor)))
+            << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
+    }
+}
+
 // A machine without the display server or the window manager is a broken
 // test machine: the cases that need them fail and say what is missing, and
 // the run is red instead of green with nothing tried.
@@ -303,8 +346,8 @@ TEST(WindowPlacementOnServers, AMissingServerOrWindowManagerFailsTheRun)
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=") + QString::fromLatin1(c.test)});
+        child.start(
+            QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(c.test)});
         ASSERT_TRUE(child.waitForFinished(120000));
         const QString output = QString::fromLocal8Bit(child.readAll());
         EXPECT_NE(0, child.exitCode()) << output.toStdString();

@@ -4,11 +4,21 @@
 
 #include "calendar/Holidays.h"
 #include "core/LanguageDocument.h"
+#include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -25,7 +35,93 @@ protected:
     }
     EventReportSettings& saved() { return app->settings.EventReportSettings; }
     static QString shown(const CEventsReportDlg& d) { return stored(d.reportDate()); }
+
+    // Opens the report with the diary's button, as the user does, runs the
+    // steps in it while it is shown, and closes it with Esc.
+    void fromTheDiary(const std::function<void(CEventsReportDlg&)>& steps)
+    {
+        CDiaryDlg diary(nullptr, &app->database);
+        diary.Create();
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* report = qobject_cast<CEventsReportDlg*>(QApplication::activeModalWidget());
+            if (report && QTest::qWaitForWindowExposed(report)) {
+                steps(*report);
+                ran = true;
+            }
+            if (report)
+                QTest::keyClick(report, Qt::Key_Escape);
+        });
+        diary.pressButton(CDiaryDlg::EventsReport);
+        EXPECT_TRUE(ran) << "the report did not open";
+    }
 };
+
+// The three ways a user chooses a period: a click, the arrow keys from the
+// period chosen, and a screen reader's action on the radio button.
+struct PeriodChoice {
+    const char* way;
+    std::function<void(CEventsReportDlg&, int from, int to)> choose;
+};
+
+QRadioButton* radio(CEventsReportDlg& dialog, int id) { return qobject_cast<QRadioButton*>(dialog.item(id)); }
+
+// Where a press checks the radio button: its circle, on the side its direction puts it.
+QPoint circleOf(QRadioButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
+}
+
+const PeriodChoice kPeriodChoices[] = {
+    {"a click",
+        [](CEventsReportDlg& d, int, int to) {
+            QTest::mouseClick(radio(d, to), Qt::LeftButton, Qt::NoModifier, circleOf(radio(d, to)));
+        }},
+    {"the arrow keys",
+        [](CEventsReportDlg& d, int from, int to) {
+            radio(d, from)->setFocus();
+            const int steps = (to - from) > 0 ? to - from : from - to;
+            for (int step = 0; step < steps; ++step)
+                QTest::keyClick(QApplication::focusWidget(), to > from ? Qt::Key_Down : Qt::Key_Up);
+        }},
+    {"a screen reader",
+        [](CEventsReportDlg& d, int, int to) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(radio(d, to));
+            ASSERT_TRUE(button && button->actionInterface());
+            const QStringList actions = button->actionInterface()->actionNames();
+            ASSERT_FALSE(actions.isEmpty());
+            button->actionInterface()->doAction(actions.first()); // what the reader offers for it
+        }},
+};
+
+// "Show event description" serves the year pages only: it is there to tick
+// for a year however the year was chosen, in either language, and greyed
+// again for one Shabbat.
+TEST_F(CEventsReportDlgTest, TheDescriptionsCanBeTickedForAYearHoweverItIsChosen)
+{
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const PeriodChoice& choice : kPeriodChoices) {
+            for (const int year : {int(D::HebrewYear), int(D::CivilYear)}) {
+                SCOPED_TRACE(std::string(choice.way) + (hebrew ? ", in Hebrew, " : ", in English, ")
+                    + (year == D::HebrewYear ? "a Hebrew year" : "a civil year"));
+                fromTheDiary([&](CEventsReportDlg& report) {
+                    ASSERT_FALSE(report.IsDlgItemEnabled(D::ShowDescription));
+                    choice.choose(report, D::OneShabbat, year);
+                    ASSERT_TRUE(report.IsDlgButtonChecked(year));
+                    EXPECT_TRUE(report.IsDlgItemEnabled(D::ShowDescription));
+                    choice.choose(report, year, D::OneShabbat);
+                    ASSERT_TRUE(report.IsDlgButtonChecked(D::OneShabbat));
+                    EXPECT_FALSE(report.IsDlgItemEnabled(D::ShowDescription));
+                });
+            }
+        }
+    }
+}
 
 TEST_F(CEventsReportDlgTest, OpensWithChiuvsForOneShabbatAndTheSavedOptions)
 {
@@ -45,9 +141,9 @@ TEST_F(CEventsReportDlgTest, OpensWithChiuvsForOneShabbatAndTheSavedOptions)
         int id;
         bool on;
     } boxes[] = {{D::IgnoreBirthdays, true}, {D::OnlyPaying, true}, {D::IgnoreChiuvs, true},
-        {D::ParashaAsBirthday, true}, {D::IgnoreWomen, false}, {D::IgnoreAnniversaries, false},
-        {D::IgnorePrefs, false}, {D::EventsBefore, true}, {D::EventsAfter, false}, {D::ChiuvsAfter, true},
-        {D::BothShabbats, true}, {D::IncludeHolidays, true}, {D::ShowDescription, true}};
+        {D::ParashaAsBirthday, true}, {D::IgnoreWomen, false}, {D::IgnoreAnniversaries, false}, {D::IgnorePrefs, false},
+        {D::EventsBefore, true}, {D::EventsAfter, false}, {D::ChiuvsAfter, true}, {D::BothShabbats, true},
+        {D::IncludeHolidays, true}, {D::ShowDescription, true}};
     for (const auto& box : boxes)
         EXPECT_EQ(dialog->IsDlgButtonChecked(box.id) != 0, box.on) << box.id;
 
@@ -65,8 +161,8 @@ TEST_F(CEventsReportDlgTest, WithHolidaysTheDateStopsOnTheHolidayAndShowsItsName
     dialog->CheckDlgButton(D::IncludeHolidays, 1);
     dialog->pressButton(D::NextDate);
     EXPECT_EQ(shown(*dialog), "2026-04-02");
-    EXPECT_EQ(dialog->GetDlgItemText(D::Reading),
-        QString::fromUtf16(YomTovNameOfHebrewDate(civil(2, 4, 2026), 1, true)));
+    EXPECT_EQ(
+        dialog->GetDlgItemText(D::Reading), QString::fromUtf16(YomTovNameOfHebrewDate(civil(2, 4, 2026), 1, true)));
     dialog->pressButton(D::PrevDate);
     EXPECT_EQ(shown(*dialog), "2026-03-28");
     EXPECT_EQ(dialog->GetDlgItemText(D::Reading), reading);
