@@ -43,8 +43,10 @@ int DrawnLineStep(CDC& dc, const QStringList& texts)
     for (const QString& text : texts)
         for (qsizetype i = 0; i < text.size(); ++i) {
             char32_t letter = text[i].unicode();
-            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-                letter = QChar::surrogateToUcs4(text[i], text[++i]);
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                letter = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
             if (letter > u' ' && seen.firstTime(letter) && !face.supportsCharacter(letter))
                 borrowed += QString::fromUcs4(&letter, 1);
         }

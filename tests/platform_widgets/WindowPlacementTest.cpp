@@ -340,7 +340,8 @@ TEST(WindowPlacementOnServers, AMissingServerOrWindowManagerFailsTheRun)
     ASSERT_TRUE(QFile::link(xvfb, onlyXvfb.file(QStringLiteral("Xvfb"))));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.test);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The child runs the one named case whatever shard this run is.
+        QProcessEnvironment environment = testsupport::childTestEnvironment();
         environment.insert(
             QStringLiteral("PATH"), c.findsTheServer ? onlyXvfb.path() : onlyXvfb.file(QStringLiteral("none")));
         QProcess child;
