@@ -3,6 +3,7 @@
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
 #include "ui/DrawTextWhole.h"
+#include "ui/DrawnLineStep.h"
 #include "ui/PrintedCellLines.h"
 #include "ui/PrintedColumns.h"
 #include "ui/PrintedGridLayout.h"
@@ -18,12 +19,27 @@ namespace {
 // Two insets of 2 points, a rule of 1 point, and a point of air.
 int cellMargins(CDC* dc) { return dc->GetDeviceCaps(LOGPIXELSX) * 6 / 72 + 2; }
 
-int lineStepOf(CDC* dc, const QFont& font)
+// The texts' lines as drawn in the font, their borrowed letters' fonts included.
+int lineStepOf(CDC* dc, const QFont& font, const QStringList& texts)
 {
     const QFont previous = dc->SelectFont(font);
-    const int step = dc->GetTextExtent(QStringLiteral("A")).height();
+    const int step = DrawnLineStep(*dc, texts);
     dc->SelectFont(previous);
     return std::max(step, 1);
+}
+
+// Every cell the statements print, the balance rows too.
+QStringList printedTexts(const StatementPrintSource& source)
+{
+    QStringList texts;
+    for (const PrintedStatement& statement : source.statements) {
+        for (const StatementLine& row : *statement.rows)
+            if (IsPrintedStatementRow(row))
+                texts << PrintedCells(row, source.columns);
+        if (source.balanceRows)
+            texts << PrintedCells(statement.opening, source.columns) << PrintedCells(statement.closing, source.columns);
+    }
+    return texts;
 }
 
 // Every line the statements print, the balance rows too, so that all their
@@ -82,8 +98,8 @@ StatementPrintLayout LayOutStatements(CDC* dc, const QRect& body, int reserve, c
         = OnePageAcrossWidths(columnNeeds(dc, heading, line, source), cellMargins(dc), body.width(), smallestScale, &scale);
     layout.heading = ScaledReportFont(dc, heading, scale);
     layout.line = ScaledReportFont(dc, line, scale);
-    layout.headingStep = lineStepOf(dc, layout.heading);
-    layout.lineStep = lineStepOf(dc, layout.line);
+    layout.headingStep = lineStepOf(dc, layout.heading, source.headings);
+    layout.lineStep = lineStepOf(dc, layout.line, printedTexts(source));
 
     CReportTable table;
     table.Begin(dc, 0, 0, 0, int(layout.widths.size()), 0, layout.widths);

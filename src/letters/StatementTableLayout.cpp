@@ -2,6 +2,7 @@
 
 #include "platform/CDC.h"
 #include "ui/DrawTextWhole.h"
+#include "ui/DrawnLineStep.h"
 #include "ui/PrintedCellLines.h"
 #include "ui/PrintedColumns.h"
 #include "ui/PrintedGridLayout.h"
@@ -22,12 +23,7 @@ int cellMargins(CDC* dc) { return dc->GetDeviceCaps(LOGPIXELSX) * 6 / 72 + 2; }
 int drawnStep(CDC* dc, const QFont& font, const QStringList& texts)
 {
     const QFont previous = dc->SelectFont(font);
-    int step = dc->GetTextExtent(QStringLiteral("A")).height();
-    for (const QString& text : texts) {
-        QRect drawn(0, 0, 0, 0);
-        dc->DrawText(text, drawn, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        step = std::max(step, drawn.height());
-    }
+    const int step = DrawnLineStep(*dc, texts);
     dc->SelectFont(previous);
     return std::max(step, 1);
 }

@@ -10,6 +10,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
+#include "ui/DrawnLineStep.h"
 #include "ui/ListHelpers.h"
 
 #include <QFontMetrics>
@@ -182,9 +183,9 @@ void drawShabbatPage(PagePainter& p, const QRect& rect, int page, const EventRep
 // never cut), its lines a row's text height apart.
 class YearItemMeasure {
 public:
-    YearItemMeasure(PagePainter& p, const EventReportLayout& layout, int columnWidth) : p_(p), layout_(layout)
+    YearItemMeasure(PagePainter& p, const EventReportLayout& layout, int columnWidth, int step)
+        : p_(p), layout_(layout), step_(step)
     {
-        step_ = p.rowHeight(11) - 2;
         table_.Restart(p.dc(), p.rtl(), 0, 0, 1, 0, {double(columnWidth)});
     }
     int step() const { return step_; }
@@ -204,8 +205,8 @@ public:
 private:
     PagePainter& p_;
     const EventReportLayout& layout_;
-    CReportTable table_;
     int step_ = 1;
+    CReportTable table_;
 };
 
 int yearColumnWidth(PagePainter& p, const QRect& rect, int columns)
@@ -213,21 +214,39 @@ int yearColumnWidth(PagePainter& p, const QRect& rect, int columns)
     return (rect.width() - 2 * p.x(10)) / std::max(columns, 1);
 }
 
-std::vector<YearPageSlice> layYearPages(PagePainter& p, const QRect& rect, const EventReport& report,
-    const EventReportLayout& layout, const EventPageMetrics& metrics)
+// The height of the year's lines as they are drawn, its headings' and its
+// entries' letters lent by another installed font included; at least a row's
+// text height.
+int yearLineStep(PagePainter& p, const EventReport& report, const EventReportLayout& layout)
 {
-    const YearItemMeasure measure(p, layout, yearColumnWidth(p, rect, metrics.columns));
+    QStringList headings, entries;
+    for (const EventReportGroup& group : report.groups) {
+        headings << YearGroupHeading(group, layout);
+        for (const EventReportEntry& entry : group.entries)
+            entries << YearEntryText(entry, layout);
+    }
+    int step = p.rowHeight(11) - 2;
+    p.select(11, true);
+    step = std::max(step, DrawnLineStep(*p.dc(), headings));
+    p.select(11, false);
+    return std::max(step, DrawnLineStep(*p.dc(), entries));
+}
+
+std::vector<YearPageSlice> layYearPages(PagePainter& p, const QRect& rect, const EventReport& report,
+    const EventReportLayout& layout, const EventPageMetrics& metrics, int step)
+{
+    const YearItemMeasure measure(p, layout, yearColumnWidth(p, rect, metrics.columns), step);
     return YearPages(report, metrics.columns, metrics.rowsPerColumn * p.rowHeight(11), std::cref(measure));
 }
 
 void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice, const EventReportLayout& layout,
-    const EventPageMetrics& metrics)
+    const EventPageMetrics& metrics, int step)
 {
     const QRect area = rect.adjusted(p.x(10), 0, -p.x(10), 0);
     const int width = yearColumnWidth(p, rect, metrics.columns);
     const int rowHeight = p.rowHeight(11);
     const int top = rect.top() + p.y(68);
-    const YearItemMeasure measure(p, layout, width);
+    const YearItemMeasure measure(p, layout, width, step);
     CReportTable table;
     int column = -1;
     for (const YearPageItem& item : slice.items) {
@@ -269,7 +288,8 @@ EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventRepor
         const int width = rect.width() - 2 * p.x(10);
         m.columns = std::max(width / std::max(p.x(layout.showDescriptions ? 200 : 130), 1), 1);
         m.itemsPerPage = m.columns * m.rowsPerColumn;
-        paging.yearPages = layYearPages(p, rect, report, layout, m);
+        paging.yearLineStep = yearLineStep(p, report, layout);
+        paging.yearPages = layYearPages(p, rect, report, layout, m, paging.yearLineStep);
         m.pageCount = int(paging.yearPages.size());
     }
     m.pageCount = std::max(m.pageCount, 1);
@@ -408,7 +428,7 @@ void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport
     drawHeading(p, rect, layout);
     if (layout.yearLayout) {
         if (page >= 1 && page <= int(paging.yearPages.size()))
-            drawYearPage(p, rect, paging.yearPages[std::size_t(page - 1)], layout, paging.metrics);
+            drawYearPage(p, rect, paging.yearPages[std::size_t(page - 1)], layout, paging.metrics, paging.yearLineStep);
     } else
         drawShabbatPage(p, rect, page, report, paging.metrics.itemsPerPage);
     drawFooter(p, rect, page, paging.metrics.pageCount);

@@ -79,6 +79,7 @@ QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout&
 struct EventReportPaging {
     EventPageMetrics metrics;
     std::vector<YearPageSlice> yearPages;
+    int yearLineStep = 1; // the year's lines as drawn, a letter lent by another font included
 };
 EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventReport& report,
     const EventReportLayout& layout);

@@ -78,11 +78,10 @@ std::vector<int> SheetRows::rowHeights(CDC& dc, const QRect& box, const Layout& 
     std::vector<int> heights;
     for (const Row& row : rows_) {
         if (row.kind == Row::Pair)
-            heights.push_back(
-                table.RowHeightOfLines(table.RowLineCount(normal, {row.caption, row.value}), normalStep));
+            heights.push_back(table.RowHeightOfLines(table.RowLineCount(normal, {row.caption, row.value}), normalStep));
         else if (row.kind == Row::Across)
-            heights.push_back(table.RowHeightOfLines(
-                int(PrintedCellLines(row.caption, across, acrossWidth).size()), acrossStep));
+            heights.push_back(
+                table.RowHeightOfLines(int(PrintedCellLines(row.caption, across, acrossWidth).size()), acrossStep));
         else
             heights.push_back(table.RowHeightOfLines(1, normalStep));
     }
@@ -104,8 +103,7 @@ SheetRows::Layout SheetRows::bestDivision(
         }
     Layout best {normal, across, valueShare, -1};
     for (const double share : divisions(valueShare)) {
-        const bool wordsWhole
-            = widestValue <= box.width() * share && widestCaption <= box.width() * (1 - share);
+        const bool wordsWhole = widestValue <= box.width() * share && widestCaption <= box.width() * (1 - share);
         if (!wordsWhole && share != valueShare)
             continue;
         Layout candidate {normal, across, share, 0};
@@ -151,8 +149,8 @@ SheetRows::Layout SheetRows::fit(
     return found;
 }
 
-void SheetRows::Draw(CDC& dc, bool rightToLeft, const QRect& box, double valueShare, const QFont& normal,
-    const QFont& across) const
+void SheetRows::Draw(
+    CDC& dc, bool rightToLeft, const QRect& box, double valueShare, const QFont& normal, const QFont& across) const
 {
     if (rows_.empty() || box.width() <= 0)
         return;
@@ -180,8 +178,7 @@ void SheetRows::Draw(CDC& dc, bool rightToLeft, const QRect& box, double valueSh
         if (cut && i + 1 == held) {
             table.AddSpanRowLines(normalMetrics, normalStep, QStringLiteral("\u2026"), 2, reading, DT_CENTER);
         } else if (row.kind == Row::Pair) {
-            table.AddRowLines(
-                normalMetrics, normalStep, QBrush(), {row.caption, row.value}, {reading, reading});
+            table.AddRowLines(normalMetrics, normalStep, QBrush(), {row.caption, row.value}, {reading, reading});
         } else if (row.kind == Row::Across) {
             dc.SelectFont(layout.across);
             table.AddSpanRowLines(acrossMetrics, acrossStep, row.caption, 2, reading, DT_CENTER);

@@ -27,8 +27,8 @@ public:
     // kept where no other division takes fewer lines. normal: the pairs'
     // face; across: the face of the names across. The context's font is given
     // back.
-    void Draw(CDC& dc, bool rightToLeft, const QRect& box, double valueShare, const QFont& normal,
-        const QFont& across) const;
+    void Draw(
+        CDC& dc, bool rightToLeft, const QRect& box, double valueShare, const QFont& normal, const QFont& across) const;
 
 private:
     struct Row {
