@@ -343,7 +343,7 @@ void CPresentorEditDlg::placePropertiesBesideSelection()
     // The designer's title stays in sight, so the user can still take the designer.
     const QRect title(frameGeometry().topLeft(), QSize(frameGeometry().width(), geometry().top() - frameGeometry().top()));
     if (const std::optional<QPoint> beside = PlaceBesideItem(dialogRect, itemRect, screenRect, title))
-        properties_->move(*beside);
+        properties_->PlaceFrameAt(*beside); // not centred again once mapped
     else
         properties_->CenterWindow();
 }

@@ -26,7 +26,6 @@
 #include "ui/ListHelpers.h"
 #include "ui_CSeatsMappingDlg.h"
 
-#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -450,14 +449,22 @@ QWidget* CSeatsMappingDlg::toolTip() const { return toolTip_.data(); }
 
 void CSeatsMappingDlg::ShowToolTip(int toolId)
 {
+    // The pointer back on the tool whose tip stands (from over the tip, where
+    // the tip closing gave it back): the same tip again would blink for ever.
+    if (toolTip_ && toolTip_->isVisible() && toolTipTool_ == toolId)
+        return;
     CloseToolTip();
+    toolTipTool_ = toolId;
     if (const char* key = toolTipKey(toolId)) {
         const QString tip = seatText(key);
         SetDlgItemText(Status, tip);
         QWidget* button = item(toolId);
         const unsigned options = isRightToLeft() ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u;
-        toolTip_ = CBalloonHelp::LaunchBalloon(QString(), tip, button->geometry().center(), IDI_INFORMATION, options,
-            button->parentWidget(), QString(), 5000);
+        // Pointing at the tool's top edge, the tip stands above the tool and
+        // not over the pointer on it, which would leave the tool for the tip.
+        const QPoint topEdge(button->geometry().center().x(), button->geometry().top());
+        toolTip_ = CBalloonHelp::LaunchBalloon(
+            QString(), tip, topEdge, IDI_INFORMATION, options, button->parentWidget(), QString(), 5000);
     }
     hint_ = HintStale;
 }

@@ -142,6 +142,7 @@ private:
     bool hallStored_ = false;
     int hint_ = HintStale;
     QPointer<CBalloonHelp> toolTip_;
+    int toolTipTool_ = 0; // the tool whose tip that is
     QStringList hallMenuNames_;
     SeatPrintout printout_;
     std::unique_ptr<CPrintPreviewDlg> preview_;

@@ -16,7 +16,7 @@
 
 namespace {
 
-SeatMapObject seat(int x, int y, std::uint8_t block, int number)
+SeatMapObject blockSeat(int x, int y, std::uint8_t block, int number)
 {
     SeatMapObject object = NewSeatMapObject(SeatMapObject::Seat, x, y);
     object.block = block;
@@ -64,11 +64,11 @@ TEST_F(SeatPrintingTest, TheListPrintsItsHallNameCellsAndPageNumbers)
     auto editor = open();
     SeatMapHall& hall = editor->canvas()->hall();
     for (int i = 0; i < kNamed; ++i) {
-        SeatMapObject s = seat(i * 20, 0, 1, i + 1);
+        SeatMapObject s = blockSeat(i * 20, 0, 1, i + 1);
         s.name = QStringLiteral("Kx%1").arg(i, 2, 10, QChar(u'0'));
         hall.append(s);
     }
-    SeatMapObject bound = seat(0, 40, 0, 77);
+    SeatMapObject bound = blockSeat(0, 40, 0, 77);
     bound.memberId = 17;
     hall.append(bound);
 
@@ -98,9 +98,9 @@ TEST_F(SeatPrintingTest, TheMapPrintsBlockLettersAndNumbersUnderTheHallsName)
 {
     auto editor = open();
     SeatMapHall& hall = editor->canvas()->hall();
-    hall.append(seat(0, 0, 2, 14));
-    hall.append(seat(30, 0, 0, 15));
-    hall.append(seat(60, 0, SeatMapObject::NoBlock, -1));
+    hall.append(blockSeat(0, 0, 2, 14));
+    hall.append(blockSeat(30, 0, 0, 15));
+    hall.append(blockSeat(60, 0, SeatMapObject::NoBlock, -1));
     SeatMapObject door = NewSeatMapObject(SeatMapObject::NamedObject, 0, 40);
     door.name = QStringLiteral("Door");
     hall.append(door);
@@ -117,7 +117,7 @@ TEST_F(SeatPrintingTest, AWideHallIsScaledToThePageWidth)
 {
     auto editor = open();
     for (int i = 0; i < 50; ++i)
-        editor->canvas()->hall().append(seat(i * 40, 0, 0, 100 + i));
+        editor->canvas()->hall().append(blockSeat(i * 40, 0, 0, 100 + i));
     const QString pdf = print(*editor, CSeatsMappingDlg::PrintMapNumbersCommand);
     const QList<double> first = wordLefts(pdf, 1, QStringLiteral("100"));
     const QList<double> last = wordLefts(pdf, 1, QStringLiteral("149"));
@@ -140,7 +140,7 @@ TEST_F(SeatPrintingTest, ARightToLeftListStartsAtTheRight)
 {
     useHebrew();
     auto editor = open();
-    SeatMapObject s = seat(0, 0, 0, 91);
+    SeatMapObject s = blockSeat(0, 0, 0, 91);
     s.name = QStringLiteral("Levi");
     editor->canvas()->hall().append(s);
     const QString pdf = print(*editor, CSeatsMappingDlg::PrintAllSeatsCommand);
@@ -158,11 +158,11 @@ TEST_F(SeatPrintingTest, ThePrintMenuIsLiveAndTheFullNamesMapShowsBothNames)
     CMenu& menu = editor->menuBar()->GetMenu();
     for (UINT command : {30109u, 30110u, 30114u, 30115u, 30116u, 30119u})
         EXPECT_FALSE(menu.GetMenuState(command, MF_BYCOMMAND) & MF_GRAYED) << command;
-    SeatMapObject bound = seat(0, 0, 0, 1);
+    SeatMapObject bound = blockSeat(0, 0, 0, 1);
     bound.width = bound.height = 80;
     bound.memberId = 17;
     editor->canvas()->hall().append(bound);
-    SeatMapObject free = seat(100, 0, 0, 2);
+    SeatMapObject free = blockSeat(100, 0, 0, 2);
     free.width = free.height = 80;
     free.name = QStringLiteral("Mizrahi");
     free.firstName = QStringLiteral("Yosef");
@@ -185,7 +185,7 @@ TEST_F(SeatPrintingTest, TheListWrapsLongNamesInTheirCellsInBothLanguages)
         auto editor = open();
         SeatMapHall& hall = editor->canvas()->hall();
         for (int i = 0; i < 40; ++i) {
-            SeatMapObject s = seat(i * 20, 0, 1, i + 1);
+            SeatMapObject s = blockSeat(i * 20, 0, 1, i + 1);
             s.name = lastName;
             s.firstName = hebrew ? QStringLiteral("אַבְרָהָם יְהוֹשֻׁעַ השל בן-יהודה %1").arg(i)
                                  : QStringLiteral("Avraham Yehoshua Heschel Ben-Yehuda Zvi %1").arg(i);
@@ -243,7 +243,7 @@ TEST_P(SeatPrintoutsLegibly, EveryNameWholeApartAndLargeEnough)
     SeatMapHall& hall = editor->canvas()->hall();
     for (int row = 0; row < 3; ++row)
         for (int place = 0; place < 12; ++place) {
-            SeatMapObject s = seat(place * 24, 80 + row * 24, std::uint8_t(row + 1), place + 1);
+            SeatMapObject s = blockSeat(place * 24, 80 + row * 24, std::uint8_t(row + 1), place + 1);
             if (place % 4 == 0)
                 s.memberId = 20;
             else {

@@ -5,6 +5,7 @@
 // checks the program's own record; it runs again on an X server under a
 // reparenting window manager, where what the server draws is read back.
 #include "AppFixture.h"
+#include "BalloonOnScreen.h"
 #include "DisplayServers.h"
 
 #include "platform/widgets/CBalloonHelp.h"
@@ -26,17 +27,6 @@ namespace {
 constexpr int kLifetimeMs = 5000;
 
 class BalloonLifetime : public AppFixture { };
-
-// The balloon's own fill, light yellow, read from the screen at a spot of its
-// body clear of the icon and the text.
-bool drawnOnTheScreen(const CBalloonHelp& balloon)
-{
-    const int y = balloon.pointsUp() ? balloon.height() - 3 : 3;
-    const QPoint spot = balloon.mapToGlobal(QPoint(balloon.width() / 2, y));
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, spot.x(), spot.y(), 1, 1).toImage();
-    const QColor seen = shot.pixelColor(0, 0);
-    return seen.red() >= 250 && seen.green() >= 240 && seen.blue() >= 200 && seen.blue() <= 250;
-}
 
 TEST_F(BalloonLifetime, ARefusalStaysInFrontForItsTimeAcrossALanguageSwitchAndItsWindowsActivation)
 {
@@ -73,7 +63,7 @@ TEST_F(BalloonLifetime, ARefusalStaysInFrontForItsTimeAcrossALanguageSwitchAndIt
     ASSERT_FALSE(balloon.isNull()) << "closed after " << since.elapsed() << " ms";
     EXPECT_TRUE(balloon->isVisible());
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return balloon && drawnOnTheScreen(*balloon); }, 500))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return balloon && BalloonDrawnOnTheScreen(*balloon); }, 500))
             << "hidden under its window after " << since.elapsed() << " ms";
     }
 

@@ -479,6 +479,12 @@ void Dialog::CenterWindow()
     placeOnScreen(CentredOn(centreOver(this), frameGeometry().size()));
 }
 
+void Dialog::PlaceFrameAt(QPoint topLeft)
+{
+    Placement::of(this)->centred = false;
+    placeOnScreen(QRect(topLeft, frameGeometry().size()));
+}
+
 // An explicit place: a window manager left to choose puts a window where it
 // likes (a corner, under the mouse), and one the program placed itself
 // keeps that place when it grows.

@@ -70,6 +70,9 @@ public:
     // first shows, unless it was placed before; one that grows later keeps
     // its place as long as it stays wholly on the screen.
     void CenterWindow();
+    // Puts the window's frame at the point, wholly on the free area of the
+    // screen, and keeps it there when it is mapped, also after a CenterWindow.
+    void PlaceFrameAt(QPoint topLeft);
     // Puts the body in a scrolling view, for a form that needs more room than
     // the screen has; the body keeps the size its contents need.
     void scrollBody();
