@@ -2,6 +2,8 @@
 
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -263,6 +265,18 @@ int DisplayServer::run(const QString& filter, QString* output, int core) const
     child.waitForFinished(30 * 60000); // every window in one language takes minutes on a busy computer
     *output = QString::fromLocal8Bit(child.readAll());
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+void ExpectPassUnderAWindowManager(const QString& filter, int cases)
+{
+    DisplayServer server;
+    const QString noServer = server.startXvfb(QSize(1366, 768));
+    ASSERT_TRUE(noServer.isEmpty()) << noServer.toStdString();
+    const QString noManager = server.startWindowManager();
+    ASSERT_TRUE(noManager.isEmpty()) << noManager.toStdString();
+    QString output;
+    EXPECT_EQ(0, server.runTests(filter, &output)) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] %1 test").arg(cases))) << output.toStdString();
 }
 
 } // namespace testsupport

@@ -66,4 +66,8 @@ private:
     QTemporaryDir runtime_;
 };
 
+// Runs the cases the filter names in a child of this test program on a
+// 1366 x 768 Xvfb under openbox, and expects that many cases to pass.
+void ExpectPassUnderAWindowManager(const QString& filter, int cases = 1);
+
 } // namespace testsupport

@@ -102,14 +102,7 @@ TEST_F(SeatMapTips, OneTipAtATime)
 
 TEST(SeatMapTipsOnAnXServer, PassUnderAReparentingWindowManager)
 {
-    testsupport::DisplayServer server;
-    const QString noServer = server.startXvfb(QSize(1366, 768));
-    ASSERT_TRUE(noServer.isEmpty()) << noServer.toStdString();
-    const QString noManager = server.startWindowManager();
-    ASSERT_TRUE(noManager.isEmpty()) << noManager.toStdString();
-    QString output;
-    EXPECT_EQ(0, server.runTests(QStringLiteral("SeatMapTips.*"), &output)) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    testsupport::ExpectPassUnderAWindowManager(QStringLiteral("SeatMapTips.*"));
 }
 
 } // namespace

@@ -74,14 +74,7 @@ TEST_F(BalloonLifetime, ARefusalStaysInFrontForItsTimeAcrossALanguageSwitchAndIt
 
 TEST(BalloonLifetimeOnAnXServer, PassesUnderAReparentingWindowManager)
 {
-    testsupport::DisplayServer server;
-    const QString noServer = server.startXvfb(QSize(1366, 768));
-    ASSERT_TRUE(noServer.isEmpty()) << noServer.toStdString();
-    const QString noManager = server.startWindowManager();
-    ASSERT_TRUE(noManager.isEmpty()) << noManager.toStdString();
-    QString output;
-    EXPECT_EQ(0, server.runTests(QStringLiteral("BalloonLifetime.*"), &output)) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    testsupport::ExpectPassUnderAWindowManager(QStringLiteral("BalloonLifetime.*"));
 }
 
 } // namespace
