@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QWindow>
@@ -20,11 +21,15 @@ namespace testsupport {
 
 namespace {
 
-constexpr int kStartMs = 10000;
+// A first start on a fresh machine may build the font cache first, on cores
+// that other tests keep busy: the wait is the real time, and generous.
+constexpr int kStartMs = 60000;
 
 bool waitFor(const QString& path, const QProcess& server)
 {
-    for (int waited = 0; waited < kStartMs; waited += 100) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!waited.hasExpired(kStartMs)) {
         if (QFile::exists(path))
             return true;
         if (server.state() == QProcess::NotRunning)
@@ -160,7 +165,9 @@ QString DisplayServer::startWindowManager()
         return QStringLiteral("no X server runs for the window manager");
     QProcess& manager = launch(openbox, {QStringLiteral("--sm-disable")}, environment_);
     // A window manager says it manages the screen by a property of the root window.
-    for (int waited = 0; waited < kStartMs; waited += 100) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!waited.hasExpired(kStartMs)) {
         QProcess ask;
         ask.setProcessEnvironment(environment_);
         ask.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
@@ -171,7 +178,10 @@ QString DisplayServer::startWindowManager()
             break;
         QThread::msleep(100);
     }
-    return QStringLiteral("openbox did not start: ") + QString::fromLocal8Bit(manager.readAll());
+    return QStringLiteral("openbox did not start in %1 ms (%2): ")
+               .arg(waited.elapsed())
+               .arg(manager.state() == QProcess::NotRunning ? QStringLiteral("it ended") : QStringLiteral("still running"))
+        + QString::fromLocal8Bit(manager.readAll());
 }
 
 namespace {
