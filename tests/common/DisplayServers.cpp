@@ -21,8 +21,8 @@ namespace testsupport {
 
 namespace {
 
-// A first start on a fresh machine may build the font cache first, on cores
-// that other tests keep busy: the wait is the real time, and generous.
+// Servers start on cores that other tests keep busy: their start is waited
+// for in real time, and generously.
 constexpr int kStartMs = 60000;
 
 bool waitFor(const QString& path, const QProcess& server)
@@ -37,6 +37,29 @@ bool waitFor(const QString& path, const QProcess& server)
         QThread::msleep(100);
     }
     return false;
+}
+
+// The display number the server writes on its own line among its messages,
+// or -1 when it ends or stays silent.
+int displayNumberOf(QProcess& server, QString* said)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray output;
+    while (!waited.hasExpired(kStartMs)) {
+        server.waitForReadyRead(100);
+        output += server.readAll();
+        for (const QByteArray& line : output.split('\n')) {
+            bool number = false;
+            const int display = line.trimmed().toInt(&number);
+            if (number && output.contains(line + '\n'))
+                return display;
+        }
+        if (server.state() == QProcess::NotRunning)
+            break;
+    }
+    *said = QString::fromLocal8Bit(output);
+    return -1;
 }
 
 void stop(QProcess& process)
@@ -79,17 +102,21 @@ QString DisplayServer::startX(QSize root, const QStringList& more)
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         return QStringLiteral("Xvfb is not installed (scripts/deps installs it)");
-    int display = 90 + int(QCoreApplication::applicationPid() % 100);
-    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-        ++display;
     const QString size = QStringLiteral("%1x%2x24").arg(root.width()).arg(root.height());
+    // The server picks a free display itself and writes its number once it
+    // takes connections, so tests started together never share one. Without
+    // -noreset it starts over whenever its last client leaves: a short-lived
+    // xprop or xrandr would take a starting window manager's connection, or
+    // the monitors just set, with it.
     QProcess& server = launch(xvfb,
-        QStringList {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"), size,
-            QStringLiteral("-nolisten"), QStringLiteral("tcp")}
+        QStringList {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+            QStringLiteral("-screen"), QStringLiteral("0"), size, QStringLiteral("-nolisten"), QStringLiteral("tcp")}
             + more,
         QProcessEnvironment::systemEnvironment());
-    if (!waitFor(QStringLiteral("/tmp/.X11-unix/X%1").arg(display), server))
-        return QStringLiteral("Xvfb did not start");
+    QString said;
+    const int display = displayNumberOf(server, &said);
+    if (display < 0)
+        return QStringLiteral("Xvfb did not start: ") + said;
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
     return QString();
@@ -100,10 +127,7 @@ QString DisplayServer::startXvfbWithTwoMonitors(QSize monitor)
     const QString xrandr = QStandardPaths::findExecutable(QStringLiteral("xrandr"));
     if (xrandr.isEmpty())
         return QStringLiteral("xrandr is not installed (scripts/deps installs it)");
-    // Without -noreset the server forgets the monitors when xrandr, its only
-    // client, leaves.
-    if (QString why = startX(QSize(2 * monitor.width(), monitor.height()), {QStringLiteral("-noreset")});
-        !why.isEmpty())
+    if (QString why = startX(QSize(2 * monitor.width(), monitor.height()), {}); !why.isEmpty())
         return why;
     // "left" takes the screen's one output, whose own monitor spans both.
     const auto geometry = [monitor](int left) {
