@@ -12,7 +12,7 @@ namespace {
 TEST(ScheduleWithDesktopFonts, EveryPrintoutPrintsWhole)
 {
     const QStringList printouts {QStringLiteral("WeekSheetsTest.TheWeekTablesHeadingsPrintWholeInBothLanguages"),
-        QStringLiteral("WeekSheetsTest.SheetsOfLongValuesPrintWholeInTheirBoxesInBothLanguages"),
+        QStringLiteral("WeekSheetsTest.SheetsOfLongValuesPrintLegiblyInBothLanguages"),
         QStringLiteral("EventsReportPagesTest.PagesOfLongValuesPrintLegiblyInBothLanguages"),
         QStringLiteral("EventsReportPagesTest.YearPagesPrintEveryNameItsMarkAndItsDescriptionWhole"),
         QStringLiteral("PrintedGreetingCardsTest.CardsOfLongNamesPrintLegiblyInBothLanguages")};

@@ -228,7 +228,7 @@ std::vector<PrintedCell> framedRooms(const QString& pdf)
 // inside its box, clear of its neighbours and large enough to read. The
 // names and the Kiddush note wrap in their columns, and the rows take the
 // faces their box has room for.
-TEST_F(WeekSheetsTest, SheetsOfLongValuesPrintWholeInTheirBoxesInBothLanguages)
+TEST_F(WeekSheetsTest, SheetsOfLongValuesPrintLegiblyInBothLanguages)
 {
     for (bool hebrew : {false, true}) {
         if (hebrew)
