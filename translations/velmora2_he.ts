@@ -221,7 +221,7 @@ Details...</source>
         <translation>סיסמה &amp;נוכחית:</translation>
     </message>
     <message>
-        <source>0: the program does not lock while it is open, and a password is asked only when it starts. Any other time: 60 to 86400 seconds (a day).</source>
+        <source>0: the program does not lock while it is open, and a password is asked for only when it starts. Any other time: 60 to 86400 seconds (a day).</source>
         <translation>0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר: 60 עד 86400 שניות (יממה).</translation>
     </message>
     <message>

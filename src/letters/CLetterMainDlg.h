@@ -164,7 +164,7 @@ private:
     void showSaveBalloon(const char* key, int icon);
     void close();
     QString pageHeading(int page);
-    QString printedDocumentName() const;
+    QString printedDocumentName();
     CRichTextBox* bodyForPage(int page);
     bool drawLetterPage(CDC* dc, const QRect& page, int number, int count);
     void checkPagesFit(CDC* dc, const QRect& page, int count);

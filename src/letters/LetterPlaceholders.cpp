@@ -46,6 +46,21 @@ bool HasPlaceholders(const QString& text)
     return false;
 }
 
+QString WithoutPlaceholders(const QString& text)
+{
+    if (!HasPlaceholders(text))
+        return text;
+    QString left = ReplacePlaceholders(text, PlaceholderTarget::PlainText, [](int) { return QString(); });
+    left.replace(QStringLiteral("()"), QString());
+    left = left.simplified();
+    static const QString ends = QStringLiteral(" -:,;");
+    while (!left.isEmpty() && ends.contains(left.front()))
+        left.remove(0, 1);
+    while (!left.isEmpty() && ends.contains(left.back()))
+        left.chop(1);
+    return left;
+}
+
 QString BalanceWithSide(Money balance)
 {
     if (balance > Money())

@@ -28,6 +28,10 @@ QString SignedBalance(Money balance);
 // balance is asked for only by "[4]" and "[5]".
 QString PlaceholderValue(int n, const LetterRecipient* recipient, const std::function<Money()>& balance);
 
+// The text with its placeholders left out, and the spaces and dashes they
+// leave doubled or at an end tidied away: "[1] - Dues of [2]" reads "Dues of".
+QString WithoutPlaceholders(const QString& text);
+
 // Replaces every placeholder of the text in one left-to-right pass; the value
 // of each is computed once, on its first occurrence.
 QString ReplacePlaceholders(const QString& text, PlaceholderTarget target,

@@ -424,19 +424,34 @@ WeekSheetContent CWeeksEventsDlg::sheetContent() const
     return c;
 }
 
-void CWeeksEventsDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+void CWeeksEventsDlg::applyMargins(CDC* dc, CPrintInfo* info)
 {
     const ReportSettings& s = AppSettings().DefaultReportSettings;
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
+}
+
+BoxesLeftOut CWeeksEventsDlg::drawSheet(CDC* dc, const QRect& page) const
+{
+    const WeekSheetContent content = sheetContent();
+    return m_shabbat ? DrawShabbatSheet(dc, page, content) : DrawChagSheet(dc, page, content);
+}
+
+void CWeeksEventsDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+{
+    applyMargins(dc, info);
     info->SetMaxPage(1);
+    // On the wall an ellipsis says only that something is missing: the one
+    // who prints hears once, as the preview opens, which box left out how
+    // many rows. The preview's context measures as the printer does and
+    // draws nothing.
+    if (!info->m_bPreview)
+        return;
+    if (const QString notice = BoxesLeftOutNotice(drawSheet(dc, info->m_rectDraw)); !notice.isEmpty())
+        CMessageBoxDlg(this).Show(notice, QString(), CMessageBoxDlg::Ok);
 }
 
 void CWeeksEventsDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
 {
-    OnBeginPrinting(dc, info);
-    const WeekSheetContent content = sheetContent();
-    if (m_shabbat)
-        DrawShabbatSheet(dc, info->m_rectDraw, content);
-    else
-        DrawChagSheet(dc, info->m_rectDraw, content);
+    applyMargins(dc, info);
+    drawSheet(dc, info->m_rectDraw);
 }

@@ -97,6 +97,9 @@ protected:
 
 private:
     void createPages();
+    // The page inside the report margins, for the sheet to draw in.
+    static void applyMargins(CDC* dc, CPrintInfo* info);
+    BoxesLeftOut drawSheet(CDC* dc, const QRect& page) const;
     std::array<CWeeksEventsPage*, 3> pages() const;
     void ShowWeek();
     void LoadWeek();

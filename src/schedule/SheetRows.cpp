@@ -57,6 +57,12 @@ void SheetRows::AddAcross(const QString& name) { rows_.push_back({Row::Across, n
 
 void SheetRows::AddGap() { rows_.push_back({Row::Gap, QString(), QString()}); }
 
+int SheetRows::textRowsFrom(size_t first) const
+{
+    return int(std::count_if(rows_.begin() + std::ptrdiff_t(std::min(first, rows_.size())), rows_.end(),
+        [](const Row& row) { return row.kind != Row::Gap; }));
+}
+
 QStringList SheetRows::texts(int kind) const
 {
     QStringList found;
@@ -149,11 +155,13 @@ SheetRows::Layout SheetRows::fit(
     return found;
 }
 
-void SheetRows::Draw(
+int SheetRows::Draw(
     CDC& dc, bool rightToLeft, const QRect& box, double valueShare, const QFont& normal, const QFont& across) const
 {
-    if (rows_.empty() || box.width() <= 0)
-        return;
+    if (rows_.empty())
+        return 0;
+    if (box.width() <= 0)
+        return textRowsFrom(0);
     const QFont previous = dc.GetFont();
     const Layout layout = fit(dc, box, valueShare, normal, across);
     const std::vector<int> heights = rowHeights(dc, box, layout);
@@ -190,4 +198,5 @@ void SheetRows::Draw(
         }
     }
     dc.SelectFont(previous);
+    return cut ? textRowsFrom(held > 0 ? held - 1 : 0) : 0;
 }

@@ -137,10 +137,12 @@ public:
             rows_.AddGap();
         groupPrinted_ = false;
     }
-    // valueShare: the value column's share of the area's width.
-    void draw(SheetPainter& p, const QRect& area, double valueShare)
+    // valueShare: the value column's share of the area's width. Notes the
+    // box by its heading when it left rows out.
+    void draw(SheetPainter& p, const QRect& area, double valueShare, const QString& heading, BoxesLeftOut& leftOut)
     {
-        rows_.Draw(*p.dc(), p.rtl(), area, valueShare, p.f3, p.f5);
+        if (const int rows = rows_.Draw(*p.dc(), p.rtl(), area, valueShare, p.f3, p.f5); rows > 0)
+            leftOut.push_back({heading, rows});
     }
 
 private:
@@ -357,7 +359,19 @@ QString SheetTitle(const WeekSheetContent& c)
         + (reading ? QString::fromUtf16(reading) : QString());
 }
 
-void DrawChagSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
+QString BoxesLeftOutNotice(const BoxesLeftOut& boxes)
+{
+    QStringList lines;
+    for (const BoxLeftOut& box : boxes) {
+        if (box.rows == 1)
+            lines << text("BOX_ROW_LEFT_OUT").arg(box.heading);
+        else
+            lines << text("BOX_ROWS_LEFT_OUT").arg(box.heading, QString::number(box.rows));
+    }
+    return lines.join(u'\n');
+}
+
+BoxesLeftOut DrawChagSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
 {
     const QFont oldFont = dc->GetFont();
     const QBrush oldBrush = dc->GetBrush();
@@ -368,20 +382,23 @@ void DrawChagSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
     p.doubleFrame(box);
     QRect content = box.adjusted(p.x(2 + 5), p.y(20), -p.x(2 + 5), 0);
     p.select(p.f2);
-    p.line(text("TFILA_EVENTS_CHAG"), content, DT_CENTER);
+    const QString heading = text("TFILA_EVENTS_CHAG");
+    p.line(heading, content, DT_CENTER);
     p.select(p.f3);
     content.adjust(p.x(30), p.y(25 + 20), -p.x(30), -p.y(2 + 5));
     SheetTable t;
     roleRows(t, c);
     shabbatTimeRows(t, c, false);
     eventRows(t, c.shabbatEvents);
-    t.draw(p, content, 0.35);
+    BoxesLeftOut leftOut;
+    t.draw(p, content, 0.35, heading, leftOut);
     drawFoot(p, r);
     dc->SelectFont(oldFont);
     dc->SelectBrush(oldBrush);
+    return leftOut;
 }
 
-void DrawShabbatSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
+BoxesLeftOut DrawShabbatSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
 {
     const QFont oldFont = dc->GetFont();
     const QBrush oldBrush = dc->GetBrush();
@@ -401,19 +418,21 @@ void DrawShabbatSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
                                     : QRect(QPoint(middle, upper.top()), upper.bottomRight());
     const QMargins inset(p.x(15), p.y(15), p.x(15), p.y(15));
 
-    QRect shabbat = headedPart(
-        p, startHalf - inset, text(c.code != 0 ? "TFILA_EVENTS_SHABBAT_CHAG" : "TFILA_EVENTS_SHABBAT"));
+    BoxesLeftOut leftOut;
+    const QString shabbatHeading = text(c.code != 0 ? "TFILA_EVENTS_SHABBAT_CHAG" : "TFILA_EVENTS_SHABBAT");
+    QRect shabbat = headedPart(p, startHalf - inset, shabbatHeading);
     SheetTable s;
     roleRows(s, c);
     shabbatTimeRows(s, c, BeginsTwoDayHoliday(true, c.code, c.where.place));
     eventRows(s, c.shabbatEvents);
-    s.draw(p, shabbat, 0.35);
+    s.draw(p, shabbat, 0.35, shabbatHeading, leftOut);
 
-    QRect weekdays = headedPart(p, otherHalf - inset, text("TFILA_EVENTS_WEEK"));
+    const QString weekdaysHeading = text("TFILA_EVENTS_WEEK");
+    QRect weekdays = headedPart(p, otherHalf - inset, weekdaysHeading);
     SheetTable w;
     weekdayTimeRows(w, c);
     eventRows(w, c.weekdayEvents);
-    w.draw(p, weekdays, 0.3);
+    w.draw(p, weekdays, 0.3, weekdaysHeading, leftOut);
 
     const QRect lower(left, upper.bottom() + p.y(15), width, p.y(c.landscape ? 160 : 200));
     p.doubleFrame(lower);
@@ -423,13 +442,15 @@ void DrawShabbatSheet(CDC* dc, const QRect& r, const WeekSheetContent& c)
                                     : QRect(lower.topLeft(), QPoint(split, lower.bottom()));
     const QRect otherPart = p.rtl() ? QRect(lower.topLeft(), QPoint(split, lower.bottom()))
                                     : QRect(QPoint(split, lower.top()), lower.bottomRight());
-    QRect regular = headedPart(p, startPart - inset, text("REGULAR_EVENTS"));
+    const QString regularHeading = text("REGULAR_EVENTS");
+    QRect regular = headedPart(p, startPart - inset, regularHeading);
     SheetTable e;
     eventRows(e, c.regularEvents);
-    e.draw(p, regular, 0.15);
+    e.draw(p, regular, 0.15, regularHeading, leftOut);
     weekTimesTable(p, headedPart(p, otherPart - inset, timesHeading(c)), c);
 
     drawFoot(p, r);
     dc->SelectFont(oldFont);
     dc->SelectBrush(oldBrush);
+    return leftOut;
 }

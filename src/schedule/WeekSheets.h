@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <array>
+#include <vector>
 
 class CDC;
 
@@ -33,6 +34,19 @@ struct WeekSheetContent {
 // The title line: the year and the reading, or the year and the holiday.
 QString SheetTitle(const WeekSheetContent& content);
 
-// Both draw into `page` (the page after its margins), in device pixels.
-void DrawShabbatSheet(CDC* dc, const QRect& page, const WeekSheetContent& content);
-void DrawChagSheet(CDC* dc, const QRect& page, const WeekSheetContent& content);
+// A box of the sheet that could not hold all its rows even in its smallest
+// legible print: its heading and how many rows it left out.
+struct BoxLeftOut {
+    QString heading;
+    int rows = 0;
+};
+using BoxesLeftOut = std::vector<BoxLeftOut>;
+
+// Both draw into `page` (the page after its margins), in device pixels, and
+// answer the boxes that left rows out.
+BoxesLeftOut DrawShabbatSheet(CDC* dc, const QRect& page, const WeekSheetContent& content);
+BoxesLeftOut DrawChagSheet(CDC* dc, const QRect& page, const WeekSheetContent& content);
+
+// What the one who prints is told of the boxes, a line for each; empty when
+// every box held its rows.
+QString BoxesLeftOutNotice(const BoxesLeftOut& boxes);

@@ -72,6 +72,12 @@ std::deque<CPrintPreviewDlg::PrintDialogAnswer>& CPrintPreviewDlg::printAnswers(
     return answers;
 }
 
+QString& CPrintPreviewDlg::lastOffered()
+{
+    static QString file;
+    return file;
+}
+
 void CPrintPreviewDlg::answerNextPrintDialog(const PrintDialogAnswer& answer) { printAnswers().push_back(answer); }
 
 CPrintPreviewDlg::CPrintPreviewDlg(QObject* owner, QWidget* parent)
@@ -254,6 +260,7 @@ bool CPrintPreviewDlg::prepareRecord(CPrintInfo& info, QPrinter* runPrinter)
 
 bool CPrintPreviewDlg::askForPrinter(CPrintInfo& info, QPrinter& printer)
 {
+    lastOffered() = OfferedPrintFile(printer.docName());
     if (!printAnswers().empty()) {
         const PrintDialogAnswer answer = printAnswers().front();
         printAnswers().pop_front();
@@ -279,7 +286,7 @@ bool CPrintPreviewDlg::askForPrinter(CPrintInfo& info, QPrinter& printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(int(info.GetMinPage()), int(maxPage));
     dialog.setFromTo(int(info.GetMinPage()), int(maxPage));
-    OfferPrintFile(dialog, OfferedPrintFile(printer.docName()));
+    OfferPrintFile(dialog, lastOffered());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (printer.outputFormat() == QPrinter::PdfFormat)

@@ -79,6 +79,8 @@ public:
         QString pdfFile;
     };
     static void answerNextPrintDialog(const PrintDialogAnswer& answer);
+    // The PDF file the last printing run offered, answered or asked.
+    static QString lastOfferedFile() { return lastOffered(); }
 
     // Sends one of the printing messages to the owner.
     void sendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
@@ -111,4 +113,5 @@ private:
     bool printing_ = false;
     bool startFailed_ = false;
     static std::deque<PrintDialogAnswer>& printAnswers();
+    static QString& lastOffered();
 };

@@ -14,8 +14,13 @@
 #include <QThread>
 
 #include <sched.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
+#include <functional>
 
 namespace testsupport {
 
@@ -62,6 +67,28 @@ int displayNumberOf(QProcess& server, QString* said)
     return -1;
 }
 
+// Set in a child between fork and exec: it is sent SIGTERM when the thread
+// that started it ends, however the test program ends. A runner's timeout
+// kills the program with SIGKILL and a crash runs no destructor either, and a
+// server left behind keeps its display, and a busy loop its core, until the
+// machine restarts. The check after it catches a parent that ended first.
+void endWithParent(pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        _exit(127);
+}
+
+// Every process a test starts beside itself ends with it.
+void startsEndingWithThisProcess(QProcess& process, const std::function<void()>& more = {})
+{
+    process.setChildProcessModifier([parent = getpid(), more] {
+        endWithParent(parent);
+        if (more)
+            more();
+    });
+}
+
 void stop(QProcess& process)
 {
     process.terminate();
@@ -91,6 +118,7 @@ QProcess& DisplayServer::launch(
     QProcess& process = *processes_.back();
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    startsEndingWithThisProcess(process);
     process.start(program, arguments);
     return process;
 }
@@ -279,7 +307,7 @@ int DisplayServer::runTestsOnABusyCore(const QString& filter, QString* output)
         pin(process->processId(), core);
     QProcess busy;
     busy.setStandardOutputFile(QProcess::nullDevice());
-    busy.setChildProcessModifier([core] { pin(0, core); });
+    startsEndingWithThisProcess(busy, [core] { pin(0, core); });
     busy.start(QStringLiteral("yes"), {});
     busy.waitForStarted();
     const int code = run(filter, output, core);
@@ -291,8 +319,10 @@ int DisplayServer::runTestsOnABusyCore(const QString& filter, QString* output)
 int DisplayServer::run(const QString& filter, QString* output, int core) const
 {
     QProcess child;
-    if (core >= 0)
-        child.setChildProcessModifier([core] { pin(0, core); });
+    startsEndingWithThisProcess(child, [core] {
+        if (core >= 0)
+            pin(0, core);
+    });
     child.setProcessEnvironment(environment_);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});

@@ -17,6 +17,7 @@
 #include "ui/CRichTextBox.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 
 #include <cmath>
 #include <set>
@@ -98,6 +99,8 @@ TEST_F(LetterPrintingTest, WithoutRecipientsOnePageGreetsSirOrMadamAndLeavesPlac
 
 // Each print of a letter offers a file of its own, named by the letter's
 // template and its recipient (or their count), in the program's language.
+// The subject's fields are filled for the one recipient as on the page, and
+// left out for several or none: a file name never reads "[4]".
 TEST_F(LetterPrintingTest, APrintIsNamedByTheLettersTemplateAndRecipient)
 {
     app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
@@ -107,10 +110,12 @@ TEST_F(LetterPrintingTest, APrintIsNamedByTheLettersTemplateAndRecipient)
         QStringList ticked;
         const char* name;
     } cases[] = {
-        {false, "Dues of [2]", {"Levi Dan"}, "Ohel Yaakov - Dues of [2] - Levi Dan"},
-        {false, "Dues of [2]", {"Levi Dan", "Adler Avi", "Cohen Ruth"}, "Ohel Yaakov - Dues of [2] - 3 letters"},
-        {false, "Dues of [2]", {}, "Ohel Yaakov - Dues of [2]"},
+        {false, "Dues of [2]", {"Levi Dan"}, "Ohel Yaakov - Dues of Dan - Levi Dan"},
+        {false, "[1] - Dues [4]", {"Levi Dan", "Adler Avi", "Cohen Ruth"}, "Ohel Yaakov - Dues - 3 letters"},
+        {false, "Dues of [2]", {}, "Ohel Yaakov - Dues of"},
+        {false, "[3]", {"Levi Dan", "Adler Avi"}, "Ohel Yaakov - Letter - 2 letters"},
         {false, "", {"Cohen Ruth"}, "Ohel Yaakov - Letter - Cohen Ruth"},
+        {true, "חוב [4] של [1]", {"Cohen Ruth"}, "Ohel Yaakov - חוב 50.00 חובה של Cohen Ruth - Cohen Ruth"},
         {true, "דמי חבר", {"Levi Dan"}, "Ohel Yaakov - דמי חבר - Levi Dan"},
         {true, "דמי חבר", {"Levi Dan", "Adler Avi"}, "Ohel Yaakov - דמי חבר - 2 מכתבים"},
         {true, "", {}, "Ohel Yaakov - מכתב"},
@@ -124,6 +129,7 @@ TEST_F(LetterPrintingTest, APrintIsNamedByTheLettersTemplateAndRecipient)
         tick(c.ticked);
         const QString pdf = data.file(QStringLiteral("named%1.pdf").arg(++run));
         printed::printThrough(pdf, [&] { dialog->pressButton(CLetterMainDlg::Print); });
+        EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).fileName().toStdString(), c.name + std::string(".pdf"));
         EXPECT_EQ(PdfTitle(pdf).toStdString(), c.name);
         dialog.reset();
     }

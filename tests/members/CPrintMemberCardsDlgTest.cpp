@@ -578,10 +578,10 @@ TEST_F(CPrintMemberCardsDlgTest, APrintIsNamedByItsMemberOrItsCount)
         const char* name;
     } cases[] = {
         {false, {1}, "Ohel Yaakov - Member card - Cohen Avraham"},
-        {false, {1, 2, 5}, "Ohel Yaakov - Member cards - 3 members"},
+        {false, {1, 2, 5}, "Ohel Yaakov - Member cards (3)"},
         {false, {}, "Ohel Yaakov - Blank member cards"},
         {true, {2}, "Ohel Yaakov - כרטיס מתפלל - Cohen Sarah"},
-        {true, {1, 5}, "Ohel Yaakov - כרטיסי מתפללים - 2 מתפללים"},
+        {true, {1, 5}, "Ohel Yaakov - כרטיסי מתפללים (2)"},
         {true, {}, "Ohel Yaakov - כרטיסי מתפללים ריקים"},
     };
     for (const auto& c : cases) {

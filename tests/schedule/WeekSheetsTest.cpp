@@ -263,6 +263,64 @@ TEST_F(WeekSheetsTest, SheetsOfLongValuesPrintLegiblyInBothLanguages)
     }
 }
 
+// A box that cannot hold its rows even at the legible size keeps its "…" on
+// paper, and the one who prints is told once, as the preview opens, which box
+// left out how many rows: not again on another page or zoom, nor when the
+// sheet prints. A box that holds its rows says nothing.
+TEST_F(WeekSheetsTest, ABoxThatLeavesRowsOutIsNamedOnceInThePrintPreview)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const bool overfilled : {false, true}) {
+            SCOPED_TRACE(std::string(hebrew ? "Hebrew" : "English") + (overfilled ? ", overfilled" : ", short names"));
+            auto dialog = open(hebrewOn(9, 5, 2026));
+            const QString words = hebrew ? QStringLiteral("שיעור תורה בבית המדרש לכל הקהל עם כיבוד קל ושירה ")
+                                         : QStringLiteral("Torah lesson in the study hall for all with light refreshments and song ");
+            for (int event = 0; event < 10; ++event) {
+                dialog->regularPage()->edit(1097 + event)->setText(
+                    QStringLiteral("Event%1 ").arg(event + 1) + (overfilled ? words.repeated(5) : QString()));
+                setTime(dialog->regularPage(), 1417 + event, "20:15");
+            }
+            const QString pdf = data.file(QStringLiteral("sheet%1.pdf").arg(++printRuns_));
+            Dialog::answerNextModal(IDOK); // the notice, when there is one
+            dialog->CreatePreview();
+            ASSERT_TRUE(dialog->preview()->CreatePreview());
+            const QString notice = Dialog::pendingPreAnswers() == 0 ? Dialog::lastShownText() : QString();
+            Dialog::clearPreAnswers();
+
+            Dialog::answerNextModal(IDOK); // a second notice, which must not come
+            dialog->preview()->pressButton(CPrintPreviewDlg::ID_ZOOM_IN);
+            dialog->preview()->pressButton(CPrintPreviewDlg::ID_ZOOM_OUT);
+            dialog->preview()->grab(); // the page drawn again
+            CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+            dialog->preview()->pressButton(CPrintPreviewDlg::ID_PRINT);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once";
+            Dialog::clearPreAnswers();
+
+            const PrintedWords printed = readPdfWords(pdf);
+            ASSERT_EQ(printed.pages.size(), 1u);
+            int onPaper = 0;
+            for (int event = 1; event <= 10; ++event)
+                onPaper += printed.pages[0].find(QStringLiteral("Event%1").arg(event)).empty() ? 0 : 1;
+            const bool ellipsis = printed.pages[0].text().contains(QChar(0x2026));
+            if (!overfilled) {
+                EXPECT_EQ(onPaper, 10);
+                EXPECT_FALSE(ellipsis);
+                EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(ellipsis) << "the box shows on paper that rows are missing";
+            ASSERT_LT(onPaper, 10);
+            const int leftOut = 10 - onPaper; // the row the ellipsis stands in for counts
+            const QString box = text("REGULAR_EVENTS");
+            EXPECT_EQ(notice,
+                leftOut == 1 ? text("BOX_ROW_LEFT_OUT").arg(box)
+                             : text("BOX_ROWS_LEFT_OUT").arg(box, QString::number(leftOut)));
+        }
+    }
+}
+
 TEST_F(WeekSheetsTest, TheHolidaySheetOfYomKippurPrintsNeila)
 {
     auto dialog = open(hebrewOn(21, 9, 2026));
