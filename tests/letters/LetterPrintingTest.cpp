@@ -129,7 +129,8 @@ TEST_F(LetterPrintingTest, APrintIsNamedByTheLettersTemplateAndRecipient)
         tick(c.ticked);
         const QString pdf = data.file(QStringLiteral("named%1.pdf").arg(++run));
         printed::printThrough(pdf, [&] { dialog->pressButton(CLetterMainDlg::Print); });
-        EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).fileName().toStdString(), c.name + std::string(".pdf"));
+        EXPECT_EQ(
+            QFileInfo(CPrintPreviewDlg::lastOfferedFile()).fileName().toStdString(), c.name + std::string(".pdf"));
         EXPECT_EQ(PdfTitle(pdf).toStdString(), c.name);
         dialog.reset();
     }

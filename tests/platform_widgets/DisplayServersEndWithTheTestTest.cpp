@@ -42,8 +42,8 @@ std::optional<ProcessEntry> readProcess(qint64 pid)
     const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
     if (fields.size() < 2 || fields[0].isEmpty())
         return std::nullopt;
-    return ProcessEntry {pid, fields[1].toLongLong(), QString::fromLocal8Bit(stat.mid(open + 1, close - open - 1)),
-        fields[0].at(0)};
+    return ProcessEntry {
+        pid, fields[1].toLongLong(), QString::fromLocal8Bit(stat.mid(open + 1, close - open - 1)), fields[0].at(0)};
 }
 
 std::vector<ProcessEntry> childrenOf(qint64 parent)
@@ -112,8 +112,7 @@ TEST(DisplayServersEndWithTheTest, AKilledTestProgramLeavesNoServerNorBusyLoopRu
     std::vector<ProcessEntry> started;
     QElapsedTimer waited;
     waited.start();
-    while (started.size() < size_t(names.size()) && !waited.hasExpired(120000)
-        && child.state() == QProcess::Running) {
+    while (started.size() < size_t(names.size()) && !waited.hasExpired(120000) && child.state() == QProcess::Running) {
         QThread::msleep(200);
         const std::vector<ProcessEntry> children = childrenOf(child.processId());
         started.clear();
@@ -124,8 +123,7 @@ TEST(DisplayServersEndWithTheTest, AKilledTestProgramLeavesNoServerNorBusyLoopRu
     if (started.size() < size_t(names.size())) {
         child.kill();
         child.waitForFinished(10000);
-        FAIL() << "the child did not start its servers, its busy loop and its case:\n"
-               << child.readAll().toStdString();
+        FAIL() << "the child did not start its servers, its busy loop and its case:\n" << child.readAll().toStdString();
     }
 
     child.kill(); // SIGKILL: no destructor runs

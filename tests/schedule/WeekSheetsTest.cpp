@@ -275,11 +275,13 @@ TEST_F(WeekSheetsTest, ABoxThatLeavesRowsOutIsNamedOnceInThePrintPreview)
         for (const bool overfilled : {false, true}) {
             SCOPED_TRACE(std::string(hebrew ? "Hebrew" : "English") + (overfilled ? ", overfilled" : ", short names"));
             auto dialog = open(hebrewOn(9, 5, 2026));
-            const QString words = hebrew ? QStringLiteral("שיעור תורה בבית המדרש לכל הקהל עם כיבוד קל ושירה ")
-                                         : QStringLiteral("Torah lesson in the study hall for all with light refreshments and song ");
+            const QString words = hebrew
+                ? QStringLiteral("שיעור תורה בבית המדרש לכל הקהל עם כיבוד קל ושירה ")
+                : QStringLiteral("Torah lesson in the study hall for all with light refreshments and song ");
             for (int event = 0; event < 10; ++event) {
-                dialog->regularPage()->edit(1097 + event)->setText(
-                    QStringLiteral("Event%1 ").arg(event + 1) + (overfilled ? words.repeated(5) : QString()));
+                dialog->regularPage()
+                    ->edit(1097 + event)
+                    ->setText(QStringLiteral("Event%1 ").arg(event + 1) + (overfilled ? words.repeated(5) : QString()));
                 setTime(dialog->regularPage(), 1417 + event, "20:15");
             }
             const QString pdf = data.file(QStringLiteral("sheet%1.pdf").arg(++printRuns_));
