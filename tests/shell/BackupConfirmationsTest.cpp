@@ -38,7 +38,7 @@ TEST_F(BackupConfirmationsTest, DeletingAsksAboutTheBackupByItsDateAndNoKeepsIt)
 {
     Dialog::answerNextModal(IDNO);
     dialog->pressButton(CBackupsDlg::Delete);
-    EXPECT_TRUE(Dialog::lastShownText().contains(QStringLiteral("2024-03-15 09:30:00")))
+    EXPECT_TRUE(Dialog::lastShownText().contains(QStringLiteral("2024-03-15\u00a009:30:00")))
         << Dialog::lastShownText().toStdString();
     EXPECT_TRUE(QFile::exists(folder + "/2024_03_15_09_30_00 Velmora2.dat"));
 }

@@ -145,6 +145,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, AnotherFilesBackupIsRestoredOnlyWhenAskedNa
     const QString branch = data.file("branch/EN.dat");
     QDir().mkpath(QFileInfo(branch).absolutePath());
     startOn(branch);
+    QDir().mkpath(folder); // the folder chosen for both
     app->settings.Backup_Folder_Path = folder;
     ASSERT_TRUE(app->SaveSettings());
     addMember("Branch");
