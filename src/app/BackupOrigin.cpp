@@ -40,15 +40,15 @@ QString BackupFileName(const QDateTime& when, const QString& databasePath)
 {
     const QDate d = when.date();
     const QTime t = when.time();
-    return QString::asprintf("%04d_%02d_%02d_%02d_%02d_%02d ", d.year(), d.month(), d.day(), t.hour(), t.minute(),
-               t.second())
+    return QString::asprintf(
+               "%04d_%02d_%02d_%02d_%02d_%02d ", d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second())
         + dataFileName(databasePath) + QStringLiteral(".dat");
 }
 
 QString DataFileNamedBy(const QString& backupFileName)
 {
-    static const QRegularExpression named(
-        QStringLiteral(R"(^\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2} (.+)\.dat$)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression named(QStringLiteral(R"(^\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2} (.+)\.dat$)"),
+        QRegularExpression::CaseInsensitiveOption);
     return named.match(backupFileName).captured(1);
 }
 

@@ -50,7 +50,8 @@ TEST_F(BackupConfirmationsTest, ASuccessfulRestoreSaysSo)
     dialog->pressButton(CBackupsDlg::Restore);
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_EQ(Dialog::lastShownText(),
-        Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_DONE")).arg(QStringLiteral("2024-03-15\u00a009:30:00")));
+        Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_DONE"))
+            .arg(QStringLiteral("2024-03-15\u00a009:30:00")));
 }
 
 // The copy a restore makes of the data it replaces heads the list: it says

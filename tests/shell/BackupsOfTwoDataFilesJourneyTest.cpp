@@ -163,8 +163,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, AnotherFilesBackupIsRestoredOnlyWhenAskedNa
         const int item = itemOf(backups, ofBranch);
         ASSERT_GE(item, 0) << "a backup of a file of this name is listed";
         backups.list()->SetCurSel(item);
-        const auto [asked, answer]
-            = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
+        const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
         EXPECT_EQ(asked,
             Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_OTHER_FILE_PROMPT"))
                 .arg(moment(backups.list()->firstText(item)))

@@ -503,7 +503,8 @@ TEST_P(ReadOnlyDataFileJourney, ACopyThatOnlyReadsMakesNoAutomaticBackup)
             delete app->OpenDatabase();
             QFile lock(DatabaseFileClaim::lockPath(file));
             ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            lock.write(QByteArray("4242\n") + QCoreApplication::applicationName().toUtf8() + "\noffice-pc\n0123\nabcd\n");
+            lock.write(
+                QByteArray("4242\n") + QCoreApplication::applicationName().toUtf8() + "\noffice-pc\n0123\nabcd\n");
         }
         const QStringList before = backups();
 
