@@ -1,5 +1,6 @@
 #include "app/BackupFolder.h"
 
+#include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
 #include "app/DatabaseBackup.h"
 #include "core/FileUtils.h"
@@ -61,4 +62,11 @@ QStringList BackupFilesIn(const QString& folder)
     return backups;
 }
 
-bool AnyBackupToRestore() { return !BackupFilesIn(GetBackupFolder()).isEmpty(); }
+QStringList BackupFilesOf(const QString& folder, const QString& databasePath)
+{
+    QStringList backups = BackupFilesIn(folder);
+    backups.removeIf([&databasePath](const QString& backup) { return !ListedForDataFile(backup, databasePath); });
+    return backups;
+}
+
+bool AnyBackupToRestore() { return !BackupFilesOf(GetBackupFolder(), CurrentDatabasePath()).isEmpty(); }

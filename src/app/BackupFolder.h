@@ -18,5 +18,10 @@ QString GetBackupFolder();
 // The backups of the folder ("*.dat", any letter case), newest name first.
 QStringList BackupFilesIn(const QString& folder);
 
-// Whether the backups window has a backup to offer for a restore.
+// Those of them that belong to the data file: its own, and older ones that
+// name no file. Another data file's backups are left out.
+QStringList BackupFilesOf(const QString& folder, const QString& databasePath);
+
+// Whether the backups window has a backup of the file in use to offer for a
+// restore.
 bool AnyBackupToRestore();

@@ -1,6 +1,7 @@
 #include "DatabaseBackup.h"
 
 #include "BackgroundFileCheck.h"
+#include "BackupOrigin.h"
 #include "DatabaseFileCheck.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserFile.h"
@@ -15,14 +16,6 @@
 #include <sqlite3.h>
 
 #include <functional>
-
-QString BackupFileName(const QDateTime& when)
-{
-    const QDate d = when.date();
-    const QTime t = when.time();
-    return QString::asprintf(
-        "%04d_%02d_%02d_%02d_%02d_%02d.dat", d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
-}
 
 QString DefaultBackupFolder(const QString& databasePath)
 {
@@ -57,11 +50,12 @@ private:
     QLockFile lock_;
 };
 
-// The partial copies the program names: a backup's, or a damaged file's.
+// The partial copies the program names: a backup's (naming its data file or,
+// from an older version, none), or a damaged file's.
 bool isOwnPartialName(const QString& name)
 {
     static const QRegularExpression own(
-        QStringLiteral(R"(^(\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2}\.dat|.+ damaged .+\.damaged)\.part$)"));
+        QStringLiteral(R"(^(\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2}( .+)?\.dat|.+ damaged .+\.damaged)\.part$)"));
     return own.match(name).hasMatch();
 }
 
@@ -214,6 +208,11 @@ BackupFailure copyInto(const QString& databasePath, const QString& partial, cons
         copy.Execute(QStringLiteral("PRAGMA journal_mode=OFF"));
         if (const int rc = copyPages(source, copy, progress); rc != SQLITE_OK)
             return failureOfCopy(rc);
+        // A file without the settings table (which no restore would take)
+        // has no place for the note; a note that could not be written
+        // otherwise leaves a copy that must not be trusted.
+        if (const int rc = RecordDataFileIn(copy, databasePath); rc != SQLITE_OK && rc != SQLITE_ERROR)
+            return failureOfCopy(rc);
     }
     source.Close();
     bool whole = false;
@@ -232,7 +231,9 @@ QString copyBackup(const QString& databasePath, const QString& folder, BackupFai
     }
     if (QDir().mkpath(folder))
         removeStalePartials(folder);
-    const QString target = QFileInfo(folder).isDir() ? unusedName(folder, BackupFileName) : QString();
+    const QString target = QFileInfo(folder).isDir()
+        ? unusedName(folder, [&databasePath](const QDateTime& when) { return BackupFileName(when, databasePath); })
+        : QString();
     const QString partial = partialName(target);
     PartialCopyLock lock(partial);
     if (target.isEmpty() || !lock.take()) {

@@ -1,5 +1,6 @@
-// Backup copies of the database file, named by the moment they were made
-// ("2024_03_15_09_30_00.dat") so that the backups window lists them.
+// Backup copies of the database file, named by the moment they were made and
+// the data file they were made from ("2024_03_15_09_30_00 Velmora2.dat") so
+// that the backups window lists them for that file.
 #pragma once
 
 #include <QDateTime>
@@ -7,9 +8,6 @@
 
 #include <atomic>
 #include <functional>
-
-// "%0.4d_%0.2d_%0.2d_%0.2d_%0.2d_%0.2d.dat" of the local time.
-QString BackupFileName(const QDateTime& when);
 
 // The folder "Backups" beside the database file.
 QString DefaultBackupFolder(const QString& databasePath);
@@ -33,12 +31,13 @@ struct BackupProgress {
 };
 
 // Copies the file into the folder (created when missing) under the name of
-// the current moment. The pages go a few at a time through SQLite's backup,
-// so that the copy is one moment of the file in memory that does not grow
-// with it while the program goes on saving; they are written under a
-// temporary name beside the target and the copy is read back from the disk
-// and checked whole before it takes the name: a failed or damaged copy leaves
-// nothing a user could take for a backup. Returns the backup's path, or an
+// the current moment and the file, with the file's full path noted inside.
+// The pages go a few at a time through SQLite's backup, so that the copy is
+// one moment of the file in memory that does not grow with it while the
+// program goes on saving; they are written under a temporary name beside the
+// target and the copy is read back from the disk and checked whole before it
+// takes the name: a failed or damaged copy leaves nothing a user could take
+// for a backup. Returns the backup's path, or an
 // empty text on failure, with the reason in `failure`.
 QString CopyDatabaseBackup(const QString& databasePath, const QString& folder, BackupFailure* failure = nullptr,
     const BackupProgress& progress = {});

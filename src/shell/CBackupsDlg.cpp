@@ -2,6 +2,7 @@
 
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
+#include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
@@ -79,13 +80,15 @@ QString CBackupsDlg::BackupListText(const QString& name)
 void CBackupsDlg::LoadBackupList()
 {
     ui_->backupList->DeleteAll();
-    for (const QString& path : BackupFilesIn(GetBackupFolder())) {
+    for (const QString& path : BackupFilesOf(GetBackupFolder(), CurrentDatabasePath())) {
         const QString name = GetFileNamePart(path);
         // The copy a restore made of the data it replaced would otherwise look
-        // like any other backup.
-        const QString note = !safetyBackup_.isEmpty() && QFileInfo(path) == QFileInfo(safetyBackup_)
-            ? QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"))
-            : QString();
+        // like any other backup; an older backup may be another file's.
+        QString note;
+        if (!safetyBackup_.isEmpty() && QFileInfo(path) == QFileInfo(safetyBackup_))
+            note = QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"));
+        else if (DataFileNamedBy(name).isEmpty())
+            note = QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("UNNAMED_BACKUP_NOTE"));
         ui_->backupList->AddItem(BackupListText(name) + note, path, 0);
     }
     ui_->backupList->SetCurSel(-1);
@@ -186,7 +189,7 @@ void CBackupsDlg::restore()
         CMessageBoxDlg(this).Show(restoreRefusedText(), QString(), CMessageBoxDlg::Ok);
         return;
     }
-    if (!confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), selected))
+    if (!confirmRestore(selected))
         return;
     const QString backup = MakeLongPath(ui_->backupList->secondText(selected));
     ReceiptNumbers issuedAfterBackup;
@@ -249,15 +252,16 @@ void CBackupsDlg::deleteBackup()
 }
 
 // The date and the time are isolated each on its own, so that a Hebrew
-// sentence reads the date first and then the time, as it reads its words;
-// one isolate round both would put the time first, on the right.
+// sentence reads the date first and then the time, as it reads its words
+// (one isolate round both would put the time first, on the right); a
+// no-break space between them keeps them on one line.
 QString CBackupsDlg::textAbout(const QString& key, int item) const
 {
     const QString moment = ui_->backupList->firstText(item);
     const QString date = moment.section(u' ', 0, 0);
     const QString time = moment.section(u' ', 1, 1);
-    const QString shown
-        = time.isEmpty() ? IsolateLeftToRight(date) : IsolateLeftToRight(date) + u' ' + IsolateLeftToRight(time);
+    const QString shown = time.isEmpty() ? IsolateLeftToRight(date)
+                                         : IsolateLeftToRight(date) + QChar(0x00A0) + IsolateLeftToRight(time);
     return Translate(QStringLiteral("Backup"), key).arg(shown);
 }
 
@@ -266,6 +270,26 @@ QString CBackupsDlg::textAbout(const QString& key, int item) const
 bool CBackupsDlg::confirmAbout(const QString& key, int item)
 {
     return CMessageBoxDlg::AskBeforeLoss(this, textAbout(key, item));
+}
+
+// Two data files may share the backups folder: another file's data would
+// replace this file's members, payments and settings, its language too.
+bool CBackupsDlg::confirmRestore(int item)
+{
+    const QString current = CurrentDatabasePath();
+    QString madeFrom;
+    const auto shownPath = [](const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); };
+    switch (OriginOfBackup(MakeLongPath(ui_->backupList->secondText(item)), current, &madeFrom)) {
+    case BackupOrigin::ThisFile:
+        break;
+    case BackupOrigin::OtherFile:
+        return CMessageBoxDlg::AskBeforeLoss(this,
+            textAbout(QStringLiteral("RESTORE_OTHER_FILE_PROMPT"), item).arg(shownPath(madeFrom), shownPath(current)));
+    case BackupOrigin::Unknown:
+        return CMessageBoxDlg::AskBeforeLoss(
+            this, textAbout(QStringLiteral("RESTORE_UNNAMED_BACKUP_PROMPT"), item).arg(shownPath(current)));
+    }
+    return confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), item);
 }
 
 void CBackupsDlg::closeAndStoreMode()

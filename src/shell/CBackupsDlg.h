@@ -58,6 +58,9 @@ private:
     // A text of the "Backup" section naming the backup of the list item.
     QString textAbout(const QString& key, int item) const;
     bool confirmAbout(const QString& key, int item);
+    // The restore's question, which names the data files when the backup was
+    // made from another one or says nothing of where it came from.
+    bool confirmRestore(int item);
 
     std::unique_ptr<Ui::CBackupsDlg> ui_;
     QString safetyBackup_; // the copy the last restore made, this time the window is open

@@ -447,8 +447,9 @@ void CVelmo2Dlg::automaticBackup()
 {
     const Velmo2Settings& settings = app()->settings;
     // A refused file (not ours, damaged) gets no automatic backup: it would
-    // take its place among the good copies.
-    if (app()->newDatabaseFile || app()->databaseRefused)
+    // take its place among the good copies. A file this copy only reads
+    // cannot keep the date of its backup, and would get one at every start.
+    if (app()->newDatabaseFile || app()->databaseRefused || app()->databaseReadOnly)
         return;
     const CivilDate today = TodayCivilDate();
     if (!AutomaticBackupDue(settings.Backup_Mode, settings.Backup_Last, today))

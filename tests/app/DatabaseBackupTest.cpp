@@ -191,8 +191,8 @@ TEST(DatabaseBackupTest, PartialCopiesLeftByACrashGoWithTheNextBackup)
     const QString path = largeFile(scratch, 1);
     const QDir folder(scratch.file("Backups"));
     ASSERT_TRUE(folder.mkpath("."));
-    const QStringList leftByACrash
-        = {"2024_03_15_09_30_00.dat.part", "Velmora2 damaged 2024-03-15 09-30-00.damaged.part"};
+    const QStringList leftByACrash = {"2024_03_15_09_30_00.dat.part", "2024_03_15_09_30_01 Velmora2.dat.part",
+        "Velmora2 damaged 2024-03-15 09-30-00.damaged.part"};
     const QString stillWritten = "2024_03_16_09_30_00.dat.part";
     const QString notOurs = "download.part";
     for (const QString& name : leftByACrash + QStringList {stillWritten, notOurs}) {

@@ -4,6 +4,7 @@
 #include "OlderDatabaseFixture.h"
 #include "TestSupport.h"
 #include "calendar/WeeklyReadings.h"
+#include "app/BackupOrigin.h"
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
 #include "core/SQLiteDatabase.h"
@@ -171,17 +172,23 @@ TEST_F(DatabaseUpgradeTest, TheOldestFileCarriesItsDataOver)
     const UpgradeResult result = open();
     ASSERT_EQ(UpgradeResult::Upgraded, result.status) << result.failures.join("\n").toStdString();
 
-    // The backup is the file as it was, where the backups window looks: every
-    // page as it stood, taken through SQLite, which counts the copy in the
-    // header's change counter.
+    // The backup is the file as it was, where the backups window looks, under
+    // the file's name: every row as it stood, and a note of the file it was
+    // made from.
     EXPECT_EQ(QDir(scratch.file("Backups")).absolutePath(), QFileInfo(result.backupPath).absolutePath());
-    EXPECT_TRUE(QFileInfo(result.backupPath).fileName().contains(QRegularExpression("^\\d{4}(_\\d\\d){5}\\.dat$")));
-    QFile backup(result.backupPath);
-    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    const QByteArray copied = backup.readAll();
-    constexpr qsizetype kHeaderSize = 100;
-    EXPECT_EQ(original.size(), copied.size());
-    EXPECT_EQ(original.mid(kHeaderSize), copied.mid(kHeaderSize));
+    EXPECT_TRUE(
+        QFileInfo(result.backupPath).fileName().contains(QRegularExpression("^\\d{4}(_\\d\\d){5} Velmora2\\.dat$")));
+    EXPECT_EQ(OriginOfBackup(result.backupPath, path()), BackupOrigin::ThisFile);
+    const auto rowsWithoutTheNote = [&](const QByteArray& bytes) {
+        const QString copy = scratch.file("rows.dat");
+        QFile::remove(copy);
+        EXPECT_TRUE(testsupport::writeFileBytes(copy, bytes));
+        SQLite::Database file;
+        EXPECT_EQ(0, file.Open(copy));
+        file.Execute("delete from settings where name='backup_of_data_file'");
+        return DataDump(file);
+    };
+    EXPECT_EQ(rowsWithoutTheNote(original), rowsWithoutTheNote(testsupport::fileBytes(result.backupPath)));
 
     // Fees: links and reminders.
     EXPECT_EQ(QStringList {"2|1"}, column("select fee_id || '|' || member_id from fees_members"));

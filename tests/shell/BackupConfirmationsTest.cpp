@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QThread>
 
@@ -22,7 +23,7 @@ protected:
         folder = data.file("Backups");
         app->settings.Backup_Folder_Path = folder;
         QDir().mkpath(folder);
-        QFile::copy(app->databasePathOverride, folder + "/2024_03_15_09_30_00.dat");
+        QFile::copy(app->databasePathOverride, folder + "/2024_03_15_09_30_00 Velmora2.dat");
         dialog = std::make_unique<CBackupsDlg>();
         dialog->settings = &app->settings;
         dialog->Create();
@@ -37,9 +38,9 @@ TEST_F(BackupConfirmationsTest, DeletingAsksAboutTheBackupByItsDateAndNoKeepsIt)
 {
     Dialog::answerNextModal(IDNO);
     dialog->pressButton(CBackupsDlg::Delete);
-    EXPECT_TRUE(Dialog::lastShownText().contains(QStringLiteral("2024-03-15 09:30:00")))
+    EXPECT_TRUE(Dialog::lastShownText().contains(QStringLiteral("2024-03-15\u00a009:30:00")))
         << Dialog::lastShownText().toStdString();
-    EXPECT_TRUE(QFile::exists(folder + "/2024_03_15_09_30_00.dat"));
+    EXPECT_TRUE(QFile::exists(folder + "/2024_03_15_09_30_00 Velmora2.dat"));
 }
 
 TEST_F(BackupConfirmationsTest, ASuccessfulRestoreSaysSo)
@@ -50,7 +51,7 @@ TEST_F(BackupConfirmationsTest, ASuccessfulRestoreSaysSo)
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_EQ(Dialog::lastShownText(),
         Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_DONE"))
-            .arg(IsolateLeftToRight(QStringLiteral("2024-03-15 09:30:00"))));
+            .arg(QStringLiteral("2024-03-15\u00a009:30:00")));
 }
 
 // The copy a restore makes of the data it replaces heads the list: it says
@@ -83,7 +84,7 @@ TEST_F(BackupConfirmationsTest, TheSafetyCopyOfARestoreSaysWhatItIs)
         dialog->pressButton(CBackupsDlg::Delete);
         EXPECT_EQ(Dialog::lastShownText(),
             Translate(QStringLiteral("Backup"), QStringLiteral("DELETE_BACKUP_PROMPT"))
-                .arg(IsolateLeftToRight(moment.section(u' ', 0, 0)) + u' '
+                .arg(IsolateLeftToRight(moment.section(u' ', 0, 0)) + QChar(0x00A0)
                     + IsolateLeftToRight(moment.section(u' ', 1, 1))));
         QThread::sleep(1); // the next copy gets a name of its own
     }
@@ -112,6 +113,45 @@ TEST_F(BackupConfirmationsTest, InHebrewTheRestoreQuestionReadsTheDateAndThenThe
     layout.endLayout();
     // read from the right: what is read first stands further right
     EXPECT_GT(line.cursorToX(date), line.cursorToX(time)) << asked.toStdString();
+}
+
+// A line of the box never ends between a backup's date and its time, in the
+// questions and in what a restore says.
+TEST_F(BackupConfirmationsTest, TheDateAndTheTimeOfABackupStayOnOneLine)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        dialog = std::make_unique<CBackupsDlg>();
+        dialog->settings = &app->settings;
+        dialog->Create();
+        const struct {
+            const char* what;
+            int button;
+            QList<int> answers;
+        } cases[] = {
+            {"the delete question", CBackupsDlg::Delete, {IDNO}},
+            {"the restore question", CBackupsDlg::Restore, {IDNO}},
+            {"the restore's report", CBackupsDlg::Restore, {IDYES, IDOK}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            dialog->list()->SetCurSel(dialog->list()->itemCount() - 1);
+            for (const int answer : c.answers)
+                Dialog::answerNextModal(answer);
+            dialog->pressButton(c.button);
+            const QString told = Dialog::lastShownText();
+            const qsizetype dateEnd = told.indexOf(QStringLiteral("2024-03-15")) + 10;
+            const qsizetype timeStart = told.indexOf(QStringLiteral("09:30:00"));
+            ASSERT_TRUE(dateEnd >= 10 && timeStart > dateEnd) << told.toStdString();
+            QTextBoundaryFinder lines(QTextBoundaryFinder::Line, told);
+            for (qsizetype at = dateEnd; at <= timeStart; ++at) {
+                lines.setPosition(at);
+                EXPECT_FALSE(lines.isAtBoundary()) << "a line may end at " << at << " of " << told.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -200,9 +200,11 @@ TEST_F(BackupsTest, WindowListsNewestFirstAndStoresTheMode)
     dialog.Create();
     CDoubleListBox* list = dialog.list();
     ASSERT_EQ(list->itemCount(), 3);
-    EXPECT_EQ(list->firstText(0), "0000-00-00 00:00:00") << "notes.DAT sorts last by name, first reversed";
-    EXPECT_EQ(list->firstText(1), "2025-01-02 03:04:05");
-    EXPECT_EQ(list->firstText(2), "2024-03-15 09:30:00");
+    // Each from before backups named their data file, and marked so.
+    const QString unnamed = " - " + Translate("Backup", "UNNAMED_BACKUP_NOTE");
+    EXPECT_EQ(list->firstText(0), "0000-00-00 00:00:00" + unnamed) << "notes.DAT sorts last by name, first reversed";
+    EXPECT_EQ(list->firstText(1), "2025-01-02 03:04:05" + unnamed);
+    EXPECT_EQ(list->firstText(2), "2024-03-15 09:30:00" + unnamed);
     EXPECT_FALSE(dialog.IsDlgItemEnabled(CBackupsDlg::Restore));
     list->SetCurSel(1);
     EXPECT_TRUE(dialog.IsDlgItemEnabled(CBackupsDlg::Restore));

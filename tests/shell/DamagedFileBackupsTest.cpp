@@ -82,7 +82,7 @@ TEST_F(DamagedFileBackupsTest, RestoreOverTheDamagedFileAsksKeepsItsCopyAndResto
     ASSERT_EQ(dialog->list()->itemCount(), 1);
     const QString moment = dialog->list()->firstText(0);
     const QString shownMoment
-        = IsolateLeftToRight(moment.section(u' ', 0, 0)) + u' ' + IsolateLeftToRight(moment.section(u' ', 1));
+        = IsolateLeftToRight(moment.section(u' ', 0, 0)) + QChar(0x00A0) + IsolateLeftToRight(moment.section(u' ', 1));
 
     // No to the second question: nothing changes.
     dialog->list()->SetCurSel(0);

@@ -457,3 +457,53 @@ TEST_P(ReadOnlyDataFileJourney, AfterNoToAnotherComputersMarkARestoreIsRefusedNa
     EXPECT_EQ(bytes(file), before) << "nothing replaced under the other computer's copy";
     EXPECT_EQ(bytes(DatabaseFileClaim::lockPath(file)), mark) << "its mark stays";
 }
+
+// A copy that only reads the file cannot keep the date of an automatic
+// backup in it: it would make another at every start. It makes none, whether
+// a copy that still runs keeps the file or another computer's mark does.
+TEST_P(ReadOnlyDataFileJourney, ACopyThatOnlyReadsMakesNoAutomaticBackup)
+{
+    const auto backups = [&] { return QDir(folder).entryList({"*.dat"}, QDir::Files); };
+    for (const bool liveCopy : {true, false}) {
+        SCOPED_TRACE(liveCopy ? "a copy of the program still runs" : "another computer's mark is kept");
+        app->settings.Backup_Mode = 1; // every day, and none made yet
+        app->settings.Backup_Last.clear();
+        ASSERT_TRUE(app->SaveSettings());
+        QProcess first;
+        if (liveCopy) {
+            startLiveCopy(first);
+            // The running copy makes the backup that was due.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return backups().size() == 1; }, 60000))
+                << backups().join(' ').toStdString();
+        } else {
+            app->CloseSession();
+            app->databasePathOverride = data.file("elsewhere.dat");
+            delete app->OpenDatabase();
+            QFile lock(DatabaseFileClaim::lockPath(file));
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            lock.write(
+                QByteArray("4242\n") + QCoreApplication::applicationName().toUtf8() + "\noffice-pc\n0123\nabcd\n");
+        }
+        const QStringList before = backups();
+
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(liveCopy ? IDOK : IDNO);
+        startAgain();
+        ASSERT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy);
+        QCoreApplication::processEvents(); // the start of an automatic backup, which waits for the window
+        auto* progress = main->findChild<QWidget*>(QStringLiteral("backupProgress"));
+        ASSERT_NE(progress, nullptr);
+        EXPECT_FALSE(progress->isVisible()) << "no backup under way";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !progress->isVisible(); }, 60000));
+        EXPECT_EQ(backups(), before);
+
+        if (liveCopy)
+            stop(first);
+        QFile::remove(DatabaseFileClaim::lockPath(file));
+        startAgain(); // this copy writes the file again
+        ASSERT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None);
+        QTest::qWaitFor([&] { return backups().size() > before.size(); }, 30000); // the backup due now
+        for (const QString& name : backups())
+            QFile::remove(QDir(folder).filePath(name));
+    }
+}

@@ -1,0 +1,40 @@
+// Which data file a backup was made from. Two data files may share one
+// backups folder: each backup names its file, in its name and inside it, so
+// that the backups window offers a file its own backups and a restore never
+// puts another file's data in its place unasked.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace SQLite {
+class Database;
+}
+
+// "2024_03_15_09_30_00 Velmora2.dat" for the data file ".../Velmora2.dat":
+// the local time, then the data file's name without its extension.
+QString BackupFileName(const QDateTime& when, const QString& databasePath);
+
+// The data file's name a backup's name gives (without the extension); empty
+// for a name that gives none, as older backups ("2024_03_15_09_30_00.dat").
+QString DataFileNamedBy(const QString& backupFileName);
+
+// Whether the backup belongs in the list of the data file's backups: the
+// name gives that file, or no file at all.
+bool ListedForDataFile(const QString& backupPath, const QString& databasePath);
+
+// Writes the data file's full path into the open copy of it, where a restore
+// reads it back. The SQLite result code: SQLITE_ERROR for a copy without the
+// settings table, which takes no note.
+int RecordDataFileIn(SQLite::Database& copy, const QString& databasePath);
+
+enum class BackupOrigin {
+    ThisFile,
+    OtherFile,
+    Unknown, // an older backup, which records no file
+};
+
+// Where the backup came from, compared with the data file: the path recorded
+// inside it, else the name its file name gives. `madeFrom` receives that
+// path or name.
+BackupOrigin OriginOfBackup(const QString& backupPath, const QString& databasePath, QString* madeFrom = nullptr);

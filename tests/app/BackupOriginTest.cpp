@@ -1,0 +1,100 @@
+// Two data files may keep their backups in one folder: a backup names the
+// file it was made from, in its name and inside it, and older backups, which
+// name none, stay listed and are told apart.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/BackupFolder.h"
+#include "app/BackupOrigin.h"
+#include "app/DatabaseBackup.h"
+#include "core/SQLiteDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A data file with the settings table its backups note their origin in.
+QString dataFile(const testsupport::ScratchDir& scratch, const QString& name)
+{
+    const QString path = scratch.file(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SQLite::Database db;
+    EXPECT_EQ(db.Open(path), 0);
+    EXPECT_EQ(db.Execute("create table settings (name text PRIMARY KEY UNIQUE, value text);"
+                         "insert into settings values ('dbver', '52')"),
+        0);
+    return path;
+}
+
+} // namespace
+
+TEST(BackupOriginTest, TheNameGivesTheDataFileOrNone)
+{
+    const struct {
+        const char* name;
+        const char* dataFile;
+    } cases[] = {
+        {"2024_03_15_09_30_00 Velmora2.dat", "Velmora2"},
+        {"2024_03_15_09_30_00 HE.DAT", "HE"},
+        {"2024_03_15_09_30_00 office copy.dat", "office copy"},
+        {"2024_03_15_09_30_00.dat", ""}, // an older backup
+        {"notes.DAT", ""},
+        {"2024_03_15_09_30_00 .dat", ""},
+        {"Velmora2 damaged 2024-03-15 09-30-00.damaged", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DataFileNamedBy(c.name), c.dataFile) << c.name;
+
+    const QString made = BackupFileName(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 0)), "/office/HE.dat");
+    EXPECT_EQ(made, "2024_03_15_09_30_00 HE.dat");
+    EXPECT_EQ(DataFileNamedBy(made), "HE");
+}
+
+TEST(BackupOriginTest, ABackupTellsItsOwnDataFileFromAnother)
+{
+    testsupport::ScratchDir scratch;
+    const QString english = dataFile(scratch, "EN.dat");
+    const QString hebrew = dataFile(scratch, "HE.dat");
+    const QString sameName = dataFile(scratch, "branch/EN.dat");
+    const QString folder = scratch.file("Backups");
+    const QString ofEnglish = CopyDatabaseBackup(english, folder);
+    const QString ofHebrew = CopyDatabaseBackup(hebrew, folder);
+    const QString ofSameName = CopyDatabaseBackup(sameName, folder); // a second later, the name being taken
+    ASSERT_FALSE(ofEnglish.isEmpty() || ofHebrew.isEmpty() || ofSameName.isEmpty());
+    EXPECT_TRUE(QFileInfo(ofEnglish).fileName().endsWith(" EN.dat")) << ofEnglish.toStdString();
+    EXPECT_TRUE(QFileInfo(ofHebrew).fileName().endsWith(" HE.dat")) << ofHebrew.toStdString();
+    const QString older = folder + "/2024_03_15_09_30_00.dat";
+    ASSERT_TRUE(QFile::copy(english, older));
+    // A backup renamed by hand: what it holds decides, not its name.
+    const QString renamed = folder + "/2024_03_16_09_30_00 EN.dat";
+    ASSERT_TRUE(QFile::copy(ofHebrew, renamed));
+    ASSERT_TRUE(QFile::link(english, scratch.file("link to EN.dat")));
+
+    const struct {
+        const char* what;
+        QString backup;
+        QString databasePath;
+        BackupOrigin origin;
+        QString madeFrom;
+    } cases[] = {
+        {"its own", ofEnglish, english, BackupOrigin::ThisFile, english},
+        {"its own, reached through a link", ofEnglish, scratch.file("link to EN.dat"), BackupOrigin::ThisFile, english},
+        {"the other file's", ofHebrew, english, BackupOrigin::OtherFile, hebrew},
+        {"the other way round", ofEnglish, hebrew, BackupOrigin::OtherFile, english},
+        {"a file of the same name in another folder", ofSameName, english, BackupOrigin::OtherFile, sameName},
+        {"an older backup", older, english, BackupOrigin::Unknown, ""},
+        {"another file's, renamed", renamed, english, BackupOrigin::OtherFile, hebrew},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString madeFrom;
+        EXPECT_EQ(OriginOfBackup(c.backup, c.databasePath, &madeFrom), c.origin);
+        EXPECT_EQ(madeFrom, c.madeFrom.isEmpty() ? QString() : QFileInfo(c.madeFrom).canonicalFilePath());
+    }
+
+    // Newest name first; the names of the other file are left out.
+    EXPECT_EQ(BackupFilesOf(folder, english), QStringList({ofSameName, ofEnglish, renamed, older}));
+    EXPECT_EQ(BackupFilesOf(folder, hebrew), QStringList({ofHebrew, older}));
+}

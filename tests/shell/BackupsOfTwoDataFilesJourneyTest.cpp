@@ -1,0 +1,221 @@
+// Two data files in one folder keep their backups in the one "Backups"
+// folder beside them, as an office with a Hebrew and an English file does.
+// Each file's Backups window, opened from the main window, offers that file's
+// backups, and older ones that name no file saying so; another file's data
+// replaces this file's only when the user, asked with both files named,
+// says Yes.
+#include "Journey.h"
+
+#include "EnterAtTheQuestion.h"
+
+#include "app/BackupFolder.h"
+#include "core/DirectionalIsolate.h"
+#include "shell/CBackupsDlg.h"
+#include "ui/CDoubleListBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+class BackupsOfTwoDataFilesJourney : public JourneyTest {
+protected:
+    // The program started on the file, as the start-up loop opens it; the
+    // automatic backup stays off, so that only the backups made here are in
+    // the folder.
+    void startOn(const QString& path)
+    {
+        main->EndDialog(IDCANCEL);
+        app->setMainWindow(nullptr);
+        main.reset();
+        app->CloseSession();
+        app->databasePathOverride = path;
+        delete app->OpenDatabase();
+        app->settings.Backup_Mode = 0;
+        ASSERT_TRUE(app->SaveSettings());
+        main = std::make_unique<CVelmo2Dlg>();
+        app->setMainWindow(main.get());
+        main->Create();
+    }
+
+    void addMember(const char* lastName)
+    {
+        execute(QStringLiteral("INSERT INTO members (fname, lname, deleted, dead) VALUES ('Moshe', '%1', 0, 0)")
+                    .arg(lastName));
+    }
+    bool hasMember(const char* lastName)
+    {
+        return scalar(QStringLiteral("select count(*) from members where lname='%1'").arg(lastName)) == 1;
+    }
+
+    // The Backups window of the file in use, opened from the main window.
+    void inBackups(const std::function<void(CBackupsDlg&)>& inside)
+    {
+        openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) { inside(static_cast<CBackupsDlg&>(window)); });
+    }
+    void backUpNow()
+    {
+        inBackups([](CBackupsDlg& backups) { backups.pressButton(CBackupsDlg::BackupNow); });
+    }
+    // Each item of the list: its first text, then the backup's path.
+    QList<QPair<QString, QString>> listed()
+    {
+        QList<QPair<QString, QString>> items;
+        inBackups([&](CBackupsDlg& backups) {
+            for (int item = 0; item < backups.list()->itemCount(); ++item)
+                items.append({backups.list()->firstText(item), backups.list()->secondText(item)});
+        });
+        return items;
+    }
+    static int itemOf(CBackupsDlg& backups, const QString& path)
+    {
+        for (int item = 0; item < backups.list()->itemCount(); ++item)
+            if (QFileInfo(backups.list()->secondText(item)) == QFileInfo(path))
+                return item;
+        return -1;
+    }
+    QString backupOf(const char* dataFileName) const
+    {
+        const QStringList found = QDir(folder).entryList({QStringLiteral("* ") + dataFileName}, QDir::Files);
+        return found.size() == 1 ? QDir(folder).filePath(found.first()) : QString();
+    }
+
+    // The backup's date and time as a question names it.
+    static QString moment(const QString& listText)
+    {
+        return IsolateLeftToRight(listText.section(u' ', 0, 0)) + QChar(0x00A0)
+            + IsolateLeftToRight(listText.section(u' ', 1, 1));
+    }
+    static QString shownPath(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
+    static QString unnamedNote()
+    {
+        return QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("UNNAMED_BACKUP_NOTE"));
+    }
+
+    const QString english = data.file("EN.dat");
+    const QString hebrew = data.file("HE.dat");
+    const QString folder = data.file("Backups"); // beside both, where each file's backups go
+    const QString older = data.file("Backups/2024_03_15_09_30_00.dat"); // from before backups named their file
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, BackupsOfTwoDataFilesJourney,
+    testing::Values(JourneyGround {true, false}, JourneyGround {false, false}), JourneyName);
+
+} // namespace
+
+TEST_P(BackupsOfTwoDataFilesJourney, EachFileListsItsOwnBackupsAndOlderOnesSayingTheyNameNoFile)
+{
+    startOn(hebrew);
+    addMember("Cohen");
+    backUpNow();
+    const QString ofHebrew = backupOf("HE.dat");
+    ASSERT_FALSE(ofHebrew.isEmpty()) << Dialog::lastShownText().toStdString();
+
+    startOn(english);
+    addMember("Levi");
+    ASSERT_TRUE(QFile::copy(english, older));
+    const auto olderItem = listed();
+    ASSERT_EQ(olderItem.size(), 1) << "the Hebrew file's backup is not offered";
+    EXPECT_EQ(olderItem[0].first, QStringLiteral("2024-03-15 09:30:00") + unnamedNote());
+    EXPECT_TRUE(AnyBackupToRestore());
+
+    backUpNow();
+    const QString ofEnglish = backupOf("EN.dat");
+    ASSERT_FALSE(ofEnglish.isEmpty());
+    const auto ofTheEnglishFile = listed();
+    ASSERT_EQ(ofTheEnglishFile.size(), 2);
+    EXPECT_EQ(QFileInfo(ofTheEnglishFile[0].second), QFileInfo(ofEnglish));
+    EXPECT_FALSE(ofTheEnglishFile[0].first.endsWith(unnamedNote())) << "its own names the file";
+    EXPECT_EQ(QFileInfo(ofTheEnglishFile[1].second), QFileInfo(older));
+
+    startOn(hebrew);
+    const auto ofTheHebrewFile = listed();
+    ASSERT_EQ(ofTheHebrewFile.size(), 2);
+    EXPECT_EQ(QFileInfo(ofTheHebrewFile[0].second), QFileInfo(ofHebrew));
+    EXPECT_EQ(QFileInfo(ofTheHebrewFile[1].second), QFileInfo(older));
+}
+
+// Two branches' files of one name, in two folders, keep their backups in
+// one chosen folder: the name alone cannot tell them apart, what the backup
+// holds does.
+TEST_P(BackupsOfTwoDataFilesJourney, AnotherFilesBackupIsRestoredOnlyWhenAskedNamingBothFiles)
+{
+    const QString branch = data.file("branch/EN.dat");
+    QDir().mkpath(QFileInfo(branch).absolutePath());
+    startOn(branch);
+    QDir().mkpath(folder); // the folder chosen for both
+    app->settings.Backup_Folder_Path = folder;
+    ASSERT_TRUE(app->SaveSettings());
+    addMember("Branch");
+    backUpNow();
+    const QString ofBranch = backupOf("EN.dat");
+    ASSERT_FALSE(ofBranch.isEmpty()) << Dialog::lastShownText().toStdString();
+
+    startOn(english);
+    addMember("Levi");
+    app->CloseSession(); // the bytes on the disk, as a user's file rests between saves
+    app->databasePathOverride = english;
+    delete app->OpenDatabase();
+    const QByteArray before = testsupport::fileBytes(english);
+    inBackups([&](CBackupsDlg& backups) {
+        const int item = itemOf(backups, ofBranch);
+        ASSERT_GE(item, 0) << "a backup of a file of this name is listed";
+        backups.list()->SetCurSel(item);
+        const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
+        EXPECT_EQ(asked,
+            Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_OTHER_FILE_PROMPT"))
+                .arg(moment(backups.list()->firstText(item)))
+                .arg(shownPath(QFileInfo(branch).canonicalFilePath()), shownPath(english)));
+        EXPECT_EQ(answer, IDNO) << "Enter answers No";
+        EXPECT_EQ(backups.list()->itemCount(), 1) << "no copy was made of the file in use";
+    });
+    EXPECT_EQ(testsupport::fileBytes(english), before) << "the file in use is as it was";
+    EXPECT_TRUE(hasMember("Levi"));
+    EXPECT_FALSE(hasMember("Branch"));
+
+    // The user who means it may still restore it.
+    inBackups([&](CBackupsDlg& backups) {
+        backups.list()->SetCurSel(itemOf(backups, ofBranch));
+        Dialog::answerNextModal(IDYES);
+        Dialog::answerNextModal(IDOK);
+        backups.pressButton(CBackupsDlg::Restore);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    });
+    EXPECT_TRUE(hasMember("Branch"));
+    EXPECT_FALSE(hasMember("Levi"));
+}
+
+TEST_P(BackupsOfTwoDataFilesJourney, AnOlderBackupThatNamesNoFileIsRestoredAfterTheUserIsToldSo)
+{
+    startOn(english);
+    addMember("Levi");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(english, older));
+    addMember("Mizrahi"); // entered after that backup
+    const auto restoreOlder = [&](int answer) {
+        inBackups([&](CBackupsDlg& backups) {
+            ASSERT_EQ(backups.list()->itemCount(), 1);
+            backups.list()->SetCurSel(0);
+            Dialog::answerNextModal(answer);
+            Dialog::answerNextModal(IDOK);
+            backups.pressButton(CBackupsDlg::Restore);
+        });
+    };
+
+    restoreOlder(IDNO);
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_UNNAMED_BACKUP_PROMPT"))
+            .arg(moment(QStringLiteral("2024-03-15 09:30:00")))
+            .arg(shownPath(english)));
+    Dialog::clearPreAnswers();
+    EXPECT_TRUE(hasMember("Mizrahi"));
+
+    restoreOlder(IDYES);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_DONE")).arg(moment("2024-03-15 09:30:00")));
+    EXPECT_TRUE(hasMember("Levi"));
+    EXPECT_FALSE(hasMember("Mizrahi"));
+}
