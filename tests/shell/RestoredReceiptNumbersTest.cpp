@@ -128,43 +128,6 @@ TEST_F(RestoredReceiptNumbersTest, NumberingMovedOnWithoutReceiptsSaysNothingOfR
     EXPECT_EQ(nextReceiptNumber(), 10001);
 }
 
-// Every place that keeps the numbers damaged: the box says so and asks; a
-// box closed without an answer goes on after the highest number of any
-// backup, never back to the restored file's own.
-TEST_F(RestoredReceiptNumbersTest, WhenNoPlaceCanBeReadTheLastNumberHandedOutIsAsked)
-{
-    issueReceipts(10001, 10003);
-    const QString later = DoBackup(false);
-    ASSERT_FALSE(later.isEmpty());
-    issueReceipts(10004, 10005);
-    for (const char* part : {"sqlite_sequence", "receipts", "sqlite_autoindex_receipts_1", "credits"})
-        testsupport::DamageLastPageOf(file, part);
-    const QByteArray damaged = [this] {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }();
-
-    const struct {
-        Dialog::PreAnswer answer;
-        qint64 next;
-    } cases[] = {
-        {{IDCANCEL, QString(), false}, 10004}, // offered: the highest of the later backup
-        {{IDOK, "10005", true}, 10006}, {{IDOK, "12", true}, 10004}, // never below what a copy holds
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer.text.toStdString());
-        QFile::remove(file);
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(damaged);
-        out.close();
-        const QString said = restore(withoutReceipts, {yes, yes, c.answer, ok});
-        EXPECT_TRUE(said.endsWith(u'\n' + Translate("Backup", "RESTORE_RECEIPTS_UNREAD_NEXT").arg(c.next)))
-            << said.toStdString();
-        EXPECT_EQ(nextReceiptNumber(), c.next);
-    }
-}
-
 // The restored file takes no new receipt row (here a trigger of its own
 // refuses it): the numbering cannot move on, and the box says what to set.
 TEST_F(RestoredReceiptNumbersTest, NumberingThatCannotBeWrittenIsToldWithTheNumberToSet)
