@@ -318,9 +318,14 @@ SQLite::Database* CVelmo2App::SwitchDatabase(const QString& path)
 
 void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
 {
+    openConnection(db, SQLite::Database::OpenMode::ReadWrite);
+}
+
+void CVelmo2App::openConnection(SQLite::Database* db, SQLite::Database::OpenMode mode)
+{
     if (!db)
         return;
-    const QString path = databasePathOverride.isEmpty() ? GetDatabasePath() : databasePathOverride;
+    const QString path = currentDatabasePath();
     if (db->IsOpen())
         db->Close();
     // A refused file is not opened again behind the user's back.
@@ -328,8 +333,37 @@ void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
         db->SetLastError(SQLITE_CANTOPEN);
         return;
     }
-    if (db->Open(path) != 0 && mainWindow_)
+    if (db->Open(path, mode) == 0) {
+        fileOpened_ = true;
+        fileGoneTold_ = false;
+        return;
+    }
+    if (fileOpened_ && !QFileInfo::exists(path))
+        tellFileGone(QApplication::activeModalWidget());
+    else if (mainWindow_)
         mainWindow_->ShowDatabaseOpenError(Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")));
+}
+
+bool CVelmo2App::TellIfFileGone(QWidget* parent)
+{
+    if (!fileOpened_ || databaseRefused || QFileInfo::exists(currentDatabasePath()))
+        return false;
+    fileGoneTold_ = false; // asked for a window: told each time
+    tellFileGone(parent);
+    return true;
+}
+
+void CVelmo2App::tellFileGone(QWidget* parent)
+{
+    if (fileGoneTold_)
+        return;
+    fileGoneTold_ = true;
+    lastOpenWarning = Translate(QStringLiteral("Global"), QStringLiteral("DB_FILE_GONE"))
+                          .arg(IsolateLeftToRight(QDir::toNativeSeparators(openedFile_)));
+    if (ShowMessageBox)
+        ShowMessageBox(parent ? parent : AfxGetMainWnd(), lastOpenWarning, 1); // OK only
+    else
+        qWarning("%s", qPrintable(lastOpenWarning));
 }
 
 SQLite::Database* CVelmo2App::OpenDatabase()
@@ -339,6 +373,9 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     pageCheck_.stop();
     newDatabaseFile = !QFileInfo::exists(path);
     databaseRefused = false;
+    openRefusalText_.clear();
+    fileOpened_ = false;
+    fileGoneTold_ = false;
     databaseReadOnly = false;
     heldByAnotherCopy_ = false;
     holderComputer_.clear();
@@ -358,7 +395,8 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     // or would spread: after a session that ended mid-write, and before an
     // upgrade rewrites the tables and copies the file as a backup.
     FileCheckDepth depth = WasLeftMidWrite(path) ? FileCheckDepth::EveryPage : FileCheckDepth::Outline;
-    OpenDatabaseConnection(db);
+    // Only a file that is not there yet is made, and only here.
+    openConnection(db, newDatabaseFile ? SQLite::Database::OpenMode::ReadWriteCreate : SQLite::Database::OpenMode::ReadWrite);
     if (!acceptDatabaseFile(db, depth))
         return db;
     // A copy that is still running keeps the file: this one only reads it,
@@ -519,18 +557,22 @@ void CVelmo2App::followWriteRefusal()
         mainWindow_->UpdateTitle(databasePathOverride);
 }
 
-QString CVelmo2App::writeRefusalText() const
+QString CVelmo2App::writeRefusalText() const { return refusalText(QStringLiteral("SAVE_REFUSED_")); }
+
+QString CVelmo2App::refusalReasonText() const { return refusalText(QStringLiteral("REFUSED_")); }
+
+QString CVelmo2App::refusalText(const QString& prefix) const
 {
     switch (writeRefusal()) {
     case WriteRefusal::Damaged:
-        return damagedFileText();
+        return damageText(prefix + QStringLiteral("DAMAGED"));
     case WriteRefusal::HeldByAnotherCopy:
         // Only the other computer knows whether its copy still runs: the
         // text names it and the way back to writing.
         if (!holderComputer_.isEmpty())
-            return Translate(QStringLiteral("Global"), QStringLiteral("SAVE_REFUSED_MARKED_COPY"))
+            return Translate(QStringLiteral("Global"), prefix + QStringLiteral("MARKED_COPY"))
                 .arg(IsolateLeftToRight(holderComputer_));
-        return Translate(QStringLiteral("Global"), QStringLiteral("SAVE_REFUSED_OTHER_COPY"));
+        return Translate(QStringLiteral("Global"), prefix + QStringLiteral("OTHER_COPY"));
     case WriteRefusal::None:
         break;
     }
@@ -614,7 +656,8 @@ void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
     const int primary = code & 0xFF;
     if (qstrcmp(key, "DB_UPGRADE_FAILED") == 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED))
         key = "DB_IN_USE";
-    showNotice(Translate(QStringLiteral("Global"), QString::fromLatin1(key)));
+    openRefusalText_ = Translate(QStringLiteral("Global"), QString::fromLatin1(key));
+    showNotice(openRefusalText_);
 }
 
 bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)

@@ -46,6 +46,8 @@ public:
     // not brought up to date): the holder opens nothing and nothing is saved
     // until another file is opened.
     bool databaseRefused = false;
+    // What the user was told when the open sequence refused this pass's file.
+    const QString& openRefusalText() const { return openRefusalText_; }
     // The file could be opened for reading only; the user was told once.
     bool databaseReadOnly = false;
     // Why nothing may be saved in this pass's file now, though it is read,
@@ -61,6 +63,8 @@ public:
     // The words of a refused save, by the reason (and by whether there is a
     // backup to restore).
     QString writeRefusalText() const;
+    // The same reason alone, to follow the words of what was refused.
+    QString refusalReasonText() const;
     // The words of a save refused because the file is damaged, for damage
     // found by a reader before the page check has told it.
     QString damagedFileText() const;
@@ -92,7 +96,14 @@ public:
     // The open sequence; the caller owns and deletes the returned object.
     SQLite::Database* OpenDatabase();
     SQLite::Database* SwitchDatabase(const QString& path);
+    // Opens the connection on this pass's file, which must be where it was:
+    // a file gone from its place is told with its path, and no new empty
+    // file takes its place.
     void OpenDatabaseConnection(SQLite::Database* db);
+    // This pass's file, opened before, is gone from its place (moved, renamed
+    // or deleted by another program): true, and the user was told over
+    // `parent`, so that no window shows the congregation as having no data.
+    bool TellIfFileGone(QWidget* parent);
     // True when the settings were stored; false when the file could not be
     // written or was refused.
     bool SaveSettings();
@@ -144,6 +155,9 @@ public:
 private:
     void ensureGuestMember(SQLite::Database* db);
     void showNotice(const QString& text);
+    void openConnection(SQLite::Database* db, SQLite::Database::OpenMode mode);
+    // Tells, once until the file is opened again, that it is gone.
+    void tellFileGone(QWidget* parent);
     // A Yes/No question of the open sequence, with No the default; true for Yes.
     bool askQuestion(const QString& text);
     // Claims the file against a second copy of the program; false when
@@ -163,6 +177,8 @@ private:
     void tellWriteRefused();
     // The damage notice, by whether a backup can be restored.
     QString damageText(const QString& key) const;
+    // The words of the refusal by the keys that start with the prefix.
+    QString refusalText(const QString& prefix) const;
     // False when the file was refused because another program holds it.
     bool checkWriteAccess(SQLite::Database* db);
     // Reads every page of an existing file that was checked only in outline,
@@ -194,6 +210,9 @@ private:
     QStringList damagedFiles_; // found damaged in this run, by their full paths
     QString openedFile_; // the full path of the file the last open sequence opened
     bool tellingRefusal_ = false; // a refused save was told in this turn of the event loop
+    QString openRefusalText_;
+    bool fileOpened_ = false; // the last open sequence's file was opened
+    bool fileGoneTold_ = false; // its being gone was told, and it was not opened since
     // The settings as the file holds them: a file that takes no change is
     // asked to store them only when the user changed them.
     Velmo2Settings storedSettings_;

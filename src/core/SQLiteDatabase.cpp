@@ -115,7 +115,11 @@ int Database::Open(const QString& path, OpenMode mode)
         mode = OpenMode::ReadOnly;
     if (mode == OpenMode::ReadWriteCreate)
         createPrivateFile(path);
-    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (mode == OpenMode::ReadWrite)
+        flags = SQLITE_OPEN_READWRITE;
+    else if (mode == OpenMode::ReadOnly)
+        flags = SQLITE_OPEN_READONLY;
     const int rc = sqlite3_open_v2(UTF8MBSTR(path), &handle_, flags, nullptr);
     if (rc != SQLITE_OK) {
         Close(); // the library hands out a handle even when opening fails
@@ -157,6 +161,8 @@ bool IsFileFailure(int code)
         return false;
     }
 }
+
+bool IsLockHeld(int code) { return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED; }
 
 void Database::Close()
 {

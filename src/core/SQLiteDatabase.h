@@ -44,8 +44,10 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    enum class OpenMode { ReadWriteCreate, ReadOnly };
-    // Opens (and, for reading and writing, creates when missing: readable by
+    // ReadWrite opens only a file that exists: a file gone from under the
+    // program is never replaced by a new empty one.
+    enum class OpenMode { ReadWriteCreate, ReadWrite, ReadOnly };
+    // Opens (and, with ReadWriteCreate, creates when missing: readable by
     // the owner only) the file. Every connection waits for another process's
     // lock for a while (BusyTimeoutMs) and overwrites deleted data. A failure
     // leaves the connection closed and its code as the last error.
@@ -102,6 +104,10 @@ public:
 
     // For the few places that need the library itself (bound text parameters).
     sqlite3* Handle() const;
+    // The result of a statement run on the handle itself, handed back: kept
+    // as the last error when it is a failure, and a change refused for the
+    // file's refusal is told, as for the statements run through this class.
+    int KeepResult(int code) { return fail(code); }
 
     // The one file of the process that must not be written now (found
     // damaged, or kept by a live copy of the program): every connection to
@@ -134,5 +140,8 @@ private:
 // disk, an I/O error, no memory, a lock, a read-only or damaged file): nothing
 // written after it can be trusted, and SQLite may have ended the transaction.
 bool IsFileFailure(int code);
+
+// Another connection's lock outlasted the wait (busy or locked).
+bool IsLockHeld(int code);
 
 } // namespace SQLite

@@ -61,13 +61,13 @@ int runWithRetry(SQLite::Database* db, const QByteArray& sql, const std::functio
         sqlite3_stmt* statement = nullptr;
         rc = sqlite3_prepare(db->Handle(), sql.constData(), -1, &statement, nullptr);
         if (rc != SQLITE_OK)
-            return rc;
+            return db->KeepResult(rc);
         const int used = use(statement);
         rc = sqlite3_finalize(statement);
         if (rc == SQLITE_OK && used != SQLITE_OK && used != SQLITE_DONE && used != SQLITE_ROW)
             rc = used;
     }
-    return rc;
+    return db->KeepResult(rc);
 }
 
 } // namespace

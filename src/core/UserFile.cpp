@@ -19,7 +19,12 @@ bool CopyUserFile(const QString& from, const QString& to)
 {
     QFile source(from);
     UserFile target(to);
+    const bool replacing = QFile::exists(to);
     if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return false;
+    // A new copy is readable by no more people than its source (a data file
+    // or a backup is its owner's only); a file it replaces keeps its own mode.
+    if (!replacing && !target.setPermissions(source.permissions()))
         return false;
     constexpr qint64 kChunk = 1 << 20;
     while (!source.atEnd()) {

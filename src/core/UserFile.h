@@ -22,7 +22,8 @@ protected:
 };
 
 // Copies the file `from` to `to` through a UserFile; true when the whole file
-// arrived. On failure `to` is as it was before (absent or whole).
+// arrived. A new `to` has the permissions of `from`. On failure `to` is as it
+// was before (absent or whole).
 bool CopyUserFile(const QString& from, const QString& to);
 
 // Writes the bytes as the whole file `to` through a UserFile; true when all of

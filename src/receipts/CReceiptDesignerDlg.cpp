@@ -14,6 +14,7 @@
 #include "settings/DesignedReceiptSettings.h"
 #include "ui/CDecimalSpinCtrl.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/DialogTemplates.h"
@@ -325,8 +326,9 @@ void CReceiptDesignerDlg::OnOK()
 {
     if (!SQLite::Database::IsOpen(m_db)
         || !SaveSerializable(DesignedReceiptSettings::RowName, m_db, m_layout.get())) {
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Global"), QStringLiteral("SAVE_FAILED")), QString(), CMessageBoxDlg::Ok);
+        // A file that takes no change has told why; the disk is not to blame.
+        if (const QString failure = SaveFailureText("SAVE_FAILED"); !failure.isEmpty())
+            CMessageBoxDlg(this).Show(failure, QString(), CMessageBoxDlg::Ok);
         return;
     }
     EndDialog(IDOK);

@@ -20,9 +20,14 @@ struct ReceiptNumbersRead {
     qint64 lastIssued = 0; // the highest number found on a receipt or a payment
     qint64 firstIssuedAbove = 0; // the lowest of those above the number asked about; 0: none
     bool whole = false; // at least one of the places was read to its end
+    bool busy = false; // another program held the file past the wait; not whole then
 };
 
-// Opened read-only; nothing read (and not whole) when it cannot be opened.
+// How long the reading waits, all told, for another program's lock on the file.
+inline int ReceiptNumbersPatienceMs = 3000;
+
+// Opened read-only; nothing read (and not whole) when it cannot be opened or
+// another program holds it locked past the patience.
 ReceiptNumbersRead ReadReceiptNumbers(const QString& path, qint64 above = 0);
 
 // The highest receipt number the file at the path has used, as far as it

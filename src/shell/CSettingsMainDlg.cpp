@@ -161,6 +161,7 @@ void CSettingsMainDlg::OnOK()
         *m_settings = before;
         return;
     }
+    m_interface->StoreLanguageChoice();
     if (languageChanged) {
         if (CVelmo2App* app = AfxGetApp()) {
             if (auto* window = dynamic_cast<CVelmo2Dlg*>(app->mainWindow()))

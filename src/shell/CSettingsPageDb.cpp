@@ -108,13 +108,20 @@ void CSettingsPageDb::OnChangeFolder()
         = CMessageBoxDlg(this).Show(settingsText("PROMPT_MOVE_DATABASE"), QString(), CMessageBoxDlg::YesNo) == IDYES;
     // A move takes the file from under another copy that has it open, and a
     // damaged file stays where the office looks for it until it is restored.
-    if (move && TellFileChangeRefused(this))
+    if (move && TellFileChangeRefused(this, "NOT_MOVED"))
         return;
+    // Another data file is never written over: the session goes on as it is.
+    if (move && QFile::exists(newPath)) {
+        CMessageBoxDlg(this).Show(RefusalText("NOT_MOVED", settingsText("MOVE_TARGET_TAKEN")), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
     if (move) {
         app->CloseSession();
         if (!MoveDatabaseFile(current, newPath)) {
             CMessageBoxDlg(this).Show(settingsText("PROMPT_CANNOT_MOVE_FOLDER"), QString(), CMessageBoxDlg::Ok);
-            deleteOpened(app->OpenDatabase());
+            // The file of this run by its path: the closed session forgot a
+            // file named on the command line, and the default file is not it.
+            deleteOpened(app->SwitchDatabase(current));
             return;
         }
     }
@@ -163,7 +170,7 @@ bool CSettingsPageDb::SetNextReceiptNumber(SQLite::Database* db, int next)
 
 void CSettingsPageDb::OnResetReceiptNumbering()
 {
-    if (TellFileChangeRefused(this))
+    if (TellFileChangeRefused(this, "NUMBERING_NOT_CHANGED"))
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
@@ -172,8 +179,14 @@ void CSettingsPageDb::OnResetReceiptNumbering()
     // Every place that keeps the numbers, past the receipts' index: a
     // damaged last page must not offer a number already handed out.
     const ReceiptNumbersRead numbers = ReadReceiptNumbers(CurrentDatabasePath());
+    if (numbers.busy) {
+        tellNumberingRefused(Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD")));
+        return;
+    }
+    // Unread is not yet damaged: the page check may still be on its way, and
+    // the file goes on taking saves until it says so.
     if (!numbers.whole) {
-        CMessageBoxDlg(this).Show(AfxGetApp()->damagedFileText(), QString(), CMessageBoxDlg::Ok);
+        tellNumberingRefused(settingsText("RECEIPT_NUMBERS_UNREAD"));
         return;
     }
     const qint64 offered = std::max(NextReceiptNumber(db), numbers.last + 1);
@@ -183,20 +196,29 @@ void CSettingsPageDb::OnResetReceiptNumbering()
         return;
     bool ok = false;
     const int next = box.value.trimmed().toInt(&ok);
+    db->SetLastError(0);
     if (!ok || !::SetNextReceiptNumber(db, qint64(next), numbers.last)) {
-        Tell(QStringLiteral("RECEIPTS_NUMBERING_NOT_CHANGED"),
-            QStringLiteral("The receipt numbering was not changed: the number must be a whole number above the "
-                           "last receipt number used."));
+        if (SQLite::IsLockHeld(db->GetLastError()))
+            tellNumberingRefused(Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD")));
+        else
+            Tell(QStringLiteral("RECEIPTS_NUMBERING_NOT_CHANGED"),
+                QStringLiteral("The receipt numbering was not changed: the number must be a whole number above the "
+                               "last receipt number used."));
         return;
     }
     CMessageBoxDlg(this).Show(
         FormatC(settingsText("RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), next), QString(), CMessageBoxDlg::Ok);
 }
 
+void CSettingsPageDb::tellNumberingRefused(const QString& reason)
+{
+    CMessageBoxDlg(this).Show(RefusalText("NUMBERING_NOT_CHANGED", reason), QString(), CMessageBoxDlg::Ok);
+}
+
 void CSettingsPageDb::OnVacuum()
 {
     // Compacting rewrites every page of the file.
-    if (TellFileChangeRefused(this))
+    if (TellFileChangeRefused(this, "NOT_COMPACTED"))
         return;
     if (CMessageBoxDlg(this).Show(settingsText("VACCUM_ASK"), QString(), CMessageBoxDlg::YesNo) != IDYES)
         return;

@@ -48,6 +48,8 @@ protected:
 
 private:
     void Tell(const QString& key, const QString& english);
+    // The numbering was not changed, and why.
+    void tellNumberingRefused(const QString& reason);
 
     std::unique_ptr<Ui::CSettingsPageDb> ui_;
 };

@@ -94,9 +94,13 @@ bool CSettingsPageInterface::SaveToSettings()
         if (IsDlgButtonChecked(TitleAsItIs + format))
             s.Synagogue_Format = format;
     }
-    Profile::WriteProfileString(QStringLiteral("LanguageCode"), s.LanguageCode);
-    Profile::WriteProfileString(QStringLiteral("LanguageFile"), s.LanguageFile);
     return restart;
+}
+
+void CSettingsPageInterface::StoreLanguageChoice() const
+{
+    Profile::WriteProfileString(QStringLiteral("LanguageCode"), m_settings->LanguageCode);
+    Profile::WriteProfileString(QStringLiteral("LanguageFile"), m_settings->LanguageFile);
 }
 
 void CSettingsPageInterface::OnResetSizes()

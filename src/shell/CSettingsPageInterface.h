@@ -24,6 +24,9 @@ public:
     void LoadFromSettings();
     // True when another language file was chosen: the program restarts in it.
     bool SaveToSettings();
+    // Writes the language of the settings into the user's profile, where the
+    // next start looks first: only once the settings themselves were stored.
+    void StoreLanguageChoice() const;
     void OnResetSizes();
 
     // Which of the records is the language of the settings: by file name, else

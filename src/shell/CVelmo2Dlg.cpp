@@ -164,6 +164,10 @@ void CVelmo2Dlg::bindCommands()
 
 void CVelmo2Dlg::runCommand(int, const QString& helpTopic, bool saveSettings, const std::function<void()>& open)
 {
+    // The windows that keep their settings in the data file show its data:
+    // without the file they would show the congregation as having none.
+    if (saveSettings && app()->TellIfFileGone(this))
+        return;
     if (!helpTopic.isEmpty())
         app()->helpTopic = helpTopic;
     open();

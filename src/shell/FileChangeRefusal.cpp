@@ -1,13 +1,19 @@
 #include "shell/FileChangeRefusal.h"
 
 #include "app/CVelmo2App.h"
+#include "core/SectionTexts.h"
 #include "ui/CMessageBoxDlg.h"
 
-bool TellFileChangeRefused(QWidget* parent)
+bool TellFileChangeRefused(QWidget* parent, const char* leadKey)
 {
     CVelmo2App* app = AfxGetApp();
     if (!app || app->writeRefusal() == CVelmo2App::WriteRefusal::None)
         return false;
-    CMessageBoxDlg(parent).Show(app->writeRefusalText(), QString(), CMessageBoxDlg::Ok);
+    CMessageBoxDlg(parent).Show(RefusalText(leadKey, app->refusalReasonText()), QString(), CMessageBoxDlg::Ok);
     return true;
+}
+
+QString RefusalText(const char* leadKey, const QString& reason)
+{
+    return settingsText(leadKey) + u' ' + reason;
 }

@@ -4,8 +4,15 @@
 // why before being asked anything.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // True when this pass's data file takes no change now (damaged, or held by
-// another copy of the program); the reason was then told over `parent`.
-bool TellFileChangeRefused(QWidget* parent);
+// another copy of the program); the refusal was then told over `parent`,
+// opening with the text of `leadKey` (of the settings' texts), which says
+// what was not done, and then the reason.
+bool TellFileChangeRefused(QWidget* parent, const char* leadKey);
+
+// What was not done (a text of the settings' texts), then why.
+QString RefusalText(const char* leadKey, const QString& reason);

@@ -5,12 +5,19 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/EntryAmount.h"
 
-QString SaveFailureText()
+QString SaveFailureText() { return SaveFailureText("DB_ACCESS_ERROR"); }
+
+QString SaveFailureText(const char* key)
 {
     const CVelmo2App* app = AfxGetApp();
+    // A file refused when it was opened takes no write at all, so no refused
+    // write has told anything: the reason given then is told again.
+    if (app && app->databaseRefused && !app->openRefusalText().isEmpty())
+        return Translate(QStringLiteral("Global"), QStringLiteral("SAVE_REFUSED_NOT_OPENED")) + u'\n'
+            + app->openRefusalText();
     if (app && app->writeRefusal() != CVelmo2App::WriteRefusal::None)
         return QString();
-    return Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR"));
+    return Translate(QStringLiteral("Global"), QLatin1String(key));
 }
 
 void ShowSaveFailureBox(QWidget* parent)

@@ -9,9 +9,12 @@
 
 class QWidget;
 
-// The "could not open the database" text, or an empty one when the refusal
-// box has already told: a window shows the failure only when it is not empty.
+// The "could not open the database" text, the reason the file was refused
+// when it was opened, or an empty one when the refusal box has already told:
+// a window shows the failure only when it is not empty.
 QString SaveFailureText();
+// The same with the text of `key` (section "Global") for an ordinary failure.
+QString SaveFailureText(const char* key);
 
 // The failure in a box over the parent, unless the refusal box has already
 // told: for windows that say it in a box rather than at a control.

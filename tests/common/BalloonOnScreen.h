@@ -5,6 +5,7 @@
 
 #include "platform/widgets/CBalloonHelp.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -19,4 +20,14 @@ inline bool BalloonDrawnOnTheScreen(const CBalloonHelp& balloon)
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, spot.x(), spot.y(), 1, 1).toImage();
     const QColor seen = shot.pixelColor(0, 0);
     return seen.red() >= 250 && seen.green() >= 240 && seen.blue() >= 200 && seen.blue() <= 250;
+}
+
+// The text of the open balloon whose stem points at the control; empty when none.
+inline QString BalloonTextAt(const QWidget* control)
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
+            balloon && balloon->isVisible() && balloon->parentWidget() == control)
+            return balloon->content();
+    return QString();
 }

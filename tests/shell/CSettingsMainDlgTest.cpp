@@ -12,6 +12,7 @@
 #include "shell/CSettingsMainDlg.h"
 #include "platform/FormatC.h"
 #include "shell/CSettingsPageDb.h"
+#include "shell/FileChangeRefusal.h"
 #include "shell/CSettingsPageEmail.h"
 #include "shell/CSettingsPageGeneral.h"
 #include "shell/CSettingsPageInterface.h"
@@ -431,13 +432,12 @@ TEST_F(CSettingsMainDlgTest, RenumberingReadsTheLastNumberPastADamagedIndex)
     }
 }
 
-// No place that keeps the numbers can be read: the file is damaged, and no
-// number is offered or set in it.
-TEST_F(CSettingsMainDlgTest, RenumberingAFileWhoseNumbersCannotBeReadIsRefusedAsDamage)
+// No place that keeps the numbers can be read: no number is offered or set,
+// and the words say what could not be read, not that nothing more will be
+// saved (the page check may not have told the damage yet).
+TEST_F(CSettingsMainDlgTest, RenumberingAFileWhoseNumbersCannotBeReadSaysTheyCouldNotBeRead)
 {
     useHebrew();
-    testsupport::ScratchDir backups; // none yet: the text names the file to keep
-    settings().Backup_Folder_Path = backups.path();
     for (int id = 10001; id <= 10005; ++id) {
         execute(QStringLiteral("INSERT INTO receipts (id, amount) VALUES(%1, 18)").arg(id));
         execute(QStringLiteral("INSERT INTO credits (member_id, amount, receipt_id) VALUES(0, 18, %1)").arg(id));
@@ -450,7 +450,7 @@ TEST_F(CSettingsMainDlgTest, RenumberingAFileWhoseNumbersCannotBeReadIsRefusedAs
     Dialog::answerNextModal(IDOK, QStringLiteral("20000")); // taken only by a number box
     dialog->databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
     EXPECT_EQ(1, Dialog::pendingPreAnswers()) << "no number asked";
-    EXPECT_EQ(Dialog::lastShownText(), testsupport::NamingTheFile(Translate("Global", "SAVE_REFUSED_DAMAGED_NO_BACKUP"), file));
+    EXPECT_EQ(Dialog::lastShownText(), RefusalText("NUMBERING_NOT_CHANGED", Translate("Settings", "RECEIPT_NUMBERS_UNREAD")));
     Dialog::clearPreAnswers();
 }
 

@@ -6,6 +6,8 @@
 #include "Journey.h"
 
 #include "DamagedDataFile.h"
+#include "LiveCopy.h"
+#include "LiveCopyMark.h"
 
 #include "app/DatabaseFileClaim.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
@@ -18,6 +20,7 @@
 #include "shell/CBackupsDlg.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
+#include "shell/FileChangeRefusal.h"
 #include "ScopedSeam.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/CDoubleListBox.h"
@@ -26,7 +29,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QSysInfo>
 
 #include <sqlite3.h>
@@ -147,32 +149,11 @@ protected:
     // office left open: alive, and holding the file, when this returns.
     void startLiveCopy(QProcess& copy)
     {
-        ASSERT_TRUE(QFile::exists(QStringLiteral(VELMORA_PROGRAM))) << "the program is built beside the tests";
         // This copy gives the file up first, as a copy that was closed.
         app->CloseSession();
         app->databasePathOverride = data.file("elsewhere.dat");
         delete app->OpenDatabase();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("XDG_CONFIG_HOME", home.file("config"));
-        environment.insert("HOME", home.path());
-        copy.setProcessEnvironment(environment);
-        copy.start(QStringLiteral(VELMORA_PROGRAM), {file});
-        ASSERT_TRUE(copy.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(DatabaseFileClaim::lockPath(file)); }, 30000))
-            << "the other copy never took the file";
-        // Its open sequence may still write (the guest's name in its
-        // language) for a moment after it took the file: wait for it to rest.
-        QByteArray settled;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QByteArray now = bytes(file);
-                const bool resting = now == settled;
-                settled = now;
-                QTest::qWait(1000);
-                return resting && bytes(file) == now;
-            },
-            60000));
+        StartLiveCopy(copy, file, home.path());
     }
 
     // Whether a writer gets the file to itself at once, no reader in its way,
@@ -189,12 +170,6 @@ protected:
         sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(writer);
         return taken;
-    }
-
-    static void stop(QProcess& copy)
-    {
-        copy.kill();
-        copy.waitForFinished();
     }
 
     // A button of the settings' database page, pressed through the main
@@ -250,6 +225,17 @@ protected:
             break;
         }
         Dialog::clearPreAnswers();
+    }
+
+    // The words of a refused change: what was not done, then the reason.
+    static QString refusedText(FileChange change, const char* reasonKey)
+    {
+        if (change == FileChange::Restore)
+            return Translate("Backup", QStringLiteral("RESTORE_") + QLatin1String(reasonKey));
+        const char* lead = change == FileChange::Move ? "NOT_MOVED"
+            : change == FileChange::Compact           ? "NOT_COMPACTED"
+                                                      : "NUMBERING_NOT_CHANGED";
+        return RefusalText(lead, Translate("Global", QLatin1String(reasonKey)));
     }
 
     static const char* nameOf(FileChange change)
@@ -332,14 +318,8 @@ TEST_P(ReadOnlyDataFileJourney, ASecondCopyBesideALiveOneOnlyReads)
     app->databasePathOverride = data.file("elsewhere.dat");
     delete app->OpenDatabase();
     QProcess running; // the other copy, alive while the test runs
-    running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-    ASSERT_TRUE(running.waitForStarted());
-    {
-        QFile lock(DatabaseFileClaim::lockPath(file));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        lock.write(QByteArray::number(running.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + '\n'
-            + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
-    }
+    MarkAsHeldByALiveCopy(running, file);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(QFile::copy(file, folder + "/2024_03_15_09_30_00.dat"), true);
 
     Dialog::clearPreAnswers();
@@ -403,9 +383,7 @@ TEST_P(ReadOnlyDataFileJourney, BesideALiveCopyOfTheProgramNothingChangesTheFile
         SCOPED_TRACE(nameOf(change));
         const QByteArray before = bytes(file);
         tryFileChange(change, elsewhere.path());
-        EXPECT_EQ(Dialog::lastShownText(),
-            Translate(change == FileChange::Restore ? "Backup" : "Global",
-                change == FileChange::Restore ? "RESTORE_REFUSED_OTHER_COPY" : "SAVE_REFUSED_OTHER_COPY"));
+        EXPECT_EQ(Dialog::lastShownText(), refusedText(change, "REFUSED_OTHER_COPY"));
         EXPECT_EQ(bytes(file), before) << "the file under the other copy is as it was";
         EXPECT_FALSE(QFile::exists(elsewhere.file("Velmora2.dat")));
         EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy);
@@ -417,7 +395,7 @@ TEST_P(ReadOnlyDataFileJourney, BesideALiveCopyOfTheProgramNothingChangesTheFile
     EXPECT_EQ(bytes(DatabaseFileClaim::lockPath(file)), firstCopysMark) << "the first copy's mark is its own still";
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_TRUE(aWriterMayTake(file)) << "this copy keeps no lock on the file";
-    stop(first);
+    StopLiveCopy(first);
     Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
 }
 
@@ -439,7 +417,7 @@ TEST_P(ReadOnlyDataFileJourney, ADamagedFileIsNeitherMovedNorCompactedNorRenumbe
         SCOPED_TRACE(nameOf(change));
         const QByteArray before = bytes(file);
         tryFileChange(change, elsewhere.path());
-        EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_DAMAGED"));
+        EXPECT_EQ(Dialog::lastShownText(), refusedText(change, "REFUSED_DAMAGED"));
         EXPECT_EQ(bytes(file), before);
         EXPECT_FALSE(QFile::exists(elsewhere.file("Velmora2.dat")));
     }

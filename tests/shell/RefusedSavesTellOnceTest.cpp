@@ -2,6 +2,7 @@
 // running keeps: the save is refused, the refusal box says why, and no
 // "could not open the database" box follows it to tell another story.
 #include "AppFixture.h"
+#include "LiveCopyMark.h"
 
 #include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/CQueueAliotDlg.h"
@@ -52,13 +53,9 @@ protected:
         app->databasePathOverride = data.file("elsewhere.dat");
         delete app->OpenDatabase();
         app->CloseSession();
-        running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-        ASSERT_TRUE(running.waitForStarted());
-        QFile lock(DatabaseFileClaim::lockPath(file));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        lock.write(QByteArray::number(running.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + '\n'
-            + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
-        lock.close();
+        MarkAsHeldByALiveCopy(running, file);
+        if (HasFatalFailure())
+            return;
         app->databasePathOverride = file;
         Dialog::answerNextModal(IDOK);
         delete app->OpenDatabase();

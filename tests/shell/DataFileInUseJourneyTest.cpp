@@ -1,0 +1,401 @@
+// The data file in use, met as the office meets it, in Hebrew: it stays the
+// file the user chose when another program holds it, moves it or takes it
+// away, no empty file ever takes its place, and a change it does not take is
+// told in words that say what happened and why.
+#include "Journey.h"
+
+#include "BalloonOnScreen.h"
+#include "DamagedDataFile.h"
+#include "HeldDataFile.h"
+#include "LiveCopy.h"
+#include "LiveCopyMark.h"
+#include "ScopedSeam.h"
+
+#include "bookkeeping/CBkAddExpenseDlg.h"
+#include "bookkeeping/CBkExpensesDlg.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "receipts/CDesignReceiptsDlg.h"
+#include "shell/CSettingsPageInterface.h"
+#include "ui/CTabST.h"
+
+#include "core/DirectionalIsolate.h"
+#include "core/UserFile.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSettingsPageDb.h"
+#include "shell/FileChangeRefusal.h"
+#include "ui/BrowseForFolder.h"
+#include "ui/CMessageBoxDlg.h"
+
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <functional>
+
+namespace {
+
+class DataFileInUseJourney : public JourneyTest {
+protected:
+    void SetUp() override
+    {
+        JourneyTest::SetUp();
+        // The program's own box, as it shows the notices of the open sequence.
+        CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) -> int {
+            if (style == CVelmo2App::YesNoDefaultNo)
+                return CMessageBoxDlg::AskBeforeLoss(parent, text) ? IDYES : IDNO;
+            return CMessageBoxDlg(parent).Show(text, QString(), style);
+        };
+        file = app->databasePathOverride; // as given on the command line
+        // The file the program would make by itself, which no step here may make.
+        defaultFile = GetDatabasePath();
+        QFile::remove(defaultFile);
+    }
+    void TearDown() override
+    {
+        Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
+        JourneyTest::TearDown();
+    }
+
+    // The program started again on its file, as from the command line: the
+    // open sequence, then the main window.
+    void startAgain()
+    {
+        main->EndDialog(IDCANCEL);
+        app->setMainWindow(nullptr);
+        main.reset();
+        app->CloseSession();
+        app->databasePathOverride = file;
+        delete app->OpenDatabase();
+        main = std::make_unique<CVelmo2Dlg>();
+        app->setMainWindow(main.get());
+        main->Create();
+    }
+
+    // Presses the main window's button; whether a window opened (it is
+    // closed again at once).
+    bool opens(int button)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* window = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                window->pressButton(IDCANCEL);
+            }
+        });
+        main->pressButton(button);
+        return opened;
+    }
+
+    // The words that tell the file is gone, naming it as it was opened.
+    static QString goneText(const QString& canonicalPath)
+    {
+        return Translate("Global", "DB_FILE_GONE").arg(IsolateLeftToRight(QDir::toNativeSeparators(canonicalPath)));
+    }
+
+    static QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+    // A copy alive on this computer keeps the file; this one is started on
+    // it again and only reads.
+    void holdByAnotherCopy(QProcess& running)
+    {
+        // This copy gives the file up first, as a copy that was closed.
+        app->CloseSession();
+        app->databasePathOverride = data.file("elsewhere.dat");
+        delete app->OpenDatabase();
+        MarkAsHeldByALiveCopy(running, file);
+        ASSERT_FALSE(HasFatalFailure());
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK);
+        startAgain();
+        Dialog::clearPreAnswers();
+        ASSERT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy);
+    }
+
+    // A tab of the bookkeeping window, clicked as the user clicks it.
+    static CBkBaseDialog* showTab(CBookKeepingDlg& bookkeeping, BkPane pane)
+    {
+        CTabST* tabs = bookkeeping.tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
+        return bookkeeping.pane(pane);
+    }
+
+    // The database page of the settings, opened through the main window's
+    // settings command; `inside` presses its buttons.
+    void onDatabasePage(const std::function<void(CSettingsPageDb&)>& inside)
+    {
+        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+            ASSERT_NE(settingsWindow, nullptr);
+            inside(*settingsWindow->databasePage());
+            Dialog::clearPreAnswers();
+        });
+    }
+
+    QString file;
+    QString defaultFile;
+    testsupport::ScratchDir home; // the other copy's own profile
+};
+
+// The device of the file system that holds the path.
+dev_t deviceOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_dev : dev_t(0);
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777) : mode_t(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hebrew, DataFileInUseJourney, testing::Values(JourneyGround {true, true}), JourneyName);
+
+} // namespace
+
+// A sound file that another program holds locked is told as held, after one
+// short wait, and never as damaged.
+TEST_P(DataFileInUseJourney, ANumberingOnAFileHeldByAnotherProgramSaysSoAfterAShortWait)
+{
+    execute("INSERT INTO receipts (id, amount) VALUES(250, 18)");
+    onDatabasePage([&](CSettingsPageDb& page) {
+        HeldDataFile held(file);
+        ASSERT_TRUE(held.ok()) << "the other program took the file";
+        Dialog::answerNextModal(IDOK);
+        Dialog::answerNextModal(IDOK, QStringLiteral("1000")); // taken only by a number box
+        QElapsedTimer waited;
+        waited.start();
+        page.pressButton(CSettingsPageDb::ResetReceiptNumbering);
+        EXPECT_LT(waited.elapsed(), 15000) << "one short wait, not one a place read";
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "no number asked";
+        EXPECT_EQ(Dialog::lastShownText(),
+            RefusalText("NUMBERING_NOT_CHANGED", Translate("Global", "REFUSED_FILE_HELD")));
+        EXPECT_FALSE(Dialog::lastShownText().contains(Translate("Global", "REFUSED_DAMAGED").left(20)));
+    });
+    EXPECT_EQ(scalar("SELECT seq FROM sqlite_sequence WHERE name='receipts'"), 250) << "the numbering is as it was";
+    EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
+}
+
+// A move that cannot be made leaves the program on the file it was started
+// on, says so, and makes no file of its own anywhere.
+TEST_P(DataFileInUseJourney, AFailedMoveKeepsTheFileGivenOnTheCommandLine)
+{
+    QTemporaryDir otherDisk(QStringLiteral("/dev/shm/velmora-XXXXXX"));
+    ASSERT_TRUE(otherDisk.isValid());
+    const struct {
+        const char* what;
+        QString folder;
+        bool copyFails;
+        QString said;
+    } cases[] = {
+        {"a folder that holds a data file already", data.file("other office"), false,
+            RefusalText("NOT_MOVED", Translate("Settings", "MOVE_TARGET_TAKEN"))},
+        {"another disk whose copy fails", otherDisk.path(), true, Translate("Settings", "PROMPT_CANNOT_MOVE_FOLDER")},
+    };
+    QDir().mkpath(cases[0].folder);
+    const QString othersFile = cases[0].folder + "/Velmora2.dat";
+    ASSERT_TRUE(testsupport::writeFileBytes(othersFile, "another office's file"));
+    const int members = scalar("select count(*) from members");
+    ASSERT_GT(members, 0);
+    const QString caption = main->paintedCaption();
+    ASSERT_EQ(main->shownDatabasePath, file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(c.folder); });
+        testsupport::ScopedSeam copyFails(UserFile::WriteFails, [&] { return c.copyFails; });
+        onDatabasePage([&](CSettingsPageDb& page) {
+            Dialog::answerNextModal(IDYES);
+            Dialog::answerNextModal(IDOK);
+            page.pressButton(CSettingsPageDb::ChangeFolder);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+            EXPECT_EQ(Dialog::lastShownText(), c.said);
+        });
+        EXPECT_EQ(app->databasePathOverride, file) << "the file in use is the one started on";
+        EXPECT_EQ(main->shownDatabasePath, file);
+        EXPECT_EQ(main->paintedCaption(), caption);
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_EQ(scalar("select count(*) from members"), members) << "its data are shown still";
+        EXPECT_FALSE(QFile::exists(defaultFile)) << "no new empty file in the documents folder";
+        EXPECT_FALSE(QFile::exists(c.folder + "/Velmora2.dat.part"));
+    }
+    EXPECT_EQ(testsupport::fileBytes(othersFile), QByteArray("another office's file"));
+    EXPECT_FALSE(QFile::exists(otherDisk.path() + "/Velmora2.dat"));
+}
+
+// Moved to another file system, the data file is copied there: the copy is
+// its owner's only, as the file was.
+TEST_P(DataFileInUseJourney, AFileMovedToAnotherDiskStaysItsOwnersOnly)
+{
+    QTemporaryDir otherDisk(QStringLiteral("/dev/shm/velmora-XXXXXX"));
+    ASSERT_TRUE(otherDisk.isValid());
+    ASSERT_NE(deviceOf(otherDisk.path()), deviceOf(folderOf(file))) << "/dev/shm is not a file system of its own here";
+    ASSERT_EQ(modeOf(file), mode_t(0600));
+    const int members = scalar("select count(*) from members");
+    testsupport::ScopedSeam folderAnswer(
+        BrowseForFolderAnswer, [&] { return std::optional<QString>(otherDisk.path()); });
+    onDatabasePage([&](CSettingsPageDb& page) {
+        Dialog::answerNextModal(IDYES);
+        page.pressButton(CSettingsPageDb::ChangeFolder);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "nothing to tell";
+    });
+    const QString moved = otherDisk.path() + "/Velmora2.dat";
+    ASSERT_TRUE(QFile::exists(moved));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(modeOf(moved), mode_t(0600)) << "readable by its owner only";
+    EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(moved));
+    EXPECT_EQ(scalar("select count(*) from members"), members);
+}
+
+// A file taken from under the running program, by another program or by
+// hand, is told with its path; no window shows the congregation as having no
+// data, and no empty file appears in its place.
+TEST_P(DataFileInUseJourney, AFileTakenAwayIsToldWithItsPathAndNeverMadeAnew)
+{
+    const QString said = goneText(QFileInfo(file).canonicalFilePath());
+    testsupport::ScratchDir elsewhere;
+    const QString moved = elsewhere.file("Velmora2.dat");
+    ASSERT_TRUE(QFile::rename(file, moved));
+
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no empty bookkeeping";
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(), said);
+    EXPECT_FALSE(QFile::exists(file)) << "no new empty file at the old place";
+
+    // The settings stay reachable, so that the file can be opened where it is
+    // now; what they read of the file is told once, and made nowhere.
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    Dialog::answerNextModal(IDOK);
+    EXPECT_TRUE(opens(CVelmo2Dlg::Settings));
+    EXPECT_GE(Dialog::pendingPreAnswers(), 1) << "told once at most";
+    Dialog::clearPreAnswers();
+    EXPECT_FALSE(QFile::exists(file));
+
+    // Put back, it is used again.
+    ASSERT_TRUE(QFile::rename(moved, file));
+    EXPECT_TRUE(opens(CVelmo2Dlg::BookKeeping));
+    EXPECT_GT(scalar("select count(*) from members"), 0);
+}
+
+// Two copies on one file: the first, the program itself in a process of its
+// own, keeps it; this one only reads. The file then goes to another folder
+// under both: this copy tells it, with the path, and makes no empty file.
+TEST_P(DataFileInUseJourney, ACopyThatOnlyReadsTellsAFileMovedAwayUnderIt)
+{
+    app->settings.Backup_Mode = 0; // the other copy makes no backup of its own meanwhile
+    ASSERT_TRUE(app->SaveSettings());
+    // This copy gives the file up first, as a copy that was closed.
+    app->CloseSession();
+    app->databasePathOverride = data.file("elsewhere.dat");
+    delete app->OpenDatabase();
+    QProcess first;
+    StartLiveCopy(first, file, home.path());
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    startAgain();
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_OPEN_IN_RUNNING_COPY"));
+    ASSERT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::HeldByAnotherCopy);
+    EXPECT_TRUE(opens(CVelmo2Dlg::BookKeeping));
+
+    const QString said = goneText(QFileInfo(file).canonicalFilePath());
+    testsupport::ScratchDir newFolder;
+    ASSERT_TRUE(QFile::rename(file, newFolder.file("Velmora2.dat"))) << "moved as the other copy moves it";
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no empty bookkeeping";
+    EXPECT_EQ(Dialog::lastShownText(), said);
+    EXPECT_FALSE(QFile::exists(file)) << "no 0-byte file at the old place";
+    EXPECT_EQ(first.state(), QProcess::Running);
+    StopLiveCopy(first);
+}
+
+// A file refused when it was opened, as damaged, takes no entry: Save & Close
+// says so, with the reason told at the start, and the window stays with what
+// was typed.
+TEST_P(DataFileInUseJourney, AnEntryOnAFileRefusedAtOpenAsDamagedSaysWhyItWasNotSaved)
+{
+    testsupport::DamageRowsPageOf(file, "members");
+    ASSERT_TRUE(testsupport::writeFileBytes(file + "-journal", QByteArray())); // a session that ended mid-write
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    startAgain();
+    ASSERT_TRUE(app->databaseRefused);
+    ASSERT_EQ(Dialog::lastShownText(), Translate("Global", "DB_DAMAGED"));
+    const QString said = Translate("Global", "SAVE_REFUSED_NOT_OPENED") + u'\n' + Translate("Global", "DB_DAMAGED");
+
+    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+        auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
+        ASSERT_NE(bookkeeping, nullptr);
+        openThrough(*showTab(*bookkeeping, BkPaneExpenses), CBkExpensesDlg::AddExpense, [&](Dialog& entry) {
+            type(entry, CBkAddExpenseDlg::Amount, QStringLiteral("52"));
+            Dialog::clearPreAnswers();
+            entry.pressButton(IDOK);
+            EXPECT_FALSE(entry.isEnded()) << "the entry stays with what was typed";
+            EXPECT_EQ(BalloonTextAt(entry.item(IDOK)), said);
+        });
+    });
+}
+
+// The receipt designer on a file that takes no change: the refusal is told
+// once, for what it is, and the disk is not blamed.
+TEST_P(DataFileInUseJourney, TheReceiptDesignerOnAFileThatTakesNoChangeTellsTheReason)
+{
+    QProcess running;
+    holdByAnotherCopy(running);
+    ASSERT_FALSE(HasFatalFailure());
+    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+        auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
+        ASSERT_NE(bookkeeping, nullptr);
+        openThrough(*showTab(*bookkeeping, BkPaneReceipts), CBkReceiptsDlg::DesignReceipts, [&](Dialog& design) {
+            openThrough(design, CDesignReceiptsDlg::EditDesign, [&](Dialog& designer) {
+                Dialog::clearPreAnswers();
+                Dialog::answerNextModal(IDOK);
+                Dialog::answerNextModal(IDOK);
+                designer.pressButton(IDOK);
+                EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once";
+                EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_OTHER_COPY"));
+                EXPECT_FALSE(designer.isEnded());
+                Dialog::clearPreAnswers();
+            });
+        });
+    });
+    StopLiveCopy(running);
+}
+
+// A refused settings save keeps the language of the next start as it was,
+// as it keeps everything else.
+TEST_P(DataFileInUseJourney, ARefusedSettingsSaveKeepsTheLanguageOfTheNextStart)
+{
+    QProcess running;
+    holdByAnotherCopy(running);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString languageFile = Profile::GetProfileString(QStringLiteral("LanguageFile"));
+    const QString languageCode = Profile::GetProfileString(QStringLiteral("LanguageCode"));
+    const QString inUse = app->settings.LanguageFile;
+    openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+        auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+        ASSERT_NE(settingsWindow, nullptr);
+        auto* languages
+            = qobject_cast<QListWidget*>(settingsWindow->interfacePage()->item(CSettingsPageInterface::Languages));
+        ASSERT_NE(languages, nullptr);
+        const QList<QListWidgetItem*> english = languages->findItems(QStringLiteral("English"), Qt::MatchExactly);
+        ASSERT_EQ(english.size(), 1);
+        languages->setCurrentItem(english.first());
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK);
+        Dialog::answerNextModal(IDOK);
+        window.pressButton(IDOK);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once";
+        EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_REFUSED_OTHER_COPY"));
+        EXPECT_FALSE(window.isEnded());
+        Dialog::clearPreAnswers();
+    });
+    EXPECT_EQ(Profile::GetProfileString(QStringLiteral("LanguageFile")), languageFile);
+    EXPECT_EQ(Profile::GetProfileString(QStringLiteral("LanguageCode")), languageCode);
+    EXPECT_EQ(app->settings.LanguageFile, inUse);
+    StopLiveCopy(running);
+}
