@@ -148,6 +148,7 @@ ReceiptNumbers continueReceiptNumbering(const QString& replacedFile, const FileS
     numbers.first = read.firstIssuedAbove;
     numbers.lastIssued = read.lastIssued;
     numbers.unread = !read.whole;
+    numbers.held = read.busy;
     numbers.last = numbers.unread ? std::max(read.last, kept) : read.last;
     moveNumberingOn(db, numbers);
     return numbers;

@@ -47,6 +47,7 @@ struct ReceiptNumbers {
     qint64 last = 0; // the highest number used or reserved, as far as known
     qint64 next = 0; // the number the next receipt gets; 0: the restore left it alone
     bool unread = false; // the replaced file's numbers could not be read: `last` is the highest of any copy
+    bool held = false; // unread as another program held the replaced file's copy past the wait, not as damaged
     bool notMovedOn = false; // the numbering should follow `last` and could not be written
     bool notTyped = false; // asked for the last number handed out, the user gave none
 };

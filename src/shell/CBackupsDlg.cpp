@@ -257,7 +257,7 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
 {
     if (!numbers.unread || numbers.notMovedOn)
         return numbers;
-    const qint64 typed = typedLastReceiptNumber(numbers.last);
+    const qint64 typed = typedLastReceiptNumber(numbers.last, numbers.held);
     // Closed without a number: the numbering goes on after the highest
     // number known, and the office is told to set the true one.
     ReceiptNumbers moved = ContinueReceiptNumberingAfter(typed > 0 ? typed : numbers.last);
@@ -269,11 +269,15 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
 // Those handed out after the backup are in no copy, so nothing is offered
 // that could lie below them; no number, or one below what a copy holds
 // (`leastKnown`), is refused and asked again. 0 when the box was closed.
-qint64 CBackupsDlg::typedLastReceiptNumber(qint64 leastKnown)
+// A copy another program held is no damaged file, and is not called one.
+qint64 CBackupsDlg::typedLastReceiptNumber(qint64 leastKnown, bool held)
 {
-    const QString prompt = leastKnown > 0
-        ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_UNREAD_KEPT")).arg(leastKnown)
-        : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_UNREAD"));
+    const QString why
+        = Translate(QStringLiteral("Backup"), held ? QStringLiteral("RESTORE_RECEIPTS_HELD") : QStringLiteral("RESTORE_RECEIPTS_UNREAD"));
+    const QString ask = leastKnown > 0
+        ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK_KEPT")).arg(leastKnown)
+        : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK"));
+    const QString prompt = why + u'\n' + ask;
     for (;;) {
         CInputBoxDlg box(this);
         if (box.Show(prompt, QString(), QString()) != IDOK)

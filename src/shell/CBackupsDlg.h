@@ -57,7 +57,7 @@ private:
     void restore();
     RestoreResult restoreShowingProgress(const QString& backup, bool overDamaged, ReceiptNumbers& issued);
     ReceiptNumbers askLastReceiptNumber(const ReceiptNumbers& numbers);
-    qint64 typedLastReceiptNumber(qint64 leastKnown);
+    qint64 typedLastReceiptNumber(qint64 leastKnown, bool held);
     void deleteBackup();
     void closeAndStoreMode();
     // A text of the "Backup" section naming the backup of the list item.

@@ -7,6 +7,8 @@
 #include "Journey.h"
 
 #include "DamagedDataFile.h"
+#include "HeldDataFile.h"
+#include "ScopedSeam.h"
 
 #include "platform/widgets/CBalloonHelp.h"
 #include "receipts/ReceiptNumbering.h"
@@ -15,6 +17,7 @@
 #include "ui/CDoubleListBox.h"
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
+#include "core/UserFile.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -239,7 +242,7 @@ TEST_P(RestoreJourney, WhenNoReceiptNumberCanBeReadTheLastOneHandedOutIsAskedAnd
     const QByteArray damaged = bytes(file);
     const QByteArray laterBackup = bytes(later);
 
-    const QString asked = backupText("RESTORE_RECEIPTS_UNREAD_KEPT").arg(10003);
+    const QString asked = backupText("RESTORE_RECEIPTS_UNREAD") + u'\n' + backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003);
     const QString refused = backupText("RESTORE_RECEIPT_NUMBER_REFUSED");
     const struct {
         const char* ground;
@@ -255,7 +258,8 @@ TEST_P(RestoreJourney, WhenNoReceiptNumberCanBeReadTheLastOneHandedOutIsAskedAnd
         {"closed without a number", true, {}, {asked, "done", backupText("RESTORE_RECEIPTS_NOT_TYPED").arg(10004)},
             10004},
         {"no backup holds a receipt", false, {"10005"},
-            {backupText("RESTORE_RECEIPTS_UNREAD"), "done", backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)},
+            {backupText("RESTORE_RECEIPTS_UNREAD") + u'\n' + backupText("RESTORE_RECEIPTS_ASK"), "done",
+                backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)},
             10006},
     };
     for (const auto& c : cases) {
@@ -281,6 +285,49 @@ TEST_P(RestoreJourney, WhenNoReceiptNumberCanBeReadTheLastOneHandedOutIsAskedAnd
         for (const QString& name : QDir(folder).entryList({"*.damaged"}, QDir::Files))
             QFile::remove(QDir(folder).filePath(name));
     }
+}
+
+// Another program (a backup or antivirus program) takes hold of the copy of
+// the replaced data before its numbers are read: the question says so,
+// after a short wait, and does not call the copy damaged.
+TEST_P(RestoreJourney, ACopyHeldByAnotherProgramIsToldAsHeldNotDamaged)
+{
+    const testsupport::ScopedSeam patience(ReceiptNumbersPatienceMs, 300);
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
+    }
+    issueReceipts(10001, 10003);
+    const QString backup = DoBackup(false);
+    ASSERT_FALSE(backup.isEmpty());
+    issueReceipts(10004, 10005);
+    QThread::sleep(1); // backups are named by the second
+
+    // The copy over the data file comes after the copy of the replaced data
+    // is made and before its numbers are read.
+    std::optional<HeldDataFile> holder;
+    const auto holdTheFreshCopy = [&] {
+        const QStringList made = QDir(folder).entryList({"*.dat"}, QDir::Files, QDir::Name);
+        if (holder || made.size() != 2)
+            return false;
+        // The other program is started from the test's own thread.
+        const auto hold = [&] { holder.emplace(QDir(folder).filePath(made.last())); };
+        if (QThread::currentThread() == qApp->thread())
+            hold();
+        else
+            QMetaObject::invokeMethod(qApp, hold, Qt::BlockingQueuedConnection);
+        return false;
+    };
+    const testsupport::ScopedSeam writes(UserFile::WriteFails, holdTheFreshCopy);
+    const QList<ShownBox> shown = answerEachBox({"10005"}, [&] { restoreThroughTheWindow(backup); });
+    ASSERT_TRUE(holder && holder->ok());
+    holder->release();
+
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1], (ShownBox {backupText("RESTORE_RECEIPTS_HELD") + u'\n' + backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003), QString()}));
+    EXPECT_TRUE(shown[2].words.endsWith(u'\n' + backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)))
+        << shown[2].words.toStdString();
+    EXPECT_EQ(nextReceiptNumber(), 10006);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hebrew, RestoreJourney, testing::Values(JourneyGround {true, true}), JourneyName);
