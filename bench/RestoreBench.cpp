@@ -49,9 +49,7 @@ void BM_RestoreFromTheBackupsWindow(benchmark::State& state)
         QElapsedTimer sinceTick;
         qint64 unserved = 0;
         QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            unserved = std::max(unserved, sinceTick.restart());
-        });
+        QObject::connect(&tick, &QTimer::timeout, [&] { unserved = std::max(unserved, sinceTick.restart()); });
         tick.start(10);
         sinceTick.start();
         QElapsedTimer clock;

@@ -33,7 +33,8 @@ void WorkBesideWindows::run(const FileStep& step)
     std::thread worker([&] {
         step(progress);
         // Queued: the loop may not be waiting yet.
-        QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
     });
     wait.exec();
     worker.join();
@@ -42,5 +43,6 @@ void WorkBesideWindows::run(const FileStep& step)
 void WorkBesideWindows::show(int done, int total)
 {
     if (shown_)
-        QMetaObject::invokeMethod(&receiver_, [this, done, total] { shown_(done, total); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &receiver_, [this, done, total] { shown_(done, total); }, Qt::QueuedConnection);
 }

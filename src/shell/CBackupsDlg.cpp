@@ -272,8 +272,8 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
 // A copy another program held is no damaged file, and is not called one.
 qint64 CBackupsDlg::typedLastReceiptNumber(qint64 leastKnown, bool held)
 {
-    const QString why
-        = Translate(QStringLiteral("Backup"), held ? QStringLiteral("RESTORE_RECEIPTS_HELD") : QStringLiteral("RESTORE_RECEIPTS_UNREAD"));
+    const QString why = Translate(QStringLiteral("Backup"),
+        held ? QStringLiteral("RESTORE_RECEIPTS_HELD") : QStringLiteral("RESTORE_RECEIPTS_UNREAD"));
     const QString ask = leastKnown > 0
         ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK_KEPT")).arg(leastKnown)
         : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK"));

@@ -199,15 +199,16 @@ TEST_P(RestoreJourney, TheWindowShowsTheRestoreGoingOnAndStaysUntilItEnds)
         EXPECT_TRUE(step.barShown);
         EXPECT_EQ(step.enabled, QList<int>()) << "nothing can be started or closed meanwhile";
     }
-    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
-        [](const Drawn& step) { return step.maximum > 1500 && step.value > 0 && step.value < step.maximum; }))
-        << "the copy is seen on its way";
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const Drawn& step) {
+        return step.maximum > 1500 && step.value > 0 && step.value < step.maximum;
+    })) << "the copy is seen on its way";
     EXPECT_GT(ticks, 0) << "the window's own events were served during the restore";
     EXPECT_TRUE(closedMidway);
     EXPECT_EQ(balloonMidway, backupText("RESTORE_RUNNING"));
     ASSERT_EQ(shown.size(), 2);
     const QString done = backupText("RESTORE_DONE");
-    EXPECT_TRUE(shown.back().words.startsWith(done.section("%1", 0, 0)) && shown.back().words.endsWith(done.section("%1", 1)))
+    EXPECT_TRUE(
+        shown.back().words.startsWith(done.section("%1", 0, 0)) && shown.back().words.endsWith(done.section("%1", 1)))
         << "the restore ran to its end, with the window open: " << shown.back().words.toStdString();
 
     EXPECT_EQ(scalar("select count(*) from members where fname='Before'"), 1);
@@ -242,7 +243,8 @@ TEST_P(RestoreJourney, WhenNoReceiptNumberCanBeReadTheLastOneHandedOutIsAskedAnd
     const QByteArray damaged = bytes(file);
     const QByteArray laterBackup = bytes(later);
 
-    const QString asked = backupText("RESTORE_RECEIPTS_UNREAD") + u'\n' + backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003);
+    const QString asked
+        = backupText("RESTORE_RECEIPTS_UNREAD") + u'\n' + backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003);
     const QString refused = backupText("RESTORE_RECEIPT_NUMBER_REFUSED");
     const struct {
         const char* ground;
@@ -324,7 +326,9 @@ TEST_P(RestoreJourney, ACopyHeldByAnotherProgramIsToldAsHeldNotDamaged)
     holder->release();
 
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[1], (ShownBox {backupText("RESTORE_RECEIPTS_HELD") + u'\n' + backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003), QString()}));
+    EXPECT_EQ(shown[1],
+        (ShownBox {backupText("RESTORE_RECEIPTS_HELD") + u'\n' + backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003),
+            QString()}));
     EXPECT_TRUE(shown[2].words.endsWith(u'\n' + backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)))
         << shown[2].words.toStdString();
     EXPECT_EQ(nextReceiptNumber(), 10006);
