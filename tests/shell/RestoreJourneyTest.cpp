@@ -8,6 +8,7 @@
 
 #include "DamagedDataFile.h"
 #include "HeldDataFile.h"
+#include "IssuedReceipts.h"
 #include "ScopedSeam.h"
 
 #include "platform/widgets/CBalloonHelp.h"
@@ -108,18 +109,9 @@ protected:
         return NextReceiptNumber(app->database.GetDatabase());
     }
 
-    // Receipts with the payments they were issued for.
     void issueReceipts(int from, int to)
     {
-        for (int id = from; id <= to; ++id) {
-            execute(QStringLiteral("insert into credits (id, member_id, amount, receipt_id) values(%1, 0, 18, %2)")
-                        .arg(id - 10000)
-                        .arg(id));
-            execute(QStringLiteral("insert into receipts (id, member_id, amount, date, credit_ids) "
-                                   "values(%1, 0, 18, '2024-03-15', '%2')")
-                        .arg(id)
-                        .arg(id - 10000));
-        }
+        IssueReceipts([this](const QString& sql) { execute(sql); }, from, to);
     }
 
     static QByteArray bytes(const QString& path)

@@ -2,9 +2,10 @@
 // Hebrew when that backup is restored: their numbers are read wherever the
 // replaced file still keeps them, the box names the receipts that were really
 // issued and what to do about their payments, and no number is given twice.
-// Where no place can be read, the office is asked for the last number.
+// (Where no place can be read, RestoreJourneyTest asks the office.)
 #include "AppFixture.h"
 #include "DamagedDataFile.h"
+#include "IssuedReceipts.h"
 
 #include "receipts/ReceiptNumbering.h"
 #include "shell/Backups.h"
@@ -34,18 +35,9 @@ protected:
         ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
     }
 
-    // Receipts with the payments they were issued for.
     void issueReceipts(int from, int to)
     {
-        for (int id = from; id <= to; ++id) {
-            execute(QStringLiteral("insert into credits (id, member_id, amount, receipt_id) values(%1, 0, 18, %2)")
-                        .arg(id - 10000)
-                        .arg(id));
-            execute(QStringLiteral("insert into receipts (id, member_id, amount, date, credit_ids) "
-                                   "values(%1, 0, 18, '2024-03-15', '%2')")
-                        .arg(id)
-                        .arg(id - 10000));
-        }
+        IssueReceipts([this](const QString& sql) { execute(sql); }, from, to);
     }
 
     // Restores the backup as the user does, giving the answers to the boxes in
