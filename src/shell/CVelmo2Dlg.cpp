@@ -162,11 +162,12 @@ void CVelmo2Dlg::bindCommands()
     onCommand(Help, [] { app()->OnHelp(); });
 }
 
-void CVelmo2Dlg::runCommand(int, const QString& helpTopic, bool saveSettings, const std::function<void()>& open)
+void CVelmo2Dlg::runCommand(int command, const QString& helpTopic, bool saveSettings, const std::function<void()>& open)
 {
     // The windows that keep their settings in the data file show its data:
-    // without the file they would show the congregation as having none.
-    if (saveSettings && app()->TellIfFileGone(this))
+    // without the file they would show the congregation as having none. The
+    // settings stay open to the user, who opens the file where it is now.
+    if (command != Settings && saveSettings && app()->TellIfFileGone(this))
         return;
     if (!helpTopic.isEmpty())
         app()->helpTopic = helpTopic;

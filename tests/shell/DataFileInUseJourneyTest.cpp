@@ -48,29 +48,36 @@ protected:
             return CMessageBoxDlg(parent).Show(text, QString(), style);
         };
         file = app->databasePathOverride; // as given on the command line
+        main->UpdateTitle(file); // as the start-up loop names it
         // The file the program would make by itself, which no step here may make.
         defaultFile = GetDatabasePath();
         QFile::remove(defaultFile);
     }
     void TearDown() override
     {
+        // A file a test took away is told at the last save, unanswered.
+        CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
         Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
         JourneyTest::TearDown();
     }
 
     // The program started again on its file, as from the command line: the
-    // open sequence, then the main window.
-    void startAgain()
+    // open sequence, then the main window. `whileClosed` runs between the
+    // two runs, when no copy of the program has the file open.
+    void startAgain(const std::function<void()>& whileClosed = {})
     {
         main->EndDialog(IDCANCEL);
         app->setMainWindow(nullptr);
         main.reset();
         app->CloseSession();
+        if (whileClosed)
+            whileClosed();
         app->databasePathOverride = file;
         delete app->OpenDatabase();
         main = std::make_unique<CVelmo2Dlg>();
         app->setMainWindow(main.get());
         main->Create();
+        main->UpdateTitle(app->databasePathOverride);
     }
 
     // Presses the main window's button; whether a window opened (it is
@@ -78,12 +85,17 @@ protected:
     bool opens(int button)
     {
         bool opened = false;
-        QTimer::singleShot(0, [&] {
+        // Its own timer: one left waiting by a press that opened nothing must
+        // not close the next window.
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
             if (auto* window = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
                 opened = true;
                 window->pressButton(IDCANCEL);
             }
         });
+        closer.start(0);
         main->pressButton(button);
         return opened;
     }
@@ -266,13 +278,9 @@ TEST_P(DataFileInUseJourney, AFileTakenAwayIsToldWithItsPathAndNeverMadeAnew)
     EXPECT_FALSE(QFile::exists(file)) << "no new empty file at the old place";
 
     // The settings stay reachable, so that the file can be opened where it is
-    // now; what they read of the file is told once, and made nowhere.
+    // now; what they read of the file is not told again, and made nowhere.
     Dialog::clearPreAnswers();
-    Dialog::answerNextModal(IDOK);
-    Dialog::answerNextModal(IDOK);
     EXPECT_TRUE(opens(CVelmo2Dlg::Settings));
-    EXPECT_GE(Dialog::pendingPreAnswers(), 1) << "told once at most";
-    Dialog::clearPreAnswers();
     EXPECT_FALSE(QFile::exists(file));
 
     // Put back, it is used again.
@@ -318,11 +326,12 @@ TEST_P(DataFileInUseJourney, ACopyThatOnlyReadsTellsAFileMovedAwayUnderIt)
 // was typed.
 TEST_P(DataFileInUseJourney, AnEntryOnAFileRefusedAtOpenAsDamagedSaysWhyItWasNotSaved)
 {
-    testsupport::DamageRowsPageOf(file, "members");
-    ASSERT_TRUE(testsupport::writeFileBytes(file + "-journal", QByteArray())); // a session that ended mid-write
     Dialog::clearPreAnswers();
     Dialog::answerNextModal(IDOK);
-    startAgain();
+    startAgain([&] {
+        testsupport::DamageRowsPageOf(file, "members");
+        testsupport::writeFileBytes(file + "-journal", QByteArray()); // a session that ended mid-write
+    });
     ASSERT_TRUE(app->databaseRefused);
     ASSERT_EQ(Dialog::lastShownText(), Translate("Global", "DB_DAMAGED"));
     const QString said = Translate("Global", "SAVE_REFUSED_NOT_OPENED") + u'\n' + Translate("Global", "DB_DAMAGED");
