@@ -41,7 +41,7 @@ void reopenSharedConnection()
 
 } // namespace
 
-QString DoBackup(bool keepClosed, BackupFailure* failure)
+QString DoBackup(bool keepClosed, BackupFailure* failure, const FileStepRunner& runCopy)
 {
     CVelmo2App* app = AfxGetApp();
     const QString source = CurrentDatabasePath();
@@ -50,7 +50,9 @@ QString DoBackup(bool keepClosed, BackupFailure* failure)
     const bool wasOpen = closeSharedConnection();
     // Every page is checked before a backup is written: a damaged file is
     // told as such, never taken for a sound copy nor blamed on the folder.
-    const QString backup = CopyDatabaseBackup(source, folder, failure);
+    QString backup;
+    RunFileStep(runCopy,
+        [&](const BackupProgress& progress) { backup = CopyDatabaseBackup(source, folder, failure, progress); });
     if (!keepClosed && wasOpen)
         reopenSharedConnection();
     return backup;
@@ -100,10 +102,9 @@ namespace {
 QString backupText(const char* key) { return Translate(QStringLiteral("Backup"), QLatin1String(key)); }
 
 // The highest receipt number of the backups and kept damaged copies of the
-// backups folder, as far as each can be read.
-qint64 highestReceiptNumberKept()
+// folder, as far as each can be read.
+qint64 highestReceiptNumberKept(const QString& folder)
 {
-    const QString folder = MakeLongPath(GetBackupFolder());
     QStringList copies = BackupFilesIn(folder);
     for (const QString& name : QDir(folder).entryList({QStringLiteral("*.damaged")}, QDir::Files))
         copies << QDir(folder).filePath(name);
@@ -127,18 +128,28 @@ void moveNumberingOn(SQLite::Database* db, ReceiptNumbers& numbers)
 
 // A number printed on a receipt and handed to a donor is never given again:
 // the restored file's numbering continues after the replaced file's last.
-ReceiptNumbers continueReceiptNumbering(const QString& replacedFile)
+ReceiptNumbers continueReceiptNumbering(const QString& replacedFile, const FileStepRunner& runFileSteps)
 {
     CVelmo2App* app = AfxGetApp();
     AutoOpenDatabase::AutoIncrement guard(&app->database);
     SQLite::Database* db = app->database.GetDatabase();
     const qint64 restoredLast = std::max<qint64>(nextReceiptNumberOf(db) - 1, 0);
-    const ReceiptNumbersRead read = ReadReceiptNumbers(replacedFile, restoredLast);
+    const QString folder = MakeLongPath(GetBackupFolder());
+    ReceiptNumbersRead read;
+    qint64 kept = 0;
+    RunFileStep(runFileSteps, [&](const BackupProgress& progress) {
+        if (progress.checking)
+            progress.checking();
+        read = ReadReceiptNumbers(replacedFile, restoredLast);
+        if (!read.whole)
+            kept = highestReceiptNumberKept(folder);
+    });
     ReceiptNumbers numbers;
     numbers.first = read.firstIssuedAbove;
     numbers.lastIssued = read.lastIssued;
     numbers.unread = !read.whole;
-    numbers.last = numbers.unread ? std::max(read.last, highestReceiptNumberKept()) : read.last;
+    numbers.held = read.busy;
+    numbers.last = numbers.unread ? std::max(read.last, kept) : read.last;
     moveNumberingOn(db, numbers);
     return numbers;
 }
@@ -162,6 +173,8 @@ QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers)
 {
     if (numbers.notMovedOn)
         return backupText("RESTORE_NUMBERING_NOT_MOVED_ON").arg(numbers.last).arg(numbers.last + 1);
+    if (numbers.unread && numbers.notTyped)
+        return backupText("RESTORE_RECEIPTS_NOT_TYPED").arg(numbers.next);
     if (numbers.unread)
         return backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(numbers.next);
     if (numbers.first == 0 || numbers.next == 0)
@@ -171,18 +184,28 @@ QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers)
     return backupText("RESTORE_RECEIPTS_CONTINUE").arg(numbers.first).arg(numbers.lastIssued).arg(numbers.next);
 }
 
-RestoreResult RestoreBackup(
-    const QString& backupPath, QString* safetyBackup, bool overDamagedFile, ReceiptNumbers* issuedAfterBackup)
+RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bool overDamagedFile,
+    ReceiptNumbers* issuedAfterBackup, const FileStepRunner& runFileSteps)
 {
     CVelmo2App* app = AfxGetApp();
     // The other copy would go on writing into the file put in its place.
     if (app->writeRefusal() == CVelmo2App::WriteRefusal::HeldByAnotherCopy)
         return RestoreResult::HeldByAnotherCopy;
+    // Held while the file is copied and replaced beside the windows: whatever
+    // asks for the shared connection meanwhile finds it closed, rather than
+    // opening the file anew in the middle of the restore.
+    AutoOpenDatabase::AutoIncrement guard(&app->database);
     // A text file or a cut-off copy would replace good data with nothing.
-    if (!IsRestorableDatabase(backupPath))
+    bool restorable = false;
+    RunFileStep(runFileSteps, [&](const BackupProgress& progress) {
+        if (progress.checking)
+            progress.checking();
+        restorable = IsRestorableDatabase(backupPath);
+    });
+    if (!restorable)
         return RestoreResult::NotDatabase;
     BackupFailure failure = BackupFailure::None;
-    QString made = DoBackup(true, &failure);
+    QString made = DoBackup(true, &failure, runFileSteps);
     const bool damaged = made.isEmpty() && failure == BackupFailure::SourceDamaged;
     if (damaged && !overDamagedFile) {
         reopenSharedConnection();
@@ -190,8 +213,11 @@ RestoreResult RestoreBackup(
     }
     // What is left of the damaged data stays within reach, under a name the
     // backups list does not offer for a restore.
-    if (damaged)
-        made = KeepDamagedCopy(CurrentDatabasePath(), MakeLongPath(GetBackupFolder()));
+    if (damaged) {
+        const QString source = CurrentDatabasePath();
+        const QString folder = MakeLongPath(GetBackupFolder());
+        RunFileStep(runFileSteps, [&](const BackupProgress&) { made = KeepDamagedCopy(source, folder); });
+    }
     if (safetyBackup)
         *safetyBackup = made;
     if (made.isEmpty()) {
@@ -201,14 +227,15 @@ RestoreResult RestoreBackup(
     closeSharedConnection();
     const QString target = CurrentDatabasePath();
     // Through a temporary name: a failed copy leaves the file as it was.
-    const bool copied = CopyUserFile(backupPath, target);
+    bool copied = false;
+    RunFileStep(runFileSteps, [&](const BackupProgress&) { copied = CopyUserFile(backupPath, target); });
     if (copied)
         app->FileRestored();
     delete app->OpenDatabase();
     reopenSharedConnection();
     if (!copied)
         return RestoreResult::CopyFailed;
-    const ReceiptNumbers issued = continueReceiptNumbering(made);
+    const ReceiptNumbers issued = continueReceiptNumbering(made, runFileSteps);
     if (issuedAfterBackup)
         *issuedAfterBackup = issued;
     return RestoreResult::Restored;

@@ -4,6 +4,7 @@
 #include "app/BackgroundBackup.h"
 #include "app/BackupFolder.h"
 #include "app/DatabaseBackup.h"
+#include "app/WorkBesideWindows.h"
 #include "calendar/CalendarDate.h"
 
 #include <QString>
@@ -12,8 +13,8 @@
 // the backups folder under the name of this moment. The shared connection is
 // closed for the copy and reopened afterwards unless `keepClosed`. The path
 // of the new backup, or an empty text when the copy failed, with the reason
-// in `failure`.
-QString DoBackup(bool keepClosed, BackupFailure* failure = nullptr);
+// in `failure`. The copy and its check run through `runCopy`.
+QString DoBackup(bool keepClosed, BackupFailure* failure = nullptr, const FileStepRunner& runCopy = {});
 
 // The same copy made beside the windows: the shared connection stays open
 // and the program goes on saving while it is made. Only the settings are
@@ -46,7 +47,9 @@ struct ReceiptNumbers {
     qint64 last = 0; // the highest number used or reserved, as far as known
     qint64 next = 0; // the number the next receipt gets; 0: the restore left it alone
     bool unread = false; // the replaced file's numbers could not be read: `last` is the highest of any copy
+    bool held = false; // unread as another program held the replaced file's copy past the wait, not as damaged
     bool notMovedOn = false; // the numbering should follow `last` and could not be written
+    bool notTyped = false; // asked for the last number handed out, the user gave none
 };
 
 // Backs up the current file, copies the backup over it and runs the open
@@ -58,8 +61,10 @@ struct ReceiptNumbers {
 // `issuedAfterBackup` says which they were. When the replaced file's numbers
 // cannot be read, the numbering follows the highest number of any backup or
 // kept copy and `issuedAfterBackup` says so, for the user to be asked.
+// The checks and copies, which take seconds on a large file, run through
+// `runFileSteps`; the shared connection stays closed meanwhile.
 RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup = nullptr, bool overDamagedFile = false,
-    ReceiptNumbers* issuedAfterBackup = nullptr);
+    ReceiptNumbers* issuedAfterBackup = nullptr, const FileStepRunner& runFileSteps = {});
 
 // Moves the numbering on after the last number the user says was handed out
 // (never back); `next` is then the number the next receipt gets.

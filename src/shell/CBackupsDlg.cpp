@@ -117,32 +117,38 @@ void CBackupsDlg::chooseFolder()
 
 // A large file takes seconds to copy and check: the window shows how far the
 // copy has come and is drawn meanwhile, its buttons resting until it ends.
+void CBackupsDlg::showWorking(bool working)
+{
+    for (const int id : {ChooseFolder, List, Restore, BackupNow, Delete, Close})
+        EnableDlgItem(id, !working);
+    ui_->backupProgress->setVisible(working);
+    if (working)
+        return;
+    ui_->backupProgress->reset();
+    onSelectionChanged();
+}
+
+void CBackupsDlg::showProgress(int done, int total)
+{
+    ui_->backupProgress->setRange(0, total);
+    ui_->backupProgress->setValue(done);
+}
+
 QString CBackupsDlg::backupShowingProgress(BackupFailure& failure)
 {
     QString made;
     QEventLoop wait;
     BackgroundBackup backup;
-    const auto resting = {ChooseFolder, List, Restore, BackupNow, Delete, Close};
-    for (const int id : resting)
-        EnableDlgItem(id, false);
-    ui_->backupProgress->show();
+    showWorking(true);
     StartBackup(
-        backup,
-        [this](int done, int total) {
-            ui_->backupProgress->setRange(0, total);
-            ui_->backupProgress->setValue(done);
-        },
+        backup, [this](int done, int total) { showProgress(done, total); },
         [&](const QString& backupPath, BackupFailure why) {
             made = backupPath;
             failure = why;
             wait.quit();
         });
     wait.exec();
-    ui_->backupProgress->hide();
-    ui_->backupProgress->reset();
-    for (const int id : resting)
-        EnableDlgItem(id, true);
-    onSelectionChanged();
+    showWorking(false);
     return made;
 }
 
@@ -193,13 +199,13 @@ void CBackupsDlg::restore()
         return;
     const QString backup = MakeLongPath(ui_->backupList->secondText(selected));
     ReceiptNumbers issuedAfterBackup;
-    RestoreResult result = RestoreBackup(backup, &safetyBackup_, false, &issuedAfterBackup);
+    RestoreResult result = restoreShowingProgress(backup, false, issuedAfterBackup);
     // No sound copy can be made of a damaged file: the user decides whether
     // a copy of it as it is may take that place.
     const bool overDamaged = result == RestoreResult::CurrentFileDamaged
         && confirmAbout(QStringLiteral("RESTORE_OVER_DAMAGED_PROMPT"), selected);
     if (overDamaged)
-        result = RestoreBackup(backup, &safetyBackup_, true, &issuedAfterBackup);
+        result = restoreShowingProgress(backup, true, issuedAfterBackup);
     // The restored file may name another synagogue: the window's title bar too.
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->ShowSynagogueTitle();
@@ -222,22 +228,72 @@ void CBackupsDlg::restore()
     LoadBackupList();
 }
 
+// The restore's checks and copies take seconds on a large file: they run
+// beside the window, which is drawn and shows how far they have come, while
+// nothing in it may start anything else or close it.
+RestoreResult CBackupsDlg::restoreShowingProgress(const QString& backup, bool overDamaged, ReceiptNumbers& issued)
+{
+    restoring_ = true;
+    showWorking(true);
+    WorkBesideWindows beside([this](int done, int total) { showProgress(done, total); });
+    const RestoreResult result = RestoreBackup(backup, &safetyBackup_, overDamaged, &issued, beside.runner());
+    showWorking(false);
+    restoring_ = false;
+    return result;
+}
+
+// Closing now would leave the data file half replaced behind the window.
+void CBackupsDlg::OnCancel()
+{
+    if (!restoring_) {
+        CSKDialog::OnCancel();
+        return;
+    }
+    if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
+        main->ShowBalloon(this, QString(), Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RUNNING")),
+            IDI_INFORMATION, CVelmo2Dlg::BackupBalloonOptions, 5000);
+}
+
 // The replaced file's receipt numbers could not be read: the office, which
-// handed the receipts out, is asked for the last one. Numbering never goes
-// back below the highest number of any copy, whatever the answer.
+// handed the receipts out, is asked for the last one.
 ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
 {
     if (!numbers.unread || numbers.notMovedOn)
         return numbers;
-    qint64 last = numbers.last;
-    CInputBoxDlg box(this);
-    if (box.Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_UNREAD")), QString(),
-            QString::number(last))
-        == IDOK)
-        last = std::max(last, box.value.trimmed().toLongLong());
-    ReceiptNumbers moved = ContinueReceiptNumberingAfter(last);
+    const qint64 typed = typedLastReceiptNumber(numbers.last, numbers.held);
+    // Closed without a number: the numbering goes on after the highest
+    // number known, and the office is told to set the true one.
+    ReceiptNumbers moved = ContinueReceiptNumberingAfter(typed > 0 ? typed : numbers.last);
     moved.unread = true;
+    moved.notTyped = typed == 0;
     return moved;
+}
+
+// Those handed out after the backup are in no copy, so nothing is offered
+// that could lie below them; no number, or one below what a copy holds
+// (`leastKnown`), is refused and asked again. 0 when the box was closed.
+// A copy another program held is no damaged file, and is not called one.
+qint64 CBackupsDlg::typedLastReceiptNumber(qint64 leastKnown, bool held)
+{
+    const QString why = Translate(QStringLiteral("Backup"),
+        held ? QStringLiteral("RESTORE_RECEIPTS_HELD") : QStringLiteral("RESTORE_RECEIPTS_UNREAD"));
+    const QString ask = leastKnown > 0
+        ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK_KEPT")).arg(leastKnown)
+        : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK"));
+    const QString prompt = why + u'\n' + ask;
+    for (;;) {
+        CInputBoxDlg box(this);
+        if (box.Show(prompt, QString(), QString()) != IDOK)
+            return 0;
+        bool number = false;
+        const qint64 typed = box.value.trimmed().toLongLong(&number);
+        if (number && typed > 0 && typed >= leastKnown)
+            return typed;
+        const QString refusal = number && typed > 0
+            ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPT_NUMBER_BELOW_KEPT")).arg(leastKnown)
+            : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPT_NUMBER_REFUSED"));
+        CMessageBoxDlg(this).Show(refusal, QString(), CMessageBoxDlg::Ok);
+    }
 }
 
 void CBackupsDlg::deleteBackup()

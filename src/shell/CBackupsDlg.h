@@ -45,14 +45,19 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override { } // Enter does nothing here
+    void OnCancel() override;
 
 private:
     void onSelectionChanged();
     void chooseFolder();
     void backupNow();
+    void showWorking(bool working);
+    void showProgress(int done, int total);
     QString backupShowingProgress(BackupFailure& failure);
     void restore();
+    RestoreResult restoreShowingProgress(const QString& backup, bool overDamaged, ReceiptNumbers& issued);
     ReceiptNumbers askLastReceiptNumber(const ReceiptNumbers& numbers);
+    qint64 typedLastReceiptNumber(qint64 leastKnown, bool held);
     void deleteBackup();
     void closeAndStoreMode();
     // A text of the "Backup" section naming the backup of the list item.
@@ -64,4 +69,5 @@ private:
 
     std::unique_ptr<Ui::CBackupsDlg> ui_;
     QString safetyBackup_; // the copy the last restore made, this time the window is open
+    bool restoring_ = false;
 };

@@ -2,9 +2,10 @@
 // Hebrew when that backup is restored: their numbers are read wherever the
 // replaced file still keeps them, the box names the receipts that were really
 // issued and what to do about their payments, and no number is given twice.
-// Where no place can be read, the office is asked for the last number.
+// (Where no place can be read, RestoreJourneyTest asks the office.)
 #include "AppFixture.h"
 #include "DamagedDataFile.h"
+#include "IssuedReceipts.h"
 
 #include "receipts/ReceiptNumbering.h"
 #include "shell/Backups.h"
@@ -34,18 +35,9 @@ protected:
         ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
     }
 
-    // Receipts with the payments they were issued for.
     void issueReceipts(int from, int to)
     {
-        for (int id = from; id <= to; ++id) {
-            execute(QStringLiteral("insert into credits (id, member_id, amount, receipt_id) values(%1, 0, 18, %2)")
-                        .arg(id - 10000)
-                        .arg(id));
-            execute(QStringLiteral("insert into receipts (id, member_id, amount, date, credit_ids) "
-                                   "values(%1, 0, 18, '2024-03-15', '%2')")
-                        .arg(id)
-                        .arg(id - 10000));
-        }
+        IssueReceipts([this](const QString& sql) { execute(sql); }, from, to);
     }
 
     // Restores the backup as the user does, giving the answers to the boxes in
@@ -126,43 +118,6 @@ TEST_F(RestoredReceiptNumbersTest, NumberingMovedOnWithoutReceiptsSaysNothingOfR
     const QString said = restore(withoutReceipts, {yes, ok});
     EXPECT_EQ(said.count(u'\n'), 0) << said.toStdString();
     EXPECT_EQ(nextReceiptNumber(), 10001);
-}
-
-// Every place that keeps the numbers damaged: the box says so and asks; a
-// box closed without an answer goes on after the highest number of any
-// backup, never back to the restored file's own.
-TEST_F(RestoredReceiptNumbersTest, WhenNoPlaceCanBeReadTheLastNumberHandedOutIsAsked)
-{
-    issueReceipts(10001, 10003);
-    const QString later = DoBackup(false);
-    ASSERT_FALSE(later.isEmpty());
-    issueReceipts(10004, 10005);
-    for (const char* part : {"sqlite_sequence", "receipts", "sqlite_autoindex_receipts_1", "credits"})
-        testsupport::DamageLastPageOf(file, part);
-    const QByteArray damaged = [this] {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }();
-
-    const struct {
-        Dialog::PreAnswer answer;
-        qint64 next;
-    } cases[] = {
-        {{IDCANCEL, QString(), false}, 10004}, // offered: the highest of the later backup
-        {{IDOK, "10005", true}, 10006}, {{IDOK, "12", true}, 10004}, // never below what a copy holds
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer.text.toStdString());
-        QFile::remove(file);
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(damaged);
-        out.close();
-        const QString said = restore(withoutReceipts, {yes, yes, c.answer, ok});
-        EXPECT_TRUE(said.endsWith(u'\n' + Translate("Backup", "RESTORE_RECEIPTS_UNREAD_NEXT").arg(c.next)))
-            << said.toStdString();
-        EXPECT_EQ(nextReceiptNumber(), c.next);
-    }
 }
 
 // The restored file takes no new receipt row (here a trigger of its own

@@ -1,0 +1,334 @@
+// A restore as the office meets it, in Hebrew, from the Backups window that
+// the main window opens: the copying and checking run while the window is
+// drawn and shows how far they have come, nothing in it can be started or
+// closed meanwhile, and the file restored is whole. Where the replaced file's
+// receipt numbers cannot be read, the office is asked for the last one handed
+// out, with nothing offered that could repeat a number.
+#include "Journey.h"
+
+#include "DamagedDataFile.h"
+#include "HeldDataFile.h"
+#include "IssuedReceipts.h"
+#include "ScopedSeam.h"
+
+#include "platform/widgets/CBalloonHelp.h"
+#include "receipts/ReceiptNumbering.h"
+#include "shell/Backups.h"
+#include "shell/CBackupsDlg.h"
+#include "ui/CDoubleListBox.h"
+#include "ui/CInputBoxDlg.h"
+#include "ui/CMessageBoxDlg.h"
+#include "core/UserFile.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace {
+
+// What a box showed: its words and, in a box that asks for a number, what
+// its field held when it showed.
+struct ShownBox {
+    QString words;
+    QString field;
+    bool operator==(const ShownBox&) const = default;
+};
+
+void PrintTo(const ShownBox& shown, std::ostream* os)
+{
+    *os << '"' << shown.words.toStdString() << "\" [" << shown.field.toStdString() << ']';
+}
+
+class RestoreJourney : public JourneyTest {
+protected:
+    void SetUp() override
+    {
+        JourneyTest::SetUp();
+        folder = data.file("Backups");
+        QDir().mkpath(folder);
+        app->settings.Backup_Folder_Path = folder;
+        file = app->databasePathOverride;
+    }
+
+    // The office at each box the restore shows, in turn: a question is
+    // answered Yes with the mouse, a message is read and closed with Enter,
+    // the next number is typed into the question for one and Enter pressed,
+    // and once the numbers are spent the question is closed with Esc.
+    static QList<ShownBox> answerEachBox(const QStringList& numbers, const std::function<void()>& action)
+    {
+        QList<ShownBox> shown;
+        qsizetype typed = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<CMessageBoxDlg*>(modal); box && box->isVisible()) {
+                shown.push_back({box->text(), QString()});
+                if (box->style() == CMessageBoxDlg::Ok)
+                    QTest::keyClick(box, Qt::Key_Return);
+                else
+                    QTest::mouseClick(static_cast<QAbstractButton*>(box->item(IDYES)), Qt::LeftButton);
+            } else if (auto* question = qobject_cast<CInputBoxDlg*>(modal); question && question->isVisible()) {
+                auto* field = static_cast<QLineEdit*>(question->item(4001));
+                shown.push_back({drawn(static_cast<QLabel*>(question->item(4000))->text()), field->text()});
+                if (typed == numbers.size()) {
+                    QTest::keyClick(field, Qt::Key_Escape);
+                    return;
+                }
+                QTest::keyClicks(field, numbers[typed++]);
+                QTest::keyClick(field, Qt::Key_Return);
+            }
+        });
+        watch.start();
+        action();
+        return shown;
+    }
+
+    // Opens the Backups window from the main window, chooses the backup and
+    // presses Restore; `during` runs inside once the window is up.
+    void restoreThroughTheWindow(const QString& backup, const std::function<void(CBackupsDlg&)>& during = {})
+    {
+        openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
+            auto& backups = static_cast<CBackupsDlg&>(window);
+            for (int item = 0; item < backups.list()->itemCount(); ++item) {
+                if (QFileInfo(backups.list()->secondText(item)) == QFileInfo(backup))
+                    backups.list()->SetCurSel(item);
+            }
+            ASSERT_GE(backups.list()->selectedItem(), 0);
+            if (during)
+                during(backups);
+            backups.pressButton(CBackupsDlg::Restore);
+        });
+    }
+
+    qint64 nextReceiptNumber()
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        return NextReceiptNumber(app->database.GetDatabase());
+    }
+
+    void issueReceipts(int from, int to)
+    {
+        IssueReceipts([this](const QString& sql) { execute(sql); }, from, to);
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    static void write(const QString& path, const QByteArray& content)
+    {
+        QFile::remove(path);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+
+    static QString backupText(const char* key) { return Translate("Backup", key); }
+    // A question's words as its label draws them, in lines of its own width.
+    static QString drawn(QString words) { return words.replace(u'\n', u' '); }
+    static QString question(const QString& why, const QString& ask) { return drawn(why + u' ' + ask); }
+
+    QString folder;
+    QString file;
+};
+
+// Eight megabytes of pictures make a copy long enough to be watched.
+TEST_P(RestoreJourney, TheWindowShowsTheRestoreGoingOnAndStaysUntilItEnds)
+{
+    execute("insert into members (id, fname) values (70, 'Before')");
+    execute("create table pictures (body blob); insert into pictures select randomblob(8000) from (with recursive "
+            "n(i) as (select 1 union all select i+1 from n where i < 1000) select i from n)");
+    const QString backup = DoBackup(false);
+    ASSERT_FALSE(backup.isEmpty());
+    execute("update members set fname='After' where id=70");
+    QThread::sleep(1); // backups are named by the second
+
+    struct Drawn {
+        bool barShown;
+        QList<int> enabled; // of the buttons and the list that could start something or close
+        int value;
+        int maximum;
+    };
+    QList<Drawn> drawn;
+    int ticks = 0; // of a timer of this thread while the restore ran
+    bool closedMidway = false;
+    QString balloonMidway;
+    const QList<ShownBox> shown = answerEachBox({}, [&] {
+        restoreThroughTheWindow(backup, [&](CBackupsDlg& shownWindow) {
+            CBackupsDlg* window = &shownWindow;
+            auto* bar = window->findChild<QProgressBar*>("backupProgress");
+            ASSERT_NE(bar, nullptr);
+            auto* tick = new QTimer(window);
+            QObject::connect(tick, &QTimer::timeout, [&ticks, bar] {
+                if (bar->isVisible())
+                    ++ticks;
+            });
+            QObject::connect(bar, &QProgressBar::valueChanged, window, [&, window, bar, tick] {
+                QList<int> enabled;
+                for (const int id : {CBackupsDlg::ChooseFolder, CBackupsDlg::List, CBackupsDlg::Restore,
+                         CBackupsDlg::BackupNow, CBackupsDlg::Delete, CBackupsDlg::Close})
+                    if (window->IsDlgItemEnabled(id))
+                        enabled << id;
+                drawn << Drawn {bar->isVisible(), enabled, bar->value(), bar->maximum()};
+                if (closedMidway || !bar->isVisible())
+                    return;
+                tick->start(0);
+                // Esc and the window's close box, as an impatient user tries them.
+                closedMidway = true;
+                QTest::keyClick(window, Qt::Key_Escape);
+                window->close();
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
+                        balloon && balloon->isVisible() && balloon->parentWidget() == window)
+                        balloonMidway = balloon->content();
+            });
+        });
+    });
+
+    ASSERT_GE(drawn.size(), 3);
+    for (const Drawn& step : drawn) {
+        EXPECT_TRUE(step.barShown);
+        EXPECT_EQ(step.enabled, QList<int>()) << "nothing can be started or closed meanwhile";
+    }
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const Drawn& step) {
+        return step.maximum > 1500 && step.value > 0 && step.value < step.maximum;
+    })) << "the copy is seen on its way";
+    EXPECT_GT(ticks, 0) << "the window's own events were served during the restore";
+    EXPECT_TRUE(closedMidway);
+    EXPECT_EQ(balloonMidway, backupText("RESTORE_RUNNING"));
+    ASSERT_EQ(shown.size(), 2);
+    const QString done = backupText("RESTORE_DONE");
+    EXPECT_TRUE(
+        shown.back().words.startsWith(done.section("%1", 0, 0)) && shown.back().words.endsWith(done.section("%1", 1)))
+        << "the restore ran to its end, with the window open: " << shown.back().words.toStdString();
+
+    EXPECT_EQ(scalar("select count(*) from members where fname='Before'"), 1);
+    SQLite::Database restored;
+    ASSERT_EQ(restored.Open(file, SQLite::Database::OpenMode::ReadOnly), 0);
+    std::optional<QString> check;
+    restored.QueryScalar("pragma integrity_check", check);
+    EXPECT_EQ(check.value_or(""), "ok");
+}
+
+// Every place that keeps the receipt numbers is damaged: the question says
+// where the true number is found and offers none; a blank, 0 or a number
+// below one already given is refused with the reason and asked again; the
+// number typed is the one the numbering follows, and the box after says so.
+TEST_P(RestoreJourney, WhenNoReceiptNumberCanBeReadTheLastOneHandedOutIsAskedAndFollowed)
+{
+    // A new office backs up before its first receipt, then goes on from its
+    // paper receipt book.
+    const QString withoutReceipts = DoBackup(false);
+    ASSERT_FALSE(withoutReceipts.isEmpty());
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
+    }
+    issueReceipts(10001, 10003);
+    QThread::sleep(1);
+    const QString later = DoBackup(false);
+    ASSERT_FALSE(later.isEmpty());
+    issueReceipts(10004, 10005);
+    for (const char* part : {"sqlite_sequence", "receipts", "sqlite_autoindex_receipts_1", "credits"})
+        testsupport::DamageLastPageOf(file, part);
+    const QByteArray damaged = bytes(file);
+    const QByteArray laterBackup = bytes(later);
+
+    const QString asked
+        = question(backupText("RESTORE_RECEIPTS_UNREAD"), backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003));
+    const QString refused = backupText("RESTORE_RECEIPT_NUMBER_REFUSED");
+    const struct {
+        const char* ground;
+        bool receiptsInABackup;
+        QStringList typed;
+        QStringList boxes; // after the two questions before the restore
+        qint64 next;
+    } cases[] = {
+        {"a blank, 0 and a number below the backups' are asked again", true, {"", "0", "12", "10005"},
+            {asked, refused, asked, refused, asked, backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(10003), asked,
+                "done", backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)},
+            10006},
+        {"closed without a number", true, {}, {asked, "done", backupText("RESTORE_RECEIPTS_NOT_TYPED").arg(10004)},
+            10004},
+        {"no backup holds a receipt", false, {"10005"},
+            {question(backupText("RESTORE_RECEIPTS_UNREAD"), backupText("RESTORE_RECEIPTS_ASK")), "done",
+                backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)},
+            10006},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ground);
+        write(file, damaged);
+        if (c.receiptsInABackup)
+            write(later, laterBackup);
+        else
+            QFile::remove(later);
+        const QList<ShownBox> shown = answerEachBox(c.typed, [&] { restoreThroughTheWindow(withoutReceipts); });
+        ASSERT_EQ(shown.size(), c.boxes.size() + 1) << "the two questions, then each box but the last line";
+        for (qsizetype i = 0; i < c.boxes.size(); ++i) {
+            const ShownBox& box = shown[i + 2];
+            if (c.boxes[i] == "done") {
+                // The box that says the restore is done ends with the numbering.
+                EXPECT_TRUE(box.words.endsWith(u'\n' + c.boxes[i + 1])) << box.words.toStdString();
+                break;
+            }
+            EXPECT_EQ(box, (ShownBox {c.boxes[i], QString()})) << "box " << i;
+        }
+        EXPECT_EQ(nextReceiptNumber(), c.next);
+        // The safety copies of the earlier cases stay out of this one's way.
+        for (const QString& name : QDir(folder).entryList({"*.damaged"}, QDir::Files))
+            QFile::remove(QDir(folder).filePath(name));
+    }
+}
+
+// Another program (a backup or antivirus program) takes hold of the copy of
+// the replaced data before its numbers are read: the question says so,
+// after a short wait, and does not call the copy damaged.
+TEST_P(RestoreJourney, ACopyHeldByAnotherProgramIsToldAsHeldNotDamaged)
+{
+    const testsupport::ScopedSeam patience(ReceiptNumbersPatienceMs, 300);
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
+    }
+    issueReceipts(10001, 10003);
+    const QString backup = DoBackup(false);
+    ASSERT_FALSE(backup.isEmpty());
+    issueReceipts(10004, 10005);
+    QThread::sleep(1); // backups are named by the second
+
+    // The copy over the data file comes after the copy of the replaced data
+    // is made and before its numbers are read.
+    std::optional<HeldDataFile> holder;
+    const auto holdTheFreshCopy = [&] {
+        const QStringList made = QDir(folder).entryList({"*.dat"}, QDir::Files, QDir::Name);
+        if (holder || made.size() != 2)
+            return false;
+        // The other program is started from the test's own thread.
+        const auto hold = [&] { holder.emplace(QDir(folder).filePath(made.last())); };
+        if (QThread::currentThread() == qApp->thread())
+            hold();
+        else
+            QMetaObject::invokeMethod(qApp, hold, Qt::BlockingQueuedConnection);
+        return false;
+    };
+    const testsupport::ScopedSeam writes(UserFile::WriteFails, holdTheFreshCopy);
+    const QList<ShownBox> shown = answerEachBox({"10005"}, [&] { restoreThroughTheWindow(backup); });
+    ASSERT_TRUE(holder && holder->ok());
+    holder->release();
+
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1],
+        (ShownBox {question(backupText("RESTORE_RECEIPTS_HELD"), backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003)),
+            QString()}));
+    EXPECT_TRUE(shown[2].words.endsWith(u'\n' + backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)))
+        << shown[2].words.toStdString();
+    EXPECT_EQ(nextReceiptNumber(), 10006);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hebrew, RestoreJourney, testing::Values(JourneyGround {true, true}), JourneyName);
+
+} // namespace
