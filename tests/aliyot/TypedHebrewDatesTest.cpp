@@ -6,6 +6,7 @@
 #include "../members/MembersFixture.h"
 #include "aliyot/CAddAliaDlg.h"
 #include "calendar/CivilDateFormat.h"
+#include "ui/TypedHebrewDate.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,8 +45,7 @@ protected:
                 EXPECT_EQ(saved, FormatCivilDate(*c.meant, 21)) << c.typed.toStdString();
             } else {
                 EXPECT_EQ(saved, QString()) << c.typed.toStdString() << ": nothing saved";
-                EXPECT_EQ(memberballoons::at(dialog, CAddAliaDlg::HebrewDateEdit),
-                    Translate("Global", "HEBREW_DATE_NOT_READ"))
+                EXPECT_EQ(memberballoons::at(dialog, CAddAliaDlg::HebrewDateEdit), HebrewDateRefusalText(c.typed))
                     << c.typed.toStdString();
                 EXPECT_EQ(hebrew->text(), c.typed) << "kept for correcting";
             }

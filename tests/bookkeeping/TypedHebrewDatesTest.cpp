@@ -7,6 +7,7 @@
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "calendar/CivilDateFormat.h"
 #include "calendar/LocalClock.h"
+#include "ui/TypedHebrewDate.h"
 
 #include <QLineEdit>
 
@@ -52,7 +53,7 @@ protected:
                 EXPECT_EQ(refusedText, QString()) << c.typed.toStdString();
             } else {
                 EXPECT_EQ(saved, QStringLiteral("<none>")) << c.typed.toStdString();
-                EXPECT_EQ(balloon, Translate("Global", "HEBREW_DATE_NOT_READ")) << c.typed.toStdString();
+                EXPECT_EQ(balloon, HebrewDateRefusalText(c.typed)) << c.typed.toStdString();
                 EXPECT_EQ(refusedText, c.typed) << "the text stays for correcting";
             }
         }

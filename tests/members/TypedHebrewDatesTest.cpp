@@ -8,6 +8,7 @@
 #include "calendar/CivilDateFormat.h"
 #include "members/CAddPrefDlg.h"
 #include "members/CMembersDlg.h"
+#include "ui/TypedHebrewDate.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,8 +49,7 @@ protected:
                 EXPECT_EQ(saved, FormatCivilDate(*c.meant, 21)) << c.typed.toStdString();
             } else {
                 EXPECT_EQ(saved, QString()) << c.typed.toStdString() << ": nothing saved";
-                EXPECT_EQ(
-                    memberballoons::at(dialog, CMembersDlg::BirthHebrew), Translate("Global", "HEBREW_DATE_NOT_READ"))
+                EXPECT_EQ(memberballoons::at(dialog, CMembersDlg::BirthHebrew), HebrewDateRefusalText(c.typed))
                     << c.typed.toStdString();
                 EXPECT_EQ(dialog.GetDlgItemText(CMembersDlg::BirthHebrew), c.typed) << "kept for correcting";
             }
@@ -71,8 +71,7 @@ protected:
                     << c.typed.toStdString();
             } else {
                 EXPECT_FALSE(dialog.hasDate) << c.typed.toStdString();
-                EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::HebrewDateEdit),
-                    Translate("Global", "HEBREW_DATE_NOT_READ"))
+                EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::HebrewDateEdit), HebrewDateRefusalText(c.typed))
                     << c.typed.toStdString();
                 EXPECT_EQ(dialog.GetDlgItemText(CAddPrefDlg::HebrewDateEdit), c.typed) << "kept for correcting";
             }
