@@ -583,7 +583,7 @@ bool CBkAddCreditDlg::SavePayment()
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;
     }
-    if (!dates_->isSet())
+    if (!dates_->confirmHeld())
         return false;
     if (!typedAmountsAreAmounts())
         return false;

@@ -57,9 +57,11 @@ void CBkAddCreditSplitDlg::OnOK()
         refuse("SPLIT_AMOUNT_ERROR");
         return;
     }
-    m_firstDateSet = dates_->isSet();
-    if (m_firstDateSet)
-        m_firstDate = dates_->date();
+    // The cheques start on a day the fields show, never on one held before.
+    if (!dates_->confirmHeld())
+        return;
+    m_firstDateSet = true;
+    m_firstDate = dates_->date();
     EndDialog(IDOK);
 }
 
