@@ -92,25 +92,31 @@ bool isWord(QStringView word, QStringView expected) { return word.compare(expect
 
 // Day, an optional "in" or "of", the month in one or two words, an optional
 // comma and "year", and the year in digits.
-HebrewDate ParseEnglishHebrewDate(QStringView text)
+HebrewDateReading ReadEnglishHebrewDate(QStringView text)
 {
     QString spaced = text.toString().toLower();
     spaced.replace(u',', u' ');
     spaced.replace(u'-', u' ');
     QList<QStringView> words = QStringView(spaced).split(u' ', Qt::SkipEmptyParts);
-    if (words.size() < 3 || !isNumber(words.back(), 6))
-        return {};
-    const int year = words.takeLast().toInt();
-    if (isWord(words.back(), u"year"))
+    const bool yearTyped = words.size() > 1 && isNumber(words.back(), 6);
+    const int year = yearTyped ? words.takeLast().toInt() : 0;
+    if (!words.isEmpty() && isWord(words.back(), u"year"))
         words.removeLast();
-    const int day = dayOfWord(words.takeFirst());
+    const int day = words.isEmpty() ? 0 : dayOfWord(words.front());
+    if (day > 0)
+        words.removeFirst();
     if (!words.isEmpty() && (isWord(words.front(), u"in") || isWord(words.front(), u"of")))
         words.removeFirst();
-    if (words.isEmpty() || words.size() > 2 || year < 1 || year > kLastHebrewYear)
-        return {};
-    const QString spelled = words.size() == 1 ? words[0].toString() : words[0].toString() + u' ' + words[1].toString();
+    const QString spelled
+        = words.size() == 2 ? words[0].toString() + u' ' + words[1].toString() : words.value(0).toString();
+    // Which month the name is does not depend on the year, only its number.
+    const bool monthNamed = words.size() <= 2 && monthOfSpelling(spelled, 1) != 0;
+    if (day == 0 || !monthNamed || !yearTyped)
+        return RefusedHebrewDate(FaultOfMissingPart(day > 0, monthNamed, yearTyped));
+    if (year < 1 || year > kLastHebrewYear)
+        return RefusedHebrewDate(year < 1 ? HebrewDateFault::YearNotWhole : HebrewDateFault::NotADate);
     const int month = monthOfSpelling(spelled, year);
-    if (month == 0 || day < 1 || day > 30)
-        return {};
-    return HebrewDate(std::min(day, HebrewMonthLength(year, month)), month, year);
+    if (day > HebrewMonthLength(year, month))
+        return RefusedHebrewDate(HebrewDateFault::NoSuchDay);
+    return {HebrewDate(day, month, year), HebrewDateFault::None};
 }

@@ -3,10 +3,10 @@
 // 5787", "15 Adar II 5784", "1st of Nissan, 5785").
 #pragma once
 
-#include "calendar/CalendarDate.h"
+#include "calendar/HebrewDateReading.h"
 
 #include <QStringView>
 
-// The zero date when the text cannot be read or its year lies outside the
-// calendar.
-HebrewDate ParseEnglishHebrewDate(QStringView text);
+// A fault when the text cannot be read, its year lies outside the calendar
+// or its month lacks the day in that year.
+HebrewDateReading ReadEnglishHebrewDate(QStringView text);

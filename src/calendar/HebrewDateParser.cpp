@@ -40,6 +40,7 @@ constexpr int kLetterValues[27] = {
 };
 
 constexpr char16_t kAlef = 0x05D0;
+constexpr char16_t kLetterTet = 0x05D8;
 constexpr char16_t kLetterTav = 0x05EA;
 constexpr char16_t kGeresh = 0x05F3;
 
@@ -78,6 +79,29 @@ int yearOfWord(QStringView word)
     return value > 0 && value < 1000 && !thousandsWritten ? value + 5000 : value;
 }
 
+// "ה'", "ה׳" or "ה" written apart before the rest of the year: alef to tet,
+// with or without its geresh.
+bool isThousandsWord(QStringView word)
+{
+    if (word.size() == 2 && isThousandsSign(word.back()))
+        word.chop(1);
+    return word.size() == 1 && word.front().unicode() >= kAlef && word.front().unicode() <= kLetterTet;
+}
+
+// The year as one word ("ה'תשפ"ה", "תשפ"ה", "5785") or with its thousands
+// written apart ("ה' תשפ"ה"); 0 for words that are no year, or words left
+// after it.
+int yearOfWords(QList<QStringView> words)
+{
+    if (words.size() == 1)
+        return yearOfWord(words[0]);
+    if (words.size() != 2 || !isThousandsWord(words[0]) || isDigits(words[1])
+        || std::any_of(words[1].begin(), words[1].end(), isThousandsSign))
+        return 0;
+    const int rest = ParseHebrewNumeral(words[1]);
+    return rest > 0 && rest < 1000 ? ParseHebrewNumeral(words[0].left(1)) * 1000 + rest : 0;
+}
+
 // "א", "א'", "א׳", "ראשון" (1) or "ב", "ב'", "שני" (2) after "אדר"; 0 for
 // any other word.
 int adarPartOfWord(QStringView word)
@@ -103,6 +127,18 @@ QStringView tableSpelling(QStringView month)
     return month;
 }
 
+bool isMonthName(QStringView name)
+{
+    return name == u"אדר" || HebrewMonthFromName(false, tableSpelling(name), false) != 0;
+}
+
+// "כ"ג בתשרי" as people write it: no month's name starts with Bet, so a
+// leading one before a name is the preposition.
+QStringView withoutPreposition(QStringView word)
+{
+    return word.size() > 2 && word.front() == u'ב' && isMonthName(word.mid(1)) ? word.mid(1) : word;
+}
+
 // The month's number in the year, 0 for no month. In a leap year a bare Adar
 // is Adar II; in a common year either Adar is the one Adar.
 int hebrewMonthOf(QStringView name, int adarPart, int year)
@@ -113,31 +149,42 @@ int hebrewMonthOf(QStringView name, int adarPart, int year)
     return HebrewMonthFromName(leap, tableSpelling(name), false);
 }
 
-// Day, month and year as words; "אדר-ב" and "אדר ב'" are one month.
-HebrewDate readHebrewWords(QList<QStringView> words)
+// A text without the month where people write it (second): which part it
+// lacks, when one can tell.
+HebrewDateFault faultWithoutMonth(const QList<QStringView>& words)
 {
-    // "כ"ג בתשרי" as people write it: no month's name starts with Bet, so a
-    // leading one is the preposition.
-    if (words.size() > 1 && words[1].size() > 2 && words[1].front() == u'ב')
-        words[1] = words[1].mid(1);
-    if (words.size() > 1 && words[1].startsWith(u"אדר-")) {
-        words.insert(2, words[1].mid(4));
-        words[1] = words[1].left(3);
+    if (words.size() < 2)
+        return HebrewDateFault::NotADate;
+    return isMonthName(words[0]) ? HebrewDateFault::NoDay : HebrewDateFault::NoMonth;
+}
+
+// Day, month and year as words; "אדר-ב" and "אדר ב'" are one month.
+HebrewDateReading readHebrewWords(QList<QStringView> words)
+{
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        words[i] = withoutPreposition(words[i]);
+        if (words[i].startsWith(u"אדר-")) {
+            words.insert(i + 1, words[i].mid(4));
+            words[i] = words[i].left(3);
+        }
     }
-    if (words.size() < 3)
-        return {};
-    const int adarPart = words[1] == u"אדר" ? adarPartOfWord(words[2]) : 0;
-    const qsizetype yearAt = adarPart ? 3 : 2;
-    if (words.size() <= yearAt)
-        return {};
-    const int year = yearOfWord(words[yearAt]);
-    if (year < 1 || year > kLastHebrewYear)
-        return {};
-    const int month = hebrewMonthOf(words[1], adarPart, year);
+    if (words.size() < 2 || !isMonthName(words[1]))
+        return RefusedHebrewDate(faultWithoutMonth(words));
     const int day = numberOfWord(words[0]);
-    if (month == 0 || day < 1 || day > 30)
-        return {};
-    return HebrewDate(std::min(day, HebrewMonthLength(year, month)), month, year);
+    if (day < 1)
+        return RefusedHebrewDate(HebrewDateFault::NoDay);
+    const int adarPart = words[1] == u"אדר" && words.size() > 2 ? adarPartOfWord(words[2]) : 0;
+    const QList<QStringView> yearWords = words.mid(adarPart ? 3 : 2);
+    if (yearWords.isEmpty())
+        return RefusedHebrewDate(HebrewDateFault::NoYear);
+    const int year = yearOfWords(yearWords);
+    if (year < 1 || year > kLastHebrewYear)
+        return RefusedHebrewDate(
+            yearWords.size() == 1 && year < 1 ? HebrewDateFault::YearNotWhole : HebrewDateFault::NotADate);
+    const int month = hebrewMonthOf(words[1], adarPart, year);
+    if (day > HebrewMonthLength(year, month))
+        return RefusedHebrewDate(HebrewDateFault::NoSuchDay);
+    return {HebrewDate(day, month, year), HebrewDateFault::None};
 }
 
 } // namespace
@@ -178,11 +225,13 @@ int HebrewMonthFromName(bool leap, QStringView name, bool english)
     return 0;
 }
 
-HebrewDate ParseHebrewDate(QStringView input)
+HebrewDateReading ReadHebrewDate(QStringView input)
 {
-    if (input.isNull() || !input.contains(u' '))
-        return {};
-    if (!containsHebrewLetter(input))
-        return ParseEnglishHebrewDate(input);
-    return readHebrewWords(input.split(u' ', Qt::SkipEmptyParts));
+    QString spaced = input.toString();
+    spaced.replace(u',', u' ');
+    if (!containsHebrewLetter(spaced))
+        return ReadEnglishHebrewDate(spaced);
+    return readHebrewWords(QStringView(spaced).split(u' ', Qt::SkipEmptyParts));
 }
+
+HebrewDate ParseHebrewDate(QStringView input) { return ReadHebrewDate(input).date; }

@@ -19,6 +19,9 @@ std::optional<HebrewDate> ReadTypedHebrewDate(QStringView text)
 
 void RefuseTypedHebrewDate(QWidget* field)
 {
+    // Shown again when a save is pressed: one balloon at the field, not a stack.
+    for (CBalloonHelp* earlier : field->findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
+        earlier->closeBalloon();
     const unsigned options
         = field->window()->layoutDirection() == Qt::RightToLeft ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u;
     CBalloonHelp::LaunchBalloon(QString(), Translate(QStringLiteral("Global"), QStringLiteral("HEBREW_DATE_NOT_READ")),

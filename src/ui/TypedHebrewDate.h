@@ -20,5 +20,7 @@ bool IsFieldDate(CivilDate date);
 // None for a text that is no whole date (day, month and year) or that falls
 // outside the fields' days.
 std::optional<HebrewDate> ReadTypedHebrewDate(QStringView text);
-// The balloon at the field that tells the typed text was not taken.
+// The balloon at the field that tells the typed text was not taken; called
+// again (when a save is pressed while the text is refused) it replaces the
+// one shown before.
 void RefuseTypedHebrewDate(QWidget* field);

@@ -58,11 +58,11 @@ TEST(HebrewDateParser, ReadsTypedDates)
         {u"טו אדר-ב ה'תשפד", {15, 7, 5784}},
         {u"א' אדר ה'תשפה", {1, 6, 5785}},
         {u"א' אדר ב ה'תשפה", {1, 6, 5785}}, // Adar II typed for a common year
-        {u"ל חשון ה'תשפד", {29, 2, 5784}}, // a 29-day Cheshvan that year
+        {u"ל חשון ה'תשפד", {}}, // a 29-day Cheshvan that year
         {u"ל חשון ה'תשפה", {30, 2, 5785}},
         {u"  ג   תשרי   ה'תשפה", {3, 1, 5785}},
         {u"טו ניסן תשפד", {15, 8, 5784}}, // a year without its thousands is of this millennium
-        {u"יא שבט ה'תשפה יום ב", {11, 5, 5785}}, // words after the year are ignored
+        {u"יא שבט ה'תשפה יום ב", {}}, // words after the year
         {u"טו פלוני ה'תשפה", {}}, // unknown month
         {u"ניסן", {}},
         {u"טו ניסן", {}},
@@ -112,6 +112,89 @@ TEST(HebrewDateParser, ReadsDatesAsPeopleWriteThem)
         EXPECT_EQ(ParseHebrewDate(c.text), c.date) << QString::fromUtf16(c.text).toStdString();
 }
 
+// Typed texts read wholly: the date meant, or the part that keeps the text
+// from being one. The thousands written apart belong to the year; the 30th
+// is a day only of a month that has 30 days that year (Heshvan and Kislev
+// have 29 in 5784, 30 in 5785; Adar I has 30, Adar II and a common year's
+// Adar 29).
+TEST(HebrewDateParser, ReadsAWholeDateOrSaysWhatKeepsItFromBeingOne)
+{
+    using enum HebrewDateFault;
+    const struct {
+        const char16_t* text;
+        HebrewDate date;
+        HebrewDateFault fault;
+    } cases[] = {
+        // the thousands written apart, with geresh and gershayim, ASCII or not
+        {u"ט\"ו ניסן ה' תשפ\"ה", {15, 7, 5785}, None},
+        {u"ט״ו ניסן ה׳ תשפ״ה", {15, 7, 5785}, None},
+        {u"ט\"ו ניסן ה תשפ\"ה", {15, 7, 5785}, None},
+        {u"טו ניסן ה' תשפה", {15, 7, 5785}, None},
+        {u"ט\"ו אדר ב' ה' תשפ\"ד", {15, 7, 5784}, None},
+        {u"ט״ו אדר א׳ ה׳ תשפ״ד", {15, 6, 5784}, None},
+        {u"ט\"ו אדר ה' תשפ\"ד", {15, 7, 5784}, None},
+        {u"ט\"ו ניסן ה'", {15, 8, 5000}, None}, // the year 5000 as the fields show it
+        {u"ט\"ו ניסן ה' תשפ\"ה 5785", {}, NotADate},
+        {u"ט\"ו ניסן ה' 785", {}, NotADate},
+        {u"ט\"ו ניסן ה' ה'תשפ\"ה", {}, NotADate},
+        {u"ט\"ו ניסן ה' תש\"פ ה", {}, NotADate},
+        {u"ט\"ו ניסן תשפ\"ה יום א", {}, NotADate},
+        // the 30th in Hebrew letters
+        {u"ל' חשון תשפ\"ד", {}, NoSuchDay},
+        {u"ל' חשון תשפ\"ה", {30, 2, 5785}, None},
+        {u"ל' כסלו תשפ\"ד", {}, NoSuchDay},
+        {u"ל׳ כסלו ה׳תשפ״ה", {30, 3, 5785}, None},
+        {u"ל' טבת תשפ\"ה", {}, NoSuchDay},
+        {u"ל' אייר תשפ\"ה", {}, NoSuchDay},
+        {u"ל' תמוז תשפ\"ד", {}, NoSuchDay},
+        {u"ל' אדר תשפ\"ה", {}, NoSuchDay},
+        {u"ל' אדר א' תשפ\"ד", {30, 6, 5784}, None},
+        {u"ל' אדר ב' תשפ\"ד", {}, NoSuchDay},
+        {u"ל' אדר תשפ\"ד", {}, NoSuchDay},
+        {u"ל' אלול ה' תשפ\"ה", {}, NoSuchDay},
+        {u"כ\"ט אלול תשפ\"ה", {29, 12, 5785}, None},
+        {u"ל ניסן תשפה", {30, 7, 5785}, None},
+        {u"ל\"א ניסן תשפ\"ה", {}, NoSuchDay},
+        // the 30th in English
+        {u"30 Kislev 5784", {}, NoSuchDay},
+        {u"30 Kislev 5785", {30, 3, 5785}, None},
+        {u"30th in Heshvan, year 5785", {30, 2, 5785}, None},
+        {u"30 Elul 5785", {}, NoSuchDay},
+        {u"30 Tevet 5786", {}, NoSuchDay},
+        {u"30th in Adar A, year 5784", {30, 6, 5784}, None},
+        {u"30 Adar II 5784", {}, NoSuchDay},
+        {u"30 Adar 5785", {}, NoSuchDay},
+        {u"31 Nisan 5785", {}, NoSuchDay},
+        // commas
+        {u"ט\"ו ניסן, תשפ\"ה", {15, 7, 5785}, None},
+        {u"ט\"ו, ניסן, תשפ\"ה", {15, 7, 5785}, None},
+        {u"ט\"ו אדר ב', תשפ\"ד", {15, 7, 5784}, None},
+        {u"ט\"ו ניסן, ה' תשפ\"ה", {15, 7, 5785}, None},
+        {u"15 Nisan, 5785", {15, 7, 5785}, None},
+        // a part missing
+        {u"ט\"ו ניסן", {}, NoYear},
+        {u"ט\"ו אדר ב'", {}, NoYear},
+        {u"ניסן תשפ\"ה", {}, NoDay},
+        {u"בניסן ה' תשפ\"ה", {}, NoDay},
+        {u"ט\"ו תשפ\"ה", {}, NoMonth},
+        {u"ט\"ו פלוני תשפ\"ה", {}, NoMonth},
+        {u"ט\"ו ניסן 0", {}, YearNotWhole},
+        {u"15th in Nisan", {}, NoYear},
+        {u"Nisan 5785", {}, NoDay},
+        {u"15 5785", {}, NoMonth},
+        {u"15 Nowhere 5785", {}, NoMonth},
+        {u"ניסן", {}, NotADate},
+        {u"ט\"ו", {}, NotADate},
+        {u"", {}, NotADate},
+        {u"next Tuesday", {}, NotADate},
+    };
+    for (const auto& c : cases) {
+        const HebrewDateReading read = ReadHebrewDate(c.text);
+        EXPECT_EQ(read.date, c.date) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(int(read.fault), int(c.fault)) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
 // What the date fields show in English reads back as the same date.
 TEST(HebrewDateParser, ReadsTheEnglishFormOfTheFields)
 {
@@ -124,7 +207,7 @@ TEST(HebrewDateParser, ReadsTheEnglishFormOfTheFields)
         {"  21st in Adar B, year 5784 ", {21, 7, 5784}},
         {"15th in Adar, year 5784", {15, 7, 5784}}, // bare Adar in a leap year is Adar II
         {"1st in Adar B, year 5785", {1, 6, 5785}}, // Adar II typed for a common year
-        {"30th in Heshvan, year 5784", {29, 2, 5784}}, // a 29-day Heshvan that year
+        {"30th in Heshvan, year 5784", {}}, // a 29-day Heshvan that year
         {"15th in Nowhere, year 5785", {}},
         {"15th in Nisan", {}},
         {"15th in Nisan, year 157850", {}}, // beyond the calendar

@@ -1,0 +1,31 @@
+// A typed Hebrew date read wholly: the date, or which part of it kept the
+// text from being one, so that the refusal can say what to correct.
+#pragma once
+
+#include "calendar/CalendarDate.h"
+
+enum class HebrewDateFault {
+    None,
+    NoDay, // no day before the month, or one that is no number
+    NoMonth, // no month's name where it stands, or a name no month has
+    NoYear, // nothing after the month
+    YearNotWhole, // a year that is no year of the days the text could mean ("85", "ב'")
+    NoSuchDay, // the month has no such day in that year (the 30th of a 29-day month)
+    NotADate, // words left after the year, or more than one part missing
+};
+
+struct HebrewDateReading {
+    HebrewDate date;
+    HebrewDateFault fault = HebrewDateFault::None;
+    bool ok() const { return fault == HebrewDateFault::None; }
+};
+
+inline HebrewDateReading RefusedHebrewDate(HebrewDateFault fault) { return {HebrewDate(), fault}; }
+
+// The part a text lacks, when it lacks only one.
+inline HebrewDateFault FaultOfMissingPart(bool hasDay, bool hasMonth, bool hasYear)
+{
+    if (int(hasDay) + int(hasMonth) + int(hasYear) != 2)
+        return HebrewDateFault::NotADate;
+    return !hasDay ? HebrewDateFault::NoDay : !hasMonth ? HebrewDateFault::NoMonth : HebrewDateFault::NoYear;
+}
