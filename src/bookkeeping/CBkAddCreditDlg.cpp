@@ -585,6 +585,10 @@ bool CBkAddCreditDlg::SavePayment()
     }
     if (!dates_->confirmHeld())
         return false;
+    if (chequeListShown_)
+        for (const CBkAddCreditCheckDlg* line : lines_)
+            if (!line->dateRead())
+                return false;
     if (!typedAmountsAreAmounts())
         return false;
     if (!chequeListShown_ && m_payers.isEmpty() && typedAmount() == Money()) {

@@ -66,6 +66,9 @@ std::optional<CivilDate> CEditDate::TypedDate() const
 
 void CEditDate::ShowRefusal()
 {
+    // Said again on each leaving and each save: one balloon, not a stack.
+    for (CBalloonHelp* earlier : findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
+        earlier->closeBalloon();
     const QString text = Translate(QStringLiteral("Global"), QStringLiteral("DATE_NOT_POSSIBLE"))
                              .arg(layout_.format(kExampleDate.day, kExampleDate.month, kExampleDate.year));
     CBalloonHelp::LaunchBalloon(QString(), text, QPoint(width() / 2, height() / 2), IDI_WARNING,

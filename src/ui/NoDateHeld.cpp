@@ -1,6 +1,7 @@
 #include "ui/NoDateHeld.h"
 
 #include "core/LanguageDocument.h"
+#include "platform/widgets/CBalloonHelp.h"
 #include "ui/CEditDate.h"
 #include "ui/EntryAmount.h"
 #include "ui/TypedHebrewDate.h"
@@ -11,6 +12,14 @@ namespace {
 
 // As long as the refusals of the fields themselves.
 constexpr int kShownMs = 10000;
+
+// Said again on each save: one balloon at the field, not a stack.
+void sayNoDate(QWidget* civil)
+{
+    for (CBalloonHelp* earlier : civil->findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
+        earlier->closeBalloon();
+    ShowEntryBalloon(civil, Translate(QStringLiteral("Global"), QStringLiteral("NO_DATE_CHOSEN")), kShownMs);
+}
 
 } // namespace
 
@@ -28,5 +37,5 @@ void ShowNoDateHeld(QWidget* civil, QLineEdit* hebrew)
     if (!hebrewText.isEmpty() && !ReadTypedHebrewDate(hebrewText))
         RefuseTypedHebrewDate(hebrew);
     else
-        ShowEntryBalloon(civil, Translate(QStringLiteral("Global"), QStringLiteral("NO_DATE_CHOSEN")), kShownMs);
+        sayNoDate(civil);
 }

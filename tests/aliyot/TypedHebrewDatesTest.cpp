@@ -54,6 +54,7 @@ protected:
 
 TEST_F(TypedHebrewDatesTest, AnHonourKeepsTheDayTypedOrTheFieldRefusesItInEnglish)
 {
+    LoadLanguageFile(program.file("Languages/English.xml"));
     typeddates::checkEveryTypedDate(aliyah());
 }
 

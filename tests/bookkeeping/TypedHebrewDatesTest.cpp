@@ -104,6 +104,7 @@ protected:
 
 TEST_F(TypedHebrewDatesTest, APaymentKeepsTheDayTypedOrTheFieldRefusesItInEnglish)
 {
+    LoadLanguageFile(program.file("Languages/English.xml"));
     typeddates::checkEveryTypedDate(payment());
 }
 

@@ -164,7 +164,7 @@ inline void inModal(const std::function<void()>& callersAction, const std::funct
     EXPECT_TRUE(reached) << "the window did not open";
 }
 
-inline QString refusalAt(const DateWindow& window, Field field, const Dialog& dialog)
+inline QString expectedRefusalAt(const DateWindow& window, Field field, const Dialog& dialog)
 {
     if (field == Field::Hebrew)
         return Translate(QStringLiteral("Global"), QStringLiteral("HEBREW_DATE_NOT_READ"));
@@ -173,6 +173,15 @@ inline QString refusalAt(const DateWindow& window, Field field, const Dialog& di
     const auto* edit = dynamic_cast<const CEditDate*>(dialog.item(window.civil));
     return Translate(QStringLiteral("Global"), QStringLiteral("DATE_NOT_POSSIBLE"))
         .arg(edit->layout().format(15, 4, 2025));
+}
+
+// What the field says as it refuses; never empty, so that a refusal unsaid
+// is never taken for one said.
+inline QString refusalAt(const DateWindow& window, Field field, const Dialog& dialog)
+{
+    const QString text = expectedRefusalAt(window, field, dialog);
+    EXPECT_FALSE(text.isEmpty()) << "no language loaded";
+    return text;
 }
 
 inline int fieldId(const DateWindow& window, Field field)

@@ -61,7 +61,6 @@ protected:
     // A personal date of a member, from the preferences window's Add.
     typeddates::DateWindow personalDate()
     {
-        run("insert or replace into members (id, fname, lname) values(1, 'Avraham', 'Cohen')");
         preferences = std::make_unique<CMemberPreferencesDlg>(nullptr, &app->database);
         preferences->Create();
         typeddates::DateWindow w;
@@ -75,7 +74,10 @@ protected:
             typeddates::typeAndLeave(dialog, CAddPrefDlg::MemberIdEdit, QStringLiteral("1"));
         };
         w.stored = [this] { return cell("select date from member_prefs"); };
-        w.forget = [this] { run("delete from member_prefs"); };
+        w.forget = [this] {
+            run("delete from member_prefs");
+            run("insert or replace into members (id, fname, lname) values(1, 'Avraham', 'Cohen')");
+        };
         return w;
     }
     std::vector<typeddates::DateWindow> everyWindow()
@@ -90,6 +92,7 @@ protected:
 
 TEST_F(TypedHebrewDatesTest, TheMemberKeepsTheBirthDayTypedOrTheFieldRefusesItInEnglish)
 {
+    LoadLanguageFile(program.file("Languages/English.xml"));
     typeddates::checkEveryTypedDate(member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"));
 }
 
@@ -108,6 +111,7 @@ TEST_F(TypedHebrewDatesTest, TheMemberKeepsTheOtherDaysTypedOrTheFieldRefusesThe
 
 TEST_F(TypedHebrewDatesTest, APersonalDateTakesTheDayTypedOrRefusesItInEnglish)
 {
+    LoadLanguageFile(program.file("Languages/English.xml"));
     typeddates::checkEveryTypedDate(personalDate());
 }
 

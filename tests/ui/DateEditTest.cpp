@@ -85,10 +85,10 @@ TEST(DateEdit, PastedDateIsShownNormalised)
     EXPECT_EQ(QStringLiteral("30/04/2024"), w.edit->text());
 }
 
-// The balloon the edit shows now, or an empty text.
-QString shownRefusal(const CEditDate& edit)
+// The balloon the edit shows now; none when it shows none.
+std::optional<QString> shownRefusal(const CEditDate& edit)
 {
-    QString text;
+    std::optional<QString> text;
     for (CBalloonHelp* balloon : edit.findChildren<CBalloonHelp*>())
         if (balloon->isVisible())
             text = balloon->content();
@@ -118,7 +118,7 @@ TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
     w.edit->selectAll();
     w.edit->pasteAndRefresh();
     EXPECT_EQ(QStringLiteral("01/01/107240"), w.edit->text());
-    EXPECT_FALSE(shownRefusal(*w.edit).isEmpty());
+    EXPECT_TRUE(shownRefusal(*w.edit));
     EXPECT_TRUE(w.edit->IsRefused());
     closeRefusals(*w.edit);
 
@@ -130,7 +130,7 @@ TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
     EXPECT_EQ(QStringLiteral("01/01/-761"), w.edit->text());
     w.leave();
     EXPECT_EQ(QStringLiteral("01/01/-761"), w.edit->text());
-    EXPECT_FALSE(shownRefusal(*w.edit).isEmpty());
+    EXPECT_TRUE(shownRefusal(*w.edit));
     EXPECT_TRUE(w.edit->IsRefused());
     closeRefusals(*w.edit);
 }
