@@ -505,8 +505,9 @@ void CBkAddCreditDlg::OnSplitCheques()
     CBkAddCreditSplitDlg split(this);
     split.m_firstDate = dates_->date();
     split.m_firstDateSet = dates_->isSet();
-    if (split.DoModal() == IDOK)
-        ApplySplit(split.m_total, split.m_count, split.m_firstDateSet ? split.m_firstDate : dates_->date());
+    if (split.DoModal() != IDOK || (!split.m_firstDateSet && !dates_->confirmHeld()))
+        return;
+    ApplySplit(split.m_total, split.m_count, split.m_firstDateSet ? split.m_firstDate : dates_->date());
 }
 
 void CBkAddCreditDlg::ApplySplit(Money total, int count, CivilDate firstDate)

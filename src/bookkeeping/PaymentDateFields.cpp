@@ -83,6 +83,12 @@ void PaymentDateFields::refuseCivil()
     hebrewEdit_->clear();
 }
 
+bool PaymentDateFields::holdsRefusedText() const
+{
+    const QString hebrew = hebrewEdit_->text().trimmed();
+    return civilEdit_->IsRefused() || (!hebrew.isEmpty() && !ReadTypedHebrewDate(hebrew));
+}
+
 bool PaymentDateFields::confirmHeld()
 {
     if (!set_)

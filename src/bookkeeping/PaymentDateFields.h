@@ -26,6 +26,8 @@ public:
     // True while a date is held; else says why at the field at fault, so
     // that every save pressed without a date is answered.
     bool confirmHeld();
+    // Either field holds a text it refused (rather than being empty).
+    bool holdsRefusedText() const;
     CivilDate date() const { return civil_; }
     void setDate(CivilDate date);
 

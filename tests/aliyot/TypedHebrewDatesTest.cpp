@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        typeddates::closeBalloons();
+        memberballoons::closeAll();
         list.reset();
         MembersFixture::TearDown();
     }
@@ -79,9 +79,9 @@ TEST_F(TypedHebrewDatesTest, AnHonourWithNoDateAtAllIsRefusedWithAWordInHebrew)
         w.fillTheRest(dialog);
         typeddates::typeAndLeave(dialog, w.hebrew, QString());
         for (int press = 0; press < 2; ++press) {
-            typeddates::closeBalloons();
+            memberballoons::closeAll();
             dialog.pressButton(w.save);
-            EXPECT_EQ(typeddates::balloonAt(dialog.item(w.civil)), Translate("Global", "NO_DATE_CHOSEN"));
+            EXPECT_EQ(memberballoons::on(dialog.item(w.civil)), Translate("Global", "NO_DATE_CHOSEN"));
         }
     });
     EXPECT_EQ(w.stored(), QString());

@@ -155,6 +155,26 @@ TEST_F(CBkAddCreditDlgTest, TheSplitRefusesAZeroInstalmentOrTooManyPayments)
     }
 }
 
+// A first date typed that is no day is never replaced by the payment's:
+// OK says so at the field and the split waits for it.
+TEST_F(CBkAddCreditDlgTest, TheSplitRefusesAFirstDateThatIsNoDay)
+{
+    closeBalloons();
+    CBkAddCreditSplitDlg split(nullptr);
+    split.m_firstDate = CivilDate(1, 4, 2024);
+    split.m_firstDateSet = true;
+    split.Create();
+    split.SetDlgItemText(CBkAddCreditSplitDlg::Total, "1000");
+    split.SetDlgItemText(CBkAddCreditSplitDlg::Count, "10");
+    auto* hebrew = qobject_cast<QLineEdit*>(split.item(CBkAddCreditSplitDlg::HebrewDateEdit));
+    hebrew->setText(QStringLiteral("15 Nisan"));
+    emit hebrew->editingFinished();
+    closeBalloons();
+    split.pressButton(IDOK);
+    EXPECT_FALSE(split.isEnded());
+    EXPECT_EQ(balloonText(), Translate("Global", "HEBREW_DATE_NOT_READ"));
+}
+
 TEST_F(CBkAddCreditDlgTest, EditingChequesIntoCashKeepsTheMainRowAndDeletesTheOthers)
 {
     app->settings.Auto_Issue_Receipt = false;

@@ -164,9 +164,9 @@ TEST_F(TypedHebrewDatesTest, AnEditedExpenseOrTransferKeepsItsDayWhileTheTextIsR
         };
         w.open([&](Dialog& dialog) {
             typeddates::typeAndLeave(dialog, w.hebrew, QString::fromUtf16(u"ט\"ו ניסן"));
-            typeddates::closeBalloons();
+            memberballoons::closeAll();
             dialog.pressButton(IDOK);
-            EXPECT_EQ(typeddates::balloonAt(dialog.item(w.hebrew)), Translate("Global", "HEBREW_DATE_NOT_READ"))
+            EXPECT_EQ(memberballoons::on(dialog.item(w.hebrew)), Translate("Global", "HEBREW_DATE_NOT_READ"))
                 << table;
             EXPECT_FALSE(dialog.isEnded()) << table;
         });

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "TypedHebrewDates.h"
+#include "../members/MemberBalloons.h"
 
 #include "calendar/CivilDateFormat.h"
 #include "core/LanguageDocument.h"
-#include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/Dialog.h"
 #include "ui/CEditDate.h"
 
@@ -86,25 +86,6 @@ inline std::vector<Case> cases()
     return all;
 }
 
-// The text of the open balloon pointing at the widget; empty when none is.
-inline QString balloonAt(const QWidget* anchor)
-{
-    QString text;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
-            balloon && balloon->isVisible() && balloon->parentWidget() == anchor)
-            text = balloon->content();
-    return text;
-}
-
-// As if each balloon had run out its time.
-inline void closeBalloons()
-{
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
-            balloon->closeBalloon();
-}
-
 // The user clicks into the field, types over what it holds and leaves it;
 // gives the text shown before leaving.
 inline QString typeAndLeave(Dialog& dialog, int id, const QString& typed)
@@ -156,7 +137,7 @@ inline void inModal(const std::function<void()>& callersAction, const std::funct
             return;
         reached = true;
         steps(*dialog);
-        closeBalloons();
+        memberballoons::closeAll();
         if (!dialog->isEnded())
             dialog->EndDialog(IDCANCEL);
     });
@@ -199,9 +180,9 @@ inline void checkEveryTypedDate(const DateWindow& window)
         window.forget();
         window.open([&](Dialog& dialog) {
             window.fillTheRest(dialog);
-            closeBalloons();
+            memberballoons::closeAll();
             const QString shown = typeAndLeave(dialog, id, c.typed);
-            const QString refusal = balloonAt(dialog.item(id));
+            const QString refusal = memberballoons::on(dialog.item(id));
             dialog.pressButton(window.save);
             if (c.meant) {
                 EXPECT_EQ(refusal, QString());
@@ -229,16 +210,16 @@ inline void checkSaveAfterTheRefusalHasGone(const DateWindow& window)
             window.fillTheRest(dialog);
             typeAndLeave(dialog, id, field == Field::Hebrew ? QStringLiteral("15 Nisan") : QStringLiteral("31/04/2025"));
             const QString refusal = refusalAt(window, field, dialog);
-            EXPECT_EQ(balloonAt(dialog.item(id)), refusal);
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal);
             for (int press = 0; press < 2; ++press) {
-                closeBalloons();
+                memberballoons::closeAll();
                 dialog.pressButton(window.save);
-                EXPECT_EQ(balloonAt(dialog.item(id)), refusal) << "press " << press;
+                EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal) << "press " << press;
                 EXPECT_FALSE(dialog.isEnded());
             }
-            closeBalloons();
+            memberballoons::closeAll();
             enterAndLeave(dialog, id);
-            EXPECT_EQ(balloonAt(dialog.item(id)), refusal) << "the field left unchanged";
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal) << "the field left unchanged";
             EXPECT_EQ(window.stored(), QString()) << "nothing stored";
         });
     }

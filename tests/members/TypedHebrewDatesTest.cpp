@@ -133,6 +133,7 @@ TEST_F(TypedHebrewDatesTest, APersonalDateWithNoDateAtAllIsRefusedWithAWordInHeb
 {
     useHebrew();
     typeddates::DateWindow w = personalDate();
+    w.forget();
     w.open([&](Dialog& dialog) {
         w.fillTheRest(dialog);
         for (int press = 0; press < 2; ++press) {
