@@ -1,10 +1,12 @@
 // A Hebrew date typed into a date field: taken only when it reads as a whole
 // date on a day the fields can show, else refused at the field with a word
-// while the text stays for correcting.
+// that says what to correct, while the text stays for correcting.
 #pragma once
 
 #include "calendar/CalendarDate.h"
+#include "calendar/HebrewDateReading.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -17,10 +19,16 @@ inline constexpr CivilDate kFirstFieldDate {1, 1, 1};
 inline constexpr CivilDate kLastFieldDate {31, 12, 9999};
 
 bool IsFieldDate(CivilDate date);
+// The date, or what keeps the text from being one a field takes: a date
+// before the fields' days is a year typed short ("85"), one after them no
+// date of the office.
+HebrewDateReading ReadFieldHebrewDate(QStringView text);
 // None for a text that is no whole date (day, month and year) or that falls
 // outside the fields' days.
 std::optional<HebrewDate> ReadTypedHebrewDate(QStringView text);
-// The balloon at the field that tells the typed text was not taken; called
-// again (when a save is pressed while the text is refused) it replaces the
-// one shown before.
+// The refusal's words for the text: what is wrong with it, and how to type it.
+QString HebrewDateRefusalText(QStringView text);
+// The balloon at the field that tells why its text was not taken; it stays
+// until the text is edited, or 10 s. Called again (when a save is pressed
+// while the text is refused) it replaces the one shown before.
 void RefuseTypedHebrewDate(QWidget* field);

@@ -10,6 +10,7 @@
 #include "bookkeeping/CBkAddCreditWireTransferDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "calendar/LocalClock.h"
+#include "ui/TypedHebrewDate.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -172,7 +173,7 @@ TEST_F(CBkAddCreditDlgTest, TheSplitRefusesAFirstDateThatIsNoDay)
     closeBalloons();
     split.pressButton(IDOK);
     EXPECT_FALSE(split.isEnded());
-    EXPECT_EQ(balloonText(), Translate("Global", "HEBREW_DATE_NOT_READ"));
+    EXPECT_EQ(balloonText(), HebrewDateRefusalText(QStringLiteral("15 Nisan")));
 }
 
 TEST_F(CBkAddCreditDlgTest, EditingChequesIntoCashKeepsTheMainRowAndDeletesTheOthers)

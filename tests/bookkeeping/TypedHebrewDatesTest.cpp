@@ -16,6 +16,7 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "calendar/LocalClock.h"
+#include "ui/TypedHebrewDate.h"
 #include "ui/CTabST.h"
 
 #include <QComboBox>
@@ -166,7 +167,7 @@ TEST_F(TypedHebrewDatesTest, AnEditedExpenseOrTransferKeepsItsDayWhileTheTextIsR
             typeddates::typeAndLeave(dialog, w.hebrew, QString::fromUtf16(u"ט\"ו ניסן"));
             memberballoons::closeAll();
             dialog.pressButton(IDOK);
-            EXPECT_EQ(memberballoons::on(dialog.item(w.hebrew)), Translate("Global", "HEBREW_DATE_NOT_READ"))
+            EXPECT_EQ(memberballoons::on(dialog.item(w.hebrew)), HebrewDateRefusalText(QString::fromUtf16(u"ט\"ו ניסן")))
                 << table;
             EXPECT_FALSE(dialog.isEnded()) << table;
         });

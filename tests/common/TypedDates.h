@@ -11,6 +11,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/widgets/Dialog.h"
 #include "ui/CEditDate.h"
+#include "ui/TypedHebrewDate.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ inline void inModal(const std::function<void()>& callersAction, const std::funct
 inline QString expectedRefusalAt(const DateWindow& window, Field field, const Dialog& dialog)
 {
     if (field == Field::Hebrew)
-        return Translate(QStringLiteral("Global"), QStringLiteral("HEBREW_DATE_NOT_READ"));
+        return HebrewDateRefusalText(dialog.GetDlgItemText(window.hebrew));
     if (!window.civilIsMask)
         return window.plainCivilRefusal;
     const auto* edit = dynamic_cast<const CEditDate*>(dialog.item(window.civil));

@@ -1,0 +1,144 @@
+// A Hebrew date the payment entry cannot take, typed as the office types it
+// in the Hebrew program: leaving the field with Tab raises a balloon at it
+// that says what is missing and how to type the date, stays while it is
+// read, and goes once the text is edited.
+#include "BookkeepingFixture.h"
+
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkCreditsDlg.h"
+#include "bookkeeping/CBookKeepingDlg.h"
+#include "ui/CTabST.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class HebrewDateRefusalTest : public BookkeepingFixture {
+protected:
+    void SetUp() override
+    {
+        BookkeepingFixture::SetUp();
+        useHebrew();
+        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
+        window->Create();
+        window->tabs()->SetCurSel(BkPanePayments);
+        window->OnTabChanged(BkPanePayments);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        BookkeepingFixture::TearDown();
+    }
+    // Opens the payment entry with the payments tab's Add button and runs
+    // `inside` on its Hebrew date field; the entry is then closed unsaved.
+    void inTheHebrewDateField(const std::function<void(QLineEdit&)>& inside)
+    {
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* entry = qobject_cast<CBkAddCreditDlg*>(QApplication::activeModalWidget());
+            if (!entry)
+                return;
+            reached = true;
+            entry->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(entry)) << "Tab leaves a field only in the active window";
+            auto* field = qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::HebrewDateEdit));
+            inside(*field);
+            closeBalloons();
+            entry->pressButton(IDCANCEL);
+        });
+        window->pane(BkPanePayments)->pressButton(CBkCreditsDlg::AddCredit);
+        EXPECT_TRUE(reached) << "the Add button opened no payment entry";
+    }
+    // Key by key, each giving its letter as a Hebrew keyboard layout does.
+    static void type(QLineEdit& field, const QString& text)
+    {
+        for (QChar letter : text)
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+    static void typeAndTab(QLineEdit& field, const QString& text)
+    {
+        field.setFocus();
+        field.selectAll();
+        type(field, text);
+        QTest::keyClick(&field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    // The text of the open balloon whose stem points at the field.
+    static QString balloonAt(const QWidget& field)
+    {
+        for (CBalloonHelp* balloon : field.findChildren<CBalloonHelp*>())
+            if (balloon->isVisible())
+                return balloon->content();
+        return QString();
+    }
+    static QString refusal(const char* key)
+    {
+        return Translate("Global", key) + u' ' + Translate("Global", "HEBREW_DATE_HOW_TO_TYPE");
+    }
+
+    std::unique_ptr<CBookKeepingDlg> window;
+};
+
+// What the balloon says names the part to correct, with a date to copy in
+// letters and in digits.
+TEST_F(HebrewDateRefusalTest, TheBalloonSaysWhatIsMissingFromTheDateTyped)
+{
+    const struct {
+        const char16_t* typed;
+        const char* key;
+        const char16_t* says;
+    } cases[] = {
+        {u"ט\"ו ניסן 85", "HEBREW_DATE_YEAR_NOT_WHOLE", u"השנה אינה כתובה במלואה"},
+        {u"15 Nisan 785", "HEBREW_DATE_YEAR_NOT_WHOLE", u"השנה אינה כתובה במלואה"},
+        {u"ט\"ו ניסן", "HEBREW_DATE_NO_YEAR", u"חסרה בו השנה"},
+        {u"ניסן תשפ\"ה", "HEBREW_DATE_NO_DAY", u"חסר בו היום"},
+        {u"ט\"ו פלוני תשפ\"ה", "HEBREW_DATE_NO_MONTH", u"חסר בו החודש"},
+        {u"ל' טבת תשפ\"ה", "HEBREW_DATE_NO_SUCH_DAY", u"אין יום כזה בחודש"},
+        {u"30 Kislev 5784", "HEBREW_DATE_NO_SUCH_DAY", u"אין יום כזה בחודש"},
+        {u"ט\"ו ניסן תשפ\"ה יום א", "HEBREW_DATE_NOT_READ", u"חסרים בו יום, חודש או שנה"},
+        {u"15th in Nisan, year 57850", "HEBREW_DATE_NOT_READ", u"חסרים בו יום, חודש או שנה"},
+    };
+    inTheHebrewDateField([&](QLineEdit& field) {
+        for (const auto& c : cases) {
+            const QString typed = QString::fromUtf16(c.typed);
+            SCOPED_TRACE(typed.toStdString());
+            typeAndTab(field, typed);
+            const QString shown = balloonAt(field);
+            EXPECT_EQ(shown.toStdString(), refusal(c.key).toStdString());
+            EXPECT_TRUE(shown.contains(QString::fromUtf16(c.says))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString::fromUtf16(u"למשל ט\"ו אדר ב' תשפ\"ד או ט\"ו אדר ב' 5784")))
+                << shown.toStdString();
+            EXPECT_EQ(field.text(), typed) << "the text stays for correcting";
+            closeBalloons();
+        }
+    });
+}
+
+TEST_F(HebrewDateRefusalTest, TheBalloonStaysWhileItIsReadAndGoesWhenTheTextIsEdited)
+{
+    inTheHebrewDateField([&](QLineEdit& field) {
+        typeAndTab(field, QString::fromUtf16(u"ט\"ו ניסן 85"));
+        QTest::qWait(5500);
+        EXPECT_EQ(balloonAt(field).toStdString(), refusal("HEBREW_DATE_YEAR_NOT_WHOLE").toStdString())
+            << "gone after 5.5 s";
+        // Tab again without a change: one balloon, not two.
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        int shown = 0;
+        for (CBalloonHelp* balloon : field.findChildren<CBalloonHelp*>())
+            shown += balloon->isVisible() ? 1 : 0;
+        EXPECT_LE(shown, 1);
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_End);
+        type(field, QStringLiteral("85"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(balloonAt(field).toStdString(), "") << "the text was edited";
+    });
+}
+
+} // namespace
