@@ -11,6 +11,8 @@
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
+#include "ui/NoDateHeld.h"
+#include "ui/RefusedDateReminder.h"
 #include "ui/TypedHebrewDate.h"
 #include "calendar/HebrewDateText.h"
 #include "core/AutoOpenDatabase.h"
@@ -67,6 +69,10 @@ CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
     connect(ui_->kindCombo, &QComboBox::activated, this, [this] { OnKindChange(); });
     connect(ui_->civilDateEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnCivilDateDone);
     connect(ui_->hebrewDateEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnHebrewDateDone);
+    RemindRefusedHebrewDate(ui_->hebrewDateEdit);
+    RemindRefusedDate(
+        ui_->civilDateEdit, [](const QString& text) { return !ParseTypedCivilDate(text, CivilDateFormatCode); },
+        [this] { showBalloon(CivilDateEdit, aliot("INVALID_DATE")); });
     connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnMemberIdDone);
     onMessage(WM_ACEDIT_CHOICE, [this](WPARAM, LPARAM id) {
         OnNameChoice(int(id));
@@ -273,9 +279,15 @@ void CAddAliaDlg::OnCivilDateDone()
         return;
     }
     const std::optional<CivilDate> typed = ParseTypedCivilDate(text, CivilDateFormatCode);
-    if (!typed)
+    if (!typed) {
+        // As for a Hebrew text: no date is held, and the text stays to be corrected.
+        dateSet = false;
+        for (int id : {HebrewDateEdit, DayName})
+            SetDlgItemText(id, QString());
         showBalloon(CivilDateEdit, aliot("INVALID_DATE"));
-    else if (!dateSet || !(*typed == civilDate))
+        return;
+    }
+    if (!dateSet || !(*typed == civilDate))
         SetDate(*typed);
     ShowDates();
 }
@@ -484,8 +496,10 @@ bool CAddAliaDlg::collectSave(AliyahSave& save)
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;
     }
-    if (!dateSet)
+    if (!dateSet) {
+        showNoDate();
         return false;
+    }
     save.aliyahId = aliaId;
     save.memberId = memberId;
     save.date = civilDate;
@@ -514,6 +528,15 @@ bool CAddAliaDlg::collectSave(AliyahSave& save)
     }
     save.debtsToDelete = debtsToDelete;
     return true;
+}
+
+void CAddAliaDlg::showNoDate()
+{
+    const QString civil = GetDlgItemText(CivilDateEdit).trimmed();
+    if (!civil.isEmpty() && !ParseTypedCivilDate(civil, CivilDateFormatCode))
+        showBalloon(CivilDateEdit, aliot("INVALID_DATE"));
+    else
+        ShowNoDateHeld(item(CivilDateEdit), ui_->hebrewDateEdit);
 }
 
 void CAddAliaDlg::showBalloon(int anchorId, const QString& text)

@@ -121,6 +121,7 @@ private:
     std::optional<Money> donationAmount(CAddAliaDonDlg* line);
     bool collectSave(AliyahSave& save);
     void showBalloon(int anchorId, const QString& text);
+    void showNoDate();
 
     std::unique_ptr<Ui::CAddAliaDlg> ui_;
     AutoOpenDatabase* database_;

@@ -365,15 +365,13 @@ bool CManageQueuesDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CManageQueuesDlg::takeDate(int editId)
 {
-    std::uint8_t day = 0;
-    std::uint8_t month = 0;
-    std::int32_t year = 0;
-    (editId == FromDate ? ui_->fromDateEdit : ui_->toDateEdit)->GetDate(day, month, year);
+    // A text that is no day was refused as the field was left; the list
+    // keeps the period it shows.
+    const std::optional<CivilDate> typed = (editId == FromDate ? ui_->fromDateEdit : ui_->toDateEdit)->TypedDate();
     CivilDate& stored = editId == FromDate ? period().from : period().to;
-    const CivilDate typed(day, month, year);
-    if (typed == stored)
+    if (!typed || *typed == stored)
         return;
-    stored = typed;
+    stored = *typed;
     LoadAliot();
 }
 

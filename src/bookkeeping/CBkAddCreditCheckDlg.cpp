@@ -24,15 +24,14 @@ void CBkAddCreditCheckDlg::setRemovable(bool removable) { ui_->removeLineButton-
 QString CBkAddCreditCheckDlg::amountText() const { return ui_->amountEdit->text().trimmed(); }
 void CBkAddCreditCheckDlg::setAmountText(const QString& text) { ui_->amountEdit->setText(text); }
 
-std::optional<CivilDate> CBkAddCreditCheckDlg::date() const
+std::optional<CivilDate> CBkAddCreditCheckDlg::date() const { return ui_->dateEdit->TypedDate(); }
+
+bool CBkAddCreditCheckDlg::dateRead() const
 {
-    std::uint8_t day = 0;
-    std::uint8_t month = 0;
-    std::int32_t year = 0;
-    ui_->dateEdit->GetDate(day, month, year);
-    if (day == 0 || month == 0 || year == 0)
-        return std::nullopt;
-    return CivilDate(day, month, year);
+    if (!ui_->dateEdit->IsRefused())
+        return true;
+    ui_->dateEdit->ShowRefusal();
+    return false;
 }
 
 void CBkAddCreditCheckDlg::setDate(std::optional<CivilDate> date)

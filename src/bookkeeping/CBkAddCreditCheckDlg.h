@@ -33,7 +33,10 @@ public:
     // Texts trimmed.
     QString amountText() const;
     void setAmountText(const QString& text);
+    // The day typed; none for an empty field or a text that is no day.
     std::optional<CivilDate> date() const;
+    // False, with the field's refusal said again, while its text is no day.
+    bool dateRead() const;
     void setDate(std::optional<CivilDate> date);
     QString number() const;
     void setNumber(const QString& text);

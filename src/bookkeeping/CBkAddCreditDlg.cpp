@@ -505,8 +505,9 @@ void CBkAddCreditDlg::OnSplitCheques()
     CBkAddCreditSplitDlg split(this);
     split.m_firstDate = dates_->date();
     split.m_firstDateSet = dates_->isSet();
-    if (split.DoModal() == IDOK)
-        ApplySplit(split.m_total, split.m_count, split.m_firstDateSet ? split.m_firstDate : dates_->date());
+    if (split.DoModal() != IDOK || (!split.m_firstDateSet && !dates_->confirmHeld()))
+        return;
+    ApplySplit(split.m_total, split.m_count, split.m_firstDateSet ? split.m_firstDate : dates_->date());
 }
 
 void CBkAddCreditDlg::ApplySplit(Money total, int count, CivilDate firstDate)
@@ -583,8 +584,12 @@ bool CBkAddCreditDlg::SavePayment()
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;
     }
-    if (!dates_->isSet())
+    if (!dates_->confirmHeld())
         return false;
+    if (chequeListShown_)
+        for (const CBkAddCreditCheckDlg* line : lines_)
+            if (!line->dateRead())
+                return false;
     if (!typedAmountsAreAmounts())
         return false;
     if (!chequeListShown_ && m_payers.isEmpty() && typedAmount() == Money()) {

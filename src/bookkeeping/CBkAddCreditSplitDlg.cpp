@@ -57,6 +57,12 @@ void CBkAddCreditSplitDlg::OnOK()
         refuse("SPLIT_AMOUNT_ERROR");
         return;
     }
+    // The cheques start on a day the fields show, never on one held before;
+    // fields left empty leave it to the payment's date.
+    if (dates_->holdsRefusedText()) {
+        dates_->confirmHeld();
+        return;
+    }
     m_firstDateSet = dates_->isSet();
     if (m_firstDateSet)
         m_firstDate = dates_->date();

@@ -279,7 +279,7 @@ bool CBkAddDebtDlg::SaveDebt()
         ShowSaveFailure(item(IDOK), 10000);
         return false;
     }
-    if (!dates_->isSet())
+    if (!dates_->confirmHeld())
         return false;
     const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
     if (!typed)

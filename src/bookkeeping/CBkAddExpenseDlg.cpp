@@ -209,6 +209,8 @@ bool CBkAddExpenseDlg::SaveExpense()
         ShowSaveFailure(item(IDOK), 10000);
         return false;
     }
+    if (!dates_->confirmHeld())
+        return false;
     const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
     if (!typed)
         return false;

@@ -119,6 +119,8 @@ bool CBkAddTransferDlg::SaveTransfer()
         ShowSaveFailure(item(IDOK), 10000);
         return false;
     }
+    if (!dates_->confirmHeld())
+        return false;
     const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
     if (!typed)
         return false;

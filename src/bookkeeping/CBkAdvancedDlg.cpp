@@ -351,15 +351,13 @@ void CBkAdvancedDlg::showDates()
 
 void CBkAdvancedDlg::takeDate(CBkBaseDialog* pane, int editId)
 {
-    std::uint8_t day = 0;
-    std::uint8_t month = 0;
-    std::int32_t year = 0;
-    dateEdit(pane, editId)->GetDate(day, month, year);
+    // A text that is no day was refused as the field was left; the list
+    // keeps the period it shows.
+    const std::optional<CivilDate> typed = dateEdit(pane, editId)->TypedDate();
     CivilDate& stored = storedDate(pane, editId);
-    const CivilDate typed(day, month, year);
-    if (typed == stored)
+    if (!typed || *typed == stored)
         return;
-    stored = typed;
+    stored = *typed;
     if (pane == left_.get())
         FillMembers();
     else

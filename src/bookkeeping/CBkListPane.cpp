@@ -209,15 +209,13 @@ void CBkListPane::takeDate(int editId)
     CEditDate* edit = dateEdit(editId);
     if (!edit)
         return;
-    std::uint8_t day = 0;
-    std::uint8_t month = 0;
-    std::int32_t year = 0;
-    edit->GetDate(day, month, year);
+    // A text that is no day was refused as the field was left; the list
+    // keeps the period it shows.
+    const std::optional<CivilDate> typed = edit->TypedDate();
     CivilDate& stored = editId == FromDate ? m_period.from : m_period.to;
-    const CivilDate typed(day, month, year);
-    if (typed == stored)
+    if (!typed || *typed == stored)
         return;
-    stored = typed;
+    stored = *typed;
     Refresh();
 }
 

@@ -4,6 +4,8 @@
 #include "calendar/HebrewDateText.h"
 #include "ui/CEditDate.h"
 #include "ui/ListHelpers.h"
+#include "ui/NoDateHeld.h"
+#include "ui/RefusedDateReminder.h"
 #include "ui/TypedHebrewDate.h"
 
 #include <QAbstractButton>
@@ -14,6 +16,7 @@ PaymentDateFields::PaymentDateFields(QWidget* owner, CEditDate* civil, QLineEdit
     ApplyDateFormat(civilEdit_);
     connect(civilEdit_, &QLineEdit::editingFinished, this, &PaymentDateFields::takeCivil);
     connect(hebrewEdit_, &QLineEdit::editingFinished, this, &PaymentDateFields::takeHebrew);
+    RemindRefusedHebrewDate(hebrewEdit_);
     connect(picker, &QAbstractButton::clicked, this, &PaymentDateFields::pick);
 }
 
@@ -38,14 +41,12 @@ void PaymentDateFields::takeCivil()
             show();
         return;
     }
-    std::uint8_t day = 0;
-    std::uint8_t month = 0;
-    std::int32_t year = 0;
-    civilEdit_->GetDate(day, month, year);
-    const CivilDate typed(day, month, year);
-    if (IsFieldDate(typed) && !(set_ && typed == civil_))
-        setDate(typed);
-    else if (set_)
+    const std::optional<CivilDate> typed = civilEdit_->TypedDate();
+    if (!typed)
+        refuseCivil();
+    else if (!(set_ && *typed == civil_))
+        setDate(*typed);
+    else
         show();
 }
 
@@ -72,6 +73,27 @@ void PaymentDateFields::refuseHebrew()
     set_ = false;
     civilEdit_->ShowEmptyMask();
     RefuseTypedHebrewDate(hebrewEdit_);
+}
+
+// The edit said so as it was left; the Hebrew field empties, as it would
+// otherwise show the day held before as if it were still meant.
+void PaymentDateFields::refuseCivil()
+{
+    set_ = false;
+    hebrewEdit_->clear();
+}
+
+bool PaymentDateFields::holdsRefusedText() const
+{
+    const QString hebrew = hebrewEdit_->text().trimmed();
+    return civilEdit_->IsRefused() || (!hebrew.isEmpty() && !ReadTypedHebrewDate(hebrew));
+}
+
+bool PaymentDateFields::confirmHeld()
+{
+    if (!set_)
+        ShowNoDateHeld(civilEdit_, hebrewEdit_);
+    return set_;
 }
 
 void PaymentDateFields::pick()

@@ -1,7 +1,8 @@
 // The date of a payment typed in either calendar: a civil date edit, a
 // Hebrew date text and a picker button, kept in step. Leaving either edit
 // takes what was typed when it reads as a date; an emptied Hebrew text
-// means today, and one that is no date is refused with a balloon.
+// means today, and a text in either field that is no date is refused with a
+// balloon, kept for correcting, and no date is held until it is.
 #pragma once
 
 // moc cannot read the C++20 library headers behind the date type.
@@ -22,6 +23,11 @@ public:
     PaymentDateFields(QWidget* owner, CEditDate* civil, QLineEdit* hebrew, QAbstractButton* picker);
 
     bool isSet() const { return set_; }
+    // True while a date is held; else says why at the field at fault, so
+    // that every save pressed without a date is answered.
+    bool confirmHeld();
+    // Either field holds a text it refused (rather than being empty).
+    bool holdsRefusedText() const;
     CivilDate date() const { return civil_; }
     void setDate(CivilDate date);
 
@@ -30,6 +36,7 @@ private:
     void takeCivil();
     void takeHebrew();
     void refuseHebrew();
+    void refuseCivil();
     void pick();
 
     QWidget* owner_;

@@ -96,6 +96,13 @@ void CLetterAccountReportDlg::pickInto(int editId)
 
 void CLetterAccountReportDlg::OnOK()
 {
+    // The period kept is the one the fields show, never one read past a refusal.
+    for (CEditDate* edit : {ui_->fromDateEdit, ui_->toDateEdit}) {
+        if (edit->IsRefused()) {
+            edit->ShowRefusal();
+            return;
+        }
+    }
     options_.FilterDateFromEnabled = IsDlgButtonChecked(FromEnabled);
     options_.FilterDateToEnabled = IsDlgButtonChecked(ToEnabled);
     // Both dates are kept also when unticked, so the period shown is the one stored.

@@ -23,6 +23,8 @@
 #include "platform/widgets/FooButton.h"
 #include "ui/CACEdit.h"
 #include "ui/CEditDate.h"
+#include "ui/NoDateHeld.h"
+#include "ui/RefusedDateReminder.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
@@ -104,6 +106,7 @@ CAddPrefDlg::CAddPrefDlg(QWidget* parent, AutoOpenDatabase* database)
         connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, box] { OnBoxLeft(box); });
     connect(ui_->civilDateEdit, &QLineEdit::editingFinished, this, &CAddPrefDlg::OnCivilDateDone);
     connect(ui_->hebrewDateEdit, &QLineEdit::editingFinished, this, &CAddPrefDlg::OnHebrewDateDone);
+    RemindRefusedHebrewDate(ui_->hebrewDateEdit);
     connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CAddPrefDlg::OnMemberIdDone);
     onMessage(WM_ACEDIT_CHOICE, [this](WPARAM, LPARAM id) {
         OnNameChoice(int(id));
@@ -298,11 +301,13 @@ void CAddPrefDlg::OnCivilDateDone()
     // Read as every other date field reads it: digits typed over the mask.
     if (ui_->civilDateEdit->IsBlank()) {
         ClearDate();
-    } else {
-        CivilDate typed;
-        ui_->civilDateEdit->GetDate(typed.day, typed.month, typed.year);
-        if (IsFieldDate(typed) && (!hasDate || !(typed == civilDate)))
-            SetDate(typed);
+    } else if (const std::optional<CivilDate> typed = ui_->civilDateEdit->TypedDate(); !typed) {
+        // The edit said so as it was left; no date is held until it reads.
+        ClearDate();
+        SetDlgItemText(HebrewDateEdit, QString());
+        return;
+    } else if (!hasDate || !(*typed == civilDate)) {
+        SetDate(*typed);
     }
     ShowDate();
 }
@@ -431,15 +436,20 @@ void CAddPrefDlg::LoadRow()
     }
 }
 
-// Refusals are silent, as the boxes show what is missing; a statement that
-// fails keeps the dialog open with what was typed.
+// Refusals are silent, as the boxes show what is missing, except for a date
+// the fields do not hold; a statement that fails keeps the dialog open with
+// what was typed.
 void CAddPrefDlg::OnOK()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     const int m = mode();
-    if (!SQLite::Database::IsOpen(db) || memberId < 1 || (m == ModeDate && !hasDate))
+    if (!SQLite::Database::IsOpen(db) || memberId < 1)
         return;
+    if (m == ModeDate && !hasDate) {
+        ShowNoDateHeld(ui_->civilDateEdit, ui_->hebrewDateEdit);
+        return;
+    }
     qint64 pref = ui_->kindCombo->currentData().toLongLong();
     const QString comment = SqlQuote(GetDlgItemText(Comment).trimmed());
     QString date;

@@ -24,6 +24,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/CChkListBox.h"
 #include "ui/CEditDate.h"
+#include "ui/RefusedDateReminder.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CStaticBmp.h"
 #include "ui/ChooseFileToOpen.h"
@@ -91,6 +92,8 @@ CMembersDlg::CMembersDlg(QWidget* parent, AutoOpenDatabase* database)
     connect(ui_->weddingCivilEdit, &QLineEdit::editingFinished, this, [this] { OnCivilDateDone(false); });
     connect(ui_->birthHebrewEdit, &QLineEdit::editingFinished, this, [this] { OnHebrewDateDone(true); });
     connect(ui_->weddingHebrewEdit, &QLineEdit::editingFinished, this, [this] { OnHebrewDateDone(false); });
+    RemindRefusedHebrewDate(ui_->birthHebrewEdit);
+    RemindRefusedHebrewDate(ui_->weddingHebrewEdit);
     connect(ui_->partnerBirthEdit, &QLineEdit::editingFinished, this, [this] {
         if (ui_->partnerBirthEdit->IsBlank())
             ui_->partnerBirthEdit->ShowEmptyMask();
@@ -474,14 +477,13 @@ void CMembersDlg::OnCivilDateDone(bool birth)
         ClearHeldDate(birth);
         return;
     }
-    CivilDate typed;
-    edit->GetDate(typed.day, typed.month, typed.year);
-    const HeldDate h = held(birth);
-    if (!IsFieldDate(typed)) { // the edit told the user as it refused the year
-        if (h.has)
-            ShowHeldDate(birth);
+    // A text that is no day was refused by the edit as it was left: the
+    // member keeps the date held, and saving waits until the text reads.
+    const std::optional<CivilDate> read = edit->TypedDate();
+    if (!read)
         return;
-    }
+    const CivilDate typed = *read;
+    const HeldDate h = held(birth);
     const bool sunset = IsDlgButtonChecked(idsOf(birth).afterSunset);
     if (h.has && typed == h.civil && sunset == h.afterSunset) {
         ShowHeldDate(birth);
@@ -521,10 +523,16 @@ void CMembersDlg::OnHebrewDateDone(bool birth)
         ShowHeldDate(birth);
 }
 
-// A Hebrew date text that does not read is never saved as the date held
-// before it: the save waits, and the field says why.
-bool CMembersDlg::HebrewDatesRead()
+// A date text that does not read is never saved as the date held before
+// it: the save waits, and the field says why.
+bool CMembersDlg::DatesRead()
 {
+    for (int id : {BirthCivil, WeddingCivil, PartnerBirth}) {
+        if (CEditDate* edit = dateEdit(id); edit->IsRefused()) {
+            edit->ShowRefusal();
+            return false;
+        }
+    }
     for (bool birth : {true, false}) {
         const int id = idsOf(birth).hebrew;
         const QString text = GetDlgItemText(id).trimmed();
@@ -715,7 +723,7 @@ bool CMembersDlg::collectSave(MemberSave& save) const
 
 bool CMembersDlg::SaveMember()
 {
-    if (!HebrewDatesRead())
+    if (!DatesRead())
         return false;
     MemberSave save;
     if (!collectSave(save)) {

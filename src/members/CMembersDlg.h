@@ -203,7 +203,7 @@ private:
     void ShowHeldDate(bool birth);
     void showTextStarts();
     void ClearHeldDate(bool birth);
-    bool HebrewDatesRead();
+    bool DatesRead();
     void fitHebrewDateFields();
     void HoldDate(bool birth, CivilDate civil, HebrewDate hebrew);
     void OnCivilDateDone(bool birth);

@@ -120,8 +120,10 @@ void ITAExportDlg::showDates()
 
 void ITAExportDlg::readDates()
 {
-    ui_->fromDateEdit->GetDate(m_from.day, m_from.month, m_from.year);
-    ui_->toDateEdit->GetDate(m_to.day, m_to.month, m_to.year);
+    if (const std::optional<CivilDate> from = ui_->fromDateEdit->TypedDate())
+        m_from = *from;
+    if (const std::optional<CivilDate> to = ui_->toDateEdit->TypedDate())
+        m_to = *to;
 }
 
 void ITAExportDlg::pickInto(int editId, CivilDate date)
@@ -173,6 +175,13 @@ void ITAExportDlg::FillHeader()
 
 void ITAExportDlg::OnGenerate()
 {
+    // The files cover the period the fields show, never one held before.
+    for (CEditDate* edit : {ui_->fromDateEdit, ui_->toDateEdit}) {
+        if (edit->IsRefused()) {
+            edit->ShowRefusal();
+            return;
+        }
+    }
     ui_->logEdit->clear();
     ShowDlgItem(RecordsReport, false);
     AppendLog(text("LOG_INITIALIZING"));

@@ -3,6 +3,15 @@
 #include "core/LanguageDocument.h"
 #include "platform/widgets/CBalloonHelp.h"
 
+namespace {
+
+// The example the refusal gives, written in the field's own order.
+constexpr CivilDate kExampleDate {15, 4, 2025};
+// Long enough to read the refusal through at an office pace.
+constexpr unsigned kRefusalShownMs = 10000;
+
+} // namespace
+
 CEditDate::CEditDate(QWidget* parent) : CMaskedEdit(parent), layout_(DateLayout::forOrder(0, QLatin1Char('/'))) { }
 
 void CEditDate::SetLayout(QChar separator, int order)
@@ -15,7 +24,6 @@ void CEditDate::SetLayout(QChar separator, int order)
 void CEditDate::SetDate(std::uint8_t day, std::uint8_t month, std::int32_t year)
 {
     setText(layout_.format(day, month, year));
-    shownDate_ = text();
 }
 
 void CEditDate::GetDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year) const
@@ -27,40 +35,45 @@ void CEditDate::GetDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& ye
     NormalizeDate(day, month, year);
 }
 
-void CEditDate::ShowEmptyMask()
-{
-    setText(layout_.emptyMask());
-    shownDate_.clear();
-}
+void CEditDate::ShowEmptyMask() { setText(layout_.emptyMask()); }
 
 void CEditDate::Refresh()
 {
     if (IsBlank()) {
         refreshKeepingSelection(layout_.emptyMask());
-        shownDate_.clear();
         return;
     }
-    if (const std::int32_t typedYear = MaskedTyping::readDate(layout_, text()).year;
-        typedYear > kLatestYearMeant || typedYear < kEarliestYearMeant) {
-        refuse();
-        return;
-    }
-    std::uint8_t day = 0, month = 0;
-    std::int32_t year = 0;
-    GetDate(day, month, year);
-    refreshKeepingSelection(layout_.format(day, month, year));
-    shownDate_ = text();
+    if (const std::optional<CivilDate> typed = TypedDate())
+        refreshKeepingSelection(layout_.format(typed->day, typed->month, typed->year));
+    else
+        ShowRefusal();
 }
 
-// A year of five digits is a slip (a date pasted whole, or typed past the
-// mask), and a year before the era no date the office keeps: the field goes
-// back to what it showed.
-void CEditDate::refuse()
+std::optional<CivilDate> CEditDate::TypedDate() const
 {
-    setText(shownDate_.isEmpty() ? layout_.emptyMask() : shownDate_);
-    CBalloonHelp::LaunchBalloon(Translate(QStringLiteral("Global"), QStringLiteral("ERROR")),
-        Translate(QStringLiteral("Global"), QStringLiteral("DATE_NOT_POSSIBLE")), QPoint(width() / 2, height() / 2),
-        IDI_WARNING, LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, this, QString(), 5000);
+    if (IsBlank() || !MaskedTyping::yearTyped(layout_, text()))
+        return std::nullopt;
+    const CivilDateParts read = MaskedTyping::readDate(layout_, text());
+    const CivilDate written(read.day, read.month, read.year);
+    if (read.day < 1 || read.month < 1 || read.month > 12 || !IsFieldDate(written))
+        return std::nullopt;
+    CivilDate normalised = written;
+    NormalizeDate(normalised.day, normalised.month, normalised.year);
+    if (!(normalised == written)) // a day the month lacks, or one the calendar skipped
+        return std::nullopt;
+    return written;
+}
+
+void CEditDate::ShowRefusal()
+{
+    // Said again on each leaving and each save: one balloon, not a stack.
+    for (CBalloonHelp* earlier : findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
+        earlier->closeBalloon();
+    const QString text = Translate(QStringLiteral("Global"), QStringLiteral("DATE_NOT_POSSIBLE"))
+                             .arg(layout_.format(kExampleDate.day, kExampleDate.month, kExampleDate.year));
+    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(width() / 2, height() / 2), IDI_WARNING,
+        LanguageDocument::rightToLeft ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u, this, QString(),
+        kRefusalShownMs);
 }
 
 void CEditDate::NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year)

@@ -1,11 +1,13 @@
-// A civil date typed over a fixed mask ("dd/mm/yyyy" in the user's order),
-// corrected as it is typed and normalised when read.
+// A civil date typed over a fixed mask ("dd/mm/yyyy" in the user's order).
+// Leaving the field re-shows a day that exists in full; a text that is no
+// such day is refused with a balloon and kept for correcting.
 #pragma once
 
 #include "ui/CMaskedEdit.h"
 #include "ui/TypedHebrewDate.h"
 
 #include <cstdint>
+#include <optional>
 
 class CEditDate : public CMaskedEdit {
 public:
@@ -15,21 +17,25 @@ public:
     const DateLayout& layout() const { return layout_; }
 
     void SetDate(std::uint8_t day, std::uint8_t month, std::int32_t year);
+    // The fields read and normalised, for owners that compute with whatever
+    // the mask holds; TypedDate is what a typed text means.
     void GetDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year) const;
     void ShowEmptyMask() override;
     void Refresh() override;
 
+    // The text read as written when it is a whole day that exists (a year of
+    // one or two digits completed); none for a blank mask or any other text.
+    std::optional<CivilDate> TypedDate() const;
+    // Holds text that is no day: the owner keeps no date from it.
+    bool IsRefused() const { return !IsBlank() && !TypedDate(); }
+    // The balloon at the field telling that its text is no day.
+    void ShowRefusal();
+
     static void NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year);
-    // A year read outside these is refused when the field re-shows itself.
-    static constexpr std::int32_t kEarliestYearMeant = kFirstFieldDate.year;
-    static constexpr std::int32_t kLatestYearMeant = kLastFieldDate.year;
 
 protected:
     void typeChar(MaskedText& state, QChar ch) override;
 
 private:
-    void refuse();
-
     DateLayout layout_;
-    QString shownDate_; // the date last set or accepted; empty for none
 };

@@ -24,26 +24,6 @@ bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9')
 
 void setCaret(MaskedText& state, int caret) { state.selStart = state.selEnd = caret; }
 
-// A two-digit field that overflowed its limit: typed into its second digit,
-// the first digit slides right and the typed one starts the next field;
-// typed into the first digit, the field becomes its largest value.
-int fixOverflowingField(QString& text, int fieldPos, int caret, int limit, QChar typed)
-{
-    if (LeadingInteger(QStringView(text).mid(fieldPos, 2)) <= limit)
-        return caret;
-    if (caret == fieldPos + 1) {
-        text[fieldPos + 1] = text[fieldPos];
-        text[fieldPos] = QLatin1Char('0');
-        if (text.size() > fieldPos + 3)
-            text[fieldPos + 3] = typed;
-        return caret + 2;
-    }
-    const QString largest = QString::number(limit);
-    text[fieldPos] = largest[0];
-    text[fieldPos + 1] = largest[1];
-    return caret;
-}
-
 qsizetype firstBlank(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -160,10 +140,9 @@ void typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch)
             text[caret] = ch;
         else
             text.append(ch), caret = int(text.size()) - 1;
-        if (caret == layout.dayPos || caret == layout.dayPos + 1)
-            caret = fixOverflowingField(text, layout.dayPos, caret, 31, ch);
-        else if (caret == layout.monthPos || caret == layout.monthPos + 1)
-            caret = fixOverflowingField(text, layout.monthPos, caret, 12, ch);
+        // A day or month that cannot be stays as typed, for the field to
+        // refuse when it is left: turned into another day it would be kept
+        // without a word.
         setCaret(state, caret + 1);
         return;
     }
@@ -246,6 +225,12 @@ CivilDateParts readDate(const DateLayout& layout, const QString& text)
     if (date.year >= 0 && date.year <= 99 && date.year == firstTwo)
         date.year += date.year < 40 ? 2000 : 1900;
     return date;
+}
+
+bool yearTyped(const DateLayout& layout, const QString& text)
+{
+    const QStringView year = QStringView(text).mid(layout.yearPos, layout.yearPos < layout.dayPos ? 4 : -1);
+    return std::any_of(year.begin(), year.end(), isDigit);
 }
 
 void normalizeDate(std::uint8_t& day8, std::uint8_t& month8, std::int32_t& year32)

@@ -43,6 +43,8 @@ void typeTimeChar(MaskedText& state, QChar ch);
 void blankSelection(MaskedText& state, QChar keep);
 
 CivilDateParts readDate(const DateLayout& layout, const QString& text);
+// The year field holds a digit (a blank one reads as 0, completed to 2000).
+bool yearTyped(const DateLayout& layout, const QString& text);
 void normalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year);
 void readTime(const QString& text, std::uint8_t& hours, std::uint8_t& minutes);
 

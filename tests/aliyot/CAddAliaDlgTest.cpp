@@ -339,7 +339,6 @@ TEST_F(CAddAliaDlgTest, TypedDatesFollowTheShownOrderAndBadOnesChangeNothing)
         {0, "14/12/2024", CivilDate(14, 12, 2024)},
         {10, "12/14/2024", CivilDate(14, 12, 2024)},
         {21, "2024-12-14", CivilDate(14, 12, 2024)},
-        {0, "45/13/2020", CivilDate(7, 12, 2024)},
     };
     for (const auto& c : cases) {
         CivilDateFormatCode = c.format;
@@ -347,12 +346,16 @@ TEST_F(CAddAliaDlgTest, TypedDatesFollowTheShownOrderAndBadOnesChangeNothing)
         leave(*dialog, CAddAliaDlg::CivilDateEdit, QString::fromLatin1(c.typed));
         EXPECT_EQ(dialog->civilDate, c.expected) << c.typed;
     }
+    // A text that is no date is kept for correcting, and Add stores no day
+    // for it, neither another nor the one held before.
     auto dialog = open();
     ASSERT_TRUE(dialog->LookupMember(3));
     CivilDateFormatCode = 0;
     leave(*dialog, CAddAliaDlg::CivilDateEdit, "45/13/2020");
+    EXPECT_FALSE(dialog->dateSet);
     dialog->pressButton(CAddAliaDlg::Add);
-    EXPECT_EQ(cell("select date from aliot"), "2024-12-07");
+    EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::CivilDateEdit), "45/13/2020");
+    EXPECT_EQ(cell("select count(*) from aliot"), "0");
 }
 
 TEST_F(CAddAliaDlgTest, AddingLinesGrowsTheFormAndTheLastNameSuggestsMembers)

@@ -1,15 +1,12 @@
-// Hebrew dates typed into the aliyah entry's Hebrew date field and saved with
-// Add: the honour keeps the day meant, or the field refuses the text with a
-// balloon, keeps it, and nothing is saved.
-#include "../common/TypedHebrewDates.h"
-#include "../members/MemberBalloons.h"
+// Dates typed into the aliyah entry, opened from the honours list with Add:
+// the honour keeps the day meant, or the field refuses the text with a
+// balloon, keeps it, and nothing is saved, however often Add is pressed.
+#include "../common/TypedDates.h"
 #include "../members/MembersFixture.h"
 #include "aliyot/CAddAliaDlg.h"
-#include "calendar/CivilDateFormat.h"
-#include "ui/TypedHebrewDate.h"
+#include "aliyot/CManageQueuesDlg.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 
@@ -19,46 +16,75 @@ protected:
     {
         MembersFixture::SetUp();
         LocalClock::setToday(QDate(2024, 12, 11));
+        CManageQueuesDlg::period() = {};
         run("insert into members (id, fname, lname, status) values(1, 'Avraham', 'Cohen', 2)");
         run("insert into Minyan (MinyanId, Name, StartDate) values(5, 'Early', '2024-01-01')");
     }
     void TearDown() override
     {
         memberballoons::closeAll();
+        list.reset();
         MembersFixture::TearDown();
     }
-    void checkEveryCase()
+    typeddates::DateWindow aliyah()
     {
-        for (const typedhebrewdates::Case& c : typedhebrewdates::kCases) {
-            memberballoons::closeAll();
-            run("delete from aliot");
-            CAddAliaDlg dialog(nullptr, &app->database);
-            dialog.Create();
+        list = std::make_unique<CManageQueuesDlg>(nullptr, &app->database);
+        list->Create();
+        typeddates::DateWindow w;
+        w.name = "aliyah";
+        w.open = [this](const std::function<void(Dialog&)>& steps) {
+            typeddates::inModal([this] { list->pressButton(CManageQueuesDlg::Add); }, steps);
+        };
+        w.civil = CAddAliaDlg::CivilDateEdit;
+        w.hebrew = CAddAliaDlg::HebrewDateEdit;
+        w.civilIsMask = false;
+        w.plainCivilRefusal = Translate("Aliot", "INVALID_DATE");
+        w.fillTheRest = [](Dialog& dialog) {
             qobject_cast<QComboBox*>(dialog.item(CAddAliaDlg::Minyan))->setCurrentIndex(1);
-            ASSERT_TRUE(dialog.LookupMember(1));
-            auto* hebrew = qobject_cast<QLineEdit*>(dialog.item(CAddAliaDlg::HebrewDateEdit));
-            hebrew->setText(c.typed);
-            emit hebrew->editingFinished(); // the user leaves the field for Add
-            dialog.pressButton(CAddAliaDlg::Add);
-            const QString saved = column("select date from aliot").values().value(0);
-            if (c.meant) {
-                EXPECT_EQ(saved, FormatCivilDate(*c.meant, 21)) << c.typed.toStdString();
-            } else {
-                EXPECT_EQ(saved, QString()) << c.typed.toStdString() << ": nothing saved";
-                EXPECT_EQ(memberballoons::at(dialog, CAddAliaDlg::HebrewDateEdit), HebrewDateRefusalText(c.typed))
-                    << c.typed.toStdString();
-                EXPECT_EQ(hebrew->text(), c.typed) << "kept for correcting";
-            }
-        }
+            typeddates::typeAndLeave(dialog, CAddAliaDlg::MemberIdEdit, QStringLiteral("1"));
+        };
+        w.save = CAddAliaDlg::Add;
+        w.stored = [this] { return QStringList(column("select date from aliot").values()).join(QLatin1Char('\n')); };
+        w.forget = [this] { run("delete from aliot"); };
+        return w;
     }
+
+    std::unique_ptr<CManageQueuesDlg> list;
 };
 
-TEST_F(TypedHebrewDatesTest, AnHonourKeepsTheDayTypedOrTheFieldRefusesItInEnglish) { checkEveryCase(); }
+TEST_F(TypedHebrewDatesTest, AnHonourKeepsTheDayTypedOrTheFieldRefusesItInEnglish)
+{
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    typeddates::checkEveryTypedDate(aliyah());
+}
 
 TEST_F(TypedHebrewDatesTest, AnHonourKeepsTheDayTypedOrTheFieldRefusesItInHebrew)
 {
     useHebrew();
-    checkEveryCase();
+    typeddates::checkEveryTypedDate(aliyah());
+}
+
+TEST_F(TypedHebrewDatesTest, EveryAddWithoutADateSaysSoAgainInHebrew)
+{
+    useHebrew();
+    typeddates::checkSaveAfterTheRefusalHasGone(aliyah());
+}
+
+// Both fields emptied: no date at all, and Add says so at the civil field.
+TEST_F(TypedHebrewDatesTest, AnHonourWithNoDateAtAllIsRefusedWithAWordInHebrew)
+{
+    useHebrew();
+    typeddates::DateWindow w = aliyah();
+    w.open([&](Dialog& dialog) {
+        w.fillTheRest(dialog);
+        typeddates::typeAndLeave(dialog, w.hebrew, QString());
+        for (int press = 0; press < 2; ++press) {
+            memberballoons::closeAll();
+            dialog.pressButton(w.save);
+            EXPECT_EQ(memberballoons::on(dialog.item(w.civil)), Translate("Global", "NO_DATE_CHOSEN"));
+        }
+    });
+    EXPECT_EQ(w.stored(), QString());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "bookkeeping/CBkAddCreditWireTransferDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "calendar/LocalClock.h"
+#include "ui/TypedHebrewDate.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -153,6 +154,26 @@ TEST_F(CBkAddCreditDlgTest, TheSplitRefusesAZeroInstalmentOrTooManyPayments)
         EXPECT_EQ(split.isEnded(), c.refusal == nullptr) << c.total << "/" << c.count;
         EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString()) << c.total << "/" << c.count;
     }
+}
+
+// A first date typed that is no day is never replaced by the payment's:
+// OK says so at the field and the split waits for it.
+TEST_F(CBkAddCreditDlgTest, TheSplitRefusesAFirstDateThatIsNoDay)
+{
+    closeBalloons();
+    CBkAddCreditSplitDlg split(nullptr);
+    split.m_firstDate = CivilDate(1, 4, 2024);
+    split.m_firstDateSet = true;
+    split.Create();
+    split.SetDlgItemText(CBkAddCreditSplitDlg::Total, "1000");
+    split.SetDlgItemText(CBkAddCreditSplitDlg::Count, "10");
+    auto* hebrew = qobject_cast<QLineEdit*>(split.item(CBkAddCreditSplitDlg::HebrewDateEdit));
+    hebrew->setText(QStringLiteral("15 Nisan"));
+    emit hebrew->editingFinished();
+    closeBalloons();
+    split.pressButton(IDOK);
+    EXPECT_FALSE(split.isEnded());
+    EXPECT_EQ(balloonText(), HebrewDateRefusalText(QStringLiteral("15 Nisan")));
 }
 
 TEST_F(CBkAddCreditDlgTest, EditingChequesIntoCashKeepsTheMainRowAndDeletesTheOthers)

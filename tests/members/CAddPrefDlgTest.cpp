@@ -167,7 +167,7 @@ TEST_F(CAddPrefDlgTest, TheDateFieldReadsTypedDigitsAsTheMembersWindowDoes)
         {"19122026", CivilDate(19, 12, 2026)},
         {"19/12/2026", CivilDate(19, 12, 2026)},
         {"1/2/26", CivilDate(1, 2, 2026)},
-        {"31042025", CivilDate(1, 5, 2025)}, // no 31 April: the next day
+        {"30042025", CivilDate(30, 4, 2025)}, // the last of April (its 31st is refused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);

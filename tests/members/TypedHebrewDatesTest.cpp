@@ -1,14 +1,15 @@
-// Hebrew dates typed into the members window's birth date and into a
-// personal date: the member is saved with the day meant, or the field
-// refuses the text with a balloon, keeps it, and the save waits.
+// Dates typed into the members window (birth, wedding and the partner's
+// birth) and into a personal date: the row is saved with the day meant, or
+// the field refuses the text with a balloon, keeps it, and the save waits,
+// saying why at each press.
 #include "MemberBalloons.h"
 #include "MembersFixture.h"
-#include "../common/TypedHebrewDates.h"
+#include "../common/TypedDates.h"
 
 #include "calendar/CivilDateFormat.h"
 #include "members/CAddPrefDlg.h"
 #include "members/CMembersDlg.h"
-#include "ui/TypedHebrewDate.h"
+#include "members/CMemberPreferencesDlg.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ protected:
     void TearDown() override
     {
         memberballoons::closeAll();
+        preferences.reset();
         MembersFixture::TearDown();
     }
     static void leave(Dialog& dialog, int id, const QString& text)
@@ -32,67 +34,115 @@ protected:
     }
     QString cell(const QString& sql) { return column(sql).values().value(0); }
 
-    // A new member saved with the birth date typed in Hebrew.
-    void checkTheBirthDate()
+    // A new member saved with one of the members window's dates typed.
+    typeddates::DateWindow member(const char* name, int civil, int hebrew, const char* storedColumn)
     {
-        for (const typedhebrewdates::Case& c : typedhebrewdates::kCases) {
-            memberballoons::closeAll();
-            run("delete from members");
+        typeddates::DateWindow w;
+        w.name = name;
+        w.open = [this](const std::function<void(Dialog&)>& steps) {
             CMembersDlg dialog(nullptr, &app->database);
             dialog.Create();
-            leave(dialog, CMembersDlg::FirstName, QStringLiteral("Dina"));
-            leave(dialog, CMembersDlg::LastName, QStringLiteral("Levi"));
-            leave(dialog, CMembersDlg::BirthHebrew, c.typed);
-            dialog.pressButton(CMembersDlg::Save);
-            const QString saved = cell("select birth from members");
-            if (c.meant) {
-                EXPECT_EQ(saved, FormatCivilDate(*c.meant, 21)) << c.typed.toStdString();
-            } else {
-                EXPECT_EQ(saved, QString()) << c.typed.toStdString() << ": nothing saved";
-                EXPECT_EQ(memberballoons::at(dialog, CMembersDlg::BirthHebrew), HebrewDateRefusalText(c.typed))
-                    << c.typed.toStdString();
-                EXPECT_EQ(dialog.GetDlgItemText(CMembersDlg::BirthHebrew), c.typed) << "kept for correcting";
-            }
-        }
+            steps(dialog);
+            memberballoons::closeAll();
+        };
+        w.civil = civil;
+        w.hebrew = hebrew;
+        w.fillTheRest = [](Dialog& dialog) {
+            typeddates::typeAndLeave(dialog, CMembersDlg::FirstName, QStringLiteral("Dina"));
+            typeddates::typeAndLeave(dialog, CMembersDlg::LastName, QStringLiteral("Levi"));
+        };
+        w.save = CMembersDlg::Save;
+        w.stored = [this, storedColumn] {
+            return cell(QStringLiteral("select %1 from members where lname='Levi'").arg(QLatin1String(storedColumn)));
+        };
+        w.forget = [this] { run("delete from members"); };
+        return w;
+    }
+    // A personal date of a member, from the preferences window's Add.
+    typeddates::DateWindow personalDate()
+    {
+        preferences = std::make_unique<CMemberPreferencesDlg>(nullptr, &app->database);
+        preferences->Create();
+        typeddates::DateWindow w;
+        w.name = "personal date";
+        w.open = [this](const std::function<void(Dialog&)>& steps) {
+            typeddates::inModal([this] { preferences->pressButton(CMemberPreferencesDlg::Add); }, steps);
+        };
+        w.civil = CAddPrefDlg::CivilDateEdit;
+        w.hebrew = CAddPrefDlg::HebrewDateEdit;
+        w.fillTheRest = [](Dialog& dialog) {
+            typeddates::typeAndLeave(dialog, CAddPrefDlg::MemberIdEdit, QStringLiteral("1"));
+        };
+        w.stored = [this] { return cell("select date from member_prefs"); };
+        w.forget = [this] {
+            run("delete from member_prefs");
+            run("insert or replace into members (id, fname, lname) values(1, 'Avraham', 'Cohen')");
+        };
+        return w;
+    }
+    std::vector<typeddates::DateWindow> everyWindow()
+    {
+        return {member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"),
+            member("wedding date", CMembersDlg::WeddingCivil, CMembersDlg::WeddingHebrew, "wedding"),
+            member("partner's birth date", CMembersDlg::PartnerBirth, 0, "partner_birth"), personalDate()};
     }
 
-    // The civil date field of a personal date follows the Hebrew one typed.
-    void checkThePersonalDate()
-    {
-        for (const typedhebrewdates::Case& c : typedhebrewdates::kCases) {
-            memberballoons::closeAll();
-            CAddPrefDlg dialog(nullptr, &app->database);
-            dialog.Create();
-            leave(dialog, CAddPrefDlg::HebrewDateEdit, c.typed);
-            if (c.meant) {
-                EXPECT_TRUE(dialog.hasDate) << c.typed.toStdString();
-                EXPECT_EQ(dialog.civilDate, *c.meant) << c.typed.toStdString();
-                EXPECT_EQ(dialog.GetDlgItemText(CAddPrefDlg::CivilDateEdit), FormatCivilDate(*c.meant))
-                    << c.typed.toStdString();
-            } else {
-                EXPECT_FALSE(dialog.hasDate) << c.typed.toStdString();
-                EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::HebrewDateEdit), HebrewDateRefusalText(c.typed))
-                    << c.typed.toStdString();
-                EXPECT_EQ(dialog.GetDlgItemText(CAddPrefDlg::HebrewDateEdit), c.typed) << "kept for correcting";
-            }
-        }
-    }
+    std::unique_ptr<CMemberPreferencesDlg> preferences;
 };
 
-TEST_F(TypedHebrewDatesTest, TheMemberKeepsTheBirthDayTypedOrTheFieldRefusesItInEnglish) { checkTheBirthDate(); }
+TEST_F(TypedHebrewDatesTest, TheMemberKeepsTheBirthDayTypedOrTheFieldRefusesItInEnglish)
+{
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    typeddates::checkEveryTypedDate(member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"));
+}
 
 TEST_F(TypedHebrewDatesTest, TheMemberKeepsTheBirthDayTypedOrTheFieldRefusesItInHebrew)
 {
     useHebrew();
-    checkTheBirthDate();
+    typeddates::checkEveryTypedDate(member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"));
 }
 
-TEST_F(TypedHebrewDatesTest, APersonalDateTakesTheDayTypedOrRefusesItInEnglish) { checkThePersonalDate(); }
+TEST_F(TypedHebrewDatesTest, TheMemberKeepsTheOtherDaysTypedOrTheFieldRefusesThemInHebrew)
+{
+    useHebrew();
+    typeddates::checkEveryTypedDate(member("wedding date", CMembersDlg::WeddingCivil, CMembersDlg::WeddingHebrew, "wedding"));
+    typeddates::checkEveryTypedDate(member("partner's birth date", CMembersDlg::PartnerBirth, 0, "partner_birth"));
+}
+
+TEST_F(TypedHebrewDatesTest, APersonalDateTakesTheDayTypedOrRefusesItInEnglish)
+{
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    typeddates::checkEveryTypedDate(personalDate());
+}
 
 TEST_F(TypedHebrewDatesTest, APersonalDateTakesTheDayTypedOrRefusesItInHebrew)
 {
     useHebrew();
-    checkThePersonalDate();
+    typeddates::checkEveryTypedDate(personalDate());
+}
+
+TEST_F(TypedHebrewDatesTest, EverySaveWithoutADateSaysSoAgainInHebrew)
+{
+    useHebrew();
+    for (const typeddates::DateWindow& w : everyWindow())
+        typeddates::checkSaveAfterTheRefusalHasGone(w);
+}
+
+// A personal date with no date at all: OK says so at the civil field.
+TEST_F(TypedHebrewDatesTest, APersonalDateWithNoDateAtAllIsRefusedWithAWordInHebrew)
+{
+    useHebrew();
+    typeddates::DateWindow w = personalDate();
+    w.forget();
+    w.open([&](Dialog& dialog) {
+        w.fillTheRest(dialog);
+        for (int press = 0; press < 2; ++press) {
+            memberballoons::closeAll();
+            dialog.pressButton(IDOK);
+            EXPECT_EQ(memberballoons::at(dialog, w.civil), Translate("Global", "NO_DATE_CHOSEN"));
+        }
+    });
+    EXPECT_EQ(w.stored(), QString());
 }
 
 // In English a Hebrew date is long ("11th in Teveth, year 5741"): the birth,

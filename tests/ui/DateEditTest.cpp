@@ -3,6 +3,7 @@
 #include "ui/CEditDate.h"
 #include "ui/CEditTime.h"
 #include "platform/widgets/CBalloonHelp.h"
+#include "core/LanguageDocument.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,8 +48,8 @@ TEST(DateEdit, TypedDatesReadBackInBothOrders)
         int day, month, year;
     };
     for (const Case& c :
-        {Case {0, '/', "3111 23", "01/12/2023", 1, 12, 2023}, Case {1, '-', "0229 1900", "03-01-1900", 1, 3, 1900},
-            Case {2, '/', "2024/2/30", "2024/03/01", 1, 3, 2024}}) {
+        {Case {0, '/', "3011 23", "30/11/2023", 30, 11, 2023}, Case {1, '-', "0228 1900", "02-28-1900", 28, 2, 1900},
+            Case {2, '/', "2024/2/29", "2024/02/29", 29, 2, 2024}}) {
         EditWindow<CEditDate> w;
         w.edit->SetLayout(QLatin1Char(c.separator), c.order);
         w.edit->setCursorPosition(0);
@@ -78,15 +79,31 @@ TEST(DateEdit, BackspaceOverTheSeparatorComesBackOnLeaving)
 TEST(DateEdit, PastedDateIsShownNormalised)
 {
     EditWindow<CEditDate> w;
-    QApplication::clipboard()->setText(QStringLiteral("31/04/24"));
+    QApplication::clipboard()->setText(QStringLiteral("30/04/24"));
     w.edit->selectAll();
     w.edit->pasteAndRefresh();
-    EXPECT_EQ(QStringLiteral("01/05/2024"), w.edit->text());
+    EXPECT_EQ(QStringLiteral("30/04/2024"), w.edit->text());
+}
+
+// The balloon the edit shows now; none when it shows none.
+std::optional<QString> shownRefusal(const CEditDate& edit)
+{
+    std::optional<QString> text;
+    for (CBalloonHelp* balloon : edit.findChildren<CBalloonHelp*>())
+        if (balloon->isVisible())
+            text = balloon->content();
+    return text;
+}
+
+void closeRefusals(const CEditDate& edit)
+{
+    for (CBalloonHelp* balloon : edit.findChildren<CBalloonHelp*>())
+        balloon->closeBalloon();
 }
 
 // Typed past the mask the digits fill it from the start; a date with a year
 // of five digits (pasted whole) or before the era is refused with a balloon
-// and the field keeps the date it showed.
+// and the text stays in the field for correcting, holding no date.
 TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
 {
     EditWindow<CEditDate> w;
@@ -94,14 +111,16 @@ TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
     QTest::keyClicks(w.edit, QStringLiteral("14031975"));
     w.leave();
     EXPECT_EQ(QStringLiteral("14/03/1975"), w.edit->text());
+    EXPECT_EQ(w.edit->TypedDate(), CivilDate(14, 3, 1975));
 
     QApplication::clipboard()->setText(QStringLiteral("01/01/107240"));
     w.edit->setFocus();
     w.edit->selectAll();
     w.edit->pasteAndRefresh();
-    EXPECT_EQ(QStringLiteral("14/03/1975"), w.edit->text());
-    EXPECT_EQ(w.edit->findChildren<CBalloonHelp*>().size(), 1);
-    w.edit->findChildren<CBalloonHelp*>().front()->closeBalloon();
+    EXPECT_EQ(QStringLiteral("01/01/107240"), w.edit->text());
+    EXPECT_TRUE(shownRefusal(*w.edit));
+    EXPECT_TRUE(w.edit->IsRefused());
+    closeRefusals(*w.edit);
 
     // A year before the era, typed with its minus sign, is no date the office keeps.
     w.edit->setFocus();
@@ -110,9 +129,49 @@ TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
     QTest::keyClicks(w.edit, QStringLiteral("-761"));
     EXPECT_EQ(QStringLiteral("01/01/-761"), w.edit->text());
     w.leave();
-    EXPECT_EQ(QStringLiteral("14/03/1975"), w.edit->text());
-    const auto balloons = w.edit->findChildren<CBalloonHelp*>();
-    EXPECT_TRUE(std::any_of(balloons.begin(), balloons.end(), [](CBalloonHelp* b) { return b->isVisible(); }));
+    EXPECT_EQ(QStringLiteral("01/01/-761"), w.edit->text());
+    EXPECT_TRUE(shownRefusal(*w.edit));
+    EXPECT_TRUE(w.edit->IsRefused());
+    closeRefusals(*w.edit);
+}
+
+// A day that does not exist, or a text that lacks a part, is never turned
+// into another day: the edit refuses it with a balloon each time it is
+// left, in every order, and keeps the text as typed; a day that exists
+// reads as before.
+TEST(DateEdit, ADayThatDoesNotExistIsRefusedAndKeptAsTyped)
+{
+    struct Case {
+        int order;
+        char separator;
+        const char* keys;
+        const char* kept;
+    };
+    for (const Case& c : {Case {0, '/', "32/13/2025", "32/13/2025"}, Case {0, '/', "00/00/0000", "00/00/0000"},
+             Case {0, '/', "31/02/2025", "31/02/2025"}, Case {0, '/', "29/02/2023", "29/02/2023"},
+             Case {0, '/', "31/04/2025", "31/04/2025"}, Case {0, '/', "15 Nisan 5785", "15/57/85  "},
+             Case {0, '/', "13/04/", "13/04/    "}, Case {0, '/', "/04/2025", "  /04/2025"},
+             Case {0, '/', "10/10/1582", "10/10/1582"}, Case {1, '-', "02-29-1900", "02-29-1900"},
+             Case {2, '/', "2024/2/30", "2024/2 /30"}, Case {0, '/', "31/11/23", "31/11/23  "}}) {
+        SCOPED_TRACE(c.keys);
+        EditWindow<CEditDate> w;
+        w.edit->SetLayout(QLatin1Char(c.separator), c.order);
+        w.edit->setCursorPosition(0);
+        QTest::keyClicks(w.edit, QString::fromLatin1(c.keys));
+        w.leave();
+        EXPECT_EQ(QString::fromLatin1(c.kept), w.edit->text());
+        EXPECT_EQ(w.edit->TypedDate(), std::nullopt);
+        EXPECT_TRUE(w.edit->IsRefused());
+        const QString refusal = Translate(QStringLiteral("Global"), QStringLiteral("DATE_NOT_POSSIBLE"))
+                                    .arg(w.edit->layout().format(15, 4, 2025));
+        EXPECT_EQ(shownRefusal(*w.edit), refusal);
+        closeRefusals(*w.edit);
+        w.edit->setFocus();
+        w.leave();
+        EXPECT_EQ(shownRefusal(*w.edit), refusal) << "said again when left unchanged";
+        EXPECT_EQ(QString::fromLatin1(c.kept), w.edit->text());
+        closeRefusals(*w.edit);
+    }
 }
 
 TEST(DateEdit, DeleteBlanksTheSelection)

@@ -65,9 +65,9 @@ TEST_P(DateTyping, FollowsTheMask)
 INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
     testing::Values(TypingCase {"day digits", 0, '/', {}, 0, "12", "12/  /    ", 2},
         TypingCase {"jumps the separator", 0, '/', {}, 0, "120", "12/0 /    ", 4},
-        TypingCase {"day overflow moves on", 0, '/', {}, 0, "45", "04/5 /    ", 4},
-        TypingCase {"first day digit too big", 0, '/', "15/05/2023", 0, "7", "31/05/2023", 1},
-        TypingCase {"first month digit too big", 0, '/', "15/05/2023", 3, "3", "15/12/2023", 4},
+        TypingCase {"a day that cannot be stays as typed", 0, '/', {}, 0, "45", "45/  /    ", 2},
+        TypingCase {"first day digit too big stays", 0, '/', "15/05/2023", 0, "7", "75/05/2023", 1},
+        TypingCase {"first month digit too big stays", 0, '/', "15/05/2023", 3, "3", "15/35/2023", 4},
         TypingCase {"whole date", 0, '/', {}, 0, "01022024", "01/02/2024", 10},
         TypingCase {"no digit past the year", 0, '/', "01/02/2024", 10, "5", "01/02/2024", 10},
         TypingCase {"past a blank mask from its start", 0, '/', {}, 10, "14031975", "14/03/1975", 10},
@@ -81,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
         TypingCase {"letters ignored", 0, '/', {}, 0, "x", "  /  /    ", 0},
         TypingCase {"backspace blanks separator", 0, '/', "12/05/2023", 3, "\b", "12 05/2023", 2},
         TypingCase {"backspace at start", 0, '/', "12/05/2023", 0, "\b", "12/05/2023", 0},
-        TypingCase {"month first", 1, '/', {}, 0, "13", "01/3 /    ", 4},
-        TypingCase {"year first", 2, '-', {}, 0, "20241299", "2024-12-09", 12}));
+        TypingCase {"month first", 1, '/', {}, 0, "13", "13/  /    ", 2},
+        TypingCase {"year first", 2, '-', {}, 0, "20241209", "2024-12-09", 10},
+        TypingCase {"a day that cannot be, year first", 2, '-', {}, 0, "20241299", "2024-12-99", 10}));
 
 TEST(DateTyping, DotBlanksTheSelectionButKeepsSeparators)
 {

@@ -1,0 +1,13 @@
+// A save pressed while the date fields hold no date: the window says why at
+// the field at fault, on every press, rather than doing nothing.
+#pragma once
+
+class CEditDate;
+class QLineEdit;
+class QWidget;
+
+// The civil text that is no day, else the Hebrew text that does not read,
+// else that there is no date at all (said at the civil field).
+void ShowNoDateHeld(CEditDate* civil, QLineEdit* hebrew);
+// The same for a civil field that refuses its own text when it is left.
+void ShowNoDateHeld(QWidget* civil, QLineEdit* hebrew);

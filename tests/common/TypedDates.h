@@ -1,0 +1,229 @@
+// Dates as people type them into a window's date fields, run through every
+// window that takes one: each text is stored as the day meant, or refused
+// with a balloon at its field, kept for correcting, and nothing is stored;
+// a save pressed while no date is held says so again at the field, each time.
+#pragma once
+
+#include "TypedHebrewDates.h"
+#include "../members/MemberBalloons.h"
+
+#include "calendar/CivilDateFormat.h"
+#include "core/LanguageDocument.h"
+#include "platform/widgets/Dialog.h"
+#include "ui/CEditDate.h"
+#include "ui/TypedHebrewDate.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace typeddates {
+
+enum class Field { Hebrew, Civil };
+
+struct Case {
+    Field field;
+    QString typed;
+    std::optional<CivilDate> meant;
+    // Read by the masked civil field only: digits without separators, or a
+    // year of two digits completed.
+    bool maskOnly = false;
+};
+
+// The Hebrew texts of every round, then the ones this table adds: years
+// whose thousands are written apart, the 30th of months of 29 and 30 days in
+// leap and common years, a comma after the month, and incomplete texts; then
+// civil texts typed key by key over the mask, days that exist and days that
+// do not.
+inline std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (const typedhebrewdates::Case& c : typedhebrewdates::kCases)
+        all.push_back({Field::Hebrew, c.typed, c.meant});
+    const auto he = [](const char16_t* text) { return QString::fromUtf16(text); };
+    const Case more[] = {
+        {Field::Hebrew, he(u"ט\"ו ניסן ה' תשפ\"ה"), CivilDate(13, 4, 2025)},
+        {Field::Hebrew, he(u"ט״ו ניסן ה׳ תשפ״ה"), CivilDate(13, 4, 2025)},
+        {Field::Hebrew, he(u"ט\"ו ניסן ה תשפ\"ה"), CivilDate(13, 4, 2025)},
+        {Field::Hebrew, he(u"ט\"ו אדר ב' ה' תשפ\"ד"), CivilDate(25, 3, 2024)},
+        {Field::Hebrew, he(u"ט\"ו ניסן, תשפ\"ה"), CivilDate(13, 4, 2025)},
+        {Field::Hebrew, he(u"ל' ניסן תשפ\"ה"), CivilDate(28, 4, 2025)}, // Nisan has 30 days
+        {Field::Hebrew, he(u"ל' אדר א' תשפ\"ד"), CivilDate(10, 3, 2024)}, // Adar I of a leap year, 30
+        {Field::Hebrew, QStringLiteral("30 Tishri 5785"), CivilDate(1, 11, 2024)},
+        {Field::Hebrew, QStringLiteral("15 Nisan 5785"), CivilDate(13, 4, 2025)},
+        {Field::Hebrew, he(u"ל' חשון תשפ\"ד"), std::nullopt}, // Heshvan 5784 has 29 days
+        {Field::Hebrew, QStringLiteral("30 Kislev 5784"), std::nullopt}, // and so has Kislev 5784
+        {Field::Hebrew, he(u"ל' טבת תשפ\"ה"), std::nullopt},
+        {Field::Hebrew, he(u"ל' אייר תשפ\"ה"), std::nullopt},
+        {Field::Hebrew, he(u"ל' אדר תשפ\"ה"), std::nullopt}, // Adar of a common year, 29
+        {Field::Hebrew, he(u"ל' אדר ב' תשפ\"ד"), std::nullopt}, // Adar II, 29
+        {Field::Hebrew, QStringLiteral("30 Elul 5785"), std::nullopt},
+        {Field::Hebrew, QStringLiteral("31 Nisan 5785"), std::nullopt},
+        {Field::Hebrew, he(u"ט\"ו ניסן 85"), std::nullopt}, // the year not in full
+        {Field::Hebrew, QStringLiteral("15 Nisan"), std::nullopt},
+        {Field::Hebrew, he(u"ט\"ו תשפ\"ה"), std::nullopt},
+        {Field::Civil, QStringLiteral("13/04/2025"), CivilDate(13, 4, 2025)},
+        {Field::Civil, QStringLiteral("29/02/2024"), CivilDate(29, 2, 2024)},
+        {Field::Civil, QStringLiteral("1/4/2025"), CivilDate(1, 4, 2025)},
+        {Field::Civil, QStringLiteral("31/12/2025"), CivilDate(31, 12, 2025)},
+        {Field::Civil, QStringLiteral("13042025"), CivilDate(13, 4, 2025), true},
+        {Field::Civil, QStringLiteral("13/04/25"), CivilDate(13, 4, 2025), true},
+        {Field::Civil, QStringLiteral("32/13/2025"), std::nullopt},
+        {Field::Civil, QStringLiteral("00/00/0000"), std::nullopt},
+        {Field::Civil, QStringLiteral("31/02/2025"), std::nullopt},
+        {Field::Civil, QStringLiteral("29/02/2023"), std::nullopt},
+        {Field::Civil, QStringLiteral("31/04/2025"), std::nullopt},
+        {Field::Civil, QStringLiteral("15 Nisan 5785"), std::nullopt},
+        {Field::Civil, QStringLiteral("13/04/"), std::nullopt},
+    };
+    all.insert(all.end(), std::begin(more), std::end(more));
+    return all;
+}
+
+// The user clicks into the field, types over what it holds and leaves it;
+// gives the text shown before leaving.
+inline QString typeAndLeave(Dialog& dialog, int id, const QString& typed)
+{
+    QApplication::setActiveWindow(&dialog);
+    auto* edit = qobject_cast<QLineEdit*>(dialog.item(id));
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->home(false);
+    for (QChar ch : typed) // key by key, Hebrew letters too
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    const QString shown = edit->text();
+    edit->clearFocus();
+    return shown;
+}
+
+// The user clicks into the field and leaves it as it is.
+inline void enterAndLeave(Dialog& dialog, int id)
+{
+    QApplication::setActiveWindow(&dialog);
+    dialog.item(id)->setFocus(Qt::MouseFocusReason);
+    dialog.item(id)->clearFocus();
+}
+
+// One window that takes a date, reached as the user reaches it.
+struct DateWindow {
+    const char* name;
+    // Opens the window as its caller does, runs the steps in it, and closes
+    // it when they leave it open.
+    std::function<void(const std::function<void(Dialog&)>&)> open;
+    int civil = 0; // the field ids; 0 for a window without the field
+    int hebrew = 0;
+    bool civilIsMask = true;
+    QString plainCivilRefusal; // what a civil field of its own says
+    std::function<void(Dialog&)> fillTheRest; // what else a save needs
+    int save = IDOK;
+    std::function<QString()> stored; // the dates stored, one a line; empty for none
+    std::function<void()> forget; // empties what was stored
+};
+
+// Runs the steps in the modal window that the caller's action opens.
+inline void inModal(const std::function<void()>& callersAction, const std::function<void(Dialog&)>& steps)
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        reached = true;
+        steps(*dialog);
+        memberballoons::closeAll();
+        if (!dialog->isEnded())
+            dialog->EndDialog(IDCANCEL);
+    });
+    callersAction();
+    EXPECT_TRUE(reached) << "the window did not open";
+}
+
+inline QString expectedRefusalAt(const DateWindow& window, Field field, const Dialog& dialog)
+{
+    if (field == Field::Hebrew)
+        return HebrewDateRefusalText(dialog.GetDlgItemText(window.hebrew));
+    if (!window.civilIsMask)
+        return window.plainCivilRefusal;
+    const auto* edit = dynamic_cast<const CEditDate*>(dialog.item(window.civil));
+    return Translate(QStringLiteral("Global"), QStringLiteral("DATE_NOT_POSSIBLE"))
+        .arg(edit->layout().format(15, 4, 2025));
+}
+
+// What the field says as it refuses; never empty, so that a refusal unsaid
+// is never taken for one said.
+inline QString refusalAt(const DateWindow& window, Field field, const Dialog& dialog)
+{
+    const QString text = expectedRefusalAt(window, field, dialog);
+    EXPECT_FALSE(text.isEmpty()) << "no language loaded";
+    return text;
+}
+
+inline int fieldId(const DateWindow& window, Field field)
+{
+    return field == Field::Hebrew ? window.hebrew : window.civil;
+}
+
+inline void checkEveryTypedDate(const DateWindow& window)
+{
+    for (const Case& c : cases()) {
+        const int id = fieldId(window, c.field);
+        if (id == 0 || (c.maskOnly && !window.civilIsMask))
+            continue;
+        SCOPED_TRACE(std::string(window.name) + ": " + c.typed.toStdString());
+        window.forget();
+        window.open([&](Dialog& dialog) {
+            window.fillTheRest(dialog);
+            memberballoons::closeAll();
+            const QString shown = typeAndLeave(dialog, id, c.typed);
+            const QString refusal = memberballoons::on(dialog.item(id));
+            dialog.pressButton(window.save);
+            if (c.meant) {
+                EXPECT_EQ(refusal, QString());
+                EXPECT_EQ(window.stored(), FormatCivilDate(*c.meant, 21));
+            } else {
+                EXPECT_EQ(refusal, refusalAt(window, c.field, dialog));
+                EXPECT_EQ(window.stored(), QString()) << "nothing stored";
+                EXPECT_EQ(dialog.GetDlgItemText(id), shown) << "kept for correcting";
+            }
+        });
+    }
+}
+
+// The balloon has gone when the user presses Save: each press, and each
+// time the field is left unchanged, says again why nothing is saved.
+inline void checkSaveAfterTheRefusalHasGone(const DateWindow& window)
+{
+    for (Field field : {Field::Hebrew, Field::Civil}) {
+        const int id = fieldId(window, field);
+        if (id == 0)
+            continue;
+        SCOPED_TRACE(std::string(window.name) + (field == Field::Hebrew ? ": Hebrew" : ": civil"));
+        window.forget();
+        window.open([&](Dialog& dialog) {
+            window.fillTheRest(dialog);
+            typeAndLeave(dialog, id, field == Field::Hebrew ? QStringLiteral("15 Nisan") : QStringLiteral("31/04/2025"));
+            const QString refusal = refusalAt(window, field, dialog);
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal);
+            for (int press = 0; press < 2; ++press) {
+                memberballoons::closeAll();
+                dialog.pressButton(window.save);
+                EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal) << "press " << press;
+                EXPECT_FALSE(dialog.isEnded());
+            }
+            memberballoons::closeAll();
+            enterAndLeave(dialog, id);
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal) << "the field left unchanged";
+            EXPECT_EQ(window.stored(), QString()) << "nothing stored";
+        });
+    }
+}
+
+} // namespace typeddates
