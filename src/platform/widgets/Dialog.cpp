@@ -1,7 +1,7 @@
 #include "platform/widgets/Dialog.h"
 
 #include "platform/WindowMessages.h"
-#include "platform/widgets/RadioButtonAccessible.h"
+#include "platform/widgets/CheckableButtonAccessible.h"
 #include "platform/widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -78,7 +78,7 @@ Dialog::Dialog(int templateId, bool rightToLeft, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(body_);
     TakePlacesFromServerOnEveryMap();
-    InstallRadioButtonAccessibility();
+    InstallCheckableButtonAccessibility();
 }
 
 // A window destroyed while shown is hidden by QDialog's destructor, once the
