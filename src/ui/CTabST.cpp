@@ -48,6 +48,8 @@ void CTabST::addKeys()
         shortcut->setContext(Qt::WindowShortcut);
         const int step = key.step;
         connect(shortcut, &QShortcut::activated, this, [this, step] { SelectNextTab(step); });
+        // Qt may take Ctrl+Shift+Tab for both of its forms: one of the two is told.
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, step] { SelectNextTab(step); });
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -97,6 +98,16 @@ protected:
         return nullptr;
     }
 
+    static bool hasTabStop(const QWidget* page)
+    {
+        if (!page)
+            return false;
+        const QList<QWidget*> controls = page->findChildren<QWidget*>();
+        return std::any_of(controls.begin(), controls.end(), [](const QWidget* control) {
+            return (control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled();
+        });
+    }
+
     CTabST* strip = nullptr;
 };
 
@@ -165,9 +176,14 @@ TEST_P(TabStripTest, TheKeysOfATabWidgetChangeThePageAndTakeTheKeyboardThere)
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr);
             EXPECT_TRUE(focus->isVisible());
-            EXPECT_TRUE(shownPage() && shownPage()->isAncestorOf(focus))
-                << "the keyboard is at " << focus->objectName().toStdString() << " of "
-                << focus->metaObject()->className();
+            // Into the page when it has a control to take it (the calendar's
+            // pages have none: the keyboard stays at its field).
+            if (hasTabStop(shownPage()))
+                EXPECT_TRUE(shownPage()->isAncestorOf(focus))
+                    << "the keyboard is at " << focus->objectName().toStdString() << " of "
+                    << focus->metaObject()->className();
+            else
+                EXPECT_EQ(focus, typedIn);
         }
     }
 }
