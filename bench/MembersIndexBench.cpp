@@ -1,7 +1,8 @@
 // The members index over a large congregation's file: 10,000 members with
 // 100,000 aliyot, from opening the window to its queried, filled and sorted
-// grid (to take well under a second), and the grid narrowed again as the user
-// types a name and a city (each refill well under 0.3 s).
+// grid (to take well under a second), the grid narrowed again as the user
+// types a name and a city (each refill well under 0.3 s), and the window
+// closed after a screen reader visited every cell (well under a second).
 #include "app/CVelmo2App.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/SQLiteDatabase.h"
@@ -12,6 +13,8 @@
 
 #include "support/WindowBenchmarks.h"
 
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -105,6 +108,31 @@ void BM_MembersIndexRefiltersAsTyped(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (typed.size() + 1));
 }
 BENCHMARK(BM_MembersIndexRefiltersAsTyped)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Only the closing is timed: the reader's walk over every cell comes before.
+void BM_MembersIndexClosesAfterAReaderWalkedIt(benchmark::State& state)
+{
+    CVelmo2App& app = *AfxGetApp();
+    IndexFile file(app);
+    QAccessible::setActive(true);
+    int cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto index = std::make_unique<CMembersIndexDlg>(nullptr, &app.database);
+        index->Create();
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(index->grid())->tableInterface();
+        cells = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells += table->cellAt(row, column) ? 1 : 0;
+        state.ResumeTiming();
+        index->EndDialog(IDCANCEL);
+        index.reset();
+    }
+    QAccessible::setActive(false);
+    state.counters["cells"] = cells;
+}
+BENCHMARK(BM_MembersIndexClosesAfterAReaderWalkedIt)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

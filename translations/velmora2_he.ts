@@ -4,7 +4,7 @@
 <context>
     <name>CMessageBoxDlg</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>אישור</translation>
     </message>
     <message>
@@ -23,7 +23,7 @@
 <context>
     <name>CInputBoxDlg</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>אישור</translation>
     </message>
     <message>
@@ -2608,7 +2608,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
     </message>
     <message>
         <source>dd/mm/yyyy:</source>
-        <translation>dd/mm/yyyy:</translation>
+        <translation>תאריך לועזי (dd/mm/yyyy):</translation>
     </message>
     <message>
         <source>Hebrew Date:</source>
@@ -3485,7 +3485,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
     </message>
     <message>
         <source>dd/mm/yyyy:</source>
-        <translation>dd/mm/yyyy:</translation>
+        <translation>תאריך לועזי (dd/mm/yyyy):</translation>
     </message>
     <message>
         <source>Hebrew:</source>
@@ -3516,7 +3516,7 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>פעם אחת בלבד (בשנה שבתאריך)</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>אישור</translation>
     </message>
     <message>
@@ -3713,6 +3713,10 @@ Events/Chiyuvim Report</source>
     <message>
         <source>Design Receipts</source>
         <translation>עיצוב קבלות...</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>בחירת תאריך</translation>
     </message>
 </context>
 <context>

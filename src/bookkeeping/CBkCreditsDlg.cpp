@@ -235,8 +235,13 @@ void CBkCreditsDlg::tellWhereSavedWent()
     if (!hiddenSaved_ || !isVisible())
         return;
     QWidget* anchor = item(hiddenSaved_->control);
-    CBalloonHelp::LaunchBalloon(QString(), hiddenSaved_->text, QPoint(anchor->height() / 2, anchor->height() / 2),
-        IDI_INFORMATION, isRightToLeft() ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 10000);
+    // The filters stand at the top of the page, under the bookkeeping tabs: the
+    // balloon hangs below its filter so that it covers no tab, and a click on
+    // it puts it away.
+    const unsigned options = CBalloonHelp::unHANG_BELOW | CBalloonHelp::unCLOSE_ON_LBUTTON_UP
+        | (isRightToLeft() ? CBalloonHelp::unRTL_LAYOUT : 0u);
+    CBalloonHelp::LaunchBalloon(QString(), hiddenSaved_->text, QPoint(anchor->height() / 2, anchor->height()),
+        IDI_INFORMATION, options, anchor, QString(), 10000);
     hiddenSaved_.reset();
 }
 

@@ -13,6 +13,7 @@
 #include "display/DesignResolutions.h"
 #include "display/PresentorPictureFiles.h"
 #include "platform/widgets/CButtonST.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ui/CMenuBarST.h"
 #include "ui/CWndMenuST.h"
 #include "ui/CMessageBoxDlg.h"
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -335,7 +337,7 @@ void CPresentorEditDlg::placePropertiesBesideSelection()
     if (!item)
         return;
     const QRect itemRect(item->mapToGlobal(QPoint(0, 0)), item->size());
-    const QRect dialogRect = properties_->frameGeometry();
+    const QRect dialogRect = propertiesFrame();
     if (!itemRect.intersects(dialogRect))
         return;
     QScreen* shown = screen();
@@ -346,6 +348,18 @@ void CPresentorEditDlg::placePropertiesBesideSelection()
         properties_->PlaceFrameAt(*beside); // not centred again once mapped
     else
         properties_->CenterWindow();
+}
+
+// The settings' frame on the screen. Before the window manager has framed
+// them, their frame is reckoned with the margins it gave the designer: placed
+// by their bare size, a frame beside the item would overlap it by its margins.
+QRect CPresentorEditDlg::propertiesFrame() const
+{
+    const QWindow* shown = properties_->windowHandle();
+    if (shown && shown->isExposed())
+        return FrameOnScreen(properties_.get());
+    const QSize margins = FrameOnScreen(this).size() - size();
+    return QRect(properties_->frameGeometry().topLeft(), properties_->size() + margins.expandedTo(QSize(0, 0)));
 }
 
 // Screens ---------------------------------------------------------------------

@@ -105,6 +105,7 @@ private:
     void closeDesigner(int result);
     void enableScreenCommands();
     void placePropertiesBesideSelection();
+    QRect propertiesFrame() const;
     CMenu loadMenu();
 
     std::unique_ptr<Ui::CPresentorEditDlg> ui_;

@@ -1,11 +1,14 @@
 #include "ui/CTabST.h"
 
 #include "ui/DrawingHelpers.h"
+#include "ui/TabStripAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QShortcut>
 
 namespace {
 
@@ -24,6 +27,52 @@ CTabST::CTabST(QWidget* parent)
     stripHeight_ = fontMetrics().height() + 5;
     buffer_.setBackgroundMode(TRANSPARENT);
     lower();
+    InstallTabStripAccessibility();
+    addKeys();
+}
+
+void CTabST::addKeys()
+{
+    const struct {
+        QKeySequence keys;
+        int step;
+    } keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}, // as X delivers Shift+Tab
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& key : keys) {
+        auto* shortcut = new QShortcut(key.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int step = key.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] { SelectNextTab(step); });
+        // Qt may take Ctrl+Shift+Tab for both of its forms: one of the two is told.
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, step] { SelectNextTab(step); });
+    }
+}
+
+void CTabST::SelectNextTab(int step)
+{
+    const int count = GetItemCount();
+    if (count < 2)
+        return;
+    SetCurSel(((selected_ + step) % count + count) % count);
+    focusShownPage();
+}
+
+// The first control of the page now shown takes the focus, as in a tab
+// widget, so that Tab goes on from there and not from a hidden page.
+void CTabST::focusShownPage()
+{
+    QWidget* start = window();
+    for (QWidget* next = start->nextInFocusChain(); next && next != start; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void CTabST::changeEvent(QEvent* event)
@@ -64,6 +113,11 @@ void CTabST::SetCurSel(int index)
     if (isVisible())
         RedrawTabs();
     emit selectionChanged(index);
+    if (QAccessible::isActive() && index >= 0 && index < GetItemCount()) {
+        QAccessibleEvent chosen(this, QAccessible::Selection);
+        chosen.setChild(index);
+        QAccessible::updateAccessibility(&chosen);
+    }
 }
 
 COLORREF CTabST::GetPageColor() const { return AdjustColorHls(backColor_, 60, -60); }

@@ -1,6 +1,8 @@
 // A painted tab strip above (or below) a page area: slanted, gradient-filled
 // tabs whose outline joins the selected tab to the page frame. The host shows
-// its page for the selected tab inside GetPageRect().
+// its page for the selected tab inside GetPageRect(). As a tab widget, it
+// takes Ctrl+Tab and Ctrl+PageDown (and back with Shift or PageUp) anywhere
+// in its window, and a screen reader lists and presses its tabs.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -39,6 +41,9 @@ public:
     QPolygon tabOutline(int index, bool selectedShape) const;
     // The tab under a point of the strip, or -1.
     int hitTest(const QPoint& point) const;
+    // The next tab (or the one before, by -1), round the ends, as the keys
+    // choose it; the focus goes into its page.
+    void SelectNextTab(int step);
 
 signals:
     // TCN_SELCHANGE: the user or the host chose another tab.
@@ -71,6 +76,8 @@ private:
     void drawTab(CDC& dc, int index, bool selected) const;
     void drawPageFrame(CDC& dc, int selected) const;
     void updateRegion();
+    void addKeys();
+    void focusShownPage();
 
     std::vector<Item> items_;
     int selected_ = 0;

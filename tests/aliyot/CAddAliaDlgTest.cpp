@@ -418,6 +418,8 @@ TEST_F(CAddAliaDlgTest, TheDateLabelsColonStandsByTheField)
         auto dialog = open();
         const QString label = dialog->GetDlgItemText(CAddAliaDlg::CivilDateLabel);
         EXPECT_TRUE(label.contains(QLatin1String("dd/mm/yyyy"))) << label.toStdString();
+        // In Hebrew the field is named in words before its pattern.
+        EXPECT_EQ(label.startsWith(QStringLiteral("תאריך לועזי (")), hebrew) << label.toStdString();
         // The field stands after the label: to its right in English, to its left in Hebrew.
         EXPECT_EQ(colonDrawnLeft(label), hebrew) << label.toStdString();
     }

@@ -28,28 +28,53 @@ protected:
         designer.Create();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&designer, 20000));
         QTest::qWait(300);
-        CPresentorItem_RichText* item = designer.surface()->AddRichTextItem(
-            0, 0, itemSize.width(), itemSize.height(), rtfLines(1), 0xFFFFFF, 70, 3, 0, false, 2, 0x808080);
+        CPresentorItem_RichText* item = addItem(designer, itemSize);
         ASSERT_EQ(designer.surface()->GetSelectedWindow(), item);
+        openSettings(designer);
+        expectClearOf(designer, *item);
+    }
 
+    static CPresentorItem_RichText* addItem(CPresentorEditDlg& designer, QSize size)
+    {
+        return designer.surface()->AddRichTextItem(
+            0, 0, size.width(), size.height(), rtfLines(1), 0xFFFFFF, 70, 3, 0, false, 2, 0x808080);
+    }
+
+    static void openSettings(CPresentorEditDlg& designer)
+    {
         designer.pressButton(CPresentorEditDlg::Settings);
         CPresentorConfigDlg* settings = designer.properties();
         ASSERT_NE(settings, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(settings, 20000));
         QTest::qWait(500); // placed again once the window manager framed it
+    }
 
+    // Drags the item with the mouse from its middle by the distance, as the user does.
+    static void drag(QWidget& item, QPoint by)
+    {
+        const QPoint grip(item.width() / 2, item.height() / 2);
+        QTest::mousePress(&item, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&item, grip + by);
+        QTest::mouseRelease(&item, Qt::LeftButton, {}, grip + by);
+        QCoreApplication::processEvents();
+    }
+
+    static void expectClearOf(CPresentorEditDlg& designer, QWidget& item)
+    {
+        CPresentorConfigDlg* settings = designer.properties();
         const QRect shown = frameOnServer(*settings);
         const QRect designerFrame = frameOnServer(designer);
         const QPoint client = testsupport::PlaceOnServer(*designer.windowHandle());
         const QRect title(designerFrame.topLeft(),
             QSize(designerFrame.width(), client.y() - designerFrame.top() + designer.frameWidths().top()));
-        const QRect itemShown(client + item->mapTo(&designer, QPoint(0, 0)), item->size());
+        const QRect itemShown(client + item.mapTo(&designer, QPoint(0, 0)), item.size());
         EXPECT_FALSE(shown.intersects(title))
             << shown.x() << "," << shown.y() << " over the title " << title.y() << "-" << title.bottom();
         const bool centred = (shown.center() - designerFrame.center()).manhattanLength() <= 3;
         const bool roomBeside = itemShown.width() < designerFrame.width() / 2;
         EXPECT_TRUE(!shown.intersects(itemShown) || (centred && !roomBeside))
-            << shown.x() << "," << shown.y() << " over the item at " << itemShown.x() << "," << itemShown.y();
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " over the item at "
+            << itemShown.x() << "," << itemShown.y() << " " << itemShown.width() << "x" << itemShown.height();
         EXPECT_TRUE(designer.screen()->geometry().contains(shown)) << shown.x() << "," << shown.y();
         settings->hide();
     }
@@ -69,9 +94,44 @@ TEST_F(PresentationSettingsPlace, ClearOfTheDesignersTitleAndBesideTheItem)
     }
 }
 
+// An item dragged to where the settings stood, or would stand centred on the
+// designer: the settings open beside it where it now is, also when they were
+// open before the drag.
+TEST_F(PresentationSettingsPlace, BesideAnItemJustDragged)
+{
+    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const bool openBefore : {false, true}) {
+            SCOPED_TRACE(std::string(hebrew ? "in Hebrew, " : "in English, ")
+                + (openBefore ? "open before the drag" : "first opened after it"));
+            CPresentorEditDlg designer(nullptr, app->database.GetDatabase());
+            designer.Create();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&designer, 20000));
+            QTest::qWait(300);
+            CPresentorItem_RichText* item = addItem(designer, QSize(200, 150));
+            QRect target = designer.rect();
+            if (openBefore) {
+                openSettings(designer);
+                const QRect settingsOnScreen = designer.properties()->frameGeometry();
+                target = QRect(designer.mapFromGlobal(settingsOnScreen.topLeft()), settingsOnScreen.size());
+            }
+            // Under the middle of where the settings stand or would stand.
+            const QPoint middle = item->mapTo(&designer, item->rect().center());
+            drag(*item, target.center() - middle);
+            ASSERT_EQ(designer.surface()->GetSelectedWindow(), item);
+            ASSERT_LE((item->mapTo(&designer, item->rect().center()) - target.center()).manhattanLength(), 2)
+                << "the drag moved the item";
+            openSettings(designer);
+            expectClearOf(designer, *item);
+        }
+    }
+}
+
 TEST(PresentationSettingsPlaceOnAnXServer, PassesAtALaptopsSizeUnderAWindowManager)
 {
-    testsupport::ExpectPassUnderAWindowManager(QStringLiteral("PresentationSettingsPlace.*"));
+    testsupport::ExpectPassUnderAWindowManager(QStringLiteral("PresentationSettingsPlace.*"), 2);
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // A grid as the list windows set one up: a heading row and named columns.
@@ -421,3 +424,35 @@ TEST(CGridCtrl, AmountsDatesAndLatinNamesReadLeftToRightInARightToLeftGrid)
         EXPECT_EQ(leftToRight, leftmostInkHeight(cellPicture(true, text))) << text << " starts as it does left to right";
     }
 }
+
+namespace {
+
+// Qt keeps the persistent indexes of a model (one for each cell a screen
+// reader has visited) in an open hash keyed by the index's hash: keys that
+// run on without a gap make each removal search the whole run, and closing
+// a wide, long list walked by a reader took many minutes. Counted here: the
+// neighbours among the hashes of a grid's cells, which a wide grid's
+// row * 16 + column made of nearly every cell.
+TEST(CGridCtrl, TheCellsOfAWideLongGridHashApart)
+{
+    for (const int columns : {4, 16, 24}) {
+        SCOPED_TRACE(columns);
+        auto grid = makeGrid(columns);
+        for (int row = 0; row < 2000; ++row)
+            grid->InsertRow(QString::number(row));
+        QAbstractItemModel* model = grid->model();
+        std::vector<size_t> hashes;
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int col = 0; col < model->columnCount(); ++col)
+                hashes.push_back(qHash(model->index(row, col)));
+        std::sort(hashes.begin(), hashes.end());
+        size_t neighbours = 0;
+        for (size_t i = 1; i < hashes.size(); ++i)
+            neighbours += hashes[i] - hashes[i - 1] <= 1 ? 1 : 0;
+        EXPECT_LT(neighbours, hashes.size() / 100) << "of " << hashes.size() << " cells";
+        EXPECT_EQ(model->index(5, 2), model->index(5, 2)) << "one cell, one index";
+        EXPECT_EQ(model->index(5, 2).sibling(7, 1), model->index(7, 1));
+    }
+}
+
+} // namespace

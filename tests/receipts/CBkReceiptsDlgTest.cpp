@@ -12,6 +12,10 @@
 #include "receipts/IsraelTaxApiConfig.h"
 #include "ui/CPrintPreview.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
 #include <functional>
 
 namespace {
@@ -45,6 +49,35 @@ TEST_F(CBkReceiptsDlgTest, ItOpensOnValidOriginalsAndKeepsOneBoxOfEachPair)
     pane->pressButton(CBkReceiptsDlg::ShowValid);
     EXPECT_EQ(column(0), (QStringList {"1", "2", "3"}));
     EXPECT_TRUE(pane->BuildQuery(false).endsWith(" FROM receipts"));
+}
+
+// A screen reader's press or toggle on a status box is the user's click: the
+// box is ticked and the list is read again, as with the mouse.
+TEST_F(CBkReceiptsDlgTest, AReadersPressOnAStatusBoxListsAnew)
+{
+    const struct {
+        int box;
+        QString action;
+        bool ticked;
+        QStringList listed;
+    } steps[] = {
+        {CBkReceiptsDlg::ShowCancelled, QAccessibleActionInterface::pressAction(), true, {"1", "2"}},
+        {CBkReceiptsDlg::ShowPrinted, QAccessibleActionInterface::toggleAction(), true, {"1", "2", "3"}},
+        {CBkReceiptsDlg::ShowCancelled, QAccessibleActionInterface::pressAction(), false, {"1", "2"}},
+    };
+    for (const auto& step : steps) {
+        auto* box = qobject_cast<QAbstractButton*>(pane->item(step.box));
+        ASSERT_NE(box, nullptr);
+        SCOPED_TRACE(box->text().toStdString() + " " + step.action.toStdString());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(read && read->actionInterface());
+        EXPECT_EQ(read->text(QAccessible::Name), box->text().remove(u'&'));
+        ASSERT_TRUE(read->actionInterface()->actionNames().contains(step.action));
+        read->actionInterface()->doAction(step.action);
+        EXPECT_EQ(pane->IsDlgButtonChecked(step.box) == BST_CHECKED, step.ticked);
+        EXPECT_EQ(read->state().checked, step.ticked);
+        EXPECT_EQ(column(0), step.listed);
+    }
 }
 
 TEST_F(CBkReceiptsDlgTest, ARowShowsTheReceiptAsStored)

@@ -5,6 +5,8 @@
 #include "EveryWindow.h"
 
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/ReceiptWindows.h"
+#include "receipts/CBkReceiptsDlg.h"
 
 #include <QAbstractButton>
 
@@ -54,8 +56,22 @@ TEST_P(AccessibleNamesTest, EveryButtonWithoutWordsHasAName)
     EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char('\n')).toStdString();
 }
 
-// The bookkeeping window shows one tab at a time: each tab's buttons, shown.
-class BookkeepingTabNames : public WindowTest { };
+// The bookkeeping window shows one tab at a time: each tab's buttons, shown,
+// the receipts tab as the program installs it at start-up.
+class BookkeepingTabNames : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        InstallReceiptsPane();
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        MakeReceiptsPane = nullptr;
+        PrintReceiptThroughPane = nullptr;
+    }
+};
 
 TEST_P(BookkeepingTabNames, EveryTabNamesItsButtonsWithoutWords)
 {

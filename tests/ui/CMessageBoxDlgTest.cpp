@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +256,31 @@ TEST_F(BoxTest, ABoxWithoutCaptionStillNamesTheProgramToTheTaskBar)
     box.Show(QStringLiteral("Saved."), QString(), CMessageBoxDlg::Ok);
     EXPECT_FALSE(box.windowTitle().isEmpty());
     EXPECT_TRUE(box.captionTextHidden());
+}
+
+} // namespace
+
+namespace {
+
+// The English boxes' button reads as an English box's does: "OK", not "Ok".
+TEST_F(BoxTest, TheEnglishBoxesOkButtonReadsOK)
+{
+    const auto okText = [](QWidget* w) { return qobject_cast<QAbstractButton*>(control(w, IDOK))->text(); };
+    QString shown;
+    CMessageBoxDlg message;
+    whenShown([&](QWidget* w) {
+        shown = okText(w);
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    message.Show(QStringLiteral("Done."), QString(), CMessageBoxDlg::Ok);
+    EXPECT_EQ(shown, QStringLiteral("OK")) << "the message box";
+    CInputBoxDlg input;
+    whenShown([&](QWidget* w) {
+        shown = okText(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    input.Show(QStringLiteral("Number:"), QString(), QStringLiteral("100"));
+    EXPECT_EQ(shown, QStringLiteral("OK")) << "the input box";
 }
 
 } // namespace

@@ -135,14 +135,15 @@ void CBalloonHelp::layoutAt(QPoint globalAnchor)
                                            : headHeight + (content_.isEmpty() ? 0 : 4 + textBounds.height());
     const QSize bodySize(innerWidth + 2 * kMargin, innerHeight + 2 * kMargin);
 
-    // Above the anchor, unless it does not fit there and the orientation may change.
+    // Above the anchor (below when asked), unless it does not fit there.
     const QRect screen = (QGuiApplication::screenAt(globalAnchor) ? QGuiApplication::screenAt(globalAnchor)
                                                                   : QGuiApplication::primaryScreen())
                              ->availableGeometry();
     // A balloon that would leave the screen hangs below its anchor whatever
     // the options say: a message nobody can see is no message.
     const bool fitsAbove = globalAnchor.y() - bodySize.height() - kStem >= screen.top();
-    below_ = !fitsAbove;
+    const bool fitsBelow = globalAnchor.y() + bodySize.height() + kStem <= screen.bottom() + 1;
+    below_ = (options_ & unHANG_BELOW) ? fitsBelow || !fitsAbove : !fitsAbove;
     const int total = bodySize.height() + kStem;
     body_ = QRect(QPoint(0, below_ ? kStem : 0), bodySize);
 

@@ -28,6 +28,10 @@ public:
     // Option bits.
     enum : unsigned {
         unCLOSE_ON_LBUTTON_UP = 0x1,
+        // Hangs under its anchor where the screen has room, the stem pointing
+        // up: for a control near the top of a page, whose balloon would
+        // otherwise cover (and take the clicks of) what stands above it.
+        unHANG_BELOW = 0x2,
         unSHOW_CLOSE_BUTTON = 0x800,
         unRTL_LAYOUT = 0x40000,
         unFIXED_ORIENTATION = 0x200000,

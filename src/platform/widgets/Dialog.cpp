@@ -1,7 +1,7 @@
 #include "platform/widgets/Dialog.h"
 
 #include "platform/WindowMessages.h"
-#include "platform/widgets/RadioButtonAccessible.h"
+#include "platform/widgets/CheckableButtonAccessible.h"
 #include "platform/widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -78,7 +78,7 @@ Dialog::Dialog(int templateId, bool rightToLeft, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(body_);
     TakePlacesFromServerOnEveryMap();
-    InstallRadioButtonAccessibility();
+    InstallCheckableButtonAccessibility();
 }
 
 // A window destroyed while shown is hidden by QDialog's destructor, once the
@@ -428,6 +428,7 @@ public:
     }
 
     bool centred = false; // by CenterWindow, not at a place of its own
+    QPoint placedAt; // the frame's place of its own, when not centred
     bool settlePending = false; // placed, and not yet placed again once mapped
 
     // Waits for the map: the window's first expose after it shows.
@@ -459,8 +460,10 @@ private:
             return;
         TakePlaceFromServer(dialog_);
         const QRect frame = FrameOnScreen(dialog_);
-        const QRect wanted
-            = KeptWithin(centred ? CentredOn(centreOver(dialog_), frame.size()) : frame, FreeScreenArea(dialog_));
+        // A window manager may map the window where it likes (centred on its
+        // owner): a place of its own is taken again, with the frame's real size.
+        const QRect wanted = KeptWithin(
+            centred ? CentredOn(centreOver(dialog_), frame.size()) : QRect(placedAt, frame.size()), FreeScreenArea(dialog_));
         if (wanted.topLeft() != frame.topLeft())
             MoveFrameTo(dialog_, wanted.topLeft());
     }
@@ -491,8 +494,10 @@ void Dialog::PlaceFrameAt(QPoint topLeft)
 void Dialog::placeOnScreen(const QRect& frame)
 {
     placed_ = true;
-    Placement::of(this)->settlePending = !windowHandle() || !windowHandle()->isExposed();
-    move(KeptWithin(frame, FreeScreenArea(this)).topLeft());
+    Placement* placement = Placement::of(this);
+    placement->settlePending = !windowHandle() || !windowHandle()->isExposed();
+    placement->placedAt = KeptWithin(frame, FreeScreenArea(this)).topLeft();
+    move(placement->placedAt);
 }
 
 void Dialog::showEvent(QShowEvent* event) { QDialog::showEvent(event); }

@@ -8,6 +8,24 @@
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) { }
 
+namespace {
+
+// splitmix64's finaliser: neighbouring cells get unrelated numbers.
+quintptr scattered(int row, int column)
+{
+    quint64 x = (quint64(quint32(row)) << 32) | quint32(column);
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return quintptr(x ^ (x >> 31));
+}
+
+} // namespace
+
+QModelIndex GridModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return hasIndex(row, column, parent) ? createIndex(row, column, scattered(row, column)) : QModelIndex();
+}
+
 void GridModel::setGridRowCount(int rows)
 {
     rows = std::max(rows, 0);

@@ -69,6 +69,13 @@ public:
     int gridRow(int viewRow) const { return viewRow + headingRows(); }
     int headingRows() const { return fixedRows_ > 0 ? 1 : 0; }
 
+    // A cell's index carries a number scattered from its row and column. Qt
+    // keeps the persistent indexes (one for each cell a screen reader has
+    // visited) in a hash of row * 16 + column: with 16 columns or more these
+    // run on without a gap, and Qt's open hash then searches one run as long
+    // as the table for each index removed, so that closing a long list
+    // walked by a reader took many minutes. The scattered number breaks the run.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
