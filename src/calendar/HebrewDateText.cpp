@@ -28,10 +28,15 @@ QString HebrewDateText(HebrewDate date)
         + HebrewNumeral(date.year);
 }
 
+QString EnglishDayInMonth(int day, const QString& monthName)
+{
+    return QStringLiteral("%1 in %2").arg(englishOrdinal(day), monthName);
+}
+
 QString EnglishHebrewDateText(HebrewDate date)
 {
-    return QStringLiteral("%1 in %2, year %3")
-        .arg(englishOrdinal(date.day), HebrewMonthName(date.year, date.month, true))
+    return QStringLiteral("%1, year %2")
+        .arg(EnglishDayInMonth(date.day, HebrewMonthName(date.year, date.month, true)))
         .arg(date.year);
 }
 
@@ -64,7 +69,7 @@ QString FormatHebrewDayMonth(HebrewDate date)
 {
     if (CalendarTextsInHebrew())
         return HebrewNumeral(date.day) + QStringLiteral("' ") + HebrewMonthName(date.year, date.month, false);
-    return QStringLiteral("%1 in %2").arg(englishOrdinal(date.day), HebrewMonthName(date.year, date.month, true));
+    return EnglishDayInMonth(date.day, HebrewMonthName(date.year, date.month, true));
 }
 
 QString FormatHebrewYearSpan(int hebrewYear)

@@ -28,6 +28,8 @@ QString FormatHebrewDate(HebrewDate date);
 QString FormatHebrewMonthYear(HebrewDate date);
 // "15th in Adar" or "טו' אדר".
 QString FormatHebrewDayMonth(HebrewDate date);
+// "15th in Adar B": a day of a month named apart from its year.
+QString EnglishDayInMonth(int day, const QString& monthName);
 // "year 5785 (2024-2025)" or "שנת ה'תשפה (2024-2025)": the civil years of the
 // year's first and last day.
 QString FormatHebrewYearSpan(int hebrewYear);

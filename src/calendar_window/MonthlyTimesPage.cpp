@@ -12,10 +12,13 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/DrawTextInBox.h"
+#include "ui/DrawnLineStep.h"
+#include "ui/PrintedCellLines.h"
 
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,16 @@ bool mayLightCandles(int weekday, int holidayKind) { return weekday >= 6 || holi
 bool talitShown(const VekSettings& s, int weekday, int holidayKind)
 {
     return s.bReportMonthly_Tefilin && weekday != 7 && !(holidayKind == 2 && weekday != 6);
+}
+
+// More than three lines of times expected for the day: the cell's band
+// then holds them in two halves.
+bool timesInTwoHalves(const VekSettings& s, int weekday, int holidayKind)
+{
+    const int expected = (s.bReportMonthly_Sunrise ? 1 : 0) + (s.bReportMonthly_Sunset ? 1 : 0)
+        + (s.bReportMonthly_CandlesMotzash && mayLightCandles(weekday, holidayKind) ? 1 : 0)
+        + (talitShown(s, weekday, holidayKind) ? 1 : 0) + (s.iReportMonthly_Plag != 0 ? 1 : 0);
+    return expected > 3;
 }
 
 } // namespace
@@ -78,6 +91,21 @@ TimesOfDayList MonthlyDayTimes(CivilDate date, const DayEvents& events, const Mo
 
 namespace {
 
+// Where a day's texts go in its cell, from the top: the events, the reading
+// (on a Shabbat) and the band of the times at the bottom.
+struct DayRooms {
+    QRect events;
+    QRect reading;
+    QRect times;
+    std::vector<QStringList> timeNames; // each time's name on its lines
+};
+
+// How a day's long texts give way, in this order, to the events of a crowded
+// day: a reading or a time's long name too wide for its line wraps onto
+// further lines; then a time's name takes its short form instead; then the
+// reading keeps two lines, made smaller where it must.
+enum class DayFit { Wrapped, ShortNames, TwoReadingLines };
+
 struct MonthPainter {
     CDC* dc;
     TimetablePage page;
@@ -103,8 +131,17 @@ struct MonthPainter {
     void drawFrame(const QRect& rect);
     QRect drawHeadings(const QRect& box, HebrewDate month);
     void drawDay(const QRect& cell, HebrewDate day);
-    void drawTimes(const QRect& cell, const TimesOfDayList& times, bool split);
-    void drawTimeColumn(const QRect& area, const TimesOfDayList& times, int from, int to, bool shortNames);
+    DayRooms roomsOf(const QRect& cell, const QRect& inner, const QString& reading, const QString& events,
+        const TimesOfDayList& times, bool split);
+    DayRooms roomsAt(DayFit fit, const QRect& cell, const QRect& inner, const QString& reading,
+        const TimesOfDayList& times, bool split);
+    QStringList readingLines(const QString& reading, int width);
+    int readingRoom(const QStringList& lines);
+    std::vector<QStringList> timeNames(const TimesOfDayList& times, bool split, int width, DayFit fit);
+    int timeNameWidth(int columnWidth) const;
+    void drawTimes(const QRect& band, const TimesOfDayList& times, bool split, const std::vector<QStringList>& names);
+    void drawTimeColumn(const QRect& area, const TimesOfDayList& times, int from, int to,
+        const std::vector<QStringList>& names);
 };
 
 void MonthPainter::drawFrame(const QRect& rect)
@@ -156,73 +193,157 @@ void MonthPainter::drawDay(const QRect& cell, HebrewDate day)
     dc->DrawText(he ? hebrewText : civilText, inner, line | DT_RIGHT | reading());
 
     const DayEvents events = GetDayEventTexts(!he, inputs.readingPlace, civil);
-    const int lineHeight = layout.part(61);
-    QRect eventsArea(inner.left(), cell.top() + lineHeight, inner.width(),
-        cell.height() - lineHeight - layout.part(20));
-    const bool shabbat = CivilWeekday(civil) == 7;
-    if (shabbat) {
-        const char16_t* reading = ParashaNameOfHebrewDate(day, !he, inputs.readingPlace);
-        const QString name = reading ? QString::fromUtf16(reading) : QString();
-        dc->SelectFont(smallBold);
-        // A reading with its special Shabbat ("Tzav - Shabbat HaGadol") takes
-        // a second line from the events where one line cannot hold it.
-        const int lines = dc->GetTextExtent(name).width() > inner.width() ? 2 : 1;
-        const int room = lines == 1 ? lineHeight : 2 * QFontMetrics(smallBold, dc->device()).height();
-        eventsArea.setBottom(eventsArea.bottom() - room);
-        DrawTextInBox(*dc, name, QRect(inner.left(), eventsArea.bottom() + 1, inner.width(), room), DT_CENTER | DT_TOP);
-        dc->SelectFont(small);
-    }
     QStringList texts = events.texts.mid(0, 5);
     texts.removeAll(QString());
-    // Smaller, or wrapped, where the day's events are long; never into the reading or the times below.
-    DrawTextInBox(*dc, texts.join(QLatin1Char('\n')), eventsArea, DT_CENTER | DT_TOP);
-
+    QString readingName;
+    if (CivilWeekday(civil) == 7) {
+        const char16_t* name = ParashaNameOfHebrewDate(day, !he, inputs.readingPlace);
+        readingName = name ? QString::fromUtf16(name) : QString();
+    }
     const TimesOfDayList times = MonthlyDayTimes(civil, events, inputs);
-    const VekSettings& s = inputs.settings;
-    const int weekday = CivilWeekday(civil);
-    int expected = (s.bReportMonthly_Sunrise ? 1 : 0) + (s.bReportMonthly_Sunset ? 1 : 0)
-        + (s.bReportMonthly_CandlesMotzash && mayLightCandles(weekday, events.holidayKind) ? 1 : 0)
-        + (talitShown(s, weekday, events.holidayKind) ? 1 : 0) + (s.iReportMonthly_Plag != 0 ? 1 : 0);
-    const QRect band(inner.left(), cell.bottom() + 1 - layout.part(20), inner.width(), layout.part(20));
-    drawTimes(band, times, expected > 3);
+    const bool split = timesInTwoHalves(inputs.settings, CivilWeekday(civil), events.holidayKind);
+    const QString eventLines = texts.join(QLatin1Char('\n'));
+    const DayRooms rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
+
+    if (!readingName.isEmpty()) {
+        dc->SelectFont(smallBold);
+        DrawTextInBox(*dc, readingName, rooms.reading, DT_CENTER | DT_TOP);
+        dc->SelectFont(small);
+    }
+    // Smaller, or wrapped, where the day's events are long; never into the reading or the times below.
+    DrawTextInBox(*dc, eventLines, rooms.events, DT_CENTER | DT_TOP);
+    drawTimes(rooms.times, times, split, rooms.timeNames);
 }
 
-void MonthPainter::drawTimes(const QRect& band, const TimesOfDayList& times, bool split)
+// A reading or a time's name too long for its line takes further lines of
+// the cell, at its own size, from the room the day's events leave free.
+DayRooms MonthPainter::roomsOf(const QRect& cell, const QRect& inner, const QString& reading, const QString& events,
+    const TimesOfDayList& times, bool split)
+{
+    DayRooms rooms;
+    for (const DayFit fit : {DayFit::Wrapped, DayFit::ShortNames, DayFit::TwoReadingLines}) {
+        rooms = roomsAt(fit, cell, inner, reading, times, split);
+        dc->SelectFont(small);
+        if (TextFitsInBox(*dc, events, rooms.events))
+            break;
+    }
+    return rooms;
+}
+
+DayRooms MonthPainter::roomsAt(DayFit fit, const QRect& cell, const QRect& inner, const QString& reading,
+    const TimesOfDayList& times, bool split)
+{
+    DayRooms rooms;
+    rooms.timeNames = timeNames(times, split, timeNameWidth(inner.width()), fit);
+    int nameLines = 0;
+    for (const QStringList& lines : rooms.timeNames)
+        nameLines += int(lines.size());
+    // The band's three lines, and one more for each further line of a wrapped name.
+    const int extra = split ? 0 : std::max(0, nameLines - 3) * (layout.part(20) / 3);
+    rooms.times = QRect(inner.left(), cell.bottom() + 1 - layout.part(20) - extra, inner.width(),
+        layout.part(20) + extra);
+    rooms.events = QRect(inner.left(), cell.top() + layout.part(61), inner.width(),
+        rooms.times.top() - cell.top() - layout.part(61));
+    if (!reading.isEmpty()) {
+        QStringList lines = readingLines(reading, inner.width());
+        if (fit == DayFit::TwoReadingLines)
+            lines = lines.mid(0, 2);
+        const int room = readingRoom(lines);
+        rooms.events.setBottom(rooms.events.bottom() - room);
+        rooms.reading = QRect(inner.left(), rooms.events.bottom() + 1, inner.width(), room);
+    }
+    return rooms;
+}
+
+QStringList MonthPainter::readingLines(const QString& reading, int width)
+{
+    dc->SelectFont(smallBold);
+    const QStringList lines = PrintedCellLines(reading, QFontMetrics(smallBold, dc->device()), width);
+    dc->SelectFont(small);
+    return lines;
+}
+
+// One line of the cell's own height; more (a reading with its special
+// Shabbat, "Tzav - Shabbat HaGadol", or with the reading outside Israel)
+// a line of the bold face each.
+int MonthPainter::readingRoom(const QStringList& lines)
+{
+    if (lines.size() <= 1)
+        return layout.part(61);
+    dc->SelectFont(smallBold);
+    const int step = DrawnLineStep(*dc, lines);
+    dc->SelectFont(small);
+    return int(lines.size()) * step;
+}
+
+// The width the name of a time has beside its time in a column.
+int MonthPainter::timeNameWidth(int columnWidth) const
+{
+    dc->SelectFont(small);
+    return columnWidth - dc->GetTextExtent(QStringLiteral("00:00")).width() - page.px(2);
+}
+
+// Each time's name, on the lines it takes at the times' size: a long name
+// of a column across the cell stands on its line, or wraps between words,
+// or takes its short form, as the day's fit says; the short names of a half
+// cell stay on one line each.
+std::vector<QStringList> MonthPainter::timeNames(const TimesOfDayList& times, bool split, int width, DayFit fit)
+{
+    const VekLocaleBase& locale = VekLocale(!inputs.hebrewNames);
+    const QFontMetrics metrics(small, dc->device());
+    std::vector<QStringList> names;
+    for (const TimeOfDayEntry& entry : times) {
+        // The short names have one word for the end of Shabbat and of a holiday.
+        const QString shortName =
+            QString::fromUtf16(locale.TimesOfDayShortNames()[entry.nameIndex > 23 ? 18 : entry.nameIndex]);
+        const QString longName = QString::fromUtf16(locale.TimesOfDayNames()[entry.nameIndex]).simplified();
+        if (split)
+            names.push_back({shortName});
+        else if (metrics.horizontalAdvance(longName) <= width)
+            names.push_back({longName});
+        else if (fit == DayFit::Wrapped)
+            names.push_back(PrintedCellLines(longName, metrics, width));
+        else
+            names.push_back({shortName});
+    }
+    return names;
+}
+
+void MonthPainter::drawTimes(
+    const QRect& band, const TimesOfDayList& times, bool split, const std::vector<QStringList>& names)
 {
     if (!split) {
-        drawTimeColumn(band, times, 0, int(times.size()), false);
+        drawTimeColumn(band, times, 0, int(times.size()), names);
         return;
     }
     const int half = band.width() / 2;
     const QRect left(band.left(), band.top(), half, band.height());
     const QRect right(band.left() + half, band.top(), band.width() - half, band.height());
-    drawTimeColumn(inputs.rightToLeft ? right : left, times, 0, std::min(3, int(times.size())), true);
+    drawTimeColumn(inputs.rightToLeft ? right : left, times, 0, std::min(3, int(times.size())), names);
     if (times.size() > 3)
-        drawTimeColumn(inputs.rightToLeft ? left : right, times, 3, int(times.size()), true);
+        drawTimeColumn(inputs.rightToLeft ? left : right, times, 3, int(times.size()), names);
 }
 
 // Names in one column and times in another as wide as "00:00": the times
-// at the trailing edge of the area.
-void MonthPainter::drawTimeColumn(const QRect& area, const TimesOfDayList& times, int from, int to, bool shortNames)
+// at the trailing edge of the area, each on its name's first line.
+void MonthPainter::drawTimeColumn(
+    const QRect& area, const TimesOfDayList& times, int from, int to, const std::vector<QStringList>& names)
 {
     dc->SelectFont(small);
-    const VekLocaleBase& locale = VekLocale(!inputs.hebrewNames);
-    const char16_t* const* names = shortNames ? locale.TimesOfDayShortNames() : locale.TimesOfDayNames();
     const int timeWidth = dc->GetTextExtent(QStringLiteral("00:00")).width();
-    const int lineHeight = area.height() / 3;
+    const int lineHeight = layout.part(20) / 3;
     const bool rtl = inputs.rightToLeft;
+    const int gap = page.px(2);
+    int top = area.top();
     for (int i = from; i < to && i - from < 3; ++i) {
-        const int top = area.top() + (i - from) * lineHeight;
         const QRect timeRect(rtl ? area.left() : area.right() + 1 - timeWidth, top, timeWidth, lineHeight);
-        const int gap = page.px(2);
-        const QRect nameRect(rtl ? area.left() + timeWidth + gap : area.left(), top, area.width() - timeWidth - gap,
-            lineHeight);
-        const TimeOfDayEntry& entry = times[i];
-        // The short names have one word for the end of Shabbat and of a holiday.
-        const int nameIndex = shortNames && entry.nameIndex > 23 ? 18 : entry.nameIndex;
-        page.drawLine(QString::fromUtf16(names[nameIndex]).trimmed(), nameRect,
-            DT_VCENTER | (rtl ? UINT(DT_RIGHT) | reading() : UINT(DT_LEFT)));
-        dc->DrawText(entry.text, timeRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+        dc->DrawText(times[i].text, timeRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+        for (const QString& nameLine : names[std::size_t(i)]) {
+            const QRect nameRect(
+                rtl ? area.left() + timeWidth + gap : area.left(), top, area.width() - timeWidth - gap, lineHeight);
+            page.drawLine(nameLine, nameRect, DT_VCENTER | (rtl ? UINT(DT_RIGHT) | reading() : UINT(DT_LEFT)));
+            top += lineHeight;
+        }
     }
 }
 

@@ -38,5 +38,5 @@ QString PreferenceDayText(qint64 pref, int hebmonth, int hebday)
     const QString month = monthName(hebmonth, english);
     if (month.isEmpty())
         return QString();
-    return QStringLiteral("%1 %2").arg(HebrewNumeral(hebday), month);
+    return english ? EnglishDayInMonth(hebday, month) : QStringLiteral("%1 %2").arg(HebrewNumeral(hebday), month);
 }

@@ -257,6 +257,8 @@ void CEventsReportDlg::OnPrint()
         return;
     }
     CreatePreview();
+    // The prints of two periods are two files: the civil year's does not offer to overwrite the Hebrew year's.
+    m_preview->SetDocumentName(windowTitle() + QStringLiteral(" - ") + EventReportPeriod(pageLayout()));
     m_preview->DoModal();
 }
 

@@ -193,7 +193,7 @@ public:
     QString select(const EventReportGroup& group, const EventReportEntry* entry) const
     {
         p_.select(11, entry == nullptr);
-        return entry ? YearEntryText(*entry, layout_) : YearGroupHeading(group, layout_);
+        return entry ? YearEntryText(*entry, layout_, &group) : YearGroupHeading(group, layout_);
     }
     QFontMetrics metrics() const { return QFontMetrics(p_.dc()->GetFont(), p_.dc()->device()); }
     int operator()(const EventReportGroup& group, const EventReportEntry* entry) const
@@ -223,7 +223,7 @@ int yearLineStep(PagePainter& p, const EventReport& report, const EventReportLay
     for (const EventReportGroup& group : report.groups) {
         headings << YearGroupHeading(group, layout);
         for (const EventReportEntry& entry : group.entries)
-            entries << YearEntryText(entry, layout);
+            entries << YearEntryText(entry, layout, &group);
     }
     int step = p.rowHeight(11) - 2;
     p.select(11, true);
@@ -346,6 +346,22 @@ std::vector<YearPageSlice> YearPages(const EventReport& report, int columns, int
     return pages;
 }
 
+namespace {
+
+// The civil year, or the Hebrew year in letters in a Hebrew interface and
+// as a number marked Hebrew otherwise.
+QString reportYear(const EventReportLayout& layout)
+{
+    const HebrewDate d = layout.reportDate;
+    if (layout.civilYear)
+        return QString::number(HebrewToCivil(d).year);
+    if (layout.hebrew)
+        return HebrewNumeral(d.year);
+    return QStringLiteral("%1 (Hebrew)").arg(d.year);
+}
+
+} // namespace
+
 QString EventReportHeading(const EventReportLayout& layout)
 {
     if (!layout.yearLayout) {
@@ -357,12 +373,16 @@ QString EventReportHeading(const EventReportLayout& layout)
     const char* key = !layout.eventsIncluded ? "CHIUVS_FOR_YEAR"
         : layout.chiuvsIncluded              ? "ALL_EVENTS_FOR_YEAR"
                                              : "EVENTS_FOR_YEAR";
-    const HebrewDate d = layout.reportDate;
-    if (layout.civilYear)
-        return diary(key) + QStringLiteral(" %1").arg(HebrewToCivil(d).year);
-    if (layout.hebrew)
-        return diary(key) + u' ' + HebrewNumeral(d.year);
-    return diary(key) + QStringLiteral(" %1 (Hebrew)").arg(d.year);
+    return diary(key) + u' ' + reportYear(layout);
+}
+
+QString EventReportPeriod(const EventReportLayout& layout)
+{
+    if (layout.yearLayout)
+        return reportYear(layout);
+    EventReportLayout hebrewYear = layout;
+    hebrewYear.civilYear = false;
+    return layout.readingText + u' ' + reportYear(hebrewYear);
 }
 
 bool ShowsChiuvLegend(const EventReportLayout& layout)
@@ -402,10 +422,47 @@ QString ShabbatEntryWhen(const EventReportEntry& entry, HebrewDate today)
     return diary(entry.date <= today ? "OCCURRED_ON" : "TO_OCCUR") + FormatHebrewDate(entry.date);
 }
 
-QString YearEntryText(const EventReportEntry& e, const EventReportLayout& layout)
+namespace {
+
+QString queuesText(const char* key) { return Translate(QStringLiteral("Queues"), QLatin1String(key)); }
+
+// What an entry is, where its comment does not say it.
+QString kindText(const EventReportEntry& e)
 {
-    if (layout.showDescriptions && !e.comment.isEmpty())
-        return QStringLiteral("%1 %2 (%3)").arg(e.lastName, e.firstName, e.comment);
+    switch (e.kind) {
+    case EventBirthday:
+        return queuesText("BIRTHDAY");
+    case EventMitzva:
+        return queuesText("MITZVA");
+    case EventAnniversary:
+        return queuesText("ANNIVERSARY");
+    case EventChiuv:
+        return diary("CHIUV");
+    case EventReadingPreference:
+        return diary("PREF");
+    case EventMevarchimPreference:
+        return diary("MEVARCHIM");
+    }
+    return QString();
+}
+
+QString descriptionOf(const EventReportEntry& e) { return e.comment.isEmpty() ? kindText(e) : e.comment; }
+
+} // namespace
+
+QString YearEntryText(const EventReportEntry& e, const EventReportLayout& layout, const EventReportGroup* group)
+{
+    if (layout.showDescriptions) {
+        QString description = descriptionOf(e);
+        // A member's two chiuvs of one week without a word of their own tell their days.
+        const auto sameText = [&](const EventReportEntry& other) {
+            return &other != &e && other.lastName == e.lastName && other.firstName == e.firstName
+                && descriptionOf(other) == description;
+        };
+        if (group && std::any_of(group->entries.begin(), group->entries.end(), sameText))
+            description += QStringLiteral(", ") + FormatHebrewDayMonth(e.date);
+        return QStringLiteral("%1 %2 (%3)").arg(e.lastName, e.firstName, description);
+    }
     if (e.kind == EventChiuv && ShowsChiuvLegend(layout))
         return QStringLiteral("%1 %2 *").arg(e.lastName, e.firstName);
     return QStringLiteral("%1 %2").arg(e.lastName, e.firstName);

@@ -66,10 +66,16 @@ std::vector<YearPageSlice> YearPages(const EventReport& report, int columns, int
 
 // The texts of the pages.
 QString EventReportHeading(const EventReportLayout& layout);
+// The period the report covers, which names its printed file: the year, or
+// the Shabbat's reading with its Hebrew year.
+QString EventReportPeriod(const EventReportLayout& layout);
 bool ShowsChiuvLegend(const EventReportLayout& layout);
 QString ShabbatEntryText(const EventReportEntry& entry);
 QString ShabbatEntryWhen(const EventReportEntry& entry, HebrewDate today);
-QString YearEntryText(const EventReportEntry& entry, const EventReportLayout& layout);
+// With descriptions, each entry says what it is (its comment, or else its
+// kind), and entries of the group that would read alike add their day.
+QString YearEntryText(
+    const EventReportEntry& entry, const EventReportLayout& layout, const EventReportGroup* group = nullptr);
 QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout);
 
 // The report laid out for a drawing rectangle (margins already applied) on

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+#include <optional>
+
 DialogTextSize measureDialogText(QWidget* control, const QString& text, unsigned int extraFormat)
 {
     CDC dc(control, CDC::Mode::MeasureOnly);
@@ -16,6 +18,8 @@ DialogTextSize measureDialogText(QWidget* control, const QString& text, unsigned
 
 namespace {
 
+bool opensIsolate(QChar c) { return c == u'\u2066' || c == u'\u2067' || c == u'\u2068'; }
+
 // The line's words: split at its spaces, except those inside an isolated
 // fragment (a path, a file name), which stands whole on one line.
 QStringList wordsOf(const QString& line)
@@ -23,7 +27,7 @@ QStringList wordsOf(const QString& line)
     QStringList words(QString {});
     int isolates = 0;
     for (const QChar c : line) {
-        if (c == u'\u2066' || c == u'\u2067' || c == u'\u2068')
+        if (opensIsolate(c))
             ++isolates;
         else if (c == u'\u2069' && isolates > 0)
             --isolates;
@@ -33,6 +37,44 @@ QStringList wordsOf(const QString& line)
             words.last() += c;
     }
     return words;
+}
+
+// The paragraph's own direction: that of its first letter outside any
+// isolated fragment; none for a paragraph without letters.
+std::optional<Qt::LayoutDirection> paragraphDirection(const QString& paragraph)
+{
+    int isolates = 0;
+    for (const QChar c : paragraph) {
+        if (opensIsolate(c))
+            ++isolates;
+        else if (c == u'\u2069' && isolates > 0)
+            --isolates;
+        else if (isolates == 0 && c.direction() == QChar::DirL)
+            return Qt::LeftToRight;
+        else if (isolates == 0 && (c.direction() == QChar::DirR || c.direction() == QChar::DirAL))
+            return Qt::RightToLeft;
+    }
+    return std::nullopt;
+}
+
+// The label lays out each line of its text as a paragraph of its own, in
+// the direction of the line's first letter, an isolated fragment's letters
+// included: a wrapped line that began with a computer's name or a path would
+// read left to right inside a Hebrew sentence and carry the name over into
+// the next one. Such a line starts with the mark of its paragraph's direction.
+QString inDirection(const QString& line, Qt::LayoutDirection direction)
+{
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const QString marked = (rightToLeft ? u'\u200F' : u'\u200E') + line;
+    for (const QChar c : line) {
+        if (opensIsolate(c))
+            return marked;
+        if (c.direction() == QChar::DirL)
+            return rightToLeft ? marked : line;
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return rightToLeft ? line : marked;
+    }
+    return rightToLeft ? marked : line; // a line without letters reads left to right
 }
 
 QString wrapLine(const QFontMetrics& metrics, const QString& line, int width)
@@ -49,6 +91,9 @@ QString wrapLine(const QFontMetrics& metrics, const QString& line, int width)
         }
     }
     lines << current;
+    if (const std::optional<Qt::LayoutDirection> direction = paragraphDirection(line))
+        for (QString& wrapped : lines)
+            wrapped = inDirection(wrapped, *direction);
     return lines.join(u'\n');
 }
 

@@ -16,5 +16,6 @@ DialogTextSize measureDialogText(QWidget* control, const QString& text, unsigned
 // Breaks each line of the text that is wider than a comfortable reading
 // width in the control's font (about sixty characters) between words, so a
 // long message reads as a paragraph rather than one line across the screen;
-// an isolated fragment (a path, a file name) is never broken.
+// an isolated fragment (a path, a file name) is never broken, and every
+// wrapped line reads in its paragraph's direction, whatever word begins it.
 QString wrapDialogText(QWidget* control, const QString& text);

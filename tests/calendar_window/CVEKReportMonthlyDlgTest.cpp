@@ -136,6 +136,64 @@ TEST_F(MonthlyReportTest, AYearOnHalfPagesPrintsEveryShabbatsNamesWhole)
     }
 }
 
+// A month on a half page with a festival on a Shabbat, or a reading with the
+// reading outside Israel, in both languages: the end of Shabbat's long name
+// and the reading wrap into the day's free lines at the size of the times
+// and of the readings, and every word of them prints whole.
+TEST_F(MonthlyReportTest, ANameTooLongForItsLineWrapsIntoTheCellsFreeLines)
+{
+    const struct {
+        const char* month;
+        HebrewDate festival; // a festival on a Shabbat, or a Shabbat of the month
+    } cases[] = {
+        {"Tishrei 5785, Yom Kippur on a Shabbat", HebrewDate(10, 1, 5785)},
+        {"Sivan 5787, Shavuot on Friday and Shabbat, readings apart outside Israel", HebrewDate(7, 10, 5787)},
+    };
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const auto& c : cases) {
+            ASSERT_EQ(DayNumberWeekday(HebrewDayNumber(c.festival)), 7) << c.month;
+            CVEKDlg window(nullptr, 0);
+            window.Create();
+            CVEKReportMonthlyDlg report(&window);
+            report.SetHebrewDate(c.festival);
+            report.Create();
+            ASSERT_EQ(report.range().monthCount(), 1) << c.month;
+            report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, BST_CHECKED);
+            ASSERT_FALSE(print(report).isEmpty());
+            const PrintedWords words = readPdfWords(data.file("monthly.pdf"));
+            const std::string run = c.month + std::string(hebrew ? ", Hebrew" : ", English");
+            EXPECT_TRUE(PrintsLegibly(words)) << run;
+            if (hebrew)
+                continue; // pdftotext does not give Hebrew words back as drawn
+            ASSERT_EQ(words.pages.size(), 1u) << run;
+            const PrintedPage& page = words.pages[0];
+            double times = 0;
+            for (const PrintedWord& word : page.find("Sunrise"))
+                times = std::max(times, word.points);
+            ASSERT_GT(times, kLegiblePoints) << run;
+            // Every Shabbat's reading, word by word.
+            std::map<QString, int> expected;
+            const HebrewDate first(1, c.festival.month, c.festival.year);
+            for (HebrewDate day = first; day.month == first.month; day = NextHebrewDay(day))
+                if (DayNumberWeekday(HebrewDayNumber(day)) == 7)
+                    if (const char16_t* name = ParashaNameOfHebrewDate(day, true, app->settings.Vek_Parsha_Mode))
+                        for (const QString& word : QString::fromUtf16(name).split(u' ', Qt::SkipEmptyParts))
+                            ++expected[word];
+            for (const auto& [word, count] : expected)
+                EXPECT_GE(int(page.find(word).size()), count) << word.toStdString() << " whole, " << run;
+            // The festival's end, on two lines where there is room, else in its short form: at the times' size.
+            auto ends = page.find("Sabbath/Chag");
+            for (const PrintedWord& word : page.find("Motzash"))
+                ends.push_back(word);
+            ASSERT_FALSE(ends.empty()) << run;
+            for (const PrintedWord& word : ends)
+                EXPECT_GE(word.points, times - 0.05) << word.text.toStdString() << " at the times' size, " << run;
+        }
+    }
+}
+
 TEST_F(MonthlyReportTest, TheRangeStaysOrderedWhicheverBoundMoves)
 {
     CVEKDlg window(nullptr, 0);

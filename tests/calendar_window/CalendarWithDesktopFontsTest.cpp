@@ -12,6 +12,7 @@ TEST(CalendarWithDesktopFonts, EveryPrintoutPrintsWhole)
 {
     const QStringList printouts {QStringLiteral("MonthlyReportTest.TheMonthlyTimetablePrintsLegiblyInBothLanguages"),
         QStringLiteral("MonthlyReportTest.AYearOnHalfPagesPrintsEveryShabbatsNamesWhole"),
+        QStringLiteral("MonthlyReportTest.ANameTooLongForItsLineWrapsIntoTheCellsFreeLines"),
         QStringLiteral("CalendarTimetablesTest.EveryTimetablePrintsLegiblyInBothLanguages")};
     EXPECT_TRUE(PassesWithDesktopFonts(printouts.join(u':')));
 }

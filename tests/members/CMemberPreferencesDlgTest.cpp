@@ -3,7 +3,6 @@
 #include "MembersFixture.h"
 #include "PrintedWords.h"
 
-#include "calendar/HebrewNumeral.h"
 #include "members/CMemberPreferencesDlg.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CPrintPreviewDlg.h"
@@ -70,7 +69,7 @@ TEST_F(CMemberPreferencesDlgTest, EveryKindOfRowShowsItsDate)
         bool oneTime;
     } rows[] = {
         {1, "23/04/2024", "15th in Nisan, year 5784", Translate("MemberPrefs", "PREF_CHIUV"), false},
-        {2, "", HebrewNumeral(10) + " Adar A", Translate("MemberPrefs", "PREF_CHIUV"), false},
+        {2, "", "10th in Adar A", Translate("MemberPrefs", "PREF_CHIUV"), false},
         {3, "", Translate("Queues", "MEVARCHIM"), "Queue: Maftir", false},
         {4, "", "VaYera", Translate("MemberPrefs", "PREF_PARASHA"), false},
         {5, "10/01/2024", "29th in Teveth, year 5784", "", true}, // its queue type was deleted

@@ -251,7 +251,8 @@ TEST_F(CPrintMemberCardsDlgTest, NoMemberTickedPrintsAPageOfBlankCards)
 TEST_F(CPrintMemberCardsDlgTest, AFilledCardShowsTheMembersDetails)
 {
     run("insert into member_prefs (member_id, pref, date, comment, hebyear, hebmonth, hebday) values"
-        "(1, 0, '', 'Memorial of his father', NULL, 7, 15), (1, -103, '', '', NULL, 0, 0), "
+        "(1, 0, '', 'Memorial of his father', NULL, 7, 15), (1, 0, '', 'Yahrzeit of mother', NULL, 30, 21), "
+        "(1, -103, '', '', NULL, 0, 0), "
         "(1, -1, '1970-05-01', 'birthday rows are not shown', NULL, 0, 0)");
     auto d = open();
     tickMember(*d, 1);
@@ -260,8 +261,11 @@ TEST_F(CPrintMemberCardsDlgTest, AFilledCardShowsTheMembersDetails)
     const QString text = simplified(pdf, 1);
     for (const char* expected : {"Cohen", "Avraham", "Yosef", "Terach", "Amatlai", "Sarah", "Herzl 3", "Haifa",
              "04-1234567", "avraham@example.org", "01/05/1970", "20/06/1995", "14/05/1983", "Lech Lecha", "Cohen",
-             "Male", "Yes", "Member no. 1", "No picture", "Memorial of his father", "VaYera"})
+             "Male", "Yes", "Member no. 1", "No picture", "15th in Nisan, Memorial of his father",
+             "21st in Adar B, Yahrzeit of mother", "VaYera"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{0590}-\\x{05FF}]"))))
+        << "an English card writes no Hebrew letters\n" << text.toStdString();
     EXPECT_FALSE(text.contains("Typed father")) << "the linked father's own name wins";
     EXPECT_FALSE(text.contains("birthday rows"));
     EXPECT_FALSE(text.contains("Male / Female"));

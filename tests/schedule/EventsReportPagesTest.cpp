@@ -436,4 +436,69 @@ TEST_F(EventsReportPagesTest, TwoEntriesOfOneMemberInAWeekAreToldApartByMarkOrDe
     EXPECT_TRUE(pages[0].contains("Cohen David (his mother)"));
 }
 
+// Entries of one member in a week that the comment does not tell apart, as
+// a year of them prints with descriptions: each says what it is, and two of
+// one kind say their day.
+TEST_F(EventsReportPagesTest, EntriesThatReadAlikeSayWhatTheyAreOrTheirDay)
+{
+    const HebrewDate fourth = civil(4, 5, 2026), fifth = civil(5, 5, 2026), sixth = civil(6, 5, 2026);
+    const auto dayOf = [](HebrewDate day) { return FormatHebrewDayMonth(day).toStdString(); };
+    const struct {
+        const char* entries;
+        std::vector<std::pair<qint64, HebrewDate>> dates;
+        std::vector<std::string> printed;
+    } cases[] = {
+        {"a birthday and a chiuv", {{PersonalDates::Birthday, fourth}, {PersonalDates::Obligation, fifth}},
+            {"Cohen David (Birthday)", "Cohen David (Chiyuv)"}},
+        {"two chiuvs", {{PersonalDates::Obligation, fifth}, {PersonalDates::Obligation, sixth}},
+            {"Cohen David (Chiyuv, " + dayOf(fifth) + ")", "Cohen David (Chiyuv, " + dayOf(sixth) + ")"}},
+    };
+    member(50, "David", "Cohen", 0, "birth='" + bornYearsBefore(fourth, 50) + "'");
+    for (const auto& c : cases) {
+        run("delete from member_prefs where member_id=50");
+        for (const auto& [pref, day] : c.dates)
+            personal(50, pref, day);
+        auto dialog = open(civil(9, 5, 2026));
+        choose(*dialog, D::TypeBoth, D::HebrewYear);
+        dialog->CheckDlgButton(D::ShowDescription, 1);
+        const QStringList pages = printed(*dialog);
+        ASSERT_EQ(pages.size(), 1) << c.entries;
+        const QString page = pages[0];
+        EXPECT_EQ(page.count("Cohen David"), int(c.printed.size())) << c.entries << "\n" << page.toStdString();
+        for (const std::string& entry : c.printed)
+            EXPECT_EQ(page.count(QString::fromStdString(entry)), 1) << c.entries << ": " << entry << "\n"
+                                                                    << page.toStdString();
+    }
+}
+
+// Each period prints into a file of its own name: printing the civil year
+// after the Hebrew year, or another Shabbat, offers no file to overwrite.
+TEST_F(EventsReportPagesTest, EachPeriodIsPrintedUnderItsOwnName)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(civil(9, 5, 2026));
+        const QString report = dialog->windowTitle();
+        const QString hebrewYear = hebrew ? HebrewNumeral(5786) : QStringLiteral("5786 (Hebrew)");
+        const QString reading = dialog->GetDlgItemText(D::Reading);
+        const struct {
+            int period;
+            QString document;
+        } cases[] = {
+            {D::HebrewYear, report + " - " + hebrewYear},
+            {D::CivilYear, report + " - 2026"},
+            {D::OneShabbat, report + " - " + reading + " " + hebrewYear},
+        };
+        for (const auto& c : cases) {
+            choose(*dialog, D::TypeBoth, c.period);
+            const QString pdf = data.file(QStringLiteral("named%1.pdf").arg(++runs_));
+            Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
+            CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+            dialog->pressButton(D::Print);
+            EXPECT_EQ(PdfTitle(pdf), "Ohel Yaakov - " + c.document) << (hebrew ? "Hebrew " : "English ") << c.period;
+        }
+    }
+}
+
 } // namespace

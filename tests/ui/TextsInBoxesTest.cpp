@@ -1,15 +1,18 @@
 // Long messages as the box draws them in Hebrew: wrapped between words, the
-// program's name keeps its number on its line, and a path or file name stands
-// whole on one line.
+// program's name keeps its number on its line, a path or file name stands
+// whole on one line, and a line that a Latin name begins reads right to left.
 #include "AppFixture.h"
 
 #include "core/DirectionalIsolate.h"
 #include "ui/CMessageBoxDlg.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -50,8 +53,9 @@ TEST_F(TextsInBoxesTest, TheProgramsNameKeepsItsNumberOnItsLine)
     for (const auto& [section, key] : keys) {
         const QStringList lines = shown(Translate(section, key));
         EXPECT_GT(lines.size(), 1) << key << " is long enough to wrap";
-        for (const QString& line : lines)
-            EXPECT_FALSE(line.trimmed().startsWith(u'2')) << key << ": " << lines.join(u'|').toStdString();
+        for (QString line : lines) // the direction mark a wrapped line may begin with is no word of it
+            EXPECT_FALSE(line.remove(QChar(0x200F)).trimmed().startsWith(u'2'))
+                << key << ": " << lines.join(u'|').toStdString();
     }
 }
 
@@ -81,6 +85,105 @@ TEST_F(TextsInBoxesTest, APathStandsWholeOnOneLine)
             [&](const QString& line) { return line.contains(IsolateLeftToRight(c.path)); });
         EXPECT_TRUE(whole) << c.box << ": " << c.lines.join(u'|').toStdString();
     }
+}
+
+// The dark pixels of a picture drawn black on white.
+std::vector<std::vector<bool>> inkOf(const QImage& picture)
+{
+    std::vector<std::vector<bool>> ink(std::size_t(picture.height()), std::vector<bool>(std::size_t(picture.width())));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink[std::size_t(y)][std::size_t(x)] = qGray(picture.pixel(x, y)) < 128;
+    return ink;
+}
+
+// A label's own drawing, black on white.
+QImage drawnLabel(QLabel& label)
+{
+    QImage drawn(label.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    label.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    return drawn;
+}
+
+// The box where a word drawn alone by a label like the given one matches the
+// picture best.
+QRect whereDrawn(const QImage& picture, const QString& word, const QLabel& like)
+{
+    QLabel alone(word);
+    alone.setFont(like.font());
+    alone.setTextFormat(Qt::PlainText);
+    alone.setTextInteractionFlags(like.textInteractionFlags());
+    alone.adjustSize();
+    const auto drawn = inkOf(drawnLabel(alone));
+    QRect inked;
+    for (int y = 0; y < int(drawn.size()); ++y)
+        for (int x = 0; x < int(drawn[0].size()); ++x)
+            if (drawn[std::size_t(y)][std::size_t(x)])
+                inked |= QRect(x, y, 1, 1);
+    const auto page = inkOf(picture);
+    QRect best;
+    int fewest = std::numeric_limits<int>::max();
+    for (int top = 0; top + inked.height() <= picture.height(); ++top)
+        for (int left = 0; left + inked.width() <= picture.width(); ++left) {
+            int differing = 0;
+            for (int y = 0; y < inked.height() && differing < fewest; ++y)
+                for (int x = 0; x < inked.width(); ++x)
+                    differing += page[std::size_t(top + y)][std::size_t(left + x)]
+                        != drawn[std::size_t(inked.top() + y)][std::size_t(inked.left() + x)];
+            if (differing < fewest) {
+                fewest = differing;
+                best = QRect(left, top, inked.width(), inked.height());
+            }
+        }
+    return best;
+}
+
+// The other computer's mark, worded so that its computer's name begins the
+// second line: that line reads right to left as its sentence does, so the
+// name stands at the line's right end, where the sentence goes on from the
+// line above, and not at its left end, beside the next sentence.
+TEST_F(TextsInBoxesTest, AWrappedLineThatBeginsWithALatinNameReadsRightToLeft)
+{
+    const QString computer = IsolateLeftToRight(QStringLiteral("office-pc"));
+    QFont font;
+    {
+        Dialog::answerNextModal(IDOK);
+        CMessageBoxDlg box;
+        box.Show(QStringLiteral("א"), QString(), CMessageBoxDlg::Ok);
+        font = box.item(4000)->font();
+    }
+    // Words before the name, one at a time, until the name no longer fits the first line.
+    const QFontMetrics metrics(font);
+    QString before = QStringLiteral("קובץ הנתונים הזה מסומן כפתוח בעותק של ולמורה במחשב");
+    while (metrics.horizontalAdvance(before + u' ' + computer + u',') <= metrics.averageCharWidth() * 60)
+        before.prepend(QStringLiteral("זה "));
+    const QString text = before + u' ' + computer
+        + QStringLiteral(", מאז 15/12/2026 19:39. הקובץ נפתח בכל מקרה, אך כל עוד הסימון נשאר, עותק זה רק קורא ממנו.");
+
+    Dialog::answerNextModal(IDOK);
+    CMessageBoxDlg box;
+    box.Show(text, QString(), CMessageBoxDlg::Ok);
+    auto* label = static_cast<QLabel*>(box.item(4000));
+    QString second = label->text().section(u'\n', 1, 1);
+    second.remove(QChar(0x200F));
+    ASSERT_TRUE(second.startsWith(computer)) << label->text().toStdString();
+    EXPECT_EQ(Dialog::lastShownText(), text) << "the box reports its text as given";
+
+    const QImage drawn = drawnLabel(*label);
+    const QRect name = whereDrawn(drawn, QStringLiteral("office-pc"), *label);
+    ASSERT_GT(name.top(), metrics.height() / 2) << "on the second line";
+    int inkLeft = drawn.width(), inkRight = -1;
+    const auto ink = inkOf(drawn);
+    for (int y = name.top() + 2; y < name.bottom() - 2; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (ink[std::size_t(y)][std::size_t(x)]) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    EXPECT_LE(inkRight - name.right(), 4) << "the name ends the line on the right: " << inkLeft << "-" << inkRight
+                                          << ", the name at " << name.left() << "-" << name.right();
+    EXPECT_GT(name.left() - inkLeft, name.width()) << "other words to the name's left";
 }
 
 } // namespace
