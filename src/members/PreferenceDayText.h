@@ -5,6 +5,7 @@
 
 #include <QString>
 
-// In Hebrew when the UI language code is "he"; the readings for the place of
-// readings of the settings. Empty for a month code that names no month.
+// In Hebrew when the UI language code is "he", the day then in Hebrew
+// letters; otherwise in English, the day in digits ("15th in Adar B"). The
+// readings for the place of readings of the settings. Empty for a month code that names no month.
 QString PreferenceDayText(qint64 pref, int hebmonth, int hebday);

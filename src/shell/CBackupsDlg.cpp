@@ -249,9 +249,13 @@ void CBackupsDlg::OnCancel()
         CSKDialog::OnCancel();
         return;
     }
+    const QString running = Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RUNNING"));
+    // Told once while it shows, however often Esc is pressed.
+    for (const CBalloonHelp* shown : findChildren<CBalloonHelp*>())
+        if (shown->isVisible() && shown->content() == running)
+            return;
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
-        main->ShowBalloon(this, QString(), Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RUNNING")),
-            IDI_INFORMATION, CVelmo2Dlg::BackupBalloonOptions, 5000);
+        main->ShowBalloon(this, QString(), running, IDI_INFORMATION, CVelmo2Dlg::BackupBalloonOptions, 5000);
 }
 
 // The replaced file's receipt numbers could not be read: the office, which

@@ -156,7 +156,7 @@ TEST_P(RestoreJourney, TheWindowShowsTheRestoreGoingOnAndStaysUntilItEnds)
     QList<Drawn> drawn;
     int ticks = 0; // of a timer of this thread while the restore ran
     bool closedMidway = false;
-    QString balloonMidway;
+    QStringList balloonsMidway;
     const QList<ShownBox> shown = answerEachBox({}, [&] {
         restoreThroughTheWindow(backup, [&](CBackupsDlg& shownWindow) {
             CBackupsDlg* window = &shownWindow;
@@ -184,7 +184,7 @@ TEST_P(RestoreJourney, TheWindowShowsTheRestoreGoingOnAndStaysUntilItEnds)
                 for (QWidget* widget : QApplication::allWidgets())
                     if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
                         balloon && balloon->isVisible() && balloon->parentWidget() == window)
-                        balloonMidway = balloon->content();
+                        balloonsMidway << balloon->content();
             });
         });
     });
@@ -199,7 +199,7 @@ TEST_P(RestoreJourney, TheWindowShowsTheRestoreGoingOnAndStaysUntilItEnds)
     })) << "the copy is seen on its way";
     EXPECT_GT(ticks, 0) << "the window's own events were served during the restore";
     EXPECT_TRUE(closedMidway);
-    EXPECT_EQ(balloonMidway, backupText("RESTORE_RUNNING"));
+    EXPECT_EQ(balloonsMidway, QStringList {backupText("RESTORE_RUNNING")}) << "told once, for Esc and the close box";
     ASSERT_EQ(shown.size(), 2);
     const QString done = backupText("RESTORE_DONE");
     EXPECT_TRUE(
