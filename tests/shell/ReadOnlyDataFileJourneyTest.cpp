@@ -498,7 +498,7 @@ TEST_P(ReadOnlyDataFileJourney, ACopyThatOnlyReadsMakesNoAutomaticBackup)
         EXPECT_EQ(backups(), before);
 
         if (liveCopy)
-            stop(first);
+            StopLiveCopy(first);
         QFile::remove(DatabaseFileClaim::lockPath(file));
         startAgain(); // this copy writes the file again
         ASSERT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None);
