@@ -197,7 +197,8 @@ TEST_F(CAddAliaDlgTest, AnHonourWithoutAMemberSaysSoAtTheMembersField)
         list.pressButton(CManageQueuesDlg::Add);
         EXPECT_FALSE(ended);
         EXPECT_EQ(
-            balloon, QString::fromUtf8("יש לבחור מתפלל: להקליד את שמו ולבחור אותו מהרשימה, או להקליד את מס' המתפלל."));
+            balloon, QString::fromUtf8("לא נבחר מתפלל, ולכן דבר לא נשמר.\nיש להקליד את שם המשפחה ולבחור את המתפלל מהרשימה, "
+                                  "להקליד את מס' המתפלל, או ללחוץ על \"...\" לחיפוש."));
         EXPECT_TRUE(atTheField);
         EXPECT_EQ(cell("select count(*) from aliot"), "0");
     }
