@@ -435,7 +435,9 @@ TEST_F(CSettingsMainDlgTest, RenumberingReadsTheLastNumberPastADamagedIndex)
 // No place that keeps the numbers can be read: no number is offered or set,
 // and the words say what could not be read, not that nothing more will be
 // saved (the page check may not have told the damage yet).
-TEST_F(CSettingsMainDlgTest, RenumberingAFileWhoseNumbersCannotBeReadSaysTheyCouldNotBeRead)
+// Refused, no number asked; the words say the numbers could not be read,
+// as the page check may not yet have found the damage.
+TEST_F(CSettingsMainDlgTest, RenumberingAFileWhoseNumbersCannotBeReadIsRefusedAsDamage)
 {
     useHebrew();
     for (int id = 10001; id <= 10005; ++id) {

@@ -120,6 +120,42 @@ TEST_F(RestoredReceiptNumbersTest, NumberingMovedOnWithoutReceiptsSaysNothingOfR
     EXPECT_EQ(nextReceiptNumber(), 10001);
 }
 
+TEST_F(RestoredReceiptNumbersTest, WhenNoPlaceCanBeReadTheLastNumberHandedOutIsAsked)
+{
+    issueReceipts(10001, 10003);
+    const QString later = DoBackup(false);
+    ASSERT_FALSE(later.isEmpty());
+    issueReceipts(10004, 10005);
+    for (const char* part : {"sqlite_sequence", "receipts", "sqlite_autoindex_receipts_1", "credits"})
+        testsupport::DamageLastPageOf(file, part);
+    const QByteArray damaged = [this] {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+
+    // Nothing is offered: a number typed is followed, and no number typed
+    // goes on after the backups' highest, saying it must be set.
+    const struct {
+        Dialog::PreAnswer answer;
+        qint64 next;
+        const char* said;
+    } cases[] = {
+        {{IDCANCEL, QString(), false}, 10004, "RESTORE_RECEIPTS_NOT_TYPED"},
+        {{IDOK, "10005", true}, 10006, "RESTORE_RECEIPTS_UNREAD_NEXT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.text.toStdString());
+        QFile::remove(file);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(damaged);
+        out.close();
+        const QString said = restore(withoutReceipts, {yes, yes, c.answer, ok});
+        EXPECT_TRUE(said.endsWith(u'\n' + Translate("Backup", c.said).arg(c.next))) << said.toStdString();
+        EXPECT_EQ(nextReceiptNumber(), c.next);
+    }
+}
+
 // The restored file takes no new receipt row (here a trigger of its own
 // refuses it): the numbering cannot move on, and the box says what to set.
 TEST_F(RestoredReceiptNumbersTest, NumberingThatCannotBeWrittenIsToldWithTheNumberToSet)
