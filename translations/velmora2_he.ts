@@ -3866,7 +3866,7 @@ Events/Chiyuvim Report</source>
         <translation>הדפסת הסמל משני הצדדים</translation>
     </message>
     <message>
-        <source>&amp;Ok</source>
+        <source>&amp;OK</source>
         <translation>&amp;אישור</translation>
     </message>
     <message>

@@ -89,7 +89,9 @@ void CBackupsDlg::LoadBackupList()
             note = QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"));
         else if (DataFileNamedBy(name).isEmpty())
             note = QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("UNNAMED_BACKUP_NOTE"));
-        ui_->backupList->AddItem(BackupListText(name) + note, path, 0);
+        // One left-to-right unit: beside a Hebrew note the date and the time
+        // would otherwise swap places, unlike the rows without one.
+        ui_->backupList->AddItem(IsolateLeftToRight(BackupListText(name)) + note, path, 0);
     }
     ui_->backupList->SetCurSel(-1);
     onSelectionChanged();
@@ -317,7 +319,7 @@ void CBackupsDlg::deleteBackup()
 // no-break space between them keeps them on one line.
 QString CBackupsDlg::textAbout(const QString& key, int item) const
 {
-    const QString moment = ui_->backupList->firstText(item);
+    const QString moment = BackupListText(GetFileNamePart(ui_->backupList->secondText(item)));
     const QString date = moment.section(u' ', 0, 0);
     const QString time = moment.section(u' ', 1, 1);
     const QString shown = time.isEmpty() ? IsolateLeftToRight(date)

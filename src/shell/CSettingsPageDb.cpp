@@ -112,7 +112,7 @@ void CSettingsPageDb::OnChangeFolder()
         return;
     // Another data file is never written over: the session goes on as it is.
     if (move && QFile::exists(newPath)) {
-        CMessageBoxDlg(this).Show(RefusalText("NOT_MOVED", settingsText("MOVE_TARGET_TAKEN")), QString(), CMessageBoxDlg::Ok);
+        CMessageBoxDlg(this).Show(settingsText("MOVE_TARGET_TAKEN"), QString(), CMessageBoxDlg::Ok);
         return;
     }
     if (move) {

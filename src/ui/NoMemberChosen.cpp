@@ -8,5 +8,5 @@
 void ShowNoMemberChosen(QWidget* memberField)
 {
     memberField->setFocus();
-    ShowEntryBalloon(memberField, Translate(QStringLiteral("Global"), QStringLiteral("NO_MEMBER_CHOSEN")), 5000);
+    ShowEntryBalloon(memberField, Translate(QStringLiteral("Global"), QStringLiteral("NO_MEMBER_CHOSEN")), 10000);
 }

@@ -78,7 +78,8 @@ TEST_F(BackupConfirmationsTest, TheSafetyCopyOfARestoreSaysWhatItIs)
         for (int item = 1; item < list->itemCount(); ++item)
             EXPECT_FALSE(list->firstText(item).contains(note)) << item;
 
-        const QString moment = list->firstText(0).left(QStringLiteral("2024-03-15 09:30:00").size());
+        const QString moment
+            = list->firstText(0).remove(QChar(0x2066)).remove(QChar(0x2069)).left(QStringLiteral("2024-03-15 09:30:00").size());
         list->SetCurSel(0);
         Dialog::answerNextModal(IDNO);
         dialog->pressButton(CBackupsDlg::Delete);

@@ -83,8 +83,9 @@ protected:
     }
 
     // The backup's date and time as a question names it.
-    static QString moment(const QString& listText)
+    static QString moment(QString listText)
     {
+        listText.remove(QChar(0x2066)).remove(QChar(0x2069)); // the row's own isolate
         return IsolateLeftToRight(listText.section(u' ', 0, 0)) + QChar(0x00A0)
             + IsolateLeftToRight(listText.section(u' ', 1, 1));
     }
@@ -118,7 +119,8 @@ TEST_P(BackupsOfTwoDataFilesJourney, EachFileListsItsOwnBackupsAndOlderOnesSayin
     ASSERT_TRUE(QFile::copy(english, older));
     const auto olderItem = listed();
     ASSERT_EQ(olderItem.size(), 1) << "the Hebrew file's backup is not offered";
-    EXPECT_EQ(olderItem[0].first, QStringLiteral("2024-03-15 09:30:00") + unnamedNote());
+    // Date and time one left-to-right unit beside the note, as in the rows without one.
+    EXPECT_EQ(olderItem[0].first, IsolateLeftToRight(QStringLiteral("2024-03-15 09:30:00")) + unnamedNote());
     EXPECT_TRUE(AnyBackupToRestore());
 
     backUpNow();

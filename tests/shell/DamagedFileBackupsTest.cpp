@@ -80,7 +80,8 @@ TEST_F(DamagedFileBackupsTest, WithNoBackupListedTheRefusedBackupSaysWhatToDoThe
 TEST_F(DamagedFileBackupsTest, RestoreOverTheDamagedFileAsksKeepsItsCopyAndRestores)
 {
     ASSERT_EQ(dialog->list()->itemCount(), 1);
-    const QString moment = dialog->list()->firstText(0);
+    QString moment = dialog->list()->firstText(0);
+    moment.remove(QChar(0x2066)).remove(QChar(0x2069)); // the row's own isolate
     const QString shownMoment
         = IsolateLeftToRight(moment.section(u' ', 0, 0)) + QChar(0x00A0) + IsolateLeftToRight(moment.section(u' ', 1));
 

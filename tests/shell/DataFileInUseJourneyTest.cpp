@@ -203,7 +203,7 @@ TEST_P(DataFileInUseJourney, AFailedMoveKeepsTheFileGivenOnTheCommandLine)
         QString said;
     } cases[] = {
         {"a folder that holds a data file already", data.file("other office"), false,
-            RefusalText("NOT_MOVED", Translate("Settings", "MOVE_TARGET_TAKEN"))},
+            Translate("Settings", "MOVE_TARGET_TAKEN")},
         {"another disk whose copy fails", otherDisk.path(), true, Translate("Settings", "PROMPT_CANNOT_MOVE_FOLDER")},
     };
     QDir().mkpath(cases[0].folder);
