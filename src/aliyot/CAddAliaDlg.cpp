@@ -552,10 +552,10 @@ bool CAddAliaDlg::SaveAlia()
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();
     AliyahSave save;
-    if (!collectSave(save))
+    if (TellFileTakesNothing(db, item(savingButton_), 5000) || !collectSave(save))
         return false;
     const bool edit = aliaId > 0;
-    if (!SQLite::Database::IsOpen(db) || WriteAliyah(db, save) != 0) {
+    if (WriteAliyah(db, save) != 0) {
         ShowSaveFailure(item(savingButton_), 5000);
         return false;
     }

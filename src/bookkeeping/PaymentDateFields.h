@@ -1,8 +1,8 @@
 // The date of a payment typed in either calendar: a civil date edit, a
 // Hebrew date text and a picker button, kept in step. Leaving either edit
-// takes what was typed when it reads as a date; an emptied Hebrew text
-// means today, and a text in either field that is no date is refused with a
-// balloon, kept for correcting, and no date is held until it is.
+// takes what was typed when it reads as a date; a Hebrew text the user
+// emptied means today, and a text in either field that is no date is refused
+// with a balloon, kept for correcting, and no date is held until it is.
 #pragma once
 
 // moc cannot read the C++20 library headers behind the date type.
@@ -45,4 +45,6 @@ private:
     CivilDate civil_;
     HebrewDate hebrew_;
     bool set_ = false;
+    // The Hebrew text is the user's own, not one this window wrote or emptied.
+    bool hebrewTyped_ = false;
 };

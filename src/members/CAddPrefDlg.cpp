@@ -28,6 +28,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
+#include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CAddPrefDlg.h"
 
@@ -436,16 +437,22 @@ void CAddPrefDlg::LoadRow()
     }
 }
 
-// Refusals are silent, as the boxes show what is missing, except for a date
-// the fields do not hold; a statement that fails keeps the dialog open with
-// what was typed.
+// Refusals are silent, as the boxes show what is missing, except for a file
+// that takes nothing, a member and a date the fields do not hold; a
+// statement that fails keeps the dialog open with what was typed.
 void CAddPrefDlg::OnOK()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     const int m = mode();
-    if (!SQLite::Database::IsOpen(db) || memberId < 1)
+    if (!SQLite::Database::IsOpen(db)) {
+        ShowSaveFailureBox(this);
         return;
+    }
+    if (memberId < 1) {
+        ShowNoMemberChosen(ui_->memberIdEdit);
+        return;
+    }
     if (m == ModeDate && !hasDate) {
         ShowNoDateHeld(ui_->civilDateEdit, ui_->hebrewDateEdit);
         return;

@@ -128,6 +128,40 @@ TEST_F(TypedHebrewDatesTest, EverySaveWithoutADateSaysSoAgainInHebrew)
         typeddates::checkSaveAfterTheRefusalHasGone(w);
 }
 
+// A civil date refused, then the focus through the Hebrew field and out:
+// the refused text stays, and the save says so again.
+TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHebrew)
+{
+    useHebrew();
+    for (const typeddates::DateWindow& w : everyWindow())
+        typeddates::checkRefusedCivilThroughTheOtherField(w);
+}
+
+// OK with no member chosen says so at the member's field, each time, and
+// saves nothing.
+TEST_F(TypedHebrewDatesTest, APersonalDateWithoutAMemberSaysSo)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        typeddates::DateWindow w = personalDate();
+        w.forget();
+        w.open([&](Dialog& dialog) {
+            typeddates::typeAndLeave(dialog, w.civil, QStringLiteral("13/04/2025"));
+            for (int press = 0; press < 2; ++press) {
+                memberballoons::closeAll();
+                dialog.pressButton(IDOK);
+                EXPECT_FALSE(dialog.isEnded());
+                EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit), Translate("Global", "NO_MEMBER_CHOSEN"));
+            }
+        });
+        EXPECT_EQ(w.stored(), QString());
+    }
+}
+
 // A personal date with no date at all: OK says so at the civil field.
 TEST_F(TypedHebrewDatesTest, APersonalDateWithNoDateAtAllIsRefusedWithAWordInHebrew)
 {
