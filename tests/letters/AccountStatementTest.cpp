@@ -221,19 +221,20 @@ TEST_F(AccountStatementTest, AnEmptiedTickedDateIsRefusedWithTheNoDateWords)
         CLetterMainDlg& window = open();
         window.pressButton(CLetterMainDlg::AttachStatement);
         const LetterAccountReportSettings before = window.statementOptions();
-        typeddates::inModal([&] { window.pressButton(CLetterMainDlg::StatementSettings); }, [&](Dialog& options) {
-            options.pressButton(CLetterAccountReportDlg::FromEnabled);
-            typeddates::typeAndLeave(options, CLetterAccountReportDlg::FromDate, QString());
-            memberballoons::closeAll();
-            options.pressButton(IDOK);
-            EXPECT_FALSE(options.isEnded());
-            EXPECT_EQ(memberballoons::at(options, CLetterAccountReportDlg::FromDate),
-                Translate("Global", "NO_DATE_CHOSEN"));
-            options.pressButton(CLetterAccountReportDlg::FromEnabled); // unticked: the field is free
-            memberballoons::closeAll();
-            options.pressButton(IDOK);
-            EXPECT_TRUE(options.isEnded());
-        });
+        typeddates::inModal([&] { window.pressButton(CLetterMainDlg::StatementSettings); },
+            [&](Dialog& options) {
+                options.pressButton(CLetterAccountReportDlg::FromEnabled);
+                typeddates::typeAndLeave(options, CLetterAccountReportDlg::FromDate, QString());
+                memberballoons::closeAll();
+                options.pressButton(IDOK);
+                EXPECT_FALSE(options.isEnded());
+                EXPECT_EQ(memberballoons::at(options, CLetterAccountReportDlg::FromDate),
+                    Translate("Global", "NO_DATE_CHOSEN"));
+                options.pressButton(CLetterAccountReportDlg::FromEnabled); // unticked: the field is free
+                memberballoons::closeAll();
+                options.pressButton(IDOK);
+                EXPECT_TRUE(options.isEnded());
+            });
         const LetterAccountReportSettings kept = window.statementOptions();
         EXPECT_EQ(kept.FilterDateFrom, before.FilterDateFrom) << "no 1/1/2000";
         EXPECT_EQ(kept.FilterDateTo, before.FilterDateTo);

@@ -139,8 +139,8 @@ TEST_F(ChangedDatesAskBeforeLossTest, ATextSetByAScreenReaderAsksBeforeItIsDropp
     };
     for (const auto& set : {std::function(byEditableText), std::function(byValue)}) {
         checkEveryWayAndAnswer(
-            [&](CMembersDlg& dialog) { set(dialog, CMembersDlg::BirthCivil, QStringLiteral("13/04/2025")); },
-            "birth", QStringLiteral("2000-01-01"), QStringLiteral("2025-04-13"));
+            [&](CMembersDlg& dialog) { set(dialog, CMembersDlg::BirthCivil, QStringLiteral("13/04/2025")); }, "birth",
+            QStringLiteral("2000-01-01"), QStringLiteral("2025-04-13"));
         checkEveryWayAndAnswer(
             [&](CMembersDlg& dialog) { set(dialog, CMembersDlg::Phone, QStringLiteral("03-6666666")); }, "phone",
             QStringLiteral("02-5555555"), QStringLiteral("03-6666666"));

@@ -155,7 +155,8 @@ TEST_F(TypedHebrewDatesTest, APersonalDateWithoutAMemberSaysSo)
                 memberballoons::closeAll();
                 dialog.pressButton(IDOK);
                 EXPECT_FALSE(dialog.isEnded());
-                EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit), Translate("Global", "NO_MEMBER_CHOSEN"));
+                EXPECT_EQ(
+                    memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit), Translate("Global", "NO_MEMBER_CHOSEN"));
             }
         });
         EXPECT_EQ(w.stored(), QString());

@@ -83,8 +83,8 @@ TEST_P(RefusedFileEntriesJourney, EveryBookkeepingEntrySaysWhyTheFileTakesNothin
     const struct {
         const char* name;
         BkPane pane;
-    } entries[] = {{"payment", BkPanePayments}, {"debt", BkPaneDebts}, {"expense", BkPaneExpenses},
-        {"transfer", BkPaneTransfers}};
+    } entries[] = {
+        {"payment", BkPanePayments}, {"debt", BkPaneDebts}, {"expense", BkPaneExpenses}, {"transfer", BkPaneTransfers}};
     openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
         auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
         ASSERT_NE(bookkeeping, nullptr);
