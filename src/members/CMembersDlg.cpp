@@ -502,7 +502,8 @@ void CMembersDlg::OnHebrewDateDone(bool birth)
     const DatePairIds ids = idsOf(birth);
     const QString text = GetDlgItemText(ids.hebrew).trimmed();
     if (text.isEmpty()) {
-        ClearHeldDate(birth);
+        if (held(birth).has)
+            ClearHeldDate(birth);
         return;
     }
     const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text);
@@ -521,9 +522,11 @@ void CMembersDlg::OnHebrewDateDone(bool birth)
         HoldDate(birth, civil, CivilToHebrew(civil));
         if (birth)
             SelectMitzvaReading();
-    }
-    if (held(birth).has)
+    } else if (!dateEdit(ids.civil)->IsRefused()) {
+        // The day held, shown again in its own words; a civil text refused
+        // beside it stays to be corrected.
         ShowHeldDate(birth);
+    }
 }
 
 // The record is saved with the dates its fields show: a field still being

@@ -58,6 +58,22 @@ protected:
         w.forget = [this] { run("delete from members"); };
         return w;
     }
+    // A member stored with his birth date, opened again.
+    typeddates::DateWindow editedMember()
+    {
+        run("insert or replace into members (id, fname, lname, birth) values(5, 'Dina', 'Levi', '2000-01-01')");
+        typeddates::DateWindow w = member("a stored member's birth date", CMembersDlg::BirthCivil,
+            CMembersDlg::BirthHebrew, "birth");
+        w.open = [this](const std::function<void(Dialog&)>& steps) {
+            CMembersDlg dialog(nullptr, &app->database);
+            dialog.memberId = 5;
+            dialog.Create();
+            steps(dialog);
+            memberballoons::closeAll();
+        };
+        w.fillTheRest = nullptr;
+        return w;
+    }
     // A personal date of a member, from the preferences window's Add.
     typeddates::DateWindow personalDate()
     {
@@ -135,6 +151,7 @@ TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHe
     useHebrew();
     for (const typeddates::DateWindow& w : everyWindow())
         typeddates::checkRefusedCivilThroughTheOtherField(w);
+    typeddates::checkRefusedCivilThroughTheOtherField(editedMember());
 }
 
 // OK with no member chosen says so at the member's field, each time, and
