@@ -95,8 +95,21 @@ bool PaymentDateFields::holdsRefusedText() const
     return civilEdit_->IsRefused() || (!hebrew.isEmpty() && !ReadTypedHebrewDate(hebrew));
 }
 
+void PaymentDateFields::takeShown()
+{
+    const std::optional<CivilDate> civil = civilEdit_->TypedDate();
+    if (civil ? !(set_ && *civil == civil_) : set_) {
+        takeCivil();
+        return;
+    }
+    const QString hebrew = hebrewEdit_->text().trimmed();
+    if (set_ && !hebrew.isEmpty() && hebrew != FormatHebrewDate(hebrew_).trimmed())
+        takeHebrew();
+}
+
 bool PaymentDateFields::confirmHeld()
 {
+    takeShown();
     if (!set_)
         ShowNoDateHeld(civilEdit_, hebrewEdit_);
     return set_;

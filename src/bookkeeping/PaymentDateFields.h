@@ -24,8 +24,12 @@ public:
 
     bool isSet() const { return set_; }
     // True while a date is held; else says why at the field at fault, so
-    // that every save pressed without a date is answered.
+    // that every save pressed without a date is answered. What the fields
+    // show is taken first.
     bool confirmHeld();
+    // Takes a text the fields show but were not left with: one a screen
+    // reader set, or one still being typed in.
+    void takeShown();
     // Either field holds a text it refused (rather than being empty).
     bool holdsRefusedText() const;
     CivilDate date() const { return civil_; }

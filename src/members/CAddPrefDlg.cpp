@@ -316,7 +316,9 @@ void CAddPrefDlg::OnCivilDateDone()
 void CAddPrefDlg::OnHebrewDateDone()
 {
     const QString text = GetDlgItemText(HebrewDateEdit).trimmed();
-    if (text.isEmpty()) {
+    if (text.isEmpty() && !hasDate) {
+        return; // nothing to clear: a field emptied beside a civil text refused chooses nothing
+    } else if (text.isEmpty()) {
         ClearDate();
     } else if (const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text); !parsed) {
         // No date is held, so that OK cannot store one the fields do not
@@ -329,6 +331,19 @@ void CAddPrefDlg::OnHebrewDateDone()
         SetDate(HebrewToCivil(*parsed));
     }
     ShowDate();
+}
+
+// A text the date fields show but were not left with (one a screen reader
+// set, or one still being typed in) is taken before the row is saved.
+void CAddPrefDlg::takeShownDate()
+{
+    const std::optional<CivilDate> typed = ui_->civilDateEdit->TypedDate();
+    if (ui_->civilDateEdit->IsBlank() ? hasDate : !(typed && hasDate && *typed == civilDate)) {
+        OnCivilDateDone();
+        return;
+    }
+    if (hasDate && GetDlgItemText(HebrewDateEdit).trimmed() != FormatHebrewDate(hebrewDate).trimmed())
+        OnHebrewDateDone();
 }
 
 void CAddPrefDlg::OnPickDate()
@@ -453,6 +468,8 @@ void CAddPrefDlg::OnOK()
         ShowNoMemberChosen(ui_->memberIdEdit);
         return;
     }
+    if (m == ModeDate)
+        takeShownDate();
     if (m == ModeDate && !hasDate) {
         ShowNoDateHeld(ui_->civilDateEdit, ui_->hebrewDateEdit);
         return;

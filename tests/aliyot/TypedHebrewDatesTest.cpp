@@ -78,6 +78,12 @@ TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHe
     typeddates::checkRefusedCivilThroughTheOtherField(aliyah());
 }
 
+TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    typeddates::checkDateSetByAScreenReader(aliyah());
+}
+
 // Both fields emptied: no date at all, and Add says so at the civil field.
 TEST_F(TypedHebrewDatesTest, AnHonourWithNoDateAtAllIsRefusedWithAWordInHebrew)
 {

@@ -204,6 +204,13 @@ TEST_F(TypedHebrewDatesTest, ARefusedCivilDateIsNotTakenAsTodayPastTheEmptiedHeb
         typeddates::checkRefusedCivilThroughTheOtherField(w);
 }
 
+TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    for (const DateWindow& w : {payment(), debt(), expense(), transfer()})
+        typeddates::checkDateSetByAScreenReader(w);
+}
+
 // An edited payment, expense or transfer keeps its stored day while either
 // field holds a text that is no day.
 TEST_F(TypedHebrewDatesTest, AnEditedRowKeepsItsDayWhileTheTextIsRefused)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -255,6 +256,26 @@ inline void checkRefusedCivilThroughTheOtherField(const DateWindow& window)
         EXPECT_EQ(dialog.GetDlgItemText(window.civil), shown) << "kept for correcting";
     });
     EXPECT_EQ(window.stored(), before) << "nothing stored";
+}
+
+// A screen reader sets the civil field's text whole, the focus never in it
+// (so it is never left): Save stores that day, not the one held before.
+inline void checkDateSetByAScreenReader(const DateWindow& window)
+{
+    if (window.civil == 0)
+        return;
+    SCOPED_TRACE(std::string(window.name) + ": set by a screen reader");
+    window.forget();
+    window.open([&](Dialog& dialog) {
+        if (window.fillTheRest)
+            window.fillTheRest(dialog);
+        auto* edit = qobject_cast<QLineEdit*>(dialog.item(window.civil));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_TRUE(reader && reader->editableTextInterface());
+        reader->editableTextInterface()->replaceText(0, int(edit->text().size()), QStringLiteral("13/04/2025"));
+        dialog.pressButton(window.save);
+    });
+    EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
 }
 
 } // namespace typeddates

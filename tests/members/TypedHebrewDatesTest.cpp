@@ -154,6 +154,13 @@ TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHe
     typeddates::checkRefusedCivilThroughTheOtherField(editedMember());
 }
 
+TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    for (const typeddates::DateWindow& w : everyWindow())
+        typeddates::checkDateSetByAScreenReader(w);
+}
+
 // OK with no member chosen says so at the member's field, each time, and
 // saves nothing.
 TEST_F(TypedHebrewDatesTest, APersonalDateWithoutAMemberSaysSo)
