@@ -295,6 +295,10 @@ void CAddAliaDlg::OnCivilDateDone()
 void CAddAliaDlg::OnHebrewDateDone()
 {
     const QString text = GetDlgItemText(HebrewDateEdit).trimmed();
+    // A field emptied beside a civil text refused chooses nothing: that text
+    // stays to be corrected.
+    if (text.isEmpty() && !dateSet)
+        return;
     if (text.isEmpty()) {
         dateSet = false;
         for (int id : {CivilDateEdit, HebrewDateEdit, DayName})
