@@ -500,6 +500,7 @@ bool CAddAliaDlg::collectSave(AliyahSave& save)
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;
     }
+    takeShownDate();
     if (!dateSet) {
         showNoDate();
         return false;
@@ -532,6 +533,19 @@ bool CAddAliaDlg::collectSave(AliyahSave& save)
     }
     save.debtsToDelete = debtsToDelete;
     return true;
+}
+
+// A text the date fields show but were not left with (one a screen reader
+// set, or one still being typed in) is taken before the honour is saved.
+void CAddAliaDlg::takeShownDate()
+{
+    const QString civil = GetDlgItemText(CivilDateEdit).trimmed();
+    if (civil != (dateSet ? FormatCivilDate(civilDate) : QString())) {
+        OnCivilDateDone();
+        return;
+    }
+    if (dateSet && GetDlgItemText(HebrewDateEdit).trimmed() != FormatHebrewDate(hebrewDate).trimmed())
+        OnHebrewDateDone();
 }
 
 void CAddAliaDlg::showNoDate()
