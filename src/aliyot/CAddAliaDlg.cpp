@@ -540,7 +540,9 @@ bool CAddAliaDlg::collectSave(AliyahSave& save)
 void CAddAliaDlg::takeShownDate()
 {
     const QString civil = GetDlgItemText(CivilDateEdit).trimmed();
-    if (civil != (dateSet ? FormatCivilDate(civilDate) : QString())) {
+    const std::optional<CivilDate> typed = civil.isEmpty() ? std::nullopt : ParseTypedCivilDate(civil, CivilDateFormatCode);
+    // Without a date held, a text refused beside it has been told already.
+    if (dateSet ? !(typed && *typed == civilDate) : typed.has_value()) {
         OnCivilDateDone();
         return;
     }
