@@ -209,9 +209,8 @@ TEST_F(AccountStatementTest, OkKeepsTheShownDatesAndCancelChangesNothing)
     EXPECT_FALSE(window.IsDlgItemEnabled(CLetterMainDlg::StatementSettings));
 }
 
-// A ticked date emptied is no date: OK says so at the field and the
-// statement keeps the period it had (an empty field was kept as 1/1/2000);
-// an unticked one emptied keeps its date too.
+// A ticked date emptied is no date: OK says so at the field (it was kept as
+// 1/1/2000); unticked, the field emptied keeps the date it had.
 TEST_F(AccountStatementTest, AnEmptiedTickedDateIsRefusedWithTheNoDateWords)
 {
     for (const bool hebrew : {false, true}) {
@@ -220,7 +219,6 @@ TEST_F(AccountStatementTest, AnEmptiedTickedDateIsRefusedWithTheNoDateWords)
             useHebrew();
         CLetterMainDlg& window = open();
         window.pressButton(CLetterMainDlg::AttachStatement);
-        const LetterAccountReportSettings before = window.statementOptions();
         typeddates::inModal([&] { window.pressButton(CLetterMainDlg::StatementSettings); },
             [&](Dialog& options) {
                 options.pressButton(CLetterAccountReportDlg::FromEnabled);
@@ -236,8 +234,9 @@ TEST_F(AccountStatementTest, AnEmptiedTickedDateIsRefusedWithTheNoDateWords)
                 EXPECT_TRUE(options.isEnded());
             });
         const LetterAccountReportSettings kept = window.statementOptions();
-        EXPECT_EQ(kept.FilterDateFrom, before.FilterDateFrom) << "no 1/1/2000";
-        EXPECT_EQ(kept.FilterDateTo, before.FilterDateTo);
+        // The period the window opened on, not 1/1/2000.
+        EXPECT_EQ(kept.FilterDateFrom, GetFilterYearStart());
+        EXPECT_EQ(kept.FilterDateTo, GetFilterYearEnd());
         EXPECT_FALSE(kept.FilterDateFromEnabled);
     }
 }
