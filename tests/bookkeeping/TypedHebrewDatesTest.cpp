@@ -193,15 +193,19 @@ TEST_F(TypedHebrewDatesTest, EverySaveWithoutADateSaysSoAgainInHebrew)
 TEST_F(TypedHebrewDatesTest, ARefusedCivilDateIsNotTakenAsTodayPastTheEmptiedHebrewFieldInEnglish)
 {
     LoadLanguageFile(program.file("Languages/English.xml"));
-    for (const DateWindow& w : {payment(), debt(), expense(), transfer(), split()})
+    for (const DateWindow& w : {payment(), debt(), expense(), transfer(), split()}) {
+        w.forget();
         typeddates::checkRefusedCivilThroughTheOtherField(w);
+    }
 }
 
 TEST_F(TypedHebrewDatesTest, ARefusedCivilDateIsNotTakenAsTodayPastTheEmptiedHebrewFieldInHebrew)
 {
     useHebrew();
-    for (const DateWindow& w : {payment(), debt(), expense(), transfer(), split()})
+    for (const DateWindow& w : {payment(), debt(), expense(), transfer(), split()}) {
+        w.forget();
         typeddates::checkRefusedCivilThroughTheOtherField(w);
+    }
 }
 
 TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)

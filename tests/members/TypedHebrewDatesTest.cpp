@@ -149,8 +149,10 @@ TEST_F(TypedHebrewDatesTest, EverySaveWithoutADateSaysSoAgainInHebrew)
 TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHebrew)
 {
     useHebrew();
-    for (const typeddates::DateWindow& w : everyWindow())
+    for (const typeddates::DateWindow& w : everyWindow()) {
+        w.forget();
         typeddates::checkRefusedCivilThroughTheOtherField(w);
+    }
     typeddates::checkRefusedCivilThroughTheOtherField(editedMember());
 }
 
