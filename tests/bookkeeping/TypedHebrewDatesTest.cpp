@@ -134,7 +134,10 @@ protected:
             window->tabs()->SetCurSel(paneId);
             window->OnTabChanged(paneId);
             auto* pane = static_cast<CBkListPane*>(window->pane(paneId));
-            emit pane->grid()->cellSelectionChanged(1, 0);
+            CGridCtrl* grid = pane->grid();
+            grid->SetFocusCell(1, 1);
+            grid->SetSelectedRange(1, 0, 1, grid->GetColumnCount() - 1);
+            emit grid->cellSelectionChanged(1, 0);
             typeddates::inModal([pane, editButton] { pane->pressButton(editButton); }, steps);
         };
         return w;
