@@ -83,8 +83,7 @@ TEST_P(RefusedFileEntriesJourney, EveryBookkeepingEntrySaysWhyTheFileTakesNothin
     const struct {
         const char* name;
         BkPane pane;
-    } entries[] = {
-        {"payment", BkPanePayments}, {"debt", BkPaneDebts}, {"expense", BkPaneExpenses}, {"transfer", BkPaneTransfers}};
+    } entries[] = {{"payment", BkPanePayments}, {"debt", BkPaneDebts}, {"expense", BkPaneExpenses}};
     openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
         auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
         ASSERT_NE(bookkeeping, nullptr);
@@ -96,11 +95,19 @@ TEST_P(RefusedFileEntriesJourney, EveryBookkeepingEntrySaysWhyTheFileTakesNothin
                 expectEachPressTold(entry, {IDOK, CBkAddCreditDlg::Add}, IDOK);
             });
         }
-        // The receipts' design is kept in the file.
-        Dialog::answerNextModal(IDOK);
-        showTab(*bookkeeping, BkPaneReceipts)->pressButton(CBkReceiptsDlg::DesignReceipts);
-        EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "a box told it";
-        EXPECT_EQ(Dialog::lastShownText(), refusal());
+        // The transfer's entry and the receipts' design work on the open file:
+        // they say why they do not open.
+        const struct {
+            BkPane pane;
+            int button;
+        } boxes[] = {{BkPaneTransfers, CBkTransfersDlg::AddTransfer}, {BkPaneReceipts, CBkReceiptsDlg::DesignReceipts}};
+        for (const auto& b : boxes) {
+            Dialog::clearPreAnswers();
+            Dialog::answerNextModal(IDOK);
+            showTab(*bookkeeping, b.pane)->pressButton(b.button);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "a box told it: " << b.button;
+            EXPECT_EQ(Dialog::lastShownText(), refusal()) << b.button;
+        }
         Dialog::clearPreAnswers();
     });
 }
