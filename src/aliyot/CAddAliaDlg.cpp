@@ -295,6 +295,10 @@ void CAddAliaDlg::OnCivilDateDone()
 void CAddAliaDlg::OnHebrewDateDone()
 {
     const QString text = GetDlgItemText(HebrewDateEdit).trimmed();
+    // A field emptied beside a civil text refused chooses nothing: that text
+    // stays to be corrected.
+    if (text.isEmpty() && !dateSet)
+        return;
     if (text.isEmpty()) {
         dateSet = false;
         for (int id : {CivilDateEdit, HebrewDateEdit, DayName})
@@ -496,6 +500,7 @@ bool CAddAliaDlg::collectSave(AliyahSave& save)
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;
     }
+    takeShownDate();
     if (!dateSet) {
         showNoDate();
         return false;
@@ -530,6 +535,21 @@ bool CAddAliaDlg::collectSave(AliyahSave& save)
     return true;
 }
 
+// A text the date fields show but were not left with (one a screen reader
+// set, or one still being typed in) is taken before the honour is saved.
+void CAddAliaDlg::takeShownDate()
+{
+    const QString civil = GetDlgItemText(CivilDateEdit).trimmed();
+    const std::optional<CivilDate> typed = civil.isEmpty() ? std::nullopt : ParseTypedCivilDate(civil, CivilDateFormatCode);
+    // Without a date held, a text refused beside it has been told already.
+    if (dateSet ? !(typed && *typed == civilDate) : typed.has_value()) {
+        OnCivilDateDone();
+        return;
+    }
+    if (dateSet && GetDlgItemText(HebrewDateEdit).trimmed() != FormatHebrewDate(hebrewDate).trimmed())
+        OnHebrewDateDone();
+}
+
 void CAddAliaDlg::showNoDate()
 {
     const QString civil = GetDlgItemText(CivilDateEdit).trimmed();
@@ -552,10 +572,10 @@ bool CAddAliaDlg::SaveAlia()
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();
     AliyahSave save;
-    if (!collectSave(save))
+    if (TellFileTakesNothing(db, item(savingButton_), 5000) || !collectSave(save))
         return false;
     const bool edit = aliaId > 0;
-    if (!SQLite::Database::IsOpen(db) || WriteAliyah(db, save) != 0) {
+    if (WriteAliyah(db, save) != 0) {
         ShowSaveFailure(item(savingButton_), 5000);
         return false;
     }

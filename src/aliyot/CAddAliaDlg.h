@@ -122,6 +122,7 @@ private:
     bool collectSave(AliyahSave& save);
     void showBalloon(int anchorId, const QString& text);
     void showNoDate();
+    void takeShownDate();
 
     std::unique_ptr<Ui::CAddAliaDlg> ui_;
     AutoOpenDatabase* database_;

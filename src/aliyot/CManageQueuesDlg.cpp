@@ -31,6 +31,7 @@
 #include "ui/GridPrintout.h"
 #include "ui/ListGridColumns.h"
 #include "ui/ListHelpers.h"
+#include "ui/PeriodDateField.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CManageQueuesDlg.h"
 
@@ -365,11 +366,10 @@ bool CManageQueuesDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CManageQueuesDlg::takeDate(int editId)
 {
-    // A text that is no day was refused as the field was left; the list
-    // keeps the period it shows.
-    const std::optional<CivilDate> typed = (editId == FromDate ? ui_->fromDateEdit : ui_->toDateEdit)->TypedDate();
     CivilDate& stored = editId == FromDate ? period().from : period().to;
-    if (!typed || *typed == stored)
+    const std::optional<CivilDate> typed
+        = TakePeriodDate(editId == FromDate ? ui_->fromDateEdit : ui_->toDateEdit, stored);
+    if (!typed)
         return;
     stored = *typed;
     LoadAliot();

@@ -580,6 +580,11 @@ void CBkAddCreditDlg::showBalloon(const QString& text, int timeoutMs)
 
 bool CBkAddCreditDlg::SavePayment()
 {
+    {
+        AutoOpenDatabase::AutoIncrement guard(database_);
+        if (TellFileTakesNothing(database_->GetDatabase(), item(IDOK), 10000))
+            return false;
+    }
     if (m_memberId < 0 && m_payers.isEmpty()) {
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;

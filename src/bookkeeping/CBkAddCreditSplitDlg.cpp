@@ -59,6 +59,7 @@ void CBkAddCreditSplitDlg::OnOK()
     }
     // The cheques start on a day the fields show, never on one held before;
     // fields left empty leave it to the payment's date.
+    dates_->takeShown();
     if (dates_->holdsRefusedText()) {
         dates_->confirmHeld();
         return;

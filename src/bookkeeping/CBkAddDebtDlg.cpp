@@ -271,12 +271,10 @@ bool CBkAddDebtDlg::SaveDebt()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
+    if (TellFileTakesNothing(db, item(IDOK), 10000))
+        return false;
     if (mMemberId < 0) {
         ShowNoMemberChosen(ui_->memberIdEdit);
-        return false;
-    }
-    if (!SQLite::Database::IsOpen(db)) {
-        ShowSaveFailure(item(IDOK), 10000);
         return false;
     }
     if (!dates_->confirmHeld())

@@ -205,11 +205,7 @@ bool CBkAddExpenseDlg::SaveExpense()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db)) {
-        ShowSaveFailure(item(IDOK), 10000);
-        return false;
-    }
-    if (!dates_->confirmHeld())
+    if (TellFileTakesNothing(db, item(IDOK), 10000) || !dates_->confirmHeld())
         return false;
     const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
     if (!typed)

@@ -115,11 +115,7 @@ void CBkAddTransferDlg::loadEdited()
 
 bool CBkAddTransferDlg::SaveTransfer()
 {
-    if (!SQLite::Database::IsOpen(m_db)) {
-        ShowSaveFailure(item(IDOK), 10000);
-        return false;
-    }
-    if (!dates_->confirmHeld())
+    if (TellFileTakesNothing(m_db, item(IDOK), 10000) || !dates_->confirmHeld())
         return false;
     const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
     if (!typed)

@@ -19,6 +19,7 @@
 #include "ui/CMenu.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
+#include "ui/PeriodDateField.h"
 #include "ui/SystemColors.h"
 #include "ui_CBkAdvanced1Dlg.h"
 #include "ui_CBkAdvanced2Dlg.h"
@@ -351,11 +352,9 @@ void CBkAdvancedDlg::showDates()
 
 void CBkAdvancedDlg::takeDate(CBkBaseDialog* pane, int editId)
 {
-    // A text that is no day was refused as the field was left; the list
-    // keeps the period it shows.
-    const std::optional<CivilDate> typed = dateEdit(pane, editId)->TypedDate();
     CivilDate& stored = storedDate(pane, editId);
-    if (!typed || *typed == stored)
+    const std::optional<CivilDate> typed = TakePeriodDate(dateEdit(pane, editId), stored);
+    if (!typed)
         return;
     stored = *typed;
     if (pane == left_.get())

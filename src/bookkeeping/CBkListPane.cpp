@@ -18,6 +18,7 @@
 #include "ui/ExportGridToExcel.h"
 #include "ui/GridPrintout.h"
 #include "ui/ListHelpers.h"
+#include "ui/PeriodDateField.h"
 #include "ui/PrintJobName.h"
 #include "ui/SystemColors.h"
 
@@ -209,11 +210,9 @@ void CBkListPane::takeDate(int editId)
     CEditDate* edit = dateEdit(editId);
     if (!edit)
         return;
-    // A text that is no day was refused as the field was left; the list
-    // keeps the period it shows.
-    const std::optional<CivilDate> typed = edit->TypedDate();
     CivilDate& stored = editId == FromDate ? m_period.from : m_period.to;
-    if (!typed || *typed == stored)
+    const std::optional<CivilDate> typed = TakePeriodDate(edit, stored);
+    if (!typed)
         return;
     stored = *typed;
     Refresh();

@@ -104,8 +104,11 @@ void CBkTransfersDlg::openEntry(int transferId)
 {
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db))
+    // The entry works on the open file: one that takes nothing says why.
+    if (!SQLite::Database::IsOpen(db)) {
+        ShowWriteFailure(this);
         return;
+    }
     CBkAddTransferDlg entry(this, db);
     entry.mTransferId = transferId;
     entry.mNotifyWnd = this;

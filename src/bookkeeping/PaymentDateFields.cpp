@@ -16,6 +16,7 @@ PaymentDateFields::PaymentDateFields(QWidget* owner, CEditDate* civil, QLineEdit
     ApplyDateFormat(civilEdit_);
     connect(civilEdit_, &QLineEdit::editingFinished, this, &PaymentDateFields::takeCivil);
     connect(hebrewEdit_, &QLineEdit::editingFinished, this, &PaymentDateFields::takeHebrew);
+    connect(hebrewEdit_, &QLineEdit::textEdited, this, [this] { hebrewTyped_ = true; });
     RemindRefusedHebrewDate(hebrewEdit_);
     connect(picker, &QAbstractButton::clicked, this, &PaymentDateFields::pick);
 }
@@ -32,6 +33,7 @@ void PaymentDateFields::show()
 {
     civilEdit_->SetDate(civil_.day, civil_.month, civil_.year);
     hebrewEdit_->setText(FormatHebrewDate(hebrew_));
+    hebrewTyped_ = false;
 }
 
 void PaymentDateFields::takeCivil()
@@ -54,7 +56,10 @@ void PaymentDateFields::takeHebrew()
 {
     const QString text = hebrewEdit_->text().trimmed();
     if (text.isEmpty()) {
-        setDate(TodayCivilDate());
+        // Only the user's own emptying asks for today: a field this window
+        // emptied, or one never filled, chooses nothing.
+        if (hebrewTyped_)
+            setDate(TodayCivilDate());
         return;
     }
     const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text);
@@ -81,6 +86,7 @@ void PaymentDateFields::refuseCivil()
 {
     set_ = false;
     hebrewEdit_->clear();
+    hebrewTyped_ = false;
 }
 
 bool PaymentDateFields::holdsRefusedText() const
@@ -89,8 +95,21 @@ bool PaymentDateFields::holdsRefusedText() const
     return civilEdit_->IsRefused() || (!hebrew.isEmpty() && !ReadTypedHebrewDate(hebrew));
 }
 
+void PaymentDateFields::takeShown()
+{
+    const std::optional<CivilDate> civil = civilEdit_->TypedDate();
+    if (civil ? !(set_ && *civil == civil_) : set_) {
+        takeCivil();
+        return;
+    }
+    const QString hebrew = hebrewEdit_->text().trimmed();
+    if (set_ && !hebrew.isEmpty() && hebrew != FormatHebrewDate(hebrew_).trimmed())
+        takeHebrew();
+}
+
 bool PaymentDateFields::confirmHeld()
 {
+    takeShown();
     if (!set_)
         ShowNoDateHeld(civilEdit_, hebrewEdit_);
     return set_;

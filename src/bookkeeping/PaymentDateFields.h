@@ -1,8 +1,8 @@
 // The date of a payment typed in either calendar: a civil date edit, a
 // Hebrew date text and a picker button, kept in step. Leaving either edit
-// takes what was typed when it reads as a date; an emptied Hebrew text
-// means today, and a text in either field that is no date is refused with a
-// balloon, kept for correcting, and no date is held until it is.
+// takes what was typed when it reads as a date; a Hebrew text the user
+// emptied means today, and a text in either field that is no date is refused
+// with a balloon, kept for correcting, and no date is held until it is.
 #pragma once
 
 // moc cannot read the C++20 library headers behind the date type.
@@ -24,8 +24,12 @@ public:
 
     bool isSet() const { return set_; }
     // True while a date is held; else says why at the field at fault, so
-    // that every save pressed without a date is answered.
+    // that every save pressed without a date is answered. What the fields
+    // show is taken first.
     bool confirmHeld();
+    // Takes a text the fields show but were not left with: one a screen
+    // reader set, or one still being typed in.
+    void takeShown();
     // Either field holds a text it refused (rather than being empty).
     bool holdsRefusedText() const;
     CivilDate date() const { return civil_; }
@@ -45,4 +49,6 @@ private:
     CivilDate civil_;
     HebrewDate hebrew_;
     bool set_ = false;
+    // The Hebrew text is the user's own, not one this window wrote or emptied.
+    bool hebrewTyped_ = false;
 };

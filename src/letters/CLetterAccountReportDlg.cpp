@@ -5,6 +5,7 @@
 #include "platform/widgets/FooButton.h"
 #include "ui/CEditDate.h"
 #include "ui/ListHelpers.h"
+#include "ui/NoDateHeld.h"
 #include "ui_CLetterAccountReportDlg.h"
 
 namespace {
@@ -96,8 +97,12 @@ void CLetterAccountReportDlg::pickInto(int editId)
 
 void CLetterAccountReportDlg::OnOK()
 {
-    // The period kept is the one the fields show, never one read past a refusal.
-    for (CEditDate* edit : {ui_->fromDateEdit, ui_->toDateEdit}) {
+    // The period kept is the one the fields show, never one read past a
+    // refusal, nor a ticked date left empty.
+    const std::pair<CEditDate*, int> fields[] = {{ui_->fromDateEdit, FromEnabled}, {ui_->toDateEdit, ToEnabled}};
+    for (const auto& [edit, ticked] : fields) {
+        if (IsDlgButtonChecked(ticked) && !ConfirmDateTyped(edit))
+            return;
         if (edit->IsRefused()) {
             edit->ShowRefusal();
             return;
@@ -105,10 +110,11 @@ void CLetterAccountReportDlg::OnOK()
     }
     options_.FilterDateFromEnabled = IsDlgButtonChecked(FromEnabled);
     options_.FilterDateToEnabled = IsDlgButtonChecked(ToEnabled);
-    // Both dates are kept also when unticked, so the period shown is the one stored.
-    ui_->fromDateEdit->GetDate(
-        options_.FilterDateFrom.day, options_.FilterDateFrom.month, options_.FilterDateFrom.year);
-    ui_->toDateEdit->GetDate(options_.FilterDateTo.day, options_.FilterDateTo.month, options_.FilterDateTo.year);
+    // Both dates are kept also when unticked, so the period shown is the one
+    // stored; an unticked field left empty keeps the date stored before.
+    for (const auto& [edit, ticked] : fields)
+        if (const std::optional<CivilDate> typed = edit->TypedDate())
+            (edit == ui_->fromDateEdit ? options_.FilterDateFrom : options_.FilterDateTo) = *typed;
     options_.ShowSummarize = IsDlgButtonChecked(ShowBalance);
     CSKDialog::OnOK();
 }

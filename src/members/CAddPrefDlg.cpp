@@ -28,6 +28,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
+#include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CAddPrefDlg.h"
 
@@ -315,7 +316,9 @@ void CAddPrefDlg::OnCivilDateDone()
 void CAddPrefDlg::OnHebrewDateDone()
 {
     const QString text = GetDlgItemText(HebrewDateEdit).trimmed();
-    if (text.isEmpty()) {
+    if (text.isEmpty() && !hasDate) {
+        return; // nothing to clear: a field emptied beside a civil text refused chooses nothing
+    } else if (text.isEmpty()) {
         ClearDate();
     } else if (const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text); !parsed) {
         // No date is held, so that OK cannot store one the fields do not
@@ -328,6 +331,19 @@ void CAddPrefDlg::OnHebrewDateDone()
         SetDate(HebrewToCivil(*parsed));
     }
     ShowDate();
+}
+
+// A text the date fields show but were not left with (one a screen reader
+// set, or one still being typed in) is taken before the row is saved.
+void CAddPrefDlg::takeShownDate()
+{
+    const std::optional<CivilDate> typed = ui_->civilDateEdit->TypedDate();
+    if (ui_->civilDateEdit->IsBlank() ? hasDate : !(typed && hasDate && *typed == civilDate)) {
+        OnCivilDateDone();
+        return;
+    }
+    if (hasDate && GetDlgItemText(HebrewDateEdit).trimmed() != FormatHebrewDate(hebrewDate).trimmed())
+        OnHebrewDateDone();
 }
 
 void CAddPrefDlg::OnPickDate()
@@ -436,16 +452,24 @@ void CAddPrefDlg::LoadRow()
     }
 }
 
-// Refusals are silent, as the boxes show what is missing, except for a date
-// the fields do not hold; a statement that fails keeps the dialog open with
-// what was typed.
+// Refusals are silent, as the boxes show what is missing, except for a file
+// that takes nothing, a member and a date the fields do not hold; a
+// statement that fails keeps the dialog open with what was typed.
 void CAddPrefDlg::OnOK()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     const int m = mode();
-    if (!SQLite::Database::IsOpen(db) || memberId < 1)
+    if (!SQLite::Database::IsOpen(db)) {
+        ShowSaveFailureBox(this);
         return;
+    }
+    if (memberId < 1) {
+        ShowNoMemberChosen(ui_->memberIdEdit);
+        return;
+    }
+    if (m == ModeDate)
+        takeShownDate();
     if (m == ModeDate && !hasDate) {
         ShowNoDateHeld(ui_->civilDateEdit, ui_->hebrewDateEdit);
         return;

@@ -86,6 +86,7 @@ private:
     void OnSearchMember();
     void OnNameChoice(int ctrlId);
     void OnPickDate();
+    void takeShownDate();
     QComboBox* combo(int id) const;
 
     std::unique_ptr<Ui::CAddPrefDlg> ui_;

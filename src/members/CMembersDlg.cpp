@@ -127,9 +127,12 @@ void CMembersDlg::watchEdits()
         if (!loading_)
             modified = true;
     };
+    // Every change of a text, not only one typed: the date masks write their
+    // own text as keys come, and a screen reader sets the text whole. The
+    // window's own filling happens while loading.
     for (QLineEdit* edit : body()->findChildren<QLineEdit*>())
         if (!edit->isReadOnly() && edit != ui_->memberIdEdit) // typing an id asks for another member
-            connect(edit, &QLineEdit::textEdited, this, touch);
+            connect(edit, &QLineEdit::textChanged, this, touch);
     for (int box : {Male, Female, Married, ChildStatus, Deceased, BirthAfterSunset, WeddingAfterSunset})
         connect(qobject_cast<QAbstractButton*>(item(box)), &QAbstractButton::clicked, this, touch);
     connect(ui_->statusCombo, &QComboBox::activated, this, touch);
@@ -499,7 +502,8 @@ void CMembersDlg::OnHebrewDateDone(bool birth)
     const DatePairIds ids = idsOf(birth);
     const QString text = GetDlgItemText(ids.hebrew).trimmed();
     if (text.isEmpty()) {
-        ClearHeldDate(birth);
+        if (held(birth).has)
+            ClearHeldDate(birth);
         return;
     }
     const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text);
@@ -518,9 +522,31 @@ void CMembersDlg::OnHebrewDateDone(bool birth)
         HoldDate(birth, civil, CivilToHebrew(civil));
         if (birth)
             SelectMitzvaReading();
-    }
-    if (held(birth).has)
+    } else if (!dateEdit(ids.civil)->IsRefused()) {
+        // The day held, shown again in its own words; a civil text refused
+        // beside it stays to be corrected.
         ShowHeldDate(birth);
+    }
+}
+
+// The record is saved with the dates its fields show: a field still being
+// typed in (Escape and Enter leave none) or given its text by a screen reader
+// has not been left, and the pair would keep the day held before.
+void CMembersDlg::takeShownDates()
+{
+    for (bool birth : {true, false}) {
+        const HeldDate h = held(birth);
+        CEditDate* civil = dateEdit(idsOf(birth).civil);
+        const std::optional<CivilDate> typed = civil->TypedDate();
+        if (civil->IsBlank() ? h.has : !(typed && h.has && *typed == h.civil)) {
+            OnCivilDateDone(birth);
+            continue;
+        }
+        const QString hebrew = GetDlgItemText(idsOf(birth).hebrew).trimmed();
+        const std::optional<HebrewDate> read = ReadTypedHebrewDate(hebrew);
+        if (hebrew.isEmpty() ? h.has : !(read && h.has && *read == h.hebrew))
+            OnHebrewDateDone(birth);
+    }
 }
 
 // A date text that does not read is never saved as the date held before
@@ -723,6 +749,17 @@ bool CMembersDlg::collectSave(MemberSave& save) const
 
 bool CMembersDlg::SaveMember()
 {
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    const auto tellFailure = [this] {
+        if (const QString failure = SaveFailureText(); !failure.isEmpty())
+            showSaveBalloon(failure);
+        return false;
+    };
+    // A file that takes nothing is told before the fields are checked.
+    if (!SQLite::Database::IsOpen(db))
+        return tellFailure();
+    takeShownDates();
     if (!DatesRead())
         return false;
     MemberSave save;
@@ -731,13 +768,8 @@ bool CMembersDlg::SaveMember()
         return false;
     }
     save.renameChildren = [this] { return CMessageBoxDlg::AskBeforeLoss(this, members("LAST_NAME_CHANGED")); };
-    AutoOpenDatabase::AutoIncrement guard(database_);
-    SQLite::Database* db = database_->GetDatabase();
-    if (!SQLite::Database::IsOpen(db) || WriteMember(db, save) != 0) {
-        if (const QString failure = SaveFailureText(); !failure.isEmpty())
-            showSaveBalloon(failure);
-        return false;
-    }
+    if (WriteMember(db, save) != 0)
+        return tellFailure();
     memberId = save.memberId;
     SetDlgItemText(MemberIdField, QString::number(memberId));
     feeChoice.memberFeeIds << feeChoice.feesToAdd;

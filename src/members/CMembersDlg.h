@@ -204,6 +204,7 @@ private:
     void showTextStarts();
     void ClearHeldDate(bool birth);
     bool DatesRead();
+    void takeShownDates();
     void fitHebrewDateFields();
     void HoldDate(bool birth, CivilDate civil, HebrewDate hebrew);
     void OnCivilDateDone(bool birth);

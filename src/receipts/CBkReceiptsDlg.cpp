@@ -598,8 +598,10 @@ void CBkReceiptsDlg::OnFlagPrinted()
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db))
+    if (!SQLite::Database::IsOpen(db)) {
+        ShowWriteFailure(this);
         return;
+    }
     if (FlagReceiptsPrinted(db, ids) != 0)
         ShowWriteFailure(this);
     Refresh();
@@ -614,8 +616,10 @@ void CBkReceiptsDlg::OnUpdateFromMembers()
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-    if (!SQLite::Database::IsOpen(db))
+    if (!SQLite::Database::IsOpen(db)) {
+        ShowWriteFailure(this);
         return;
+    }
     if (UpdateReceiptNamesFromMembers(db, ids) != 0)
         ShowWriteFailure(this);
     Refresh();
@@ -626,8 +630,11 @@ void CBkReceiptsDlg::OnDesignReceipts()
 {
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    // The design is kept in the file: one that takes nothing says why.
     if (SQLite::Database::IsOpen(db))
         CDesignReceiptsDlg(this, db).DoModal();
+    else
+        ShowWriteFailure(this);
 }
 
 void InstallReceiptsPane()

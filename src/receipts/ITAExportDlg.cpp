@@ -24,6 +24,7 @@
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ApplyPageMargins.h"
 #include "ui/ListHelpers.h"
+#include "ui/PeriodDateField.h"
 #include "ui_ITAExportDlg.h"
 
 #include <QCoreApplication>
@@ -120,9 +121,9 @@ void ITAExportDlg::showDates()
 
 void ITAExportDlg::readDates()
 {
-    if (const std::optional<CivilDate> from = ui_->fromDateEdit->TypedDate())
+    if (const std::optional<CivilDate> from = TakePeriodDate(ui_->fromDateEdit, m_from))
         m_from = *from;
-    if (const std::optional<CivilDate> to = ui_->toDateEdit->TypedDate())
+    if (const std::optional<CivilDate> to = TakePeriodDate(ui_->toDateEdit, m_to))
         m_to = *to;
 }
 

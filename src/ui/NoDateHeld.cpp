@@ -39,3 +39,11 @@ void ShowNoDateHeld(QWidget* civil, QLineEdit* hebrew)
     else
         sayNoDate(civil);
 }
+
+bool ConfirmDateTyped(CEditDate* civil)
+{
+    if (civil->TypedDate())
+        return true;
+    ShowNoDateHeld(civil, nullptr);
+    return false;
+}

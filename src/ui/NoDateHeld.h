@@ -11,3 +11,8 @@ class QWidget;
 void ShowNoDateHeld(CEditDate* civil, QLineEdit* hebrew);
 // The same for a civil field that refuses its own text when it is left.
 void ShowNoDateHeld(QWidget* civil, QLineEdit* hebrew);
+
+// A date field that must hold a day, as it stands at a save: true when it
+// does; else its refusal, or for an empty field the no-date words (an empty
+// mask would otherwise be read as 1 January 2000).
+bool ConfirmDateTyped(CEditDate* civil);

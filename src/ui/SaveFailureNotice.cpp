@@ -2,6 +2,7 @@
 
 #include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
+#include "core/SQLiteDatabase.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/EntryAmount.h"
 
@@ -30,4 +31,12 @@ void ShowSaveFailure(QWidget* anchor, int timeoutMs)
 {
     if (const QString text = SaveFailureText(); !text.isEmpty())
         ShowEntryBalloon(anchor, text, timeoutMs);
+}
+
+bool TellFileTakesNothing(SQLite::Database* db, QWidget* anchor, int timeoutMs)
+{
+    if (SQLite::Database::IsOpen(db))
+        return false;
+    ShowSaveFailure(anchor, timeoutMs);
+    return true;
 }

@@ -8,6 +8,9 @@
 #include <QString>
 
 class QWidget;
+namespace SQLite {
+class Database;
+}
 
 // The "could not open the database" text, the reason the file was refused
 // when it was opened, or an empty one when the refusal box has already told:
@@ -23,3 +26,9 @@ void ShowSaveFailureBox(QWidget* parent);
 // The entry windows' failure balloon at the anchor, unless the refusal box
 // has already told.
 void ShowSaveFailure(QWidget* anchor, int timeoutMs);
+
+// Said before any field is checked: when the file takes nothing at all
+// (refused when it was opened, or not open), the failure at the anchor, as
+// the fields' own words (no member, in a list the file could not fill) would
+// send the user to mend what cannot be saved. True when it told.
+bool TellFileTakesNothing(SQLite::Database* db, QWidget* anchor, int timeoutMs);

@@ -70,6 +70,20 @@ TEST_F(TypedHebrewDatesTest, EveryAddWithoutADateSaysSoAgainInHebrew)
     typeddates::checkSaveAfterTheRefusalHasGone(aliyah());
 }
 
+// A civil date refused, then the focus through the Hebrew field and out:
+// the refused text stays, and Add says so again.
+TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHebrew)
+{
+    useHebrew();
+    typeddates::checkRefusedCivilThroughTheOtherField(aliyah());
+}
+
+TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    typeddates::checkDateSetByAScreenReader(aliyah());
+}
+
 // Both fields emptied: no date at all, and Add says so at the civil field.
 TEST_F(TypedHebrewDatesTest, AnHonourWithNoDateAtAllIsRefusedWithAWordInHebrew)
 {

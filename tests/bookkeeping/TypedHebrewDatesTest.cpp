@@ -6,6 +6,7 @@
 #include "../common/TypedDates.h"
 
 #include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
 #include "bookkeeping/CBkAddExpenseDlg.h"
 #include "bookkeeping/CBkAddTransferDlg.h"
@@ -14,6 +15,7 @@
 #include "bookkeeping/CBkExpensesDlg.h"
 #include "bookkeeping/CBkTransfersDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/PaymentMeans.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "calendar/LocalClock.h"
 #include "ui/TypedHebrewDate.h"
@@ -100,6 +102,54 @@ protected:
         return w;
     }
 
+    // The split of a payment into cheques, from the payment entry's button:
+    // its OK hands the first cheque's date back to the entry.
+    DateWindow split()
+    {
+        DateWindow w = payment();
+        w.name = "split";
+        const auto openPayment = w.open;
+        w.open = [openPayment](const std::function<void(Dialog&)>& steps) {
+            openPayment([&steps](Dialog& entry) {
+                chooseMember(entry);
+                auto* means = qobject_cast<QComboBox*>(entry.item(CBkAddCreditDlg::Means));
+                means->setCurrentIndex(means->findData(MeansCheque));
+                emit means->activated(means->currentIndex());
+                typeddates::inModal([&entry] { entry.pressButton(CBkAddCreditDlg::SplitCheques); }, steps);
+            });
+        };
+        w.civil = CBkAddCreditSplitDlg::CivilDateEdit;
+        w.hebrew = CBkAddCreditSplitDlg::HebrewDateEdit;
+        w.fillTheRest = [](Dialog& dialog) {
+            dialog.SetDlgItemText(CBkAddCreditSplitDlg::Total, QStringLiteral("1000"));
+            dialog.SetDlgItemText(CBkAddCreditSplitDlg::Count, QStringLiteral("10"));
+        };
+        return w;
+    }
+    // The first row of a pane, opened with its edit button.
+    DateWindow edited(const char* table, BkPane paneId, int editButton)
+    {
+        DateWindow w = entry(table, paneId, editButton, table);
+        w.open = [this, paneId, editButton](const std::function<void(Dialog&)>& steps) {
+            window->tabs()->SetCurSel(paneId);
+            window->OnTabChanged(paneId);
+            auto* pane = static_cast<CBkListPane*>(window->pane(paneId));
+            CGridCtrl* grid = pane->grid();
+            grid->SetFocusCell(1, 1);
+            grid->SetSelectedRange(1, 0, 1, grid->GetColumnCount() - 1);
+            emit grid->cellSelectionChanged(1, 0);
+            typeddates::inModal([pane, editButton] { pane->pressButton(editButton); }, steps);
+        };
+        return w;
+    }
+    void storeRowsToEdit()
+    {
+        execute("INSERT INTO credits (id, main_id, member_id, amount, means, date) VALUES (1, 1, 7, 100, -1, "
+                "'2024-02-01')");
+        execute("INSERT INTO expenses (id, amount, date, paid) VALUES (1, 55, '2024-02-01', 0)");
+        execute("INSERT INTO transfers (id, source_bank, dest_bank, amount, date) VALUES (1, -1, 4, 20, '2024-02-01')");
+    }
+
     std::unique_ptr<CBookKeepingDlg> window;
 };
 
@@ -140,29 +190,47 @@ TEST_F(TypedHebrewDatesTest, EverySaveWithoutADateSaysSoAgainInHebrew)
         typeddates::checkSaveAfterTheRefusalHasGone(w);
 }
 
-// An edited expense or transfer keeps its stored day while the field holds
-// a text that is no day.
-TEST_F(TypedHebrewDatesTest, AnEditedExpenseOrTransferKeepsItsDayWhileTheTextIsRefused)
+// A civil date refused and the focus then through the Hebrew field the
+// entry emptied: no day is taken from the empty field (it was taken as
+// today), and Save says the refusal again, in each entry and in the split.
+TEST_F(TypedHebrewDatesTest, ARefusedCivilDateIsNotTakenAsTodayPastTheEmptiedHebrewFieldInEnglish)
+{
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    for (const DateWindow& w : {payment(), debt(), expense(), transfer(), split()}) {
+        w.forget();
+        typeddates::checkRefusedCivilThroughTheOtherField(w);
+    }
+}
+
+TEST_F(TypedHebrewDatesTest, ARefusedCivilDateIsNotTakenAsTodayPastTheEmptiedHebrewFieldInHebrew)
 {
     useHebrew();
-    execute("INSERT INTO expenses (id, amount, date, paid) VALUES (1, 55, '2024-02-01', 0)");
-    execute("INSERT INTO transfers (id, source_bank, dest_bank, amount, date) VALUES (1, -1, 4, 20, '2024-02-01')");
-    const struct {
-        const char* table;
-        BkPane pane;
-        int editButton;
-    } edited[] = {{"expenses", BkPaneExpenses, CBkExpensesDlg::UpdateExpense},
-        {"transfers", BkPaneTransfers, CBkTransfersDlg::EditTransfer}};
-    for (const auto& e : edited) {
-        const char* table = e.table;
-        DateWindow w = entry(table, e.pane, e.editButton, table);
-        w.open = [this, e](const std::function<void(Dialog&)>& steps) {
-            window->tabs()->SetCurSel(e.pane);
-            window->OnTabChanged(e.pane);
-            auto* pane = static_cast<CBkListPane*>(window->pane(e.pane));
-            emit pane->grid()->cellSelectionChanged(1, 0);
-            typeddates::inModal([pane, e] { pane->pressButton(e.editButton); }, steps);
-        };
+    for (const DateWindow& w : {payment(), debt(), expense(), transfer(), split()}) {
+        w.forget();
+        typeddates::checkRefusedCivilThroughTheOtherField(w);
+    }
+}
+
+TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    for (const DateWindow& w : {payment(), debt(), expense(), transfer()})
+        typeddates::checkDateSetByAScreenReader(w);
+}
+
+// An edited payment, expense or transfer keeps its stored day while either
+// field holds a text that is no day.
+TEST_F(TypedHebrewDatesTest, AnEditedRowKeepsItsDayWhileTheTextIsRefused)
+{
+    useHebrew();
+    storeRowsToEdit();
+    const DateWindow rows[] = {edited("credits", BkPanePayments, CBkCreditsDlg::UpdateCredit),
+        edited("expenses", BkPaneExpenses, CBkExpensesDlg::UpdateExpense),
+        edited("transfers", BkPaneTransfers, CBkTransfersDlg::EditTransfer)};
+    for (const DateWindow& w : rows) {
+        const char* table = w.name;
+        typeddates::checkRefusedCivilThroughTheOtherField(w);
+        EXPECT_EQ(w.stored(), QStringLiteral("2024-02-01")) << table;
         w.open([&](Dialog& dialog) {
             typeddates::typeAndLeave(dialog, w.hebrew, QString::fromUtf16(u"ט\"ו ניסן"));
             memberballoons::closeAll();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -87,9 +88,9 @@ inline std::vector<Case> cases()
     return all;
 }
 
-// The user clicks into the field, types over what it holds and leaves it;
-// gives the text shown before leaving.
-inline QString typeAndLeave(Dialog& dialog, int id, const QString& typed)
+// The user clicks into the field and types over what it holds, the focus
+// staying there; gives the text shown.
+inline QString typeKeys(Dialog& dialog, int id, const QString& typed)
 {
     QApplication::setActiveWindow(&dialog);
     auto* edit = qobject_cast<QLineEdit*>(dialog.item(id));
@@ -99,8 +100,14 @@ inline QString typeAndLeave(Dialog& dialog, int id, const QString& typed)
     edit->home(false);
     for (QChar ch : typed) // key by key, Hebrew letters too
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    const QString shown = edit->text();
-    edit->clearFocus();
+    return edit->text();
+}
+
+// The same, then the field is left; gives the text shown before leaving.
+inline QString typeAndLeave(Dialog& dialog, int id, const QString& typed)
+{
+    const QString shown = typeKeys(dialog, id, typed);
+    dialog.item(id)->clearFocus();
     return shown;
 }
 
@@ -224,6 +231,51 @@ inline void checkSaveAfterTheRefusalHasGone(const DateWindow& window)
             EXPECT_EQ(window.stored(), QString()) << "nothing stored";
         });
     }
+}
+
+// A civil text refused, then the focus passes through the Hebrew field and
+// out, as Tab takes it: a field the window emptied is no day chosen, so Save
+// says the refusal again and what was stored before stays as it was.
+inline void checkRefusedCivilThroughTheOtherField(const DateWindow& window)
+{
+    if (window.civil == 0 || window.hebrew == 0)
+        return;
+    SCOPED_TRACE(std::string(window.name) + ": civil refused, then through the Hebrew field");
+    const QString before = window.stored();
+    window.open([&](Dialog& dialog) {
+        if (window.fillTheRest)
+            window.fillTheRest(dialog);
+        const QString shown = typeAndLeave(dialog, window.civil, QStringLiteral("31/02/2026"));
+        const QString refusal = refusalAt(window, Field::Civil, dialog);
+        EXPECT_EQ(memberballoons::on(dialog.item(window.civil)), refusal);
+        enterAndLeave(dialog, window.hebrew);
+        memberballoons::closeAll();
+        dialog.pressButton(window.save);
+        EXPECT_EQ(memberballoons::on(dialog.item(window.civil)), refusal);
+        EXPECT_FALSE(dialog.isEnded());
+        EXPECT_EQ(dialog.GetDlgItemText(window.civil), shown) << "kept for correcting";
+    });
+    EXPECT_EQ(window.stored(), before) << "nothing stored";
+}
+
+// A screen reader sets the civil field's text whole, the focus never in it
+// (so it is never left): Save stores that day, not the one held before.
+inline void checkDateSetByAScreenReader(const DateWindow& window)
+{
+    if (window.civil == 0)
+        return;
+    SCOPED_TRACE(std::string(window.name) + ": set by a screen reader");
+    window.forget();
+    window.open([&](Dialog& dialog) {
+        if (window.fillTheRest)
+            window.fillTheRest(dialog);
+        auto* edit = qobject_cast<QLineEdit*>(dialog.item(window.civil));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_TRUE(reader && reader->editableTextInterface());
+        reader->editableTextInterface()->replaceText(0, int(edit->text().size()), QStringLiteral("13/04/2025"));
+        dialog.pressButton(window.save);
+    });
+    EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
 }
 
 } // namespace typeddates

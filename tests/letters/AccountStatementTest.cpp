@@ -1,6 +1,7 @@
 // The account statement of a letter: the rows of the period chosen, the
 // cells of each column, the balance row, and the options dialog.
 #include "StatementFixture.h"
+#include "../common/TypedDates.h"
 
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
@@ -206,6 +207,38 @@ TEST_F(AccountStatementTest, OkKeepsTheShownDatesAndCancelChangesNothing)
     window.pressButton(CLetterMainDlg::AttachStatement);
     EXPECT_FALSE(window.statementOptions().HasReport);
     EXPECT_FALSE(window.IsDlgItemEnabled(CLetterMainDlg::StatementSettings));
+}
+
+// A ticked date emptied is no date: OK says so at the field (it was kept as
+// 1/1/2000); unticked, the field emptied keeps the date it had.
+TEST_F(AccountStatementTest, AnEmptiedTickedDateIsRefusedWithTheNoDateWords)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        CLetterMainDlg& window = open();
+        window.pressButton(CLetterMainDlg::AttachStatement);
+        typeddates::inModal([&] { window.pressButton(CLetterMainDlg::StatementSettings); },
+            [&](Dialog& options) {
+                options.pressButton(CLetterAccountReportDlg::FromEnabled);
+                typeddates::typeAndLeave(options, CLetterAccountReportDlg::FromDate, QString());
+                memberballoons::closeAll();
+                options.pressButton(IDOK);
+                EXPECT_FALSE(options.isEnded());
+                EXPECT_EQ(memberballoons::at(options, CLetterAccountReportDlg::FromDate),
+                    Translate("Global", "NO_DATE_CHOSEN"));
+                options.pressButton(CLetterAccountReportDlg::FromEnabled); // unticked: the field is free
+                memberballoons::closeAll();
+                options.pressButton(IDOK);
+                EXPECT_TRUE(options.isEnded());
+            });
+        const LetterAccountReportSettings kept = window.statementOptions();
+        // The period the window opened on, not 1/1/2000.
+        EXPECT_EQ(kept.FilterDateFrom, GetFilterYearStart());
+        EXPECT_EQ(kept.FilterDateTo, GetFilterYearEnd());
+        EXPECT_FALSE(kept.FilterDateFromEnabled);
+    }
 }
 
 } // namespace

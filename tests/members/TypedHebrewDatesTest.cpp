@@ -58,6 +58,22 @@ protected:
         w.forget = [this] { run("delete from members"); };
         return w;
     }
+    // A member stored with his birth date, opened again.
+    typeddates::DateWindow editedMember()
+    {
+        run("insert or replace into members (id, fname, lname, birth) values(5, 'Dina', 'Levi', '2000-01-01')");
+        typeddates::DateWindow w = member("a stored member's birth date", CMembersDlg::BirthCivil,
+            CMembersDlg::BirthHebrew, "birth");
+        w.open = [this](const std::function<void(Dialog&)>& steps) {
+            CMembersDlg dialog(nullptr, &app->database);
+            dialog.memberId = 5;
+            dialog.Create();
+            steps(dialog);
+            memberballoons::closeAll();
+        };
+        w.fillTheRest = nullptr;
+        return w;
+    }
     // A personal date of a member, from the preferences window's Add.
     typeddates::DateWindow personalDate()
     {
@@ -126,6 +142,51 @@ TEST_F(TypedHebrewDatesTest, EverySaveWithoutADateSaysSoAgainInHebrew)
     useHebrew();
     for (const typeddates::DateWindow& w : everyWindow())
         typeddates::checkSaveAfterTheRefusalHasGone(w);
+}
+
+// A civil date refused, then the focus through the Hebrew field and out:
+// the refused text stays, and the save says so again.
+TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHebrew)
+{
+    useHebrew();
+    for (const typeddates::DateWindow& w : everyWindow()) {
+        w.forget();
+        typeddates::checkRefusedCivilThroughTheOtherField(w);
+    }
+    typeddates::checkRefusedCivilThroughTheOtherField(editedMember());
+}
+
+TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    for (const typeddates::DateWindow& w : everyWindow())
+        typeddates::checkDateSetByAScreenReader(w);
+}
+
+// OK with no member chosen says so at the member's field, each time, and
+// saves nothing.
+TEST_F(TypedHebrewDatesTest, APersonalDateWithoutAMemberSaysSo)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        typeddates::DateWindow w = personalDate();
+        w.forget();
+        w.open([&](Dialog& dialog) {
+            typeddates::typeAndLeave(dialog, w.civil, QStringLiteral("13/04/2025"));
+            for (int press = 0; press < 2; ++press) {
+                memberballoons::closeAll();
+                dialog.pressButton(IDOK);
+                EXPECT_FALSE(dialog.isEnded());
+                EXPECT_EQ(
+                    memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit), Translate("Global", "NO_MEMBER_CHOSEN"));
+            }
+        });
+        EXPECT_EQ(w.stored(), QString());
+    }
 }
 
 // A personal date with no date at all: OK says so at the civil field.
