@@ -22,6 +22,14 @@ DeltaSpinButton::DeltaSpinButton(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { step(1); });
 }
 
+void DeltaSpinButton::setStepNames(const QString& up, const QString& down)
+{
+    up_->setToolTip(up);
+    up_->setAccessibleName(up);
+    down_->setToolTip(down);
+    down_->setAccessibleName(down);
+}
+
 void DeltaSpinButton::resizeEvent(QResizeEvent*)
 {
     const int half = height() / 2;

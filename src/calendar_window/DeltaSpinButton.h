@@ -15,6 +15,9 @@ public:
 
     // Reports a step as a press of the arrow would.
     void step(int delta) { emit deltaPos(delta); }
+    // What the arrows move, said by their tips and to a screen reader, where
+    // the window's arrows move different things.
+    void setStepNames(const QString& up, const QString& down);
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
