@@ -74,6 +74,8 @@ protected:
         Dialog::clearPreAnswers();
         return shown;
     }
+
+    std::unique_ptr<CBookKeepingDlg> window;
 };
 
 TEST_P(PaymentDatePickedByKeysTest, TabArrowsAndEnterPutTheDayIntoTheEntry)
@@ -87,7 +89,7 @@ TEST_P(PaymentDatePickedByKeysTest, TabArrowsAndEnterPutTheDayIntoTheEntry)
     });
     EXPECT_EQ(shown.civil, "06/06/2024");
     EXPECT_EQ(
-        shown.hebrew, GetParam() ? QString::fromUtf16(u"כט' אייר ה'תשפד") : QStringLiteral("29th in Iyar, year 5784"));
+        shown.hebrew, GetParam() ? QString::fromUtf16(u"כט' אייר ה'תשפד") : QStringLiteral("29th in Iyyar, year 5784"));
 }
 
 TEST_P(PaymentDatePickedByKeysTest, TheReadersPressPutsTheFocusedDayIntoTheEntry)
