@@ -111,7 +111,6 @@ void CVEKCalendar::LayoutCells()
     const double w = width() / 7.0;
     const int h0 = int((height() / 7) * 0.65);
     const double h1 = (height() - h0) / 6.0;
-    static const char* const dayKeys[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
     // Each edge is truncated once, so neighbouring cells meet without a gap.
     double y = 0;
     for (int row = 0; row < kRows; ++row) {
@@ -126,7 +125,13 @@ void CVEKCalendar::LayoutCells()
         y = next;
     }
     for (int column = 0; column < kColumns; ++column)
-        cell(0, column)->SetText(Translate(QStringLiteral("Vek"), QLatin1String(dayKeys[column])), true);
+        cell(0, column)->SetText(WeekdayName(column), true);
+}
+
+QString CVEKCalendar::WeekdayName(int column)
+{
+    static const char* const dayKeys[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
+    return Translate(QStringLiteral("Vek"), QLatin1String(dayKeys[std::clamp(column, 0, kColumns - 1)]));
 }
 
 QString CVEKCalendar::eventTextOf(int column, CivilDate civil, HebrewDate hebrew, bool english, int place) const

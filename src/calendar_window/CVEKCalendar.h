@@ -70,6 +70,8 @@ public:
     // The balloon tip shown for the last hover, while it is open.
     CBalloonHelp* balloon() const { return balloon_; }
 
+    // The caption of a weekday's column, from 0 for Sunday.
+    static QString WeekdayName(int column);
     // The cell of the selected day, null while the month shows none.
     CVEKCalendarChild* selectedCell() const;
     // The selection moves by days (negative: back) and the grid refills.

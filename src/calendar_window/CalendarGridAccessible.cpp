@@ -5,10 +5,11 @@
 #include "calendar/VekLocaleBase.h"
 #include "calendar_window/CVEKCalendar.h"
 #include "calendar_window/CVEKCalendarChild.h"
-#include "core/LanguageDocument.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,10 +121,7 @@ void InstallCalendarGridAccessibility()
 
 QString CalendarDayWords(CivilDate day)
 {
-    static const char* const weekdayKeys[]
-        = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
-    const QString weekday
-        = Translate(QStringLiteral("Vek"), QLatin1String(weekdayKeys[std::clamp(CivilWeekday(day), 1, 7) - 1]));
+    const QString weekday = CVEKCalendar::WeekdayName(CivilWeekday(day) - 1);
     const QString month = QString::fromUtf16(
         VekLocale(!CalendarTextsInHebrew()).CivilMonthNames()[std::clamp(int(day.month), 1, 12) - 1]);
     const QString civil = CVEKCalendar::tr("%1 %2 %3", "day, month's name, year")
