@@ -2079,6 +2079,38 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>עד חודש:</translation>
     </message>
     <message>
+        <source>From - next year</source>
+        <translation>מחודש - שנה קדימה</translation>
+    </message>
+    <message>
+        <source>From - previous year</source>
+        <translation>מחודש - שנה אחורה</translation>
+    </message>
+    <message>
+        <source>From - ten years later</source>
+        <translation>מחודש - עשר שנים קדימה</translation>
+    </message>
+    <message>
+        <source>From - ten years earlier</source>
+        <translation>מחודש - עשר שנים אחורה</translation>
+    </message>
+    <message>
+        <source>To - next year</source>
+        <translation>עד חודש - שנה קדימה</translation>
+    </message>
+    <message>
+        <source>To - previous year</source>
+        <translation>עד חודש - שנה אחורה</translation>
+    </message>
+    <message>
+        <source>To - ten years later</source>
+        <translation>עד חודש - עשר שנים קדימה</translation>
+    </message>
+    <message>
+        <source>To - ten years earlier</source>
+        <translation>עד חודש - עשר שנים אחורה</translation>
+    </message>
+    <message>
         <source>Half page (two per page)</source>
         <translation>חצי עמוד (שני חודשים בעמוד)</translation>
     </message>

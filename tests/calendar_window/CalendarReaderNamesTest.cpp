@@ -1,16 +1,20 @@
 // The names a screen reader says for the perpetual calendar's inputs, in the
 // program's language: each field and each arrow by what it moves, no two
-// alike, none the title of its group, and the times of the day by its caption.
+// alike, none the title of its group, and the times of the day by its caption;
+// the arrows of the monthly report it opens too.
 #include "CalendarWindowFixture.h"
 
 #include "calendar_window/CVEKCalendar.h"
 #include "calendar_window/CVEKDlg.h"
+#include "calendar_window/CVEKReportMonthlyDlg.h"
+#include "calendar_window/CalendarMenu.h"
 #include "calendar_window/CVEKTimesEventsDlg.h"
 #include "calendar_window/DeltaSpinButton.h"
 
 #include <QAccessible>
 #include <QGroupBox>
 #include <QSet>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -98,6 +102,33 @@ TEST_P(CalendarReaderNamesTest, TheTimesAndEventsAreNamedByTheirCaptions)
         hebrew ? QString::fromUtf16(u"זמני היום") : QStringLiteral("Times of the Day"));
     EXPECT_EQ(heard(pane->item(CVEKTimesEventsDlg::Events)),
         hebrew ? QString::fromUtf16(u"אירועי היום") : QStringLiteral("Today's Events"));
+}
+
+// The monthly report's four pairs of arrows, as its Reports command opens it:
+// each arrow says which bound it moves and by how much.
+TEST_P(CalendarReaderNamesTest, TheMonthlyReportsArrowsSayWhatTheyMove)
+{
+    const bool hebrew = GetParam();
+    CVEKDlg calendar(nullptr, 0);
+    calendar.Create();
+    QStringList names;
+    QTimer::singleShot(0, [&] {
+        auto* report = qobject_cast<CVEKReportMonthlyDlg*>(QApplication::activeModalWidget());
+        if (!report)
+            return;
+        for (int id : {CVEKReportMonthlyDlg::FirstYearSpin, CVEKReportMonthlyDlg::FirstDecadeSpin,
+                 CVEKReportMonthlyDlg::LastYearSpin, CVEKReportMonthlyDlg::LastDecadeSpin}) {
+            auto* spin = qobject_cast<DeltaSpinButton*>(report->item(id));
+            names << heard(spin->upButton()) << heard(spin->downButton());
+        }
+        report->EndDialog(IDCANCEL);
+    });
+    calendar.dispatchCommand(CalendarMenu::MonthlyReport);
+    ASSERT_EQ(names.size(), 8) << "the Reports command opened no monthly report";
+    EXPECT_EQ(names.first(), hebrew ? QString::fromUtf16(u"מחודש - שנה קדימה") : QStringLiteral("From - next year"));
+    EXPECT_EQ(names.last(),
+        hebrew ? QString::fromUtf16(u"עד חודש - עשר שנים אחורה") : QStringLiteral("To - ten years earlier"));
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CalendarReaderNamesTest, testing::Bool(),
