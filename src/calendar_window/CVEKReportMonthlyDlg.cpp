@@ -44,23 +44,14 @@ CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
       window_(window)
 {
     ui_->setupUi(body());
-    struct Steps {
-        int id;
-        const char* up;
-        const char* down;
-    };
-    static constexpr Steps kSteps[] = {
-        {FirstYearSpin, QT_TR_NOOP("From - next year"), QT_TR_NOOP("From - previous year")},
-        {FirstDecadeSpin, QT_TR_NOOP("From - ten years later"), QT_TR_NOOP("From - ten years earlier")},
-        {LastYearSpin, QT_TR_NOOP("To - next year"), QT_TR_NOOP("To - previous year")},
-        {LastDecadeSpin, QT_TR_NOOP("To - ten years later"), QT_TR_NOOP("To - ten years earlier")},
-    };
-    for (const Steps& steps : kSteps) {
-        auto* spin = qobject_cast<DeltaSpinButton*>(item(steps.id));
-        spin->setStepNames(tr(steps.up), tr(steps.down));
-        const int id = steps.id;
-        connect(spin, &DeltaSpinButton::deltaPos, this, [this, id](int delta) { OnSpin(id, delta); });
-    }
+    BindDeltaSpins(*this, "CVEKReportMonthlyDlg",
+        {
+            {FirstYearSpin, QT_TR_NOOP("From - next year"), QT_TR_NOOP("From - previous year")},
+            {FirstDecadeSpin, QT_TR_NOOP("From - ten years later"), QT_TR_NOOP("From - ten years earlier")},
+            {LastYearSpin, QT_TR_NOOP("To - next year"), QT_TR_NOOP("To - previous year")},
+            {LastDecadeSpin, QT_TR_NOOP("To - ten years later"), QT_TR_NOOP("To - ten years earlier")},
+        },
+        [this](int id, int delta) { OnSpin(id, delta); });
     for (int id : {FirstYear, LastYear})
         connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::textEdited, this, [this, id] { OnYearTyped(id); });
     for (QComboBox* list : {ui_->firstMonthCombo, ui_->lastMonthCombo}) {
