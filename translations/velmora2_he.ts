@@ -1030,6 +1030,93 @@ for Aliyah types</source>
         <source>Yearly dawn timetable</source>
         <translation>לוח עלות השחר שנתי</translation>
     </message>
+    <message>
+        <source>Hebrew day</source>
+        <translation>יום בתאריך העברי</translation>
+    </message>
+    <message>
+        <source>Hebrew month</source>
+        <translation>חודש בתאריך העברי</translation>
+    </message>
+    <message>
+        <source>Hebrew year</source>
+        <translation>שנה בתאריך העברי</translation>
+    </message>
+    <message>
+        <source>Civil day</source>
+        <translation>יום בתאריך הלועזי</translation>
+    </message>
+    <message>
+        <source>Civil month</source>
+        <translation>חודש בתאריך הלועזי</translation>
+    </message>
+    <message>
+        <source>Civil year</source>
+        <translation>שנה בתאריך הלועזי</translation>
+    </message>
+    <message>
+        <source>Next Hebrew day</source>
+        <translation>יום קדימה בתאריך העברי</translation>
+    </message>
+    <message>
+        <source>Previous Hebrew day</source>
+        <translation>יום אחורה בתאריך העברי</translation>
+    </message>
+    <message>
+        <source>Next Hebrew year</source>
+        <translation>שנה קדימה בתאריך העברי</translation>
+    </message>
+    <message>
+        <source>Previous Hebrew year</source>
+        <translation>שנה אחורה בתאריך העברי</translation>
+    </message>
+    <message>
+        <source>Ten Hebrew years later</source>
+        <translation>עשר שנים קדימה בתאריך העברי</translation>
+    </message>
+    <message>
+        <source>Ten Hebrew years earlier</source>
+        <translation>עשר שנים אחורה בתאריך העברי</translation>
+    </message>
+    <message>
+        <source>Next civil day</source>
+        <translation>יום קדימה בתאריך הלועזי</translation>
+    </message>
+    <message>
+        <source>Previous civil day</source>
+        <translation>יום אחורה בתאריך הלועזי</translation>
+    </message>
+    <message>
+        <source>Next civil year</source>
+        <translation>שנה קדימה בתאריך הלועזי</translation>
+    </message>
+    <message>
+        <source>Previous civil year</source>
+        <translation>שנה אחורה בתאריך הלועזי</translation>
+    </message>
+    <message>
+        <source>Ten civil years later</source>
+        <translation>עשר שנים קדימה בתאריך הלועזי</translation>
+    </message>
+    <message>
+        <source>Ten civil years earlier</source>
+        <translation>עשר שנים אחורה בתאריך הלועזי</translation>
+    </message>
+</context>
+<context>
+    <name>CVEKCalendar</name>
+    <message>
+        <source>Days of the month</source>
+        <translation>ימי החודש</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 ב%2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>יום %1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>CVEKTimesEventsDlg</name>
@@ -1990,6 +2077,38 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>To - month:</source>
         <translation>עד חודש:</translation>
+    </message>
+    <message>
+        <source>From - next year</source>
+        <translation>מחודש - שנה קדימה</translation>
+    </message>
+    <message>
+        <source>From - previous year</source>
+        <translation>מחודש - שנה אחורה</translation>
+    </message>
+    <message>
+        <source>From - ten years later</source>
+        <translation>מחודש - עשר שנים קדימה</translation>
+    </message>
+    <message>
+        <source>From - ten years earlier</source>
+        <translation>מחודש - עשר שנים אחורה</translation>
+    </message>
+    <message>
+        <source>To - next year</source>
+        <translation>עד חודש - שנה קדימה</translation>
+    </message>
+    <message>
+        <source>To - previous year</source>
+        <translation>עד חודש - שנה אחורה</translation>
+    </message>
+    <message>
+        <source>To - ten years later</source>
+        <translation>עד חודש - עשר שנים קדימה</translation>
+    </message>
+    <message>
+        <source>To - ten years earlier</source>
+        <translation>עד חודש - עשר שנים אחורה</translation>
     </message>
     <message>
         <source>Half page (two per page)</source>

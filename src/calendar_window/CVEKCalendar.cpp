@@ -7,11 +7,16 @@
 #include "calendar/HebrewNumeral.h"
 #include "calendar/WeeklyReadings.h"
 #include "calendar_window/CalendarClock.h"
+#include "calendar_window/CalendarGridAccessible.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "platform/widgets/CBalloonHelp.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QTimerEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,7 +42,9 @@ int readingPlace()
 
 CVEKCalendar::CVEKCalendar(QWidget* parent) : QWidget(parent)
 {
+    InstallCalendarGridAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     const bool rightToLeft = LanguageDocument::rightToLeft == 1;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -104,13 +111,12 @@ void CVEKCalendar::LayoutCells()
     const double w = width() / 7.0;
     const int h0 = int((height() / 7) * 0.65);
     const double h1 = (height() - h0) / 6.0;
-    static const char* const dayKeys[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
     // Each edge is truncated once, so neighbouring cells meet without a gap.
     double y = 0;
     for (int row = 0; row < kRows; ++row) {
         const double next = y + (row == 0 ? h0 : h1);
         for (int column = 0; column < kColumns; ++column) {
-            const int place = civilMonthMode_ ? column : 6 - column;
+            const int place = placeOfColumn(column);
             CVEKCalendarChild* child = cell(row, column);
             const int left = int(place * w);
             child->setGeometry(left, int(y), int((place + 1) * w) - left, int(next) - int(y));
@@ -119,7 +125,13 @@ void CVEKCalendar::LayoutCells()
         y = next;
     }
     for (int column = 0; column < kColumns; ++column)
-        cell(0, column)->SetText(Translate(QStringLiteral("Vek"), QLatin1String(dayKeys[column])), true);
+        cell(0, column)->SetText(WeekdayName(column), true);
+}
+
+QString CVEKCalendar::WeekdayName(int column)
+{
+    static const char* const dayKeys[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
+    return Translate(QStringLiteral("Vek"), QLatin1String(dayKeys[std::clamp(column, 0, kColumns - 1)]));
 }
 
 QString CVEKCalendar::eventTextOf(int column, CivilDate civil, HebrewDate hebrew, bool english, int place) const
@@ -209,8 +221,45 @@ void CVEKCalendar::FillMonth()
         }
     }
 
+    showFocusedDay();
     if (QWidget* owner = window(); owner != this)
         ::SendMessage(owner, WM_VEK_DATE_CHANGED, WPARAM(&selected_), LPARAM(&selectedHebrew));
+}
+
+CVEKCalendarChild* CVEKCalendar::selectedCell() const
+{
+    for (int index = kColumns; index < kRows * kColumns; ++index)
+        if (!cells_[index]->isInactive() && cells_[index]->civilDate() == selected_)
+            return cells_[index];
+    return nullptr;
+}
+
+void CVEKCalendar::showFocusedDay()
+{
+    CVEKCalendarChild* focused = hasFocus() ? selectedCell() : nullptr;
+    for (CVEKCalendarChild* child : cells_)
+        child->SetFocusMark(child == focused);
+    if (focused) {
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CVEKCalendar::MoveSelection(int days)
+{
+    const int target
+        = std::clamp(CivilDayNumber(selected_) + days, CivilDayNumber(kFirstCivilDate), CivilDayNumber(kLastCivilDate));
+    const CivilDate day = CivilDateOfDayNumber(target);
+    if (day == selected_)
+        return;
+    selected_ = day;
+    FillMonth();
+}
+
+void CVEKCalendar::ChooseSelectedDay()
+{
+    if (QWidget* owner = window(); owner != this)
+        ::PostMessage(owner, WM_VEK_DBLCLICKED, 0, 0);
 }
 
 void CVEKCalendar::CheckClock()
@@ -262,8 +311,7 @@ void CVEKCalendar::OnChildClicked(CVEKCalendarChild* clicked)
 void CVEKCalendar::OnChildDoubleClicked(CVEKCalendarChild* clicked)
 {
     OnChildClicked(clicked);
-    if (QWidget* owner = window(); owner != this)
-        ::PostMessage(owner, WM_VEK_DBLCLICKED, 0, 0);
+    ChooseSelectedDay();
 }
 
 void CVEKCalendar::OnChildHover(CVEKCalendarChild* hovered)
@@ -291,6 +339,46 @@ bool CVEKCalendar::OnWindowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
     else
         return false;
     return true;
+}
+
+void CVEKCalendar::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        MoveSelection(daysToTheLeft());
+        break;
+    case Qt::Key_Right:
+        MoveSelection(-daysToTheLeft());
+        break;
+    case Qt::Key_Up:
+        MoveSelection(-kColumns);
+        break;
+    case Qt::Key_Down:
+        MoveSelection(kColumns);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ChooseSelectedDay();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CVEKCalendar::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    showFocusedDay();
+}
+
+void CVEKCalendar::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    showFocusedDay();
 }
 
 void CVEKCalendar::resizeEvent(QResizeEvent* event)

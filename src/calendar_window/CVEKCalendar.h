@@ -3,12 +3,13 @@
 // (Sunday at the right) or its civil month (Sunday at the left). It keeps the
 // selected day and today, marks both, lets the mouse select a day, shows a
 // day's texts in a balloon tip, and re-reads the clock every minute so that
-// today moves at midnight. It has no navigation of its own: its window moves
-// it.
+// today moves at midnight. It takes the focus: the arrow keys move the
+// selected day as the cells stand on the screen, a week up or down.
 //
 // Every refill ends by sending "VEK Calendar Date Changed" to the window
 // (wParam: the selected CivilDate, lParam: its HebrewDate, both valid during
-// the call only); a double-click on a cell posts "VEK Calendar Double-Clicked".
+// the call only). A day is chosen by a double-click on its cell, by Enter or
+// by a screen reader's press: each posts "VEK Calendar Double-Clicked".
 #pragma once
 
 // moc cannot read the C++20 library headers behind the date type; it needs
@@ -69,6 +70,15 @@ public:
     // The balloon tip shown for the last hover, while it is open.
     CBalloonHelp* balloon() const { return balloon_; }
 
+    // The caption of a weekday's column, from 0 for Sunday.
+    static QString WeekdayName(int column);
+    // The cell of the selected day, null while the month shows none.
+    CVEKCalendarChild* selectedCell() const;
+    // The selection moves by days (negative: back) and the grid refills.
+    void MoveSelection(int days);
+    // Tells the window that the user chose the selected day.
+    void ChooseSelectedDay();
+
     // The handlers of the cells' messages.
     void OnChildClicked(CVEKCalendarChild* cell);
     void OnChildDoubleClicked(CVEKCalendarChild* cell);
@@ -76,11 +86,21 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void resizeEvent(QResizeEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Where a weekday's column stands from the left: Sunday at the right in
+    // a Hebrew month, at the left in a civil one.
+    int placeOfColumn(int column) const { return civilMonthMode_ ? column : kColumns - 1 - column; }
+    // The days the Left arrow moves: what the cell drawn at the left holds.
+    int daysToTheLeft() const { return placeOfColumn(1) < placeOfColumn(0) ? 1 : -1; }
+    // The focused day's frame, and the reader told which day has the focus.
+    void showFocusedDay();
     int rowWithState(int state) const;
     CVEKCalendarChild* cellOf(WPARAM wParam) const;
     QString eventTextOf(int column, CivilDate civil, HebrewDate hebrew, bool english, int place) const;

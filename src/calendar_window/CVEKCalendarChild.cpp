@@ -107,6 +107,14 @@ void CVEKCalendarChild::SetState(int state)
     repaintIfShown();
 }
 
+void CVEKCalendarChild::SetFocusMark(bool marked)
+{
+    if (marked == focusMark_)
+        return;
+    focusMark_ = marked;
+    repaintIfShown();
+}
+
 void CVEKCalendarChild::render(QPainter& painter) const
 {
     CDC dc(&painter);
@@ -119,6 +127,13 @@ void CVEKCalendarChild::render(QPainter& painter) const
     drawStaticEdge(dc, this->rect());
     if (inactive_)
         return;
+    if (focusMark_) {
+        painter.save();
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(this->rect().adjusted(2, 2, -3, -3));
+        painter.restore();
+    }
 
     dc.SetBkMode(TRANSPARENT);
     const COLORREF mainColor = state_ == Today ? RGB(255, 255, 255) : RGB(0, 0, 0);

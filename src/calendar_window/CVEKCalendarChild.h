@@ -29,6 +29,8 @@ public:
     void SetInactive(bool inactive);
     void SetMarked(bool marked);
     void SetState(int state);
+    // The dotted frame of the day that has the keyboard's focus.
+    void SetFocusMark(bool marked);
     void SetCivilDate(CivilDate date) { civilDate_ = date; }
 
     void setHeader(bool header) { header_ = header; }
@@ -48,6 +50,7 @@ public:
     bool isInactive() const { return inactive_; }
     bool isMarked() const { return marked_; }
     int state() const { return state_; }
+    bool hasFocusMark() const { return focusMark_; }
     bool isRightToLeft() const { return rightToLeft_; }
     bool isHoverTracking() const { return hoverTracking_; }
 
@@ -80,5 +83,6 @@ private:
     bool inactive_ = false;
     bool marked_ = false;
     int state_ = Normal;
+    bool focusMark_ = false;
     bool hoverTracking_ = false;
 };

@@ -106,10 +106,16 @@ QString CVEKDlg::timesText() const { return pane_ ? pane_->timesText() : QString
 
 void CVEKDlg::bindControls()
 {
-    for (int id : {HebrewDaySpin, HebrewYearSpin, HebrewDecadeSpin, CivilDaySpin, CivilYearSpin, CivilDecadeSpin}) {
-        connect(qobject_cast<DeltaSpinButton*>(item(id)), &DeltaSpinButton::deltaPos, this,
-            [this, id](int delta) { OnSpinDelta(id, delta); });
-    }
+    BindDeltaSpins(*this, "CVEKDlg",
+        {
+            {HebrewDaySpin, QT_TR_NOOP("Next Hebrew day"), QT_TR_NOOP("Previous Hebrew day")},
+            {HebrewYearSpin, QT_TR_NOOP("Next Hebrew year"), QT_TR_NOOP("Previous Hebrew year")},
+            {HebrewDecadeSpin, QT_TR_NOOP("Ten Hebrew years later"), QT_TR_NOOP("Ten Hebrew years earlier")},
+            {CivilDaySpin, QT_TR_NOOP("Next civil day"), QT_TR_NOOP("Previous civil day")},
+            {CivilYearSpin, QT_TR_NOOP("Next civil year"), QT_TR_NOOP("Previous civil year")},
+            {CivilDecadeSpin, QT_TR_NOOP("Ten civil years later"), QT_TR_NOOP("Ten civil years earlier")},
+        },
+        [this](int id, int delta) { OnSpinDelta(id, delta); });
     for (QLineEdit* field : {ui_->hebrewDayEdit, ui_->hebrewYearEdit, ui_->civilDayEdit, ui_->civilYearEdit}) {
         const int id = field->property("ctrlId").toInt();
         connect(field, &QLineEdit::textEdited, this, [this, id] { OnTypedField(id); });

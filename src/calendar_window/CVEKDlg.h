@@ -4,8 +4,9 @@
 // calendar settings and writes the copy back when it closes.
 //
 // The same window is the date picker of every dialog: construct it with the
-// picker flag, preset a day, run it; IDOK means the user double-clicked a day
-// of the grid, which GetCivilDate/GetHebrewDate then give. Enter does nothing;
+// picker flag, preset a day, run it; IDOK means the user chose a day of the
+// grid (a double-click, Enter on the grid or a screen reader's press), which
+// GetCivilDate/GetHebrewDate then give. Enter in the date fields does nothing;
 // Esc, Close and the close box give IDCANCEL and the caller keeps its value.
 #pragma once
 
@@ -103,7 +104,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnOK() override { } // a day is chosen by a double-click only
+    void OnOK() override { } // a day is chosen on the grid, which takes Enter itself
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

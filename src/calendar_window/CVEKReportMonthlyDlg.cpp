@@ -44,9 +44,14 @@ CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
       window_(window)
 {
     ui_->setupUi(body());
-    for (int id : {FirstYearSpin, FirstDecadeSpin, LastYearSpin, LastDecadeSpin})
-        connect(qobject_cast<DeltaSpinButton*>(item(id)), &DeltaSpinButton::deltaPos, this,
-            [this, id](int delta) { OnSpin(id, delta); });
+    BindDeltaSpins(*this, "CVEKReportMonthlyDlg",
+        {
+            {FirstYearSpin, QT_TR_NOOP("From - next year"), QT_TR_NOOP("From - previous year")},
+            {FirstDecadeSpin, QT_TR_NOOP("From - ten years later"), QT_TR_NOOP("From - ten years earlier")},
+            {LastYearSpin, QT_TR_NOOP("To - next year"), QT_TR_NOOP("To - previous year")},
+            {LastDecadeSpin, QT_TR_NOOP("To - ten years later"), QT_TR_NOOP("To - ten years earlier")},
+        },
+        [this](int id, int delta) { OnSpin(id, delta); });
     for (int id : {FirstYear, LastYear})
         connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::textEdited, this, [this, id] { OnYearTyped(id); });
     for (QComboBox* list : {ui_->firstMonthCombo, ui_->lastMonthCombo}) {

@@ -6,7 +6,7 @@
 class QWidget;
 
 // Opens the calendar on the date in picker mode; true, with the chosen day in
-// `date`, when the user double-clicked a day. Otherwise `date` is unchanged.
+// `date`, when the user chose a day. Otherwise `date` is unchanged.
 bool PickCalendarDate(QWidget* parent, CivilDate& date);
 
 // Makes the calendar the picker behind PickDateIntoEdit.

@@ -1,5 +1,7 @@
 #include "calendar_window/DeltaSpinButton.h"
 
+#include "platform/widgets/Dialog.h"
+
 #include <QCoreApplication>
 #include <QToolButton>
 
@@ -22,9 +24,31 @@ DeltaSpinButton::DeltaSpinButton(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { step(1); });
 }
 
+void DeltaSpinButton::setStepNames(const QString& up, const QString& down)
+{
+    up_->setToolTip(up);
+    up_->setAccessibleName(up);
+    down_->setToolTip(down);
+    down_->setAccessibleName(down);
+}
+
 void DeltaSpinButton::resizeEvent(QResizeEvent*)
 {
     const int half = height() / 2;
     up_->setGeometry(0, 0, width(), half);
     down_->setGeometry(0, half, width(), height() - half);
+}
+
+void BindDeltaSpins(Dialog& window, const char* context, std::initializer_list<DeltaSpinSteps> pairs,
+    const std::function<void(int id, int delta)>& onStep)
+{
+    for (const DeltaSpinSteps& steps : pairs) {
+        auto* spin = qobject_cast<DeltaSpinButton*>(window.item(steps.id));
+        if (!spin)
+            continue;
+        spin->setStepNames(
+            QCoreApplication::translate(context, steps.up), QCoreApplication::translate(context, steps.down));
+        const int id = steps.id;
+        QObject::connect(spin, &DeltaSpinButton::deltaPos, &window, [onStep, id](int delta) { onStep(id, delta); });
+    }
 }

@@ -96,7 +96,7 @@ TEST_F(CVEKDlgTest, AFastDaysNameTakesTheFreeLineOfItsCell)
     EXPECT_EQ(lines.join(u' '), events[0]) << "the whole name, between words";
 }
 
-TEST_F(CVEKDlgTest, ThePickerAnswersOnlyADoubleClick)
+TEST_F(CVEKDlgTest, ThePickerAnswersADoubleClickAndEscCancels)
 {
     CVEKDlg picker(nullptr, 1);
     picker.SetCivilDate(CivilDate(5, 6, 2024));
@@ -105,7 +105,7 @@ TEST_F(CVEKDlgTest, ThePickerAnswersOnlyADoubleClick)
     EXPECT_EQ(picker.GetDlgItemText(CVEKDlg::CivilDay), "5");
 
     QTest::keyClick(&picker, Qt::Key_Return);
-    EXPECT_FALSE(picker.isEnded()) << "Enter does nothing";
+    EXPECT_FALSE(picker.isEnded()) << "Enter outside the grid chooses nothing";
 
     // A double-click on a blank answers with the day selected before.
     QCoreApplication::processEvents();
