@@ -193,6 +193,10 @@ Details...</source>
         <source>Backups</source>
         <translation>גיבויים</translation>
     </message>
+    <message>
+        <source>Backups folder</source>
+        <translation>תיקיית הגיבויים</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordSettingsDlg</name>
@@ -1804,6 +1808,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Additional Event:</source>
         <translation>אירוע נוסף:</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>שעה</translation>
+    </message>
 </context>
 <context>
     <name>CWeeksEventsChild1</name>
@@ -1847,6 +1855,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Additional Event:</source>
         <translation>אירוע נוסף:</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>שעה</translation>
+    </message>
 </context>
 <context>
     <name>CWeeksEventsChild2</name>
@@ -1889,6 +1901,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Event 10:</source>
         <translation>אירוע 10:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>שעה</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2372,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Open the spouse&apos;s details</source>
         <translation>פתיחת פרטי בן/בת הזוג</translation>
+    </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
     </message>
 </context>
 <context>
@@ -3124,6 +3144,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
     </message>
 </context>
 <context>
@@ -4070,6 +4094,10 @@ Events/Chiyuvim Report</source>
         <source>Debt types</source>
         <translation>סוגי חובות</translation>
     </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
+    </message>
 </context>
 <context>
     <name>CBkAddTransferDlg</name>
@@ -4120,6 +4148,10 @@ Events/Chiyuvim Report</source>
     <message>
         <source>To account:</source>
         <translation>לחשבון:</translation>
+    </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
     </message>
 </context>
 <context>
@@ -4479,6 +4511,10 @@ Events/Chiyuvim Report</source>
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
     </message>
 </context>
 <context>
