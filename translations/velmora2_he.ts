@@ -255,6 +255,10 @@ Details...</source>
         <source>Settings</source>
         <translation>הגדרות</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>דפי ההגדרות</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsPageGeneral</name>
@@ -2376,6 +2380,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Hebrew date</source>
         <translation>תאריך עברי</translation>
+    </message>
+    <message>
+        <source>Street address</source>
+        <translation>כתובת רחוב</translation>
     </message>
 </context>
 <context>

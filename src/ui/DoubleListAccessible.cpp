@@ -23,7 +23,10 @@ public:
 
     bool isValid() const override { return list_ && index_ < list_->itemCount(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return isValid() && list_->window() ? list_->window()->windowHandle() : nullptr; }
+    QWindow* window() const override
+    {
+        return isValid() && list_->window() ? list_->window()->windowHandle() : nullptr;
+    }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(list_.data()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }

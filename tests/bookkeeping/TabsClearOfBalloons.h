@@ -21,8 +21,9 @@ inline void expectTheTabsFree(CBookKeepingDlg& window, QWidget& filter)
     for (CBalloonHelp* balloon : filter.findChildren<CBalloonHelp*>()) {
         if (balloon->isVisible()) {
             const QRect shown = balloon->frameGeometry();
-            EXPECT_FALSE(shown.intersects(tabsOnScreen)) << "the balloon at " << shown.y() << "-" << shown.bottom()
-                                                         << ", the tabs at " << tabsOnScreen.y() << "-" << tabsOnScreen.bottom();
+            EXPECT_FALSE(shown.intersects(tabsOnScreen))
+                << "the balloon at " << shown.y() << "-" << shown.bottom() << ", the tabs at " << tabsOnScreen.y()
+                << "-" << tabsOnScreen.bottom();
             EXPECT_TRUE(balloon->pointsUp());
         }
     }
@@ -35,4 +36,3 @@ inline void expectTheTabsFree(CBookKeepingDlg& window, QWidget& filter)
     EXPECT_EQ(strip->GetCurSel(), other);
     strip->SetCurSel(chosen);
 }
-

@@ -122,7 +122,8 @@ TEST_F(TypedAmountsTest, EveryEntrySavesTheWholeAmountOrNothing)
 // decimals, not as the data file's REAL column reads ("100.0").
 TEST_F(TypedAmountsTest, AnUpdateShowsTheStoredAmountWithTwoDecimals)
 {
-    execute("INSERT INTO credits (id, main_id, member_id, amount, means, date) VALUES (3, 3, 7, 100, -1, '2024-03-05')");
+    execute(
+        "INSERT INTO credits (id, main_id, member_id, amount, means, date) VALUES (3, 3, 7, 100, -1, '2024-03-05')");
     execute("INSERT INTO debts (id, member_id, amount, date) VALUES (3, 7, 100, '2024-03-05')");
     execute("INSERT INTO transfers (id, amount, source_bank, dest_bank, date) VALUES (3, 100, -1, 4, '2024-03-05')");
     execute("INSERT INTO expenses (id, amount, date) VALUES (3, 100.5, '2024-03-05')");

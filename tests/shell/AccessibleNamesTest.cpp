@@ -46,7 +46,8 @@ QStringList namelessButtons(const QWidget& window, bool hebrew)
         const QWidget* holder = button->parentWidget();
         const bool insideQt = holder && QByteArray(holder->metaObject()->className()).startsWith('Q');
         const bool ours = !button->objectName().isEmpty() || button->property("ctrlId").isValid() || !insideQt;
-        const QString heard = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton*>(button))->text(QAccessible::Name);
+        const QString heard
+            = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton*>(button))->text(QAccessible::Name);
         if (!ours || !button->isVisibleTo(&window) || saysSomething(button->text()) || named(heard))
             continue;
         nameless << QStringLiteral("%1 %2 in %3 (id %4, text \"%5\", name \"%6\")")
@@ -94,8 +95,8 @@ QString describe(const QAccessibleInterface& input)
     const QObject* object = input.object();
     return QStringLiteral("%1 %2 (id %3) \"%4\"")
         .arg(QString::fromLatin1(object ? object->metaObject()->className() : "?"),
-            object ? object->objectName() : QString(),
-            object ? object->property("ctrlId").toString() : QString(), input.text(QAccessible::Name));
+            object ? object->objectName() : QString(), object ? object->property("ctrlId").toString() : QString(),
+            input.text(QAccessible::Name));
 }
 
 // The inputs a reader reaches from an interface: those in sight, without the
@@ -113,13 +114,22 @@ void collectInputs(QAccessibleInterface* node, std::vector<QAccessibleInterface*
     }
 }
 
-// The titles of the group boxes around a widget.
-QStringList groupTitles(const QObject* object)
+// The titles of the group boxes around an input that hold other inputs too:
+// a group's title names none of them (that of a group holding one input alone
+// is that input's label).
+QStringList sharedGroupTitles(const QObject* object, const std::vector<QAccessibleInterface*>& inputs)
 {
     QStringList titles;
-    for (const QObject* p = object ? object->parent() : nullptr; p; p = p->parent())
-        if (auto* group = qobject_cast<const QGroupBox*>(p); group && !group->title().trimmed().isEmpty())
+    for (const QObject* p = object ? object->parent() : nullptr; p; p = p->parent()) {
+        auto* group = qobject_cast<const QGroupBox*>(p);
+        if (!group || group->title().trimmed().isEmpty())
+            continue;
+        const auto inGroup = std::count_if(inputs.begin(), inputs.end(), [group](QAccessibleInterface* input) {
+            return input->object() && group->isAncestorOf(qobject_cast<QWidget*>(input->object()));
+        });
+        if (inGroup > 1)
             titles << heardAs(group->title());
+    }
     return titles;
 }
 
@@ -160,7 +170,7 @@ QStringList misnamedInputs(QWidget& window, bool hebrew)
             faults << QStringLiteral("no name: ") + describe(*input);
         else if (hebrew && !saysInHebrew(name))
             faults << QStringLiteral("not in Hebrew: ") + describe(*input);
-        else if (groupTitles(input->object()).contains(heard))
+        else if (sharedGroupTitles(input->object(), inputs).contains(heard))
             faults << QStringLiteral("named after its group: ") + describe(*input);
         else if (firstWithName.contains(heard))
             faults << QStringLiteral("same name as %1: %2").arg(firstWithName.value(heard), describe(*input));

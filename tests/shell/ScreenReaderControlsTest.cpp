@@ -53,7 +53,8 @@ TEST_P(ChoiceNamesTest, EveryRadioButtonAndCheckBoxIsReadByItsOwnCaptionAndOffer
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(read, nullptr);
         // Its caption, after what tells it apart from a namesake ("Heading: Bold").
-        EXPECT_TRUE(read->text(QAccessible::Name).endsWith(said(button->text()))) << read->text(QAccessible::Name).toStdString();
+        EXPECT_TRUE(read->text(QAccessible::Name).endsWith(said(button->text())))
+            << read->text(QAccessible::Name).toStdString();
         ASSERT_NE(read->actionInterface(), nullptr);
         if (button->isEnabled()) // the action a reader offers first clicks, as the mouse does
             EXPECT_EQ(read->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
@@ -186,9 +187,10 @@ TEST_P(TabStripTest, TheKeysOfATabWidgetChangeThePageAndTakeTheKeyboardThere)
                     << focus->metaObject()->className();
             // A choice is entered at what is chosen, as Tab enters it: not at
             // "Show All Dates" while "Filter Dates" is chosen.
-            if (auto* radio = qobject_cast<QRadioButton*>(focus))
-                EXPECT_TRUE(radio->isChecked()) << "the keyboard is at " << radio->text().toStdString()
-                                                << ", which is not chosen";
+            if (auto* radio = qobject_cast<QRadioButton*>(focus)) {
+                EXPECT_TRUE(radio->isChecked())
+                    << "the keyboard is at " << radio->text().toStdString() << ", which is not chosen";
+            }
         }
     }
 }

@@ -73,8 +73,9 @@ bool isRow(const QBoxLayout* box)
     return box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
 }
 
-// The label just before the input in its row: in a grid, the nearest item to
-// its side; in a row of a box layout, the item just before it.
+// The label just before the input: in a grid, the nearest item to its side,
+// else the item above it; in a box layout, the item just before it (to its
+// side in a row, above it in a column).
 const QLabel* labelBefore(const QWidget* input)
 {
     QLayout* layout = layoutOf(input);
@@ -87,10 +88,10 @@ const QLabel* labelBefore(const QWidget* input)
         for (int before = column - 1; before >= 0; --before)
             if (QLayoutItem* item = grid->itemAtPosition(row, before); item && !item->spacerItem())
                 return freeLabel(labelIn(item));
-        return nullptr;
+        return row > 0 ? freeLabel(labelIn(grid->itemAtPosition(row - 1, column))) : nullptr;
     }
     auto* box = qobject_cast<QBoxLayout*>(layout);
-    return isRow(box) && index >= 1 ? freeLabel(labelIn(box->itemAt(index - 1))) : nullptr;
+    return box && index >= 1 ? freeLabel(labelIn(box->itemAt(index - 1))) : nullptr;
 }
 
 bool isInput(const QWidget* control) { return !qobject_cast<const QAbstractButton*>(control); }
@@ -138,6 +139,22 @@ const QGroupBox* titledGroupOf(const QWidget* control)
         if (auto* group = qobject_cast<const QGroupBox*>(p); group && saysSomething(group->title()))
             return group;
     return nullptr;
+}
+
+// The one input a group box holds; none when it holds several.
+const QWidget* onlyInputOf(const QGroupBox* group)
+{
+    const QWidget* only = nullptr;
+    for (const QWidget* widget : group->findChildren<QWidget*>()) {
+        if (!isInput(widget) || widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(group)
+            || widget->focusProxy() || (widget->parentWidget() && widget->parentWidget() != group
+                && widget->parentWidget()->focusPolicy() != Qt::NoFocus))
+            continue;
+        if (only)
+            return nullptr;
+        only = widget;
+    }
+    return only;
 }
 
 bool isNamedControl(const QWidget* widget)
@@ -189,8 +206,11 @@ QString OwnName(const QWidget* control)
     if (const QLabel* label = labelFor(control))
         return withoutMnemonic(label->text());
     if (isInput(control)) {
-        const QLabel* label = labelBefore(control);
-        return label ? withoutMnemonic(label->text()) : QString();
+        if (const QLabel* label = labelBefore(control))
+            return withoutMnemonic(label->text());
+        // The title of a group box that holds nothing else to fill in is the input's label.
+        const QGroupBox* group = titledGroupOf(control);
+        return group && onlyInputOf(group) == control ? withoutMnemonic(group->title()) : QString();
     }
     return control->toolTip().trimmed();
 }
@@ -218,6 +238,7 @@ QString HeardName(const QWidget* control)
             alike << placeIn(window, other);
     if (alike.size() == 1)
         return told;
-    std::sort(alike.begin(), alike.end(), [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    std::sort(alike.begin(), alike.end(),
+        [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
     return told + u' ' + QString::number(alike.indexOf(placeIn(window, control)) + 1);
 }

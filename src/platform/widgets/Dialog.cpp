@@ -66,7 +66,8 @@ void nameWordlessButtons(QWidget* window)
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         const QString text = button->text();
         const bool wordless = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
-        if (wordless && button->accessibleName().isEmpty() && !button->toolTip().isEmpty() && !labelled.contains(button))
+        if (wordless && button->accessibleName().isEmpty() && !button->toolTip().isEmpty()
+            && !labelled.contains(button))
             button->setAccessibleName(button->toolTip());
     }
 }

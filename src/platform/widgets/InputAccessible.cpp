@@ -27,7 +27,8 @@ bool isNamedInput(const QObject* object)
 // everything else a reader asks of it is Qt's answer.
 class InputAccessible : public QAccessibleInterface {
 public:
-    InputAccessible(QAccessibleInterface* qts, QWidget* input) : qts_(qts), qtsId_(QAccessible::uniqueId(qts)), input_(input)
+    InputAccessible(QAccessibleInterface* qts, QWidget* input)
+        : qts_(qts), qtsId_(QAccessible::uniqueId(qts)), input_(input)
     {
     }
     ~InputAccessible() override { QAccessible::deleteAccessibleInterface(qtsId_); }
