@@ -1,6 +1,7 @@
 #include "platform/widgets/ControlNames.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -157,6 +158,20 @@ const QWidget* onlyInputOf(const QGroupBox* group)
     return only;
 }
 
+// The one list a window shows; none when it shows several.
+const QWidget* onlyListOf(const QWidget* window)
+{
+    const QWidget* only = nullptr;
+    for (const QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+        if (!list->isVisibleTo(window) || list->window() != window)
+            continue;
+        if (only)
+            return nullptr;
+        only = list;
+    }
+    return only;
+}
+
 bool isNamedControl(const QWidget* widget)
 {
     return qobject_cast<const QAbstractButton*>(widget) || widget->focusPolicy() != Qt::NoFocus;
@@ -208,9 +223,11 @@ QString OwnName(const QWidget* control)
     if (isInput(control)) {
         if (const QLabel* label = labelBefore(control))
             return withoutMnemonic(label->text());
-        // The title of a group box that holds nothing else to fill in is the input's label.
-        const QGroupBox* group = titledGroupOf(control);
-        return group && onlyInputOf(group) == control ? withoutMnemonic(group->title()) : QString();
+        // The title of a group box that holds nothing else to fill in is the
+        // input's label, and that of a window the label of the one list it shows.
+        if (const QGroupBox* group = titledGroupOf(control); group && onlyInputOf(group) == control)
+            return withoutMnemonic(group->title());
+        return onlyListOf(control->window()) == control ? withoutMnemonic(control->window()->windowTitle()) : QString();
     }
     return control->toolTip().trimmed();
 }
