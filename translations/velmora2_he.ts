@@ -193,6 +193,10 @@ Details...</source>
         <source>Backups</source>
         <translation>גיבויים</translation>
     </message>
+    <message>
+        <source>Backups folder</source>
+        <translation>תיקיית הגיבויים</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordSettingsDlg</name>
@@ -250,6 +254,10 @@ Details...</source>
     <message>
         <source>Settings</source>
         <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>דפי ההגדרות</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1899,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Additional Event:</source>
         <translation>אירוע נוסף:</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>שעה</translation>
+    </message>
 </context>
 <context>
     <name>CWeeksEventsChild1</name>
@@ -1934,6 +1946,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Additional Event:</source>
         <translation>אירוע נוסף:</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>שעה</translation>
+    </message>
 </context>
 <context>
     <name>CWeeksEventsChild2</name>
@@ -1976,6 +1992,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Event 10:</source>
         <translation>אירוע 10:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>שעה</translation>
     </message>
 </context>
 <context>
@@ -2475,6 +2495,14 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Open the spouse&apos;s details</source>
         <translation>פתיחת פרטי בן/בת הזוג</translation>
+    </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
+    </message>
+    <message>
+        <source>Street address</source>
+        <translation>כתובת רחוב</translation>
     </message>
 </context>
 <context>
@@ -3243,6 +3271,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
     </message>
 </context>
 <context>
@@ -4189,6 +4221,10 @@ Events/Chiyuvim Report</source>
         <source>Debt types</source>
         <translation>סוגי חובות</translation>
     </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
+    </message>
 </context>
 <context>
     <name>CBkAddTransferDlg</name>
@@ -4239,6 +4275,10 @@ Events/Chiyuvim Report</source>
     <message>
         <source>To account:</source>
         <translation>לחשבון:</translation>
+    </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
     </message>
 </context>
 <context>
@@ -4598,6 +4638,10 @@ Events/Chiyuvim Report</source>
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
     </message>
 </context>
 <context>

@@ -27,3 +27,11 @@ void ShowRefusalBalloon(QWidget* anchor, const QString& text)
     CBalloonHelp::LaunchBalloon(Translate(QStringLiteral("Global"), QStringLiteral("ERROR")), text,
         QPoint(anchor->width() / 2, anchor->height() / 2), IDI_WARNING, options, anchor, QString(), 5000);
 }
+
+void ShowFilterNotice(QWidget* filter, const QString& text)
+{
+    const unsigned options = CBalloonHelp::unHANG_BELOW | CBalloonHelp::unCLOSE_ON_LBUTTON_UP
+        | (filter->isRightToLeft() ? CBalloonHelp::unRTL_LAYOUT : 0u);
+    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(filter->height() / 2, filter->height()), IDI_INFORMATION,
+        options, filter, QString(), 10000);
+}

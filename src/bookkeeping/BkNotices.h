@@ -1,6 +1,6 @@
 // The few things the bookkeeping's lookups say to the user: the delete
-// question, a record still in use, a write that failed, and the refusal
-// balloons anchored to a control.
+// question, a record still in use, a write that failed, the refusal
+// balloons anchored to a control, and a word at a page's filter.
 #pragma once
 
 #include <QString>
@@ -16,3 +16,8 @@ void ShowRecordConnected(QWidget* parent);
 void ShowWriteFailure(QWidget* parent);
 // A warning balloon titled ("Global", "ERROR") at the control, for 5 seconds.
 void ShowRefusalBalloon(QWidget* anchor, const QString& text);
+// A balloon at one of the filters that stand at the top of a bookkeeping page,
+// for 10 seconds: it hangs below the filter, so that it covers none of the
+// bookkeeping's tabs above it (which the first click would only have closed
+// it), and a click on it puts it away.
+void ShowFilterNotice(QWidget* filter, const QString& text);

@@ -44,9 +44,10 @@ bool CAddBankAccountDlg::OnInitDialog()
             = m_db->Query(QStringLiteral("SELECT * FROM bank_accounts WHERE id=%1").arg(m_accountId));
         if (row && row->ResetRow()) {
             const std::pair<int, const char*> fields[] = {{Name, "name"}, {BankName, "bank_name"}, {Branch, "bank"},
-                {BankCode, "bank_code"}, {AccountNumber, "account"}, {OpeningBalance, "init_amount"}};
+                {BankCode, "bank_code"}, {AccountNumber, "account"}};
             for (const auto& [id, column] : fields)
                 SetDlgItemText(id, row->Value(QString::fromLatin1(column)));
+            SetDlgItemText(OpeningBalance, Money::cellText(row->Value(QStringLiteral("init_amount"))));
         }
     }
     if (m_accountId == kDefaultAccount) {
@@ -93,7 +94,7 @@ void CAddBankAccountDlg::OnOK()
         }
         numbers[i] = *value;
     }
-    const std::optional<Money> balance = EntryAmount(GetDlgItemText(OpeningBalance), item(IDOK));
+    const std::optional<Money> balance = EntryAmount(GetDlgItemText(OpeningBalance), item(OpeningBalance));
     if (!balance)
         return;
     if (m_db->Execute(saveStatement(numbers[0], numbers[1], numbers[2], *balance)) != 0) {

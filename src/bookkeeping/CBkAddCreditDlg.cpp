@@ -179,7 +179,7 @@ void CBkAddCreditDlg::loadEdited()
         if (row && row->ResetRow()) {
             auto value = [&row](const char* column) { return row->Value(QLatin1String(column)); };
             m_comment = value("comment");
-            SetDlgItemText(Amount, value("amount"));
+            SetDlgItemText(Amount, Money::cellText(value("amount")));
             m_memberId = value("member_id").toInt();
             SetDlgItemText(MemberIdEdit, value("member_id"));
             ui_->firstNameEdit->SetTextQuietly(value("fname"));
@@ -229,7 +229,7 @@ void CBkAddCreditDlg::loadCheques(SQLite::Database* db)
         line->setBank(value("bank"));
         line->setBranch(value("branch"));
         line->setNumber(value("reference"));
-        line->setAmountText(value("amount"));
+        line->setAmountText(Money::cellText(value("amount")));
         line->rowId = value("id").toInt();
     }
 }
@@ -535,11 +535,11 @@ bool CBkAddCreditDlg::typedAmountsAreAmounts()
 {
     if (chequeListShown_) {
         for (const CBkAddCreditCheckDlg* line : lines_)
-            if (!EntryAmount(line->amountText(), item(IDOK)))
+            if (!EntryAmount(line->amountText(), line->amountEdit()))
                 return false;
         return true;
     }
-    return !m_payers.isEmpty() || EntryAmount(GetDlgItemText(Amount), item(IDOK));
+    return !m_payers.isEmpty() || EntryAmount(GetDlgItemText(Amount), item(Amount));
 }
 
 PaymentEntry CBkAddCreditDlg::collectEntry() const

@@ -129,7 +129,7 @@ void CBkAddDebtDlg::loadEdited()
         if (row && row->ResetRow()) {
             auto value = [&row](const char* column) { return row->Value(QLatin1String(column)); };
             SetDlgItemText(Comment, value("comment"));
-            SetDlgItemText(Amount, value("amount"));
+            SetDlgItemText(Amount, Money::cellText(value("amount")));
             SetDlgItemText(MemberIdEdit, value("member_id"));
             ui_->firstNameEdit->SetTextQuietly(value("fname"));
             ui_->lastNameEdit->SetTextQuietly(value("lname"));
@@ -279,7 +279,7 @@ bool CBkAddDebtDlg::SaveDebt()
     }
     if (!dates_->confirmHeld())
         return false;
-    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
+    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(Amount));
     if (!typed)
         return false;
     const double amount = typed->toReal();

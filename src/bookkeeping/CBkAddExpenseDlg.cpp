@@ -121,7 +121,7 @@ void CBkAddExpenseDlg::loadEdited()
     if (row && row->ResetRow()) {
         auto value = [&row](const char* column) { return row->Value(QLatin1String(column)); };
         SetDlgItemText(Comment, value("comment"));
-        SetDlgItemText(Amount, value("amount"));
+        SetDlgItemText(Amount, Money::cellText(value("amount")));
         SetDlgItemText(Reference, value("reference"));
         selectStored(ui_->typeCombo, value("type").toLongLong());
         selectStored(ui_->providerCombo, value("provider_id").toLongLong());
@@ -207,7 +207,7 @@ bool CBkAddExpenseDlg::SaveExpense()
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (TellFileTakesNothing(db, item(IDOK), 10000) || !dates_->confirmHeld())
         return false;
-    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
+    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(Amount));
     if (!typed)
         return false;
     // An amount that would be stored as 0.00 is no amount either.

@@ -100,7 +100,7 @@ void CBkAddTransferDlg::loadEdited()
         if (row && row->ResetRow()) {
             auto value = [&row](const char* column) { return row->Value(QLatin1String(column)); };
             ui_->commentEdit->SetTextQuietly(value("comment"));
-            SetDlgItemText(Amount, value("amount"));
+            SetDlgItemText(Amount, Money::cellText(value("amount")));
             SetDlgItemText(Reference, value("reference"));
             SelectComboByData(ui_->sourceCombo, value("source_bank").toInt());
             SelectComboByData(ui_->destCombo, value("dest_bank").toInt());
@@ -117,7 +117,7 @@ bool CBkAddTransferDlg::SaveTransfer()
 {
     if (TellFileTakesNothing(m_db, item(IDOK), 10000) || !dates_->confirmHeld())
         return false;
-    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(IDOK));
+    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(Amount));
     if (!typed)
         return false;
     const double amount = typed->toReal();

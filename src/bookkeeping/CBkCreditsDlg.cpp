@@ -11,7 +11,6 @@
 #include "core/LanguageDocument.h"
 #include "core/Money.h"
 #include "platform/FormatC.h"
-#include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CGridCellCheck.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/widgets/FooButton.h"
@@ -234,14 +233,7 @@ void CBkCreditsDlg::tellWhereSavedWent()
 {
     if (!hiddenSaved_ || !isVisible())
         return;
-    QWidget* anchor = item(hiddenSaved_->control);
-    // The filters stand at the top of the page, under the bookkeeping tabs: the
-    // balloon hangs below its filter so that it covers no tab, and a click on
-    // it puts it away.
-    const unsigned options = CBalloonHelp::unHANG_BELOW | CBalloonHelp::unCLOSE_ON_LBUTTON_UP
-        | (isRightToLeft() ? CBalloonHelp::unRTL_LAYOUT : 0u);
-    CBalloonHelp::LaunchBalloon(QString(), hiddenSaved_->text, QPoint(anchor->height() / 2, anchor->height()),
-        IDI_INFORMATION, options, anchor, QString(), 10000);
+    ShowFilterNotice(item(hiddenSaved_->control), hiddenSaved_->text);
     hiddenSaved_.reset();
 }
 

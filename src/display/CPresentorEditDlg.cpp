@@ -336,6 +336,10 @@ void CPresentorEditDlg::placePropertiesBesideSelection()
     QWidget* item = surface_->GetSelectedWindow();
     if (!item)
         return;
+    // The item where the screen shows it: Qt's record of the designer's place
+    // may still be the one before the window manager placed it (or placed it
+    // again), and the settings would open over the item by that difference.
+    TakePlaceFromServer(this);
     const QRect itemRect(item->mapToGlobal(QPoint(0, 0)), item->size());
     const QRect dialogRect = propertiesFrame();
     if (!itemRect.intersects(dialogRect))

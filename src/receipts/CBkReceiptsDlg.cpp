@@ -557,10 +557,7 @@ void CBkReceiptsDlg::OnEndPrinting(CPrintInfo* info)
 // receipt that vanished on printing would seem lost.
 void CBkReceiptsDlg::tellWherePrintedWent()
 {
-    QWidget* anchor = item(ShowPrinted);
-    CBalloonHelp::LaunchBalloon(QString(), accounting("PRINTED_RECEIPTS_ARE_COPIES"),
-        QPoint(anchor->height() / 2, anchor->height() / 2), IDI_INFORMATION,
-        isRightToLeft() ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), 10000);
+    ShowFilterNotice(item(ShowPrinted), accounting("PRINTED_RECEIPTS_ARE_COPIES"));
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QSet>
 
 #include <algorithm>
 
@@ -77,15 +78,29 @@ QString CBackupsDlg::BackupListText(const QString& name)
         .arg(part(17, 2), 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// The copies restores made of the data they replaced, while the program runs:
+// each keeps its note after the next restore, and in the window opened again.
+QSet<QString>& safetyCopies()
+{
+    static QSet<QString> made;
+    return made;
+}
+
+} // namespace
+
 void CBackupsDlg::LoadBackupList()
 {
     ui_->backupList->DeleteAll();
+    if (!safetyBackup_.isEmpty())
+        safetyCopies().insert(QFileInfo(safetyBackup_).absoluteFilePath());
     for (const QString& path : BackupFilesOf(GetBackupFolder(), CurrentDatabasePath())) {
         const QString name = GetFileNamePart(path);
         // The copy a restore made of the data it replaced would otherwise look
         // like any other backup; an older backup may be another file's.
         QString note;
-        if (!safetyBackup_.isEmpty() && QFileInfo(path) == QFileInfo(safetyBackup_))
+        if (safetyCopies().contains(QFileInfo(path).absoluteFilePath()))
             note = QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"));
         else if (DataFileNamedBy(name).isEmpty())
             note = QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("UNNAMED_BACKUP_NOTE"));

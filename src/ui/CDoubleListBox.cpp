@@ -1,6 +1,7 @@
 #include "ui/CDoubleListBox.h"
 
 #include "core/RegisteredMessages.h"
+#include "ui/DoubleListAccessible.h"
 
 #include <QStyle>
 #include <QKeyEvent>
@@ -31,6 +32,7 @@ QColor lighter(QColor color, int percent)
 
 CDoubleListBox::CDoubleListBox(QWidget* parent) : QWidget(parent), scrollBar_(new QScrollBar(Qt::Vertical, this))
 {
+    InstallDoubleListAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     scrollBar_->hide();

@@ -5,9 +5,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRadioButton>
 #include <QShortcut>
 
 namespace {
@@ -62,6 +64,29 @@ void CTabST::SelectNextTab(int step)
     focusShownPage();
 }
 
+namespace {
+
+// A choice among radio buttons is entered at the chosen one, as Tab enters it.
+QWidget* entryOfChoice(QWidget* control)
+{
+    auto* radio = qobject_cast<QRadioButton*>(control);
+    if (!radio || radio->isChecked())
+        return control;
+    QList<QAbstractButton*> choices;
+    if (radio->group())
+        choices = radio->group()->buttons();
+    else if (radio->autoExclusive() && radio->parentWidget())
+        for (QRadioButton* sibling : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (sibling->autoExclusive())
+                choices << sibling;
+    for (QAbstractButton* choice : choices)
+        if (choice->isChecked() && choice->isVisible() && choice->isEnabled())
+            return choice;
+    return control;
+}
+
+} // namespace
+
 // The first control of the page now shown takes the focus, as in a tab
 // widget, so that Tab goes on from there and not from a hidden page.
 void CTabST::focusShownPage()
@@ -69,7 +94,7 @@ void CTabST::focusShownPage()
     QWidget* start = window();
     for (QWidget* next = start->nextInFocusChain(); next && next != start; next = next->nextInFocusChain()) {
         if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
+            entryOfChoice(next)->setFocus(Qt::TabFocusReason);
             return;
         }
     }

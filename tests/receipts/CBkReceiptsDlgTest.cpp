@@ -3,6 +3,7 @@
 // members, and a receipt printed from the payments tab.
 #include "EnterAtTheQuestion.h"
 #include "ReceiptsFixture.h"
+#include "../bookkeeping/TabsClearOfBalloons.h"
 #include "../members/MemberBalloons.h"
 
 #include "bookkeeping/CBkCreditsDlg.h"
@@ -330,7 +331,8 @@ TEST_F(CBkReceiptsDlgTest, WithoutOnlineReportingTheReportButtonsRest)
 }
 
 // Paper makes a receipt a copy, which leaves the list of originals: the tab
-// says where it went, and says nothing when it stays listed.
+// says where it went, below the box that shows copies and clear of the
+// bookkeeping's tabs, and says nothing when it stays listed.
 TEST_F(CBkReceiptsDlgTest, APrintedReceiptThatLeavesTheListIsAccountedFor)
 {
     for (const bool hebrew : {false, true}) {
@@ -348,6 +350,7 @@ TEST_F(CBkReceiptsDlgTest, APrintedReceiptThatLeavesTheListIsAccountedFor)
         EXPECT_TRUE(Translate("Accounting", "PRINTED_RECEIPTS_ARE_COPIES")
                         .contains(pane->item(CBkReceiptsDlg::ShowPrinted)->property("text").toString()))
             << "it names the box as the tab shows it";
+        expectTheTabsFree(*window, *pane->item(CBkReceiptsDlg::ShowPrinted));
         closeBalloons();
 
         pane->pressButton(CBkReceiptsDlg::ShowPrinted);

@@ -1,16 +1,24 @@
 // Every window of the program, opened in English and in Hebrew: a button that
 // shows no words (a picture, a colour, "...") carries a name that a screen
-// reader can say.
+// reader can say; every input a reader reaches is named by its own label, in
+// the window's language, by no group's title and by no name another input of
+// the window bears.
 #include "AppFixture.h"
 #include "EveryWindow.h"
 
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/ReceiptWindows.h"
 #include "receipts/CBkReceiptsDlg.h"
+#include "ui/CDoubleListBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QGroupBox>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -40,14 +48,201 @@ QStringList namelessButtons(const QWidget& window, bool hebrew)
         const QWidget* holder = button->parentWidget();
         const bool insideQt = holder && QByteArray(holder->metaObject()->className()).startsWith('Q');
         const bool ours = !button->objectName().isEmpty() || button->property("ctrlId").isValid() || !insideQt;
-        if (!ours || !button->isVisibleTo(&window) || saysSomething(button->text()) || named(button->accessibleName()))
+        const QString heard
+            = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton*>(button))->text(QAccessible::Name);
+        if (!ours || !button->isVisibleTo(&window) || saysSomething(button->text()) || named(heard))
             continue;
         nameless << QStringLiteral("%1 %2 in %3 (id %4, text \"%5\", name \"%6\")")
                         .arg(QString::fromLatin1(button->metaObject()->className()), button->objectName(),
                             QString::fromLatin1(holder ? holder->metaObject()->className() : ""),
-                            button->property("ctrlId").toString(), button->text(), button->accessibleName());
+                            button->property("ctrlId").toString(), button->text(), heard);
     }
     return nameless;
+}
+
+bool isInput(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PushButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::Slider:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A name as it is compared: without the mnemonic, the colon and the spaces
+// around it.
+QString heardAs(QString name)
+{
+    name.remove(u'&');
+    name = name.trimmed();
+    while (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed().toCaseFolded();
+}
+
+QString describe(const QAccessibleInterface& input)
+{
+    const QObject* object = input.object();
+    return QStringLiteral("%1 %2 (id %3) \"%4\"")
+        .arg(QString::fromLatin1(object ? object->metaObject()->className() : "?"),
+            object ? object->objectName() : QString(), object ? object->property("ctrlId").toString() : QString(),
+            input.text(QAccessible::Name));
+}
+
+// The inputs a reader reaches from an interface: those in sight, without the
+// parts inside an input (a combo box's list, a spin box's edit).
+void collectInputs(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& inputs)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        if (isInput(child->role()))
+            inputs.push_back(child);
+        else
+            collectInputs(child, inputs);
+    }
+}
+
+// The titles of the group boxes around an input that hold other fields too:
+// a group's title names none of them (that of a group holding one field alone,
+// beside its buttons, is that field's label).
+QStringList sharedGroupTitles(const QObject* object, const std::vector<QAccessibleInterface*>& inputs)
+{
+    QStringList titles;
+    for (const QObject* p = object ? object->parent() : nullptr; p; p = p->parent()) {
+        auto* group = qobject_cast<const QGroupBox*>(p);
+        if (!group || group->title().trimmed().isEmpty())
+            continue;
+        const auto inGroup = std::count_if(inputs.begin(), inputs.end(), [group](QAccessibleInterface* input) {
+            const QAccessible::Role role = input->role();
+            const bool captioned = role == QAccessible::PushButton || role == QAccessible::CheckBox
+                || role == QAccessible::RadioButton;
+            return !captioned && input->object() && group->isAncestorOf(qobject_cast<QWidget*>(input->object()));
+        });
+        if (inGroup > 1)
+            titles << heardAs(group->title());
+    }
+    return titles;
+}
+
+// How many items a list shows, as the widget holds them.
+int itemsShown(const QObject* list)
+{
+    if (auto* painted = qobject_cast<const CDoubleListBox*>(list))
+        return painted->itemCount();
+    if (auto* view = qobject_cast<const QAbstractItemView*>(list))
+        return view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+    return 0;
+}
+
+// Whether a reader can walk the items of a list, one by one.
+bool itemsHeard(QAccessibleInterface& list)
+{
+    for (int i = 0; i < list.childCount(); ++i) {
+        QAccessibleInterface* item = list.child(i);
+        const QAccessible::Role role = item ? item->role() : QAccessible::NoRole;
+        if (role == QAccessible::ListItem || role == QAccessible::Row || role == QAccessible::Cell
+            || role == QAccessible::TreeItem)
+            return true;
+    }
+    return false;
+}
+
+// Inputs still read by their role alone, left for a later change: a field of
+// its window whose label is not yet tied to it (the perpetual calendar's are
+// another change's). A control named here by its object name, or by its class
+// where it has none; any other input without a name fails.
+const std::map<std::string, std::set<QString>>& stillNameless()
+{
+    // clang-format off
+    static const std::map<std::string, std::set<QString>> controls = {
+        {"AddAlia", {"debtTypeCombo"}},
+        {"AddPreference", {"dayCombo", "monthCombo", "readingCombo"}},
+        {"AliaDebtTypes", {"debtTypeList", "kindList"}},
+        {"AliaTypes", {"kindList", "queueList"}},
+        {"BankAccounts", {"accountList"}},
+        {"Bookkeeping", {"accountCombo", "grid", "providerCombo", "typeCombo", "typeFilterList"}},
+        {"Calendar", {"civilDayEdit", "civilMonthCombo", "civilYearEdit", "hebrewDayEdit", "hebrewMonthCombo", "hebrewYearEdit"}},
+        {"CalendarPlace", {"latitudeDegreesEdit", "latitudeMinutesEdit", "latitudeSecondsEdit", "longitudeDegreesEdit", "longitudeMinutesEdit", "longitudeSecondsEdit", "zoneMinutesEdit"}},
+        {"CalendarPlaces", {"locationsList"}},
+        {"ChargeFees", {"amountEdit"}},
+        {"Children", {"childList", "firstNameEdit"}},
+        {"ChooseMembers", {"chosenGrid", "membersGrid"}},
+        {"DebtTypes", {"typeList"}},
+        {"ExpenseTypes", {"rowList"}},
+        {"LetterAccountReport", {"fromDateEdit", "toDateEdit"}},
+        {"Letters", {"CFontPreviewCombo", "CRichTextBox", "QComboBox", "recipientsList"}},
+        {"ManageQueues", {"grid", "kindList"}},
+        {"MemberCards", {"memberList", "queueList"}},
+        {"MemberFees", {"civilDayEdit", "civilMonthEdit", "feeList", "hebrewDayEdit", "hebrewMonthEdit"}},
+        {"MemberPreferences", {"grid"}},
+        {"Members", {"queueList"}},
+        {"MembersIndex", {"grid", "queueList"}},
+        {"Minyanim", {"minyanList"}},
+        {"PaymentMethods", {"methodList"}},
+        {"PresentationItem", {"scrollIntervalEdit"}},
+        {"PresentationText", {"CFontPreviewCombo", "CRichTextBox", "QComboBox"}},
+        {"Providers", {"rowList"}},
+        {"QueueAliot", {"grid"}},
+        {"QueueBulkUpdate", {"ageEdit", "queueList"}},
+        {"QueueTypes", {"kindList", "queueList"}},
+        {"SelectFees", {"feeList"}},
+        {"SettingsGeneral", {"currencyList"}},
+        {"SettingsInterface", {"languageList"}},
+        {"SplitPayments", {"hebrewDateEdit"}},
+    };
+    // clang-format on
+    return controls;
+}
+
+bool leftNameless(const char* window, const QObject* control)
+{
+    const auto listed = stillNameless().find(window);
+    if (listed == stillNameless().end() || !control)
+        return false;
+    const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                         : control->objectName();
+    return listed->second.count(name) > 0;
+}
+
+// What is wrong with the names a reader hears of a window's inputs.
+QStringList misnamedInputs(QWidget& window, const WindowInLanguage& param)
+{
+    std::vector<QAccessibleInterface*> inputs;
+    collectInputs(QAccessible::queryAccessibleInterface(&window), inputs);
+    QStringList faults;
+    QMap<QString, QString> firstWithName;
+    for (QAccessibleInterface* input : inputs) {
+        const QString name = input->text(QAccessible::Name);
+        const QString heard = heardAs(name);
+        if (!saysSomething(name)) {
+            if (!leftNameless(param.window->name, input->object()))
+                faults << QStringLiteral("no name: ") + describe(*input);
+        } else if (param.hebrew && !saysInHebrew(name))
+            faults << QStringLiteral("not in Hebrew: ") + describe(*input);
+        else if (sharedGroupTitles(input->object(), inputs).contains(heard))
+            faults << QStringLiteral("named after its group: ") + describe(*input);
+        else if (firstWithName.contains(heard))
+            faults << QStringLiteral("same name as %1: %2").arg(firstWithName.value(heard), describe(*input));
+        else
+            firstWithName.insert(heard, describe(*input));
+        if (itemsShown(input->object()) > 0 && !itemsHeard(*input))
+            faults << QStringLiteral("items not heard: ") + describe(*input);
+    }
+    return faults;
 }
 
 TEST_P(AccessibleNamesTest, EveryButtonWithoutWordsHasAName)
@@ -73,7 +268,7 @@ protected:
     }
 };
 
-TEST_P(BookkeepingTabNames, EveryTabNamesItsButtonsWithoutWords)
+TEST_P(BookkeepingTabNames, EveryTabNamesItsButtonsWithoutWordsAndItsInputs)
 {
     auto* bookkeeping = dynamic_cast<CBookKeepingDlg*>(window.get());
     ASSERT_NE(bookkeeping, nullptr);
@@ -82,6 +277,8 @@ TEST_P(BookkeepingTabNames, EveryTabNamesItsButtonsWithoutWords)
         QCoreApplication::processEvents();
         const QStringList nameless = namelessButtons(*window, GetParam().hebrew);
         EXPECT_TRUE(nameless.isEmpty()) << "tab " << tab << ":\n" << nameless.join(QLatin1Char('\n')).toStdString();
+        const QStringList misnamed = misnamedInputs(*window, GetParam());
+        EXPECT_TRUE(misnamed.isEmpty()) << "tab " << tab << ":\n" << misnamed.join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -90,6 +287,12 @@ std::vector<WindowInLanguage> bookkeepingInBothLanguages()
     std::vector<WindowInLanguage> cases = EveryWindowInBothLanguages();
     std::erase_if(cases, [](const WindowInLanguage& c) { return QByteArray(c.window->name) != "Bookkeeping"; });
     return cases;
+}
+
+TEST_P(AccessibleNamesTest, EveryInputIsNamedByItsOwnLabelAndNoOtherInputSharesIt)
+{
+    const QStringList faults = misnamedInputs(*window, GetParam());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include "shell/CBackupsDlg.h"
 #include "ui/CDoubleListBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QTextBoundaryFinder>
@@ -55,9 +56,12 @@ TEST_F(BackupConfirmationsTest, ASuccessfulRestoreSaysSo)
 }
 
 // The copy a restore makes of the data it replaces heads the list: it says
-// what it is, and the questions about it still name it by date and time.
-TEST_F(BackupConfirmationsTest, TheSafetyCopyOfARestoreSaysWhatItIs)
+// what it is, to the eye and to a screen reader, and keeps saying so after the
+// next restore and in the window opened again; the questions about it still
+// name it by date and time.
+TEST_F(BackupConfirmationsTest, EverySafetyCopyOfARestoreSaysWhatItIs)
 {
+    int restores = 0;
     for (const bool hebrew : {false, true}) {
         SCOPED_TRACE(hebrew ? "Hebrew" : "English");
         if (hebrew) {
@@ -71,12 +75,18 @@ TEST_F(BackupConfirmationsTest, TheSafetyCopyOfARestoreSaysWhatItIs)
         Dialog::answerNextModal(IDYES);
         Dialog::answerNextModal(IDOK);
         dialog->pressButton(CBackupsDlg::Restore);
+        ++restores;
         CDoubleListBox* list = dialog->list();
         ASSERT_EQ(list->itemCount(), before + 1);
         const QString note = Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"));
-        EXPECT_TRUE(list->firstText(0).endsWith(QStringLiteral(" - ") + note)) << list->firstText(0).toStdString();
-        for (int item = 1; item < list->itemCount(); ++item)
-            EXPECT_FALSE(list->firstText(item).contains(note)) << item;
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list);
+        ASSERT_GE(heard->childCount(), list->itemCount());
+        for (int item = 0; item < list->itemCount(); ++item) {
+            EXPECT_EQ(list->firstText(item).endsWith(QStringLiteral(" - ") + note), item < restores)
+                << list->firstText(item).toStdString();
+            EXPECT_EQ(heard->child(item)->role(), QAccessible::ListItem);
+            EXPECT_EQ(heard->child(item)->text(QAccessible::Name), list->firstText(item));
+        }
 
         const QString moment
             = list->firstText(0).remove(QChar(0x2066)).remove(QChar(0x2069)).left(QStringLiteral("2024-03-15 09:30:00").size());

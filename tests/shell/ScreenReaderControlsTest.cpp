@@ -52,7 +52,9 @@ TEST_P(ChoiceNamesTest, EveryRadioButtonAndCheckBoxIsReadByItsOwnCaptionAndOffer
         SCOPED_TRACE(describe(*button));
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(read->text(QAccessible::Name), said(button->text()));
+        // Its caption, after what tells it apart from a namesake ("Heading: Bold").
+        EXPECT_TRUE(read->text(QAccessible::Name).endsWith(said(button->text())))
+            << read->text(QAccessible::Name).toStdString();
         ASSERT_NE(read->actionInterface(), nullptr);
         if (button->isEnabled()) // the action a reader offers first clicks, as the mouse does
             EXPECT_EQ(read->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
@@ -145,7 +147,8 @@ TEST_P(TabStripTest, AReaderListsTheTabsByNameAndPressesThem)
 }
 
 // The keys of a tab widget, wherever the keyboard is in the window: the next
-// or the previous tab, round the ends, and the keyboard in its page.
+// or the previous tab, round the ends, and the keyboard in its page, at the
+// chosen one of a choice.
 TEST_P(TabStripTest, TheKeysOfATabWidgetChangeThePageAndTakeTheKeyboardThere)
 {
     window->activateWindow();
@@ -182,6 +185,12 @@ TEST_P(TabStripTest, TheKeysOfATabWidgetChangeThePageAndTakeTheKeyboardThere)
                 EXPECT_TRUE(shownPage()->isAncestorOf(focus))
                     << "the keyboard is at " << focus->objectName().toStdString() << " of "
                     << focus->metaObject()->className();
+            // A choice is entered at what is chosen, as Tab enters it: not at
+            // "Show All Dates" while "Filter Dates" is chosen.
+            if (auto* radio = qobject_cast<QRadioButton*>(focus)) {
+                EXPECT_TRUE(radio->isChecked())
+                    << "the keyboard is at " << radio->text().toStdString() << ", which is not chosen";
+            }
         }
     }
 }

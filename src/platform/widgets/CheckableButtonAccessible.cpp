@@ -1,5 +1,7 @@
 #include "platform/widgets/CheckableButtonAccessible.h"
 
+#include "platform/widgets/ControlNames.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -7,27 +9,15 @@
 
 namespace {
 
-// A button's caption as it is read: without the mnemonic's marker.
-QString readCaption(QString caption)
-{
-    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at < caption.size(); at = caption.indexOf(u'&', at + 1))
-        caption.remove(at, 1); // "&&" leaves one "&", which the next search steps over
-    return caption;
-}
-
 class CheckableButtonAccessible : public QAccessibleWidget {
 public:
     CheckableButtonAccessible(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) { }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
-            if (!button()->accessibleName().isEmpty())
-                return button()->accessibleName();
-            if (const QString caption = readCaption(button()->text()); !caption.isEmpty())
-                return caption;
-        }
-        return QAccessibleWidget::text(t); // a button without words: its label's or group's
+        if (t == QAccessible::Name)
+            return HeardName(button());
+        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override

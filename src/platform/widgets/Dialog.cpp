@@ -2,6 +2,7 @@
 
 #include "platform/WindowMessages.h"
 #include "platform/widgets/CheckableButtonAccessible.h"
+#include "platform/widgets/InputAccessible.h"
 #include "platform/widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -55,13 +57,17 @@ bool isFormContainer(const QWidget* widget)
 }
 
 // A button that shows no words ("...", a picture, a colour) is read aloud
-// by its tooltip, which says what it does.
+// by the label that names it, else by its tooltip, which says what it does.
 void nameWordlessButtons(QWidget* window)
 {
+    QSet<const QWidget*> labelled;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        labelled.insert(label->buddy());
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         const QString text = button->text();
         const bool wordless = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
-        if (wordless && button->accessibleName().isEmpty() && !button->toolTip().isEmpty())
+        if (wordless && button->accessibleName().isEmpty() && !button->toolTip().isEmpty()
+            && !labelled.contains(button))
             button->setAccessibleName(button->toolTip());
     }
 }
@@ -79,6 +85,7 @@ Dialog::Dialog(int templateId, bool rightToLeft, QWidget* parent)
     layout->addWidget(body_);
     TakePlacesFromServerOnEveryMap();
     InstallCheckableButtonAccessibility();
+    InstallInputAccessibility();
 }
 
 // A window destroyed while shown is hidden by QDialog's destructor, once the
@@ -495,9 +502,16 @@ void Dialog::placeOnScreen(const QRect& frame)
 {
     placed_ = true;
     Placement* placement = Placement::of(this);
-    placement->settlePending = !windowHandle() || !windowHandle()->isExposed();
+    const bool mapped = windowHandle() && windowHandle()->isExposed();
+    placement->settlePending = !mapped;
     placement->placedAt = KeptWithin(frame, FreeScreenArea(this)).topLeft();
-    move(placement->placedAt);
+    // A window already shown is not placed again once mapped: it is moved by
+    // the frame the window manager drew, not by Qt's record of that frame,
+    // which may still be the one before the window manager framed it.
+    if (mapped)
+        MoveFrameTo(this, placement->placedAt);
+    else
+        move(placement->placedAt);
 }
 
 void Dialog::showEvent(QShowEvent* event) { QDialog::showEvent(event); }

@@ -1,0 +1,261 @@
+#include "platform/widgets/ControlNames.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString withoutMnemonic(QString text)
+{
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at < text.size(); at = text.indexOf(u'&', at + 1))
+        text.remove(at, 1); // "&&" leaves one "&", which the next search steps over
+    return text.trimmed();
+}
+
+// A name as names are compared: no colon at its end, any letter case.
+QString comparable(const QString& name)
+{
+    QString text = name.trimmed();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed().toCaseFolded();
+}
+
+bool saysSomething(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+const QLabel* labelFor(const QWidget* control)
+{
+    for (const QLabel* label : control->window()->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            return label;
+    return nullptr;
+}
+
+// The layout that holds the widget itself, searched from the given one down.
+QLayout* layoutHolding(QLayout* layout, const QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(const_cast<QWidget*>(widget)) >= 0)
+        return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* found = layoutHolding(layout->itemAt(i)->layout(), widget))
+            return found;
+    return nullptr;
+}
+
+QLayout* layoutOf(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    return parent ? layoutHolding(parent->layout(), widget) : nullptr;
+}
+
+const QLabel* labelIn(QLayoutItem* item)
+{
+    auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+    return label && saysSomething(label->text()) ? label : nullptr;
+}
+
+// A label names the input before which it stands only while it names nothing else.
+const QLabel* freeLabel(const QLabel* label) { return label && !label->buddy() ? label : nullptr; }
+
+bool isRow(const QBoxLayout* box)
+{
+    return box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+}
+
+// The label just before the input: in a grid, the nearest item to its side,
+// else the item above it; in a box layout, the item just before it (to its
+// side in a row, above it in a column).
+const QLabel* labelBefore(const QWidget* input)
+{
+    QLayout* layout = layoutOf(input);
+    if (!layout)
+        return nullptr;
+    const int index = layout->indexOf(const_cast<QWidget*>(input));
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        for (int before = column - 1; before >= 0; --before)
+            if (QLayoutItem* item = grid->itemAtPosition(row, before); item && !item->spacerItem())
+                return freeLabel(labelIn(item));
+        return row > 0 ? freeLabel(labelIn(grid->itemAtPosition(row - 1, column))) : nullptr;
+    }
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    return box && index >= 1 ? freeLabel(labelIn(box->itemAt(index - 1))) : nullptr;
+}
+
+bool isInput(const QWidget* control) { return !qobject_cast<const QAbstractButton*>(control); }
+
+// The first label of the control's row: of its grid row, of its row of a box
+// layout, or, in a form placed by points, the label of the parent's that
+// stands first (in reading order) on the control's line.
+const QLabel* firstLabelOfRow(const QWidget* control)
+{
+    if (QLayout* layout = layoutOf(control)) {
+        const int index = layout->indexOf(const_cast<QWidget*>(control));
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            for (int first = 0; first < column; ++first)
+                if (const QLabel* label = labelIn(grid->itemAtPosition(row, first)))
+                    return label;
+            return nullptr;
+        }
+        auto* box = qobject_cast<QBoxLayout*>(layout);
+        for (int first = 0; isRow(box) && first < index; ++first)
+            if (const QLabel* label = labelIn(box->itemAt(first)))
+                return label;
+        return nullptr;
+    }
+    const QWidget* parent = control->parentWidget();
+    if (!parent)
+        return nullptr;
+    const int line = control->geometry().center().y();
+    const QLabel* first = nullptr;
+    const bool fromRight = control->isRightToLeft();
+    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = label->geometry();
+        if (!saysSomething(label->text()) || place.top() > line || place.bottom() < line)
+            continue;
+        if (!first || (fromRight ? place.right() > first->geometry().right() : place.left() < first->geometry().left()))
+            first = label;
+    }
+    return first;
+}
+
+const QGroupBox* titledGroupOf(const QWidget* control)
+{
+    for (const QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* group = qobject_cast<const QGroupBox*>(p); group && saysSomething(group->title()))
+            return group;
+    return nullptr;
+}
+
+// The one input a group box holds; none when it holds several.
+const QWidget* onlyInputOf(const QGroupBox* group)
+{
+    const QWidget* only = nullptr;
+    for (const QWidget* widget : group->findChildren<QWidget*>()) {
+        if (!isInput(widget) || widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(group)
+            || widget->focusProxy() || (widget->parentWidget() && widget->parentWidget() != group
+                && widget->parentWidget()->focusPolicy() != Qt::NoFocus))
+            continue;
+        if (only)
+            return nullptr;
+        only = widget;
+    }
+    return only;
+}
+
+// The one list a window shows; none when it shows several.
+const QWidget* onlyListOf(const QWidget* window)
+{
+    const QWidget* only = nullptr;
+    for (const QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+        if (!list->isVisibleTo(window) || list->window() != window)
+            continue;
+        if (only)
+            return nullptr;
+        only = list;
+    }
+    return only;
+}
+
+bool isNamedControl(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) || widget->focusPolicy() != Qt::NoFocus;
+}
+
+// What tells the control apart from the others of the same name: its group's
+// title when none of them stands in that group, else the first label of its row.
+QString distinction(const QWidget* control, const QList<const QWidget*>& namesakes)
+{
+    if (const QGroupBox* group = titledGroupOf(control)) {
+        const bool alone = std::none_of(namesakes.begin(), namesakes.end(),
+            [control, group](const QWidget* other) { return other != control && group->isAncestorOf(other); });
+        if (alone)
+            return withoutMnemonic(group->title());
+    }
+    const QLabel* row = firstLabelOfRow(control);
+    return row ? withoutMnemonic(row->text()) : QString();
+}
+
+// The own name with what tells the control apart before it.
+QString toldApart(const QWidget* control, const QString& own, const QList<const QWidget*>& namesakes)
+{
+    QString context = distinction(control, namesakes);
+    if (context.isEmpty() || comparable(context) == comparable(own))
+        return own;
+    while (context.endsWith(u':'))
+        context.chop(1);
+    return context.trimmed() + QStringLiteral(": ") + own;
+}
+
+// Where the control stands in the window, for numbering the rows of a list
+// of like controls from the top.
+QPoint placeIn(const QWidget* window, const QWidget* control)
+{
+    const QPoint at = control->mapTo(window, QPoint(0, 0));
+    return QPoint(control->isRightToLeft() ? -at.x() : at.x(), at.y());
+}
+
+} // namespace
+
+QString OwnName(const QWidget* control)
+{
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control); button && saysSomething(button->text()))
+        return withoutMnemonic(button->text());
+    if (const QLabel* label = labelFor(control))
+        return withoutMnemonic(label->text());
+    if (isInput(control)) {
+        if (const QLabel* label = labelBefore(control))
+            return withoutMnemonic(label->text());
+        // The title of a group box that holds nothing else to fill in is the
+        // input's label, and that of a window the label of the one list it shows.
+        if (const QGroupBox* group = titledGroupOf(control); group && onlyInputOf(group) == control)
+            return withoutMnemonic(group->title());
+        return onlyListOf(control->window()) == control ? withoutMnemonic(control->window()->windowTitle()) : QString();
+    }
+    return control->toolTip().trimmed();
+}
+
+QString HeardName(const QWidget* control)
+{
+    const QString own = OwnName(control);
+    if (!saysSomething(own))
+        return own;
+    const QWidget* window = control->window();
+    QList<const QWidget*> namesakes {control};
+    for (const QWidget* other : window->findChildren<QWidget*>()) {
+        if (other != control && isNamedControl(other) && other->isVisibleTo(window)
+            && comparable(OwnName(other)) == comparable(own))
+            namesakes << other;
+    }
+    if (namesakes.size() == 1)
+        return own;
+    const QString told = toldApart(control, own, namesakes);
+    // Rows of a list alike in all but their place ("Additional Event:") are
+    // numbered from the top.
+    QList<QPoint> alike;
+    for (const QWidget* other : namesakes)
+        if (comparable(toldApart(other, own, namesakes)) == comparable(told))
+            alike << placeIn(window, other);
+    if (alike.size() == 1)
+        return told;
+    std::sort(alike.begin(), alike.end(),
+        [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    return told + u' ' + QString::number(alike.indexOf(placeIn(window, control)) + 1);
+}

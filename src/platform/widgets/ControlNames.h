@@ -1,0 +1,24 @@
+// The name a screen reader says for a control of a window: its own label,
+// told apart from another control of the window that the same label names.
+// Qt names an input without a buddy label after the group box it stands in,
+// so that every field of a group sounded alike ("Dates", "Relatives"); one
+// outside a group had no name, a combo box was named by the choice it shows
+// ("- None -"), and the colour buttons of two groups were all "Choose colour".
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The control's own label: the name given to it; a button's caption; else
+// the text of the label whose buddy it is; else, for an input, that of the
+// label just before it in its row, when that label names no other control;
+// else a button's tooltip. Without the mnemonic's marker; empty when none.
+QString OwnName(const QWidget* control);
+
+// The own name, and when another control in sight in the window has the same
+// own name, what tells them apart before it: the title of the group box it
+// stands in (when the other stands in another), else the first label of its
+// row ("Heading: Bold", "Birth date: Hebrew date"); rows alike in that too
+// are numbered from the top ("Additional Event: Time 2").
+QString HeardName(const QWidget* control);
