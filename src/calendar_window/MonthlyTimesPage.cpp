@@ -139,6 +139,8 @@ struct MonthPainter {
     int readingRoom(const QStringList& lines);
     std::vector<QStringList> timeNames(const TimesOfDayList& times, bool split, int width, DayFit fit);
     int timeNameWidth(int columnWidth) const;
+    QString shortName(const TimeOfDayEntry& entry) const;
+    bool shortNamesFitHalves(const TimesOfDayList& times, int width) const;
     void drawTimes(const QRect& band, const TimesOfDayList& times, bool split, const std::vector<QStringList>& names);
     void drawTimeColumn(const QRect& area, const TimesOfDayList& times, int from, int to,
         const std::vector<QStringList>& names);
@@ -201,7 +203,8 @@ void MonthPainter::drawDay(const QRect& cell, HebrewDate day)
         readingName = name ? QString::fromUtf16(name) : QString();
     }
     const TimesOfDayList times = MonthlyDayTimes(civil, events, inputs);
-    const bool split = timesInTwoHalves(inputs.settings, CivilWeekday(civil), events.holidayKind);
+    const bool split = timesInTwoHalves(inputs.settings, CivilWeekday(civil), events.holidayKind)
+        && shortNamesFitHalves(times, inner.width());
     const QString eventLines = texts.join(QLatin1Char('\n'));
     const DayRooms rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
 
@@ -224,7 +227,8 @@ DayRooms MonthPainter::roomsOf(const QRect& cell, const QRect& inner, const QStr
     for (const DayFit fit : {DayFit::Wrapped, DayFit::ShortNames, DayFit::TwoReadingLines}) {
         rooms = roomsAt(fit, cell, inner, reading, times, split);
         dc->SelectFont(small);
-        if (TextFitsInBox(*dc, events, rooms.events))
+        // The times and the reading climb no higher than the dates' line either.
+        if (rooms.events.height() >= 0 && TextFitsInBox(*dc, events, rooms.events))
             break;
     }
     return rooms;
@@ -283,6 +287,27 @@ int MonthPainter::timeNameWidth(int columnWidth) const
     return columnWidth - dc->GetTextExtent(QStringLiteral("00:00")).width() - page.px(2);
 }
 
+// The short names have one word for the end of Shabbat and of a holiday.
+QString MonthPainter::shortName(const TimeOfDayEntry& entry) const
+{
+    const VekLocaleBase& locale = VekLocale(!inputs.hebrewNames);
+    return QString::fromUtf16(locale.TimesOfDayShortNames()[entry.nameIndex > 23 ? 18 : entry.nameIndex]);
+}
+
+// A day of more than three times holds them in two halves of its cell only
+// where every short name stands whole beside its time in a half, at the
+// times' size; else they take one column across the cell, on further lines
+// of the room the day's events leave free, as the long names do.
+bool MonthPainter::shortNamesFitHalves(const TimesOfDayList& times, int width) const
+{
+    if (times.size() > 6)
+        return false;
+    const int room = timeNameWidth(width / 2);
+    const QFontMetrics metrics(small, dc->device());
+    return std::all_of(times.begin(), times.end(),
+        [&](const TimeOfDayEntry& entry) { return metrics.horizontalAdvance(shortName(entry)) <= room; });
+}
+
 // Each time's name, on the lines it takes at the times' size: a long name
 // of a column across the cell stands on its line, or wraps between words,
 // or takes its short form, as the day's fit says; the short names of a half
@@ -293,9 +318,7 @@ std::vector<QStringList> MonthPainter::timeNames(const TimesOfDayList& times, bo
     const QFontMetrics metrics(small, dc->device());
     std::vector<QStringList> names;
     for (const TimeOfDayEntry& entry : times) {
-        // The short names have one word for the end of Shabbat and of a holiday.
-        const QString shortName =
-            QString::fromUtf16(locale.TimesOfDayShortNames()[entry.nameIndex > 23 ? 18 : entry.nameIndex]);
+        const QString shortName = this->shortName(entry);
         const QString longName = QString::fromUtf16(locale.TimesOfDayNames()[entry.nameIndex]).simplified();
         if (split)
             names.push_back({shortName});
@@ -335,7 +358,7 @@ void MonthPainter::drawTimeColumn(
     const bool rtl = inputs.rightToLeft;
     const int gap = page.px(2);
     int top = area.top();
-    for (int i = from; i < to && i - from < 3; ++i) {
+    for (int i = from; i < to; ++i) {
         const QRect timeRect(rtl ? area.left() : area.right() + 1 - timeWidth, top, timeWidth, lineHeight);
         dc->DrawText(times[i].text, timeRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
         for (const QString& nameLine : names[std::size_t(i)]) {
