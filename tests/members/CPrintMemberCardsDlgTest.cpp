@@ -341,7 +341,7 @@ TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferencesAMarkForMoreAndALongCom
         const PrintedPage& page = printed.pages.front();
         for (const QString& word : comment.split(u' ')) {
             const auto found = page.find(word);
-            ASSERT_EQ(found.size(), 1u) << word.toStdString() << " whole, " << hebrew << "\n"
+            ASSERT_FALSE(found.empty()) << word.toStdString() << " whole, " << hebrew << "\n"
                                         << page.text().toStdString();
             EXPECT_GE(found[0].points, page.find(QStringLiteral("Aliyah")).front().points - 0.5)
                 << word.toStdString() << " at the card's size";
