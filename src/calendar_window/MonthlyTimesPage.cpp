@@ -12,6 +12,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/DrawTextInBox.h"
+#include "ui/DrawTextWhole.h"
 #include "ui/DrawnLineStep.h"
 #include "ui/PrintedCellLines.h"
 
@@ -98,6 +99,7 @@ struct DayRooms {
     QRect reading;
     QRect times;
     std::vector<QStringList> timeNames; // each time's name on its lines
+    bool fits = false; // the events stand whole in their room
 };
 
 // How a day's long texts give way, in this order, to the events of a crowded
@@ -140,7 +142,14 @@ struct MonthPainter {
     std::vector<QStringList> timeNames(const TimesOfDayList& times, bool split, int width, DayFit fit);
     int timeNameWidth(int columnWidth) const;
     QString shortName(const TimeOfDayEntry& entry) const;
-    bool shortNamesFitHalves(const TimesOfDayList& times, int width) const;
+    bool shortNamesFitHalves(const TimesOfDayList& times, int width, const QFont& font) const;
+    // The times' face at the smallest size a printout stays legible at.
+    QFont legible() const
+    {
+        QFont font = small;
+        font.setPixelSize(std::min(small.pixelSize(), std::max(1, dc->PointsToPixels(kLegibleTextPoints))));
+        return font;
+    }
     void drawTimes(const QRect& band, const TimesOfDayList& times, bool split, const std::vector<QStringList>& names);
     void drawTimeColumn(const QRect& area, const TimesOfDayList& times, int from, int to,
         const std::vector<QStringList>& names);
@@ -203,10 +212,16 @@ void MonthPainter::drawDay(const QRect& cell, HebrewDate day)
         readingName = name ? QString::fromUtf16(name) : QString();
     }
     const TimesOfDayList times = MonthlyDayTimes(civil, events, inputs);
-    const bool split = timesInTwoHalves(inputs.settings, CivilWeekday(civil), events.holidayKind)
-        && shortNamesFitHalves(times, inner.width());
+    const bool manyTimes = timesInTwoHalves(inputs.settings, CivilWeekday(civil), events.holidayKind);
+    bool split = manyTimes && shortNamesFitHalves(times, inner.width(), small);
     const QString eventLines = texts.join(QLatin1Char('\n'));
-    const DayRooms rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
+    DayRooms rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
+    // A day too crowded for its times in one column holds them in halves
+    // where the short names stand whole there, made smaller: the events keep their room.
+    if (!rooms.fits && manyTimes && !split && shortNamesFitHalves(times, inner.width(), legible())) {
+        split = true;
+        rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
+    }
 
     if (!readingName.isEmpty()) {
         dc->SelectFont(smallBold);
@@ -228,7 +243,8 @@ DayRooms MonthPainter::roomsOf(const QRect& cell, const QRect& inner, const QStr
         rooms = roomsAt(fit, cell, inner, reading, times, split);
         dc->SelectFont(small);
         // The times and the reading climb no higher than the dates' line either.
-        if (rooms.events.height() >= 0 && TextFitsInBox(*dc, events, rooms.events))
+        rooms.fits = rooms.events.height() >= 0 && TextFitsInBox(*dc, events, rooms.events);
+        if (rooms.fits)
             break;
     }
     return rooms;
@@ -267,16 +283,17 @@ QStringList MonthPainter::readingLines(const QString& reading, int width)
     return lines;
 }
 
-// One line of the cell's own height; more (a reading with its special
-// Shabbat, "Tzav - Shabbat HaGadol", or with the reading outside Israel)
-// a line of the bold face each.
+// One line of the cell's own height, or of the bold face where that is
+// taller (else the reading reaches up into the events above it); more (a
+// reading with its special Shabbat, "Tzav - Shabbat HaGadol", or with the
+// reading outside Israel) a line of the bold face each.
 int MonthPainter::readingRoom(const QStringList& lines)
 {
-    if (lines.size() <= 1)
-        return layout.part(61);
     dc->SelectFont(smallBold);
     const int step = DrawnLineStep(*dc, lines);
     dc->SelectFont(small);
+    if (lines.size() <= 1)
+        return std::max(layout.part(61), step);
     return int(lines.size()) * step;
 }
 
@@ -298,12 +315,12 @@ QString MonthPainter::shortName(const TimeOfDayEntry& entry) const
 // where every short name stands whole beside its time in a half, at the
 // times' size; else they take one column across the cell, on further lines
 // of the room the day's events leave free, as the long names do.
-bool MonthPainter::shortNamesFitHalves(const TimesOfDayList& times, int width) const
+bool MonthPainter::shortNamesFitHalves(const TimesOfDayList& times, int width, const QFont& font) const
 {
     if (times.size() > 6)
         return false;
     const int room = timeNameWidth(width / 2);
-    const QFontMetrics metrics(small, dc->device());
+    const QFontMetrics metrics(font, dc->device());
     return std::all_of(times.begin(), times.end(),
         [&](const TimeOfDayEntry& entry) { return metrics.horizontalAdvance(shortName(entry)) <= room; });
 }
