@@ -24,6 +24,7 @@
 #include "ui/CMenuBarST.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/PrintJobName.h"
 #include "ui/PrinterDefaults.h"
 #include "ui/CTabST.h"
 #include "ui/CWndMenuST.h"
@@ -559,7 +560,9 @@ void CVEKDlg::OnTimetable(UINT command)
         : command == YearlySunrise                    ? TimetableKind::YearlySunrise
                                                       : TimetableKind::YearlyDawn;
     timetables_->kind = kind;
+    fillTimetableInputs();
     createPreview();
+    preview_->SetDocumentName(timetables_->DocumentName());
     // The Shabbatot are a portrait page, the sun tables landscape ones; the
     // printer's orientation goes back afterwards as far as these pages changed it.
     const bool wasLandscape = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
@@ -578,6 +581,14 @@ void CVEKDlg::OnTimetable(UINT command)
 
 void CVEKDlg::OnBeginPrinting(CDC*, CPrintInfo* info)
 {
+    fillTimetableInputs();
+    timetables_->Prepare();
+    if (info)
+        info->SetMaxPage(1);
+}
+
+void CVEKDlg::fillTimetableInputs()
+{
     TimetableInputs& inputs = timetables_->inputs;
     inputs.civil = GetCivilDate();
     inputs.hebrew = GetHebrewDate();
@@ -587,9 +598,6 @@ void CVEKDlg::OnBeginPrinting(CDC*, CPrintInfo* info)
     inputs.eventsText = eventsText();
     inputs.hebrewNames = LanguageDocument::code == QLatin1String("he");
     inputs.rightToLeft = isRightToLeft();
-    timetables_->Prepare();
-    if (info)
-        info->SetMaxPage(1);
 }
 
 void CVEKDlg::OnPrintPage(CDC* dc, CPrintInfo* info)

@@ -128,6 +128,8 @@ private:
     void writeBack();
     void createPreview();
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    // The selection, place and settings of this moment, for the timetables.
+    void fillTimetableInputs();
     void OnPrintPage(CDC* dc, CPrintInfo* info);
 
     std::unique_ptr<Ui::CVEKDlg> ui_;

@@ -11,10 +11,12 @@
 #include "calendar_window/TypedDates.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
+#include "core/SectionTexts.h"
 #include "platform/CDC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/PrintJobName.h"
 #include "ui/PrinterDefaults.h"
 #include "ui_CVEKReportMonthlyDlg.h"
 
@@ -213,12 +215,22 @@ void CVEKReportMonthlyDlg::OnPrintPreview()
         preview_ = std::make_unique<CPrintPreviewDlg>(this);
         preview_->SetProgramTexts(isRightToLeft());
     }
+    preview_->SetDocumentName(documentName());
     const bool wasLandscape = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
     PrinterDefaults::SetOrientation(
         IsDlgButtonChecked(FullPage) == BST_CHECKED ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
     preview_->DoModal();
     if (!wasLandscape)
         PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
+}
+
+// "Monthly Timetable - Tishrei 5785", or its first and last month.
+QString CVEKReportMonthlyDlg::documentName() const
+{
+    QString months = FormatHebrewMonthYear(range_.first);
+    if (range_.monthCount() > 1)
+        months += QStringLiteral(" - ") + FormatHebrewMonthYear(range_.last);
+    return DocumentHolding(vekText("TIMETABLE_MONTHLY"), months);
 }
 
 void CVEKReportMonthlyDlg::OnBeginPrinting(CDC*, CPrintInfo* info)

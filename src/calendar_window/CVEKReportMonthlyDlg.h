@@ -72,6 +72,7 @@ private:
     VekSettings& windowSettings() const;
     VekSettings chosenSettings() const;
     void OnPrintPreview();
+    QString documentName() const;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     void OnPrintPage(CDC* dc, CPrintInfo* info);
 

@@ -13,6 +13,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
+#include "ui/PrintJobName.h"
 #include "ui/PrinterDefaults.h"
 #include "core/SectionTexts.h"
 
@@ -26,6 +27,34 @@ QString firstThree(const char16_t* name) { return QString::fromUtf16(name).left(
 QString CalendarTimetables::TitleLine(const QString& titleAndDate) const
 {
     return titleAndDate + LocationNote(inputs.settings, inputs.location, inputs.hebrewNames);
+}
+
+QString CalendarTimetables::DocumentName() const
+{
+    switch (kind) {
+    case TimetableKind::Daily:
+        return DocumentHolding(vekText("TIMETABLE_DAILY"), FormatCivilDate(inputs.civil));
+    case TimetableKind::Weekly: {
+        const CivilDate sunday = weekStart().first;
+        CivilDate shabbat = sunday;
+        for (int day = 1; day < 7; ++day)
+            shabbat = NextCivilDay(shabbat);
+        return DocumentOfPeriod(vekText("TIMETABLE_WEEKLY"), sunday, shabbat);
+    }
+    default:
+        return DocumentHolding(yearlyTitle(), FormatHebrewYearSpan(inputs.hebrew.year));
+    }
+}
+
+std::pair<CivilDate, HebrewDate> CalendarTimetables::weekStart() const
+{
+    CivilDate civil = inputs.civil;
+    HebrewDate hebrew = inputs.hebrew;
+    for (int back = CivilWeekday(civil) - 1; back > 0; --back) {
+        civil = PrevCivilDay(civil);
+        hebrew = PrevHebrewDay(hebrew);
+    }
+    return {civil, hebrew};
 }
 
 void CalendarTimetables::DrawPage(CDC* dc, const QRect& rect)
@@ -133,12 +162,7 @@ void CalendarTimetables::drawWeekly(TimetablePage& page)
     CDC* dc = page.dc;
     const bool rtl = inputs.rightToLeft;
     const QRect area = page.rect.adjusted(page.px(40), page.py(30), -page.px(40), -page.py(30));
-    CivilDate civil = inputs.civil;
-    HebrewDate hebrew = inputs.hebrew;
-    for (int back = CivilWeekday(civil) - 1; back > 0; --back) {
-        civil = PrevCivilDay(civil);
-        hebrew = PrevHebrewDay(hebrew);
-    }
+    auto [civil, hebrew] = weekStart();
     const QRect band(area.left(), area.top(), area.width(), page.py(25));
     dc->SelectPen(CDC::CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
     dc->SelectBrush(CDC::NullBrush());

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class CDC;
@@ -66,6 +67,8 @@ public:
     const std::vector<YearCell>& yearCells() const { return cells_; }
     // The title line: the kind's text, its date part, the daylight-saving note and the place.
     QString TitleLine(const QString& titleAndDate) const;
+    // What the printed file is named by: the kind and its day, week or year.
+    QString DocumentName() const;
 
 private:
     void drawFrame(TimetablePage& page);
@@ -75,6 +78,9 @@ private:
     void drawShabbatot(TimetablePage& page);
     void drawSunTable(TimetablePage& page);
     QRect yearlyArea(const TimetablePage& page, int* titleBottom) const;
+    QString yearlyTitle() const;
+    // The Sunday of the selected day's week, civil and Hebrew.
+    std::pair<CivilDate, HebrewDate> weekStart() const;
     // The times of a day at the window's place under the given switches.
     TimesOfDayList TimesOfDayFor(CivilDate date, const TimesOfDaySettings& settings) const;
     bool yearly() const { return int(kind) >= int(TimetableKind::YearlyShabbatot); }

@@ -12,6 +12,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/DrawTextInBox.h"
+#include "ui/DrawTextWhole.h"
 #include "ui/DrawnLineStep.h"
 #include "ui/PrintedCellLines.h"
 
@@ -98,6 +99,7 @@ struct DayRooms {
     QRect reading;
     QRect times;
     std::vector<QStringList> timeNames; // each time's name on its lines
+    bool fits = false; // the events stand whole in their room
 };
 
 // How a day's long texts give way, in this order, to the events of a crowded
@@ -139,6 +141,15 @@ struct MonthPainter {
     int readingRoom(const QStringList& lines);
     std::vector<QStringList> timeNames(const TimesOfDayList& times, bool split, int width, DayFit fit);
     int timeNameWidth(int columnWidth) const;
+    QString shortName(const TimeOfDayEntry& entry) const;
+    bool shortNamesFitHalves(const TimesOfDayList& times, int width, const QFont& font) const;
+    // The times' face at the smallest size a printout stays legible at.
+    QFont legible() const
+    {
+        QFont font = small;
+        font.setPixelSize(std::min(small.pixelSize(), std::max(1, dc->PointsToPixels(kLegibleTextPoints))));
+        return font;
+    }
     void drawTimes(const QRect& band, const TimesOfDayList& times, bool split, const std::vector<QStringList>& names);
     void drawTimeColumn(const QRect& area, const TimesOfDayList& times, int from, int to,
         const std::vector<QStringList>& names);
@@ -201,9 +212,16 @@ void MonthPainter::drawDay(const QRect& cell, HebrewDate day)
         readingName = name ? QString::fromUtf16(name) : QString();
     }
     const TimesOfDayList times = MonthlyDayTimes(civil, events, inputs);
-    const bool split = timesInTwoHalves(inputs.settings, CivilWeekday(civil), events.holidayKind);
+    const bool manyTimes = timesInTwoHalves(inputs.settings, CivilWeekday(civil), events.holidayKind);
+    bool split = manyTimes && shortNamesFitHalves(times, inner.width(), small);
     const QString eventLines = texts.join(QLatin1Char('\n'));
-    const DayRooms rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
+    DayRooms rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
+    // A day too crowded for its times in one column holds them in halves
+    // where the short names stand whole there, made smaller: the events keep their room.
+    if (!rooms.fits && manyTimes && !split && shortNamesFitHalves(times, inner.width(), legible())) {
+        split = true;
+        rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
+    }
 
     if (!readingName.isEmpty()) {
         dc->SelectFont(smallBold);
@@ -224,7 +242,9 @@ DayRooms MonthPainter::roomsOf(const QRect& cell, const QRect& inner, const QStr
     for (const DayFit fit : {DayFit::Wrapped, DayFit::ShortNames, DayFit::TwoReadingLines}) {
         rooms = roomsAt(fit, cell, inner, reading, times, split);
         dc->SelectFont(small);
-        if (TextFitsInBox(*dc, events, rooms.events))
+        // The times and the reading climb no higher than the dates' line either.
+        rooms.fits = rooms.events.height() >= 0 && TextFitsInBox(*dc, events, rooms.events);
+        if (rooms.fits)
             break;
     }
     return rooms;
@@ -263,16 +283,17 @@ QStringList MonthPainter::readingLines(const QString& reading, int width)
     return lines;
 }
 
-// One line of the cell's own height; more (a reading with its special
-// Shabbat, "Tzav - Shabbat HaGadol", or with the reading outside Israel)
-// a line of the bold face each.
+// One line of the cell's own height, or of the bold face where that is
+// taller (else the reading reaches up into the events above it); more (a
+// reading with its special Shabbat, "Tzav - Shabbat HaGadol", or with the
+// reading outside Israel) a line of the bold face each.
 int MonthPainter::readingRoom(const QStringList& lines)
 {
-    if (lines.size() <= 1)
-        return layout.part(61);
     dc->SelectFont(smallBold);
     const int step = DrawnLineStep(*dc, lines);
     dc->SelectFont(small);
+    if (lines.size() <= 1)
+        return std::max(layout.part(61), step);
     return int(lines.size()) * step;
 }
 
@@ -281,6 +302,27 @@ int MonthPainter::timeNameWidth(int columnWidth) const
 {
     dc->SelectFont(small);
     return columnWidth - dc->GetTextExtent(QStringLiteral("00:00")).width() - page.px(2);
+}
+
+// The short names have one word for the end of Shabbat and of a holiday.
+QString MonthPainter::shortName(const TimeOfDayEntry& entry) const
+{
+    const VekLocaleBase& locale = VekLocale(!inputs.hebrewNames);
+    return QString::fromUtf16(locale.TimesOfDayShortNames()[entry.nameIndex > 23 ? 18 : entry.nameIndex]);
+}
+
+// A day of more than three times holds them in two halves of its cell only
+// where every short name stands whole beside its time in a half, at the
+// times' size; else they take one column across the cell, on further lines
+// of the room the day's events leave free, as the long names do.
+bool MonthPainter::shortNamesFitHalves(const TimesOfDayList& times, int width, const QFont& font) const
+{
+    if (times.size() > 6)
+        return false;
+    const int room = timeNameWidth(width / 2);
+    const QFontMetrics metrics(font, dc->device());
+    return std::all_of(times.begin(), times.end(),
+        [&](const TimeOfDayEntry& entry) { return metrics.horizontalAdvance(shortName(entry)) <= room; });
 }
 
 // Each time's name, on the lines it takes at the times' size: a long name
@@ -293,9 +335,7 @@ std::vector<QStringList> MonthPainter::timeNames(const TimesOfDayList& times, bo
     const QFontMetrics metrics(small, dc->device());
     std::vector<QStringList> names;
     for (const TimeOfDayEntry& entry : times) {
-        // The short names have one word for the end of Shabbat and of a holiday.
-        const QString shortName =
-            QString::fromUtf16(locale.TimesOfDayShortNames()[entry.nameIndex > 23 ? 18 : entry.nameIndex]);
+        const QString shortName = this->shortName(entry);
         const QString longName = QString::fromUtf16(locale.TimesOfDayNames()[entry.nameIndex]).simplified();
         if (split)
             names.push_back({shortName});
@@ -335,7 +375,7 @@ void MonthPainter::drawTimeColumn(
     const bool rtl = inputs.rightToLeft;
     const int gap = page.px(2);
     int top = area.top();
-    for (int i = from; i < to && i - from < 3; ++i) {
+    for (int i = from; i < to; ++i) {
         const QRect timeRect(rtl ? area.left() : area.right() + 1 - timeWidth, top, timeWidth, lineHeight);
         dc->DrawText(times[i].text, timeRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
         for (const QString& nameLine : names[std::size_t(i)]) {

@@ -75,18 +75,22 @@ void CalendarTimetables::Prepare()
     }
 }
 
+QString CalendarTimetables::yearlyTitle() const
+{
+    return vekText(kind == TimetableKind::YearlyShabbatot ? "TIMETABLE_YEARLY"
+            : kind == TimetableKind::YearlySunset         ? "SUNSET_TIMETABLE"
+            : kind == TimetableKind::YearlySunrise        ? "SUNRISE_TIMETABLE"
+                                                          : "BOD_TIMETABLE");
+}
+
 QRect CalendarTimetables::yearlyArea(const TimetablePage& page, int* titleBottom) const
 {
     const QRect area = page.rect.adjusted(page.px(8), page.py(30), -page.px(8), -page.py(30));
     const bool landscape = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
     const QRect band(area.left(), area.top(), area.width(), page.py(landscape ? 15 : 25));
-    QString title = vekText(kind == TimetableKind::YearlyShabbatot ? "TIMETABLE_YEARLY"
-            : kind == TimetableKind::YearlySunset                  ? "SUNSET_TIMETABLE"
-            : kind == TimetableKind::YearlySunrise                 ? "SUNRISE_TIMETABLE"
-                                                                   : "BOD_TIMETABLE");
     page.dc->SelectFont(page.font(14, true));
-    page.drawLine(TitleLine(QStringLiteral("%1 - %2").arg(title, FormatHebrewYearSpan(inputs.hebrew.year))), band,
-        DT_VCENTER | DT_CENTER | (inputs.rightToLeft ? UINT(DT_RTLREADING) : 0u));
+    page.drawLine(TitleLine(QStringLiteral("%1 - %2").arg(yearlyTitle(), FormatHebrewYearSpan(inputs.hebrew.year))),
+        band, DT_VCENTER | DT_CENTER | (inputs.rightToLeft ? UINT(DT_RTLREADING) : 0u));
     *titleBottom = band.bottom() + 1;
     return area;
 }

@@ -414,10 +414,14 @@ void CLetterMainDlg::ReplacePlaceholders(int recipient, QString& text, Placehold
 
 void CLetterMainDlg::replacePlaceholders(SQLite::Database* db, int recipient, QString& text, PlaceholderTarget target)
 {
+    text = ::ReplacePlaceholders(text, target, placeholderValues(db, recipient));
+}
+
+std::function<QString(int n)> CLetterMainDlg::placeholderValues(SQLite::Database* db, int recipient)
+{
     LetterRecipient* who
         = recipient >= 0 && recipient < int(recipients_.size()) ? &recipients_[std::size_t(recipient)] : nullptr;
-    text = ::ReplacePlaceholders(
-        text, target, [&](int n) { return PlaceholderValue(n, who, [&] { return GetRecipientBalance(*who, db); }); });
+    return [db, who](int n) { return PlaceholderValue(n, who, [&] { return GetRecipientBalance(*who, db); }); };
 }
 
 // --- the editor ---

@@ -169,6 +169,8 @@ private:
     bool drawLetterPage(CDC* dc, const QRect& page, int number, int count);
     void checkPagesFit(CDC* dc, const QRect& page, int count);
     void replacePlaceholders(SQLite::Database* db, int recipient, QString& text, PlaceholderTarget target);
+    // The values of a recipient's placeholders (none for a recipient out of the list).
+    std::function<QString(int n)> placeholderValues(SQLite::Database* db, int recipient);
     SQLite::TablePtr queryAccountStatement(const LetterRecipient& recipient, SQLite::Database* db);
     void writeStatementHtml(LetterRecipient& recipient, QString& output, SQLite::Database* db);
     SQLite::Database* workerDatabase();

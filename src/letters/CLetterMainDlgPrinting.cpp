@@ -185,14 +185,12 @@ void CLetterMainDlg::CreatePreview()
 // "Dues - Levi Moshe" for one recipient, "Dues - 40 letters" for several:
 // each print of a letter offers a file of its own. The subject's fields are
 // filled as the one recipient's page fills them; for several, no one value
-// stands for all, and a file named "Dues [4]" looks like a fault.
+// stands for all, and a file named "Dues [4]" looks like a fault. A field
+// left empty takes its joining word and dashes along ("Dues of - 3 letters").
 QString CLetterMainDlg::printedDocumentName()
 {
-    QString letter = runSubject_;
-    if (recipients_.size() == 1)
-        ReplacePlaceholders(0, letter, PlaceholderTarget::PlainText);
-    else
-        letter = WithoutPlaceholders(letter);
+    QString letter = recipients_.size() == 1 ? FilledLine(runSubject_, placeholderValues(database_, 0))
+                                             : WithoutPlaceholders(runSubject_);
     letter = letter.trimmed();
     if (letter.isEmpty())
         letter = Translate(QStringLiteral("Reports"), QStringLiteral("PRINTED_UNTITLED_LETTER"));

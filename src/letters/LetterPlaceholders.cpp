@@ -6,6 +6,9 @@
 #include "letters/LetterRecipient.h"
 #include "rtf/RtfWriter.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -35,6 +38,50 @@ QString escapedFor(PlaceholderTarget target, const QString& value)
 
 QString accountingWord(const char* key) { return Translate(QStringLiteral("Accounting"), QString::fromLatin1(key)); }
 
+// Stands, while a line is tidied, where a value was left out.
+constexpr QChar kLeftOut = u'\uFFFC';
+
+int lettersOf(const QString& word)
+{
+    return int(std::count_if(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); }));
+}
+
+bool isSeparator(const QString& word) { return lettersOf(word) == 0; }
+
+// The words that join a value to the words before it, in both languages a
+// subject may be written in ("Dues of [2]", "חוב של [1]").
+bool isJoiningWord(const QString& word)
+{
+    static const QStringList joining = {QStringLiteral("of"), QStringLiteral("for"), QStringLiteral("to"),
+        QStringLiteral("from"), QStringLiteral("by"), QStringLiteral("and"), QStringLiteral("with"),
+        QStringLiteral("at"), QStringLiteral("on"), QStringLiteral("in"), QStringLiteral("של"), QStringLiteral("עבור"),
+        QStringLiteral("אל"), QStringLiteral("מאת"), QStringLiteral("עם"), QStringLiteral("על"),
+        QStringLiteral("לכבוד")};
+    return joining.contains(word, Qt::CaseInsensitive);
+}
+
+// The words joined again, without a separator doubled or at either end
+// ("Balance - - 3 letters" came of these), and without a dash, colon or comma
+// stuck to the first or last word.
+QString withoutStraySeparators(const QStringList& words)
+{
+    QStringList kept;
+    for (const QString& word : words) {
+        if (isSeparator(word) && (kept.isEmpty() || isSeparator(kept.last())))
+            continue;
+        kept << word;
+    }
+    while (!kept.isEmpty() && isSeparator(kept.last()))
+        kept.removeLast();
+    QString line = kept.join(u' ');
+    static const QString ends = QStringLiteral(" -:,;");
+    while (!line.isEmpty() && ends.contains(line.front()))
+        line.remove(0, 1);
+    while (!line.isEmpty() && ends.contains(line.back()))
+        line.chop(1);
+    return line;
+}
+
 } // namespace
 
 bool HasPlaceholders(const QString& text)
@@ -46,19 +93,37 @@ bool HasPlaceholders(const QString& text)
     return false;
 }
 
+QString FilledLine(const QString& text, const std::function<QString(int n)>& valueOf)
+{
+    bool leftOut = false;
+    const QString marked = ReplacePlaceholders(text, PlaceholderTarget::PlainText, [&](int n) {
+        const QString value = valueOf(n);
+        leftOut = leftOut || value.isEmpty();
+        return value.isEmpty() ? QString(kLeftOut) : value;
+    });
+    if (!leftOut)
+        return marked;
+    QStringList kept;
+    for (QString word : marked.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        if (!word.contains(kLeftOut)) {
+            kept << word;
+            continue;
+        }
+        word.remove(kLeftOut);
+        // A word of its own stays ("Dues:[4]"); a letter or two stuck to the value went with it.
+        if (lettersOf(word) > 2) {
+            kept << word;
+            continue;
+        }
+        if (!kept.isEmpty() && isJoiningWord(kept.last()))
+            kept.removeLast();
+    }
+    return withoutStraySeparators(kept);
+}
+
 QString WithoutPlaceholders(const QString& text)
 {
-    if (!HasPlaceholders(text))
-        return text;
-    QString left = ReplacePlaceholders(text, PlaceholderTarget::PlainText, [](int) { return QString(); });
-    left.replace(QStringLiteral("()"), QString());
-    left = left.simplified();
-    static const QString ends = QStringLiteral(" -:,;");
-    while (!left.isEmpty() && ends.contains(left.front()))
-        left.remove(0, 1);
-    while (!left.isEmpty() && ends.contains(left.back()))
-        left.chop(1);
-    return left;
+    return FilledLine(text, [](int) { return QString(); });
 }
 
 QString BalanceWithSide(Money balance)

@@ -28,8 +28,14 @@ QString SignedBalance(Money balance);
 // balance is asked for only by "[4]" and "[5]".
 QString PlaceholderValue(int n, const LetterRecipient* recipient, const std::function<Money()>& balance);
 
-// The text with its placeholders left out, and the spaces and dashes they
-// leave doubled or at an end tidied away: "[1] - Dues of [2]" reads "Dues of".
+// A line (a subject, the name of a printed file) with its placeholders
+// filled. A placeholder whose value is empty goes with what it leaves behind:
+// the letters stuck to it ("([4])", "ל[1]"), the joining word before it ("of",
+// "של"), and the dashes and colons that would then stand doubled or at an
+// end: "[1] - Dues of [2] - [4]" reads "Dues" without values.
+QString FilledLine(const QString& text, const std::function<QString(int n)>& valueOf);
+
+// The line with every placeholder left out, as FilledLine without values.
 QString WithoutPlaceholders(const QString& text);
 
 // Replaces every placeholder of the text in one left-to-right pass; the value

@@ -16,6 +16,9 @@
 #include "ui/CPrintInfo.h"
 #include "ui/ListHelpers.h"
 #include "ui/MemoryBitmap.h"
+#include "ui/PrintedCellLines.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -246,22 +249,48 @@ private:
         field(cells, 2, 7, members("PARTNER_MOTHER_NAME"),
             m.relative("partner_mother__id", "partner_mother_fname", "partner_mother_name"));
 
+        drawPreferences(cells, preferences);
+    }
+
+    // The first seven personal dates, and a mark where the member has more. A
+    // line too long for its row wraps into the rows the others leave free.
+    void drawPreferences(const MemberCardCells& cells, SQLite::Table* preferences)
+    {
         const int headingRow = kFirstPreferenceRow - 1;
+        const QRect heading = cells.wholeCell(2, headingRow);
         dc_.SelectFont(fonts_.heading);
-        dc_.DrawText(members("PREFERENCES"), cells.wholeCell(2, headingRow),
-            DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading_);
-        dc_.SelectFont(fonts_.text);
-        bool more = preferences && preferences->ResetRow();
-        for (int line = 0; line < kPreferenceLines; ++line) {
-            const int row = kFirstPreferenceRow + line;
-            const QRect cell = cells.wholeCell(2, row);
-            if (more) {
-                DrawTextFitted(dc_, cell, FormatPreferenceLine(*preferences), DT_NOPREFIX | DT_BOTTOM | leading_,
-                    fonts_.text, smallestHeight_);
-                more = preferences->NextRow();
-            }
-            rule(cell, cells.rowBottom(row));
+        dc_.DrawText(members("PREFERENCES"), heading, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | reading_);
+        QStringList lines;
+        for (bool more = preferences && preferences->ResetRow(); more && lines.size() < kPreferenceLines;
+             more = preferences->NextRow())
+            lines << FormatPreferenceLine(*preferences);
+        if (const int left = preferences ? preferences->GetRowCount() - int(lines.size()) : 0; left > 0) {
+            dc_.SelectFont(fonts_.small);
+            const QString format = TranslateFormat(
+                QStringLiteral("Members"), QStringLiteral("MORE_PREFERENCES"), QStringLiteral("and %d more"));
+            dc_.DrawText(FormatC(format.toUtf8().constData(), left), heading,
+                DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | trailing_);
         }
+        dc_.SelectFont(fonts_.text);
+        const QFontMetrics metrics(fonts_.text, dc_.device());
+        int spare = kPreferenceLines - int(lines.size());
+        int row = kFirstPreferenceRow;
+        for (const QString& line : lines) {
+            const QRect cell = cells.wholeCell(2, row);
+            // Larger on more rows rather than smaller on one, where the rows are free.
+            const int extra = std::min(spare, int(PrintedCellLines(line, metrics, cell.width()).size()) - 1);
+            spare -= extra;
+            const int last = row + extra;
+            const UINT format = DT_NOPREFIX | DT_BOTTOM | leading_;
+            if (extra == 0)
+                DrawTextFitted(dc_, cell, line, format, fonts_.text, smallestHeight_);
+            else
+                DrawTextWrapped(dc_, cell.united(cells.wholeCell(2, last)), line, format, fonts_.text, smallestHeight_);
+            rule(cell, cells.rowBottom(last));
+            row = last + 1;
+        }
+        for (; row < kFirstPreferenceRow + kPreferenceLines; ++row)
+            rule(cells.wholeCell(2, row), cells.rowBottom(row));
     }
 
     // Returns the number of child lines.

@@ -249,12 +249,14 @@ void DesignedReceiptPrintJob::drawReceipt(
         {3, number, false},
         {15, ReceiptTitle(kind) + QStringLiteral(": ") + number, false},
         {4, name},
-        {5, IsolateLeftToRight(Money::fromColumn(value("amount")).toString(), reading != 0) + u' '
+        {5,
+            IsolateLeftToRight(Money::fromColumn(value("amount")).toString(), reading != 0) + u' '
                 + GetCurrencyName(s.CurrencyType)},
         {6, FormatReceiptDate(ParseDashDate(value("date")))},
         {7, m_today},
         {8, value("comment")},
-        {kAddressLabel, IsolateLines(QStringLiteral("%1 %2").arg(value("address"), value("city")).simplified())},
+        {kAddressLabel,
+            IsolateLines(QStringLiteral("%1 %2").arg(AddressOnOneLine(value("address")), value("city")).simplified())},
         {11, s.Receipt_Assoc},
         {12, s.Receipt_NPO},
         {13, s.Receipt_Greeting},
@@ -312,7 +314,7 @@ void DesignedReceiptPrintJob::drawAddressLines(CDC& dc, const QRect& box, UINT a
 {
     const QString street = value("address");
     const QString city = value("city");
-    QString shown = QStringLiteral("%1 %2").arg(street, city).simplified();
+    QString shown = QStringLiteral("%1 %2").arg(AddressOnOneLine(street), city).simplified();
     const int lines = box.height() / std::max(1, legible.height());
     for (int room = lines * box.width(); !TextFitsInBox(dc, shown, box) && room > box.width(); room -= box.width() / 8)
         shown = ShortenedAddress(street, city, legible, room);

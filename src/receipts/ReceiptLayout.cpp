@@ -14,6 +14,7 @@
 #include "platform/FormatC.h"
 #include "receipts/CurrencyName.h"
 #include "receipts/ReceiptPages.h"
+#include "receipts/ShortenedAddress.h"
 #include "ui/CPrintInfo.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/ListHelpers.h"
@@ -175,7 +176,7 @@ QFont FitTurnedStamp(CDC& dc, QFont font, const QString& mark, int width)
     return font;
 }
 
-QString ReceiptLayout::streetAddress() const { return cell("address").simplified(); }
+QString ReceiptLayout::streetAddress() const { return AddressOnOneLine(cell("address")); }
 
 QString ReceiptLayout::fullAddress() const
 {

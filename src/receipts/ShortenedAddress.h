@@ -8,6 +8,11 @@
 
 class QFontMetrics;
 
+// The lines of an address typed on several lines, joined with commas
+// ("Apartment 12, 145 Rehov HaNasi"): joined with spaces, the flat's number
+// ran into the house's.
+QString AddressOnOneLine(const QString& address);
+
 // width: the label's room in pixels; metrics: the label's face at the
 // smallest size it prints.
 QString ShortenedAddress(const QString& street, const QString& city, const QFontMetrics& metrics, int width);

@@ -17,6 +17,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/PrintJobName.h"
 #include "ui/ListHelpers.h"
 #include "ui_CEventsReportDlg.h"
 
@@ -258,7 +259,7 @@ void CEventsReportDlg::OnPrint()
     }
     CreatePreview();
     // The prints of two periods are two files: the civil year's does not offer to overwrite the Hebrew year's.
-    m_preview->SetDocumentName(windowTitle() + QStringLiteral(" - ") + EventReportPeriod(pageLayout()));
+    m_preview->SetDocumentName(DocumentHolding(windowTitle(), EventReportPeriod(pageLayout())));
     m_preview->DoModal();
 }
 

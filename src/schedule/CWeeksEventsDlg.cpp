@@ -23,6 +23,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/PrintJobName.h"
 #include "ui/CTabST.h"
 #include "ui/ListHelpers.h"
 #include "ui/PrinterDefaults.h"
@@ -399,6 +400,7 @@ void CWeeksEventsDlg::CreatePreview()
 void CWeeksEventsDlg::OnPrint()
 {
     CreatePreview();
+    m_preview->SetDocumentName(DocumentHolding(windowTitle(), SheetTitle(sheetContent())));
     m_preview->DoModal();
 }
 

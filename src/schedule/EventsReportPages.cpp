@@ -16,6 +16,8 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 #include "core/SectionTexts.h"
 
 namespace {
@@ -193,7 +195,7 @@ public:
     QString select(const EventReportGroup& group, const EventReportEntry* entry) const
     {
         p_.select(11, entry == nullptr);
-        return entry ? YearEntryText(*entry, layout_, &group) : YearGroupHeading(group, layout_);
+        return entry ? YearEntryText(*entry, layout_, alikeIn(group)) : YearGroupHeading(group, layout_);
     }
     QFontMetrics metrics() const { return QFontMetrics(p_.dc()->GetFont(), p_.dc()->device()); }
     int operator()(const EventReportGroup& group, const EventReportEntry* entry) const
@@ -203,10 +205,19 @@ public:
     }
 
 private:
+    // Found once for each group the measure meets, and only with descriptions.
+    const EntriesReadingAlike* alikeIn(const EventReportGroup& group) const
+    {
+        if (!layout_.showDescriptions)
+            return nullptr;
+        return &alike_.try_emplace(&group, group).first->second;
+    }
+
     PagePainter& p_;
     const EventReportLayout& layout_;
     int step_ = 1;
     CReportTable table_;
+    mutable std::unordered_map<const EventReportGroup*, EntriesReadingAlike> alike_;
 };
 
 int yearColumnWidth(PagePainter& p, const QRect& rect, int columns)
@@ -222,8 +233,10 @@ int yearLineStep(PagePainter& p, const EventReport& report, const EventReportLay
     QStringList headings, entries;
     for (const EventReportGroup& group : report.groups) {
         headings << YearGroupHeading(group, layout);
+        const std::optional<EntriesReadingAlike> alike
+            = layout.showDescriptions ? std::optional<EntriesReadingAlike>(group) : std::nullopt;
         for (const EventReportEntry& entry : group.entries)
-            entries << YearEntryText(entry, layout, &group);
+            entries << YearEntryText(entry, layout, alike ? &*alike : nullptr);
     }
     int step = p.rowHeight(11) - 2;
     p.select(11, true);
@@ -450,16 +463,29 @@ QString descriptionOf(const EventReportEntry& e) { return e.comment.isEmpty() ? 
 
 } // namespace
 
-QString YearEntryText(const EventReportEntry& e, const EventReportLayout& layout, const EventReportGroup* group)
+QString EntriesReadingAlike::keyOf(const EventReportEntry& e)
+{
+    return e.lastName + QChar(0x1F) + e.firstName + QChar(0x1F) + descriptionOf(e);
+}
+
+EntriesReadingAlike::EntriesReadingAlike(const EventReportGroup& group)
+{
+    QSet<QString> seen;
+    for (const EventReportEntry& entry : group.entries) {
+        QString key = keyOf(entry);
+        if (seen.contains(key))
+            repeated_.insert(std::move(key));
+        else
+            seen.insert(std::move(key));
+    }
+}
+
+QString YearEntryText(const EventReportEntry& e, const EventReportLayout& layout, const EntriesReadingAlike* alike)
 {
     if (layout.showDescriptions) {
         QString description = descriptionOf(e);
         // A member's two chiuvs of one week without a word of their own tell their days.
-        const auto sameText = [&](const EventReportEntry& other) {
-            return &other != &e && other.lastName == e.lastName && other.firstName == e.firstName
-                && descriptionOf(other) == description;
-        };
-        if (group && std::any_of(group->entries.begin(), group->entries.end(), sameText))
+        if (alike && alike->contains(e))
             description += QStringLiteral(", ") + FormatHebrewDayMonth(e.date);
         return QStringLiteral("%1 %2 (%3)").arg(e.lastName, e.firstName, description);
     }

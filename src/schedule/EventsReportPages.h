@@ -6,6 +6,7 @@
 #include "schedule/EventsReportRows.h"
 
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -72,10 +73,23 @@ QString EventReportPeriod(const EventReportLayout& layout);
 bool ShowsChiuvLegend(const EventReportLayout& layout);
 QString ShabbatEntryText(const EventReportEntry& entry);
 QString ShabbatEntryWhen(const EventReportEntry& entry, HebrewDate today);
+// The entries of a group that would read alike with descriptions (the same
+// names and the same description), found in one pass over the group: a week
+// of thousands of entries is not searched once for each of them.
+class EntriesReadingAlike {
+public:
+    explicit EntriesReadingAlike(const EventReportGroup& group);
+    bool contains(const EventReportEntry& entry) const { return repeated_.contains(keyOf(entry)); }
+
+private:
+    static QString keyOf(const EventReportEntry& entry);
+    QSet<QString> repeated_;
+};
+
 // With descriptions, each entry says what it is (its comment, or else its
-// kind), and entries of the group that would read alike add their day.
+// kind), and entries of its group that would read alike add their day.
 QString YearEntryText(
-    const EventReportEntry& entry, const EventReportLayout& layout, const EventReportGroup* group = nullptr);
+    const EventReportEntry& entry, const EventReportLayout& layout, const EntriesReadingAlike* alike = nullptr);
 QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout);
 
 // The report laid out for a drawing rectangle (margins already applied) on

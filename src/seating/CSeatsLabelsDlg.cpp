@@ -17,6 +17,7 @@
 #include "platform/widgets/CFontPreviewCombo.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/PrintJobName.h"
 #include "ui/DrawTextInBox.h"
 #include "ui_CSeatsLabelsDlg.h"
 
@@ -162,6 +163,8 @@ void CSeatsLabelsDlg::OnPreview()
         tenths(sizes_.pageLeft), tenths(sizes_.pageTop), tenths(sizes_.pageRight), tenths(sizes_.pageBottom), true);
     // The labels are measured from the corner of the printable area.
     preview_->SetPhysicalOffsetShift(false);
+    // Each hall's labels a file of their own.
+    preview_->SetDocumentName(DocumentHolding(windowTitle(), editor_ ? editor_->hallName() : QString()));
     preview_->DoModal();
 }
 

@@ -21,6 +21,7 @@
 #include "ui/CMenuBarST.h"
 #include "ui/CWndMenuST.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/PrintJobName.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DialogTemplates.h"
 #include "ui/ListHelpers.h"
@@ -137,9 +138,9 @@ void CSeatsMappingDlg::buildMenu()
 
     CMenu map;
     map.CreatePopupMenu();
-    map.AppendMenu(MF_STRING, PrintMapFullNamesCommand, tr("with full names"));
-    map.AppendMenu(MF_STRING, PrintMapLastNamesCommand, tr("with last names"));
-    map.AppendMenu(MF_STRING, PrintMapNumbersCommand, tr("with blocks and numbers"));
+    map.AppendMenu(MF_STRING, PrintMapFullNamesCommand, mapKindCaption(SeatPrintMode::MapFullNames));
+    map.AppendMenu(MF_STRING, PrintMapLastNamesCommand, mapKindCaption(SeatPrintMode::MapLastNames));
+    map.AppendMenu(MF_STRING, PrintMapNumbersCommand, mapKindCaption(SeatPrintMode::MapNumbers));
     CMenu list;
     list.CreatePopupMenu();
     list.AppendMenu(MF_STRING, PrintTakenSeatsCommand, tr("taken seats"));
@@ -684,11 +685,27 @@ void CSeatsMappingDlg::enableHallItems(bool enable)
 
 // Printing ---------------------------------------------------------------------
 
+QString CSeatsMappingDlg::mapKindCaption(SeatPrintMode mode)
+{
+    switch (mode) {
+    case SeatPrintMode::MapFullNames:
+        return tr("with full names");
+    case SeatPrintMode::MapLastNames:
+        return tr("with last names");
+    case SeatPrintMode::MapNumbers:
+        return tr("with blocks and numbers");
+    default:
+        return QString();
+    }
+}
+
 void CSeatsMappingDlg::PrintHall(SeatPrintMode mode)
 {
     printout_.mode = mode;
     if (!preview_)
         preview_ = MakeSeatPrintPreview(this);
+    // The three maps of a hall share their title: the menu's words tell them apart.
+    preview_->SetDocumentName(DocumentHolding(SeatPrintoutTitle(mode, hallName_), mapKindCaption(mode)));
     preview_->DoModal();
 }
 

@@ -121,6 +121,8 @@ protected:
 
 private:
     void buildMenu();
+    // The words of the map's menu for each of its three kinds ("with full names").
+    static QString mapKindCaption(SeatPrintMode mode);
     void bindTools();
     void bindCommands();
     void pressAddTool(int tool, std::uint8_t kind);

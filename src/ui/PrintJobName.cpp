@@ -53,6 +53,11 @@ QString DocumentOfPeriod(const QString& document, CivilDate from, CivilDate to)
     return QStringLiteral("%1 %2 - %3").arg(document, FormatCivilDate(from), FormatCivilDate(to));
 }
 
+QString DocumentHolding(const QString& document, const QString& holds)
+{
+    return holds.isEmpty() ? document : QStringLiteral("%1 - %2").arg(document, holds);
+}
+
 QString OfferedPrintFile(const QString& jobName)
 {
     QString folder = Profile::GetProfileString(kFolderKey);

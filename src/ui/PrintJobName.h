@@ -21,6 +21,12 @@ QString PrintJobName(const QString& document);
 // whole years), else the period's first and last day in the user's format.
 QString DocumentOfPeriod(const QString& document, CivilDate from, CivilDate to);
 
+// A printout named by what it holds ("Monthly Timetable - Tishrei 5785",
+// "Seats map - Main hall - with full names"): the prints of two months,
+// weeks or kinds do not share a file, so a second print does not offer to
+// replace the first.
+QString DocumentHolding(const QString& document, const QString& holds);
+
 // The PDF file offered for the job: in the folder last printed into while
 // it exists, else the user's documents folder, else the home folder.
 QString OfferedPrintFile(const QString& jobName);

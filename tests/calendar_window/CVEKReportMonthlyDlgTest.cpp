@@ -13,6 +13,9 @@
 #include "ui/PrinterDefaults.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QSet>
+#include <QImage>
 
 #include <map>
 
@@ -190,6 +193,156 @@ TEST_F(MonthlyReportTest, ANameTooLongForItsLineWrapsIntoTheCellsFreeLines)
             ASSERT_FALSE(ends.empty()) << run;
             for (const PrintedWord& word : ends)
                 EXPECT_GE(word.points, times - 0.05) << word.text.toStdString() << " at the times' size, " << run;
+        }
+    }
+}
+
+// The day cells of a printed month, in points, read from the page's drawing
+// (pdftoppm at 72 dots per inch without smoothing draws each frame line a
+// pixel wide): a band between two lines across the grid that seven columns
+// cross is a row of days.
+std::vector<PrintedCell> dayCells(const QString& pdf, int pages)
+{
+    std::vector<PrintedCell> cells;
+    for (int page = 0; page < pages; ++page) {
+        const QString stem = pdf + QStringLiteral("-grid%1").arg(page);
+        RunPdfTool(QStringLiteral("pdftoppm"),
+            {"-r", "72", "-gray", "-aa", "no", "-aaVector", "no", "-png", "-f", QString::number(page + 1), "-l",
+                QString::number(page + 1), "-singlefile", pdf, stem});
+        const QImage image(stem + QStringLiteral(".png"));
+        if (image.isNull())
+            return {};
+        auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+        // Runs of neighbouring lines as one line: its first and last pixel.
+        auto runsOf = [](const std::vector<int>& at) {
+            std::vector<std::pair<int, int>> runs;
+            for (int v : at)
+                if (!runs.empty() && v <= runs.back().second + 1)
+                    runs.back().second = v;
+                else
+                    runs.push_back({v, v});
+            return runs;
+        };
+        std::vector<int> rows;
+        for (int y = 0; y < image.height(); ++y) {
+            int count = 0;
+            for (int x = 0; x < image.width(); ++x)
+                count += dark(x, y);
+            if (count > image.width() / 2)
+                rows.push_back(y);
+        }
+        const auto lines = runsOf(rows);
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            const int top = lines[i].second + 1;
+            const int bottom = lines[i + 1].first - 1;
+            if (bottom - top < 4)
+                continue;
+            // The cell reaches to the outer side of its frame lines: a line's
+            // box from pdftotext is its face's whole height, a little above the
+            // letters of the date at the top and below the digits at the bottom.
+            std::vector<int> columns;
+            for (int x = 0; x < image.width(); ++x) {
+                int count = 0;
+                for (int y = top; y <= bottom; ++y)
+                    count += dark(x, y);
+                if (count > (bottom - top + 1) * 9 / 10)
+                    columns.push_back(x);
+            }
+            const auto sides = runsOf(columns);
+            if (sides.size() != 8)
+                continue; // the heading's row, or the room between two months
+            for (size_t c = 0; c + 1 < sides.size(); ++c)
+                cells.push_back({page,
+                    QRectF(QPointF(sides[c].first, lines[i].first), QPointF(sides[c + 1].second + 1, lines[i + 1].second + 1))});
+        }
+    }
+    return cells;
+}
+
+// A year of months with all five times ticked, on whole and on half pages,
+// in both languages: a day of more than three times holds its times in two
+// halves of its cell only where their names stand whole there; else in one
+// column across the cell, on the lines its events leave free. No time's name
+// is cut and every word stays inside its day's cell. On the few days whose
+// events the half page cannot hold beside five times, the events give way.
+TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
+{
+    auto eventsOfTheYear = [this](bool english) {
+        QStringList texts;
+        for (CivilDate day = HebrewToCivil(HebrewDate(1, 1, 5785)); CivilToHebrew(day).year == 5785;
+             day = NextCivilDay(day))
+            texts << GetDayEventTexts(english, app->settings.Vek_Parsha_Mode, day).texts;
+        texts.removeAll(QString());
+        texts.removeDuplicates();
+        return texts;
+    };
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        CVEKReportMonthlyDlg report(&window);
+        report.SetHebrewDate(HebrewDate(1, 1, 5785)); // Tishrei
+        report.Create();
+        auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
+        last->setCurrentIndex(last->count() - 1); // Elul
+        report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+        ASSERT_EQ(report.range().monthCount(), 12);
+        for (int id : {CVEKReportMonthlyDlg::Sunrise, CVEKReportMonthlyDlg::Sunset,
+                 CVEKReportMonthlyDlg::CandlesMotzash, CVEKReportMonthlyDlg::Talit, CVEKReportMonthlyDlg::PlagGra})
+            report.CheckDlgButton(id, BST_CHECKED);
+        for (int size : {CVEKReportMonthlyDlg::FullPage, CVEKReportMonthlyDlg::HalfPage}) {
+            report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, size == CVEKReportMonthlyDlg::FullPage);
+            report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, size == CVEKReportMonthlyDlg::HalfPage);
+            const std::string run = std::string(hebrew ? "Hebrew" : "English")
+                + (size == CVEKReportMonthlyDlg::FullPage ? ", full pages" : ", half pages");
+            const int pages = int(print(report).size());
+            ASSERT_EQ(pages, size == CVEKReportMonthlyDlg::FullPage ? 12 : 6) << run;
+            const QString pdf = data.file("monthly.pdf");
+            const std::vector<PrintedCell> cells = dayCells(pdf, pages);
+            // Seven weekdays and four to six weeks a month.
+            EXPECT_GE(int(cells.size()), 12 * 7 * 5) << run;
+            // The names' faults: a word shortened, or out of its cell. (A crowded
+            // Shabbat's events can still touch its reading's line: not checked here.)
+            for (const std::string& fault : legibilityFaults(readPdfWords(pdf), cells, eventsOfTheYear(!hebrew)))
+                EXPECT_TRUE(fault.find("overprints") != std::string::npos) << fault << ", " << run;
+        }
+    }
+}
+
+// Each month, or range of months, prints into a file of its own name, in
+// both languages, whole page or half.
+TEST_F(MonthlyReportTest, EachRangeOfMonthsIsPrintedUnderItsOwnName)
+{
+    app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        QStringList names;
+        for (const HebrewDate month : {HebrewDate(1, 1, 5785), HebrewDate(1, 2, 5785), HebrewDate(1, 1, 5786)}) {
+            CVEKReportMonthlyDlg report(&window);
+            report.SetHebrewDate(month);
+            report.Create();
+            ASSERT_FALSE(print(report).isEmpty());
+            names << PdfTitle(data.file("monthly.pdf"));
+            EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).completeBaseName(), names.last());
+        }
+        CVEKReportMonthlyDlg range(&window);
+        range.SetHebrewDate(HebrewDate(1, 1, 5785));
+        range.Create();
+        auto* last = qobject_cast<QComboBox*>(range.item(CVEKReportMonthlyDlg::LastMonth));
+        last->setCurrentIndex(1); // Cheshvan
+        range.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+        ASSERT_FALSE(print(range).isEmpty());
+        names << PdfTitle(data.file("monthly.pdf"));
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(" | ").toStdString();
+        if (!hebrew) {
+            EXPECT_EQ(names[0].toStdString(), "Ohel Yaakov - Monthly Timetable - Tishrei, year 5785");
+            EXPECT_TRUE(names[3].startsWith("Ohel Yaakov - Monthly Timetable - Tishrei, year 5785 - ")
+                && names[3].endsWith(", year 5785"))
+                << names[3].toStdString();
         }
     }
 }

@@ -9,6 +9,9 @@
 #include "calendar_window/CalendarTimetables.h"
 #include "ui/PrinterDefaults.h"
 
+#include <QFileInfo>
+#include <QSet>
+
 namespace {
 
 using namespace CalendarMenu;
@@ -81,6 +84,47 @@ TEST_F(CalendarTimetablesTest, EveryTimetablePrintsLegiblyInBothLanguages)
             EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file("timetable.pdf"))))
                 << (hebrew ? "Hebrew " : "English ") << command;
         }
+    }
+}
+
+// Each timetable of each day, week or year prints into a file of its own
+// name, in both languages: the second print does not offer the first's file.
+TEST_F(CalendarTimetablesTest, EachTimetableIsPrintedUnderTheNameOfWhatItHolds)
+{
+    app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
+    const struct {
+        UINT command;
+        QString march2025, october2025; // the English names' ends for 14/03/2025 and 20/10/2025
+    } cases[] = {
+        {DailyReport, "Daily Timetable - 14-03-2025", "Daily Timetable - 20-10-2025"},
+        {WeeklyReport, "Weekly Timetable 09-03-2025 - 15-03-2025", "Weekly Timetable 19-10-2025 - 25-10-2025"},
+        {YearlyReport, "Shabbat Times of the Year - ", "Shabbat Times of the Year - "},
+        {YearlySunset, "Sunset Times of the Year - ", "Sunset Times of the Year - "},
+        {YearlySunrise, "Sunrise Times of the Year - ", "Sunrise Times of the Year - "},
+        {YearlyDawn, "Dawn Times of the Year - ", "Dawn Times of the Year - "},
+    };
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        QStringList names;
+        for (const CivilDate day : {CivilDate(14, 3, 2025), CivilDate(20, 10, 2025)}) {
+            window.SetCivilDate(day);
+            for (const auto& c : cases) {
+                ASSERT_EQ(print(window, c.command).size(), 1) << c.command;
+                const QString name = PdfTitle(data.file("timetable.pdf"));
+                EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).completeBaseName(), name);
+                names << name;
+                if (hebrew)
+                    continue;
+                const QString end = day.month == 3 ? c.march2025 : c.october2025;
+                EXPECT_TRUE(name.startsWith("Ohel Yaakov - " + end)) << name.toStdString();
+                if (c.command >= YearlyReport)
+                    EXPECT_TRUE(name.contains(day.month == 3 ? "5785" : "5786")) << name.toStdString();
+            }
+        }
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(" | ").toStdString();
     }
 }
 

@@ -13,6 +13,7 @@ TEST(CalendarWithDesktopFonts, EveryPrintoutPrintsWhole)
     const QStringList printouts {QStringLiteral("MonthlyReportTest.TheMonthlyTimetablePrintsLegiblyInBothLanguages"),
         QStringLiteral("MonthlyReportTest.AYearOnHalfPagesPrintsEveryShabbatsNamesWhole"),
         QStringLiteral("MonthlyReportTest.ANameTooLongForItsLineWrapsIntoTheCellsFreeLines"),
+        QStringLiteral("MonthlyReportTest.AYearWithAllTheTimesPrintsEveryNameWholeInItsCell"),
         QStringLiteral("CalendarTimetablesTest.EveryTimetablePrintsLegiblyInBothLanguages")};
     EXPECT_TRUE(PassesWithDesktopFonts(printouts.join(u':')));
 }

@@ -100,7 +100,8 @@ TEST_F(LetterPrintingTest, WithoutRecipientsOnePageGreetsSirOrMadamAndLeavesPlac
 // Each print of a letter offers a file of its own, named by the letter's
 // template and its recipient (or their count), in the program's language.
 // The subject's fields are filled for the one recipient as on the page, and
-// left out for several or none: a file name never reads "[4]".
+// left out for several or none: a file name never reads "[4]", nor keeps the
+// joining word or the dashes a field left out leaves behind.
 TEST_F(LetterPrintingTest, APrintIsNamedByTheLettersTemplateAndRecipient)
 {
     app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
@@ -112,12 +113,16 @@ TEST_F(LetterPrintingTest, APrintIsNamedByTheLettersTemplateAndRecipient)
     } cases[] = {
         {false, "Dues of [2]", {"Levi Dan"}, "Ohel Yaakov - Dues of Dan - Levi Dan"},
         {false, "[1] - Dues [4]", {"Levi Dan", "Adler Avi", "Cohen Ruth"}, "Ohel Yaakov - Dues - 3 letters"},
-        {false, "Dues of [2]", {}, "Ohel Yaakov - Dues of"},
+        {false, "Dues of [2]", {}, "Ohel Yaakov - Dues"},
+        {false, "Dues of [2] - [4]", {"Levi Dan", "Adler Avi", "Cohen Ruth"}, "Ohel Yaakov - Dues - 3 letters"},
+        {false, "Balance - [4] - [1]", {"Levi Dan", "Adler Avi", "Cohen Ruth"}, "Ohel Yaakov - Balance - 3 letters"},
+        {false, "Balance ([5]): [1]", {"Levi Dan", "Adler Avi"}, "Ohel Yaakov - Balance - 2 letters"},
         {false, "[3]", {"Levi Dan", "Adler Avi"}, "Ohel Yaakov - Letter - 2 letters"},
         {false, "", {"Cohen Ruth"}, "Ohel Yaakov - Letter - Cohen Ruth"},
         {true, "חוב [4] של [1]", {"Cohen Ruth"}, "Ohel Yaakov - חוב 50.00 חובה של Cohen Ruth - Cohen Ruth"},
         {true, "דמי חבר", {"Levi Dan"}, "Ohel Yaakov - דמי חבר - Levi Dan"},
         {true, "דמי חבר", {"Levi Dan", "Adler Avi"}, "Ohel Yaakov - דמי חבר - 2 מכתבים"},
+        {true, "חוב [4] של [1] ל[3]", {"Levi Dan", "Adler Avi"}, "Ohel Yaakov - חוב - 2 מכתבים"},
         {true, "", {}, "Ohel Yaakov - מכתב"},
     };
     int run = 0;

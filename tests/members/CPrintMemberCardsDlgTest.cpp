@@ -315,18 +315,52 @@ TEST_F(CPrintMemberCardsDlgTest, ChildrenInTheOrderOfTheirBirthText)
     EXPECT_FALSE(text.contains("Dina -"));
 }
 
-TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferences)
+// Sarah has nine personal dates: her card lists the first seven and says
+// that two more exist. Avraham's long comment wraps into the rows his two
+// other dates leave free, at the card's size, never cut, in both languages.
+TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferencesAMarkForMoreAndALongCommentWrapped)
 {
-    for (int i = 1; i <= 8; ++i)
+    const QString comment = QStringLiteral("Yahrzeit of his grandfather Rabbi Yehoshua Heschel Montefiore, "
+                                           "Kaddish at the morning minyan and a kiddush after the prayers");
+    run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebmonth, hebday) values"
+                       "(1, 0, '', '%1', 0, 0), (1, 0, '', 'Aliyah', 0, 0), (1, 0, '', 'Maftir', 0, 0)")
+            .arg(comment));
+    for (int i = 1; i <= 9; ++i)
         run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebmonth, hebday) "
-                           "values(1, 0, '', 'Wish %1', 0, 0)")
+                           "values(2, 0, '', 'Wish %1', 0, 0)")
                 .arg(i));
-    auto d = open();
-    tickMember(*d, 1);
-    const QString text = simplified(print(*d), 1);
-    for (int i = 1; i <= 7; ++i)
-        EXPECT_TRUE(text.contains(QStringLiteral("Wish %1").arg(i))) << i;
-    EXPECT_FALSE(text.contains("Wish 8"));
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto d = open();
+        tickMember(*d, 1);
+        tickMember(*d, 2);
+        const PrintedWords printed = readPdfWords(print(*d));
+        ASSERT_EQ(printed.pages.size(), 1u) << hebrew;
+        EXPECT_TRUE(PrintsLegibly(printed)) << hebrew;
+        const PrintedPage& page = printed.pages.front();
+        for (const QString& word : comment.split(u' ')) {
+            const auto found = page.find(word);
+            ASSERT_FALSE(found.empty()) << word.toStdString() << " whole, " << hebrew << "\n"
+                                        << page.text().toStdString();
+            EXPECT_GE(found[0].points, page.find(QStringLiteral("Aliyah")).front().points - 0.5)
+                << word.toStdString() << " at the card's size";
+        }
+        const QString text = simplified(printed.file, 1);
+        for (int i = 1; i <= 7; ++i)
+            EXPECT_TRUE(text.contains(QStringLiteral("Wish %1").arg(i))) << i << ", " << hebrew;
+        EXPECT_FALSE(text.contains("Wish 8"));
+        QString squeezed = page.text();
+        squeezed.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
+        QString more = Translate("Members", "MORE_PREFERENCES").remove(u' ');
+        more.replace(QStringLiteral("%d"), QStringLiteral("2"));
+        QString reversed = more;
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_TRUE(squeezed.contains(more) || squeezed.contains(reversed))
+            << more.toStdString() << ", " << hebrew << "\n"
+            << page.text().toStdString();
+        EXPECT_FALSE(squeezed.contains(QStringLiteral("%d")));
+    }
 }
 
 TEST_F(CPrintMemberCardsDlgTest, EveryCardOfTheTickedMembersOverThePages)

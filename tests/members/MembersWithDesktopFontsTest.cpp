@@ -15,6 +15,7 @@ TEST(MembersWithDesktopFonts, EveryPrintoutPrintsWhole)
         QStringLiteral("CPrintMemberCardsDlgTest.ACardOfLongValuesPrintsLegiblyInBothLanguages"),
         QStringLiteral("CPrintMemberCardsDlgTest.ALongSurnameAndEmailPrintWholeInBothLanguages"),
         QStringLiteral("CPrintMemberCardsDlgTest.ALongAddressWrapsInBothLanguages"),
+        QStringLiteral("CPrintMemberCardsDlgTest.TheFirstSevenPreferencesAMarkForMoreAndALongCommentWrapped"),
         QStringLiteral("CMembersIndexDlgTest.TheWholeIndexPrintsLegiblyInBothOrientationsAndLanguages"),
         QStringLiteral("CMemberPreferencesDlgTest.TheExportAndThePrintout")};
     EXPECT_TRUE(PassesWithDesktopFonts(printouts.join(u':')));

@@ -72,9 +72,10 @@ TEST_P(ReceiptsPrintLegibly, EachReceiptAsOriginalAndCopy)
         QStringList words; // each must be read on the printout
         QString zip; // the designed layout's address label has none
         QString streetEnd; // the default design's address label wraps the street whole
+        QStringList joins; // where the lines of an address typed on three meet: a comma, not a bare space
     } receipts[] = {
-        {1, {"000001", "Haifa", "1,234.50"}, "02134", "Carmel"},
-        {2, {"000002", "ביאליק", "9,999,999.99"}, "2700012", QStringLiteral("הכנסת")},
+        {1, {"000001", "Haifa", "1,234.50"}, "02134", "Carmel", {"Apartment12,Beit", "Synagogue,Mount"}},
+        {2, {"000002", "ביאליק", "9,999,999.99"}, "2700012", QStringLiteral("הכנסת"), {}},
     };
     for (const auto& receipt : receipts)
         for (const char* stamp : {"ORIGINAL", "COPY"}) { // the first print is the original, the next a copy
@@ -86,6 +87,8 @@ TEST_P(ReceiptsPrintLegibly, EachReceiptAsOriginalAndCopy)
                     word.remove(u','); // the total alone is not grouped
                 EXPECT_TRUE(reads(words, word)) << where << ": " << word.toStdString();
             }
+            for (const QString& join : receipt.joins)
+                EXPECT_TRUE(reads(words, join)) << where << ": " << join.toStdString();
             if (GetParam().mode != 3)
                 EXPECT_TRUE(reads(words, receipt.zip)) << where;
             else

@@ -1,5 +1,6 @@
 // The address of a designed receipt shortened to its label's width: whole
-// words of the street, an ellipsis standing apart and the city whole.
+// words of the street, an ellipsis standing apart and the city whole; the
+// lines of a street typed on several joined with commas.
 #include "receipts/ShortenedAddress.h"
 
 #include <QFont>
@@ -25,6 +26,8 @@ TEST(ShortenedAddress, KeepsWholeWordsOfTheStreetAndTheCity)
         {"Sderot Moshe Montefiore, Entrance B, Apartment 12", "Haifa", 5, nullptr},
         {"שדרות משה מונטיפיורי 125, כניסה ב", "קרית ביאליק", 3, nullptr},
         {"Rehov-Eliezer-Ben-Yehuda-HaNasi-Ha-Rishon", "Haifa", 2, "Rehov-Eliezer-Ben-Yehuda-HaNasi-Ha-Rishon … Haifa"},
+        {"Apartment 12\r\n145 Rehov HaNasi,\n\n Entrance B ", "Haifa", 20,
+            "Apartment 12, 145 Rehov HaNasi, Entrance B Haifa"},
     };
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     for (const auto& c : cases) {

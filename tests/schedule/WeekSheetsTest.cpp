@@ -16,6 +16,8 @@
 #include "ui/PrinterDefaults.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QSet>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
@@ -67,6 +69,32 @@ protected:
 
     int printRuns_ = 0;
 };
+
+// Each week's sheet, and a holiday's, prints into a file of its own name:
+// the sheet's title (its year and reading, or its holiday) names it, in
+// both languages.
+TEST_F(WeekSheetsTest, EachWeeksSheetIsPrintedUnderItsOwnName)
+{
+    app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        QStringList names;
+        for (const HebrewDate day : {hebrewOn(9, 5, 2026), hebrewOn(16, 5, 2026), HebrewDate(10, 1, 5786)}) {
+            auto dialog = open(day);
+            const QString pdf = data.file(QStringLiteral("named%1.pdf").arg(++printRuns_));
+            Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
+            CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+            dialog->pressButton(CWeeksEventsDlg::Print);
+            const QString expected = QStringLiteral("Ohel Yaakov - %1 - %2")
+                                         .arg(dialog->windowTitle(), SheetTitle(dialog->sheetContent()));
+            EXPECT_EQ(PdfTitle(pdf), expected) << hebrew;
+            EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).completeBaseName(), expected) << hebrew;
+            names << PdfTitle(pdf);
+        }
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(" | ").toStdString();
+    }
+}
 
 TEST_F(WeekSheetsTest, TheShabbatSheetPrintsWhatIsFilledUnderItsCaptions)
 {

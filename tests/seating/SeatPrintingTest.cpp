@@ -4,12 +4,18 @@
 #include "PdfText.h"
 #include "PrintedWords.h"
 
+#include "core/AutoOpenDatabase.h"
+#include "seating/CSeatsLabelsDlg.h"
 #include "seating/CSeatsMappingDlg.h"
+#include "seating/HallBlob.h"
+#include "seating/HallRows.h"
 #include "seating/CSeatsMappingWnd.h"
 #include "ui/CMenuBarST.h"
 #include "ui/CPrintPreviewDlg.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,6 +61,51 @@ protected:
     testsupport::ScratchDir dir;
     int printed = 0;
 };
+
+// Each printout of each hall prints into a file of its own name: the three
+// maps, the three lists and the labels, in both languages.
+TEST_F(SeatPrintingTest, EachPrintoutOfEachHallIsPrintedUnderItsOwnName)
+{
+    const std::vector<SeatMapObject> seats = {blockSeat(0, 0, 1, 1), blockSeat(30, 0, 1, 2)};
+    HallBounds bounds;
+    const QByteArray blob = WriteHallBlob(seats, &bounds);
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        for (const char* hall : {"Main hall", "Gallery"})
+            ASSERT_TRUE(InsertHallRow(app->database.GetDatabase(), QString::fromLatin1(hall), blob, bounds));
+    }
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        QStringList names;
+        for (const char* hall : {"Main hall", "Gallery"}) {
+            auto editor = open();
+            editor->LoadHall(QString::fromLatin1(hall));
+            ASSERT_EQ(editor->hallName(), QString::fromLatin1(hall));
+            for (UINT command : {CSeatsMappingDlg::PrintMapFullNamesCommand, CSeatsMappingDlg::PrintMapLastNamesCommand,
+                     CSeatsMappingDlg::PrintMapNumbersCommand, CSeatsMappingDlg::PrintAllSeatsCommand,
+                     CSeatsMappingDlg::PrintTakenSeatsCommand, CSeatsMappingDlg::PrintEmptySeatsCommand}) {
+                names << PdfTitle(print(*editor, command));
+                EXPECT_TRUE(names.last().contains(QString::fromLatin1(hall))) << names.last().toStdString();
+                EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).completeBaseName(), names.last());
+            }
+            CSeatsLabelsDlg labels(editor.get(), &app->database);
+            labels.Create();
+            const QString pdf = dir.file(QStringLiteral("seats-%1.pdf").arg(++printed));
+            QTimer::singleShot(0, [&labels, pdf] {
+                CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+                labels.printPreview()->pressButton(CPrintPreviewDlg::ID_PRINT);
+            });
+            labels.pressButton(CSeatsLabelsDlg::Preview);
+            names << PdfTitle(pdf);
+            EXPECT_TRUE(names.last().contains(QString::fromLatin1(hall))) << names.last().toStdString();
+        }
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(" | ").toStdString();
+        if (!hebrew)
+            EXPECT_TRUE(names.contains("Ohel Moshe - Seats map - Main hall - with full names"))
+                << names.join(" | ").toStdString();
+    }
+}
 
 TEST_F(SeatPrintingTest, TheListPrintsItsHallNameCellsAndPageNumbers)
 {
