@@ -36,7 +36,7 @@ CivilDateFault faultOfEmptyParts(const Parts& parts)
         return CivilDateFault::None;
     if (empty > 1)
         return CivilDateFault::NotADate;
-    return parts.day.isEmpty() ? CivilDateFault::NoDay
+    return parts.day.isEmpty()  ? CivilDateFault::NoDay
         : parts.month.isEmpty() ? CivilDateFault::NoMonth
                                 : CivilDateFault::NoYear;
 }

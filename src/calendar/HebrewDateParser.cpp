@@ -92,10 +92,7 @@ bool isThousandsWord(QStringView word)
 // without them ("פ"ה") it is a year cut short. With its thousands written it
 // is whole as soon as anything follows them ("ה'פ"ה", as the fields show the
 // year 5085); a thousands letter alone ("ה'") is only the year's start.
-bool lettersYearIsWhole(int written)
-{
-    return written < 1000 ? written >= 100 : written % 1000 != 0;
-}
+bool lettersYearIsWhole(int written) { return written < 1000 ? written >= 100 : written % 1000 != 0; }
 
 struct YearRead {
     int value = 0; // 0 for words that are no year

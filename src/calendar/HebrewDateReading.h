@@ -9,8 +9,9 @@ enum class HebrewDateFault {
     NoDay, // no day before the month, or one that is no number
     NoMonth, // no month's name where it stands, or a name no month has
     NoYear, // nothing after the month
-    YearNotWhole, // a year that is no year of the days the text could mean ("85", "ב'"), or one
-                  // in letters without its hundreds ("פ"ה", "ה' פ"ה")
+    // a year that is no year of the days the text could mean ("85", "ב'"), or
+    // one in letters cut short ("פ"ה", "ה'")
+    YearNotWhole,
     CivilYear, // a civil year where the Hebrew one belongs ("ט"ו ניסן 2025")
     NoSuchDay, // the month has no such day in that year (the 30th of a 29-day month)
     WordsAfterYear, // a whole date followed by more words ("... תשפ"ה יום א'")

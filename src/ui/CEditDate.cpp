@@ -5,6 +5,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// Backspace blanks a separator as any other place; the mask keeps it there.
+QString withSeparators(const DateLayout& layout, QString text)
+{
+    for (int pos : {layout.sep1Pos, layout.sep2Pos})
+        if (pos < text.size() && text[pos] == QLatin1Char(' '))
+            text[pos] = layout.separator;
+    return text;
+}
+
+} // namespace
+
 CEditDate::CEditDate(QWidget* parent) : CMaskedEdit(parent), layout_(DateLayout::forOrder(0, QLatin1Char('/'))) { }
 
 void CEditDate::SetLayout(QChar separator, int order)
@@ -21,7 +34,7 @@ void CEditDate::SetDate(std::uint8_t day, std::uint8_t month, std::int32_t year)
 
 void CEditDate::GetDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year) const
 {
-    const CivilDateReading read = ReadCivilDate(text(), layout_.partsOrder());
+    const CivilDateReading read = ReadCivilDate(withSeparators(layout_, text()), layout_.partsOrder());
     day = std::uint8_t(read.day);
     month = std::uint8_t(read.month);
     year = read.year;
@@ -46,13 +59,13 @@ std::optional<CivilDate> CEditDate::TypedDate() const
 {
     if (IsBlank())
         return std::nullopt;
-    const CivilDateReading read = ReadCivilDate(text(), layout_.partsOrder());
+    const CivilDateReading read = ReadCivilDate(withSeparators(layout_, text()), layout_.partsOrder());
     return read.ok() ? std::optional<CivilDate>(read.date()) : std::nullopt;
 }
 
 QString CEditDate::RefusalText() const
 {
-    return CivilDateRefusalText(text(), layout_.partsOrder(),
+    return CivilDateRefusalText(withSeparators(layout_, text()), layout_.partsOrder(),
         layout_.format(kExampleCivilDate.day, kExampleCivilDate.month, kExampleCivilDate.year));
 }
 

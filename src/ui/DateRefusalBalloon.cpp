@@ -15,9 +15,9 @@ void ShowDateRefusal(QWidget* field, const QString& words, int icon)
 {
     for (CBalloonHelp* earlier : field->findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
         earlier->closeBalloon();
-    CBalloonHelp* balloon = CBalloonHelp::LaunchBalloon(QString(), words,
-        QPoint(field->width() / 2, field->height() / 2), icon,
-        LanguageDocument::rightToLeft ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u, field, QString(), kShownMs);
+    CBalloonHelp* balloon
+        = CBalloonHelp::LaunchBalloon(QString(), words, QPoint(field->width() / 2, field->height() / 2), icon,
+            LanguageDocument::rightToLeft ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u, field, QString(), kShownMs);
     if (auto* edit = qobject_cast<QLineEdit*>(field))
         QObject::connect(edit, &QLineEdit::textChanged, balloon, &CBalloonHelp::closeBalloon);
 }

@@ -225,7 +225,7 @@ TEST_F(HebrewDateRefusalTest, ARefusalGoesWhenItsTextChangesByAnyWay)
         typeAndTab(hebrew, QString::fromUtf16(u"ט\"ו ניסן 2025"));
         ASSERT_FALSE(balloonAt(hebrew).isEmpty());
         typeAndTab(civil, QStringLiteral("14/04/2025"));
-        EXPECT_EQ(hebrew.text(), QString::fromUtf16(u"ט\"ז ניסן תשפ\"ה"));
+        EXPECT_EQ(hebrew.text(), QString::fromUtf16(u"טז' ניסן ה'תשפה"));
         EXPECT_EQ(balloonAt(hebrew).toStdString(), "") << "the Hebrew field shows the civil day typed";
 
         typeAndTab(civil, QStringLiteral("31/04/2025"));
