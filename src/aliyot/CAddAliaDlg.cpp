@@ -11,8 +11,10 @@
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
+#include "ui/DateRefusalBalloon.h"
 #include "ui/NoDateHeld.h"
 #include "ui/RefusedDateReminder.h"
+#include "ui/TypedCivilDate.h"
 #include "ui/TypedHebrewDate.h"
 #include "calendar/HebrewDateText.h"
 #include "core/AutoOpenDatabase.h"
@@ -23,7 +25,6 @@
 #include "members/MemberNameSuggestions.h"
 #include "members/MemberRecord.h"
 #include "platform/FormatC.h"
-#include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CACEdit.h"
 #include "ui/CFontStatic.h"
@@ -72,7 +73,7 @@ CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
     RemindRefusedHebrewDate(ui_->hebrewDateEdit);
     RemindRefusedDate(
         ui_->civilDateEdit, [](const QString& text) { return !ParseTypedCivilDate(text, CivilDateFormatCode); },
-        [this] { showBalloon(CivilDateEdit, aliot("INVALID_DATE")); });
+        [this] { refuseCivilDate(); });
     connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnMemberIdDone);
     onMessage(WM_ACEDIT_CHOICE, [this](WPARAM, LPARAM id) {
         OnNameChoice(int(id));
@@ -284,7 +285,7 @@ void CAddAliaDlg::OnCivilDateDone()
         dateSet = false;
         for (int id : {HebrewDateEdit, DayName})
             SetDlgItemText(id, QString());
-        showBalloon(CivilDateEdit, aliot("INVALID_DATE"));
+        refuseCivilDate();
         return;
     }
     if (!dateSet || !(*typed == civilDate))
@@ -554,17 +555,18 @@ void CAddAliaDlg::showNoDate()
 {
     const QString civil = GetDlgItemText(CivilDateEdit).trimmed();
     if (!civil.isEmpty() && !ParseTypedCivilDate(civil, CivilDateFormatCode))
-        showBalloon(CivilDateEdit, aliot("INVALID_DATE"));
+        refuseCivilDate();
     else
         ShowNoDateHeld(item(CivilDateEdit), ui_->hebrewDateEdit);
 }
 
-void CAddAliaDlg::showBalloon(int anchorId, const QString& text)
+// As the masked fields refuse a text: the part to correct, and an example
+// in the order the label shows.
+void CAddAliaDlg::refuseCivilDate()
 {
-    QWidget* anchor = item(anchorId);
-    const unsigned options = LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0;
-    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_WARNING,
-        options, anchor, QString(), 5000);
+    ShowDateRefusal(item(CivilDateEdit),
+        CivilDateRefusalText(GetDlgItemText(CivilDateEdit).trimmed(), CivilDateOrderOfFormat(CivilDateFormatCode),
+            FormatCivilDate(kExampleCivilDate)));
 }
 
 bool CAddAliaDlg::SaveAlia()

@@ -120,9 +120,9 @@ private:
     void fitToLines();
     std::optional<Money> donationAmount(CAddAliaDonDlg* line);
     bool collectSave(AliyahSave& save);
-    void showBalloon(int anchorId, const QString& text);
     void showNoDate();
     void takeShownDate();
+    void refuseCivilDate();
 
     std::unique_ptr<Ui::CAddAliaDlg> ui_;
     AutoOpenDatabase* database_;

@@ -1,7 +1,6 @@
 #include "calendar/CivilDateFormat.h"
 
-#include <QDate>
-#include <QRegularExpression>
+#include "calendar/CivilDateReading.h"
 
 QString FormatCivilDate(CivilDate date) { return FormatCivilDate(date, CivilDateFormatCode); }
 
@@ -49,20 +48,6 @@ QString CivilDatePattern(int formatCode)
 
 std::optional<CivilDate> ParseTypedCivilDate(const QString& text, int formatCode)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,4})\\s*[/.-]\\s*(\\d{1,4})\\s*[/.-]\\s*(\\d{1,4})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int a = match.captured(1).toInt(), b = match.captured(2).toInt(), c = match.captured(3).toInt();
-    int day = a, month = b, year = c;
-    if (formatCode == 10 || formatCode == 11) {
-        month = a;
-        day = b;
-    } else if (formatCode == 20 || formatCode == 21) {
-        year = a;
-        day = c;
-    }
-    if (year < 1 || !QDate::isValid(year, month, day))
-        return std::nullopt;
-    return CivilDate(day, month, year);
+    const CivilDateReading read = ReadCivilDate(text, CivilDateOrderOfFormat(formatCode));
+    return read.ok() ? std::optional<CivilDate>(read.date()) : std::nullopt;
 }

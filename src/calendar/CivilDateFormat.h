@@ -19,6 +19,6 @@ QString FormatCivilDate(CivilDate date, int formatCode);
 QString CivilDatePattern(int formatCode);
 
 // A civil date typed in the order of the short date format (day first, month
-// first for 10 and 11, year first for 20 and 21), with "/", "-" or "." between
-// the parts. No value for text that is no date of the calendar.
+// first for 10 and 11, year first for 20 and 21), read as ReadCivilDate reads
+// it. No value for text that is no date of the calendar.
 std::optional<CivilDate> ParseTypedCivilDate(const QString& text, int formatCode);

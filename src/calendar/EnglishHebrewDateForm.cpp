@@ -118,5 +118,5 @@ HebrewDateReading ReadEnglishHebrewDate(QStringView text)
     const int month = monthOfSpelling(spelled, year);
     if (day > HebrewMonthLength(year, month))
         return RefusedHebrewDate(HebrewDateFault::NoSuchDay);
-    return {HebrewDate(day, month, year), HebrewDateFault::None};
+    return {HebrewDate(day, month, year), HebrewDateFault::None, true};
 }

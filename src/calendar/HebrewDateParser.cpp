@@ -88,18 +88,47 @@ bool isThousandsWord(QStringView word)
     return word.size() == 1 && word.front().unicode() >= kAlef && word.front().unicode() <= kLetterTet;
 }
 
-// The year as one word ("ה'תשפ"ה", "תשפ"ה", "5785") or with its thousands
-// written apart ("ה' תשפ"ה"); 0 for words that are no year, or words left
-// after it.
-int yearOfWords(QList<QStringView> words)
+// A year in letters without its thousands ("תשפ"ה") names its hundreds:
+// without them ("פ"ה") it is a year cut short. With its thousands written it
+// is whole as soon as anything follows them ("ה'פ"ה", as the fields show the
+// year 5085); a thousands letter alone ("ה'") is only the year's start.
+bool lettersYearIsWhole(int written) { return written < 1000 ? written >= 100 : written % 1000 != 0; }
+
+struct YearRead {
+    int value = 0; // 0 for words that are no year
+    qsizetype words = 0; // how many of the words it takes
+    bool inDigits = false;
+    bool whole = true;
+};
+
+// The year at the start of the words: one word ("ה'תשפ"ה", "תשפ"ה", "5785"),
+// or two with its thousands written apart ("ה' תשפ"ה").
+YearRead yearAtStart(const QList<QStringView>& words)
 {
-    if (words.size() == 1)
-        return yearOfWord(words[0]);
-    if (words.size() != 2 || !isThousandsWord(words[0]) || isDigits(words[1])
-        || std::any_of(words[1].begin(), words[1].end(), isThousandsSign))
-        return 0;
-    const int rest = ParseHebrewNumeral(words[1]);
-    return rest > 0 && rest < 1000 ? ParseHebrewNumeral(words[0].left(1)) * 1000 + rest : 0;
+    const bool thousandsApart = words.size() > 1 && isThousandsWord(words[0]) && !isDigits(words[1])
+        && std::none_of(words[1].begin(), words[1].end(), isThousandsSign);
+    if (thousandsApart) {
+        const int rest = ParseHebrewNumeral(words[1]);
+        return {rest > 0 && rest < 1000 ? ParseHebrewNumeral(words[0].left(1)) * 1000 + rest : 0, 2};
+    }
+    if (isDigits(words[0]))
+        return {words[0].toInt(), 1, true};
+    return {yearOfWord(words[0]), 1, false, lettersYearIsWhole(ParseHebrewNumeral(words[0]))};
+}
+
+// What keeps the year words from being a whole year, after which nothing
+// may follow.
+HebrewDateFault faultOfYear(const YearRead& year, qsizetype wordsAfterMonth)
+{
+    if (year.value < 1)
+        return wordsAfterMonth == 1 ? HebrewDateFault::YearNotWhole : HebrewDateFault::NotADate;
+    if (year.value > kLastHebrewYear)
+        return HebrewDateFault::NotADate;
+    if (!year.whole)
+        return HebrewDateFault::YearNotWhole;
+    if (year.words < wordsAfterMonth)
+        return HebrewDateFault::WordsAfterYear;
+    return HebrewDateFault::None;
 }
 
 // "א", "א'", "א׳", "ראשון" (1) or "ב", "ב'", "שני" (2) after "אדר"; 0 for
@@ -177,14 +206,16 @@ HebrewDateReading readHebrewWords(QList<QStringView> words)
     const QList<QStringView> yearWords = words.mid(adarPart ? 3 : 2);
     if (yearWords.isEmpty())
         return RefusedHebrewDate(HebrewDateFault::NoYear);
-    const int year = yearOfWords(yearWords);
-    if (year < 1 || year > kLastHebrewYear)
-        return RefusedHebrewDate(
-            yearWords.size() == 1 && year < 1 ? HebrewDateFault::YearNotWhole : HebrewDateFault::NotADate);
-    const int month = hebrewMonthOf(words[1], adarPart, year);
-    if (day > HebrewMonthLength(year, month))
+    const YearRead year = yearAtStart(yearWords);
+    if (const HebrewDateFault fault = faultOfYear(year, yearWords.size()); fault != HebrewDateFault::None) {
+        HebrewDateReading refused = RefusedHebrewDate(fault);
+        refused.yearInDigits = year.inDigits;
+        return refused;
+    }
+    const int month = hebrewMonthOf(words[1], adarPart, year.value);
+    if (day > HebrewMonthLength(year.value, month))
         return RefusedHebrewDate(HebrewDateFault::NoSuchDay);
-    return {HebrewDate(day, month, year), HebrewDateFault::None};
+    return {HebrewDate(day, month, year.value), HebrewDateFault::None, year.inDigits};
 }
 
 } // namespace

@@ -9,14 +9,19 @@ enum class HebrewDateFault {
     NoDay, // no day before the month, or one that is no number
     NoMonth, // no month's name where it stands, or a name no month has
     NoYear, // nothing after the month
-    YearNotWhole, // a year that is no year of the days the text could mean ("85", "ב'")
+    // a year that is no year of the days the text could mean ("85", "ב'"), or
+    // one in letters cut short ("פ"ה", "ה'")
+    YearNotWhole,
+    CivilYear, // a civil year where the Hebrew one belongs ("ט"ו ניסן 2025")
     NoSuchDay, // the month has no such day in that year (the 30th of a 29-day month)
-    NotADate, // words left after the year, or more than one part missing
+    WordsAfterYear, // a whole date followed by more words ("... תשפ"ה יום א'")
+    NotADate, // more than one part missing, or a text of no date's shape
 };
 
 struct HebrewDateReading {
     HebrewDate date;
     HebrewDateFault fault = HebrewDateFault::None;
+    bool yearInDigits = false; // "5785", not "תשפ"ה": a year of four digits may be a civil one
     bool ok() const { return fault == HebrewDateFault::None; }
 };
 

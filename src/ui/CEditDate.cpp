@@ -1,14 +1,20 @@
 #include "ui/CEditDate.h"
 
-#include "core/LanguageDocument.h"
-#include "platform/widgets/CBalloonHelp.h"
+#include "ui/DateRefusalBalloon.h"
+#include "ui/TypedCivilDate.h"
+
+#include <algorithm>
 
 namespace {
 
-// The example the refusal gives, written in the field's own order.
-constexpr CivilDate kExampleDate {15, 4, 2025};
-// Long enough to read the refusal through at an office pace.
-constexpr unsigned kRefusalShownMs = 10000;
+// Backspace blanks a separator as any other place; the mask keeps it there.
+QString withSeparators(const DateLayout& layout, QString text)
+{
+    for (int pos : {layout.sep1Pos, layout.sep2Pos})
+        if (pos < text.size() && text[pos] == QLatin1Char(' '))
+            text[pos] = layout.separator;
+    return text;
+}
 
 } // namespace
 
@@ -28,7 +34,7 @@ void CEditDate::SetDate(std::uint8_t day, std::uint8_t month, std::int32_t year)
 
 void CEditDate::GetDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year) const
 {
-    const CivilDateParts read = MaskedTyping::readDate(layout_, text());
+    const CivilDateReading read = ReadCivilDate(withSeparators(layout_, text()), layout_.partsOrder());
     day = std::uint8_t(read.day);
     month = std::uint8_t(read.month);
     year = read.year;
@@ -51,29 +57,41 @@ void CEditDate::Refresh()
 
 std::optional<CivilDate> CEditDate::TypedDate() const
 {
-    if (IsBlank() || !MaskedTyping::yearTyped(layout_, text()))
+    if (IsBlank())
         return std::nullopt;
-    const CivilDateParts read = MaskedTyping::readDate(layout_, text());
-    const CivilDate written(read.day, read.month, read.year);
-    if (read.day < 1 || read.month < 1 || read.month > 12 || !IsFieldDate(written))
-        return std::nullopt;
-    CivilDate normalised = written;
-    NormalizeDate(normalised.day, normalised.month, normalised.year);
-    if (!(normalised == written)) // a day the month lacks, or one the calendar skipped
-        return std::nullopt;
-    return written;
+    const CivilDateReading read = ReadCivilDate(withSeparators(layout_, text()), layout_.partsOrder());
+    return read.ok() ? std::optional<CivilDate>(read.date()) : std::nullopt;
 }
 
-void CEditDate::ShowRefusal()
+QString CEditDate::RefusalText() const
 {
-    // Said again on each leaving and each save: one balloon, not a stack.
-    for (CBalloonHelp* earlier : findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
-        earlier->closeBalloon();
-    const QString text = Translate(QStringLiteral("Global"), QStringLiteral("DATE_NOT_POSSIBLE"))
-                             .arg(layout_.format(kExampleDate.day, kExampleDate.month, kExampleDate.year));
-    CBalloonHelp::LaunchBalloon(QString(), text, QPoint(width() / 2, height() / 2), IDI_WARNING,
-        LanguageDocument::rightToLeft ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u, this, QString(),
-        kRefusalShownMs);
+    return CivilDateRefusalText(withSeparators(layout_, text()), layout_.partsOrder(),
+        layout_.format(kExampleCivilDate.day, kExampleCivilDate.month, kExampleCivilDate.year));
+}
+
+void CEditDate::ShowRefusal() { ShowDateRefusal(this, RefusalText()); }
+
+// A whole date pasted is the date it says, in whatever layout it was copied
+// from; digits alone are typed as keys would type them; any other text is
+// put in as pasted and refused, never read as another day.
+void CEditDate::takePasted(const QString& pasted)
+{
+    const CivilDateReading read = ReadCivilDate(pasted, layout_.partsOrder());
+    if (read.ok()) {
+        setText(layout_.format(read.day, read.month, read.year));
+        return;
+    }
+    if (std::all_of(pasted.begin(), pasted.end(), [](QChar c) { return c.isDigit(); })) {
+        typeText(pasted);
+        return;
+    }
+    if (IsBlank())
+        selectAll();
+    insert(pasted);
+    if (TypedDate())
+        Refresh();
+    else
+        ShowRefusal();
 }
 
 void CEditDate::NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year)

@@ -23,11 +23,14 @@ public:
     void ShowEmptyMask() override;
     void Refresh() override;
 
-    // The text read as written when it is a whole day that exists (a year of
-    // one or two digits completed); none for a blank mask or any other text.
+    // The text read as written when it is a whole day that exists
+    // (ReadCivilDate, a year of one or two digits completed); none for a
+    // blank mask or any other text.
     std::optional<CivilDate> TypedDate() const;
     // Holds text that is no day: the owner keeps no date from it.
     bool IsRefused() const { return !IsBlank() && !TypedDate(); }
+    // What the field says of a text that is no day: the part to correct.
+    QString RefusalText() const;
     // The balloon at the field telling that its text is no day.
     void ShowRefusal();
 
@@ -35,6 +38,7 @@ public:
 
 protected:
     void typeChar(MaskedText& state, QChar ch) override;
+    void takePasted(const QString& pasted) override;
 
 private:
     DateLayout layout_;

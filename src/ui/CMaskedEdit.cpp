@@ -28,9 +28,22 @@ void CMaskedEdit::refreshKeepingSelection(const QString& newText)
         setCursorPosition(std::min<int>(start, newText.size()));
 }
 
+void CMaskedEdit::typeText(const QString& typed)
+{
+    for (QChar ch : typed)
+        applyChar(ch);
+}
+
 void CMaskedEdit::pasteAndRefresh()
 {
-    paste();
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    if (!pasted.isEmpty())
+        takePasted(pasted);
+}
+
+void CMaskedEdit::takePasted(const QString& pasted)
+{
+    typeText(pasted);
     Refresh();
 }
 
@@ -73,8 +86,7 @@ void CMaskedEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event); // caret movement, Tab, Enter
         return;
     }
-    for (QChar ch : typed)
-        applyChar(ch);
+    typeText(typed);
 }
 
 void CMaskedEdit::keyReleaseEvent(QKeyEvent* event)

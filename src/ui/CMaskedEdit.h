@@ -15,14 +15,19 @@ public:
     // Re-shows the value normalised, or the empty mask when nothing was typed.
     virtual void Refresh() = 0;
 
-    // Pastes as the plain edit would, then re-shows the value.
+    // Reads the clipboard's text as the mask's value (takePasted).
     void pasteAndRefresh();
     void cutToClipboard();
 
 protected:
     virtual void typeChar(MaskedText& state, QChar ch) = 0;
+    // A pasted text (trimmed, not empty): by default typed as keys would
+    // type it, then re-shown; a mask whose value can be written in other
+    // layouts reads it wholly.
+    virtual void takePasted(const QString& pasted);
 
     void applyChar(QChar ch);
+    void typeText(const QString& typed);
     void refreshKeepingSelection(const QString& newText);
 
     void keyPressEvent(QKeyEvent* event) override;

@@ -215,24 +215,6 @@ void typeTimeChar(MaskedText& state, QChar ch)
     setCaret(state, caret + 1);
 }
 
-CivilDateParts readDate(const DateLayout& layout, const QString& text)
-{
-    CivilDateParts date;
-    date.day = LeadingInteger(QStringView(text).mid(layout.dayPos, 2));
-    date.month = LeadingInteger(QStringView(text).mid(layout.monthPos, 2));
-    date.year = LeadingInteger(QStringView(text).mid(layout.yearPos));
-    const int firstTwo = LeadingInteger(QStringView(text).mid(layout.yearPos, 2));
-    if (date.year >= 0 && date.year <= 99 && date.year == firstTwo)
-        date.year += date.year < 40 ? 2000 : 1900;
-    return date;
-}
-
-bool yearTyped(const DateLayout& layout, const QString& text)
-{
-    const QStringView year = QStringView(text).mid(layout.yearPos, layout.yearPos < layout.dayPos ? 4 : -1);
-    return std::any_of(year.begin(), year.end(), isDigit);
-}
-
 void normalizeDate(std::uint8_t& day8, std::uint8_t& month8, std::int32_t& year32)
 {
     int day = day8, month = month8, year = year32;

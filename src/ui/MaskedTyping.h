@@ -2,6 +2,8 @@
 // widgets so that every keystroke sequence can be checked without a window.
 #pragma once
 
+#include "calendar/CivilDateReading.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -23,14 +25,9 @@ struct DateLayout {
     int sep2Pos = 5;
 
     static DateLayout forOrder(int order, QChar separator);
+    CivilDateOrder partsOrder() const { return static_cast<CivilDateOrder>(order); }
     QString emptyMask() const;
     QString format(int day, int month, int year) const;
-};
-
-struct CivilDateParts {
-    int day = 0;
-    int month = 0;
-    int year = 0;
 };
 
 namespace MaskedTyping {
@@ -42,9 +39,6 @@ void typeTimeChar(MaskedText& state, QChar ch);
 // Blanks the selection except separators; the caret goes to its start.
 void blankSelection(MaskedText& state, QChar keep);
 
-CivilDateParts readDate(const DateLayout& layout, const QString& text);
-// The year field holds a digit (a blank one reads as 0, completed to 2000).
-bool yearTyped(const DateLayout& layout, const QString& text);
 void normalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year);
 void readTime(const QString& text, std::uint8_t& hours, std::uint8_t& minutes);
 

@@ -1,24 +1,17 @@
 #include "ui/NoDateHeld.h"
 
 #include "core/LanguageDocument.h"
-#include "platform/widgets/CBalloonHelp.h"
 #include "ui/CEditDate.h"
-#include "ui/EntryAmount.h"
+#include "ui/DateRefusalBalloon.h"
 #include "ui/TypedHebrewDate.h"
 
 #include <QLineEdit>
 
 namespace {
 
-// As long as the refusals of the fields themselves.
-constexpr int kShownMs = 10000;
-
-// Said again on each save: one balloon at the field, not a stack.
 void sayNoDate(QWidget* civil)
 {
-    for (CBalloonHelp* earlier : civil->findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
-        earlier->closeBalloon();
-    ShowEntryBalloon(civil, Translate(QStringLiteral("Global"), QStringLiteral("NO_DATE_CHOSEN")), kShownMs);
+    ShowDateRefusal(civil, Translate(QStringLiteral("Global"), QStringLiteral("NO_DATE_CHOSEN")), IDI_ERROR);
 }
 
 } // namespace

@@ -3,14 +3,15 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/HebrewDateParser.h"
 #include "core/LanguageDocument.h"
-#include "platform/widgets/CBalloonHelp.h"
+#include "ui/DateRefusalBalloon.h"
 
 #include <QLineEdit>
 
 namespace {
 
-// Long enough to read both sentences at an office's pace.
-constexpr unsigned kRefusalShownMs = 10000;
+// A year of four digits before the era is no Hebrew year anyone means:
+// a civil year typed where the Hebrew one belongs ("2025").
+constexpr int kFirstCivilYearTyped = 1000;
 
 QString faultKey(HebrewDateFault fault)
 {
@@ -25,6 +26,10 @@ QString faultKey(HebrewDateFault fault)
         return QStringLiteral("HEBREW_DATE_YEAR_NOT_WHOLE");
     case HebrewDateFault::NoSuchDay:
         return QStringLiteral("HEBREW_DATE_NO_SUCH_DAY");
+    case HebrewDateFault::CivilYear:
+        return QStringLiteral("HEBREW_DATE_CIVIL_YEAR");
+    case HebrewDateFault::WordsAfterYear:
+        return QStringLiteral("HEBREW_DATE_WORDS_AFTER_YEAR");
     default:
         return QStringLiteral("HEBREW_DATE_NOT_READ");
     }
@@ -41,7 +46,9 @@ HebrewDateReading ReadFieldHebrewDate(QStringView text)
         return read;
     const CivilDate civil = HebrewToCivil(read.date);
     if (civil < kFirstFieldDate)
-        return RefusedHebrewDate(HebrewDateFault::YearNotWhole);
+        return RefusedHebrewDate(read.yearInDigits && read.date.year >= kFirstCivilYearTyped
+                ? HebrewDateFault::CivilYear
+                : HebrewDateFault::YearNotWhole);
     if (kLastFieldDate < civil)
         return RefusedHebrewDate(HebrewDateFault::NotADate);
     return read;
@@ -62,15 +69,6 @@ QString HebrewDateRefusalText(QStringView text)
 
 void RefuseTypedHebrewDate(QWidget* field)
 {
-    // Shown again when a save is pressed: one balloon at the field, not a stack.
-    for (CBalloonHelp* earlier : field->findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
-        earlier->closeBalloon();
     auto* edit = qobject_cast<QLineEdit*>(field);
-    const unsigned options
-        = field->window()->layoutDirection() == Qt::RightToLeft ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u;
-    CBalloonHelp* balloon
-        = CBalloonHelp::LaunchBalloon(QString(), HebrewDateRefusalText(edit ? edit->text().trimmed() : QString()),
-            QPoint(field->width() / 2, field->height() / 2), IDI_WARNING, options, field, QString(), kRefusalShownMs);
-    if (edit)
-        QObject::connect(edit, &QLineEdit::textEdited, balloon, &CBalloonHelp::closeBalloon);
+    ShowDateRefusal(field, HebrewDateRefusalText(edit ? edit->text().trimmed() : QString()));
 }

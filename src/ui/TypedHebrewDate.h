@@ -20,15 +20,14 @@ inline constexpr CivilDate kLastFieldDate {31, 12, 9999};
 
 bool IsFieldDate(CivilDate date);
 // The date, or what keeps the text from being one a field takes: a date
-// before the fields' days is a year typed short ("85"), one after them no
-// date of the office.
+// before the fields' days is a year typed short ("85"), or a civil year typed
+// in digits ("2025"); one after them no date of the office.
 HebrewDateReading ReadFieldHebrewDate(QStringView text);
 // None for a text that is no whole date (day, month and year) or that falls
 // outside the fields' days.
 std::optional<HebrewDate> ReadTypedHebrewDate(QStringView text);
 // The refusal's words for the text: what is wrong with it, and how to type it.
 QString HebrewDateRefusalText(QStringView text);
-// The balloon at the field that tells why its text was not taken; it stays
-// until the text is edited, or 10 s. Called again (when a save is pressed
-// while the text is refused) it replaces the one shown before.
+// The balloon at the field that tells why its text was not taken
+// (ShowDateRefusal).
 void RefuseTypedHebrewDate(QWidget* field);

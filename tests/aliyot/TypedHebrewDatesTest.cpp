@@ -38,7 +38,6 @@ protected:
         w.civil = CAddAliaDlg::CivilDateEdit;
         w.hebrew = CAddAliaDlg::HebrewDateEdit;
         w.civilIsMask = false;
-        w.plainCivilRefusal = Translate("Aliot", "INVALID_DATE");
         w.fillTheRest = [](Dialog& dialog) {
             qobject_cast<QComboBox*>(dialog.item(CAddAliaDlg::Minyan))->setCurrentIndex(1);
             typeddates::typeAndLeave(dialog, CAddAliaDlg::MemberIdEdit, QStringLiteral("1"));

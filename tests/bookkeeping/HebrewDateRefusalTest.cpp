@@ -1,7 +1,7 @@
-// A Hebrew date the payment entry cannot take, typed as the office types it
-// in the Hebrew program: leaving the field with Tab raises a balloon at it
-// that says what is missing and how to type the date, stays while it is
-// read, and goes once the text is edited.
+// A date the payment entry cannot take, typed as the office types it in the
+// Hebrew program: leaving the field with Tab raises a balloon at it that
+// names the part to correct and says how to type the date, stays while it
+// is read, and goes once the text it speaks of changes, however it changes.
 #include "BookkeepingFixture.h"
 
 #include "bookkeeping/CBkAddCreditDlg.h"
@@ -9,6 +9,7 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "ui/CTabST.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,12 @@ protected:
     // `inside` on its Hebrew date field; the entry is then closed unsaved.
     void inTheHebrewDateField(const std::function<void(QLineEdit&)>& inside)
     {
+        inTheEntry([&](CBkAddCreditDlg& entry) {
+            inside(*qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::HebrewDateEdit)));
+        });
+    }
+    void inTheEntry(const std::function<void(CBkAddCreditDlg&)>& inside)
+    {
         bool reached = false;
         QTimer::singleShot(0, [&] {
             auto* entry = qobject_cast<CBkAddCreditDlg*>(QApplication::activeModalWidget());
@@ -45,8 +52,7 @@ protected:
             reached = true;
             entry->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(entry)) << "Tab leaves a field only in the active window";
-            auto* field = qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::HebrewDateEdit));
-            inside(*field);
+            inside(*entry);
             closeBalloons();
             entry->pressButton(IDCANCEL);
         });
@@ -79,6 +85,11 @@ protected:
     {
         return Translate("Global", key) + u' ' + Translate("Global", "HEBREW_DATE_HOW_TO_TYPE");
     }
+    static QString civilRefusal(const char* key)
+    {
+        return Translate("Global", key) + u' '
+            + Translate("Global", "CIVIL_DATE_HOW_TO_TYPE").arg(QStringLiteral("15/04/2025"));
+    }
 
     std::unique_ptr<CBookKeepingDlg> window;
 };
@@ -94,13 +105,20 @@ TEST_F(HebrewDateRefusalTest, TheBalloonSaysWhatIsMissingFromTheDateTyped)
     } cases[] = {
         {u"ט\"ו ניסן 85", "HEBREW_DATE_YEAR_NOT_WHOLE", u"השנה אינה כתובה במלואה"},
         {u"15 Nisan 785", "HEBREW_DATE_YEAR_NOT_WHOLE", u"השנה אינה כתובה במלואה"},
+        {u"ז' אייר פ\"ה", "HEBREW_DATE_YEAR_NOT_WHOLE", u"חסרות בה המאות"},
+        {u"ט\"ו ניסן ה'", "HEBREW_DATE_YEAR_NOT_WHOLE", u"השנה אינה כתובה במלואה"},
+        {u"ט\"ו ניסן צ\"ט", "HEBREW_DATE_YEAR_NOT_WHOLE", u"השנה אינה כתובה במלואה"},
+        {u"ט\"ו ניסן 2025", "HEBREW_DATE_CIVIL_YEAR", u"היא שנה לועזית"},
+        {u"15 Nisan 2025", "HEBREW_DATE_CIVIL_YEAR", u"היא שנה לועזית"},
         {u"ט\"ו ניסן", "HEBREW_DATE_NO_YEAR", u"חסרה בו השנה"},
         {u"ניסן תשפ\"ה", "HEBREW_DATE_NO_DAY", u"חסר בו היום"},
         {u"ט\"ו פלוני תשפ\"ה", "HEBREW_DATE_NO_MONTH", u"חסר בו החודש"},
         {u"ל' טבת תשפ\"ה", "HEBREW_DATE_NO_SUCH_DAY", u"אין יום כזה בחודש"},
         {u"30 Kislev 5784", "HEBREW_DATE_NO_SUCH_DAY", u"אין יום כזה בחודש"},
-        {u"ט\"ו ניסן תשפ\"ה יום א", "HEBREW_DATE_NOT_READ", u"חסרים בו יום, חודש או שנה"},
-        {u"15th in Nisan, year 57850", "HEBREW_DATE_NOT_READ", u"חסרים בו יום, חודש או שנה"},
+        {u"ט\"ו ניסן תשפ\"ה יום א", "HEBREW_DATE_WORDS_AFTER_YEAR", u"אחרי השנה יש מילים נוספות"},
+        {u"ט\"ו ניסן ה' תשפ\"ה 5785", "HEBREW_DATE_WORDS_AFTER_YEAR", u"אחרי השנה יש מילים נוספות"},
+        {u"15th in Nisan, year 57850", "HEBREW_DATE_NOT_READ", u"כתאריך עברי"},
+        {u"15/04/2025", "HEBREW_DATE_NOT_READ", u"כתאריך עברי"},
     };
     inTheHebrewDateField([&](QLineEdit& field) {
         for (const auto& c : cases) {
@@ -138,6 +156,83 @@ TEST_F(HebrewDateRefusalTest, TheBalloonStaysWhileItIsReadAndGoesWhenTheTextIsEd
         type(field, QStringLiteral("85"));
         QCoreApplication::processEvents();
         EXPECT_EQ(balloonAt(field).toStdString(), "") << "the text was edited";
+    });
+}
+
+// The civil field's balloon names the part to correct, as the Hebrew one does.
+TEST_F(HebrewDateRefusalTest, TheCivilBalloonNamesThePartToCorrect)
+{
+    const struct {
+        const char* typed;
+        const char* key;
+        const char16_t* says;
+    } cases[] = {
+        {"/04/2025", "CIVIL_DATE_NO_DAY", u"חסר בו היום"},
+        {"13//2025", "CIVIL_DATE_NO_MONTH", u"חסר בו החודש"},
+        {"4/13/2025", "CIVIL_DATE_NO_MONTH", u"אינו מספר מ-1 עד 12"},
+        {"13/04/", "CIVIL_DATE_NO_YEAR", u"חסרה בו השנה"},
+        {"13/04/202", "CIVIL_DATE_YEAR_NOT_FOUR_DIGITS", u"בארבע ספרות"},
+        {"31/04/2025", "CIVIL_DATE_NO_SUCH_DAY", u"אין יום כזה בחודש"},
+        {"29/02/2023", "CIVIL_DATE_NO_SUCH_DAY", u"אין יום כזה בחודש"},
+    };
+    inTheEntry([&](CBkAddCreditDlg& entry) {
+        auto& field = *qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::CivilDateEdit));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            typeAndTab(field, QString::fromLatin1(c.typed));
+            const QString shown = balloonAt(field);
+            EXPECT_EQ(shown.toStdString(), civilRefusal(c.key).toStdString());
+            EXPECT_TRUE(shown.contains(QString::fromUtf16(c.says))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("15/04/2025"))) << shown.toStdString();
+            closeBalloons();
+        }
+        // Pasted: a text that is no date at all.
+        field.setFocus();
+        field.selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("15 Nisan 5785"));
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(balloonAt(field).toStdString(), civilRefusal("CIVIL_DATE_NOT_READ").toStdString());
+        EXPECT_TRUE(balloonAt(field).contains(QString::fromUtf16(u"כתאריך לועזי")));
+    });
+}
+
+// A refusal speaks of the text it was raised for: it goes when that text
+// changes by a key, by a paste, or by the program showing the day typed into
+// the other field.
+TEST_F(HebrewDateRefusalTest, ARefusalGoesWhenItsTextChangesByAnyWay)
+{
+    inTheEntry([&](CBkAddCreditDlg& entry) {
+        auto& civil = *qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::CivilDateEdit));
+        auto& hebrew = *qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::HebrewDateEdit));
+
+        typeAndTab(civil, QStringLiteral("31/04/2025"));
+        ASSERT_FALSE(balloonAt(civil).isEmpty());
+        civil.setFocus();
+        civil.setCursorPosition(1);
+        type(civil, QStringLiteral("0"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(balloonAt(civil).toStdString(), "") << "a key in the civil field";
+
+        typeAndTab(civil, QStringLiteral("31/04/2025"));
+        ASSERT_FALSE(balloonAt(civil).isEmpty());
+        civil.setFocus();
+        civil.selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("2025-04-13"));
+        QTest::keyClick(&civil, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(balloonAt(civil).toStdString(), "") << "a paste in the civil field";
+
+        typeAndTab(hebrew, QString::fromUtf16(u"ט\"ו ניסן 2025"));
+        ASSERT_FALSE(balloonAt(hebrew).isEmpty());
+        typeAndTab(civil, QStringLiteral("14/04/2025"));
+        EXPECT_EQ(hebrew.text(), QString::fromUtf16(u"טז' ניסן ה'תשפה"));
+        EXPECT_EQ(balloonAt(hebrew).toStdString(), "") << "the Hebrew field shows the civil day typed";
+
+        typeAndTab(civil, QStringLiteral("31/04/2025"));
+        ASSERT_FALSE(balloonAt(civil).isEmpty());
+        typeAndTab(hebrew, QString::fromUtf16(u"ט\"ו ניסן תשפ\"ה"));
+        EXPECT_EQ(civil.text(), QStringLiteral("13/04/2025"));
+        EXPECT_EQ(balloonAt(civil).toStdString(), "") << "the civil field shows the Hebrew day typed";
     });
 }
 

@@ -1,4 +1,5 @@
 #include "calendar/CivilDateFormat.h"
+#include "calendar/CivilDateReading.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,75 @@ TEST(CivilDateFormatTest, TypedDatesAreReadInTheShownOrder)
         {"13/25/2024", 10, std::nullopt},
         {"5/3", 0, std::nullopt},
         {"today", 0, std::nullopt},
+        {"14/12/24", 0, CivilDate(14, 12, 2024)}, // two digits: as every date field completes them
+        {"7/5/25", 0, CivilDate(7, 5, 2025)},
+        {"13/04/99", 0, CivilDate(13, 4, 1999)},
+        {"29/02/24", 0, CivilDate(29, 2, 2024)},
+        {"5/3/24", 10, CivilDate(3, 5, 2024)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseTypedCivilDate(QString::fromLatin1(c.text), c.format), c.expected) << c.text << " " << c.format;
+}
+
+// The layouts people copy a date in, read as the day they say in a field of
+// each order, and what keeps any other text from being a date: the part it
+// names is the one to correct.
+TEST(CivilDateFormatTest, APastedOrTypedTextIsTheDayItSaysOrTheFaultItHas)
+{
+    using enum CivilDateFault;
+    constexpr CivilDateOrder dayFirst = CivilDateOrder::DayFirst, monthFirst = CivilDateOrder::MonthFirst,
+                             yearFirst = CivilDateOrder::YearFirst;
+    const struct {
+        const char* text;
+        CivilDateOrder order;
+        CivilDate date;
+        CivilDateFault fault;
+    } cases[] = {
+        {"2025-04-13", dayFirst, {13, 4, 2025}, None},
+        {"2025/04/13", dayFirst, {13, 4, 2025}, None},
+        {"2025-04-13", monthFirst, {13, 4, 2025}, None},
+        {"13/4/2025", dayFirst, {13, 4, 2025}, None},
+        {"5.12.2025", dayFirst, {5, 12, 2025}, None},
+        {"13-04-2025", dayFirst, {13, 4, 2025}, None},
+        {" 13/04/25 ", dayFirst, {13, 4, 2025}, None},
+        {"13/4/2025", yearFirst, {13, 4, 2025}, None}, // the year last, read day first
+        {"4/13/2025", monthFirst, {13, 4, 2025}, None},
+        {"24  /02/29", yearFirst, {29, 2, 2024}, None}, // a short year in a year-first mask
+        {"1 /4 /2025", dayFirst, {1, 4, 2025}, None}, // a mask typed part by part
+        // years of one or two digits, as the masks always completed them
+        {"01/02/39  ", dayFirst, {1, 2, 2039}, None},
+        {"01/02/40  ", dayFirst, {1, 2, 1940}, None},
+        {"01/02/5   ", dayFirst, {1, 2, 2005}, None},
+        {"14/12/24", dayFirst, {14, 12, 2024}, None},
+        {"13/04/99", dayFirst, {13, 4, 1999}, None},
+        {"29/02/24", dayFirst, {29, 2, 2024}, None},
+        {"01/02/0024", dayFirst, {1, 2, 24}, None}, // four digits: the year 24 itself
+        // what is no day
+        {"4/13/2025", dayFirst, {}, NoMonth},
+        {"2025/13/45", dayFirst, {}, NoMonth},
+        {"31/02/2025", dayFirst, {}, NoSuchDay},
+        {"29/02/2023", dayFirst, {}, NoSuchDay},
+        {"00/04/2025", dayFirst, {}, NoSuchDay},
+        {"10/10/1582", dayFirst, {}, NoSuchDay}, // dropped by the calendar reform
+        {"  /04/2025", dayFirst, {}, NoDay},
+        {"13/  /2025", dayFirst, {}, NoMonth},
+        {"13/04/    ", dayFirst, {}, NoYear},
+        {"13/04", dayFirst, {}, NoYear},
+        {"2025/04", yearFirst, {}, NoDay},
+        {"13/04/202", dayFirst, {}, YearNotFourDigits}, // a year cut short
+        {"01/01/107240", dayFirst, {}, YearNotFourDigits},
+        {"  /  /2025", dayFirst, {}, NotADate},
+        {"01/01/-761", dayFirst, {}, NotADate},
+        {"01/01/0000", dayFirst, {}, NotADate},
+        {"15 Nisan 5785", dayFirst, {}, NotADate},
+        {"13042025", dayFirst, {}, NotADate},
+        {"13/04/2025 10:30", dayFirst, {}, NotADate},
+    };
+    for (const auto& c : cases) {
+        const CivilDateReading read = ReadCivilDate(QString::fromLatin1(c.text), c.order);
+        SCOPED_TRACE(std::string(c.text) + " order " + std::to_string(int(c.order)));
+        EXPECT_EQ(int(read.fault), int(c.fault));
+        if (c.fault == None)
+            EXPECT_EQ(read.date(), c.date);
+    }
 }

@@ -11,12 +11,14 @@
 #include "core/LanguageDocument.h"
 #include "platform/widgets/Dialog.h"
 #include "ui/CEditDate.h"
+#include "ui/TypedCivilDate.h"
 #include "ui/TypedHebrewDate.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -28,21 +30,25 @@
 namespace typeddates {
 
 enum class Field { Hebrew, Civil };
+// Key by key, or the whole text pasted with Ctrl+V over what the field holds.
+enum class Way { Keys, Paste };
 
 struct Case {
     Field field;
     QString typed;
     std::optional<CivilDate> meant;
-    // Read by the masked civil field only: digits without separators, or a
-    // year of two digits completed.
+    // Read by the masked civil field only: digits without separators, typed
+    // over the mask's places.
     bool maskOnly = false;
+    Way way = Way::Keys;
 };
 
 // The Hebrew texts of every round, then the ones this table adds: years
 // whose thousands are written apart, the 30th of months of 29 and 30 days in
 // leap and common years, a comma after the month, and incomplete texts; then
 // civil texts typed key by key over the mask, days that exist and days that
-// do not.
+// do not, years of two digits; then texts pasted in the layouts people copy
+// dates in.
 inline std::vector<Case> cases()
 {
     std::vector<Case> all;
@@ -75,7 +81,12 @@ inline std::vector<Case> cases()
         {Field::Civil, QStringLiteral("1/4/2025"), CivilDate(1, 4, 2025)},
         {Field::Civil, QStringLiteral("31/12/2025"), CivilDate(31, 12, 2025)},
         {Field::Civil, QStringLiteral("13042025"), CivilDate(13, 4, 2025), true},
-        {Field::Civil, QStringLiteral("13/04/25"), CivilDate(13, 4, 2025), true},
+        {Field::Civil, QStringLiteral("13/04/25"), CivilDate(13, 4, 2025)},
+        {Field::Civil, QStringLiteral("14/12/24"), CivilDate(14, 12, 2024)},
+        {Field::Civil, QStringLiteral("7/5/25"), CivilDate(7, 5, 2025)},
+        {Field::Civil, QStringLiteral("29/02/24"), CivilDate(29, 2, 2024)},
+        {Field::Civil, QStringLiteral("13/04/99"), CivilDate(13, 4, 1999)},
+        {Field::Civil, QStringLiteral("13/04/202"), std::nullopt}, // a year cut short
         {Field::Civil, QStringLiteral("32/13/2025"), std::nullopt},
         {Field::Civil, QStringLiteral("00/00/0000"), std::nullopt},
         {Field::Civil, QStringLiteral("31/02/2025"), std::nullopt},
@@ -83,6 +94,18 @@ inline std::vector<Case> cases()
         {Field::Civil, QStringLiteral("31/04/2025"), std::nullopt},
         {Field::Civil, QStringLiteral("15 Nisan 5785"), std::nullopt},
         {Field::Civil, QStringLiteral("13/04/"), std::nullopt},
+        {Field::Civil, QStringLiteral("2025-04-13"), CivilDate(13, 4, 2025), false, Way::Paste},
+        {Field::Civil, QStringLiteral("2025/04/13"), CivilDate(13, 4, 2025), false, Way::Paste},
+        {Field::Civil, QStringLiteral("13/4/2025"), CivilDate(13, 4, 2025), false, Way::Paste},
+        {Field::Civil, QStringLiteral("5.12.2025"), CivilDate(5, 12, 2025), false, Way::Paste},
+        {Field::Civil, QStringLiteral("13-04-2025"), CivilDate(13, 4, 2025), false, Way::Paste},
+        {Field::Civil, QStringLiteral(" 13/04/25\n"), CivilDate(13, 4, 2025), false, Way::Paste},
+        {Field::Civil, QStringLiteral("13042025"), CivilDate(13, 4, 2025), true, Way::Paste},
+        {Field::Civil, QStringLiteral("31/02/2025"), std::nullopt, false, Way::Paste},
+        {Field::Civil, QStringLiteral("4/13/2025"), std::nullopt, false, Way::Paste},
+        {Field::Civil, QStringLiteral("15 Nisan 5785"), std::nullopt, false, Way::Paste},
+        {Field::Hebrew, he(u"ט\"ו ניסן תשפ\"ה"), CivilDate(13, 4, 2025), false, Way::Paste},
+        {Field::Hebrew, he(u"ז' אייר פ\"ה"), std::nullopt, false, Way::Paste},
     };
     all.insert(all.end(), std::begin(more), std::end(more));
     return all;
@@ -111,6 +134,21 @@ inline QString typeAndLeave(Dialog& dialog, int id, const QString& typed)
     return shown;
 }
 
+// The user clicks into the field, selects what it holds, pastes the text
+// with Ctrl+V and leaves it; gives the text shown before leaving.
+inline QString pasteAndLeave(Dialog& dialog, int id, const QString& pasted)
+{
+    QApplication::setActiveWindow(&dialog);
+    auto* edit = qobject_cast<QLineEdit*>(dialog.item(id));
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    const QString shown = edit->text();
+    edit->clearFocus();
+    return shown;
+}
+
 // The user clicks into the field and leaves it as it is.
 inline void enterAndLeave(Dialog& dialog, int id)
 {
@@ -128,7 +166,6 @@ struct DateWindow {
     int civil = 0; // the field ids; 0 for a window without the field
     int hebrew = 0;
     bool civilIsMask = true;
-    QString plainCivilRefusal; // what a civil field of its own says
     std::function<void(Dialog&)> fillTheRest; // what else a save needs
     int save = IDOK;
     std::function<QString()> stored; // the dates stored, one a line; empty for none
@@ -157,11 +194,10 @@ inline QString expectedRefusalAt(const DateWindow& window, Field field, const Di
 {
     if (field == Field::Hebrew)
         return HebrewDateRefusalText(dialog.GetDlgItemText(window.hebrew));
-    if (!window.civilIsMask)
-        return window.plainCivilRefusal;
-    const auto* edit = dynamic_cast<const CEditDate*>(dialog.item(window.civil));
-    return Translate(QStringLiteral("Global"), QStringLiteral("DATE_NOT_POSSIBLE"))
-        .arg(edit->layout().format(15, 4, 2025));
+    if (const auto* edit = dynamic_cast<const CEditDate*>(dialog.item(window.civil)))
+        return edit->RefusalText();
+    return CivilDateRefusalText(dialog.GetDlgItemText(window.civil).trimmed(),
+        CivilDateOrderOfFormat(CivilDateFormatCode), FormatCivilDate(kExampleCivilDate));
 }
 
 // What the field says as it refuses; never empty, so that a refusal unsaid
@@ -189,7 +225,8 @@ inline void checkEveryTypedDate(const DateWindow& window)
         window.open([&](Dialog& dialog) {
             window.fillTheRest(dialog);
             memberballoons::closeAll();
-            const QString shown = typeAndLeave(dialog, id, c.typed);
+            const QString shown
+                = c.way == Way::Keys ? typeAndLeave(dialog, id, c.typed) : pasteAndLeave(dialog, id, c.typed);
             const QString refusal = memberballoons::on(dialog.item(id));
             dialog.pressButton(window.save);
             if (c.meant) {

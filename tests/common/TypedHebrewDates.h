@@ -33,6 +33,16 @@ inline const Case kCases[] = {
     {QStringLiteral("15th in Nisan, year 785"), std::nullopt}, // before the first year of the era
     {QStringLiteral("15th in Nisan, year 57850"), std::nullopt}, // beyond the four-digit years
     {QString::fromUtf16(u"טו ניסן ב'"), std::nullopt}, // the year 2000, before the era
+    // a year in letters cut short: without its hundreds, or its thousands alone
+    {QString::fromUtf16(u"ז' אייר פ\"ה"), std::nullopt},
+    {QString::fromUtf16(u"ז' אייר ה'"), std::nullopt},
+    {QString::fromUtf16(u"ט\"ו ניסן ו'"), std::nullopt},
+    {QString::fromUtf16(u"ט\"ו ניסן ד'"), std::nullopt},
+    {QString::fromUtf16(u"ט\"ו ניסן צ\"ט"), std::nullopt},
+    {QString::fromUtf16(u"ז' אייר ה'תשפ\"ה"), CivilDate(5, 5, 2025)},
+    {QString::fromUtf16(u"ז' אייר תשפ\"ה"), CivilDate(5, 5, 2025)},
+    {QString::fromUtf16(u"ט\"ו ניסן 2025"), std::nullopt}, // a civil year
+    {QStringLiteral("15 Nisan 2025"), std::nullopt},
     {QString::fromUtf16(u"טו ניסן"), std::nullopt},
     {QString::fromUtf16(u"טו פלוני תשפה"), std::nullopt},
     {QStringLiteral("next Tuesday"), std::nullopt},

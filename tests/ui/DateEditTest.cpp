@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -101,6 +102,74 @@ void closeRefusals(const CEditDate& edit)
         balloon->closeBalloon();
 }
 
+// Ctrl+V into every kind of mask: a whole date in the layouts people copy
+// dates in is the day it says, shown in the field's own order; digits alone
+// are typed as keys; a time is read as typed; anything else stays as pasted,
+// refused, never read as another day.
+TEST(DateEdit, APastedTextIsTheDayItSaysInEveryMask)
+{
+    const struct {
+        int order; // -1 for the time mask
+        char separator;
+        const char* before;
+        int selectFrom, selectLength; // -1: all
+        const char* pasted;
+        const char* shown;
+        bool refused;
+    } cases[] = {
+        {0, '/', "", -1, 0, "2025-04-13", "13/04/2025", false},
+        {0, '/', "", -1, 0, "2025/04/13", "13/04/2025", false},
+        {0, '/', "", -1, 0, "13/4/2025", "13/04/2025", false},
+        {0, '/', "", -1, 0, "5.12.2025", "05/12/2025", false},
+        {0, '/', "01/01/2020", -1, 0, "13-04-2025", "13/04/2025", false},
+        {0, '/', "", -1, 0, "13/04/25", "13/04/2025", false},
+        {0, '/', "", -1, 0, " 13042025\n", "13/04/2025", false},
+        {0, '/', "13/04/2024", 6, 4, "2025", "13/04/2025", false}, // the year selected
+        {0, '/', "", -1, 0, "31/02/2025", "31/02/2025", true},
+        {0, '/', "", -1, 0, "4/13/2025", "4/13/2025", true},
+        {0, '/', "13/04/2024", -1, 0, "15 Nisan 5785", "15 Nisan 5785", true},
+        {1, '-', "", -1, 0, "2025-04-13", "04-13-2025", false},
+        {1, '-', "", -1, 0, "4/13/2025", "04-13-2025", false},
+        {1, '-', "", -1, 0, "13/4/2025", "13/4/2025", true},
+        {2, '/', "", -1, 0, "13/4/2025", "2025/04/13", false},
+        {2, '-', "", -1, 0, "2025-04-13", "2025-04-13", false},
+        {2, '/', "", -1, 0, "25/04/13", "2025/04/13", false},
+        {-1, ':', "", -1, 0, "9:30", "09:30", false},
+        {-1, ':', "", -1, 0, "14.30", "14:30", false},
+        {-1, ':', "10:15", -1, 0, "18:05", "18:05", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pasted) + " order " + std::to_string(c.order));
+        std::unique_ptr<EditWindow<CEditDate>> date;
+        std::unique_ptr<EditWindow<CEditTime>> time;
+        CMaskedEdit* edit = nullptr;
+        if (c.order < 0) {
+            time = std::make_unique<EditWindow<CEditTime>>();
+            edit = time->edit;
+        } else {
+            date = std::make_unique<EditWindow<CEditDate>>();
+            date->edit->SetLayout(QLatin1Char(c.separator), c.order);
+            edit = date->edit;
+        }
+        if (*c.before)
+            edit->setText(QString::fromLatin1(c.before));
+        if (c.selectFrom < 0)
+            edit->selectAll();
+        else
+            edit->setSelection(c.selectFrom, c.selectLength);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+        if (date) {
+            EXPECT_EQ(date->edit->IsRefused(), c.refused);
+            EXPECT_EQ(shownRefusal(*date->edit).has_value(), c.refused);
+            date->leave();
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << "as left";
+            closeRefusals(*date->edit);
+        }
+    }
+}
+
 // Typed past the mask the digits fill it from the start; a date with a year
 // of five digits (pasted whole) or before the era is refused with a balloon
 // and the text stays in the field for correcting, holding no date.
@@ -162,8 +231,7 @@ TEST(DateEdit, ADayThatDoesNotExistIsRefusedAndKeptAsTyped)
         EXPECT_EQ(QString::fromLatin1(c.kept), w.edit->text());
         EXPECT_EQ(w.edit->TypedDate(), std::nullopt);
         EXPECT_TRUE(w.edit->IsRefused());
-        const QString refusal = Translate(QStringLiteral("Global"), QStringLiteral("DATE_NOT_POSSIBLE"))
-                                    .arg(w.edit->layout().format(15, 4, 2025));
+        const QString refusal = w.edit->RefusalText();
         EXPECT_EQ(shownRefusal(*w.edit), refusal);
         closeRefusals(*w.edit);
         w.edit->setFocus();

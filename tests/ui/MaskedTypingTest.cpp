@@ -98,27 +98,6 @@ TEST(DateTyping, DotBlanksTheSelectionButKeepsSeparators)
     EXPECT_EQ(QStringLiteral("12/05/2023"), empty.text);
 }
 
-struct ReadCase {
-    QString text;
-    int day, month, year;
-};
-
-class ReadDate : public testing::TestWithParam<ReadCase> { };
-
-TEST_P(ReadDate, CompletesShortYears)
-{
-    const ReadCase c = GetParam();
-    const CivilDateParts parts = MaskedTyping::readDate(DateLayout::forOrder(0, QLatin1Char('/')), c.text);
-    EXPECT_EQ(c.day, parts.day);
-    EXPECT_EQ(c.month, parts.month);
-    EXPECT_EQ(c.year, parts.year);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ReadDate,
-    testing::Values(ReadCase {"01/02/39  ", 1, 2, 2039}, ReadCase {"01/02/40  ", 1, 2, 1940},
-        ReadCase {"01/02/5   ", 1, 2, 2005}, ReadCase {"01/02/0024", 1, 2, 24}, ReadCase {"01/02/-300", 1, 2, -300},
-        ReadCase {"12/3/2024 /  /    ", 12, 3, 24})); // a pasted short date: the month is "3/"
-
 struct TimeCase {
     QString start;
     int caret;
