@@ -227,13 +227,14 @@ QStringList misnamedInputs(QWidget& window, const WindowInLanguage& param)
     QMap<QString, QString> firstWithName;
     for (QAccessibleInterface* input : inputs) {
         const QString name = input->text(QAccessible::Name);
-        const QString heard = heardAs(name);
+        // A reader says the kind of the control beside its name.
+        const QString heard = QString::number(int(input->role())) + u' ' + heardAs(name);
         if (!saysSomething(name)) {
             if (!leftNameless(param.window->name, input->object()))
                 faults << QStringLiteral("no name: ") + describe(*input);
         } else if (param.hebrew && !saysInHebrew(name))
             faults << QStringLiteral("not in Hebrew: ") + describe(*input);
-        else if (sharedGroupTitles(input->object(), inputs).contains(heard))
+        else if (sharedGroupTitles(input->object(), inputs).contains(heardAs(name)))
             faults << QStringLiteral("named after its group: ") + describe(*input);
         else if (firstWithName.contains(heard))
             faults << QStringLiteral("same name as %1: %2").arg(firstWithName.value(heard), describe(*input));

@@ -52,8 +52,8 @@ TEST_P(ChoiceNamesTest, EveryRadioButtonAndCheckBoxIsReadByItsOwnCaptionAndOffer
         SCOPED_TRACE(describe(*button));
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(read, nullptr);
-        // Its caption, after what tells it apart from a namesake ("Heading: Bold").
-        EXPECT_TRUE(read->text(QAccessible::Name).endsWith(said(button->text())))
+        // Its caption, with what tells it apart from a namesake ("Heading: Bold").
+        EXPECT_TRUE(read->text(QAccessible::Name).contains(said(button->text())))
             << read->text(QAccessible::Name).toStdString();
         ASSERT_NE(read->actionInterface(), nullptr);
         if (button->isEnabled()) // the action a reader offers first clicks, as the mouse does

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 #include <utility>
@@ -172,6 +173,15 @@ const QWidget* onlyListOf(const QWidget* window)
     return only;
 }
 
+// A reader says what kind a control is beside its name: controls of two kinds
+// are told apart by it ("Member ID" the field and the choice to browse by it).
+int kindOf(const QWidget* control)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->isCheckable() && !qobject_cast<const QPushButton*>(button) ? 1 : 2;
+    return 0;
+}
+
 bool isNamedControl(const QWidget* widget)
 {
     return qobject_cast<const QAbstractButton*>(widget) || widget->focusPolicy() != Qt::NoFocus;
@@ -240,8 +250,8 @@ QString HeardName(const QWidget* control)
     const QWidget* window = control->window();
     QList<const QWidget*> namesakes {control};
     for (const QWidget* other : window->findChildren<QWidget*>()) {
-        if (other != control && isNamedControl(other) && other->isVisibleTo(window)
-            && comparable(OwnName(other)) == comparable(own))
+        if (other != control && isNamedControl(other) && kindOf(other) == kindOf(control)
+            && other->isVisibleTo(window) && comparable(OwnName(other)) == comparable(own))
             namesakes << other;
     }
     if (namesakes.size() == 1)
