@@ -134,13 +134,40 @@ bool PassesIntegrityCheck(SQLite::Database& database)
         && check == QLatin1String("ok");
 }
 
-bool IsRestorableDatabase(const QString& path)
+namespace {
+
+// Opens the file read-only and takes its read lock, waiting for another
+// program's lock no longer than the patience: every later read of the
+// connection then goes without waiting. The SQLite result code.
+int openForReading(SQLite::Database& file, const QString& path)
+{
+    if (const int rc = file.Open(path, SQLite::Database::OpenMode::ReadOnly); rc != SQLITE_OK)
+        return rc;
+    sqlite3* handle = file.Handle();
+    sqlite3_busy_timeout(handle, BackupCheckPatienceMs);
+    if (const int rc = sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return rc;
+    QString tables;
+    return firstRowOf(handle, "select count(*) from sqlite_master", tables);
+}
+
+} // namespace
+
+BackupToRestore CheckBackupToRestore(const QString& path)
 {
     SQLite::Database candidate;
-    if (candidate.Open(path, SQLite::Database::OpenMode::ReadOnly) != SQLITE_OK)
-        return false;
+    if (const int rc = openForReading(candidate, path); rc != SQLITE_OK)
+        return SQLite::IsLockHeld(rc) ? BackupToRestore::Held : BackupToRestore::NotRestorable;
     if (CheckDatabaseFile(candidate) != DatabaseFileState::Usable || !PassesIntegrityCheck(candidate))
-        return false;
+        return BackupToRestore::NotRestorable;
     std::optional<QString> version;
-    return ReadSetting(&candidate, QStringLiteral("dbver"), version) == SQLITE_OK && version.has_value();
+    return ReadSetting(&candidate, QStringLiteral("dbver"), version) == SQLITE_OK && version.has_value()
+        ? BackupToRestore::Restorable
+        : BackupToRestore::NotRestorable;
+}
+
+bool HeldByAnotherProgram(const QString& path)
+{
+    SQLite::Database file;
+    return SQLite::IsLockHeld(openForReading(file, path));
 }
