@@ -136,9 +136,23 @@ bool PassesIntegrityCheck(SQLite::Database& database)
 
 namespace {
 
-// Opens the file read-only and takes its read lock, waiting for another
-// program's lock no longer than the patience: every later read of the
-// connection then goes without waiting. The SQLite result code.
+// Starts to read the file on a connection of the library's own, which waits
+// for another program's lock no longer than the patience: the program's
+// connections wait as long as a statement may, already while they open.
+int tryReading(const QString& path)
+{
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(handle, BackupCheckPatienceMs);
+        rc = sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(handle);
+    return rc;
+}
+
+// Opens the file read-only and takes its read lock, so that the checks that
+// follow find no other program in their way.
 int openForReading(SQLite::Database& file, const QString& path)
 {
     if (const int rc = file.Open(path, SQLite::Database::OpenMode::ReadOnly); rc != SQLITE_OK)
@@ -155,6 +169,8 @@ int openForReading(SQLite::Database& file, const QString& path)
 
 BackupToRestore CheckBackupToRestore(const QString& path)
 {
+    if (HeldByAnotherProgram(path))
+        return BackupToRestore::Held;
     SQLite::Database candidate;
     if (const int rc = openForReading(candidate, path); rc != SQLITE_OK)
         return SQLite::IsLockHeld(rc) ? BackupToRestore::Held : BackupToRestore::NotRestorable;
@@ -166,8 +182,4 @@ BackupToRestore CheckBackupToRestore(const QString& path)
         : BackupToRestore::NotRestorable;
 }
 
-bool HeldByAnotherProgram(const QString& path)
-{
-    SQLite::Database file;
-    return SQLite::IsLockHeld(openForReading(file, path));
-}
+bool HeldByAnotherProgram(const QString& path) { return SQLite::IsLockHeld(tryReading(path)); }

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -68,6 +69,8 @@ void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, 
     runner.start(source, folder, std::move(progress), std::move(answer));
 }
 
+QString BackupText(const char* key) { return Translate(QStringLiteral("Backup"), QLatin1String(key)); }
+
 QString BackupFailureText(BackupFailure failure)
 {
     if (failure != BackupFailure::SourceDamaged)
@@ -100,8 +103,6 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
 }
 
 namespace {
-
-QString backupText(const char* key) { return Translate(QStringLiteral("Backup"), QLatin1String(key)); }
 
 // The highest receipt number of the backups and kept damaged copies of the
 // folder, as far as each can be read.
@@ -205,16 +206,16 @@ ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut)
 QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers)
 {
     if (numbers.notMovedOn)
-        return backupText("RESTORE_NUMBERING_NOT_MOVED_ON").arg(numbers.last).arg(numbers.last + 1);
+        return BackupText("RESTORE_NUMBERING_NOT_MOVED_ON").arg(numbers.last).arg(numbers.last + 1);
     if (numbers.unread && numbers.notTyped)
-        return backupText("RESTORE_RECEIPTS_NOT_TYPED");
+        return BackupText("RESTORE_RECEIPTS_NOT_TYPED");
     if (numbers.unread)
-        return backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(numbers.next);
+        return BackupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(numbers.next);
     if (numbers.first == 0 || numbers.next == 0)
         return QString();
     if (numbers.first == numbers.lastIssued)
-        return backupText("RESTORE_RECEIPT_CONTINUES").arg(numbers.first).arg(numbers.next);
-    return backupText("RESTORE_RECEIPTS_CONTINUE").arg(numbers.first).arg(numbers.lastIssued).arg(numbers.next);
+        return BackupText("RESTORE_RECEIPT_CONTINUES").arg(numbers.first).arg(numbers.next);
+    return BackupText("RESTORE_RECEIPTS_CONTINUE").arg(numbers.first).arg(numbers.lastIssued).arg(numbers.next);
 }
 
 RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bool overDamagedFile,
@@ -224,10 +225,16 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     // The other copy would go on writing into the file put in its place.
     if (app->writeRefusal() == CVelmo2App::WriteRefusal::HeldByAnotherCopy)
         return RestoreResult::HeldByAnotherCopy;
+    const QString target = CurrentDatabasePath();
+    // A file gone from its place (deleted, moved away) leaves nothing to keep
+    // a copy of, nothing to save the settings into, and no connection to hold.
+    const bool gone = !QFileInfo::exists(target);
     // Held while the file is copied and replaced beside the windows: whatever
     // asks for the shared connection meanwhile finds it closed, rather than
     // opening the file anew in the middle of the restore.
-    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    std::optional<AutoOpenDatabase::AutoIncrement> guard;
+    if (!gone)
+        guard.emplace(&app->database);
     // A text file or a cut-off copy would replace good data with nothing.
     BackupToRestore backup = BackupToRestore::NotRestorable;
     RunFileStep(runFileSteps, [&](const BackupProgress& progress) {
@@ -237,11 +244,7 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     });
     if (backup != BackupToRestore::Restorable)
         return backup == BackupToRestore::Held ? RestoreResult::BackupHeld : RestoreResult::NotDatabase;
-    const QString target = CurrentDatabasePath();
     const QString folder = MakeLongPath(GetBackupFolder());
-    // A file gone from its place (deleted, moved away) leaves nothing to keep
-    // a copy of, and nothing to save the settings into.
-    const bool gone = !QFileInfo::exists(target);
     QString made;
     if (RestoreResult refused; !gone && !keepReplacedData(overDamagedFile, made, refused, runFileSteps)) {
         reopenSharedConnection();

@@ -21,6 +21,9 @@ QString DoBackup(bool keepClosed, BackupFailure* failure = nullptr, const FileSt
 // saved first, on this thread.
 void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, BackgroundBackup::Answer answer);
 
+// A text of the language file's "Backup" section.
+QString BackupText(const char* key);
+
 // What to tell the user of a backup that failed for the reason given.
 QString BackupFailureText(BackupFailure failure);
 

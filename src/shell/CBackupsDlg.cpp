@@ -27,8 +27,6 @@
 
 namespace {
 
-QString backupText(const char* key) { return Translate(QStringLiteral("Backup"), QLatin1String(key)); }
-
 QString shownPath(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
 
 } // namespace
@@ -132,7 +130,7 @@ void CBackupsDlg::showWorking(bool working, const char* caption)
     for (const int id : {ChooseFolder, List, Restore, BackupNow, Delete, Close})
         EnableDlgItem(id, !working);
     // The words say which work the bar shows.
-    ui_->progressCaption->setText(caption ? backupText(caption) : QString());
+    ui_->progressCaption->setText(caption ? BackupText(caption) : QString());
     ui_->progressCaption->setVisible(working);
     ui_->backupProgress->setVisible(working);
     if (working)
@@ -203,11 +201,11 @@ QString restoreFailureText(RestoreResult result)
     case RestoreResult::HeldByAnotherCopy:
         return restoreRefusedText();
     case RestoreResult::BackupHeld:
-        return backupText("RESTORE_BACKUP_HELD");
+        return BackupText("RESTORE_BACKUP_HELD");
     case RestoreResult::NotDatabase:
-        return backupText("RESTORE_NOT_DATABASE");
+        return BackupText("RESTORE_NOT_DATABASE");
     default:
-        return backupText("RESTORE_ERROR");
+        return BackupText("RESTORE_ERROR");
     }
 }
 
@@ -217,15 +215,15 @@ QString numbersUnknownText(NumbersUnknown why)
 {
     switch (why) {
     case NumbersUnknown::Held:
-        return backupText("RESTORE_RECEIPTS_HELD");
+        return BackupText("RESTORE_RECEIPTS_HELD");
     case NumbersUnknown::Gone:
-        return backupText("RESTORE_RECEIPTS_FILE_GONE");
+        return BackupText("RESTORE_RECEIPTS_FILE_GONE");
     case NumbersUnknown::NotSet:
-        return backupText("RESTORE_RECEIPTS_NOT_SET_BEFORE");
+        return BackupText("RESTORE_RECEIPTS_NOT_SET_BEFORE");
     case NumbersUnknown::Damaged:
         break;
     }
-    return backupText("RESTORE_RECEIPTS_UNREAD");
+    return BackupText("RESTORE_RECEIPTS_UNREAD");
 }
 
 } // namespace
@@ -244,7 +242,7 @@ void CBackupsDlg::restore()
     // Told before the question, and within seconds: a sound backup that
     // another program holds is not called damaged.
     if (backupHeld(backup)) {
-        CMessageBoxDlg(this).Show(backupText("RESTORE_BACKUP_HELD"), QString(), CMessageBoxDlg::Ok);
+        CMessageBoxDlg(this).Show(BackupText("RESTORE_BACKUP_HELD"), QString(), CMessageBoxDlg::Ok);
         return;
     }
     if (!confirmRestore(selected))

@@ -163,7 +163,8 @@ TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
             SCOPED_TRACE(std::string(fileGone ? "the file gone, " : "the file in place, ") + "killed " + step);
             inPlace = inPlace || qstrcmp(step, firstStepInPlace) == 0;
             putBack();
-            EXPECT_TRUE(restoreKilledAt(step, fileGone).startsWith(step)) << "the step was reached";
+            const QByteArray said = restoreKilledAt(step, fileGone);
+            EXPECT_TRUE(said.endsWith(QByteArray(step) + '\n')) << "the step was reached: " << said.toStdString();
 
             // The next start.
             if (!QFile::exists(officeFile())) {
