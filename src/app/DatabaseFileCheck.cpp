@@ -134,13 +134,52 @@ bool PassesIntegrityCheck(SQLite::Database& database)
         && check == QLatin1String("ok");
 }
 
-bool IsRestorableDatabase(const QString& path)
+namespace {
+
+// Starts to read the file on a connection of the library's own, which waits
+// for another program's lock no longer than the patience: the program's
+// connections wait as long as a statement may, already while they open.
+int tryReading(const QString& path)
 {
-    SQLite::Database candidate;
-    if (candidate.Open(path, SQLite::Database::OpenMode::ReadOnly) != SQLITE_OK)
-        return false;
-    if (CheckDatabaseFile(candidate) != DatabaseFileState::Usable || !PassesIntegrityCheck(candidate))
-        return false;
-    std::optional<QString> version;
-    return ReadSetting(&candidate, QStringLiteral("dbver"), version) == SQLITE_OK && version.has_value();
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(handle, BackupCheckPatienceMs);
+        rc = sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(handle);
+    return rc;
 }
+
+// Opens the file read-only and takes its read lock, so that the checks that
+// follow find no other program in their way.
+int openForReading(SQLite::Database& file, const QString& path)
+{
+    if (const int rc = file.Open(path, SQLite::Database::OpenMode::ReadOnly); rc != SQLITE_OK)
+        return rc;
+    sqlite3* handle = file.Handle();
+    sqlite3_busy_timeout(handle, BackupCheckPatienceMs);
+    if (const int rc = sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return rc;
+    QString tables;
+    return firstRowOf(handle, "select count(*) from sqlite_master", tables);
+}
+
+} // namespace
+
+BackupToRestore CheckBackupToRestore(const QString& path)
+{
+    if (HeldByAnotherProgram(path))
+        return BackupToRestore::Held;
+    SQLite::Database candidate;
+    if (const int rc = openForReading(candidate, path); rc != SQLITE_OK)
+        return SQLite::IsLockHeld(rc) ? BackupToRestore::Held : BackupToRestore::NotRestorable;
+    if (CheckDatabaseFile(candidate) != DatabaseFileState::Usable || !PassesIntegrityCheck(candidate))
+        return BackupToRestore::NotRestorable;
+    std::optional<QString> version;
+    return ReadSetting(&candidate, QStringLiteral("dbver"), version) == SQLITE_OK && version.has_value()
+        ? BackupToRestore::Restorable
+        : BackupToRestore::NotRestorable;
+}
+
+bool HeldByAnotherProgram(const QString& path) { return SQLite::IsLockHeld(tryReading(path)); }

@@ -48,7 +48,23 @@ bool WasLeftMidWrite(const QString& path);
 // which then vanish from the lists that search by date.
 bool PassesIntegrityCheck(SQLite::Database& database);
 
-// Whether the file can replace the database in use: a usable database, whole
-// by the integrity check, whose settings table holds a schema version. Opened
-// read-only; changes nothing.
-bool IsRestorableDatabase(const QString& path);
+enum class BackupToRestore {
+    Restorable, // a usable database, whole by the integrity check, whose settings table holds a schema version
+    Held, // another program (a backup or antivirus program) holds it locked past the wait
+    NotRestorable, // anything else: not ours, damaged, cut short, unreadable
+};
+
+// How long a check of a backup waits, all told, for another program's lock.
+inline int BackupCheckPatienceMs = 2000;
+
+// Whether the file can replace the database in use. Opened read-only;
+// changes nothing.
+BackupToRestore CheckBackupToRestore(const QString& path);
+inline bool IsRestorableDatabase(const QString& path)
+{
+    return CheckBackupToRestore(path) == BackupToRestore::Restorable;
+}
+
+// Whether another program holds the file locked past the wait: found by
+// starting to read it, before anything longer is asked of it.
+bool HeldByAnotherProgram(const QString& path);

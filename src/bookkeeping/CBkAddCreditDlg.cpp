@@ -27,6 +27,7 @@
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CACEdit.h"
+#include "ui/CMessageBoxDlg.h"
 #include "ui/AmountTyping.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
@@ -610,6 +611,11 @@ bool CBkAddCreditDlg::SavePayment()
     }
     if (status == PaymentSaveStatus::HasReceipt) {
         showBalloon(accounting("CREDIT_HAS_RECEIPT"), 10000);
+        return false;
+    }
+    // The way on lies in another window: the box stays until it is read.
+    if (status == PaymentSaveStatus::ReceiptNumberingUnset) {
+        CMessageBoxDlg(this).Show(accounting("RECEIPT_NUMBERING_UNSET"), QString(), CMessageBoxDlg::Ok);
         return false;
     }
     if (status != PaymentSaveStatus::Saved) {

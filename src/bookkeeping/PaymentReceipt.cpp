@@ -1,5 +1,7 @@
 #include "bookkeeping/PaymentReceipt.h"
 
+#include "bookkeeping/ReceiptNumberingUnset.h"
+
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "members/MemberRecord.h"
@@ -32,6 +34,10 @@ qint64 IssuePaymentReceipt(SQLite::Database* db, const ReceiptRequest& r)
         return 0;
     Savepoint savepoint(db, QStringLiteral("issue_receipt"));
     if (savepoint.openResult() != 0 || !groupIsOpen(db, r.mainId))
+        return 0;
+    // Read inside the transaction: a number set meanwhile counts, an unset
+    // one (or a mark that cannot be read) numbers nothing.
+    if (ReceiptNumberingUnset(db).value_or(true))
         return 0;
     const QString insert = FormatC(
         "INSERT INTO receipts (member_id, amount, is_donation, credit_ids, comment, date, lname, fname, mname, prefix, "

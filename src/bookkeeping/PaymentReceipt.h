@@ -34,6 +34,7 @@ struct ReceiptRequest {
 };
 
 // The new receipt's id, or 0 when nothing was written: the statements failed,
-// the amount is not above 0, the group has no rows or a row of it already
-// has a receipt.
+// the amount is not above 0, the group has no rows, a row of it already has
+// a receipt, or the file's receipt numbering waits to be set
+// (ReceiptNumberingUnset).
 qint64 IssuePaymentReceipt(SQLite::Database* db, const ReceiptRequest& request);

@@ -1,5 +1,7 @@
 #include "bookkeeping/PaymentSave.h"
 
+#include "bookkeeping/ReceiptNumberingUnset.h"
+
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "members/MemberRecord.h"
@@ -218,6 +220,9 @@ PaymentSaveStatus WritePayment(SQLite::Database* db, PaymentEntry& entry, Paymen
     } else {
         rc = writer.insertPayment(work.memberId, work.amount, work.names);
     }
+    // The receipt refused for the numbering is told as such, not as a file that failed.
+    if (rc != 0 && work.issueReceipt && ReceiptNumberingUnset(db).value_or(false))
+        return PaymentSaveStatus::ReceiptNumberingUnset;
     if (rc != 0 || savepoint.release() != 0)
         return PaymentSaveStatus::Failed;
     entry = work;

@@ -75,6 +75,7 @@ enum class PaymentSaveStatus {
     Saved,
     Failed, // a statement failed; nothing was written
     HasReceipt, // the edited payment has a receipt; nothing was written
+    ReceiptNumberingUnset, // a receipt was asked for while the numbering waits to be set; nothing was written
 };
 
 // On success the entry's cheque lines carry their rows' ids and its removed

@@ -2,6 +2,7 @@
 
 #include "app/CVelmo2App.h"
 #include "bookkeeping/PaymentReceipt.h"
+#include "bookkeeping/ReceiptNumberingUnset.h"
 #include "bookkeeping/ReceiptWindows.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "receipts/CurrencyName.h"
 #include "receipts/IsraelTaxApiConfig.h"
+#include "ui/CMessageBoxDlg.h"
 #include "ui/ListHelpers.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CBkIssueReceiptDlg.h"
@@ -161,9 +163,18 @@ void CBkIssueReceiptDlg::OnIssueReceipt()
     if (reportable)
         settings.Issue_Receipt_Report_Tax = IsDlgButtonChecked(ReportTax);
     qint64 receiptId = 0;
+    bool numberingUnset = false;
     {
         AutoOpenDatabase::AutoIncrement guard(database_);
-        receiptId = IssuePaymentReceipt(database_ ? database_->GetDatabase() : nullptr, request);
+        SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
+        receiptId = IssuePaymentReceipt(db, request);
+        numberingUnset = receiptId <= 0 && ReceiptNumberingUnset(db).value_or(false);
+    }
+    // The way on lies in another window: the box stays until it is read.
+    if (numberingUnset) {
+        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Accounting"), QStringLiteral("RECEIPT_NUMBERING_UNSET")),
+            QString(), CMessageBoxDlg::Ok);
+        return;
     }
     if (receiptId <= 0) {
         // After a refusal box, which told the reason, nothing more.

@@ -1,5 +1,6 @@
 #include "receipts/ReceiptNumbering.h"
 
+#include "bookkeeping/ReceiptNumberingUnset.h"
 #include "core/SQLiteDatabase.h"
 
 #include <sqlite3.h>
@@ -123,15 +124,19 @@ bool SetNextReceiptNumber(SQLite::Database* db, qint64 next, qint64 lastKnown)
         return false;
     const qint64 n = next - 1;
     const qint64 reached = std::max(lastReceiptNumber(db), lastKnown);
-    if (n == reached)
-        return true; // already the next number
     if (n < reached)
         return false;
+    // A number set is the office's answer to a numbering left unset: already
+    // the next number, it is still taken as set.
+    if (n == reached && ReceiptNumberingUnset(db) == false)
+        return true;
     if (!db->BeginTransaction())
         return false;
     // A row made and deleted again moves the sequence and leaves no receipt.
-    const bool done = db->Execute(QStringLiteral("INSERT INTO receipts (id) VALUES(%1)").arg(n)) == 0
-        && db->Execute(QStringLiteral("DELETE FROM receipts WHERE id=%1").arg(n)) == 0;
+    const bool done = (n == reached
+                          || (db->Execute(QStringLiteral("INSERT INTO receipts (id) VALUES(%1)").arg(n)) == 0
+                              && db->Execute(QStringLiteral("DELETE FROM receipts WHERE id=%1").arg(n)) == 0))
+        && MarkReceiptNumberingUnset(db, false) == 0;
     if (!done) {
         db->Execute(QStringLiteral("ROLLBACK TRANSACTION"));
         return false;

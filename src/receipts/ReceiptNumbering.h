@@ -34,8 +34,9 @@ ReceiptNumbersRead ReadReceiptNumbers(const QString& path, qint64 above = 0);
 // can be read; 0 when it holds none or nothing could be read.
 qint64 LastReceiptNumberOf(const QString& path);
 
-// Makes the next receipt get the given number, in one transaction. False
-// (and nothing changed) when receipts have reached that number already (by
-// the file's sequence and index, or by `lastKnown`, the last number read
-// elsewhere), or the file could not be written.
+// Makes the next receipt get the given number, in one transaction, and takes
+// the numbering as set (ReceiptNumberingUnset). False (and nothing changed)
+// when receipts have reached that number already (by the file's sequence and
+// index, or by `lastKnown`, the last number read elsewhere), or the file
+// could not be written.
 bool SetNextReceiptNumber(SQLite::Database* db, qint64 next, qint64 lastKnown = 0);

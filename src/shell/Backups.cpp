@@ -4,6 +4,7 @@
 #include "app/CVelmo2App.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseFileCheck.h"
+#include "bookkeeping/ReceiptNumberingUnset.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
@@ -12,12 +13,14 @@
 #include "settings/Velmo2Settings.h"
 #include "platform/Profile.h"
 #include "receipts/ReceiptNumbering.h"
+#include "shell/RestoreInPlace.h"
 #include "ui/ListHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -66,6 +69,8 @@ void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, 
     runner.start(source, folder, std::move(progress), std::move(answer));
 }
 
+QString BackupText(const char* key) { return Translate(QStringLiteral("Backup"), QLatin1String(key)); }
+
 QString BackupFailureText(BackupFailure failure)
 {
     if (failure != BackupFailure::SourceDamaged)
@@ -99,8 +104,6 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
 
 namespace {
 
-QString backupText(const char* key) { return Translate(QStringLiteral("Backup"), QLatin1String(key)); }
-
 // The highest receipt number of the backups and kept damaged copies of the
 // folder, as far as each can be read.
 qint64 highestReceiptNumberKept(const QString& folder)
@@ -126,32 +129,60 @@ void moveNumberingOn(SQLite::Database* db, ReceiptNumbers& numbers)
         numbers.notMovedOn = true;
 }
 
-// A number printed on a receipt and handed to a donor is never given again:
-// the restored file's numbering continues after the replaced file's last.
-ReceiptNumbers continueReceiptNumbering(const QString& replacedFile, const FileStepRunner& runFileSteps)
+// Whether the file's own numbering waited to be set; a file that cannot be
+// read says nothing of it (its numbers are then unread too).
+bool numberingWasUnset(const QString& path)
 {
-    CVelmo2App* app = AfxGetApp();
-    AutoOpenDatabase::AutoIncrement guard(&app->database);
-    SQLite::Database* db = app->database.GetDatabase();
-    const qint64 restoredLast = std::max<qint64>(nextReceiptNumberOf(db) - 1, 0);
-    const QString folder = MakeLongPath(GetBackupFolder());
-    ReceiptNumbersRead read;
-    qint64 kept = 0;
-    RunFileStep(runFileSteps, [&](const BackupProgress& progress) {
-        if (progress.checking)
-            progress.checking();
-        read = ReadReceiptNumbers(replacedFile, restoredLast);
-        if (!read.whole)
-            kept = highestReceiptNumberKept(folder);
-    });
-    ReceiptNumbers numbers;
+    SQLite::Database file;
+    return file.Open(path, SQLite::Database::OpenMode::ReadOnly) == 0 && ReceiptNumberingUnset(&file).value_or(false);
+}
+
+// A number printed on a receipt and handed to a donor is never given again:
+// the restored copy's numbering continues after the replaced file's last
+// (read from `replaced`, its fresh backup; none when the file was gone),
+// and stays unset while that last number is not known. False when the copy
+// could not be marked, as it then must not take the file's place.
+bool continueReceiptNumbering(SQLite::Database& copy, const QString& replaced, const QString& folder,
+    const BackupProgress& progress, ReceiptNumbers& numbers)
+{
+    if (progress.checking)
+        progress.checking();
+    const qint64 restoredLast = std::max<qint64>(nextReceiptNumberOf(&copy) - 1, 0);
+    const ReceiptNumbersRead read = replaced.isEmpty() ? ReceiptNumbersRead() : ReadReceiptNumbers(replaced, restoredLast);
     numbers.first = read.firstIssuedAbove;
     numbers.lastIssued = read.lastIssued;
-    numbers.unread = !read.whole;
-    numbers.held = read.busy;
-    numbers.last = numbers.unread ? std::max(read.last, kept) : read.last;
-    moveNumberingOn(db, numbers);
-    return numbers;
+    numbers.unread = !read.whole || (!replaced.isEmpty() && numberingWasUnset(replaced));
+    numbers.why = replaced.isEmpty() ? NumbersUnknown::Gone
+        : read.busy                  ? NumbersUnknown::Held
+        : !read.whole                ? NumbersUnknown::Damaged
+                                     : NumbersUnknown::NotSet;
+    numbers.last = numbers.unread ? std::max(read.last, highestReceiptNumberKept(folder)) : read.last;
+    moveNumberingOn(&copy, numbers);
+    return MarkReceiptNumberingUnset(&copy, numbers.unread || numbers.notMovedOn) == 0;
+}
+
+// The replaced data kept in the backups folder before the backup takes its
+// place: a sound backup of it, or with `overDamagedFile` a byte copy of a
+// damaged file. False, with the result to give, when none could be made.
+bool keepReplacedData(
+    bool overDamagedFile, QString& made, RestoreResult& refused, const FileStepRunner& runFileSteps)
+{
+    BackupFailure failure = BackupFailure::None;
+    made = DoBackup(true, &failure, runFileSteps);
+    const bool damaged = made.isEmpty() && failure == BackupFailure::SourceDamaged;
+    if (damaged && !overDamagedFile) {
+        refused = RestoreResult::CurrentFileDamaged;
+        return false;
+    }
+    // What is left of the damaged data stays within reach, under a name the
+    // backups list does not offer for a restore.
+    if (damaged) {
+        const QString source = CurrentDatabasePath();
+        const QString folder = MakeLongPath(GetBackupFolder());
+        RunFileStep(runFileSteps, [&](const BackupProgress&) { made = KeepDamagedCopy(source, folder); });
+    }
+    refused = RestoreResult::SafetyBackupFailed;
+    return !made.isEmpty();
 }
 
 } // namespace
@@ -163,25 +194,28 @@ ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut)
     SQLite::Database* db = app->database.GetDatabase();
     ReceiptNumbers numbers;
     numbers.last = lastHandedOut;
-    moveNumberingOn(db, numbers);
-    if (!numbers.notMovedOn)
-        numbers.next = nextReceiptNumberOf(db);
+    // Below the number the restore set, the number typed still sets it.
+    const qint64 next = std::max(lastHandedOut + 1, nextReceiptNumberOf(db));
+    if (SetNextReceiptNumber(db, next))
+        numbers.next = next;
+    else
+        numbers.notMovedOn = true;
     return numbers;
 }
 
 QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers)
 {
     if (numbers.notMovedOn)
-        return backupText("RESTORE_NUMBERING_NOT_MOVED_ON").arg(numbers.last).arg(numbers.last + 1);
+        return BackupText("RESTORE_NUMBERING_NOT_MOVED_ON").arg(numbers.last).arg(numbers.last + 1);
     if (numbers.unread && numbers.notTyped)
-        return backupText("RESTORE_RECEIPTS_NOT_TYPED").arg(numbers.next);
+        return BackupText("RESTORE_RECEIPTS_NOT_TYPED");
     if (numbers.unread)
-        return backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(numbers.next);
+        return BackupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(numbers.next);
     if (numbers.first == 0 || numbers.next == 0)
         return QString();
     if (numbers.first == numbers.lastIssued)
-        return backupText("RESTORE_RECEIPT_CONTINUES").arg(numbers.first).arg(numbers.next);
-    return backupText("RESTORE_RECEIPTS_CONTINUE").arg(numbers.first).arg(numbers.lastIssued).arg(numbers.next);
+        return BackupText("RESTORE_RECEIPT_CONTINUES").arg(numbers.first).arg(numbers.next);
+    return BackupText("RESTORE_RECEIPTS_CONTINUE").arg(numbers.first).arg(numbers.lastIssued).arg(numbers.next);
 }
 
 RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bool overDamagedFile,
@@ -191,52 +225,50 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     // The other copy would go on writing into the file put in its place.
     if (app->writeRefusal() == CVelmo2App::WriteRefusal::HeldByAnotherCopy)
         return RestoreResult::HeldByAnotherCopy;
+    const QString target = CurrentDatabasePath();
+    // A file gone from its place (deleted, moved away) leaves nothing to keep
+    // a copy of, nothing to save the settings into, and no connection to hold.
+    const bool gone = !QFileInfo::exists(target);
     // Held while the file is copied and replaced beside the windows: whatever
     // asks for the shared connection meanwhile finds it closed, rather than
     // opening the file anew in the middle of the restore.
-    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    std::optional<AutoOpenDatabase::AutoIncrement> guard;
+    if (!gone)
+        guard.emplace(&app->database);
     // A text file or a cut-off copy would replace good data with nothing.
-    bool restorable = false;
+    BackupToRestore backup = BackupToRestore::NotRestorable;
     RunFileStep(runFileSteps, [&](const BackupProgress& progress) {
         if (progress.checking)
             progress.checking();
-        restorable = IsRestorableDatabase(backupPath);
+        backup = CheckBackupToRestore(backupPath);
     });
-    if (!restorable)
-        return RestoreResult::NotDatabase;
-    BackupFailure failure = BackupFailure::None;
-    QString made = DoBackup(true, &failure, runFileSteps);
-    const bool damaged = made.isEmpty() && failure == BackupFailure::SourceDamaged;
-    if (damaged && !overDamagedFile) {
+    if (backup != BackupToRestore::Restorable)
+        return backup == BackupToRestore::Held ? RestoreResult::BackupHeld : RestoreResult::NotDatabase;
+    const QString folder = MakeLongPath(GetBackupFolder());
+    QString made;
+    if (RestoreResult refused; !gone && !keepReplacedData(overDamagedFile, made, refused, runFileSteps)) {
         reopenSharedConnection();
-        return RestoreResult::CurrentFileDamaged;
-    }
-    // What is left of the damaged data stays within reach, under a name the
-    // backups list does not offer for a restore.
-    if (damaged) {
-        const QString source = CurrentDatabasePath();
-        const QString folder = MakeLongPath(GetBackupFolder());
-        RunFileStep(runFileSteps, [&](const BackupProgress&) { made = KeepDamagedCopy(source, folder); });
+        return refused;
     }
     if (safetyBackup)
         *safetyBackup = made;
-    if (made.isEmpty()) {
-        reopenSharedConnection();
-        return RestoreResult::SafetyBackupFailed;
-    }
     closeSharedConnection();
-    const QString target = CurrentDatabasePath();
-    // Through a temporary name: a failed copy leaves the file as it was.
-    bool copied = false;
-    RunFileStep(runFileSteps, [&](const BackupProgress&) { copied = CopyUserFile(backupPath, target); });
-    if (copied)
+    PassRestoreStep("replaced data kept");
+    ReceiptNumbers numbers;
+    bool placed = false;
+    RunFileStep(runFileSteps, [&](const BackupProgress& progress) {
+        placed = PutBackupInPlace(backupPath, target, [&](SQLite::Database& copy) {
+            return continueReceiptNumbering(copy, made, folder, progress, numbers);
+        });
+    });
+    if (placed)
         app->FileRestored();
     delete app->OpenDatabase();
     reopenSharedConnection();
-    if (!copied)
+    if (!placed)
         return RestoreResult::CopyFailed;
-    const ReceiptNumbers issued = continueReceiptNumbering(made, runFileSteps);
+    PassRestoreStep("opened");
     if (issuedAfterBackup)
-        *issuedAfterBackup = issued;
-    return RestoreResult::Restored;
+        *issuedAfterBackup = numbers;
+    return gone ? RestoreResult::RestoredWhereFileWasGone : RestoreResult::Restored;
 }

@@ -21,6 +21,9 @@ QString DoBackup(bool keepClosed, BackupFailure* failure = nullptr, const FileSt
 // saved first, on this thread.
 void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, BackgroundBackup::Answer answer);
 
+// A text of the language file's "Backup" section.
+QString BackupText(const char* key);
+
 // What to tell the user of a backup that failed for the reason given.
 QString BackupFailureText(BackupFailure failure);
 
@@ -33,11 +36,20 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today);
 
 enum class RestoreResult {
     Restored,
+    RestoredWhereFileWasGone, // the data file was no longer in its place: the backup was put there
     HeldByAnotherCopy, // a copy that still runs has the file open: nothing changed
+    BackupHeld, // another program holds the chosen backup: nothing changed
     NotDatabase, // the chosen file is no sound database of the program: nothing changed
     SafetyBackupFailed, // the current file could not be backed up first: nothing changed
     CurrentFileDamaged, // the current file is damaged, so no sound backup of it can be made: nothing changed
     CopyFailed, // the backup could not be copied over the file: it is unchanged
+};
+// Why the receipt numbers the replaced file handed out are not known.
+enum class NumbersUnknown {
+    Damaged, // the places that keep them could not be read
+    Held, // another program held the replaced file's copy past the wait
+    Gone, // the data file was no longer in its place: there was no file to read
+    NotSet, // the replaced file's own numbering waited to be set
 };
 // What a restore did to the receipt numbering: the numbers the replaced file
 // had issued past the restored one's keep their receipts.
@@ -46,28 +58,33 @@ struct ReceiptNumbers {
     qint64 lastIssued = 0; // the highest number a receipt got
     qint64 last = 0; // the highest number used or reserved, as far as known
     qint64 next = 0; // the number the next receipt gets; 0: the restore left it alone
-    bool unread = false; // the replaced file's numbers could not be read: `last` is the highest of any copy
-    bool held = false; // unread as another program held the replaced file's copy past the wait, not as damaged
+    // The replaced file's numbers are not known: `last` is the highest of any
+    // copy, and no receipt is numbered until the office sets the next number.
+    bool unread = false;
+    NumbersUnknown why = NumbersUnknown::Damaged; // when unread
     bool notMovedOn = false; // the numbering should follow `last` and could not be written
     bool notTyped = false; // asked for the last number handed out, the user gave none
 };
 
-// Backs up the current file, copies the backup over it and runs the open
+// Backs up the current file, puts the backup in its place and runs the open
 // sequence on the restored file. `safetyBackup` receives the fresh backup.
 // A damaged current file is restored over only `overDamagedFile` (the user
-// agreed), and then a byte copy of it takes the fresh backup's place.
+// agreed), and then a byte copy of it takes the fresh backup's place; a file
+// gone from its place leaves nothing to keep, and the backup is put there.
 // Receipts the replaced file issued after the backup was made keep their
-// numbers: the next receipt follows the highest of them, and
-// `issuedAfterBackup` says which they were. When the replaced file's numbers
-// cannot be read, the numbering follows the highest number of any backup or
-// kept copy and `issuedAfterBackup` says so, for the user to be asked.
+// numbers: the next receipt follows the highest of them, set in the copy
+// before it takes the file's place, and `issuedAfterBackup` says which they
+// were. When the replaced file's numbers cannot be read, the numbering
+// follows the highest number of any backup or kept copy and is left unset,
+// for the user to be asked.
 // The checks and copies, which take seconds on a large file, run through
 // `runFileSteps`; the shared connection stays closed meanwhile.
 RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup = nullptr, bool overDamagedFile = false,
     ReceiptNumbers* issuedAfterBackup = nullptr, const FileStepRunner& runFileSteps = {});
 
 // Moves the numbering on after the last number the user says was handed out
-// (never back); `next` is then the number the next receipt gets.
+// (never back) and takes it as set; `next` is then the number the next
+// receipt gets.
 ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut);
 
 // What a restore says of the receipt numbering; empty when nothing was issued

@@ -26,6 +26,12 @@
 
 #include <algorithm>
 
+namespace {
+
+QString shownPath(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
+
+} // namespace
+
 CBackupsDlg::CBackupsDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CBackupsDlg, parent), ui_(std::make_unique<Ui::CBackupsDlg>())
 {
@@ -48,9 +54,11 @@ bool CBackupsDlg::OnInitDialog()
     SetSkin(1);
     // The bar that shows a copy's progress has its room from the start, so
     // that nothing moves over the list when it shows.
-    QSizePolicy keptRoom = ui_->backupProgress->sizePolicy();
-    keptRoom.setRetainSizeWhenHidden(true);
-    ui_->backupProgress->setSizePolicy(keptRoom);
+    for (QWidget* shownWhileWorking : {static_cast<QWidget*>(ui_->progressCaption), static_cast<QWidget*>(ui_->backupProgress)}) {
+        QSizePolicy keptRoom = shownWhileWorking->sizePolicy();
+        keptRoom.setRetainSizeWhenHidden(true);
+        shownWhileWorking->setSizePolicy(keptRoom);
+    }
     ui_->backupList->SetRightToLeft(isRightToLeft());
     ui_->folderButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui_->helpButton->setIcon(HelpPicture(24));
@@ -134,10 +142,13 @@ void CBackupsDlg::chooseFolder()
 
 // A large file takes seconds to copy and check: the window shows how far the
 // copy has come and is drawn meanwhile, its buttons resting until it ends.
-void CBackupsDlg::showWorking(bool working)
+void CBackupsDlg::showWorking(bool working, const char* caption)
 {
     for (const int id : {ChooseFolder, List, Restore, BackupNow, Delete, Close})
         EnableDlgItem(id, !working);
+    // The words say which work the bar shows.
+    ui_->progressCaption->setText(caption ? BackupText(caption) : QString());
+    ui_->progressCaption->setVisible(working);
     ui_->backupProgress->setVisible(working);
     if (working)
         return;
@@ -156,7 +167,7 @@ QString CBackupsDlg::backupShowingProgress(BackupFailure& failure)
     QString made;
     QEventLoop wait;
     BackgroundBackup backup;
-    showWorking(true);
+    showWorking(true, "BACKUP_UNDER_WAY");
     StartBackup(
         backup, [this](int done, int total) { showProgress(done, total); },
         [&](const QString& backupPath, BackupFailure why) {
@@ -200,6 +211,38 @@ QString restoreRefusedText()
         .arg(IsolateLeftToRight(computer));
 }
 
+// Why a restore left the file in use as it was.
+QString restoreFailureText(RestoreResult result)
+{
+    switch (result) {
+    case RestoreResult::HeldByAnotherCopy:
+        return restoreRefusedText();
+    case RestoreResult::BackupHeld:
+        return BackupText("RESTORE_BACKUP_HELD");
+    case RestoreResult::NotDatabase:
+        return BackupText("RESTORE_NOT_DATABASE");
+    default:
+        return BackupText("RESTORE_ERROR");
+    }
+}
+
+// Why the replaced file's receipt numbers are not known, as the question
+// for the last one handed out begins.
+QString numbersUnknownText(NumbersUnknown why)
+{
+    switch (why) {
+    case NumbersUnknown::Held:
+        return BackupText("RESTORE_RECEIPTS_HELD");
+    case NumbersUnknown::Gone:
+        return BackupText("RESTORE_RECEIPTS_FILE_GONE");
+    case NumbersUnknown::NotSet:
+        return BackupText("RESTORE_RECEIPTS_NOT_SET_BEFORE");
+    case NumbersUnknown::Damaged:
+        break;
+    }
+    return BackupText("RESTORE_RECEIPTS_UNREAD");
+}
+
 } // namespace
 
 void CBackupsDlg::restore()
@@ -212,9 +255,15 @@ void CBackupsDlg::restore()
         CMessageBoxDlg(this).Show(restoreRefusedText(), QString(), CMessageBoxDlg::Ok);
         return;
     }
+    const QString backup = MakeLongPath(ui_->backupList->secondText(selected));
+    // Told before the question, and within seconds: a sound backup that
+    // another program holds is not called damaged.
+    if (backupHeld(backup)) {
+        CMessageBoxDlg(this).Show(BackupText("RESTORE_BACKUP_HELD"), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
     if (!confirmRestore(selected))
         return;
-    const QString backup = MakeLongPath(ui_->backupList->secondText(selected));
     ReceiptNumbers issuedAfterBackup;
     RestoreResult result = restoreShowingProgress(backup, false, issuedAfterBackup);
     // No sound copy can be made of a damaged file: the user decides whether
@@ -226,21 +275,19 @@ void CBackupsDlg::restore()
     // The restored file may name another synagogue: the window's title bar too.
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->ShowSynagogueTitle();
-    if (result == RestoreResult::Restored) {
+    if (result == RestoreResult::Restored || result == RestoreResult::RestoredWhereFileWasGone) {
         issuedAfterBackup = askLastReceiptNumber(issuedAfterBackup);
-        QString done = overDamaged ? textAbout(QStringLiteral("RESTORE_DONE_DAMAGED_KEPT"), selected)
-                                         .arg(IsolateLeftToRight(QDir::toNativeSeparators(safetyBackup_)))
-                                   : textAbout(QStringLiteral("RESTORE_DONE"), selected);
+        QString done = textAbout(QStringLiteral("RESTORE_DONE"), selected);
+        if (result == RestoreResult::RestoredWhereFileWasGone)
+            done = textAbout(QStringLiteral("RESTORE_DONE_FILE_WAS_GONE"), selected).arg(shownPath(CurrentDatabasePath()));
+        else if (overDamaged)
+            done = textAbout(QStringLiteral("RESTORE_DONE_DAMAGED_KEPT"), selected).arg(shownPath(safetyBackup_));
         if (const QString receipts = ReceiptsAfterBackupText(issuedAfterBackup); !receipts.isEmpty())
             done += u'\n' + receipts;
         CMessageBoxDlg(this).Show(done, QString(), CMessageBoxDlg::Ok);
     } else if (result != RestoreResult::CurrentFileDamaged) {
         // The file in use is as it was; say so rather than claim a restore.
-        const QString key = result == RestoreResult::NotDatabase ? QStringLiteral("RESTORE_NOT_DATABASE")
-                                                                 : QStringLiteral("RESTORE_ERROR");
-        const QString text = result == RestoreResult::HeldByAnotherCopy ? restoreRefusedText()
-                                                                        : Translate(QStringLiteral("Backup"), key);
-        CMessageBoxDlg(this).Show(text, QString(), CMessageBoxDlg::Ok);
+        CMessageBoxDlg(this).Show(restoreFailureText(result), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
 }
@@ -251,12 +298,26 @@ void CBackupsDlg::restore()
 RestoreResult CBackupsDlg::restoreShowingProgress(const QString& backup, bool overDamaged, ReceiptNumbers& issued)
 {
     restoring_ = true;
-    showWorking(true);
+    showWorking(true, "RESTORE_UNDER_WAY");
     WorkBesideWindows beside([this](int done, int total) { showProgress(done, total); });
     const RestoreResult result = RestoreBackup(backup, &safetyBackup_, overDamaged, &issued, beside.runner());
     showWorking(false);
     restoring_ = false;
     return result;
+}
+
+// Another program's lock is waited for a few seconds at most, beside the
+// window, which nothing may close meanwhile.
+bool CBackupsDlg::backupHeld(const QString& backup)
+{
+    restoring_ = true;
+    showWorking(true, "RESTORE_UNDER_WAY");
+    bool held = false;
+    WorkBesideWindows beside([this](int done, int total) { showProgress(done, total); });
+    beside.run([&](const BackupProgress&) { held = HeldByAnotherProgram(backup); });
+    showWorking(false);
+    restoring_ = false;
+    return held;
 }
 
 // Closing now would leave the data file half replaced behind the window.
@@ -281,12 +342,16 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
 {
     if (!numbers.unread || numbers.notMovedOn)
         return numbers;
-    const qint64 typed = typedLastReceiptNumber(numbers.last, numbers.held);
-    // Closed without a number: the numbering goes on after the highest
-    // number known, and the office is told to set the true one.
-    ReceiptNumbers moved = ContinueReceiptNumberingAfter(typed > 0 ? typed : numbers.last);
+    const qint64 typed = typedLastReceiptNumber(numbers.last, numbers.why);
+    // Closed without a number: the numbering stays unset, so that no receipt
+    // is numbered until the office sets the true one.
+    if (typed == 0) {
+        ReceiptNumbers unset = numbers;
+        unset.notTyped = true;
+        return unset;
+    }
+    ReceiptNumbers moved = ContinueReceiptNumberingAfter(typed);
     moved.unread = true;
-    moved.notTyped = typed == 0;
     return moved;
 }
 
@@ -294,10 +359,9 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
 // that could lie below them; no number, or one below what a copy holds
 // (`leastKnown`), is refused and asked again. 0 when the box was closed.
 // A copy another program held is no damaged file, and is not called one.
-qint64 CBackupsDlg::typedLastReceiptNumber(qint64 leastKnown, bool held)
+qint64 CBackupsDlg::typedLastReceiptNumber(qint64 leastKnown, NumbersUnknown unknown)
 {
-    const QString why = Translate(QStringLiteral("Backup"),
-        held ? QStringLiteral("RESTORE_RECEIPTS_HELD") : QStringLiteral("RESTORE_RECEIPTS_UNREAD"));
+    const QString why = numbersUnknownText(unknown);
     const QString ask = leastKnown > 0
         ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK_KEPT")).arg(leastKnown)
         : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK"));

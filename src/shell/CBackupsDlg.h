@@ -51,13 +51,15 @@ private:
     void onSelectionChanged();
     void chooseFolder();
     void backupNow();
-    void showWorking(bool working);
+    // `caption`: the key of the words beside the bar (section "Backup").
+    void showWorking(bool working, const char* caption = nullptr);
     void showProgress(int done, int total);
     QString backupShowingProgress(BackupFailure& failure);
     void restore();
     RestoreResult restoreShowingProgress(const QString& backup, bool overDamaged, ReceiptNumbers& issued);
+    bool backupHeld(const QString& backup);
     ReceiptNumbers askLastReceiptNumber(const ReceiptNumbers& numbers);
-    qint64 typedLastReceiptNumber(qint64 leastKnown, bool held);
+    qint64 typedLastReceiptNumber(qint64 leastKnown, NumbersUnknown unknown);
     void deleteBackup();
     void closeAndStoreMode();
     // A text of the "Backup" section naming the backup of the list item.

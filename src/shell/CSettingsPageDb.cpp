@@ -1,5 +1,6 @@
 #include "shell/CSettingsPageDb.h"
 
+#include "bookkeeping/ReceiptNumberingUnset.h"
 #include "receipts/ReceiptNumbering.h"
 
 #include "core/AutoOpenDatabase.h"
@@ -190,9 +191,11 @@ void CSettingsPageDb::OnResetReceiptNumbering()
         return;
     }
     const qint64 offered = std::max(NextReceiptNumber(db), numbers.last + 1);
-    // The box offers the number the next receipt would get anyway.
+    // The box offers the number the next receipt would get anyway; while a
+    // restore left the numbering unset, that number may be handed out already.
+    const bool unset = ReceiptNumberingUnset(db).value_or(true);
     CInputBoxDlg box(this);
-    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QString::number(offered)) != IDOK)
+    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), unset ? QString() : QString::number(offered)) != IDOK)
         return;
     bool ok = false;
     const int next = box.value.trimmed().toInt(&ok);

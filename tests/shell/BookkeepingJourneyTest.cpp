@@ -11,7 +11,13 @@
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/ReceiptNumberingUnset.h"
+#include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
+#include "receipts/CBkIssueReceiptDlg.h"
+#include "receipts/ReceiptNumbering.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSettingsPageDb.h"
 #include "ui/CTabST.h"
 
 namespace {
@@ -151,6 +157,96 @@ TEST_P(BookkeepingJourney, APaymentWithAReceiptShowsInTheReceiptsTab)
         });
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM receipts WHERE amount=52")), 1);
         EXPECT_TRUE(gridShowsAmount(listOf(clickTab(window, BkPaneReceipts)), 52));
+    });
+}
+
+// A restore that could not learn the last receipt number handed out leaves
+// the numbering unset (RestoreJourney): a payment with a receipt, and a
+// receipt issued for a payment saved without one, are refused with the words
+// that say where to set the number, and nothing is numbered, until the number
+// is set on the Settings' Database page, whose box offers none.
+TEST_P(BookkeepingJourney, NoReceiptIsNumberedUntilTheNumberingARestoreLeftUnsetIsSet)
+{
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10004));
+        ASSERT_EQ(MarkReceiptNumberingUnset(app->database.GetDatabase(), true), 0);
+    }
+    const QString refused = Translate("Accounting", "RECEIPT_NUMBERING_UNSET");
+    const int paymentsBefore = scalar("SELECT count(*) FROM credits");
+    // Saves a payment of 52, with a receipt or without; whether it was saved.
+    const auto pay = [&](CBookKeepingDlg& window, bool withReceipt) {
+        bool saved = false;
+        openThrough(*clickTab(window, BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& entry) {
+            type(entry, CBkAddCreditDlg::MemberIdEdit, QString::number(payer()));
+            type(entry, CBkAddCreditDlg::Amount, QStringLiteral("52"));
+            if (entry.IsDlgButtonChecked(CBkAddCreditDlg::IssueReceipt) != withReceipt)
+                entry.pressButton(CBkAddCreditDlg::IssueReceipt);
+            if (entry.IsDlgButtonChecked(CBkAddCreditDlg::DonationReceipt))
+                entry.pressButton(CBkAddCreditDlg::DonationReceipt);
+            Dialog::answerNextModal(IDOK); // the box that says why nothing was saved, if one shows
+            entry.pressButton(IDOK);
+            saved = entry.isEnded();
+            Dialog::clearPreAnswers();
+            Dialog::answerNextModal(IDNO); // leaving it unsaved
+        });
+        Dialog::clearPreAnswers();
+        return saved;
+    };
+    // Presses "Issue Receipt" in the window the payments tab opens for the
+    // payment; the receipt number the window then shows.
+    const auto issueForThePayment = [&](CBookKeepingDlg& window) {
+        auto* pane = static_cast<CBkCreditsDlg*>(clickTab(window, BkPanePayments));
+        int row = -1;
+        for (int r = pane->grid()->GetFixedRowCount(); r < pane->grid()->GetRowCount(); ++r)
+            if (pane->grid()->GetItemText(r, CBkCreditsDlg::ColAmount).toDouble() == 52)
+                row = r;
+        EXPECT_GE(row, 1);
+        pane->grid()->SetFocusCell(row, 1);
+        pane->grid()->SetSelectedRange(row, 0, row, CBkCreditsDlg::ColComment);
+        pane->UpdateButtons();
+        QString number;
+        openThrough(*pane, CBkCreditsDlg::IssueReceipt, [&](Dialog& issue) {
+            if (issue.IsDlgButtonChecked(CBkIssueReceiptDlg::DonationReceipt))
+                issue.pressButton(CBkIssueReceiptDlg::DonationReceipt);
+            Dialog::answerNextModal(IDOK);
+            issue.pressButton(CBkIssueReceiptDlg::Issue);
+            Dialog::clearPreAnswers();
+            number = issue.GetDlgItemText(CBkIssueReceiptDlg::ReceiptIdText).trimmed();
+        });
+        return number;
+    };
+
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        EXPECT_FALSE(pay(window, true));
+        EXPECT_EQ(Dialog::lastShownText(), refused);
+        EXPECT_EQ(scalar("SELECT count(*) FROM credits"), paymentsBefore) << "nothing was saved";
+        // As the words say: the payment saved without its receipt.
+        EXPECT_TRUE(pay(window, false));
+        issueForThePayment(window);
+        EXPECT_EQ(Dialog::lastShownText(), refused);
+        EXPECT_EQ(scalar("SELECT count(*) FROM receipts"), 0);
+    });
+
+    openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+        CSettingsPageDb* page = qobject_cast<CSettingsMainDlg*>(&window)->databasePage();
+        // OK on the box as it opens sets nothing: no number is offered.
+        Dialog::answerNextModal(IDOK);
+        Dialog::answerNextModal(IDOK);
+        page->pressButton(CSettingsPageDb::ResetReceiptNumbering);
+        EXPECT_EQ(Dialog::lastShownText(), Translate("Settings", "RECEIPTS_NUMBERING_NOT_CHANGED"));
+        Dialog::answerNextModal(IDOK, QStringLiteral("10010"));
+        Dialog::answerNextModal(IDOK);
+        page->pressButton(CSettingsPageDb::ResetReceiptNumbering);
+        EXPECT_EQ(Dialog::lastShownText(),
+            FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 10010));
+        Dialog::clearPreAnswers();
+    });
+
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        EXPECT_EQ(issueForThePayment(window), QStringLiteral("10010"));
+        EXPECT_TRUE(pay(window, true));
+        EXPECT_EQ(scalar("SELECT max(id) FROM receipts"), 10011);
     });
 }
 

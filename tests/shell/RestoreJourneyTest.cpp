@@ -12,6 +12,8 @@
 #include "ScopedSeam.h"
 
 #include "platform/widgets/CBalloonHelp.h"
+#include "app/DatabaseFileCheck.h"
+#include "bookkeeping/ReceiptNumberingUnset.h"
 #include "receipts/ReceiptNumbering.h"
 #include "shell/Backups.h"
 #include "shell/CBackupsDlg.h"
@@ -22,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -109,6 +112,12 @@ protected:
         return NextReceiptNumber(app->database.GetDatabase());
     }
 
+    bool numberingUnset()
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        return ReceiptNumberingUnset(app->database.GetDatabase()).value_or(false);
+    }
+
     void issueReceipts(int from, int to)
     {
         IssueReceipts([this](const QString& sql) { execute(sql); }, from, to);
@@ -149,6 +158,7 @@ TEST_P(RestoreJourney, TheWindowShowsTheRestoreGoingOnAndStaysUntilItEnds)
 
     struct Drawn {
         bool barShown;
+        QString caption; // the words beside the bar, as shown
         QList<int> enabled; // of the buttons and the list that could start something or close
         int value;
         int maximum;
@@ -173,7 +183,9 @@ TEST_P(RestoreJourney, TheWindowShowsTheRestoreGoingOnAndStaysUntilItEnds)
                          CBackupsDlg::BackupNow, CBackupsDlg::Delete, CBackupsDlg::Close})
                     if (window->IsDlgItemEnabled(id))
                         enabled << id;
-                drawn << Drawn {bar->isVisible(), enabled, bar->value(), bar->maximum()};
+                auto* caption = window->findChild<QLabel*>("progressCaption");
+                drawn << Drawn {bar->isVisible(), caption && caption->isVisible() ? caption->text() : QString(),
+                    enabled, bar->value(), bar->maximum()};
                 if (closedMidway || !bar->isVisible())
                     return;
                 tick->start(0);
@@ -192,6 +204,7 @@ TEST_P(RestoreJourney, TheWindowShowsTheRestoreGoingOnAndStaysUntilItEnds)
     ASSERT_GE(drawn.size(), 3);
     for (const Drawn& step : drawn) {
         EXPECT_TRUE(step.barShown);
+        EXPECT_EQ(step.caption, backupText("RESTORE_UNDER_WAY"));
         EXPECT_EQ(step.enabled, QList<int>()) << "nothing can be started or closed meanwhile";
     }
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const Drawn& step) {
@@ -252,8 +265,7 @@ TEST_P(RestoreJourney, WhenNoReceiptNumberCanBeReadTheLastOneHandedOutIsAskedAnd
             {asked, refused, asked, refused, asked, backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(10003), asked,
                 "done", backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)},
             10006},
-        {"closed without a number", true, {}, {asked, "done", backupText("RESTORE_RECEIPTS_NOT_TYPED").arg(10004)},
-            10004},
+        {"closed without a number", true, {}, {asked, "done", backupText("RESTORE_RECEIPTS_NOT_TYPED")}, 10004},
         {"no backup holds a receipt", false, {"10005"},
             {question(backupText("RESTORE_RECEIPTS_UNREAD"), backupText("RESTORE_RECEIPTS_ASK")), "done",
                 backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)},
@@ -278,6 +290,7 @@ TEST_P(RestoreJourney, WhenNoReceiptNumberCanBeReadTheLastOneHandedOutIsAskedAnd
             EXPECT_EQ(box, (ShownBox {c.boxes[i], QString()})) << "box " << i;
         }
         EXPECT_EQ(nextReceiptNumber(), c.next);
+        EXPECT_EQ(numberingUnset(), c.typed.isEmpty()) << "no receipt is numbered until the number is set";
         // The safety copies of the earlier cases stay out of this one's way.
         for (const QString& name : QDir(folder).entryList({"*.damaged"}, QDir::Files))
             QFile::remove(QDir(folder).filePath(name));
@@ -327,6 +340,71 @@ TEST_P(RestoreJourney, ACopyHeldByAnotherProgramIsToldAsHeldNotDamaged)
     EXPECT_TRUE(shown[2].words.endsWith(u'\n' + backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)))
         << shown[2].words.toStdString();
     EXPECT_EQ(nextReceiptNumber(), 10006);
+}
+
+// The data file deleted from outside while the program runs: the backup is
+// put in its place, with nothing to keep a copy of, and the box says so; no
+// box says the file is missing. No file tells which receipts were handed out
+// since, so the last one is asked.
+TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
+{
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
+    }
+    execute("insert into members (id, fname) values (70, 'Before')");
+    issueReceipts(10001, 10003);
+    const QString backup = DoBackup(false);
+    ASSERT_FALSE(backup.isEmpty());
+    execute("update members set fname='After' where id=70");
+    issueReceipts(10004, 10005);
+    QStringList told;
+    const testsupport::ScopedSeam boxes(CVelmo2App::ShowMessageBox, [&](QWidget*, const QString& text, int) {
+        told << text;
+        return IDOK;
+    });
+    ASSERT_TRUE(QFile::remove(file));
+
+    const QList<ShownBox> shown = answerEachBox({"10005"}, [&] { restoreThroughTheWindow(backup); });
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1],
+        (ShownBox {question(backupText("RESTORE_RECEIPTS_FILE_GONE"), backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003)),
+            QString()}));
+    const QString done = backupText("RESTORE_DONE_FILE_WAS_GONE");
+    EXPECT_TRUE(shown[2].words.startsWith(done.section("%1", 0, 0))) << shown[2].words.toStdString();
+    EXPECT_TRUE(shown[2].words.contains(QDir::toNativeSeparators(file))) << "the file is named";
+    EXPECT_TRUE(shown[2].words.endsWith(u'\n' + backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)));
+    EXPECT_EQ(told, QStringList()) << "nothing said the file was missing";
+
+    EXPECT_EQ(scalar("select count(*) from members where id=70 and fname='Before'"), 1);
+    EXPECT_EQ(nextReceiptNumber(), 10006);
+    EXPECT_FALSE(numberingUnset());
+    EXPECT_EQ(QDir(folder).entryList({"*.dat"}, QDir::Files).size(), 1) << "no copy of a file that was not there";
+    EXPECT_FALSE(QFile::exists(file + ".restoring"));
+}
+
+// Another program (a backup or antivirus program) holds the chosen backup:
+// told as held, before any question and without a statement's wait (made
+// long here), not as a damaged backup.
+TEST_P(RestoreJourney, ABackupHeldByAnotherProgramIsToldAsHeldBeforeAnyQuestion)
+{
+    const testsupport::ScopedSeam statementWait(SQLite::Database::BusyTimeoutMs, 30000);
+    execute("insert into members (id, fname) values (70, 'Before')");
+    const QString backup = DoBackup(false);
+    ASSERT_FALSE(backup.isEmpty());
+    execute("update members set fname='After' where id=70");
+    HeldDataFile holder(backup);
+    ASSERT_TRUE(holder.ok());
+
+    QElapsedTimer waited;
+    waited.start();
+    const QList<ShownBox> shown = answerEachBox({}, [&] { restoreThroughTheWindow(backup); });
+    EXPECT_LT(waited.elapsed(), SQLite::Database::BusyTimeoutMs / 2) << "the held backup was waited for as a statement waits";
+    holder.release();
+
+    EXPECT_EQ(shown, (QList<ShownBox> {{backupText("RESTORE_BACKUP_HELD"), QString()}}));
+    EXPECT_EQ(scalar("select count(*) from members where id=70 and fname='After'"), 1);
+    EXPECT_EQ(QDir(folder).entryList({"*.dat"}, QDir::Files).size(), 1) << "no copy was made";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hebrew, RestoreJourney, testing::Values(JourneyGround {true, true}), JourneyName);

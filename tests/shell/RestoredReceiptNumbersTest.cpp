@@ -151,7 +151,8 @@ TEST_F(RestoredReceiptNumbersTest, WhenNoPlaceCanBeReadTheLastNumberHandedOutIsA
         out.write(damaged);
         out.close();
         const QString said = restore(withoutReceipts, {yes, yes, c.answer, ok});
-        EXPECT_TRUE(said.endsWith(u'\n' + Translate("Backup", c.said).arg(c.next))) << said.toStdString();
+        const QString expected = c.answer.code == IDCANCEL ? Translate("Backup", c.said) : Translate("Backup", c.said).arg(c.next);
+        EXPECT_TRUE(said.endsWith(u'\n' + expected)) << said.toStdString();
         EXPECT_EQ(nextReceiptNumber(), c.next);
     }
 }
