@@ -139,7 +139,7 @@ TEST_F(CMembersDlgCommandsTest, TheMemberIdEditLoadsAnotherMember)
 
 TEST_F(CMembersDlgCommandsTest, UnsavedEditsAreAskedAboutBeforeAnotherMemberIsLoaded)
 {
-    emit edit(CMembersDlg::Comment)->textEdited("typed");
+    QTest::keyClicks(edit(CMembersDlg::Comment), "typed");
     Dialog::answerNextModal(IDCANCEL);
     leave(CMembersDlg::MemberIdField, "2");
     EXPECT_EQ(dialog->memberId, 1);
