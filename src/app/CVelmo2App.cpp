@@ -162,7 +162,8 @@ void CVelmo2App::installIdleWatch()
     // waits again: the next action waits for a held file afresh.
     SQLite::RenewLockPatience();
     if (auto* loop = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread()))
-        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, idleWatch_.get(), [] { SQLite::RenewLockPatience(); });
+        QObject::connect(
+            loop, &QAbstractEventDispatcher::aboutToBlock, idleWatch_.get(), [] { SQLite::RenewLockPatience(); });
 }
 
 void CVelmo2App::LoadLanguageChoice()

@@ -3,10 +3,15 @@
 #include "app/CVelmo2App.h"
 #include "core/SQLiteDatabase.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 bool FileHeldByAnotherProgram(CVelmo2App& app, FileUse use)
 {
+    // A file gone from its place is told by the open, where its caller wants it.
+    if (!QFileInfo::exists(app.currentDatabasePath()))
+        return false;
     AutoOpenDatabase::AutoIncrement guard(&app.database);
     SQLite::Database* db = app.database.GetDatabase();
     if (!SQLite::Database::IsOpen(db) || db->InTransaction())

@@ -229,7 +229,7 @@ void CSettingsPageDb::OnVacuum()
         return;
     const int rc = db->Execute(QStringLiteral("VACUUM"));
     // Another program may have taken the file since it was asked about.
-    const QString said = SQLite::IsLockHeld(rc) ? FileHeldText("NOT_COMPACTED")
-                                                : settingsText(rc != 0 ? "VACCUM_ERROR" : "VACCUM_OK");
+    const QString said
+        = SQLite::IsLockHeld(rc) ? FileHeldText("NOT_COMPACTED") : settingsText(rc != 0 ? "VACCUM_ERROR" : "VACCUM_OK");
     CMessageBoxDlg(this).Show(said, QString(), CMessageBoxDlg::Ok);
 }

@@ -171,8 +171,7 @@ void CVelmo2Dlg::runCommand(int command, const QString& helpTopic, bool saveSett
     if (command != Settings && saveSettings && app()->TellIfFileGone(this))
         return;
     // Nor are they opened empty on a file another program holds.
-    if (command != Settings && saveSettings
-        && TellIfFileHeld(this, "WINDOW_NOT_OPENED", FileUse::Read))
+    if (command != Settings && saveSettings && TellIfFileHeld(this, "WINDOW_NOT_OPENED", FileUse::Read))
         return;
     if (!helpTopic.isEmpty())
         app()->helpTopic = helpTopic;

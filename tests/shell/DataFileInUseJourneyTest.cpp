@@ -186,8 +186,8 @@ TEST_P(DataFileInUseJourney, ANumberingOnAFileHeldByAnotherProgramSaysSoAfterASh
         page.pressButton(CSettingsPageDb::ResetReceiptNumbering);
         EXPECT_LT(waited.elapsed(), 15000) << "one short wait, not one a place read";
         EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "no number asked";
-        EXPECT_EQ(Dialog::lastShownText(),
-            RefusalText("NUMBERING_NOT_CHANGED", Translate("Global", "REFUSED_FILE_HELD")));
+        EXPECT_EQ(
+            Dialog::lastShownText(), RefusalText("NUMBERING_NOT_CHANGED", Translate("Global", "REFUSED_FILE_HELD")));
         EXPECT_FALSE(Dialog::lastShownText().contains(Translate("Global", "REFUSED_DAMAGED").left(20)));
     });
     EXPECT_EQ(scalar("SELECT seq FROM sqlite_sequence WHERE name='receipts'"), 250) << "the numbering is as it was";
@@ -222,7 +222,8 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
                 });
             },
             FileHeldText("NOTHING_SAVED")},
-        {"compacting", [&] { onDatabasePage([](CSettingsPageDb& page) { page.pressButton(CSettingsPageDb::Vacuum); }); },
+        {"compacting",
+            [&] { onDatabasePage([](CSettingsPageDb& page) { page.pressButton(CSettingsPageDb::Vacuum); }); },
             FileHeldText("NOT_COMPACTED")},
         {"a restore",
             [&] {
