@@ -205,25 +205,55 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
     const QString backup = DoBackup(false);
     ASSERT_FALSE(backup.isEmpty());
     const int members = scalar("select count(*) from members");
+    struct {
+        qint64 waited = -1;
+        int unanswered = -1;
+        QString said;
+    } told;
+    // The click itself, answered as a user would: OK to a box, No to any question.
+    const auto click = [&told](const std::function<void()>& press) {
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK);
+        Dialog::answerNextModal(IDNO); // taken only by a question, which must not come
+        QElapsedTimer waited;
+        waited.start();
+        press();
+        told = {waited.elapsed(), Dialog::pendingPreAnswers(), Dialog::lastShownText()};
+        Dialog::clearPreAnswers();
+    };
+    const auto onSettings = [&](const std::function<void(CSettingsMainDlg&)>& inside) {
+        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+            ASSERT_NE(settingsWindow, nullptr);
+            inside(*settingsWindow);
+        });
+    };
     const struct {
         const char* what;
-        std::function<void()> click;
+        std::function<void()> road;
         QString said;
     } roads[] = {
         {"the bookkeeping window",
-            [&] { EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no bookkeeping with every list empty"; },
+            [&] {
+                click([&] { EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no bookkeeping with every list empty"; });
+            },
             FileHeldText("WINDOW_NOT_OPENED")},
-        {"the members window", [&] { EXPECT_FALSE(opens(CVelmo2Dlg::Members)); }, FileHeldText("WINDOW_NOT_OPENED")},
+        {"the members window", [&] { click([&] { EXPECT_FALSE(opens(CVelmo2Dlg::Members)); }); },
+            FileHeldText("WINDOW_NOT_OPENED")},
         {"OK in the settings",
             [&] {
-                openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
-                    window.pressButton(IDOK);
+                onSettings([&](CSettingsMainDlg& window) {
+                    click([&] { window.pressButton(IDOK); });
                     EXPECT_FALSE(window.isEnded()) << "the settings stay as typed";
                 });
             },
             FileHeldText("NOTHING_SAVED")},
         {"compacting",
-            [&] { onDatabasePage([](CSettingsPageDb& page) { page.pressButton(CSettingsPageDb::Vacuum); }); },
+            [&] {
+                onSettings([&](CSettingsMainDlg& window) {
+                    click([&] { window.databasePage()->pressButton(CSettingsPageDb::Vacuum); });
+                });
+            },
             FileHeldText("NOT_COMPACTED")},
         {"a restore",
             [&] {
@@ -233,7 +263,7 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
                         if (QFileInfo(backups.list()->secondText(item)) == QFileInfo(backup))
                             backups.list()->SetCurSel(item);
                     ASSERT_GE(backups.list()->selectedItem(), 0);
-                    backups.pressButton(CBackupsDlg::Restore);
+                    click([&] { backups.pressButton(CBackupsDlg::Restore); });
                 });
             },
             FileHeldText("NOT_RESTORED")},
@@ -243,16 +273,12 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
     for (const auto& road : roads) {
         SCOPED_TRACE(road.what);
         SQLite::RenewLockPatience(); // a new click, as when the event loop waits again
-        Dialog::clearPreAnswers();
-        Dialog::answerNextModal(IDOK);
-        Dialog::answerNextModal(IDNO); // taken only by a question, which must not come
-        QElapsedTimer waited;
-        waited.start();
-        road.click();
-        EXPECT_LT(waited.elapsed(), 15000) << "one short wait, not one a statement";
-        EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once, and nothing asked";
-        EXPECT_EQ(Dialog::lastShownText(), road.said);
-        EXPECT_FALSE(Dialog::lastShownText().contains(Translate("Global", "SAVE_FAILED").left(20)));
+        told = {};
+        road.road();
+        EXPECT_LT(told.waited, 15000) << "one short wait, not one a statement";
+        EXPECT_EQ(told.unanswered, 1) << "told once, and nothing asked";
+        EXPECT_EQ(told.said, road.said);
+        EXPECT_FALSE(told.said.contains(Translate("Global", "SAVE_FAILED").left(20)));
     }
     Dialog::clearPreAnswers();
     held.release();
