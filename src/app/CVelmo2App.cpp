@@ -9,6 +9,7 @@
 #include "app/GiftComment.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
+#include "core/LockPatience.h"
 #include "core/LanguageDocument.h"
 #include "settings/QueueSettings.h"
 #include "core/SQLiteDatabase.h"
@@ -20,6 +21,7 @@
 #include "platform/TextConversion.h"
 #include "platform/WinTypes.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -156,6 +158,12 @@ void CVelmo2App::installIdleWatch()
         return;
     idleWatch_ = std::make_unique<IdleWatch>(this);
     QCoreApplication::instance()->installEventFilter(idleWatch_.get());
+    // What the program does in answer to one click ends when the event loop
+    // waits again: the next action waits for a held file afresh.
+    SQLite::RenewLockPatience();
+    if (auto* loop = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread()))
+        QObject::connect(
+            loop, &QAbstractEventDispatcher::aboutToBlock, idleWatch_.get(), [] { SQLite::RenewLockPatience(); });
 }
 
 void CVelmo2App::LoadLanguageChoice()

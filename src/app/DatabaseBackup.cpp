@@ -3,6 +3,7 @@
 #include "BackgroundFileCheck.h"
 #include "BackupOrigin.h"
 #include "DatabaseFileCheck.h"
+#include "core/LockPatience.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserFile.h"
 
@@ -131,7 +132,8 @@ int copyPages(SQLite::Database& source, SQLite::Database& copy, const BackupProg
         }
         rc = sqlite3_backup_step(backup, pages);
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            if (patience.hasExpired())
+            // The source's connection has waited the action's while already.
+            if (patience.hasExpired() || SQLite::LockOutlastedWait())
                 break;
             sqlite3_sleep(20);
             continue;

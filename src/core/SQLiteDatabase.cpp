@@ -1,5 +1,6 @@
 #include "SQLiteDatabase.h"
 
+#include "LockPatience.h"
 #include "SqlConcat.h"
 
 #include <sqlite3.h>
@@ -128,7 +129,7 @@ int Database::Open(const QString& path, OpenMode mode)
     }
     path_ = fileKey(path);
     refusalSeen_ = -1;
-    sqlite3_busy_timeout(handle_, BusyTimeoutMs);
+    WaitForLocksPatiently(handle_);
     // Deleted members' details and old secrets must not linger in free pages.
     sqlite3_exec(handle_, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
     // The lists and reports of a congregation's file visit its members and
@@ -175,6 +176,7 @@ void Database::Close()
 
 int Database::fail(int code)
 {
+    NoteLockResult(code);
     if (code != SQLITE_OK)
         lastError_ = code;
     if ((code & 0xFF) == SQLITE_READONLY && refusing_ && WriteRefused)

@@ -52,7 +52,7 @@ public:
     // lock for a while (BusyTimeoutMs) and overwrites deleted data. A failure
     // leaves the connection closed and its code as the last error.
     int Open(const QString& path, OpenMode mode = OpenMode::ReadWriteCreate);
-    // How long a statement waits for a lock held by another connection.
+    // How long the statements of one action wait, in all, for a lock.
     static inline int BusyTimeoutMs = 5000;
     // Tests: every later open is read-only, as for a file the user may not
     // write (the tests run with rights that ignore file modes).

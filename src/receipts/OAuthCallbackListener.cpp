@@ -99,8 +99,9 @@ struct OAuthCallbackListener::Shared {
     std::atomic<bool> taken = false;
     std::atomic<bool> serving = false;
     std::atomic<bool> stopped = false;
-    // Held while the code is handed on and while the listening socket is
-    // closed: once Stop() has returned no callback runs any longer.
+    // Held while a request is answered (its code handed on) and while the
+    // listening socket is closed: once Stop() has returned nothing more is
+    // sent and no callback runs.
     std::mutex handing;
 
     ~Shared()
@@ -110,7 +111,8 @@ struct OAuthCallbackListener::Shared {
                 ::close(fd);
     }
 
-    Reply answer(const QByteArray& request);
+    Reply answer(const QByteArray& request); // under `handing`
+    void replyUnlessStopped(int socket, const std::function<Reply()>& reply);
     void serve();
 };
 
@@ -130,14 +132,21 @@ Reply OAuthCallbackListener::Shared::answer(const QByteArray& request)
         return notValid;
     if (query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != state)
         return notValid;
-    {
-        std::lock_guard lock(handing);
-        if (stopped || taken.exchange(true))
-            return {409, kPageType, alreadyReceivedPage};
-        if (onCode)
-            onCode(code);
-    }
+    if (taken.exchange(true))
+        return {409, kPageType, alreadyReceivedPage};
+    if (onCode)
+        onCode(code);
     return {200, kPageType, signedInPage};
+}
+
+// Whether to answer at all is decided under the lock that Stop() takes: a
+// request completed in the instant of the stop gets no answer and hands no
+// code on, however the serving thread's turn falls.
+void OAuthCallbackListener::Shared::replyUnlessStopped(int socket, const std::function<Reply()>& reply)
+{
+    std::lock_guard lock(handing);
+    if (!stopped)
+        sendReply(socket, reply());
 }
 
 void OAuthCallbackListener::Shared::serve()
@@ -167,10 +176,10 @@ void OAuthCallbackListener::Shared::serve()
                     connection.received.append(chunk, qsizetype(count));
                 done = count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
                 if (connection.received.contains("\r\n\r\n")) {
-                    sendReply(connection.socket, answer(connection.received));
+                    replyUnlessStopped(connection.socket, [&] { return answer(connection.received); });
                     done = true;
                 } else if (connection.received.size() > kLargestRequest) {
-                    sendReply(connection.socket, {400, kPageType, notValidPage});
+                    replyUnlessStopped(connection.socket, [this] { return Reply {400, kPageType, notValidPage}; });
                     done = true;
                 }
             }

@@ -14,6 +14,7 @@
 #include "ui/BrowseForFolder.h"
 #include "ui/CDoubleListBox.h"
 #include "shell/CVelmo2Dlg.h"
+#include "shell/FileChangeRefusal.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CBackupsDlg.h"
 
@@ -255,6 +256,8 @@ void CBackupsDlg::restore()
         CMessageBoxDlg(this).Show(restoreRefusedText(), QString(), CMessageBoxDlg::Ok);
         return;
     }
+    if (TellIfFileHeld(this, "NOT_RESTORED", FileUse::Change))
+        return;
     const QString backup = MakeLongPath(ui_->backupList->secondText(selected));
     // Told before the question, and within seconds: a sound backup that
     // another program holds is not called damaged.

@@ -17,6 +17,7 @@
 #include "ui/BrowseForFolder.h"
 #include "ui/ChooseFileToOpen.h"
 #include "shell/FileChangeRefusal.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/FileFilters.h"
 #include "ui_CSettingsPageDb.h"
 
@@ -229,6 +230,9 @@ void CSettingsPageDb::OnVacuum()
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     if (!SQLite::Database::IsOpen(db))
         return;
-    const bool failed = db->Execute(QStringLiteral("VACUUM")) != 0;
-    CMessageBoxDlg(this).Show(settingsText(failed ? "VACCUM_ERROR" : "VACCUM_OK"), QString(), CMessageBoxDlg::Ok);
+    const int rc = db->Execute(QStringLiteral("VACUUM"));
+    // Another program may have taken the file since it was asked about.
+    const QString said
+        = SQLite::IsLockHeld(rc) ? FileHeldText("NOT_COMPACTED") : settingsText(rc != 0 ? "VACCUM_ERROR" : "VACCUM_OK");
+    CMessageBoxDlg(this).Show(said, QString(), CMessageBoxDlg::Ok);
 }

@@ -32,6 +32,7 @@
 #include "shell/CSynagogueDetailsDlg.h"
 #include "ui/DialogTemplates.h"
 #include "shell/FeeReminder.h"
+#include "shell/FileChangeRefusal.h"
 #include "shell/ProgramLock.h"
 #include "ui/ListHelpers.h"
 #include "ui_CVelmo2Dlg.h"
@@ -168,6 +169,9 @@ void CVelmo2Dlg::runCommand(int command, const QString& helpTopic, bool saveSett
     // without the file they would show the congregation as having none. The
     // settings stay open to the user, who opens the file where it is now.
     if (command != Settings && saveSettings && app()->TellIfFileGone(this))
+        return;
+    // Nor are they opened empty on a file another program holds.
+    if (command != Settings && saveSettings && TellIfFileHeld(this, "WINDOW_NOT_OPENED", FileUse::Read))
         return;
     if (!helpTopic.isEmpty())
         app()->helpTopic = helpTopic;

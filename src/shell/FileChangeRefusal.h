@@ -4,15 +4,23 @@
 // why before being asked anything.
 #pragma once
 
+#include "app/FileHeld.h"
+
 #include <QString>
 
 class QWidget;
 
-// True when this pass's data file takes no change now (damaged, or held by
-// another copy of the program); the refusal was then told over `parent`,
-// opening with the text of `leadKey` (of the settings' texts), which says
-// what was not done, and then the reason.
+// True when this pass's data file takes no change now (damaged, held by
+// another copy of the program, or locked by another program past one short
+// wait); the refusal was then told over `parent`, opening with the text of
+// `leadKey` (of the settings' texts), which says what was not done, and then
+// the reason.
 bool TellFileChangeRefused(QWidget* parent, const char* leadKey);
+
+// True when another program holds this pass's data file past one short
+// wait, so that what `use` needs cannot be had now; told over `parent`,
+// opening with the text of `leadKey` (of the settings' texts).
+bool TellIfFileHeld(QWidget* parent, const char* leadKey, FileUse use);
 
 // What was not done (a text of the settings' texts), then why.
 QString RefusalText(const char* leadKey, const QString& reason);

@@ -2,6 +2,8 @@
 
 #include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
+#include "core/LockPatience.h"
+#include "core/SectionTexts.h"
 #include "core/SQLiteDatabase.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/EntryAmount.h"
@@ -18,7 +20,15 @@ QString SaveFailureText(const char* key)
             + app->openRefusalText();
     if (app && app->writeRefusal() != CVelmo2App::WriteRefusal::None)
         return QString();
+    // A lock that outlasted the wait is no want of room nor of rights.
+    if (SQLite::LockOutlastedWait())
+        return FileHeldText("NOTHING_SAVED");
     return Translate(QStringLiteral("Global"), QLatin1String(key));
+}
+
+QString FileHeldText(const char* leadKey)
+{
+    return settingsText(leadKey) + u' ' + Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD"));
 }
 
 void ShowSaveFailureBox(QWidget* parent)

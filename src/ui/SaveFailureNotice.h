@@ -13,11 +13,16 @@ class Database;
 }
 
 // The "could not open the database" text, the reason the file was refused
-// when it was opened, or an empty one when the refusal box has already told:
-// a window shows the failure only when it is not empty.
+// when it was opened, the file held by another program, or an empty text
+// when the refusal box has already told: a window shows the failure only
+// when it is not empty.
 QString SaveFailureText();
 // The same with the text of `key` (section "Global") for an ordinary failure.
 QString SaveFailureText(const char* key);
+
+// What was not done (the text of `leadKey`, of the settings' texts), then
+// that another program holds the file and what to do.
+QString FileHeldText(const char* leadKey);
 
 // The failure in a box over the parent, unless the refusal box has already
 // told: for windows that say it in a box rather than at a control.

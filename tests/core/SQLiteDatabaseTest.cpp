@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "ScopedSeam.h"
 #include "TestSupport.h"
+#include "core/LockPatience.h"
 #include "core/SQLiteDatabase.h"
 
 #include <sqlite3.h>
+
+#include <QElapsedTimer>
+
+#include <thread>
 
 namespace {
 
@@ -11,6 +17,7 @@ class SQLiteDatabaseTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        SQLite::RenewLockPatience(); // each test is an action of its own
         ASSERT_EQ(SQLITE_OK, db.Open(scratch.file("test.dat")));
         ASSERT_EQ(0, db.Execute("create table t (id integer PRIMARY KEY AUTOINCREMENT, name text, b blob)"));
     }
@@ -215,6 +222,42 @@ TEST_F(SQLiteDatabaseTest, AFailedCommitRollsBackAndLeavesNoTransactionOpen)
     SQLite::Database::BusyTimeoutMs = keptTimeout;
     EXPECT_EQ(0, db.QueryTable("select * from t where name='lost'").GetRowCount());
     EXPECT_EQ(4, db.QueryTable("select * from t where name='kept'").GetRowCount());
+}
+
+// Another program holds the file: the statements of one action (a window
+// reading its lists) wait for it once, together, and then give up at once
+// with the lock as their reason, so that the action can tell it within
+// seconds. The next action waits afresh, and a lock let go within the wait is
+// simply waited for.
+TEST_F(SQLiteDatabaseTest, TheStatementsOfOneActionShareOneWaitForAHeldFile)
+{
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 400);
+    SQLite::Database other;
+    ASSERT_EQ(0, other.Open(scratch.file("test.dat")));
+    ASSERT_EQ(0, other.Execute("BEGIN EXCLUSIVE"));
+
+    QElapsedTimer waited;
+    waited.start();
+    constexpr int kStatements = 20;
+    for (int i = 0; i < kStatements; ++i) {
+        db.SetLastError(0);
+        EXPECT_EQ(0, db.QueryTable("select * from t").GetRowCount());
+        EXPECT_TRUE(SQLite::IsLockHeld(db.GetLastError()));
+    }
+    EXPECT_TRUE(SQLite::IsLockHeld(db.Execute("insert into t (name) values('refused')")));
+    EXPECT_LT(waited.elapsed(), kStatements * 400 / 2) << "one wait, not one a statement";
+    EXPECT_TRUE(SQLite::LockOutlastedWait()) << "the action knows why it failed";
+
+    SQLite::RenewLockPatience(); // the next click
+    EXPECT_FALSE(SQLite::LockOutlastedWait());
+    std::thread letGo([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        other.Execute("ROLLBACK");
+    });
+    EXPECT_EQ(0, db.Execute("insert into t (name) values('kept')")) << "waited for, and written";
+    letGo.join();
+    EXPECT_FALSE(SQLite::LockOutlastedWait());
+    EXPECT_EQ(1, db.QueryTable("select * from t where name='kept'").GetRowCount());
 }
 
 // Results are read from the statement straight into the table; what a query

@@ -19,12 +19,16 @@
 #include "ui/CTabST.h"
 
 #include "core/DirectionalIsolate.h"
+#include "core/LockPatience.h"
 #include "core/UserFile.h"
+#include "shell/Backups.h"
+#include "shell/CBackupsDlg.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
 #include "shell/FileChangeRefusal.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/SaveFailureNotice.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -182,11 +186,105 @@ TEST_P(DataFileInUseJourney, ANumberingOnAFileHeldByAnotherProgramSaysSoAfterASh
         page.pressButton(CSettingsPageDb::ResetReceiptNumbering);
         EXPECT_LT(waited.elapsed(), 15000) << "one short wait, not one a place read";
         EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "no number asked";
-        EXPECT_EQ(Dialog::lastShownText(),
-            RefusalText("NUMBERING_NOT_CHANGED", Translate("Global", "REFUSED_FILE_HELD")));
+        EXPECT_EQ(
+            Dialog::lastShownText(), RefusalText("NUMBERING_NOT_CHANGED", Translate("Global", "REFUSED_FILE_HELD")));
         EXPECT_FALSE(Dialog::lastShownText().contains(Translate("Global", "REFUSED_DAMAGED").left(20)));
     });
     EXPECT_EQ(scalar("SELECT seq FROM sqlite_sequence WHERE name='receipts'"), 250) << "the numbering is as it was";
+    EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
+}
+
+// Every road that reads, saves or replaces a file another program holds
+// locked: one short wait for the whole click, then words that say the file is
+// held and what to do; no window opens empty as if the congregation had no
+// data, no disk is blamed, no question comes before the refusal.
+TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneShortWait)
+{
+    // The wait of a click: the bound below is loose enough for any patience.
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 1000);
+    const QString backup = DoBackup(false);
+    ASSERT_FALSE(backup.isEmpty());
+    const int members = scalar("select count(*) from members");
+    struct {
+        qint64 waited = -1;
+        int unanswered = -1;
+        QString said;
+    } told;
+    // The click itself, answered as a user would: OK to a box, No to any question.
+    const auto click = [&told](const std::function<void()>& press) {
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK);
+        Dialog::answerNextModal(IDNO); // taken only by a question, which must not come
+        QElapsedTimer waited;
+        waited.start();
+        press();
+        told = {waited.elapsed(), Dialog::pendingPreAnswers(), Dialog::lastShownText()};
+        Dialog::clearPreAnswers();
+    };
+    const auto onSettings = [&](const std::function<void(CSettingsMainDlg&)>& inside) {
+        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+            ASSERT_NE(settingsWindow, nullptr);
+            inside(*settingsWindow);
+        });
+    };
+    const struct {
+        const char* what;
+        std::function<void()> road;
+        QString said;
+    } roads[] = {
+        {"the bookkeeping window",
+            [&] {
+                click([&] { EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no bookkeeping with every list empty"; });
+            },
+            FileHeldText("WINDOW_NOT_OPENED")},
+        {"the members window", [&] { click([&] { EXPECT_FALSE(opens(CVelmo2Dlg::Members)); }); },
+            FileHeldText("WINDOW_NOT_OPENED")},
+        {"OK in the settings",
+            [&] {
+                onSettings([&](CSettingsMainDlg& window) {
+                    click([&] { window.pressButton(IDOK); });
+                    EXPECT_FALSE(window.isEnded()) << "the settings stay as typed";
+                });
+            },
+            FileHeldText("NOTHING_SAVED")},
+        {"compacting",
+            [&] {
+                onSettings([&](CSettingsMainDlg& window) {
+                    click([&] { window.databasePage()->pressButton(CSettingsPageDb::Vacuum); });
+                });
+            },
+            FileHeldText("NOT_COMPACTED")},
+        {"a restore",
+            [&] {
+                openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
+                    auto& backups = static_cast<CBackupsDlg&>(window);
+                    for (int item = 0; item < backups.list()->itemCount(); ++item)
+                        if (QFileInfo(backups.list()->secondText(item)) == QFileInfo(backup))
+                            backups.list()->SetCurSel(item);
+                    ASSERT_GE(backups.list()->selectedItem(), 0);
+                    click([&] { backups.pressButton(CBackupsDlg::Restore); });
+                });
+            },
+            FileHeldText("NOT_RESTORED")},
+    };
+    HeldDataFile held(file);
+    ASSERT_TRUE(held.ok()) << "the other program took the file";
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        SQLite::RenewLockPatience(); // a new click, as when the event loop waits again
+        told = {};
+        road.road();
+        EXPECT_LT(told.waited, 15000) << "one short wait, not one a statement";
+        EXPECT_EQ(told.unanswered, 1) << "told once, and nothing asked";
+        EXPECT_EQ(told.said, road.said);
+        EXPECT_FALSE(told.said.contains(Translate("Global", "SAVE_FAILED").left(20)));
+    }
+    Dialog::clearPreAnswers();
+    held.release();
+    SQLite::RenewLockPatience();
+    EXPECT_EQ(scalar("select count(*) from members"), members) << "the file was not replaced";
+    EXPECT_TRUE(opens(CVelmo2Dlg::BookKeeping)) << "let go, the file is used again";
     EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
 }
 
