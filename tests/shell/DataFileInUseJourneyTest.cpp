@@ -80,26 +80,6 @@ protected:
         main->UpdateTitle(app->databasePathOverride);
     }
 
-    // Presses the main window's button; whether a window opened (it is
-    // closed again at once).
-    bool opens(int button)
-    {
-        bool opened = false;
-        // Its own timer: one left waiting by a press that opened nothing must
-        // not close the next window.
-        QTimer closer;
-        closer.setSingleShot(true);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* window = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                opened = true;
-                window->pressButton(IDCANCEL);
-            }
-        });
-        closer.start(0);
-        main->pressButton(button);
-        return opened;
-    }
-
     // The words that tell the file is gone, naming it as it was opened.
     static QString goneText(const QString& canonicalPath)
     {
@@ -256,6 +236,29 @@ TEST_P(DataFileInUseJourney, AFileMovedToAnotherDiskStaysItsOwnersOnly)
     ASSERT_TRUE(QFile::exists(moved));
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(modeOf(moved), mode_t(0600)) << "readable by its owner only";
+    EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(moved));
+    EXPECT_EQ(scalar("select count(*) from members"), members);
+}
+
+// A stick or a share whose file system keeps no modes (FAT, exFAT) refuses
+// the copy's change of mode: the file is moved there still, whole.
+TEST_P(DataFileInUseJourney, AFileMovedToAMediumWithoutModesIsMovedWhole)
+{
+    QTemporaryDir stick(QStringLiteral("/dev/shm/velmora-XXXXXX"));
+    ASSERT_TRUE(stick.isValid());
+    ASSERT_NE(deviceOf(stick.path()), deviceOf(folderOf(file))) << "/dev/shm is not a file system of its own here";
+    const int members = scalar("select count(*) from members");
+    testsupport::ScopedSeam noModes(UserFile::ModeChangeRefused, [] { return true; });
+    testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(stick.path()); });
+    onDatabasePage([&](CSettingsPageDb& page) {
+        Dialog::answerNextModal(IDYES);
+        page.pressButton(CSettingsPageDb::ChangeFolder);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "nothing to tell";
+    });
+    const QString moved = stick.path() + "/Velmora2.dat";
+    ASSERT_TRUE(QFile::exists(moved));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(moved + ".part"));
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(moved));
     EXPECT_EQ(scalar("select count(*) from members"), members);
 }

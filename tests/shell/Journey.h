@@ -104,6 +104,26 @@ protected:
         EXPECT_TRUE(reached) << "button " << buttonId << " opened no window";
     }
 
+    // Presses the main window's button; whether a window opened (it is
+    // closed again at once).
+    bool opens(int button)
+    {
+        bool opened = false;
+        // Its own timer: one left waiting by a press that opened nothing must
+        // not close the next window.
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* window = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                window->pressButton(IDCANCEL);
+            }
+        });
+        closer.start(0);
+        main->pressButton(button);
+        return opened;
+    }
+
     // What a person sees of a window as it opened: it lies wholly on the
     // laptop's screen, it is at least what its contents need, and every
     // control it shows has a size and is seen whole, neither past the
