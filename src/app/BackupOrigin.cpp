@@ -55,12 +55,14 @@ bool namesDataFile(const QString& named, const QString& databasePath, const QStr
 QString DataFileShortName(const QString& databasePath)
 {
     QString name = QFileInfo(databasePath).completeBaseName();
-    while (name.toUtf8().size() > kShortNameBytes) {
+    if (name.toUtf8().size() <= kShortNameBytes)
+        return name;
+    while (name.toUtf8().size() > kShortNameBytes || (!name.isEmpty() && name.back().isSpace())) {
         name.chop(1);
-        if (!name.isEmpty() && name.back().isLowSurrogate())
-            name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1); // never half a character
     }
-    return name.trimmed();
+    return name;
 }
 
 bool RecordMoveFrom(const QString& databasePath)

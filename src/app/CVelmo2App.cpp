@@ -58,6 +58,15 @@ QString fullPathOf(const QString& path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
+// The machine's "Database Folder", without trailing separators.
+QString recordedDatabaseFolder()
+{
+    QString folder = Profile::GetMachineString(databaseFolderValue);
+    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        folder.chop(1);
+    return folder;
+}
+
 // A language file name read from a database file names a file in the
 // Languages folder, nothing else.
 bool isBareFileName(const QString& name)
@@ -299,9 +308,7 @@ QString GetDatabasePath()
             defaultPath = folder + u'/' + databaseFileName;
         }
     }
-    QString folder = Profile::GetMachineString(databaseFolderValue);
-    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        folder.chop(1);
+    const QString folder = recordedDatabaseFolder();
     // A recorded folder that is not there (an unplugged disk, an unmounted
     // share) is still where the office's file is: the open sequence tells it
     // missing rather than the program making an empty file elsewhere.
@@ -380,6 +387,15 @@ void CVelmo2App::tellFileGone(QWidget* parent)
 
 SQLite::Database* CVelmo2App::OpenOrMakeDatabase()
 {
+    // A new file starts from the default settings in the language in use,
+    // not from those of the file used before: its name, password, receipt
+    // texts and backups folder are that file's own.
+    if (!QFileInfo::exists(currentDatabasePath())) {
+        Velmo2Settings defaults;
+        defaults.LanguageFile = settings.LanguageFile;
+        defaults.LanguageCode = settings.LanguageCode;
+        settings = defaults;
+    }
     newFileAsked_ = true;
     SQLite::Database* db = OpenDatabase();
     newFileAsked_ = false;
@@ -390,9 +406,7 @@ SQLite::Database* CVelmo2App::OpenOrMakeDatabase()
 // start, a file named on the command line or chosen by the user is made.
 static bool fileExpectedIn(const QString& path)
 {
-    QString folder = Profile::GetMachineString(databaseFolderValue);
-    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        folder.chop(1);
+    const QString folder = recordedDatabaseFolder();
     return !folder.isEmpty() && samePath(QDir::cleanPath(QFileInfo(path).absolutePath()), QDir::cleanPath(folder));
 }
 
@@ -424,6 +438,7 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     if (fileMissing_) {
         // The settings of the file are not read, so none are saved, and the
         // holder opens nothing until the file is found.
+        fileClaim_.release();
         newDatabaseFile = false;
         db->SetLastError(SQLITE_CANTOPEN);
         lastOpenWarning = fileMissingText();

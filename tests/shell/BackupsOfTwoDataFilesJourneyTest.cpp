@@ -12,8 +12,6 @@
 #include "app/BackupFolder.h"
 #include "core/DirectionalIsolate.h"
 #include "shell/CBackupsDlg.h"
-#include "shell/CSettingsMainDlg.h"
-#include "shell/CSettingsPageDb.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/CDoubleListBox.h"
 
@@ -241,9 +239,9 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileTheProgramMovedKeepsItsBackupsListedAn
     testsupport::ScratchDir newFolder;
     testsupport::ScopedSeam folderAnswer(
         BrowseForFolderAnswer, [&] { return std::optional<QString>(newFolder.path()); });
-    openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+    onDatabasePage([&](CSettingsPageDb& page) {
         Dialog::answerNextModal(IDYES);
-        static_cast<CSettingsMainDlg&>(window).databasePage()->pressButton(CSettingsPageDb::ChangeFolder);
+        page.pressButton(CSettingsPageDb::ChangeFolder);
         EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     });
     const QString moved = newFolder.file("Velmora2.dat");

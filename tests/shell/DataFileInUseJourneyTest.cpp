@@ -41,12 +41,7 @@ protected:
     void SetUp() override
     {
         JourneyTest::SetUp();
-        // The program's own box, as it shows the notices of the open sequence.
-        CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) -> int {
-            if (style == CVelmo2App::YesNoDefaultNo)
-                return CMessageBoxDlg::AskBeforeLoss(parent, text) ? IDYES : IDNO;
-            return CMessageBoxDlg(parent).Show(text, QString(), style);
-        };
+        useTheProgramsBoxes();
         file = app->databasePathOverride; // as given on the command line
         main->UpdateTitle(file); // as the start-up loop names it
         // The file the program would make by itself, which no step here may make.
@@ -64,21 +59,7 @@ protected:
     // The program started again on its file, as from the command line: the
     // open sequence, then the main window. `whileClosed` runs between the
     // two runs, when no copy of the program has the file open.
-    void startAgain(const std::function<void()>& whileClosed = {})
-    {
-        main->EndDialog(IDCANCEL);
-        app->setMainWindow(nullptr);
-        main.reset();
-        app->CloseSession();
-        if (whileClosed)
-            whileClosed();
-        app->databasePathOverride = file;
-        delete app->OpenDatabase();
-        main = std::make_unique<CVelmo2Dlg>();
-        app->setMainWindow(main.get());
-        main->Create();
-        main->UpdateTitle(app->databasePathOverride);
-    }
+    void startAgain(const std::function<void()>& whileClosed = {}) { startProgramAgain(file, whileClosed); }
 
     // The words that tell the file is gone, naming it as it was opened.
     static QString goneText(const QString& canonicalPath)
@@ -111,18 +92,6 @@ protected:
         CTabST* tabs = bookkeeping.tabs();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
         return bookkeeping.pane(pane);
-    }
-
-    // The database page of the settings, opened through the main window's
-    // settings command; `inside` presses its buttons.
-    void onDatabasePage(const std::function<void(CSettingsPageDb&)>& inside)
-    {
-        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
-            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
-            ASSERT_NE(settingsWindow, nullptr);
-            inside(*settingsWindow->databasePage());
-            Dialog::clearPreAnswers();
-        });
     }
 
     QString file;

@@ -31,12 +31,7 @@ protected:
     void SetUp() override
     {
         JourneyTest::SetUp();
-        // The program's own box, as it shows the notices of the open sequence.
-        CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) -> int {
-            if (style == CVelmo2App::YesNoDefaultNo)
-                return CMessageBoxDlg::AskBeforeLoss(parent, text) ? IDYES : IDNO;
-            return CMessageBoxDlg(parent).Show(text, QString(), style);
-        };
+        useTheProgramsBoxes();
         defaultFile = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
         QFile::remove(defaultFile);
         // The office's file in the folder the profile names, as after a move.
@@ -56,33 +51,13 @@ protected:
         JourneyTest::TearDown();
     }
 
-    // The program started again as the start-up loop starts it, on the
-    // folder the profile names; `whileClosed` runs when no copy has the file.
-    void startAgain(const std::function<void()>& whileClosed = {})
-    {
-        main->EndDialog(IDCANCEL);
-        app->setMainWindow(nullptr);
-        main.reset();
-        app->CloseSession();
-        if (whileClosed)
-            whileClosed();
-        FinishInterruptedMove();
-        delete app->OpenDatabase();
-        main = std::make_unique<CVelmo2Dlg>();
-        app->setMainWindow(main.get());
-        main->Create();
-    }
+    // The program started again, finding its file by its profile.
+    void startAgain(const std::function<void()>& whileClosed = {}) { startProgramAgain(QString(), whileClosed); }
 
-    // The database page of the settings, opened through the main window.
-    void onDatabasePage(const QString& folder, const std::function<void(CSettingsPageDb&)>& inside)
+    void changeFolderTo(const QString& folder, const std::function<void(CSettingsPageDb&)>& inside)
     {
         testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(folder); });
-        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
-            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
-            ASSERT_NE(settingsWindow, nullptr);
-            inside(*settingsWindow->databasePage());
-            Dialog::clearPreAnswers();
-        });
+        onDatabasePage(inside);
     }
 
     // Another office's data file, with its own settings.
@@ -138,7 +113,7 @@ TEST_P(DatabaseFolderJourney, NoTowardsAFolderWithAnotherFileLeavesEachFilesSett
     const QString othersSettings = settingsRowOf(otherFile);
     app->settings.Gift_Amount = Money::fromCents(3600); // changed in this session, not yet saved
 
-    onDatabasePage(otherFolder, [&](CSettingsPageDb& page) {
+    changeFolderTo(otherFolder, [&](CSettingsPageDb& page) {
         Dialog::answerNextModal(IDNO);
         page.pressButton(CSettingsPageDb::ChangeFolder);
         EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
@@ -166,7 +141,7 @@ TEST_P(DatabaseFolderJourney, NoTowardsAnEmptyFolderAsksBeforeItMakesAFile)
         SCOPED_TRACE(answer == IDYES ? "a new file asked for" : "none asked for");
         testsupport::ScratchDir empty;
         const QString newFile = empty.file("Velmora2.dat");
-        onDatabasePage(empty.path(), [&](CSettingsPageDb& page) {
+        changeFolderTo(empty.path(), [&](CSettingsPageDb& page) {
             Dialog::answerNextModal(IDNO); // not moved: the folder's file is to be used
             Dialog::answerNextModal(answer);
             page.pressButton(CSettingsPageDb::ChangeFolder);
