@@ -61,7 +61,7 @@ protected:
     }
 
     // Another office's data file, with its own settings.
-    static void makeDataFile(const QString& path, const QString& synagogue)
+    static void makeDataFile(const QString& path, const QString& synagogue, Money gift)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         SQLite::Database db;
@@ -70,27 +70,21 @@ protected:
         db.Execute("replace into settings (name, value) values ('dbver', 52)");
         Velmo2Settings stored;
         stored.SynagogueName = synagogue;
+        stored.Gift_Amount = gift;
         stored.LanguageFile = "English.xml";
         stored.LanguageCode = "en";
         ASSERT_TRUE(SaveSerializable("Velmo2Settings", &db, &stored));
     }
-    // The settings row as the file holds it.
-    static QString settingsRowOf(const QString& path)
-    {
-        SQLite::Database db;
-        std::optional<QString> row;
-        if (db.Open(path, SQLite::Database::OpenMode::ReadOnly) == 0)
-            db.QueryScalar("select value from settings where name='Velmo2Settings'", row);
-        return row.value_or(QString());
-    }
-    static QString synagogueOf(const QString& path)
+    // The settings as the file holds them.
+    static Velmo2Settings storedIn(const QString& path)
     {
         SQLite::Database db;
         Velmo2Settings stored;
         if (db.Open(path, SQLite::Database::OpenMode::ReadOnly) == 0)
             LoadSerializable("Velmo2Settings", &db, &stored);
-        return stored.SynagogueName;
+        return stored;
     }
+    static QString synagogueOf(const QString& path) { return storedIn(path).SynagogueName; }
     static QString shown(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
     static QString recordedFolder() { return Profile::GetMachineString(QStringLiteral("Database Folder")); }
 
@@ -109,8 +103,7 @@ TEST_P(DatabaseFolderJourney, NoTowardsAFolderWithAnotherFileLeavesEachFilesSett
 {
     const QString otherFolder = data.file("other office");
     const QString otherFile = otherFolder + "/Velmora2.dat";
-    makeDataFile(otherFile, QStringLiteral("Ohel Moshe"));
-    const QString othersSettings = settingsRowOf(otherFile);
+    makeDataFile(otherFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000));
     app->settings.Gift_Amount = Money::fromCents(3600); // changed in this session, not yet saved
 
     changeFolderTo(otherFolder, [&](CSettingsPageDb& page) {
@@ -119,17 +112,14 @@ TEST_P(DatabaseFolderJourney, NoTowardsAFolderWithAnotherFileLeavesEachFilesSett
         EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
         EXPECT_EQ(Dialog::lastShownText(), Translate("Settings", "PROMPT_MOVE_DATABASE")) << "nothing more is said";
     });
-    EXPECT_EQ(settingsRowOf(otherFile), othersSettings) << "the other office's settings are as they were";
+    const Velmo2Settings others = storedIn(otherFile);
+    EXPECT_EQ(others.SynagogueName, QStringLiteral("Ohel Moshe")) << "the other office's settings are as they were";
+    EXPECT_EQ(others.Gift_Amount.toString(), QStringLiteral("50.00"));
     EXPECT_EQ(app->settings.SynagogueName, QStringLiteral("Ohel Moshe")) << "the program works on that file";
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(otherFile));
-    EXPECT_EQ(synagogueOf(file), QStringLiteral("Beit El"));
-    {
-        SQLite::Database first;
-        ASSERT_EQ(first.Open(file, SQLite::Database::OpenMode::ReadOnly), 0);
-        Velmo2Settings stored;
-        ASSERT_TRUE(LoadSerializable("Velmo2Settings", &first, &stored));
-        EXPECT_EQ(stored.Gift_Amount, Money::fromCents(3600)) << "the file left keeps what was changed in it";
-    }
+    const Velmo2Settings own = storedIn(file);
+    EXPECT_EQ(own.SynagogueName, QStringLiteral("Beit El"));
+    EXPECT_EQ(own.Gift_Amount.toString(), QStringLiteral("36.00")) << "the file left keeps what was changed in it";
     EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(otherFolder));
 }
 
