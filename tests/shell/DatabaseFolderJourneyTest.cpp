@@ -106,11 +106,13 @@ TEST_P(DatabaseFolderJourney, NoTowardsAFolderWithAnotherFileLeavesEachFilesSett
     makeDataFile(otherFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000));
     app->settings.Gift_Amount = Money::fromCents(3600); // changed in this session, not yet saved
 
+    // Asked in the language of the file in use; the other file's is English.
+    const QString asked = Translate("Settings", "PROMPT_MOVE_DATABASE");
     changeFolderTo(otherFolder, [&](CSettingsPageDb& page) {
         Dialog::answerNextModal(IDNO);
         page.pressButton(CSettingsPageDb::ChangeFolder);
         EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
-        EXPECT_EQ(Dialog::lastShownText(), Translate("Settings", "PROMPT_MOVE_DATABASE")) << "nothing more is said";
+        EXPECT_EQ(Dialog::lastShownText(), asked) << "nothing more is said";
     });
     const Velmo2Settings others = storedIn(otherFile);
     EXPECT_EQ(others.SynagogueName, QStringLiteral("Ohel Moshe")) << "the other office's settings are as they were";
