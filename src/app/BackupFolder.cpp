@@ -65,7 +65,8 @@ QStringList BackupFilesIn(const QString& folder)
 QStringList BackupFilesOf(const QString& folder, const QString& databasePath)
 {
     QStringList backups = BackupFilesIn(folder);
-    backups.removeIf([&databasePath](const QString& backup) { return !ListedForDataFile(backup, databasePath); });
+    const QStringList formerPaths = FormerPathsOf(databasePath);
+    backups.removeIf([&](const QString& backup) { return !ListedForDataFile(backup, databasePath, formerPaths); });
     return backups;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace SQLite {
 class Database;
@@ -15,13 +16,25 @@ class Database;
 // the local time, then the data file's name without its extension.
 QString BackupFileName(const QDateTime& when, const QString& databasePath);
 
+// The data file's name without its extension, as the names of its backups
+// and copies give it: a very long name is cut, so that their names stay
+// within what a file system takes (the full path is recorded inside).
+QString DataFileShortName(const QString& databasePath);
+
 // The data file's name a backup's name gives (without the extension); empty
 // for a name that gives none, as older backups ("2024_03_15_09_30_00.dat").
 QString DataFileNamedBy(const QString& backupFileName);
 
 // Whether the backup belongs in the list of the data file's backups: the
-// name gives that file, or no file at all.
-bool ListedForDataFile(const QString& backupPath, const QString& databasePath);
+// name gives that file (or a path the program moved it from), or no file at all.
+bool ListedForDataFile(const QString& backupPath, const QString& databasePath, const QStringList& formerPaths = {});
+
+// Records in the data file that the program moves it away from its path, so
+// that the backups made there stay its own: true when it was recorded.
+bool RecordMoveFrom(const QString& databasePath);
+
+// The paths the program moved the data file from, oldest first.
+QStringList FormerPathsOf(const QString& databasePath);
 
 // Writes the data file's full path into the open copy of it, where a restore
 // reads it back. The SQLite result code: SQLITE_ERROR for a copy without the
@@ -34,7 +47,8 @@ enum class BackupOrigin {
     Unknown, // an older backup, which records no file
 };
 
-// Where the backup came from, compared with the data file: the path recorded
-// inside it, else the name its file name gives. `madeFrom` receives that
+// Where the backup came from, compared with the data file and the paths the
+// program moved it from: the path recorded inside it, else the name its file
+// name gives. `madeFrom` receives that
 // path or name.
 BackupOrigin OriginOfBackup(const QString& backupPath, const QString& databasePath, QString* madeFrom = nullptr);

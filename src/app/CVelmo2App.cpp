@@ -4,6 +4,7 @@
 #include "app/BackupFolder.h"
 #include "app/BackupSecrets.h"
 #include "app/DatabaseFileCheck.h"
+#include "app/DatabaseMove.h"
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
 #include "app/GiftComment.h"
@@ -57,6 +58,15 @@ QString fullPathOf(const QString& path)
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+// The machine's "Database Folder", without trailing separators.
+QString recordedDatabaseFolder()
+{
+    QString folder = Profile::GetMachineString(databaseFolderValue);
+    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        folder.chop(1);
+    return folder;
 }
 
 // A language file name read from a database file names a file in the
@@ -225,6 +235,8 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
         databasePathOverride = samePath(path, GetDatabasePath()) ? QString() : path;
         break;
     }
+    // A move that a crash stopped is settled before the folder is read.
+    FinishInterruptedMove();
     delete OpenDatabase();
 
     std::unique_ptr<IMainWindow> window = mainWindowFactory_ ? mainWindowFactory_() : nullptr;
@@ -304,10 +316,11 @@ QString GetDatabasePath()
             defaultPath = folder + u'/' + databaseFileName;
         }
     }
-    QString folder = Profile::GetMachineString(databaseFolderValue);
-    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        folder.chop(1);
-    if (folder.isEmpty() || !IsDirectoryPath(folder) || isReadOnlyFolder(folder))
+    const QString folder = recordedDatabaseFolder();
+    // A recorded folder that is not there (an unplugged disk, an unmounted
+    // share) is still where the office's file is: the open sequence tells it
+    // missing rather than the program making an empty file elsewhere.
+    if (folder.isEmpty() || (IsDirectoryPath(folder) && isReadOnlyFolder(folder)))
         return defaultPath;
     const QString path = folder + u'/' + databaseFileName;
     if (samePath(path, programFile) && !Profile::DeleteMachineValue(databaseFolderValue))
@@ -336,8 +349,9 @@ void CVelmo2App::openConnection(SQLite::Database* db, SQLite::Database::OpenMode
     const QString path = currentDatabasePath();
     if (db->IsOpen())
         db->Close();
-    // A refused file is not opened again behind the user's back.
-    if (databaseRefused) {
+    // A refused file is not opened again behind the user's back, nor a
+    // missing one read with settings that are not its own.
+    if (databaseRefused || fileMissing_) {
         db->SetLastError(SQLITE_CANTOPEN);
         return;
     }
@@ -354,6 +368,11 @@ void CVelmo2App::openConnection(SQLite::Database* db, SQLite::Database::OpenMode
 
 bool CVelmo2App::TellIfFileGone(QWidget* parent)
 {
+    if (fileMissing_) {
+        fileGoneTold_ = false;
+        tellFileGone(parent);
+        return true;
+    }
     if (!fileOpened_ || databaseRefused || QFileInfo::exists(currentDatabasePath()))
         return false;
     fileGoneTold_ = false; // asked for a window: told each time
@@ -374,6 +393,37 @@ void CVelmo2App::tellFileGone(QWidget* parent)
         qWarning("%s", qPrintable(lastOpenWarning));
 }
 
+SQLite::Database* CVelmo2App::OpenOrMakeDatabase()
+{
+    // A new file starts from the default settings in the language in use,
+    // not from those of the file used before: its name, password, receipt
+    // texts and backups folder are that file's own.
+    if (!QFileInfo::exists(currentDatabasePath())) {
+        Velmo2Settings defaults;
+        defaults.LanguageFile = settings.LanguageFile;
+        defaults.LanguageCode = settings.LanguageCode;
+        settings = defaults;
+    }
+    newFileAsked_ = true;
+    SQLite::Database* db = OpenDatabase();
+    newFileAsked_ = false;
+    return db;
+}
+
+// Only the file that the recorded folder should hold is expected: a first
+// start, a file named on the command line or chosen by the user is made.
+static bool fileExpectedIn(const QString& path)
+{
+    const QString folder = recordedDatabaseFolder();
+    return !folder.isEmpty() && samePath(QDir::cleanPath(QFileInfo(path).absolutePath()), QDir::cleanPath(folder));
+}
+
+QString CVelmo2App::fileMissingText() const
+{
+    return Translate(QStringLiteral("Global"), QStringLiteral("DB_FILE_MISSING"))
+        .arg(IsolateLeftToRight(QDir::toNativeSeparators(openedFile_)));
+}
+
 SQLite::Database* CVelmo2App::OpenDatabase()
 {
     const QString path = currentDatabasePath();
@@ -384,6 +434,7 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     openRefusalText_.clear();
     fileOpened_ = false;
     fileGoneTold_ = false;
+    fileMissing_ = newDatabaseFile && !newFileAsked_ && databasePathOverride.isEmpty() && fileExpectedIn(path);
     databaseReadOnly = false;
     heldByAnotherCopy_ = false;
     holderComputer_.clear();
@@ -392,6 +443,15 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     followWriteRefusal();
     preUpgradeBackup_.clear();
     auto* db = new SQLite::Database;
+    if (fileMissing_) {
+        // The settings of the file are not read, so none are saved, and the
+        // holder opens nothing until the file is found.
+        fileClaim_.release();
+        newDatabaseFile = false;
+        db->SetLastError(SQLITE_CANTOPEN);
+        lastOpenWarning = fileMissingText();
+        return db;
+    }
     if (QFileInfo(path).isDir()) {
         refuseDatabase(db, "DB_IS_FOLDER");
         return db;
@@ -894,8 +954,9 @@ void CVelmo2App::SeedQueueTypes(SQLite::Database* db)
 
 bool CVelmo2App::SaveSettings()
 {
-    // Settings read from a file that failed are not written anywhere.
-    if (databaseRefused)
+    // Settings read from a file that failed, or never read from a missing
+    // one, are not written anywhere.
+    if (databaseRefused || fileMissing_)
         return false;
     // A file that takes no change keeps the settings it has; the choices made
     // meanwhile last for the session. The user heard why at the start, and

@@ -94,7 +94,19 @@ public:
     void LoadUiLanguage(const QString& fileName);
 
     // The open sequence; the caller owns and deletes the returned object.
+    // A file that the recorded database folder should hold is never made
+    // anew here: fileMissing() says so instead.
     SQLite::Database* OpenDatabase();
+    // The open sequence, making a new empty file where this pass's file is
+    // not there: the user asked for one.
+    SQLite::Database* OpenOrMakeDatabase();
+    // The last open found no file where the profile's database folder names
+    // it (an unplugged disk, a renamed folder, a deleted file) and made none:
+    // nothing is read or saved until the user finds it, restores a backup
+    // or asks for a new file.
+    bool fileMissing() const { return fileMissing_; }
+    // The words that say which file is missing.
+    QString fileMissingText() const;
     SQLite::Database* SwitchDatabase(const QString& path);
     // Opens the connection on this pass's file, which must be where it was:
     // a file gone from its place is told with its path, and no new empty
@@ -213,6 +225,8 @@ private:
     QString openRefusalText_;
     bool fileOpened_ = false; // the last open sequence's file was opened
     bool fileGoneTold_ = false; // its being gone was told, and it was not opened since
+    bool fileMissing_ = false;
+    bool newFileAsked_ = false; // the user asked for a new file where none is
     // The settings as the file holds them: a file that takes no change is
     // asked to store them only when the user changed them.
     Velmo2Settings storedSettings_;

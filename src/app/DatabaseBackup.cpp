@@ -269,7 +269,7 @@ QString KeepDamagedCopy(const QString& databasePath, const QString& folder)
     if (!QDir().mkpath(folder) || !QFileInfo(databasePath).isFile())
         return {};
     removeStalePartials(folder);
-    const QString name = QFileInfo(databasePath).completeBaseName();
+    const QString name = DataFileShortName(databasePath);
     const QString target = unusedName(folder, [&name](const QDateTime& when) {
         return name + when.toString(QStringLiteral(" 'damaged' yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".damaged");
     });

@@ -15,6 +15,17 @@ qint64 UserFile::writeData(const char* data, qint64 size)
     return QSaveFile::writeData(data, size);
 }
 
+namespace {
+
+bool setModeOf(UserFile& target, QFileDevice::Permissions mode)
+{
+    if (UserFile::ModeChangeRefused && UserFile::ModeChangeRefused())
+        return false;
+    return target.setPermissions(mode);
+}
+
+} // namespace
+
 bool CopyUserFile(const QString& from, const QString& to)
 {
     QFile source(from);
@@ -24,8 +35,11 @@ bool CopyUserFile(const QString& from, const QString& to)
         return false;
     // A new copy is readable by no more people than its source (a data file
     // or a backup is its owner's only); a file it replaces keeps its own mode.
-    if (!replacing && !target.setPermissions(source.permissions()))
-        return false;
+    // The copy is ours, made just now: a refusal comes from a file system
+    // that keeps no modes (a FAT or exFAT stick, many shares), where the
+    // medium decides who reads it, and the copy goes on.
+    if (!replacing && !setModeOf(target, source.permissions()))
+        qInfo("%s keeps no file modes; the copy has the medium's own", qPrintable(to));
     constexpr qint64 kChunk = 1 << 20;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(kChunk);

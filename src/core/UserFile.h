@@ -16,13 +16,17 @@ public:
     // Test seam: asked before every write; answering true makes that write
     // fail as it would on a full disk.
     static inline std::function<bool()> WriteFails;
+    // Test seam: answering true makes a change of mode fail, as on a file
+    // system that keeps none (FAT, exFAT, many shares).
+    static inline std::function<bool()> ModeChangeRefused;
 
 protected:
     qint64 writeData(const char* data, qint64 size) override;
 };
 
 // Copies the file `from` to `to` through a UserFile; true when the whole file
-// arrived. A new `to` has the permissions of `from`. On failure `to` is as it
+// arrived. A new `to` has the permissions of `from` where its file system
+// keeps them. On failure `to` is as it
 // was before (absent or whole).
 bool CopyUserFile(const QString& from, const QString& to);
 

@@ -8,6 +8,8 @@
 #include "ui/CMessageBoxDlg.h"
 #include "app/BackupFolder.h"
 #include "app/CVelmo2App.h"
+#include "app/DatabaseMove.h"
+#include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
 #include "core/UserFile.h"
@@ -26,7 +28,6 @@
 
 #include <algorithm>
 
-#include <cstdio>
 #include "core/SectionTexts.h"
 
 namespace {
@@ -67,28 +68,7 @@ void CSettingsPageDb::Tell(const QString& key, const QString& english)
     CMessageBoxDlg(this).Show(text.isEmpty() ? english : text, QString(), CMessageBoxDlg::Ok);
 }
 
-bool CSettingsPageDb::MoveDatabaseFile(const QString& from, const QString& to)
-{
-    if (QFile::exists(to))
-        return false;
-    // std::rename, unlike QFile::rename and QDir::rename, never falls back to
-    // copying straight into the new name: between two disks it just fails.
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    // Another file system: copy under a temporary name, so that a failed copy
-    // never looks like a database, and rename it when it is whole.
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!CopyUserFile(from, part) || !QFile::rename(part, to)) {
-        QFile::remove(part);
-        return false;
-    }
-    if (!QFile::remove(from)) {
-        QFile::remove(to);
-        return false;
-    }
-    return true;
-}
+bool CSettingsPageDb::MoveDatabaseFile(const QString& from, const QString& to) { return ::MoveDatabaseFile(from, to); }
 
 void CSettingsPageDb::OnChangeFolder()
 {
@@ -117,33 +97,40 @@ void CSettingsPageDb::OnChangeFolder()
         CMessageBoxDlg(this).Show(settingsText("MOVE_TARGET_TAKEN"), QString(), CMessageBoxDlg::Ok);
         return;
     }
+    // Another folder's file is opened as it is; an empty folder gets a new
+    // file only when the user asks for one.
+    if (!move && !QFile::exists(newPath)
+        && CMessageBoxDlg(this).Show(
+               settingsText("FOLDER_HOLDS_NO_DATA_FILE").arg(IsolateLeftToRight(QDir::toNativeSeparators(chosen))),
+               QString(), CMessageBoxDlg::YesNo)
+            != IDYES)
+        return;
+    // The open file keeps its own settings: they are saved into it before
+    // the profile names another folder, whose file would otherwise take them.
+    app->CloseSession();
+    bool recorded = false;
     if (move) {
-        app->CloseSession();
-        if (!MoveDatabaseFile(current, newPath)) {
+        const FolderMove moved = MoveDatabaseToFolder(current, chosen);
+        if (moved == FolderMove::Failed) {
             CMessageBoxDlg(this).Show(settingsText("PROMPT_CANNOT_MOVE_FOLDER"), QString(), CMessageBoxDlg::Ok);
             // The file of this run by its path: the closed session forgot a
             // file named on the command line, and the default file is not it.
             deleteOpened(app->SwitchDatabase(current));
             return;
         }
+        recorded = moved == FolderMove::Moved;
+    } else {
+        recorded = Profile::WriteMachineString(QStringLiteral("Database Folder"), chosen);
     }
-    const bool recorded = Profile::WriteMachineString(QStringLiteral("Database Folder"), chosen);
     if (!recorded) {
         // Said rather than skipped: the next run would look in the old folder.
         Tell(QStringLiteral("CANNOT_RECORD_DATABASE_FOLDER"),
             QStringLiteral("The new database folder could not be recorded; the program will look for the "
                            "database in the old folder next time."));
     }
-    if (move) {
-        // A moved file stays in use even when its folder could not be recorded,
-        // rather than a new empty file at the old place.
-        deleteOpened(recorded ? app->OpenDatabase() : app->SwitchDatabase(newPath));
-    } else if (recorded) {
-        app->CloseSession();
-        deleteOpened(app->OpenDatabase());
-    } else {
-        return;
-    }
+    // The file of the new folder stays in use even when its folder could not
+    // be recorded, rather than a new empty file at the old place.
+    deleteOpened(recorded ? app->OpenOrMakeDatabase() : app->SwitchDatabase(newPath));
     if (onDatabaseChanged)
         onDatabaseChanged();
 }

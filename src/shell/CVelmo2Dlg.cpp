@@ -1,4 +1,5 @@
 #include "shell/CVelmo2Dlg.h"
+#include "shell/MissingDataFile.h"
 
 #include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/CQueueAliotDlg.h"
@@ -217,6 +218,8 @@ bool CVelmo2Dlg::OnInitDialog()
     ShowProductWebsite(ui_->websiteLink, {ui_->visitLabel, ui_->updatesLabel});
 
     ShowSynagogueTitle();
+    if (app()->fileMissing())
+        AskAboutMissingFile(*this);
     AskPassword();
     // A password set later in this session is asked at the idle lock, not at a start.
     firstPrompt_ = false;
@@ -453,7 +456,7 @@ void CVelmo2Dlg::automaticBackup()
     // A refused file (not ours, damaged) gets no automatic backup: it would
     // take its place among the good copies. A file this copy only reads
     // cannot keep the date of its backup, and would get one at every start.
-    if (app()->newDatabaseFile || app()->databaseRefused || app()->databaseReadOnly)
+    if (app()->newDatabaseFile || app()->databaseRefused || app()->databaseReadOnly || app()->fileMissing())
         return;
     const CivilDate today = TodayCivilDate();
     if (!AutomaticBackupDue(settings.Backup_Mode, settings.Backup_Last, today))

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 CMessageBoxDlg::CMessageBoxDlg(QWidget* parent)
     : CSKDialog(DialogTemplates::CMessageBoxDlg, parent), ui_(std::make_unique<Ui::CMessageBoxDlg>())
 {
@@ -22,6 +24,18 @@ int CMessageBoxDlg::Show(const QString& text, const QString& caption, int style)
 {
     SetMessage(text, caption, style);
     return DoModal();
+}
+
+int CMessageBoxDlg::ShowChoices(const QString& text, const QStringList& captions)
+{
+    choices_ = captions.mid(0, 3);
+    SetMessage(text, QString(), Choices);
+    static const int ids[] = {IDYES, IDNO, IDOK};
+    const int answer = DoModal();
+    for (int k = 0; k < int(choices_.size()); ++k)
+        if (answer == ids[k])
+            return k;
+    return -1;
 }
 
 bool CMessageBoxDlg::AskBeforeLoss(QWidget* parent, const QString& text)
@@ -55,6 +69,9 @@ bool CMessageBoxDlg::OnInitDialog()
     case YesNoCancel:
         ids = {IDYES, IDNO, IDCANCEL};
         break;
+    case Choices:
+        ids = QList<int> {IDYES, IDNO, IDOK}.mid(0, choices_.size());
+        break;
     default:
         break;
     }
@@ -75,7 +92,12 @@ bool CMessageBoxDlg::OnInitDialog()
     const DialogTextSize text = measureDialogText(item(4000), lines, DT_NOPREFIX);
     const QMargins frame = frameWidths();
     const int n = int(ids.size());
-    const QSize button = n > 0 ? item(ids.first())->size() : QSize(0, 0);
+    QSize button = n > 0 ? item(ids.first())->size() : QSize(0, 0);
+    // Actions are named in full: every button as wide as the longest name.
+    for (int k = 0; k < n && style_ == Choices; ++k) {
+        SetDlgItemText(ids[k], choices_[k]);
+        button.setWidth(std::max(button.width(), item(ids[k])->sizeHint().width() + 16));
+    }
     const int width = std::max(frame.left() + text.width + frame.right() + 10, n * (button.width() + 2) + 28);
     const int height = frame.top() + button.height() + text.height + frame.bottom() + 15;
     SetWindowSize(width, height);

@@ -14,7 +14,7 @@ class CButtonST;
 class CMessageBoxDlg : public CSKDialog {
     Q_OBJECT
 public:
-    enum Style { YesNo = 0, Ok = 1, YesNoCancel = 2 };
+    enum Style { YesNo = 0, Ok = 1, YesNoCancel = 2, Choices = 4 };
 
     explicit CMessageBoxDlg(QWidget* parent = nullptr);
     ~CMessageBoxDlg() override;
@@ -26,6 +26,9 @@ public:
     // What Show shows, for a box run without a modal loop.
     void SetMessage(const QString& text, const QString& caption, int style);
 
+    // Offers up to three actions by their captions, in this order: the
+    // index of the one chosen, or -1 when the box was closed without one.
+    int ShowChoices(const QString& text, const QStringList& captions);
     // A question about something that cannot be undone (a deletion, a
     // restore): No has the focus, so Enter answers No. Set before Show.
     bool defaultNo = false;
@@ -48,4 +51,5 @@ private:
     QString caption_;
     int skinChoice_ = 0;
     int style_ = Ok;
+    QStringList choices_;
 };

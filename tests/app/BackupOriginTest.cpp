@@ -98,3 +98,51 @@ TEST(BackupOriginTest, ABackupTellsItsOwnDataFileFromAnother)
     EXPECT_EQ(BackupFilesOf(folder, english), QStringList({ofSameName, ofEnglish, renamed, older}));
     EXPECT_EQ(BackupFilesOf(folder, hebrew), QStringList({ofHebrew, older}));
 }
+
+// A file the program moved, or renamed by moving it, keeps the backups made
+// at its old place: listed, and its own; a file that now stands at that old
+// place has its own backups, not these.
+TEST(BackupOriginTest, BackupsMadeBeforeTheProgramMovedTheFileStayItsOwn)
+{
+    testsupport::ScratchDir scratch;
+    const QString office = dataFile(scratch, "office.dat");
+    const QString folder = scratch.file("Backups");
+    const QString before = CopyDatabaseBackup(office, folder);
+    ASSERT_FALSE(before.isEmpty());
+    // An older backup: named, but recording no path.
+    const QString namedOnly = folder + "/2024_03_15_09_30_00 office.dat";
+    ASSERT_TRUE(QFile::copy(office, namedOnly));
+
+    ASSERT_TRUE(RecordMoveFrom(office));
+    const QString moved = scratch.file("new disk/Velmora2.dat");
+    QDir().mkpath(QFileInfo(moved).absolutePath());
+    ASSERT_TRUE(QFile::rename(office, moved));
+    const QString newcomer = dataFile(scratch, "elsewhere.dat");
+
+    EXPECT_EQ(OriginOfBackup(before, moved), BackupOrigin::ThisFile);
+    EXPECT_EQ(OriginOfBackup(namedOnly, moved), BackupOrigin::ThisFile);
+    EXPECT_EQ(OriginOfBackup(before, newcomer), BackupOrigin::OtherFile);
+    EXPECT_EQ(BackupFilesOf(folder, moved), QStringList({before, namedOnly}));
+    EXPECT_TRUE(BackupFilesOf(folder, newcomer).isEmpty());
+    EXPECT_EQ(FormerPathsOf(moved), QStringList({QFileInfo(scratch.file("office.dat")).absoluteFilePath()}));
+}
+
+// A data file's name near the longest a file system takes: its backups and
+// its damaged copy get a shortened name, are made, and are still its own.
+TEST(BackupOriginTest, AVeryLongFileNameGetsBackupsUnderAShortenedName)
+{
+    testsupport::ScratchDir scratch;
+    const QString longName = QString(115, QChar(0x05D0)) + ".dat"; // 234 bytes
+    ASSERT_GT(longName.toUtf8().size(), 226);
+    const QString file = dataFile(scratch, longName);
+    const QString folder = scratch.file("Backups");
+    BackupFailure why = BackupFailure::None;
+    const QString backup = CopyDatabaseBackup(file, folder, &why);
+    ASSERT_FALSE(backup.isEmpty()) << int(why);
+    EXPECT_LE(QFileInfo(backup).fileName().toUtf8().size(), 255 - 10) << "room for its partial copy and lock";
+    EXPECT_EQ(OriginOfBackup(backup, file), BackupOrigin::ThisFile);
+    EXPECT_EQ(BackupFilesOf(folder, file), QStringList({backup}));
+    const QString damagedCopy = KeepDamagedCopy(file, folder);
+    EXPECT_FALSE(damagedCopy.isEmpty());
+    EXPECT_LE(QFileInfo(damagedCopy).fileName().toUtf8().size(), 255 - 10);
+}

@@ -1,4 +1,5 @@
 #include "AppOpenFixture.h"
+#include "core/DirectionalIsolate.h"
 #include "OlderDatabaseFixture.h"
 #include "core/IdlePassword.h"
 #include "platform/MemorySecretStore.h"
@@ -28,7 +29,9 @@ TEST_F(CVelmo2AppTest, DatabasePathRules)
         {"a usable folder value", false, data.file("shared"), data.file("shared/Velmora2.dat"), true},
         {"a folder value with trailing separators", true, data.file("shared") + "//", data.file("shared/Velmora2.dat"),
             true},
-        {"a folder that does not exist", false, data.file("gone"), documentsFile, true},
+        // An unplugged disk's folder still names the office's file, which the
+        // start then tells missing rather than making one elsewhere.
+        {"a folder that does not exist", false, data.file("gone"), data.file("gone/Velmora2.dat"), true},
         {"a read-only folder", true, data.file("locked"), programFile, true},
         {"the program folder itself: the value is removed", true, program.path() + "/", programFile, false},
     };
@@ -44,6 +47,39 @@ TEST_F(CVelmo2AppTest, DatabasePathRules)
         EXPECT_EQ(Profile::contains(Profile::Scope::Machine, "Database Folder"), c.valueRemains);
     }
     EXPECT_TRUE(QFileInfo(documentsFile).dir().exists()) << "the documents folder is created";
+}
+
+// The start-up loop on a profile whose folder holds no file (an unplugged
+// disk, a deleted file): no file is made there or anywhere, and nothing is
+// saved; a first start, with no folder recorded, makes the file.
+TEST_F(CVelmo2AppTest, AStartMakesAFileOnlyWhereNoneWasRecorded)
+{
+    installLanguages();
+    const QString documentsFile
+        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
+    QFile::remove(documentsFile);
+    const struct {
+        const char* what;
+        QString folder;
+    } cases[] = {
+        {"the recorded folder gone", data.file("unplugged")},
+        {"the file gone from the recorded folder", data.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Profile::WriteMachineString("Database Folder", c.folder));
+        CVelmo2App app;
+        EXPECT_EQ(app.InitInstance({}), 0);
+        EXPECT_FALSE(QFile::exists(c.folder + "/Velmora2.dat"));
+        EXPECT_FALSE(QFile::exists(documentsFile));
+        EXPECT_EQ(app.lastOpenWarning,
+            Translate("Global", "DB_FILE_MISSING").arg(IsolateLeftToRight(c.folder + "/Velmora2.dat")));
+    }
+    Profile::DeleteMachineValue("Database Folder");
+    CVelmo2App first;
+    first.InitInstance({});
+    EXPECT_TRUE(QFile::exists(documentsFile)) << "a first start makes the file";
+    QFile::remove(documentsFile);
 }
 
 TEST_F(CVelmo2AppTest, NewFileGetsTablesVersionGuestAndQueueTypesOnce)

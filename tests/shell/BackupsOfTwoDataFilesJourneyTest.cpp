@@ -7,10 +7,12 @@
 #include "Journey.h"
 
 #include "EnterAtTheQuestion.h"
+#include "ScopedSeam.h"
 
 #include "app/BackupFolder.h"
 #include "core/DirectionalIsolate.h"
 #include "shell/CBackupsDlg.h"
+#include "ui/BrowseForFolder.h"
 #include "ui/CDoubleListBox.h"
 
 #include <QDir>
@@ -220,4 +222,47 @@ TEST_P(BackupsOfTwoDataFilesJourney, AnOlderBackupThatNamesNoFileIsRestoredAfter
         Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_DONE")).arg(moment("2024-03-15 09:30:00")));
     EXPECT_TRUE(hasMember("Levi"));
     EXPECT_FALSE(hasMember("Mizrahi"));
+}
+
+// The program's own "change folder" moves a file given on the command line
+// into the chosen folder under the usual name: the backups it had in the
+// shared folder stay listed, and are its own, not another file's.
+TEST_P(BackupsOfTwoDataFilesJourney, AFileTheProgramMovedKeepsItsBackupsListedAndItsOwn)
+{
+    startOn(english);
+    QDir().mkpath(folder);
+    app->settings.Backup_Folder_Path = folder; // a folder of its own, not beside the file
+    ASSERT_TRUE(app->SaveSettings());
+    addMember("Levi");
+    backUpNow();
+    const QString ofEnglish = backupOf("EN.dat");
+    ASSERT_FALSE(ofEnglish.isEmpty()) << Dialog::lastShownText().toStdString();
+
+    testsupport::ScratchDir newFolder;
+    testsupport::ScopedSeam folderAnswer(
+        BrowseForFolderAnswer, [&] { return std::optional<QString>(newFolder.path()); });
+    onDatabasePage([&](CSettingsPageDb& page) {
+        Dialog::answerNextModal(IDYES);
+        page.pressButton(CSettingsPageDb::ChangeFolder);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    });
+    const QString moved = newFolder.file("Velmora2.dat");
+    ASSERT_TRUE(QFile::exists(moved));
+    ASSERT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(moved));
+
+    const auto items = listed();
+    ASSERT_EQ(items.size(), 1) << "the backup made before the move is listed";
+    EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(ofEnglish));
+    EXPECT_FALSE(items[0].first.endsWith(unnamedNote()));
+    inBackups([&](CBackupsDlg& backups) {
+        backups.list()->SetCurSel(itemOf(backups, ofEnglish));
+        const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
+        EXPECT_EQ(asked,
+            Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT"))
+                .arg(moment(backups.list()->firstText(0))))
+            << "asked as of its own backup";
+        EXPECT_EQ(answer, IDNO);
+    });
+    EXPECT_TRUE(hasMember("Levi"));
+    Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
 }

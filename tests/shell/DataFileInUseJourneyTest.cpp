@@ -45,12 +45,7 @@ protected:
     void SetUp() override
     {
         JourneyTest::SetUp();
-        // The program's own box, as it shows the notices of the open sequence.
-        CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) -> int {
-            if (style == CVelmo2App::YesNoDefaultNo)
-                return CMessageBoxDlg::AskBeforeLoss(parent, text) ? IDYES : IDNO;
-            return CMessageBoxDlg(parent).Show(text, QString(), style);
-        };
+        useTheProgramsBoxes();
         file = app->databasePathOverride; // as given on the command line
         main->UpdateTitle(file); // as the start-up loop names it
         // The file the program would make by itself, which no step here may make.
@@ -68,41 +63,7 @@ protected:
     // The program started again on its file, as from the command line: the
     // open sequence, then the main window. `whileClosed` runs between the
     // two runs, when no copy of the program has the file open.
-    void startAgain(const std::function<void()>& whileClosed = {})
-    {
-        main->EndDialog(IDCANCEL);
-        app->setMainWindow(nullptr);
-        main.reset();
-        app->CloseSession();
-        if (whileClosed)
-            whileClosed();
-        app->databasePathOverride = file;
-        delete app->OpenDatabase();
-        main = std::make_unique<CVelmo2Dlg>();
-        app->setMainWindow(main.get());
-        main->Create();
-        main->UpdateTitle(app->databasePathOverride);
-    }
-
-    // Presses the main window's button; whether a window opened (it is
-    // closed again at once).
-    bool opens(int button)
-    {
-        bool opened = false;
-        // Its own timer: one left waiting by a press that opened nothing must
-        // not close the next window.
-        QTimer closer;
-        closer.setSingleShot(true);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* window = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                opened = true;
-                window->pressButton(IDCANCEL);
-            }
-        });
-        closer.start(0);
-        main->pressButton(button);
-        return opened;
-    }
+    void startAgain(const std::function<void()>& whileClosed = {}) { startProgramAgain(file, whileClosed); }
 
     // The words that tell the file is gone, naming it as it was opened.
     static QString goneText(const QString& canonicalPath)
@@ -135,18 +96,6 @@ protected:
         CTabST* tabs = bookkeeping.tabs();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
         return bookkeeping.pane(pane);
-    }
-
-    // The database page of the settings, opened through the main window's
-    // settings command; `inside` presses its buttons.
-    void onDatabasePage(const std::function<void(CSettingsPageDb&)>& inside)
-    {
-        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
-            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
-            ASSERT_NE(settingsWindow, nullptr);
-            inside(*settingsWindow->databasePage());
-            Dialog::clearPreAnswers();
-        });
     }
 
     QString file;
@@ -354,6 +303,29 @@ TEST_P(DataFileInUseJourney, AFileMovedToAnotherDiskStaysItsOwnersOnly)
     ASSERT_TRUE(QFile::exists(moved));
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(modeOf(moved), mode_t(0600)) << "readable by its owner only";
+    EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(moved));
+    EXPECT_EQ(scalar("select count(*) from members"), members);
+}
+
+// A stick or a share whose file system keeps no modes (FAT, exFAT) refuses
+// the copy's change of mode: the file is moved there still, whole.
+TEST_P(DataFileInUseJourney, AFileMovedToAMediumWithoutModesIsMovedWhole)
+{
+    QTemporaryDir stick(QStringLiteral("/dev/shm/velmora-XXXXXX"));
+    ASSERT_TRUE(stick.isValid());
+    ASSERT_NE(deviceOf(stick.path()), deviceOf(folderOf(file))) << "/dev/shm is not a file system of its own here";
+    const int members = scalar("select count(*) from members");
+    testsupport::ScopedSeam noModes(UserFile::ModeChangeRefused, [] { return true; });
+    testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(stick.path()); });
+    onDatabasePage([&](CSettingsPageDb& page) {
+        Dialog::answerNextModal(IDYES);
+        page.pressButton(CSettingsPageDb::ChangeFolder);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "nothing to tell";
+    });
+    const QString moved = stick.path() + "/Velmora2.dat";
+    ASSERT_TRUE(QFile::exists(moved));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(moved + ".part"));
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(moved));
     EXPECT_EQ(scalar("select count(*) from members"), members);
 }

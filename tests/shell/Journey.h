@@ -8,11 +8,16 @@
 
 #include "AppFixture.h"
 
+#include "app/DatabaseMove.h"
+
 #include "bookkeeping/ReceiptWindows.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "receipts/CBkReceiptsDlg.h"
+#include "shell/CSettingsMainDlg.h"
+#include "shell/CSettingsPageDb.h"
 #include "shell/CVelmo2Dlg.h"
+#include "ui/CMessageBoxDlg.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -102,6 +107,69 @@ protected:
         });
         caller.pressButton(buttonId);
         EXPECT_TRUE(reached) << "button " << buttonId << " opened no window";
+    }
+
+    // The program's own box for the notices of the open sequence, as the
+    // program installs it.
+    static void useTheProgramsBoxes()
+    {
+        CVelmo2App::ShowMessageBox = [](QWidget* parent, const QString& text, int style) -> int {
+            if (style == CVelmo2App::YesNoDefaultNo)
+                return CMessageBoxDlg::AskBeforeLoss(parent, text) ? IDYES : IDNO;
+            return CMessageBoxDlg(parent).Show(text, QString(), style);
+        };
+    }
+
+    // The program started again as the start-up loop starts it: on the file
+    // given on the command line, or (empty) on the one its profile names.
+    // `whileClosed` runs between the two runs, when no copy has the file.
+    void startProgramAgain(const QString& commandLineFile, const std::function<void()>& whileClosed = {})
+    {
+        main->EndDialog(IDCANCEL);
+        app->setMainWindow(nullptr);
+        main.reset();
+        app->CloseSession();
+        if (whileClosed)
+            whileClosed();
+        FinishInterruptedMove();
+        app->databasePathOverride = commandLineFile;
+        delete app->OpenDatabase();
+        main = std::make_unique<CVelmo2Dlg>();
+        app->setMainWindow(main.get());
+        main->Create();
+        main->UpdateTitle(app->databasePathOverride); // as the start-up loop names it
+    }
+
+    // The database page of the settings, opened through the main window's
+    // settings command; `inside` presses its buttons.
+    void onDatabasePage(const std::function<void(CSettingsPageDb&)>& inside)
+    {
+        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+            ASSERT_NE(settingsWindow, nullptr);
+            inside(*settingsWindow->databasePage());
+            Dialog::clearPreAnswers();
+        });
+    }
+
+    // Presses the main window's button; whether a window opened (it is
+    // closed again at once).
+    bool opens(int button)
+    {
+        bool opened = false;
+        // Its own timer: one left waiting by a press that opened nothing must
+        // not close the next window.
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* window = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                window->pressButton(IDCANCEL);
+            }
+        });
+        closer.start(0);
+        main->pressButton(button);
+        return opened;
     }
 
     // What a person sees of a window as it opened: it lies wholly on the

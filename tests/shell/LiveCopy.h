@@ -14,8 +14,9 @@
 #include <gtest/gtest.h>
 
 // Starts the program on the file with its own profile under `home`; alive,
-// holding the file and done with its first writes when this returns.
-inline void StartLiveCopy(QProcess& copy, const QString& file, const QString& home)
+// holding the file and done with its first writes when this returns. Not
+// `onCommandLine`, the program is started without it, to find it by its profile.
+inline void StartLiveCopy(QProcess& copy, const QString& file, const QString& home, bool onCommandLine = true)
 {
     ASSERT_TRUE(QFile::exists(QStringLiteral(VELMORA_PROGRAM))) << "the program is built beside the tests";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -23,7 +24,7 @@ inline void StartLiveCopy(QProcess& copy, const QString& file, const QString& ho
     environment.insert("XDG_CONFIG_HOME", home + "/config");
     environment.insert("HOME", home);
     copy.setProcessEnvironment(environment);
-    copy.start(QStringLiteral(VELMORA_PROGRAM), {file});
+    copy.start(QStringLiteral(VELMORA_PROGRAM), onCommandLine ? QStringList {file} : QStringList {});
     ASSERT_TRUE(copy.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(DatabaseFileClaim::lockPath(file)); }, 30000))
         << "the other copy never took the file";
