@@ -128,7 +128,9 @@ TEST_F(HebrewDateRefusalTest, TheBalloonSaysWhatIsMissingFromTheDateTyped)
             const QString shown = balloonAt(field);
             EXPECT_EQ(shown.toStdString(), refusal(c.key).toStdString());
             EXPECT_TRUE(shown.contains(QString::fromUtf16(c.says))) << shown.toStdString();
-            EXPECT_TRUE(shown.contains(QString::fromUtf16(u"למשל ט\"ו אדר ב' תשפ\"ד או ט\"ו אדר ב' 5784")))
+            // The examples hold together by no-break spaces, so a wrap never splits one.
+            EXPECT_TRUE(shown.contains(
+                QString::fromUtf16(u"למשל ט\"ו\u00A0אדר\u00A0ב'\u00A0תשפ\"ד או ט\"ו\u00A0אדר\u00A0ב'\u00A05784")))
                 << shown.toStdString();
             EXPECT_EQ(field.text(), typed) << "the text stays for correcting";
             closeBalloons();
