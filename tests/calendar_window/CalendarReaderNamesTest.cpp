@@ -42,11 +42,12 @@ TEST_P(CalendarReaderNamesTest, EveryInputIsNamedByWhatItMoves)
         const char16_t* english;
         const char16_t* hebrew;
     };
-    // The month lists are given their names too ("Hebrew month", "Civil
-    // month"); Qt's own combo box on Linux says the month it shows instead,
-    // which the program's shared naming of inputs mends for every window.
+    // The month lists too: Qt's own combo box on Linux would say the month
+    // it shows, not what the list is for.
     const Named fields[] = {
         {CVEKDlg::HebrewDay, u"Hebrew day", u"יום בתאריך העברי"},
+        {CVEKDlg::HebrewMonth, u"Hebrew month", u"חודש בתאריך העברי"},
+        {CVEKDlg::CivilMonth, u"Civil month", u"חודש בתאריך הלועזי"},
         {CVEKDlg::HebrewYear, u"Hebrew year", u"שנה בתאריך העברי"},
         {CVEKDlg::CivilDay, u"Civil day", u"יום בתאריך הלועזי"},
         {CVEKDlg::CivilYear, u"Civil year", u"שנה בתאריך הלועזי"},

@@ -162,9 +162,9 @@ bool itemsHeard(QAccessibleInterface& list)
 }
 
 // Inputs still read by their role alone, left for a later change: a field of
-// its window whose label is not yet tied to it (the perpetual calendar's are
-// another change's). A control named here by its object name, or by its class
-// where it has none; any other input without a name fails.
+// its window whose label is not yet tied to it. A control named here by its
+// object name, or by its class where it has none; any other input without a
+// name fails.
 const std::map<std::string, std::set<QString>>& stillNameless()
 {
     // clang-format off
@@ -175,7 +175,6 @@ const std::map<std::string, std::set<QString>>& stillNameless()
         {"AliaTypes", {"kindList", "queueList"}},
         {"BankAccounts", {"accountList"}},
         {"Bookkeeping", {"accountCombo", "grid", "providerCombo", "typeCombo", "typeFilterList"}},
-        {"Calendar", {"civilDayEdit", "civilMonthCombo", "civilYearEdit", "hebrewDayEdit", "hebrewMonthCombo", "hebrewYearEdit"}},
         {"CalendarPlace", {"latitudeDegreesEdit", "latitudeMinutesEdit", "latitudeSecondsEdit", "longitudeDegreesEdit", "longitudeMinutesEdit", "longitudeSecondsEdit", "zoneMinutesEdit"}},
         {"CalendarPlaces", {"locationsList"}},
         {"ChargeFees", {"amountEdit"}},
