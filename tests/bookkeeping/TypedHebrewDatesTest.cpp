@@ -142,6 +142,22 @@ protected:
         };
         return w;
     }
+    // Save over a Hebrew text that is no day is refused at that field, and
+    // the row keeps the day it had.
+    static void keepsItsDayPastARefusedHebrewText(const DateWindow& w)
+    {
+        const char* table = w.name;
+        w.open([&](Dialog& dialog) {
+            typeddates::typeAndLeave(dialog, w.hebrew, QString::fromUtf16(u"ט\"ו ניסן"));
+            memberballoons::closeAll();
+            dialog.pressButton(IDOK);
+            EXPECT_EQ(memberballoons::on(dialog.item(w.hebrew)), HebrewDateRefusalText(QString::fromUtf16(u"ט\"ו ניסן")))
+                << table;
+            EXPECT_FALSE(dialog.isEnded()) << table;
+        });
+        EXPECT_EQ(w.stored(), QStringLiteral("2024-02-01")) << table;
+    }
+
     void storeRowsToEdit()
     {
         execute("INSERT INTO credits (id, main_id, member_id, amount, means, date) VALUES (1, 1, 7, 100, -1, "
@@ -231,16 +247,19 @@ TEST_F(TypedHebrewDatesTest, AnEditedRowKeepsItsDayWhileTheTextIsRefused)
         const char* table = w.name;
         typeddates::checkRefusedCivilThroughTheOtherField(w);
         EXPECT_EQ(w.stored(), QStringLiteral("2024-02-01")) << table;
-        w.open([&](Dialog& dialog) {
-            typeddates::typeAndLeave(dialog, w.hebrew, QString::fromUtf16(u"ט\"ו ניסן"));
-            memberballoons::closeAll();
-            dialog.pressButton(IDOK);
-            EXPECT_EQ(memberballoons::on(dialog.item(w.hebrew)), HebrewDateRefusalText(QString::fromUtf16(u"ט\"ו ניסן")))
-                << table;
-            EXPECT_FALSE(dialog.isEnded()) << table;
-        });
-        EXPECT_EQ(w.stored(), QStringLiteral("2024-02-01")) << table;
+        keepsItsDayPastARefusedHebrewText(w);
     }
+}
+
+// An edited expense or transfer keeps its stored day while the field holds
+// a text that is no day.
+TEST_F(TypedHebrewDatesTest, AnEditedExpenseOrTransferKeepsItsDayWhileTheTextIsRefused)
+{
+    useHebrew();
+    storeRowsToEdit();
+    for (const DateWindow& w : {edited("expenses", BkPaneExpenses, CBkExpensesDlg::UpdateExpense),
+             edited("transfers", BkPaneTransfers, CBkTransfersDlg::EditTransfer)})
+        keepsItsDayPastARefusedHebrewText(w);
 }
 
 } // namespace

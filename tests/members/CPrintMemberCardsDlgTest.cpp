@@ -315,6 +315,20 @@ TEST_F(CPrintMemberCardsDlgTest, ChildrenInTheOrderOfTheirBirthText)
     EXPECT_FALSE(text.contains("Dina -"));
 }
 
+TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferences)
+{
+    for (int i = 1; i <= 8; ++i)
+        run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebmonth, hebday) "
+                           "values(1, 0, '', 'Wish %1', 0, 0)")
+                .arg(i));
+    auto d = open();
+    tickMember(*d, 1);
+    const QString text = simplified(print(*d), 1);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Wish %1").arg(i))) << i;
+    EXPECT_FALSE(text.contains("Wish 8"));
+}
+
 // Sarah has nine personal dates: her card lists the first seven and says
 // that two more exist. Avraham's long comment wraps into the rows his two
 // other dates leave free, at the card's size, never cut, in both languages.

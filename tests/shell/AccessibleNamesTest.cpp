@@ -268,7 +268,7 @@ protected:
     }
 };
 
-TEST_P(BookkeepingTabNames, EveryTabNamesItsButtonsWithoutWordsAndItsInputs)
+TEST_P(BookkeepingTabNames, EveryTabNamesItsButtonsWithoutWords)
 {
     auto* bookkeeping = dynamic_cast<CBookKeepingDlg*>(window.get());
     ASSERT_NE(bookkeeping, nullptr);
@@ -277,6 +277,16 @@ TEST_P(BookkeepingTabNames, EveryTabNamesItsButtonsWithoutWordsAndItsInputs)
         QCoreApplication::processEvents();
         const QStringList nameless = namelessButtons(*window, GetParam().hebrew);
         EXPECT_TRUE(nameless.isEmpty()) << "tab " << tab << ":\n" << nameless.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_P(BookkeepingTabNames, EveryTabNamesItsInputs)
+{
+    auto* bookkeeping = dynamic_cast<CBookKeepingDlg*>(window.get());
+    ASSERT_NE(bookkeeping, nullptr);
+    for (int tab = 0; tab < BkPaneCount; ++tab) {
+        bookkeeping->OnTabChanged(tab);
+        QCoreApplication::processEvents();
         const QStringList misnamed = misnamedInputs(*window, GetParam());
         EXPECT_TRUE(misnamed.isEmpty()) << "tab " << tab << ":\n" << misnamed.join(QLatin1Char('\n')).toStdString();
     }

@@ -59,7 +59,7 @@ TEST_F(BackupConfirmationsTest, ASuccessfulRestoreSaysSo)
 // what it is, to the eye and to a screen reader, and keeps saying so after the
 // next restore and in the window opened again; the questions about it still
 // name it by date and time.
-TEST_F(BackupConfirmationsTest, EverySafetyCopyOfARestoreSaysWhatItIs)
+TEST_F(BackupConfirmationsTest, TheSafetyCopyOfARestoreSaysWhatItIs)
 {
     int restores = 0;
     for (const bool hebrew : {false, true}) {

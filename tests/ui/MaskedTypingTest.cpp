@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calendar/CivilDateReading.h"
 #include "ui/CEditDate.h"
 #include "ui/MaskedTyping.h"
 
@@ -97,6 +98,29 @@ TEST(DateTyping, DotBlanksTheSelectionButKeepsSeparators)
     MaskedTyping::typeDateChar(layout, empty, QLatin1Char('.'));
     EXPECT_EQ(QStringLiteral("12/05/2023"), empty.text);
 }
+
+struct ReadCase {
+    QString text;
+    int day, month, year;
+};
+
+class ReadDate : public testing::TestWithParam<ReadCase> { };
+
+// A mask's text, its empty places blank: a short year is completed as the
+// office writes it, a year of four digits is the year written.
+TEST_P(ReadDate, CompletesShortYears)
+{
+    const ReadCase c = GetParam();
+    const CivilDateReading parts = ReadCivilDate(c.text, CivilDateOrder::DayFirst);
+    EXPECT_TRUE(parts.ok()) << c.text.toStdString();
+    EXPECT_EQ(c.day, parts.day);
+    EXPECT_EQ(c.month, parts.month);
+    EXPECT_EQ(c.year, parts.year);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadDate,
+    testing::Values(ReadCase {"01/02/39  ", 1, 2, 2039}, ReadCase {"01/02/40  ", 1, 2, 1940},
+        ReadCase {"01/02/5   ", 1, 2, 2005}, ReadCase {"01/02/0024", 1, 2, 24}));
 
 struct TimeCase {
     QString start;
