@@ -86,10 +86,7 @@ protected:
     }
     void openPane()
     {
-        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
-        window->Create();
-        window->tabs()->SetCurSel(BkPaneBalance);
-        window->OnTabChanged(BkPaneBalance);
+        window = bookkeepingOn(BkPaneBalance);
         pane = qobject_cast<CBkBalanceDlg*>(window->pane(BkPaneBalance));
         ASSERT_NE(pane, nullptr);
     }

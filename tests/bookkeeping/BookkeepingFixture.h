@@ -4,10 +4,13 @@
 
 #include "AppFixture.h"
 
+#include "bookkeeping/CBookKeepingDlg.h"
 #include "platform/widgets/CBalloonHelp.h"
+#include "ui/CTabST.h"
 
 #include <QApplication>
 
+#include <memory>
 #include <optional>
 
 class BookkeepingFixture : public AppFixture {
@@ -24,6 +27,16 @@ protected:
                 balloon->closeBalloon();
         guard.reset();
         AppFixture::TearDown();
+    }
+
+    // The bookkeeping window on this file, showing `pane` as a click on its tab does.
+    std::unique_ptr<CBookKeepingDlg> bookkeepingOn(int pane)
+    {
+        auto window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
+        window->Create();
+        window->tabs()->SetCurSel(pane);
+        window->OnTabChanged(pane);
+        return window;
     }
 
     SQLite::Database* db() const { return app->database.GetDatabase(); }

@@ -37,10 +37,7 @@ protected:
                 "(5, 5, 7, -20, -1, NULL, '2024-03-03', NULL), (6, 6, 0, 36, -1, NULL, '2024-03-04', 9)");
         execute("INSERT INTO receipts (id, credit_ids, amount) VALUES (9, '6', 36)");
         app->settings.DefaultAccountId = -1;
-        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
-        window->Create();
-        window->tabs()->SetCurSel(BkPanePayments);
-        window->OnTabChanged(BkPanePayments);
+        window = bookkeepingOn(BkPanePayments);
         pane = qobject_cast<CBkCreditsDlg*>(window->pane(BkPanePayments));
         ASSERT_NE(pane, nullptr);
         pane->pressButton(CBkListPane::AllDates);

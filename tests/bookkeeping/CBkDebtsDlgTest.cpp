@@ -39,10 +39,7 @@ protected:
     }
     void openWindow()
     {
-        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
-        window->Create();
-        window->tabs()->SetCurSel(BkPaneDebts);
-        window->OnTabChanged(BkPaneDebts);
+        window = bookkeepingOn(BkPaneDebts);
         pane = qobject_cast<CBkDebtsDlg*>(window->pane(BkPaneDebts));
         ASSERT_NE(pane, nullptr);
         pane->pressButton(CBkListPane::AllDates);

@@ -66,10 +66,7 @@ protected:
                 "(3, -30, 'Refund', '2024-03-04', 0, NULL, 5, '', 1, '2024-03-04'), "
                 "(4, 15, '', '2024-02-10', -2, NULL, -1, '', 0, NULL), "
                 "(5, 999, '', '2023-06-01', 2, NULL, NULL, '', 1, '2023-06-01')");
-        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
-        window->Create();
-        window->tabs()->SetCurSel(BkPaneExpenses);
-        window->OnTabChanged(BkPaneExpenses);
+        window = bookkeepingOn(BkPaneExpenses);
         pane = qobject_cast<CBkExpensesDlg*>(window->pane(BkPaneExpenses));
         ASSERT_NE(pane, nullptr);
         setPeriod(CivilDate(1, 1, 2024), CivilDate(31, 12, 2024));

@@ -24,10 +24,7 @@ protected:
     {
         BookkeepingFixture::SetUp();
         useHebrew();
-        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
-        window->Create();
-        window->tabs()->SetCurSel(BkPanePayments);
-        window->OnTabChanged(BkPanePayments);
+        window = bookkeepingOn(BkPanePayments);
     }
     void TearDown() override
     {

@@ -82,10 +82,7 @@ protected:
     }
     void openPane()
     {
-        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
-        window->Create();
-        window->tabs()->SetCurSel(BkPaneMovements);
-        window->OnTabChanged(BkPaneMovements);
+        window = bookkeepingOn(BkPaneMovements);
         pane = qobject_cast<CBkMovementsDlg*>(window->pane(BkPaneMovements));
         ASSERT_NE(pane, nullptr);
         pane->pressButton(CBkListPane::FilterDates);

@@ -29,10 +29,7 @@ protected:
         InstallCalendarDatePicker();
         if (GetParam())
             useHebrew();
-        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
-        window->Create();
-        window->tabs()->SetCurSel(BkPanePayments);
-        window->OnTabChanged(BkPanePayments);
+        window = bookkeepingOn(BkPanePayments);
     }
     void TearDown() override
     {

@@ -33,10 +33,7 @@ protected:
         execute("INSERT INTO transfers (id, source_bank, dest_bank, amount, date, comment, reference) VALUES "
                 "(1, -1, 4, 1000, '2024-02-01', 'Deposit', '77'), (2, 4, 5, 250.5, '', '', ''), "
                 "(3, 5, -1, 80, '2023-06-01', '', '')");
-        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
-        window->Create();
-        window->tabs()->SetCurSel(BkPaneTransfers);
-        window->OnTabChanged(BkPaneTransfers);
+        window = bookkeepingOn(BkPaneTransfers);
         pane = qobject_cast<CBkTransfersDlg*>(window->pane(BkPaneTransfers));
         ASSERT_NE(pane, nullptr);
     }

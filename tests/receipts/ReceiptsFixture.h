@@ -84,10 +84,7 @@ protected:
     }
     void openWindow()
     {
-        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
-        window->Create();
-        window->tabs()->SetCurSel(BkPaneReceipts);
-        window->OnTabChanged(BkPaneReceipts);
+        window = bookkeepingOn(BkPaneReceipts);
         pane = qobject_cast<CBkReceiptsDlg*>(window->pane(BkPaneReceipts));
         ASSERT_NE(pane, nullptr);
         pane->pressButton(CBkListPane::AllDates);
