@@ -272,9 +272,12 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     });
     if (!placed && writeFailure)
         *writeFailure = {placing, QFileInfo(target).absolutePath()};
-    if (placed)
+    // A file left as it was needs no open sequence: run on a file another
+    // program holds, it would refuse the session's saves for a passing lock.
+    if (placed) {
         app->FileRestored();
-    delete app->OpenDatabase();
+        delete app->OpenDatabase();
+    }
     reopenSharedConnection();
     if (!placed)
         return RestoreResult::CopyFailed;
