@@ -29,6 +29,12 @@ QString SaveFailureText(const char* key)
     return Translate(QStringLiteral("Global"), QLatin1String(key));
 }
 
+QString FileHeldReason()
+{
+    SQLite::NoteLockTold();
+    return Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD"));
+}
+
 QString FileHeldText(const char* leadKey) { return WriteFailureText(leadKey, WriteFailure::Held, QString()); }
 
 QString WriteFailureText(const char* leadKey, WriteFailure why, const QString& folder)
@@ -42,7 +48,7 @@ QString WriteFailureText(const char* leadKey, WriteFailure why, const QString& f
     case WriteFailure::Unknown:
         return QString();
     case WriteFailure::Held:
-        said = Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD"));
+        said = FileHeldReason();
         break;
     case WriteFailure::NoRoom:
         said = reason("REFUSED_NO_ROOM");

@@ -25,6 +25,9 @@ QString SaveFailureText(const char* key);
 // What was not done (the text of `leadKey`, of the settings' texts), then
 // that another program holds the file and what to do.
 QString FileHeldText(const char* leadKey);
+// That another program holds the file and what to do, for a text of its own;
+// the action that asks has told it (nothing tells it again when it ends).
+QString FileHeldReason();
 
 // What was not done (the text of `leadKey`, of the settings' texts), then why
 // a file could not be written in `folder` and what to do; an empty text for
