@@ -250,8 +250,7 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     const QString folder = MakeLongPath(GetBackupFolder());
     QString made;
     BackupFailure keptFailure = BackupFailure::None;
-    if (RestoreResult refused;
-        !gone && !keepReplacedData(overDamagedFile, made, refused, keptFailure, runFileSteps)) {
+    if (RestoreResult refused; !gone && !keepReplacedData(overDamagedFile, made, refused, keptFailure, runFileSteps)) {
         if (writeFailure)
             *writeFailure = {WriteFailureOf(keptFailure), GetBackupFolder()};
         reopenSharedConnection();

@@ -51,7 +51,8 @@ TEST(WriteFailureTest, EachErrorIsToldByWhatTheUserCanDoAboutIt)
         {"SQLite: a lock of this process", SQLITE_LOCKED, 0, WriteFailure::Held},
         {"SQLite: a full disk", SQLITE_FULL, ENOSPC, WriteFailure::NoRoom},
         {"SQLite: full without a system error", SQLITE_FULL, 0, WriteFailure::NoRoom},
-        {"SQLite: a journal that cannot be made for its name", SQLITE_CANTOPEN, ENAMETOOLONG, WriteFailure::NameTooLong},
+        {"SQLite: a journal that cannot be made for its name", SQLITE_CANTOPEN, ENAMETOOLONG,
+            WriteFailure::NameTooLong},
         {"SQLite: a journal in a read-only folder", SQLITE_CANTOPEN, EROFS, WriteFailure::FolderNotWritable},
         {"SQLite: a read-only folder, told by the library alone", SQLITE_READONLY_DIRECTORY, 0,
             WriteFailure::FolderNotWritable},
@@ -85,7 +86,8 @@ TEST(WriteFailureTest, ACopyThatCannotBeWrittenSaysWhy)
         bool full;
         WriteFailure told;
     } cases[] = {
-        {"a name longer than the file system takes", scratch.file(overlongName()), {}, false, WriteFailure::NameTooLong},
+        {"a name longer than the file system takes", scratch.file(overlongName()), {}, false,
+            WriteFailure::NameTooLong},
         {"a folder that is a file", aFile + "/copy.dat", {}, false, WriteFailure::FolderNotWritable},
         {"a medium that takes no new file", stick + "/copy.dat", [](const QString&) { return EROFS; }, false,
             WriteFailure::FolderNotWritable},

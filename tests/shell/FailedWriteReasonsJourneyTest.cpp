@@ -69,9 +69,8 @@ protected:
     QString file;
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    BothLanguages, FailedWriteReasonsJourney, testing::Values(JourneyGround {false, true}, JourneyGround {true, true}),
-    JourneyName);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FailedWriteReasonsJourney,
+    testing::Values(JourneyGround {false, true}, JourneyGround {true, true}), JourneyName);
 
 } // namespace
 

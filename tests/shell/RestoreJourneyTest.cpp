@@ -427,16 +427,17 @@ TEST_P(RestoreJourney, ALockTakenPartwayThroughARestoreIsToldAsHeld)
     for (const char* step : {"backup checked", "copy made ready"}) {
         SCOPED_TRACE(step);
         std::optional<HeldDataFile> holder;
-        const testsupport::ScopedSeam steps(RestoreStepPassed, std::function<void(const char*)>([&](const char* passed) {
-            if (holder || std::strcmp(passed, step) != 0)
-                return;
-            // The other program is started from the test's own thread.
-            const auto hold = [&] { holder.emplace(file); };
-            if (QThread::currentThread() == qApp->thread())
-                hold();
-            else
-                QMetaObject::invokeMethod(qApp, hold, Qt::BlockingQueuedConnection);
-        }));
+        const testsupport::ScopedSeam steps(
+            RestoreStepPassed, std::function<void(const char*)>([&](const char* passed) {
+                if (holder || std::strcmp(passed, step) != 0)
+                    return;
+                // The other program is started from the test's own thread.
+                const auto hold = [&] { holder.emplace(file); };
+                if (QThread::currentThread() == qApp->thread())
+                    hold();
+                else
+                    QMetaObject::invokeMethod(qApp, hold, Qt::BlockingQueuedConnection);
+            }));
         const QList<ShownBox> shown = answerEachBox({}, [&] { restoreThroughTheWindow(backup); });
         ASSERT_TRUE(holder && holder->ok()) << "the other program took the file";
         holder->release();
