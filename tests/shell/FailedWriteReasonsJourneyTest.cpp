@@ -110,20 +110,22 @@ TEST_P(FailedWriteReasonsJourney, EachFailedBackupRestoreAndSaveTellsItsOwnReaso
         int firstFullWrite; // 0: the disk has room
         std::function<void()> road;
         QString said;
+        int backupsMade; // the copy of the data in use a restore keeps before it fails
     } cases[] = {
         {"a backup into a folder that takes no new file", refusingNewFilesIn(backups), 0, backupNow,
-            WriteFailureText("NOT_BACKED_UP", WriteFailure::FolderNotWritable, backups)},
-        {"a backup on a full disk", {}, 1, backupNow, WriteFailureText("NOT_BACKED_UP", WriteFailure::NoRoom, backups)},
+            WriteFailureText("NOT_BACKED_UP", WriteFailure::FolderNotWritable, backups), 0},
+        {"a backup on a full disk", {}, 1, backupNow, WriteFailureText("NOT_BACKED_UP", WriteFailure::NoRoom, backups),
+            0},
         {"a restore whose copy of the data in use finds no folder to take it", refusingNewFilesIn(backups), 0,
             [&] { restoreThroughTheWindow(backup); },
-            WriteFailureText("NOT_RESTORED", WriteFailure::FolderNotWritable, backups)},
+            WriteFailureText("NOT_RESTORED", WriteFailure::FolderNotWritable, backups), 0},
         {"a restore beside a data file on a medium that takes no new file", refusingNewFilesIn(dataFolder()), 0,
             [&] { restoreThroughTheWindow(backup); },
-            WriteFailureText("NOT_RESTORED", WriteFailure::FolderNotWritable, dataFolder())},
+            WriteFailureText("NOT_RESTORED", WriteFailure::FolderNotWritable, dataFolder()), 1},
         {"a restore beside a data file on a full disk", {}, 2, [&] { restoreThroughTheWindow(backup); },
-            WriteFailureText("NOT_RESTORED", WriteFailure::NoRoom, dataFolder())},
+            WriteFailureText("NOT_RESTORED", WriteFailure::NoRoom, dataFolder()), 1},
         {"a settings save on a full disk", {}, 0, settingsOk,
-            WriteFailureText("NOTHING_SAVED", WriteFailure::NoRoom, dataFolder())},
+            WriteFailureText("NOTHING_SAVED", WriteFailure::NoRoom, dataFolder()), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,18 +141,19 @@ TEST_P(FailedWriteReasonsJourney, EachFailedBackupRestoreAndSaveTellsItsOwnReaso
         EXPECT_EQ(Dialog::lastShownText(), c.said);
         Dialog::clearPreAnswers();
         EXPECT_EQ(scalar("select count(*) from members where id=70"), 1) << "the data in use is as it was";
-        EXPECT_EQ(QDir(backups).entryList({"*.dat"}, QDir::Files).size(), backupsBefore) << "no backup was made";
+        EXPECT_EQ(QDir(backups).entryList({"*.dat"}, QDir::Files).size(), backupsBefore + c.backupsMade);
         EXPECT_EQ(QDir(backups).entryList({"*.part", "*.lock"}, QDir::Files), QStringList());
         EXPECT_FALSE(QFile::exists(file + ".restoring"));
     }
 }
 
-// A data file whose name is near the longest its disk takes leaves no room
-// for the copy a restore makes beside it: the restore says the name is too
+// A data file whose name is near the longest its disk takes (255 bytes here;
+// its journal's name still fits) leaves no room for the copy a restore makes
+// beside it: the restore says the name is too
 // long and what to do, and changes nothing.
 TEST_P(FailedWriteReasonsJourney, ARestoreBesideAFileWithAVeryLongNameSaysTheNameIsTooLong)
 {
-    const QString longName = QDir(dataFolder()).filePath(QString(240, u'n') + QStringLiteral(".dat"));
+    const QString longName = QDir(dataFolder()).filePath(QString(243, u'n') + QStringLiteral(".dat"));
     startProgramAgain(longName, [&] { ASSERT_TRUE(QFile::rename(file, longName)); });
     file = longName;
     const QString backup = DoBackup(false);
@@ -160,5 +163,5 @@ TEST_P(FailedWriteReasonsJourney, ARestoreBesideAFileWithAVeryLongNameSaysTheNam
     restoreThroughTheWindow(backup);
     EXPECT_EQ(Dialog::lastShownText(), WriteFailureText("NOT_RESTORED", WriteFailure::NameTooLong, dataFolder()));
     EXPECT_EQ(scalar("select count(*) from members where id=70"), 1) << "the data in use is as it was";
-    EXPECT_EQ(QDir(dataFolder()).entryList({"n*"}, QDir::Files), QStringList {QFileInfo(file).fileName()});
+    EXPECT_EQ(QDir(dataFolder()).entryList({"*.restoring*"}, QDir::Files), QStringList());
 }
