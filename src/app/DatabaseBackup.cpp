@@ -18,26 +18,31 @@
 
 #include <cerrno>
 #include <functional>
+#include <utility>
 
 QString DefaultBackupFolder(const QString& databasePath)
 {
     return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Backups"));
 }
 
+namespace {
+
+// The backup's failures that are failures to write, and what each is.
+constexpr std::pair<BackupFailure, WriteFailure> kWriteFailures[] = {
+    {BackupFailure::SourceHeld, WriteFailure::Held},
+    {BackupFailure::FolderFull, WriteFailure::NoRoom},
+    {BackupFailure::FolderNotWritable, WriteFailure::FolderNotWritable},
+    {BackupFailure::NameTooLong, WriteFailure::NameTooLong},
+};
+
+} // namespace
+
 WriteFailure WriteFailureOf(BackupFailure failure)
 {
-    switch (failure) {
-    case BackupFailure::SourceHeld:
-        return WriteFailure::Held;
-    case BackupFailure::FolderFull:
-        return WriteFailure::NoRoom;
-    case BackupFailure::FolderNotWritable:
-        return WriteFailure::FolderNotWritable;
-    case BackupFailure::NameTooLong:
-        return WriteFailure::NameTooLong;
-    default:
-        return WriteFailure::Unknown;
-    }
+    for (const auto& [backup, write] : kWriteFailures)
+        if (backup == failure)
+            return write;
+    return WriteFailure::Unknown;
 }
 
 namespace {
@@ -51,19 +56,14 @@ BackupFailure failureOfCode(int code)
                                                                  : BackupFailure::SourceUnreadable;
 }
 
-// What kept the backups folder from taking the copy.
+// What kept the backups folder from taking the copy (a lock on the copy,
+// which is this program's alone, is none).
 BackupFailure folderFailure(WriteFailure why)
 {
-    switch (why) {
-    case WriteFailure::NoRoom:
-        return BackupFailure::FolderFull;
-    case WriteFailure::FolderNotWritable:
-        return BackupFailure::FolderNotWritable;
-    case WriteFailure::NameTooLong:
-        return BackupFailure::NameTooLong;
-    default:
-        return BackupFailure::FolderFailed;
-    }
+    for (const auto& [backup, write] : kWriteFailures)
+        if (write == why && why != WriteFailure::Held)
+            return backup;
+    return BackupFailure::FolderFailed;
 }
 
 BackupFailure folderFailureOfSystemError(int error) { return folderFailure(WriteFailureOfSystemError(error)); }
@@ -250,8 +250,8 @@ BackupFailure copyInto(const QString& databasePath, const QString& partial, cons
             return BackupFailure::FolderFull;
         SQLite::Database copy;
         errno = 0;
-        if (const int rc = copy.Open(partial); rc != SQLITE_OK)
-            return failureOfCopy(rc == SQLITE_CANTOPEN ? rc : SQLITE_CANTOPEN, errno);
+        if (copy.Open(partial) != SQLITE_OK)
+            return folderFailureOfSystemError(errno); // the library closed the copy, and kept no error of it
         UseSmallPageCache(copy);
         // A copy that fails is thrown away whole: it needs no journal.
         copy.Execute(QStringLiteral("PRAGMA journal_mode=OFF"));

@@ -141,6 +141,15 @@ protected:
         out.write(content);
     }
 
+    // A backup with member 70 as 'Before', who is 'After' in the data in use.
+    QString backupBeforeAChange()
+    {
+        execute("insert into members (id, fname) values (70, 'Before')");
+        const QString backup = DoBackup(false);
+        execute("update members set fname='After' where id=70");
+        return backup;
+    }
+
     static QString backupText(const char* key) { return Translate("Backup", key); }
     // A question's words as its label draws them, in lines of its own width.
     static QString drawn(QString words) { return words.replace(u'\n', u' '); }
@@ -394,10 +403,8 @@ TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
 TEST_P(RestoreJourney, ABackupHeldByAnotherProgramIsToldAsHeldBeforeAnyQuestion)
 {
     const testsupport::ScopedSeam statementWait(SQLite::Database::BusyTimeoutMs, 30000);
-    execute("insert into members (id, fname) values (70, 'Before')");
-    const QString backup = DoBackup(false);
+    const QString backup = backupBeforeAChange();
     ASSERT_FALSE(backup.isEmpty());
-    execute("update members set fname='After' where id=70");
     HeldDataFile holder(backup);
     ASSERT_TRUE(holder.ok());
 
@@ -420,10 +427,8 @@ TEST_P(RestoreJourney, ABackupHeldByAnotherProgramIsToldAsHeldBeforeAnyQuestion)
 TEST_P(RestoreJourney, ALockTakenPartwayThroughARestoreIsToldAsHeld)
 {
     const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 1000);
-    execute("insert into members (id, fname) values (70, 'Before')");
-    const QString backup = DoBackup(false);
+    const QString backup = backupBeforeAChange();
     ASSERT_FALSE(backup.isEmpty());
-    execute("update members set fname='After' where id=70");
     for (const char* step : {"backup checked", "copy made ready"}) {
         SCOPED_TRACE(step);
         std::optional<HeldDataFile> holder;
