@@ -29,24 +29,22 @@ WriteFailure WriteFailureOfSystemError(int error)
 
 WriteFailure WriteFailureOfSQLite(int code, int systemError)
 {
+    if (code == SQLITE_READONLY_DIRECTORY)
+        return WriteFailure::FolderNotWritable;
     switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return WriteFailure::Held;
     case SQLITE_FULL:
         return WriteFailure::NoRoom;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        // The library says only that a file could not be opened or written;
+        // the system's error, kept for these alone, says why.
+        return WriteFailureOfSystemError(systemError);
     default:
-        break;
-    }
-    // The library's own code says only that a file could not be opened or
-    // written; the system's error says why.
-    if (const WriteFailure known = WriteFailureOfSystemError(systemError); known != WriteFailure::Unknown)
-        return known;
-    switch (code & 0xFF) {
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        return WriteFailure::FolderNotWritable;
-    default:
+        // A file opened for reading only, or refused, was told when it was
+        // opened; the system's error is not this failure's.
         return WriteFailure::Unknown;
     }
 }

@@ -56,6 +56,7 @@ TEST(WriteFailureTest, EachErrorIsToldByWhatTheUserCanDoAboutIt)
         {"SQLite: a journal in a read-only folder", SQLITE_CANTOPEN, EROFS, WriteFailure::FolderNotWritable},
         {"SQLite: a read-only folder, told by the library alone", SQLITE_READONLY_DIRECTORY, 0,
             WriteFailure::FolderNotWritable},
+        {"SQLite: a file opened for reading only, an older error kept", SQLITE_READONLY, EACCES, WriteFailure::Unknown},
         {"SQLite: a write failed for a full disk", SQLITE_IOERR_WRITE, ENOSPC, WriteFailure::NoRoom},
         {"SQLite: a write failed for no known cause", SQLITE_IOERR_WRITE, EIO, WriteFailure::Unknown},
         {"SQLite: a damaged file is no failure to write", SQLITE_CORRUPT, 0, WriteFailure::Unknown},
