@@ -83,10 +83,27 @@ bool isReadOnlyFolder(const QString& folder)
     return !(QFileInfo(folder).permissions() & writeBits);
 }
 
-// Resets the main window's idle counter on user input, and answers F1.
+// Resets the main window's idle counter on user input, answers F1, and
+// tells once an action of the user's that met another program's lock.
 class IdleWatch : public QObject {
 public:
     explicit IdleWatch(CVelmo2App* app) : app_(app) { }
+
+    // The event loop waits again: what the program did in answer to the
+    // user's input has ended. A read that gave up on another program's lock
+    // leaves the window showing less than the data, or nothing, as if the
+    // congregation had none; the words say so once, in front of the window,
+    // unless the action told it itself. Work the user did not start (a
+    // timer's) says nothing, lest a box come back every time it runs.
+    void actionEnded()
+    {
+        if (userActed_ && !telling_ && SQLite::LockOutlastedUntold()) {
+            telling_ = true;
+            QTimer::singleShot(0, this, [this] { tellLockMet(); });
+        }
+        userActed_ = false;
+        SQLite::RenewLockPatience();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -107,11 +124,36 @@ protected:
         default:
             break;
         }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            userActed_ = true;
+            break;
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void tellLockMet()
+    {
+        const QString text = Translate(QStringLiteral("Global"), QStringLiteral("FILE_HELD_NOT_READ"));
+        QWidget* front = QApplication::activeModalWidget();
+        if (CVelmo2App::ShowMessageBox)
+            CVelmo2App::ShowMessageBox(front ? front : AfxGetMainWnd(), text, 1); // OK only
+        else
+            qWarning("%s", qPrintable(text));
+        telling_ = false;
+    }
+
     CVelmo2App* app_;
+    bool userActed_ = false; // input came since the loop last waited
+    bool telling_ = false; // the words are on their way or shown
 };
 
 } // namespace
@@ -171,9 +213,10 @@ void CVelmo2App::installIdleWatch()
     // What the program does in answer to one click ends when the event loop
     // waits again: the next action waits for a held file afresh.
     SQLite::RenewLockPatience();
-    if (auto* loop = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread()))
-        QObject::connect(
-            loop, &QAbstractEventDispatcher::aboutToBlock, idleWatch_.get(), [] { SQLite::RenewLockPatience(); });
+    if (auto* loop = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
+        auto* watch = static_cast<IdleWatch*>(idleWatch_.get());
+        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, watch, [watch] { watch->actionEnded(); });
+    }
 }
 
 void CVelmo2App::LoadLanguageChoice()
@@ -725,6 +768,7 @@ void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
     if (qstrcmp(key, "DB_UPGRADE_FAILED") == 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED))
         key = "DB_IN_USE";
     openRefusalText_ = Translate(QStringLiteral("Global"), QString::fromLatin1(key));
+    SQLite::NoteLockTold(); // the refusal says why
     showNotice(openRefusalText_);
 }
 

@@ -16,7 +16,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <functional>
+#include <utility>
 
 QString DefaultBackupFolder(const QString& databasePath)
 {
@@ -25,12 +27,46 @@ QString DefaultBackupFolder(const QString& databasePath)
 
 namespace {
 
+// The backup's failures that are failures to write, and what each is.
+constexpr std::pair<BackupFailure, WriteFailure> kWriteFailures[] = {
+    {BackupFailure::SourceHeld, WriteFailure::Held},
+    {BackupFailure::FolderFull, WriteFailure::NoRoom},
+    {BackupFailure::FolderNotWritable, WriteFailure::FolderNotWritable},
+    {BackupFailure::NameTooLong, WriteFailure::NameTooLong},
+};
+
+} // namespace
+
+WriteFailure WriteFailureOf(BackupFailure failure)
+{
+    for (const auto& [backup, write] : kWriteFailures)
+        if (backup == failure)
+            return write;
+    return WriteFailure::Unknown;
+}
+
+namespace {
+
 BackupFailure failureOfCode(int code)
 {
     const int primary = code & 0xFF;
+    if (SQLite::IsLockHeld(code))
+        return BackupFailure::SourceHeld;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? BackupFailure::SourceDamaged
                                                                  : BackupFailure::SourceUnreadable;
 }
+
+// What kept the backups folder from taking the copy (a lock on the copy,
+// which is this program's alone, is none).
+BackupFailure folderFailure(WriteFailure why)
+{
+    for (const auto& [backup, write] : kWriteFailures)
+        if (write == why && why != WriteFailure::Held)
+            return backup;
+    return BackupFailure::FolderFailed;
+}
+
+BackupFailure folderFailureOfSystemError(int error) { return folderFailure(WriteFailureOfSystemError(error)); }
 
 QString partialName(const QString& target) { return target + QStringLiteral(".part"); }
 
@@ -93,11 +129,14 @@ QString unusedName(const QString& folder, const std::function<QString(const QDat
 // The partial copy takes the target's name only when whole, so that a failed
 // copy leaves nothing a user could take for one. It holds the members'
 // personal details: the owner's alone.
-bool finishPrivately(const QString& partial, const QString& target)
+bool finishPrivately(const QString& partial, const QString& target, int* systemError = nullptr)
 {
     QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    errno = 0;
     if (QFile::rename(partial, target))
         return true;
+    if (systemError)
+        *systemError = errno;
     QFile::remove(partial);
     return false;
 }
@@ -173,7 +212,8 @@ int checkCopy(const QString& partial, const BackupProgress& progress, bool& whol
     return stopped(progress) ? SQLITE_INTERRUPT : SQLITE_OK;
 }
 
-BackupFailure failureOfCopy(int rc)
+// `systemError`: the system's error number the copy's connection kept.
+BackupFailure failureOfCopy(int rc, int systemError = 0)
 {
     switch (rc & 0xFF) {
     case SQLITE_INTERRUPT:
@@ -181,13 +221,19 @@ BackupFailure failureOfCopy(int rc)
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return BackupFailure::SourceDamaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return BackupFailure::SourceHeld; // the copy is this program's alone
     case SQLITE_FULL:
     case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        return BackupFailure::FolderFailed;
+        return folderFailure(WriteFailureOfSQLite(rc, systemError));
     default:
-        return BackupFailure::SourceUnreadable;
+        // A read of the file in use that failed, unless the system tells of the copy's disk.
+        const WriteFailure why = WriteFailureOfSystemError(systemError);
+        return why == WriteFailure::Unknown || why == WriteFailure::Held ? BackupFailure::SourceUnreadable
+                                                                         : folderFailure(why);
     }
 }
 
@@ -201,20 +247,21 @@ BackupFailure copyInto(const QString& databasePath, const QString& partial, cons
     {
         // A disk that fills up, as the program's other copies of users' files meet it.
         if (UserFile::WriteFails && UserFile::WriteFails())
-            return BackupFailure::FolderFailed;
+            return BackupFailure::FolderFull;
         SQLite::Database copy;
+        errno = 0;
         if (copy.Open(partial) != SQLITE_OK)
-            return BackupFailure::FolderFailed;
+            return folderFailureOfSystemError(errno); // the library closed the copy, and kept no error of it
         UseSmallPageCache(copy);
         // A copy that fails is thrown away whole: it needs no journal.
         copy.Execute(QStringLiteral("PRAGMA journal_mode=OFF"));
         if (const int rc = copyPages(source, copy, progress); rc != SQLITE_OK)
-            return failureOfCopy(rc);
+            return failureOfCopy(rc, sqlite3_system_errno(copy.Handle()));
         // A file without the settings table (which no restore would take)
         // has no place for the note; a note that could not be written
         // otherwise leaves a copy that must not be trusted.
         if (const int rc = RecordDataFileIn(copy, databasePath); rc != SQLITE_OK && rc != SQLITE_ERROR)
-            return failureOfCopy(rc);
+            return failureOfCopy(rc, sqlite3_system_errno(copy.Handle()));
     }
     source.Close();
     bool whole = false;
@@ -225,26 +272,41 @@ BackupFailure copyInto(const QString& databasePath, const QString& partial, cons
     return whole ? BackupFailure::None : BackupFailure::SourceDamaged;
 }
 
+// The partial copy's lock, the first file the copy makes in the folder: 0
+// when taken, else the system's error number that kept it from being made.
+int takePlace(const QString& partial, PartialCopyLock& lock)
+{
+    if (const int refused = NewFileRefusedAt(partial))
+        return refused;
+    errno = 0;
+    if (lock.take())
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
 QString copyBackup(const QString& databasePath, const QString& folder, BackupFailure& why, const BackupProgress& progress)
 {
     if (!QFileInfo(databasePath).isFile()) {
         why = BackupFailure::SourceUnreadable;
         return {};
     }
+    errno = 0;
     if (QDir().mkpath(folder))
         removeStalePartials(folder);
+    const int folderError = errno;
     const QString target = QFileInfo(folder).isDir()
         ? unusedName(folder, [&databasePath](const QDateTime& when) { return BackupFileName(when, databasePath); })
         : QString();
     const QString partial = partialName(target);
     PartialCopyLock lock(partial);
-    if (target.isEmpty() || !lock.take()) {
-        why = BackupFailure::FolderFailed;
+    int systemError = target.isEmpty() ? folderError : takePlace(partial, lock);
+    if (target.isEmpty() || systemError != 0) {
+        why = folderFailureOfSystemError(systemError);
         return {};
     }
     why = copyInto(databasePath, partial, progress);
-    if (why == BackupFailure::None && !finishPrivately(partial, target))
-        why = BackupFailure::FolderFailed;
+    if (why == BackupFailure::None && !finishPrivately(partial, target, &systemError))
+        why = folderFailureOfSystemError(systemError);
     if (why != BackupFailure::None) {
         QFile::remove(partial);
         return {};

@@ -3,6 +3,8 @@
 // that the backups window lists them for that file.
 #pragma once
 
+#include "core/WriteFailure.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -16,10 +18,18 @@ QString DefaultBackupFolder(const QString& databasePath);
 enum class BackupFailure {
     None,
     SourceDamaged, // the file in use fails the integrity check: only a restore helps
-    SourceUnreadable, // the file in use could not be read (missing, locked by another program)
-    FolderFailed, // the backups folder could not be made or written
+    SourceUnreadable, // the file in use could not be read (missing)
+    SourceHeld, // another program held the file in use locked past the wait
+    FolderFailed, // the backups folder could not be made or written, for no reason known
+    FolderFull, // no room on the backups folder's disk
+    FolderNotWritable, // the backups folder, or its disk, takes no new file
+    NameTooLong, // the backup's path is longer than the folder's file system allows
     Stopped, // the program asked the copy to stop (it is closing): no partial copy is left
 };
+
+// The same failure in the terms every written file shares; Unknown for one
+// that is no failure to write.
+WriteFailure WriteFailureOf(BackupFailure failure);
 
 // How far a copy has come, called on the thread that makes it: the pages
 // copied of the pages in all, then `checking` while the copy is read back.

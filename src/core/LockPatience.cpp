@@ -17,6 +17,7 @@ namespace {
 struct Patience {
     std::optional<QDeadlineTimer> deadline; // runs from the first lock met
     bool outlasted = false; // the action gave up on a lock
+    bool told = false; // the user heard that it did
 };
 
 thread_local Patience patience;
@@ -52,6 +53,10 @@ void NoteLockResult(int code)
 }
 
 bool LockOutlastedWait() { return patience.outlasted; }
+
+void NoteLockTold() { patience.told = true; }
+
+bool LockOutlastedUntold() { return patience.outlasted && !patience.told; }
 
 void RenewLockPatience() { patience = Patience(); }
 

@@ -26,6 +26,13 @@ void NoteLockResult(int code);
 // wait: the file is held by another program, not damaged nor full.
 bool LockOutlastedWait();
 
+// The user was told that this action met another program's lock.
+void NoteLockTold();
+
+// A statement of this thread's action gave up on a lock, and nothing has
+// told the user so yet: what the action read may be missing.
+bool LockOutlastedUntold();
+
 // A new action on this thread: the next lock is waited for again.
 void RenewLockPatience();
 

@@ -15,6 +15,7 @@
 #include "receipts/ReceiptNumbering.h"
 #include "shell/RestoreInPlace.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,8 +74,10 @@ QString BackupText(const char* key) { return Translate(QStringLiteral("Backup"),
 
 QString BackupFailureText(BackupFailure failure)
 {
-    if (failure != BackupFailure::SourceDamaged)
-        return Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR"));
+    if (failure != BackupFailure::SourceDamaged) {
+        const QString why = WriteFailureText("NOT_BACKED_UP", WriteFailureOf(failure), GetBackupFolder());
+        return why.isEmpty() ? Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")) : why;
+    }
     // A new office has no backup yet: a Restore with an empty list helps
     // nobody, and the file to keep safe is named where it is.
     if (AnyBackupToRestore())
@@ -164,10 +167,9 @@ bool continueReceiptNumbering(SQLite::Database& copy, const QString& replaced, c
 // The replaced data kept in the backups folder before the backup takes its
 // place: a sound backup of it, or with `overDamagedFile` a byte copy of a
 // damaged file. False, with the result to give, when none could be made.
-bool keepReplacedData(
-    bool overDamagedFile, QString& made, RestoreResult& refused, const FileStepRunner& runFileSteps)
+bool keepReplacedData(bool overDamagedFile, QString& made, RestoreResult& refused, BackupFailure& failure,
+    const FileStepRunner& runFileSteps)
 {
-    BackupFailure failure = BackupFailure::None;
     made = DoBackup(true, &failure, runFileSteps);
     const bool damaged = made.isEmpty() && failure == BackupFailure::SourceDamaged;
     if (damaged && !overDamagedFile) {
@@ -219,7 +221,7 @@ QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers)
 }
 
 RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bool overDamagedFile,
-    ReceiptNumbers* issuedAfterBackup, const FileStepRunner& runFileSteps)
+    ReceiptNumbers* issuedAfterBackup, const FileStepRunner& runFileSteps, RestoreWriteFailure* writeFailure)
 {
     CVelmo2App* app = AfxGetApp();
     // The other copy would go on writing into the file put in its place.
@@ -244,9 +246,13 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     });
     if (backup != BackupToRestore::Restorable)
         return backup == BackupToRestore::Held ? RestoreResult::BackupHeld : RestoreResult::NotDatabase;
+    PassRestoreStep("backup checked");
     const QString folder = MakeLongPath(GetBackupFolder());
     QString made;
-    if (RestoreResult refused; !gone && !keepReplacedData(overDamagedFile, made, refused, runFileSteps)) {
+    BackupFailure keptFailure = BackupFailure::None;
+    if (RestoreResult refused; !gone && !keepReplacedData(overDamagedFile, made, refused, keptFailure, runFileSteps)) {
+        if (writeFailure)
+            *writeFailure = {WriteFailureOf(keptFailure), GetBackupFolder()};
         reopenSharedConnection();
         return refused;
     }
@@ -256,14 +262,21 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     PassRestoreStep("replaced data kept");
     ReceiptNumbers numbers;
     bool placed = false;
+    WriteFailure placing = WriteFailure::Unknown;
     RunFileStep(runFileSteps, [&](const BackupProgress& progress) {
-        placed = PutBackupInPlace(backupPath, target, [&](SQLite::Database& copy) {
-            return continueReceiptNumbering(copy, made, folder, progress, numbers);
-        });
+        placed = PutBackupInPlace(
+            backupPath, target,
+            [&](SQLite::Database& copy) { return continueReceiptNumbering(copy, made, folder, progress, numbers); },
+            &placing);
     });
-    if (placed)
+    if (!placed && writeFailure)
+        *writeFailure = {placing, QFileInfo(target).absolutePath()};
+    // A file left as it was needs no open sequence: run on a file another
+    // program holds, it would refuse the session's saves for a passing lock.
+    if (placed) {
         app->FileRestored();
-    delete app->OpenDatabase();
+        delete app->OpenDatabase();
+    }
     reopenSharedConnection();
     if (!placed)
         return RestoreResult::CopyFailed;

@@ -44,6 +44,12 @@ enum class RestoreResult {
     CurrentFileDamaged, // the current file is damaged, so no sound backup of it can be made: nothing changed
     CopyFailed, // the backup could not be copied over the file: it is unchanged
 };
+// Why a restore that ended SafetyBackupFailed or CopyFailed could not write:
+// the failure and the folder it met (the backups folder or the data file's).
+struct RestoreWriteFailure {
+    WriteFailure why = WriteFailure::Unknown;
+    QString folder;
+};
 // Why the receipt numbers the replaced file handed out are not known.
 enum class NumbersUnknown {
     Damaged, // the places that keep them could not be read
@@ -78,9 +84,11 @@ struct ReceiptNumbers {
 // follows the highest number of any backup or kept copy and is left unset,
 // for the user to be asked.
 // The checks and copies, which take seconds on a large file, run through
-// `runFileSteps`; the shared connection stays closed meanwhile.
+// `runFileSteps`; the shared connection stays closed meanwhile. A failure to
+// write is told in `writeFailure`.
 RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup = nullptr, bool overDamagedFile = false,
-    ReceiptNumbers* issuedAfterBackup = nullptr, const FileStepRunner& runFileSteps = {});
+    ReceiptNumbers* issuedAfterBackup = nullptr, const FileStepRunner& runFileSteps = {},
+    RestoreWriteFailure* writeFailure = nullptr);
 
 // Moves the numbering on after the last number the user says was handed out
 // (never back) and takes it as set; `next` is then the number the next

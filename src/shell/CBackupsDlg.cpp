@@ -15,6 +15,7 @@
 #include "ui/CDoubleListBox.h"
 #include "shell/CVelmo2Dlg.h"
 #include "shell/FileChangeRefusal.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CBackupsDlg.h"
 
@@ -188,9 +189,10 @@ void CBackupsDlg::backupNow()
         LoadBackupList();
         return;
     }
-    // A damaged file is no passing trouble: the box stays until it is read,
-    // here where Restore is at hand.
-    if (failure == BackupFailure::SourceDamaged) {
+    // A damaged file, a full disk or a folder that takes nothing is no
+    // passing trouble: the box stays until it is read, here where Restore
+    // and the folder's button are at hand.
+    if (failure == BackupFailure::SourceDamaged || WriteFailureOf(failure) != WriteFailure::Unknown) {
         CMessageBoxDlg(this).Show(BackupFailureText(failure), QString(), CMessageBoxDlg::Ok);
         return;
     }
@@ -213,8 +215,10 @@ QString restoreRefusedText()
 }
 
 // Why a restore left the file in use as it was.
-QString restoreFailureText(RestoreResult result)
+QString restoreFailureText(RestoreResult result, const RestoreWriteFailure& writing)
 {
+    if (const QString why = WriteFailureText("NOT_RESTORED", writing.why, writing.folder); !why.isEmpty())
+        return why;
     switch (result) {
     case RestoreResult::HeldByAnotherCopy:
         return restoreRefusedText();
@@ -268,13 +272,14 @@ void CBackupsDlg::restore()
     if (!confirmRestore(selected))
         return;
     ReceiptNumbers issuedAfterBackup;
-    RestoreResult result = restoreShowingProgress(backup, false, issuedAfterBackup);
+    RestoreWriteFailure writing;
+    RestoreResult result = restoreShowingProgress(backup, false, issuedAfterBackup, writing);
     // No sound copy can be made of a damaged file: the user decides whether
     // a copy of it as it is may take that place.
     const bool overDamaged = result == RestoreResult::CurrentFileDamaged
         && confirmAbout(QStringLiteral("RESTORE_OVER_DAMAGED_PROMPT"), selected);
     if (overDamaged)
-        result = restoreShowingProgress(backup, true, issuedAfterBackup);
+        result = restoreShowingProgress(backup, true, issuedAfterBackup, writing);
     // The restored file may name another synagogue: the window's title bar too.
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->ShowSynagogueTitle();
@@ -290,7 +295,7 @@ void CBackupsDlg::restore()
         CMessageBoxDlg(this).Show(done, QString(), CMessageBoxDlg::Ok);
     } else if (result != RestoreResult::CurrentFileDamaged) {
         // The file in use is as it was; say so rather than claim a restore.
-        CMessageBoxDlg(this).Show(restoreFailureText(result), QString(), CMessageBoxDlg::Ok);
+        CMessageBoxDlg(this).Show(restoreFailureText(result, writing), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
 }
@@ -298,12 +303,14 @@ void CBackupsDlg::restore()
 // The restore's checks and copies take seconds on a large file: they run
 // beside the window, which is drawn and shows how far they have come, while
 // nothing in it may start anything else or close it.
-RestoreResult CBackupsDlg::restoreShowingProgress(const QString& backup, bool overDamaged, ReceiptNumbers& issued)
+RestoreResult CBackupsDlg::restoreShowingProgress(
+    const QString& backup, bool overDamaged, ReceiptNumbers& issued, RestoreWriteFailure& writing)
 {
     restoring_ = true;
     showWorking(true, "RESTORE_UNDER_WAY");
     WorkBesideWindows beside([this](int done, int total) { showProgress(done, total); });
-    const RestoreResult result = RestoreBackup(backup, &safetyBackup_, overDamaged, &issued, beside.runner());
+    writing = {};
+    const RestoreResult result = RestoreBackup(backup, &safetyBackup_, overDamaged, &issued, beside.runner(), &writing);
     showWorking(false);
     restoring_ = false;
     return result;

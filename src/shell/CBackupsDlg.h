@@ -56,7 +56,8 @@ private:
     void showProgress(int done, int total);
     QString backupShowingProgress(BackupFailure& failure);
     void restore();
-    RestoreResult restoreShowingProgress(const QString& backup, bool overDamaged, ReceiptNumbers& issued);
+    RestoreResult restoreShowingProgress(
+        const QString& backup, bool overDamaged, ReceiptNumbers& issued, RestoreWriteFailure& writing);
     bool backupHeld(const QString& backup);
     ReceiptNumbers askLastReceiptNumber(const ReceiptNumbers& numbers);
     qint64 typedLastReceiptNumber(qint64 leastKnown, NumbersUnknown unknown);

@@ -169,7 +169,7 @@ void CSettingsPageDb::OnResetReceiptNumbering()
     // damaged last page must not offer a number already handed out.
     const ReceiptNumbersRead numbers = ReadReceiptNumbers(CurrentDatabasePath());
     if (numbers.busy) {
-        tellNumberingRefused(Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD")));
+        tellNumberingRefused(FileHeldReason());
         return;
     }
     // Unread is not yet damaged: the page check may still be on its way, and
@@ -190,7 +190,7 @@ void CSettingsPageDb::OnResetReceiptNumbering()
     db->SetLastError(0);
     if (!ok || !::SetNextReceiptNumber(db, qint64(next), numbers.last)) {
         if (SQLite::IsLockHeld(db->GetLastError()))
-            tellNumberingRefused(Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD")));
+            tellNumberingRefused(FileHeldReason());
         else
             Tell(QStringLiteral("RECEIPTS_NUMBERING_NOT_CHANGED"),
                 QStringLiteral("The receipt numbering was not changed: the number must be a whole number above the "

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -28,34 +30,64 @@ void removeCopy(const QString& copy)
 }
 
 // One rename that replaces the file: there is no moment without it.
-bool renameOver(const QString& from, const QString& to)
+bool renameOver(const QString& from, const QString& to, WriteFailure& why)
 {
     std::error_code failed;
     std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
         failed);
+    if (failed)
+        why = WriteFailureOfSystemError(failed.value());
     return !failed;
+}
+
+// The file's own lock, held while the copy takes its place: a program that
+// holds the file (a backup program, a copy on another computer writing)
+// would otherwise go on writing into the replaced file and lose its work.
+// Its lock is waited for as a statement waits. False only when it outlasted
+// the wait; a file that cannot be locked for another reason (damaged, gone)
+// is replaced as before.
+bool lockForReplacing(SQLite::Database& file, const QString& target)
+{
+    if (!QFileInfo::exists(target) || file.Open(target, SQLite::Database::OpenMode::ReadWrite) != 0)
+        return true;
+    return !SQLite::IsLockHeld(file.Execute(QStringLiteral("BEGIN EXCLUSIVE")));
+}
+
+WriteFailure failureOfPreparing(const SQLite::Database& copy)
+{
+    return WriteFailureOfSQLite(copy.GetLastError(), copy.IsOpen() ? sqlite3_system_errno(copy.Handle()) : 0);
 }
 
 } // namespace
 
-bool PutBackupInPlace(
-    const QString& backup, const QString& target, const std::function<bool(SQLite::Database& copy)>& prepare)
+bool PutBackupInPlace(const QString& backup, const QString& target,
+    const std::function<bool(SQLite::Database& copy)>& prepare, WriteFailure* why)
 {
+    WriteFailure failure = WriteFailure::Unknown;
     const QString copy = RestoringCopyPath(target);
     removeCopy(copy);
-    bool ready = CopyUserFile(backup, copy);
+    bool ready = CopyUserFile(backup, copy, &failure);
     PassRestoreStep("copied beside the file");
     if (ready) {
         SQLite::Database db;
         ready = db.Open(copy, SQLite::Database::OpenMode::ReadWrite) == 0 && prepare(db);
+        if (!ready)
+            failure = failureOfPreparing(db);
     }
     PassRestoreStep("copy made ready");
     // A drive without permissions (FAT, some shares) refuses the change and
     // keeps none to lose.
     if (ready && QFileInfo::exists(target))
         QFile::setPermissions(copy, QFile::permissions(target));
-    if (!ready || !renameOver(copy, target)) {
+    SQLite::Database file;
+    if (ready && !lockForReplacing(file, target)) {
+        ready = false;
+        failure = WriteFailure::Held;
+    }
+    if (!ready || !renameOver(copy, target, failure)) {
         removeCopy(copy);
+        if (why)
+            *why = failure;
         return false;
     }
     PassRestoreStep("in the file's place");

@@ -5,6 +5,8 @@
 // file whose numbering would hand out a number again.
 #pragma once
 
+#include "core/WriteFailure.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,7 @@ QString RestoringCopyPath(const QString& target);
 // Copies the backup beside `target`, lets `prepare` make it ready on an open
 // connection (false stops) and renames it over `target`, which keeps its own
 // permissions where the file system keeps any. True when it is in place; on
-// failure `target` is as it was and no copy is left beside it.
-bool PutBackupInPlace(
-    const QString& backup, const QString& target, const std::function<bool(SQLite::Database& copy)>& prepare);
+// failure `target` is as it was, no copy is left beside it, and `why` (when
+// given) says what kept the copy from being written or put in place.
+bool PutBackupInPlace(const QString& backup, const QString& target,
+    const std::function<bool(SQLite::Database& copy)>& prepare, WriteFailure* why = nullptr);

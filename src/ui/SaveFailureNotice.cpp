@@ -1,12 +1,15 @@
 #include "ui/SaveFailureNotice.h"
 
 #include "app/CVelmo2App.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/LockPatience.h"
 #include "core/SectionTexts.h"
 #include "core/SQLiteDatabase.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/EntryAmount.h"
+
+#include <QDir>
 
 QString SaveFailureText() { return SaveFailureText("DB_ACCESS_ERROR"); }
 
@@ -26,9 +29,38 @@ QString SaveFailureText(const char* key)
     return Translate(QStringLiteral("Global"), QLatin1String(key));
 }
 
-QString FileHeldText(const char* leadKey)
+QString FileHeldReason()
 {
-    return settingsText(leadKey) + u' ' + Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD"));
+    SQLite::NoteLockTold();
+    return Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD"));
+}
+
+QString FileHeldText(const char* leadKey) { return WriteFailureText(leadKey, WriteFailure::Held, QString()); }
+
+QString WriteFailureText(const char* leadKey, WriteFailure why, const QString& folder)
+{
+    const auto reason = [&folder](const char* key) {
+        return Translate(QStringLiteral("Global"), QLatin1String(key))
+            .arg(IsolateLeftToRight(QDir::toNativeSeparators(folder)));
+    };
+    QString said;
+    switch (why) {
+    case WriteFailure::Unknown:
+        return QString();
+    case WriteFailure::Held:
+        said = FileHeldReason();
+        break;
+    case WriteFailure::NoRoom:
+        said = reason("REFUSED_NO_ROOM");
+        break;
+    case WriteFailure::FolderNotWritable:
+        said = reason("REFUSED_FOLDER_NOT_WRITABLE");
+        break;
+    case WriteFailure::NameTooLong:
+        said = reason("REFUSED_NAME_TOO_LONG");
+        break;
+    }
+    return settingsText(leadKey) + u' ' + said;
 }
 
 void ShowSaveFailureBox(QWidget* parent)

@@ -5,6 +5,8 @@
 // would tell the wrong story.
 #pragma once
 
+#include "core/WriteFailure.h"
+
 #include <QString>
 
 class QWidget;
@@ -23,6 +25,14 @@ QString SaveFailureText(const char* key);
 // What was not done (the text of `leadKey`, of the settings' texts), then
 // that another program holds the file and what to do.
 QString FileHeldText(const char* leadKey);
+// That another program holds the file and what to do, for a text of its own;
+// the action that asks has told it (nothing tells it again when it ends).
+QString FileHeldReason();
+
+// What was not done (the text of `leadKey`, of the settings' texts), then why
+// a file could not be written in `folder` and what to do; an empty text for
+// a failure of no known cause, which the caller tells in its own words.
+QString WriteFailureText(const char* leadKey, WriteFailure why, const QString& folder);
 
 // The failure in a box over the parent, unless the refusal box has already
 // told: for windows that say it in a box rather than at a control.

@@ -31,12 +31,14 @@
 #include "ui/SaveFailureNotice.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -234,6 +236,49 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
     SQLite::RenewLockPatience();
     EXPECT_EQ(scalar("select count(*) from members"), members) << "the file was not replaced";
     EXPECT_TRUE(opens(CVelmo2Dlg::BookKeeping)) << "let go, the file is used again";
+    EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
+}
+
+// Another program takes hold of the file while the bookkeeping window is
+// open on it: each later click that reads it (a tab shown for the first
+// time reads its lists) waits once, a short while, and the words then say
+// that the file is held and that what the window shows is not the data:
+// once a click, however many lists it read. Let go, the file is read again
+// without a word.
+TEST_P(DataFileInUseJourney, ALockTakenWhileAWindowIsOpenIsToldOnceAClick)
+{
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 1000);
+    // The click has been answered when the event loop waits again.
+    const auto letTheClickEnd = [] {
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+        auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
+        ASSERT_NE(bookkeeping, nullptr);
+        std::optional<HeldDataFile> held(std::in_place, file);
+        ASSERT_TRUE(held->ok()) << "the other program took the file";
+        const struct {
+            BkPane tab;
+            bool held;
+        } clicks[] = {{BkPaneExpenses, true}, {BkPaneReceipts, true}, {BkPaneTransfers, false}};
+        for (const auto& click : clicks) {
+            SCOPED_TRACE(int(click.tab));
+            if (!click.held)
+                held.reset();
+            Dialog::clearPreAnswers();
+            Dialog::answerNextModal(IDOK);
+            Dialog::answerNextModal(IDOK); // a second box, which must not come
+            letTheClickEnd();
+            showTab(*bookkeeping, click.tab);
+            letTheClickEnd();
+            EXPECT_EQ(Dialog::pendingPreAnswers(), click.held ? 1 : 2) << "told once, and only when held";
+            if (click.held)
+                EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "FILE_HELD_NOT_READ"));
+            Dialog::clearPreAnswers();
+        }
+    });
     EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
 }
 

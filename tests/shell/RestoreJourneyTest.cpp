@@ -17,9 +17,12 @@
 #include "receipts/ReceiptNumbering.h"
 #include "shell/Backups.h"
 #include "shell/CBackupsDlg.h"
+#include "shell/RestoreInPlace.h"
 #include "ui/CDoubleListBox.h"
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/SaveFailureNotice.h"
+#include "core/LockPatience.h"
 #include "core/UserFile.h"
 
 #include <QAbstractButton>
@@ -28,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+
+#include <cstring>
 
 namespace {
 
@@ -134,6 +139,15 @@ protected:
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(content);
+    }
+
+    // A backup with member 70 as 'Before', who is 'After' in the data in use.
+    QString backupBeforeAChange()
+    {
+        execute("insert into members (id, fname) values (70, 'Before')");
+        const QString backup = DoBackup(false);
+        execute("update members set fname='After' where id=70");
+        return backup;
     }
 
     static QString backupText(const char* key) { return Translate("Backup", key); }
@@ -389,10 +403,8 @@ TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
 TEST_P(RestoreJourney, ABackupHeldByAnotherProgramIsToldAsHeldBeforeAnyQuestion)
 {
     const testsupport::ScopedSeam statementWait(SQLite::Database::BusyTimeoutMs, 30000);
-    execute("insert into members (id, fname) values (70, 'Before')");
-    const QString backup = DoBackup(false);
+    const QString backup = backupBeforeAChange();
     ASSERT_FALSE(backup.isEmpty());
-    execute("update members set fname='After' where id=70");
     HeldDataFile holder(backup);
     ASSERT_TRUE(holder.ok());
 
@@ -405,6 +417,43 @@ TEST_P(RestoreJourney, ABackupHeldByAnotherProgramIsToldAsHeldBeforeAnyQuestion)
     EXPECT_EQ(shown, (QList<ShownBox> {{backupText("RESTORE_BACKUP_HELD"), QString()}}));
     EXPECT_EQ(scalar("select count(*) from members where id=70 and fname='After'"), 1);
     EXPECT_EQ(QDir(folder).entryList({"*.dat"}, QDir::Files).size(), 1) << "no copy was made";
+}
+
+// Another program takes hold of the data file partway through a restore:
+// before the copy of the data in use is made, or just before the backup
+// takes the file's place. The restore waits once, a short while, and says
+// the file is held, as when it is held from the start; the data in use is
+// as it was, and no half-restored copy is left beside it.
+TEST_P(RestoreJourney, ALockTakenPartwayThroughARestoreIsToldAsHeld)
+{
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 1000);
+    const QString backup = backupBeforeAChange();
+    ASSERT_FALSE(backup.isEmpty());
+    for (const char* step : {"backup checked", "copy made ready"}) {
+        SCOPED_TRACE(step);
+        std::optional<HeldDataFile> holder;
+        const testsupport::ScopedSeam steps(
+            RestoreStepPassed, std::function<void(const char*)>([&](const char* passed) {
+                if (holder || std::strcmp(passed, step) != 0)
+                    return;
+                // The other program is started from the test's own thread.
+                const auto hold = [&] { holder.emplace(file); };
+                if (QThread::currentThread() == qApp->thread())
+                    hold();
+                else
+                    QMetaObject::invokeMethod(qApp, hold, Qt::BlockingQueuedConnection);
+            }));
+        const QList<ShownBox> shown = answerEachBox({}, [&] { restoreThroughTheWindow(backup); });
+        ASSERT_TRUE(holder && holder->ok()) << "the other program took the file";
+        holder->release();
+        SQLite::RenewLockPatience();
+
+        ASSERT_EQ(shown.size(), 2) << "asked, then told";
+        EXPECT_EQ(shown[1], (ShownBox {FileHeldText("NOT_RESTORED"), QString()}));
+        EXPECT_EQ(scalar("select count(*) from members where id=70 and fname='After'"), 1);
+        EXPECT_FALSE(QFile::exists(RestoringCopyPath(file)));
+        EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hebrew, RestoreJourney, testing::Values(JourneyGround {true, true}), JourneyName);
