@@ -217,6 +217,10 @@ bool CBkAdvancedDlg::OnInitDialog()
 
     setUpMembersGrid();
     setUpStatementGrid();
+    // Two lists side by side under no heading: each is heard by the title it
+    // prints under.
+    membersGrid()->setAccessibleName(Translate(QStringLiteral("Reports"), QStringLiteral("MEMBER_REMAINDERS_REPORT")));
+    statementGrid()->setAccessibleName(Translate(QStringLiteral("Reports"), QStringLiteral("MEMBERS_BALANCE_REPORT")));
 
     for (auto [pane, ids] : {std::pair<CBkBaseDialog*, std::array<int, 2>> {left_.get(), {FromLeft, ToLeft}},
              std::pair<CBkBaseDialog*, std::array<int, 2>> {right_.get(), {FromRight, ToRight}}}) {

@@ -169,6 +169,8 @@ CBkBaseDialog* CBookKeepingDlg::createdPane(BkPane pane)
     if (!made->isCreated()) {
         // On the strip's page, not over the strip: the pane is the page's content.
         made->CreateAsChild(ui_->tabs);
+        // Its list without a label of its own is heard by the tab's caption.
+        made->setWindowTitle(ui_->tabs->GetItemText(pane));
         made->SetColor(paneColor());
         made->setGeometry(pageRect());
         made->hide();

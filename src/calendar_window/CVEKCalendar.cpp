@@ -43,6 +43,8 @@ int readingPlace()
 CVEKCalendar::CVEKCalendar(QWidget* parent) : QWidget(parent)
 {
     InstallCalendarGridAccessibility();
+    // The grid stands under no heading of its window: the name is its own.
+    setAccessibleName(tr("Days of the month"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     const bool rightToLeft = LanguageDocument::rightToLeft == 1;

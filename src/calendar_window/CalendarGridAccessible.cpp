@@ -72,8 +72,6 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return CVEKCalendar::tr("Days of the month");
         if (t == QAccessible::Value)
             return CalendarDayWords(grid()->selectedDay());
         return QAccessibleWidget::text(t);

@@ -1,5 +1,6 @@
 #include "ui/DoubleListAccessible.h"
 
+#include "platform/widgets/ControlNames.h"
 #include "ui/CDoubleListBox.h"
 
 #include <QAccessible>
@@ -99,6 +100,12 @@ public:
     {
         for (const QAccessible::Id id : std::as_const(itemIds_))
             QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // Named as every other input of the window is.
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? HeardName(widget()) : QAccessibleWidget::text(t);
     }
 
     int childCount() const override { return itemCount() + QAccessibleWidget::childCount(); }

@@ -5,6 +5,7 @@
 // the window bears.
 #include "AppFixture.h"
 #include "EveryWindow.h"
+#include "Journey.h"
 
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/ReceiptWindows.h"
@@ -15,6 +16,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLabel>
+#include <QSet>
 
 #include <algorithm>
 #include <map>
@@ -171,36 +174,16 @@ const std::map<std::string, std::set<QString>>& stillNameless()
     static const std::map<std::string, std::set<QString>> controls = {
         {"AddAlia", {"debtTypeCombo"}},
         {"AddPreference", {"dayCombo", "monthCombo", "readingCombo"}},
-        {"AliaDebtTypes", {"debtTypeList", "kindList"}},
-        {"AliaTypes", {"kindList", "queueList"}},
-        {"BankAccounts", {"accountList"}},
-        {"Bookkeeping", {"accountCombo", "grid", "providerCombo", "typeCombo", "typeFilterList"}},
+        {"Bookkeeping", {"accountCombo", "providerCombo", "typeCombo"}},
         {"CalendarPlace", {"latitudeDegreesEdit", "latitudeMinutesEdit", "latitudeSecondsEdit", "longitudeDegreesEdit", "longitudeMinutesEdit", "longitudeSecondsEdit", "zoneMinutesEdit"}},
-        {"CalendarPlaces", {"locationsList"}},
         {"ChargeFees", {"amountEdit"}},
-        {"Children", {"childList", "firstNameEdit"}},
-        {"ChooseMembers", {"chosenGrid", "membersGrid"}},
-        {"DebtTypes", {"typeList"}},
-        {"ExpenseTypes", {"rowList"}},
+        {"Children", {"firstNameEdit"}},
         {"LetterAccountReport", {"fromDateEdit", "toDateEdit"}},
-        {"Letters", {"CFontPreviewCombo", "CRichTextBox", "QComboBox", "recipientsList"}},
-        {"ManageQueues", {"grid", "kindList"}},
-        {"MemberCards", {"memberList", "queueList"}},
-        {"MemberFees", {"civilDayEdit", "civilMonthEdit", "feeList", "hebrewDayEdit", "hebrewMonthEdit"}},
-        {"MemberPreferences", {"grid"}},
-        {"Members", {"queueList"}},
-        {"MembersIndex", {"grid", "queueList"}},
-        {"Minyanim", {"minyanList"}},
-        {"PaymentMethods", {"methodList"}},
+        {"Letters", {"CFontPreviewCombo", "CRichTextBox", "QComboBox"}},
+        {"MemberFees", {"civilDayEdit", "civilMonthEdit", "hebrewDayEdit", "hebrewMonthEdit"}},
         {"PresentationItem", {"scrollIntervalEdit"}},
         {"PresentationText", {"CFontPreviewCombo", "CRichTextBox", "QComboBox"}},
-        {"Providers", {"rowList"}},
-        {"QueueAliot", {"grid"}},
-        {"QueueBulkUpdate", {"ageEdit", "queueList"}},
-        {"QueueTypes", {"kindList", "queueList"}},
-        {"SelectFees", {"feeList"}},
-        {"SettingsGeneral", {"currencyList"}},
-        {"SettingsInterface", {"languageList"}},
+        {"QueueBulkUpdate", {"ageEdit"}},
         {"SplitPayments", {"hebrewDateEdit"}},
     };
     // clang-format on
@@ -243,6 +226,48 @@ QStringList misnamedInputs(QWidget& window, const WindowInLanguage& param)
             faults << QStringLiteral("items not heard: ") + describe(*input);
     }
     return faults;
+}
+
+bool isList(QAccessible::Role role)
+{
+    return role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree;
+}
+
+// The words a window shows that may head a list: its labels, its groups'
+// titles, its own title and those of its pages in sight (a tab's caption), as
+// names are compared.
+QSet<QString> headingsShown(QWidget& window)
+{
+    QSet<QString> shown {heardAs(window.windowTitle())};
+    for (const Dialog* page : window.findChildren<Dialog*>())
+        if (page->isVisibleTo(&window) && !page->isWindow())
+            shown << heardAs(page->windowTitle());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window))
+            shown << heardAs(label->text());
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+        if (group->isVisibleTo(&window))
+            shown << heardAs(group->title());
+    return shown;
+}
+
+// A list was heard by no name even beside its label: each is now named by a
+// heading the window shows (its label, its group's title, the window's title),
+// else by the name given to it; one among namesakes after what tells it apart.
+TEST_P(AccessibleNamesTest, EveryListIsHeardByAHeadingTheWindowShows)
+{
+    std::vector<QAccessibleInterface*> inputs;
+    collectInputs(QAccessible::queryAccessibleInterface(window.get()), inputs);
+    const QSet<QString> shown = headingsShown(*window);
+    for (QAccessibleInterface* input : inputs) {
+        const auto* list = qobject_cast<const QWidget*>(input->object());
+        if (!isList(input->role()) || !list || leftNameless(GetParam().window->name, list))
+            continue;
+        const QString heard = heardAs(input->text(QAccessible::Name));
+        const QString own = heard.section(QStringLiteral(": "), -1);
+        const bool given = !list->accessibleName().isEmpty() && heard == heardAs(list->accessibleName());
+        EXPECT_TRUE(shown.contains(own) || given) << describe(*input).toStdString();
+    }
 }
 
 TEST_P(AccessibleNamesTest, EveryButtonWithoutWordsHasAName)
@@ -304,6 +329,61 @@ TEST_P(AccessibleNamesTest, EveryInputIsNamedByItsOwnLabelAndNoOtherInputSharesI
     const QStringList faults = misnamedInputs(*window, GetParam());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// A list of a window opened from the main window, and the heading it is heard by:
+// the label or group the window shows, or the window's own title (none named).
+struct ListHeading {
+    int button;
+    const char* list;
+    const char* heading;
+};
+
+class ListNamesJourney : public JourneyTest { };
+
+QString headingText(const Dialog& window, const char* heading)
+{
+    if (!*heading)
+        return window.windowTitle();
+    const QObject* shown = window.findChild<QObject*>(QString::fromLatin1(heading));
+    if (auto* label = qobject_cast<const QLabel*>(shown))
+        return label->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(shown))
+        return group->title();
+    return QString();
+}
+
+TEST_P(ListNamesJourney, AReaderHearsEachListByTheHeadingTheWindowShows)
+{
+    const ListHeading lists[] = {
+        {CVelmo2Dlg::MembersIndex, "queueList", "queueLabel"},
+        {CVelmo2Dlg::MembersIndex, "grid", ""},
+        {CVelmo2Dlg::Members, "queueList", "queuesGroup"},
+        {CVelmo2Dlg::ManageQueues, "kindList", "kindLabel"},
+        {CVelmo2Dlg::ManageQueues, "grid", ""},
+        {CVelmo2Dlg::QueueAliot, "grid", ""},
+        {CVelmo2Dlg::MemberPreferences, "grid", ""},
+        {CVelmo2Dlg::BankAccounts, "accountList", ""},
+    };
+    QAccessible::setActive(true); // as when a reader is attached
+    for (const ListHeading& expected : lists) {
+        SCOPED_TRACE(expected.list);
+        openThrough(*main, expected.button, [&](Dialog& window) {
+            SCOPED_TRACE(window.windowTitle().toStdString());
+            auto* list = window.findChild<QWidget*>(QString::fromLatin1(expected.list));
+            ASSERT_NE(list, nullptr);
+            const QString heading = headingText(window, expected.heading);
+            ASSERT_TRUE(saysSomething(heading));
+            const QString heard = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
+            EXPECT_EQ(heardAs(heard), heardAs(heading)) << heard.toStdString();
+            if (GetParam().hebrew)
+                EXPECT_TRUE(saysInHebrew(heard)) << heard.toStdString();
+        });
+    }
+    QAccessible::setActive(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, ListNamesJourney,
+    testing::Values(JourneyGround {false, false}, JourneyGround {true, false}), JourneyName);
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, AccessibleNamesTest, testing::ValuesIn(EveryWindowInBothLanguages()), WindowTestName);

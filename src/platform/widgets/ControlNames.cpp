@@ -1,7 +1,9 @@
 #include "platform/widgets/ControlNames.h"
 
+#include "platform/widgets/Dialog.h"
+
 #include <QAbstractButton>
-#include <QAbstractItemView>
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -159,20 +161,6 @@ const QWidget* onlyInputOf(const QGroupBox* group)
     return only;
 }
 
-// The one list a window shows; none when it shows several.
-const QWidget* onlyListOf(const QWidget* window)
-{
-    const QWidget* only = nullptr;
-    for (const QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
-        if (!list->isVisibleTo(window) || list->window() != window)
-            continue;
-        if (only)
-            return nullptr;
-        only = list;
-    }
-    return only;
-}
-
 // A reader says what kind a control is beside its name: controls of two kinds
 // are told apart by it ("Member ID" the field and the choice to browse by it).
 int kindOf(const QWidget* control)
@@ -220,9 +208,17 @@ QPoint placeIn(const QWidget* window, const QWidget* control)
     return QPoint(control->isRightToLeft() ? -at.x() : at.x(), at.y());
 }
 
-} // namespace
+// A list is what a reader hears as one: the program's painted lists as well
+// as Qt's item views.
+bool isList(const QWidget* widget)
+{
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+    const QAccessible::Role role = heard ? heard->role() : QAccessible::NoRole;
+    return role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree;
+}
 
-QString OwnName(const QWidget* control)
+// The name a label of the window gives the control, or its own caption.
+QString labelledName(const QWidget* control)
 {
     if (!control->accessibleName().isEmpty())
         return control->accessibleName();
@@ -230,14 +226,53 @@ QString OwnName(const QWidget* control)
         return withoutMnemonic(button->text());
     if (const QLabel* label = labelFor(control))
         return withoutMnemonic(label->text());
+    if (!isInput(control))
+        return QString();
+    if (const QLabel* label = labelBefore(control))
+        return withoutMnemonic(label->text());
+    // The title of a group box that holds nothing else to fill in is the
+    // input's label.
+    if (const QGroupBox* group = titledGroupOf(control); group && onlyInputOf(group) == control)
+        return withoutMnemonic(group->title());
+    return QString();
+}
+
+// The part of the window whose title a list may bear: the page it stands on
+// when the page has a title of its own (a tab's pane), else the window.
+const QWidget* titledPageOf(const QWidget* control)
+{
+    for (const QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const Dialog*>(p) && saysSomething(p->windowTitle()))
+            return p;
+    return control->window();
+}
+
+// The list a page is about: the one list in sight that no label names (the
+// others are named as what they filter or choose); none when several lists
+// have no label.
+const QWidget* unlabelledListOf(const QWidget* page)
+{
+    const QWidget* only = nullptr;
+    for (const QWidget* widget : page->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(page) || widget->window() != page->window()
+            || !isList(widget) || saysSomething(labelledName(widget)))
+            continue;
+        if (only)
+            return nullptr;
+        only = widget;
+    }
+    return only;
+}
+
+} // namespace
+
+QString OwnName(const QWidget* control)
+{
+    if (const QString labelled = labelledName(control); !labelled.isEmpty())
+        return labelled;
     if (isInput(control)) {
-        if (const QLabel* label = labelBefore(control))
-            return withoutMnemonic(label->text());
-        // The title of a group box that holds nothing else to fill in is the
-        // input's label, and that of a window the label of the one list it shows.
-        if (const QGroupBox* group = titledGroupOf(control); group && onlyInputOf(group) == control)
-            return withoutMnemonic(group->title());
-        return onlyListOf(control->window()) == control ? withoutMnemonic(control->window()->windowTitle()) : QString();
+        const QWidget* page = titledPageOf(control);
+        return unlabelledListOf(page) == control ? withoutMnemonic(page->windowTitle()) : QString();
     }
     return control->toolTip().trimmed();
 }

@@ -3,7 +3,9 @@
 // Qt names an input without a buddy label after the group box it stands in,
 // so that every field of a group sounded alike ("Dates", "Relatives"); one
 // outside a group had no name, a combo box was named by the choice it shows
-// ("- None -"), and the colour buttons of two groups were all "Choose colour".
+// ("- None -"), the colour buttons of two groups were all "Choose colour", and
+// a list had no name even beside its label (Qt names an item view by its
+// accessible name alone).
 #pragma once
 
 #include <QString>
@@ -13,7 +15,10 @@ class QWidget;
 // The control's own label: the name given to it; a button's caption; else
 // the text of the label whose buddy it is; else, for an input, that of the
 // label just before it in its row, when that label names no other control;
-// else a button's tooltip. Without the mnemonic's marker; empty when none.
+// else the title of a group box that holds no other input; else, for the one
+// list of the window that no label names, the window's title (that of the
+// page it stands on, when the page has one: a tab's pane); else a button's
+// tooltip. Without the mnemonic's marker; empty when none.
 QString OwnName(const QWidget* control);
 
 // The own name, and when another control in sight in the window has the same

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/ControlNames.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
@@ -20,7 +21,7 @@ bool isNamedInput(const QObject* object)
     return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QAbstractSpinBox*>(object)
         || qobject_cast<const QComboBox*>(object) || qobject_cast<const QPlainTextEdit*>(object)
         || qobject_cast<const QTextEdit*>(object) || qobject_cast<const QPushButton*>(object)
-        || qobject_cast<const QToolButton*>(object);
+        || qobject_cast<const QToolButton*>(object) || qobject_cast<const QAbstractItemView*>(object);
 }
 
 // Qt's own interface of the control, with the name it is heard by:

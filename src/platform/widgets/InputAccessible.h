@@ -1,5 +1,6 @@
 // What a screen reader hears as the name of an input (an edit, a spin box, a
-// combo box) or a push button: HeardName, with everything else Qt's.
+// combo box, a list or a grid) or a push button: HeardName, with everything
+// else Qt's.
 #pragma once
 
 // Once per program, before any window is built.
