@@ -105,7 +105,8 @@ struct DayRooms {
 // How a day's long texts give way, in this order, to the events of a crowded
 // day: a reading or a time's long name too wide for its line wraps onto
 // further lines; then a time's name takes its short form instead; then the
-// reading keeps two lines, made smaller where it must.
+// reading keeps two lines; last, those lines print smaller, down to the
+// legible size, where the events still need the room.
 enum class DayFit { Wrapped, ShortNames, TwoReadingLines };
 
 struct MonthPainter {
@@ -137,6 +138,7 @@ struct MonthPainter {
         const TimesOfDayList& times, bool split);
     DayRooms roomsAt(DayFit fit, const QRect& cell, const QRect& inner, const QString& reading,
         const TimesOfDayList& times, bool split);
+    void giveReadingRoomToEvents(DayRooms& rooms, const QString& reading, const QString& events);
     QStringList readingLines(const QString& reading, int width);
     int readingRoom(const QStringList& lines);
     std::vector<QStringList> timeNames(const TimesOfDayList& times, bool split, int width, DayFit fit);
@@ -247,7 +249,32 @@ DayRooms MonthPainter::roomsOf(const QRect& cell, const QRect& inner, const QStr
         if (rooms.fits)
             break;
     }
+    if (!rooms.fits && !reading.isEmpty())
+        giveReadingRoomToEvents(rooms, reading, events);
     return rooms;
+}
+
+// The events of a crowded Shabbat keep the lines they need, else their last
+// line would print into the reading below; the reading takes what is left,
+// at least its two lines at the legible size.
+void MonthPainter::giveReadingRoomToEvents(DayRooms& rooms, const QString& reading, const QString& events)
+{
+    QFont legibleBold = smallBold;
+    legibleBold.setPixelSize(legible().pixelSize());
+    const QStringList lines
+        = PrintedCellLines(reading, QFontMetrics(legibleBold, dc->device()), rooms.reading.width()).mid(0, 2);
+    dc->SelectFont(legibleBold);
+    const int step = DrawnLineStep(*dc, lines);
+    dc->SelectFont(small);
+    const int least = int(lines.size()) * step;
+    const int bottom = rooms.reading.bottom();
+    int room = rooms.reading.height();
+    while (!rooms.fits && room > least) {
+        room = std::max(least, room - std::max(1, step / 4));
+        rooms.events.setBottom(bottom - room);
+        rooms.reading = QRect(rooms.reading.left(), bottom + 1 - room, rooms.reading.width(), room);
+        rooms.fits = TextFitsInBox(*dc, events, rooms.events);
+    }
 }
 
 DayRooms MonthPainter::roomsAt(DayFit fit, const QRect& cell, const QRect& inner, const QString& reading,

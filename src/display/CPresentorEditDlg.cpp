@@ -326,9 +326,11 @@ void CPresentorEditDlg::ShowItemProperties()
     }
     properties_->SetSurface(surface_.get());
     properties_->UpdateControls();
+    // Placed before they show: closed a moment ago, they would be taken for
+    // still mapped and moved by a frame the window manager no longer draws.
+    placePropertiesBesideSelection();
     properties_->showNormal();
     properties_->raise();
-    placePropertiesBesideSelection();
 }
 
 void CPresentorEditDlg::placePropertiesBesideSelection()
@@ -360,7 +362,7 @@ void CPresentorEditDlg::placePropertiesBesideSelection()
 QRect CPresentorEditDlg::propertiesFrame() const
 {
     const QWindow* shown = properties_->windowHandle();
-    if (shown && shown->isExposed())
+    if (properties_->isVisible() && shown && shown->isExposed())
         return FrameOnScreen(properties_.get());
     const QSize margins = FrameOnScreen(this).size() - size();
     return QRect(properties_->frameGeometry().topLeft(), properties_->size() + margins.expandedTo(QSize(0, 0)));

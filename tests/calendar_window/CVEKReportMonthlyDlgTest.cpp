@@ -263,8 +263,10 @@ std::vector<PrintedCell> dayCells(const QString& pdf, int pages)
 // in both languages: a day of more than three times holds its times in two
 // halves of its cell only where their names stand whole there; else in one
 // column across the cell, on the lines its events leave free. No time's name
-// is cut and every word stays inside its day's cell. On the few days whose
-// events the half page cannot hold beside five times, the events give way.
+// is cut and every word stays inside its day's cell, clear of the lines above
+// and below it. On the few days whose events the half page cannot hold beside
+// five times, the events give way; on a crowded Shabbat the reading prints
+// smaller to leave its events their line.
 TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
 {
     auto eventsOfTheYear = [this](bool english) {
@@ -302,10 +304,9 @@ TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
             const std::vector<PrintedCell> cells = dayCells(pdf, pages);
             // Seven weekdays and four to six weeks a month.
             EXPECT_GE(int(cells.size()), 12 * 7 * 5) << run;
-            // The names' faults: a word shortened, or out of its cell. (A crowded
-            // Shabbat's events can still touch its reading's line: not checked here.)
-            for (const std::string& fault : legibilityFaults(readPdfWords(pdf), cells, eventsOfTheYear(!hebrew)))
-                EXPECT_TRUE(fault.find("overprints") != std::string::npos) << fault << ", " << run;
+            // No word shortened, out of its cell or over a word of another line:
+            // the events of a crowded Shabbat stay clear of its reading below.
+            EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), cells, eventsOfTheYear(!hebrew))) << run;
         }
     }
 }

@@ -96,16 +96,20 @@ TEST_F(PresentationSettingsPlace, ClearOfTheDesignersTitleAndBesideTheItem)
 
 // An item dragged to where the settings stood, or would stand centred on the
 // designer: the settings open beside it where it now is, also when they were
-// open before the drag.
+// open before the drag, and when they were closed after it and opened again at
+// once (before the display server's notice of the close is read).
 TEST_F(PresentationSettingsPlace, BesideAnItemJustDragged)
 {
     AutoOpenDatabase::AutoIncrement guard(&app->database);
+    enum class Before { Closed, Open, ClosedJustNow };
+    const std::pair<Before, const char*> cases[] = {{Before::Closed, "first opened after it"},
+        {Before::Open, "open before the drag"}, {Before::ClosedJustNow, "closed after the drag and opened at once"}};
     for (const bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
-        for (const bool openBefore : {false, true}) {
-            SCOPED_TRACE(std::string(hebrew ? "in Hebrew, " : "in English, ")
-                + (openBefore ? "open before the drag" : "first opened after it"));
+        for (const auto& [before, name] : cases) {
+            const bool openBefore = before != Before::Closed;
+            SCOPED_TRACE(std::string(hebrew ? "in Hebrew, " : "in English, ") + name);
             CPresentorEditDlg designer(nullptr, app->database.GetDatabase());
             designer.Create();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&designer, 20000));
@@ -123,6 +127,8 @@ TEST_F(PresentationSettingsPlace, BesideAnItemJustDragged)
             ASSERT_EQ(designer.surface()->GetSelectedWindow(), item);
             ASSERT_LE((item->mapTo(&designer, item->rect().center()) - target.center()).manhattanLength(), 2)
                 << "the drag moved the item";
+            if (before == Before::ClosedJustNow)
+                designer.properties()->hide();
             openSettings(designer);
             expectClearOf(designer, *item);
         }

@@ -502,7 +502,9 @@ void Dialog::placeOnScreen(const QRect& frame)
 {
     placed_ = true;
     Placement* placement = Placement::of(this);
-    const bool mapped = windowHandle() && windowHandle()->isExposed();
+    // A window just hidden still counts as exposed until the display server's
+    // notice of the hide is read: hidden, it is not mapped whatever Qt says.
+    const bool mapped = isVisible() && windowHandle() && windowHandle()->isExposed();
     placement->settlePending = !mapped;
     placement->placedAt = KeptWithin(frame, FreeScreenArea(this)).topLeft();
     // A window already shown is not placed again once mapped: it is moved by
