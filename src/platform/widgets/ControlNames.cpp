@@ -179,25 +179,30 @@ const QLabel* firstLabelOfRow(const QWidget* control)
     return first;
 }
 
-// The first check box or radio button of the control's row, in a row of a
-// grid or a box layout: the row's heading where the row has no label.
-const QAbstractButton* firstChoiceOfRow(const QWidget* control)
+// The one check box or radio button of the control's row, in a row of a grid
+// or a box layout: the heading of a row without a label ("Align to civil
+// date" before its day and month). A row of several choices has none.
+const QAbstractButton* onlyChoiceOfRow(const QWidget* control)
 {
     QLayout* layout = layoutOf(control);
-    const int index = layout ? layout->indexOf(const_cast<QWidget*>(control)) : -1;
+    QList<QLayoutItem*> row;
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(index, &row, &column, &rows, &columns);
-        for (int first = 0; first < column; ++first)
-            if (const QAbstractButton* choice = choiceIn(grid->itemAtPosition(row, first)))
-                return choice;
-        return nullptr;
+        int line = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(const_cast<QWidget*>(control)), &line, &column, &rows, &columns);
+        for (int at = 0; at < grid->columnCount(); ++at)
+            row << grid->itemAtPosition(line, at);
+    } else if (auto* box = qobject_cast<QBoxLayout*>(layout); isRow(box)) {
+        for (int at = 0; at < box->count(); ++at)
+            row << box->itemAt(at);
     }
-    auto* box = qobject_cast<QBoxLayout*>(layout);
-    for (int first = 0; isRow(box) && first < index; ++first)
-        if (const QAbstractButton* choice = choiceIn(box->itemAt(first)))
-            return choice;
-    return nullptr;
+    const QAbstractButton* only = nullptr;
+    for (QLayoutItem* item : row) {
+        const QAbstractButton* choice = choiceIn(item);
+        if (choice && only && choice != only)
+            return nullptr;
+        only = choice ? choice : only;
+    }
+    return only == control ? nullptr : only;
 }
 
 const QGroupBox* titledGroupOf(const QWidget* control)
@@ -264,7 +269,7 @@ QString distinction(const QWidget* control, const QList<const QWidget*>& namesak
     }
     if (const QLabel* row = firstLabelOfRow(control))
         return withoutMnemonic(row->text());
-    const QAbstractButton* choice = firstChoiceOfRow(control);
+    const QAbstractButton* choice = onlyChoiceOfRow(control);
     return choice ? withoutMnemonic(choice->text()) : QString();
 }
 

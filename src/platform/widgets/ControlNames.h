@@ -23,6 +23,6 @@ QString OwnName(const QWidget* control);
 // own name, what tells them apart before it: the title of the group box it
 // stands in (when the other stands in another), else the first label of its
 // row ("Heading: Bold", "Birth date: Hebrew date"), or in a row without a
-// label its first check box or radio button ("Align to civil date: Day"); rows alike in that too
-// are numbered from the top ("Additional Event: Time 2").
+// label its one check box or radio button ("Align to civil date: Day"); rows
+// alike in that too are numbered from the top ("Additional Event: Time 2").
 QString HeardName(const QWidget* control);
