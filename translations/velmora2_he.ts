@@ -2048,6 +2048,38 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>קו רוחב, מעלות</translation>
+    </message>
+    <message>
+        <source>Latitude, minutes</source>
+        <translation>קו רוחב, דקות</translation>
+    </message>
+    <message>
+        <source>Latitude, seconds</source>
+        <translation>קו רוחב, שניות</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>קו אורך, מעלות</translation>
+    </message>
+    <message>
+        <source>Longitude, minutes</source>
+        <translation>קו אורך, דקות</translation>
+    </message>
+    <message>
+        <source>Longitude, seconds</source>
+        <translation>קו אורך, שניות</translation>
+    </message>
+    <message>
+        <source>Time zone, hours</source>
+        <translation>אזור זמן, שעות</translation>
+    </message>
+    <message>
+        <source>Time zone, minutes</source>
+        <translation>אזור זמן, דקות</translation>
+    </message>
 </context>
 <context>
     <name>CVEKTimeZonesDlg</name>
@@ -2554,6 +2586,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Back</source>
         <translation>חזרה</translation>
     </message>
+    <message>
+        <source>New child&apos;s first name</source>
+        <translation>שם פרטי של ילד חדש</translation>
+    </message>
 </context>
 <context>
     <name>CMembersIndexDlg</name>
@@ -2863,6 +2899,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Remove this donation</source>
         <translation>הסרת תרומה זו</translation>
+    </message>
+    <message>
+        <source>Debt type</source>
+        <translation>סוג חוב</translation>
     </message>
 </context>
 <context>
@@ -3379,6 +3419,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>
+    <message>
+        <source>Hebrew date</source>
+        <translation>תאריך עברי</translation>
+    </message>
 </context>
 <context>
     <name>CBkIssueReceiptDlg</name>
@@ -3673,6 +3717,14 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>יום</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>חודש</translation>
     </message>
 </context>
 <context>
@@ -4500,6 +4552,10 @@ Events/Chiyuvim Report</source>
     <message>
         <source>Close</source>
         <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Scroll speed, milliseconds</source>
+        <translation>מהירות הגלילה, אלפיות שנייה</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,15 @@ RichTextEditPane::RichTextEditPane(QWidget* parent)
     sizeBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     bar->addWidget(sizeBox_);
 
+    // No label stands by the boxes or the text: without a name a reader would
+    // say only the face or size they show, or nothing.
+    fontBox_->setObjectName(QStringLiteral("fontBox"));
+    sizeBox_->setObjectName(QStringLiteral("sizeBox"));
+    editor_->setObjectName(QStringLiteral("textBox"));
+    fontBox_->setAccessibleName(Translate(QStringLiteral("Letters"), QStringLiteral("TOOL_FONT")));
+    sizeBox_->setAccessibleName(Translate(QStringLiteral("Letters"), QStringLiteral("TOOL_FONT_SIZE")));
+    editor_->setAccessibleName(Translate(QStringLiteral("Letters"), QStringLiteral("TOOL_TEXT")));
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);

@@ -20,8 +20,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 namespace {
 
@@ -164,42 +162,6 @@ bool itemsHeard(QAccessibleInterface& list)
     return false;
 }
 
-// Inputs still read by their role alone, left for a later change: a field of
-// its window whose label is not yet tied to it. A control named here by its
-// object name, or by its class where it has none; any other input without a
-// name fails.
-const std::map<std::string, std::set<QString>>& stillNameless()
-{
-    // clang-format off
-    static const std::map<std::string, std::set<QString>> controls = {
-        {"AddAlia", {"debtTypeCombo"}},
-        {"AddPreference", {"dayCombo", "monthCombo", "readingCombo"}},
-        {"Bookkeeping", {"accountCombo", "providerCombo", "typeCombo"}},
-        {"CalendarPlace", {"latitudeDegreesEdit", "latitudeMinutesEdit", "latitudeSecondsEdit", "longitudeDegreesEdit", "longitudeMinutesEdit", "longitudeSecondsEdit", "zoneMinutesEdit"}},
-        {"ChargeFees", {"amountEdit"}},
-        {"Children", {"firstNameEdit"}},
-        {"LetterAccountReport", {"fromDateEdit", "toDateEdit"}},
-        {"Letters", {"CFontPreviewCombo", "CRichTextBox", "QComboBox"}},
-        {"MemberFees", {"civilDayEdit", "civilMonthEdit", "hebrewDayEdit", "hebrewMonthEdit"}},
-        {"PresentationItem", {"scrollIntervalEdit"}},
-        {"PresentationText", {"CFontPreviewCombo", "CRichTextBox", "QComboBox"}},
-        {"QueueBulkUpdate", {"ageEdit"}},
-        {"SplitPayments", {"hebrewDateEdit"}},
-    };
-    // clang-format on
-    return controls;
-}
-
-bool leftNameless(const char* window, const QObject* control)
-{
-    const auto listed = stillNameless().find(window);
-    if (listed == stillNameless().end() || !control)
-        return false;
-    const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                                         : control->objectName();
-    return listed->second.count(name) > 0;
-}
-
 // What is wrong with the names a reader hears of a window's inputs.
 QStringList misnamedInputs(QWidget& window, const WindowInLanguage& param)
 {
@@ -211,10 +173,9 @@ QStringList misnamedInputs(QWidget& window, const WindowInLanguage& param)
         const QString name = input->text(QAccessible::Name);
         // A reader says the kind of the control beside its name.
         const QString heard = QString::number(int(input->role())) + u' ' + heardAs(name);
-        if (!saysSomething(name)) {
-            if (!leftNameless(param.window->name, input->object()))
-                faults << QStringLiteral("no name: ") + describe(*input);
-        } else if (param.hebrew && !saysInHebrew(name))
+        if (!saysSomething(name))
+            faults << QStringLiteral("no name: ") + describe(*input);
+        else if (param.hebrew && !saysInHebrew(name))
             faults << QStringLiteral("not in Hebrew: ") + describe(*input);
         else if (sharedGroupTitles(input->object(), inputs).contains(heardAs(name)))
             faults << QStringLiteral("named after its group: ") + describe(*input);
@@ -261,7 +222,7 @@ TEST_P(AccessibleNamesTest, EveryListIsHeardByAHeadingTheWindowShows)
     const QSet<QString> shown = headingsShown(*window);
     for (QAccessibleInterface* input : inputs) {
         const auto* list = qobject_cast<const QWidget*>(input->object());
-        if (!isList(input->role()) || !list || leftNameless(GetParam().window->name, list))
+        if (!isList(input->role()) || !list)
             continue;
         const QString heard = heardAs(input->text(QAccessible::Name));
         const QString own = heard.section(QStringLiteral(": "), -1);

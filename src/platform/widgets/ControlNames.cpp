@@ -77,9 +77,54 @@ bool isRow(const QBoxLayout* box)
     return box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
 }
 
+// A check box or radio button: its caption names it, and the field it unlocks
+// beside it ("Filter by type", "Charge by constant amount:").
+const QAbstractButton* choiceIn(QLayoutItem* item)
+{
+    auto* button = item ? qobject_cast<const QAbstractButton*>(item->widget()) : nullptr;
+    const bool choice = button && button->isCheckable() && !qobject_cast<const QPushButton*>(button);
+    return choice && saysSomething(button->text()) ? button : nullptr;
+}
+
+// The heading at the top of a grid's column of fields ("Day", "Month" above
+// a row of fields for each kind of date): a label with only fields below it.
+const QLabel* columnHeading(const QGridLayout* grid, int row, int column)
+{
+    for (int above = row - 1; above >= 0; --above) {
+        QLayoutItem* item = grid->itemAtPosition(row, column) == grid->itemAtPosition(above, column)
+            ? nullptr
+            : grid->itemAtPosition(above, column);
+        if (!item || !item->widget())
+            return nullptr;
+        if (qobject_cast<const QLabel*>(item->widget()))
+            return freeLabel(labelIn(item));
+        if (qobject_cast<const QAbstractButton*>(item->widget()))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The item just before the input in its row: in a grid the nearest one to its
+// side, in a row of a box layout the one before it; none in a column.
+QLayoutItem* itemBeside(const QWidget* input)
+{
+    QLayout* layout = layoutOf(input);
+    const int index = layout ? layout->indexOf(const_cast<QWidget*>(input)) : -1;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        for (int before = column - 1; before >= 0; --before)
+            if (QLayoutItem* item = grid->itemAtPosition(row, before); item && !item->spacerItem())
+                return item;
+        return nullptr;
+    }
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    return isRow(box) && index >= 1 ? box->itemAt(index - 1) : nullptr;
+}
+
 // The label just before the input: in a grid, the nearest item to its side,
-// else the item above it; in a box layout, the item just before it (to its
-// side in a row, above it in a column).
+// else the heading of its column; in a box layout, the item just before it
+// (to its side in a row, above it in a column).
 const QLabel* labelBefore(const QWidget* input)
 {
     QLayout* layout = layoutOf(input);
@@ -87,12 +132,11 @@ const QLabel* labelBefore(const QWidget* input)
         return nullptr;
     const int index = layout->indexOf(const_cast<QWidget*>(input));
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        if (QLayoutItem* beside = itemBeside(input); beside && qobject_cast<const QLabel*>(beside->widget()))
+            return freeLabel(labelIn(beside));
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(index, &row, &column, &rows, &columns);
-        for (int before = column - 1; before >= 0; --before)
-            if (QLayoutItem* item = grid->itemAtPosition(row, before); item && !item->spacerItem())
-                return freeLabel(labelIn(item));
-        return row > 0 ? freeLabel(labelIn(grid->itemAtPosition(row - 1, column))) : nullptr;
+        return columnHeading(grid, row, column);
     }
     auto* box = qobject_cast<QBoxLayout*>(layout);
     return box && index >= 1 ? freeLabel(labelIn(box->itemAt(index - 1))) : nullptr;
@@ -135,6 +179,32 @@ const QLabel* firstLabelOfRow(const QWidget* control)
             first = label;
     }
     return first;
+}
+
+// The one check box or radio button of the control's row, in a row of a grid
+// or a box layout: the heading of a row without a label ("Align to civil
+// date" before its day and month). A row of several choices has none.
+const QAbstractButton* onlyChoiceOfRow(const QWidget* control)
+{
+    QLayout* layout = layoutOf(control);
+    QList<QLayoutItem*> row;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int line = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(const_cast<QWidget*>(control)), &line, &column, &rows, &columns);
+        for (int at = 0; at < grid->columnCount(); ++at)
+            row << grid->itemAtPosition(line, at);
+    } else if (auto* box = qobject_cast<QBoxLayout*>(layout); isRow(box)) {
+        for (int at = 0; at < box->count(); ++at)
+            row << box->itemAt(at);
+    }
+    const QAbstractButton* only = nullptr;
+    for (QLayoutItem* item : row) {
+        const QAbstractButton* choice = choiceIn(item);
+        if (choice && only && choice != only)
+            return nullptr;
+        only = choice ? choice : only;
+    }
+    return only == control ? nullptr : only;
 }
 
 const QGroupBox* titledGroupOf(const QWidget* control)
@@ -185,8 +255,10 @@ QString distinction(const QWidget* control, const QList<const QWidget*>& namesak
         if (alone)
             return withoutMnemonic(group->title());
     }
-    const QLabel* row = firstLabelOfRow(control);
-    return row ? withoutMnemonic(row->text()) : QString();
+    if (const QLabel* row = firstLabelOfRow(control))
+        return withoutMnemonic(row->text());
+    const QAbstractButton* choice = onlyChoiceOfRow(control);
+    return choice ? withoutMnemonic(choice->text()) : QString();
 }
 
 // The own name with what tells the control apart before it.
@@ -234,6 +306,9 @@ QString labelledName(const QWidget* control)
     // input's label.
     if (const QGroupBox* group = titledGroupOf(control); group && onlyInputOf(group) == control)
         return withoutMnemonic(group->title());
+    // The check box or radio button just before it, which unlocks it.
+    if (const QAbstractButton* choice = choiceIn(itemBeside(control)))
+        return withoutMnemonic(choice->text());
     return QString();
 }
 

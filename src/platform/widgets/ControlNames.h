@@ -14,8 +14,10 @@ class QWidget;
 
 // The control's own label: the name given to it; a button's caption; else
 // the text of the label whose buddy it is; else, for an input, that of the
-// label just before it in its row, when that label names no other control;
-// else the title of a group box that holds no other input; else, for the one
+// label just before it in its row, or of the heading of its column of a grid,
+// when that label names no other control; else the title of a group that
+// holds it alone; else the caption of the check box or radio button just
+// before it in its row, which unlocks it ("Filter by type"); else, for the one
 // list of the window that no label names, the window's title (that of the
 // page it stands on, when the page has one: a tab's pane); else a button's
 // tooltip. Without the mnemonic's marker; empty when none.
@@ -24,6 +26,7 @@ QString OwnName(const QWidget* control);
 // The own name, and when another control in sight in the window has the same
 // own name, what tells them apart before it: the title of the group box it
 // stands in (when the other stands in another), else the first label of its
-// row ("Heading: Bold", "Birth date: Hebrew date"); rows alike in that too
-// are numbered from the top ("Additional Event: Time 2").
+// row ("Heading: Bold", "Birth date: Hebrew date"), or in a row without a
+// label its one check box or radio button ("Align to civil date: Day"); rows
+// alike in that too are numbered from the top ("Additional Event: Time 2").
 QString HeardName(const QWidget* control);
