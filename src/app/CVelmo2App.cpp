@@ -5,6 +5,7 @@
 #include "app/BackupSecrets.h"
 #include "app/DatabaseFileCheck.h"
 #include "app/DatabaseMove.h"
+#include "app/UnfinishedRestore.h"
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
 #include "app/GiftComment.h"
@@ -238,6 +239,8 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
     // A move that a crash stopped is settled before the folder is read.
     FinishInterruptedMove();
     delete OpenDatabase();
+    if (FinishUnfinishedRestore)
+        FinishUnfinishedRestore();
 
     std::unique_ptr<IMainWindow> window = mainWindowFactory_ ? mainWindowFactory_() : nullptr;
     mainWindow_ = window.get();

@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "receipts/ReceiptNumbering.h"
 #include "shell/RestoreInPlace.h"
+#include "shell/RestoreToTell.h"
 #include "ui/ListHelpers.h"
 
 #include <QDir>
@@ -203,6 +204,21 @@ ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut)
     return numbers;
 }
 
+QString NumbersUnknownText(NumbersUnknown why)
+{
+    switch (why) {
+    case NumbersUnknown::Held:
+        return BackupText("RESTORE_RECEIPTS_HELD");
+    case NumbersUnknown::Gone:
+        return BackupText("RESTORE_RECEIPTS_FILE_GONE");
+    case NumbersUnknown::NotSet:
+        return BackupText("RESTORE_RECEIPTS_NOT_SET_BEFORE");
+    case NumbersUnknown::Damaged:
+        break;
+    }
+    return BackupText("RESTORE_RECEIPTS_UNREAD");
+}
+
 QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers)
 {
     if (numbers.notMovedOn)
@@ -258,7 +274,10 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     bool placed = false;
     RunFileStep(runFileSteps, [&](const BackupProgress& progress) {
         placed = PutBackupInPlace(backupPath, target, [&](SQLite::Database& copy) {
-            return continueReceiptNumbering(copy, made, folder, progress, numbers);
+            // Marked before it takes the file's place: a crash after that is
+            // told at the next start.
+            return continueReceiptNumbering(copy, made, folder, progress, numbers)
+                && MarkRestoreToTell(&copy, {backupPath, gone, overDamagedFile ? made : QString(), numbers}) == 0;
         });
     });
     if (placed)

@@ -20,11 +20,17 @@ QString RestoringCopyPath(const QString& target) { return target + QStringLitera
 namespace {
 
 // With its journal: a journal left by a restore that was killed would
-// otherwise be rolled back into the next copy of that name.
-void removeCopy(const QString& copy)
+// otherwise be rolled back into the next copy of that name. Whether any part
+// was there.
+bool removeCopy(const QString& copy)
 {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(copy + QLatin1String(suffix));
+    bool found = false;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const QString part = copy + QLatin1String(suffix);
+        found = found || QFileInfo::exists(part);
+        QFile::remove(part);
+    }
+    return found;
 }
 
 // One rename that replaces the file: there is no moment without it.
@@ -61,3 +67,5 @@ bool PutBackupInPlace(
     PassRestoreStep("in the file's place");
     return true;
 }
+
+bool RemoveStoppedRestoreCopy(const QString& target) { return removeCopy(RestoringCopyPath(target)); }

@@ -27,3 +27,8 @@ QString RestoringCopyPath(const QString& target);
 // failure `target` is as it was and no copy is left beside it.
 bool PutBackupInPlace(
     const QString& backup, const QString& target, const std::function<bool(SQLite::Database& copy)>& prepare);
+
+// At a start: a copy left beside `target` by a restore that was stopped
+// before the copy took the file's place is removed, never put over the file
+// (the backup it came from is still in its folder). Whether one was there.
+bool RemoveStoppedRestoreCopy(const QString& target);

@@ -3,6 +3,9 @@
 // either the one replaced or the backup, and no receipt number handed out
 // before is given again. The next receipt follows them, or, where the last
 // number handed out is not known, none is numbered until the office sets it.
+// The start tells what the stop left: a restore that never reached the file,
+// or one that replaced it and was never told, with the payments to enter
+// again and the number to set; told once, and nothing left beside the file.
 #include "AppFixture.h"
 #include "IssuedReceipts.h"
 
@@ -10,7 +13,9 @@
 #include "bookkeeping/ReceiptNumberingUnset.h"
 #include "core/UserFile.h"
 #include "receipts/ReceiptNumbering.h"
+#include "ScopedSeam.h"
 #include "shell/Backups.h"
+#include "shell/InterruptedRestore.h"
 #include "shell/RestoreInPlace.h"
 
 #include <QCoreApplication>
@@ -134,6 +139,24 @@ protected:
         return child.readAllStandardOutput();
     }
 
+    // The program started again on the office's file, as the start-up loop
+    // starts it; what it told. A file not there is not opened, so as not to
+    // be made.
+    QStringList startAgain()
+    {
+        QStringList told;
+        const testsupport::ScopedSeam boxes(CVelmo2App::ShowMessageBox, [&](QWidget*, const QString& text, int) {
+            told << text;
+            return IDOK;
+        });
+        if (QFile::exists(officeFile()))
+            delete app->SwitchDatabase(officeFile());
+        else
+            app->databasePathOverride = officeFile();
+        FinishInterruptedRestore();
+        return told;
+    }
+
     // The number the next receipt of the office's file gets, issued as the
     // payment entry issues it; 0 when the issue is refused.
     qint64 issueAReceipt()
@@ -157,6 +180,8 @@ protected:
 
 TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
 {
+    const QString stopped = Translate("Backup", "RESTORE_STOPPED_BEFORE_IN_PLACE");
+    const QString untold = Translate("Backup", "RESTORE_FINISHED_UNTOLD");
     for (const bool fileGone : {false, true}) {
         bool inPlace = false;
         for (const char* step : everyStep) {
@@ -165,13 +190,29 @@ TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
             putBack();
             const QByteArray said = restoreKilledAt(step, fileGone);
             EXPECT_TRUE(said.endsWith(QByteArray(step) + '\n')) << "the step was reached: " << said.toStdString();
+            const bool copyLeft = QFile::exists(officeFile() + ".restoring");
 
-            // The next start.
+            const QStringList told = startAgain();
+            EXPECT_FALSE(QFile::exists(officeFile() + ".restoring")) << "nothing is left beside the file";
+            if (!inPlace) {
+                EXPECT_EQ(told, copyLeft ? QStringList {stopped} : QStringList()) << told.join('|').toStdString();
+            } else {
+                ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+                EXPECT_TRUE(told[0].startsWith(untold + '\n')) << told[0].toStdString();
+                // The payments to enter again, and the number to set where it is not known.
+                const QString receipts = fileGone
+                    ? Translate("Backup", "RESTORE_RECEIPTS_FILE_GONE") + '\n'
+                        + Translate("Backup", "RESTORE_RECEIPTS_SET_NEXT")
+                    : Translate("Backup", "RESTORE_RECEIPTS_CONTINUE").arg(10004).arg(10005).arg(10006);
+                EXPECT_TRUE(told[0].endsWith('\n' + receipts)) << told[0].toStdString();
+                if (fileGone)
+                    EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(officeFile()))) << "the file is named";
+                EXPECT_EQ(startAgain(), QStringList()) << "told once";
+            }
             if (!QFile::exists(officeFile())) {
                 EXPECT_TRUE(fileGone && !inPlace) << "the file is gone only where it was gone before";
                 continue;
             }
-            delete app->SwitchDatabase(officeFile());
             ASSERT_FALSE(app->databaseRefused) << app->openRefusalText().toStdString();
             {
                 AutoOpenDatabase::AutoIncrement guard(&app->database);
