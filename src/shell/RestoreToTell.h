@@ -11,6 +11,10 @@
 
 #include <optional>
 
+namespace SQLite {
+class Database;
+}
+
 struct RestoreToTell {
     QString backup; // the backup restored; its name carries its moment
     bool fileWasGone = false; // there was no file to keep a copy of

@@ -205,8 +205,9 @@ TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
                         + Translate("Backup", "RESTORE_RECEIPTS_SET_NEXT")
                     : Translate("Backup", "RESTORE_RECEIPTS_CONTINUE").arg(10004).arg(10005).arg(10006);
                 EXPECT_TRUE(told[0].endsWith('\n' + receipts)) << told[0].toStdString();
-                if (fileGone)
+                if (fileGone) {
                     EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(officeFile()))) << "the file is named";
+                }
                 EXPECT_EQ(startAgain(), QStringList()) << "told once";
             }
             if (!QFile::exists(officeFile())) {
