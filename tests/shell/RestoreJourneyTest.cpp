@@ -109,6 +109,22 @@ protected:
         });
     }
 
+    // The office's file as a restore meets it: receipts 10001 to 10005 handed
+    // out, and the backup returned made when 10003 was the last.
+    QString backupBetweenReceipts()
+    {
+        {
+            AutoOpenDatabase::AutoIncrement guard(&app->database);
+            EXPECT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
+        }
+        execute("insert into members (id, fname) values (70, 'Before')");
+        issueReceipts(10001, 10003);
+        const QString backup = DoBackup(false);
+        execute("update members set fname='After' where id=70");
+        issueReceipts(10004, 10005);
+        return backup;
+    }
+
     qint64 nextReceiptNumber()
     {
         AutoOpenDatabase::AutoIncrement guard(&app->database);
@@ -351,16 +367,8 @@ TEST_P(RestoreJourney, ACopyHeldByAnotherProgramIsToldAsHeldNotDamaged)
 // since, so the last one is asked.
 TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
 {
-    {
-        AutoOpenDatabase::AutoIncrement guard(&app->database);
-        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
-    }
-    execute("insert into members (id, fname) values (70, 'Before')");
-    issueReceipts(10001, 10003);
-    const QString backup = DoBackup(false);
+    const QString backup = backupBetweenReceipts();
     ASSERT_FALSE(backup.isEmpty());
-    execute("update members set fname='After' where id=70");
-    issueReceipts(10004, 10005);
     QStringList told;
     const testsupport::ScopedSeam boxes(CVelmo2App::ShowMessageBox, [&](QWidget*, const QString& text, int) {
         told << text;
@@ -389,24 +397,19 @@ TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
 // The whole folder of the data file gone (deleted, or on a disk that is not
 // connected): the office is asked before the folder is made again, and the
 // backup is put there only with Yes; a folder that cannot be made is told.
-// Nothing says the file is missing meanwhile.
-TEST_P(RestoreJourney, AFileWhoseWholeFolderIsGoneIsRestoredIntoItMadeAgainWhenTheOfficeSaysSo)
+// Nothing says the file is missing meanwhile. In both languages: the
+// question is new to both.
+class RestoreIntoAFolderMadeAgainJourney : public RestoreJourney { };
+
+TEST_P(RestoreIntoAFolderMadeAgainJourney, AFileWhoseWholeFolderIsGoneIsRestoredIntoItMadeAgainWhenTheOfficeSaysSo)
 {
     const QString office = data.file("office");
     const QString officeFile = office + "/Velmora2.dat";
     QDir().mkpath(office);
     startProgramAgain(officeFile);
     app->settings.Backup_Folder_Path = folder;
-    {
-        AutoOpenDatabase::AutoIncrement guard(&app->database);
-        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
-    }
-    execute("insert into members (id, fname) values (70, 'Before')");
-    issueReceipts(10001, 10003);
-    const QString backup = DoBackup(false);
+    const QString backup = backupBetweenReceipts();
     ASSERT_FALSE(backup.isEmpty());
-    execute("update members set fname='After' where id=70");
-    issueReceipts(10004, 10005);
     QStringList told;
     const testsupport::ScopedSeam boxes(CVelmo2App::ShowMessageBox, [&](QWidget*, const QString& text, int) {
         told << text;
@@ -482,5 +485,7 @@ TEST_P(RestoreJourney, ABackupHeldByAnotherProgramIsToldAsHeldBeforeAnyQuestion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hebrew, RestoreJourney, testing::Values(JourneyGround {true, true}), JourneyName);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RestoreIntoAFolderMadeAgainJourney,
+    testing::Values(JourneyGround {false, true}, JourneyGround {true, true}), JourneyName);
 
 } // namespace
