@@ -3,8 +3,10 @@
 #include "core/SQLiteDatabase.h"
 #include "core/UserFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
@@ -19,16 +21,21 @@ QString RestoringCopyPath(const QString& target) { return target + QStringLitera
 
 namespace {
 
-// With its journal: a journal left by a restore that was killed would
-// otherwise be rolled back into the next copy of that name. Whether any part
-// was there.
+// With its journal, and the unfinished temporary file of a copy that was
+// being written: a journal left by a restore that was killed would otherwise
+// be rolled back into the next copy of that name. Whether any part was there.
 bool removeCopy(const QString& copy)
 {
+    const QFileInfo named(copy);
+    const QRegularExpression part(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(named.fileName()) + QStringLiteral("(-journal|-wal|-shm|\\.[A-Za-z0-9]{6})?")));
     bool found = false;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        const QString part = copy + QLatin1String(suffix);
-        found = found || QFileInfo::exists(part);
-        QFile::remove(part);
+    QDir folder = named.absoluteDir();
+    for (const QString& name : folder.entryList({QStringLiteral("*.restoring*")}, QDir::Files | QDir::Hidden)) {
+        if (!part.match(name).hasMatch())
+            continue;
+        found = true;
+        folder.remove(name);
     }
     return found;
 }

@@ -190,12 +190,14 @@ TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
             putBack();
             const QByteArray said = restoreKilledAt(step, fileGone);
             EXPECT_TRUE(said.endsWith(QByteArray(step) + '\n')) << "the step was reached: " << said.toStdString();
-            const bool copyLeft = QFile::exists(officeFile() + ".restoring");
 
             const QStringList told = startAgain();
-            EXPECT_FALSE(QFile::exists(officeFile() + ".restoring")) << "nothing is left beside the file";
+            EXPECT_EQ(QDir(office).entryList({"*.restoring*"}, QDir::Files | QDir::Hidden), QStringList())
+                << "nothing is left beside the file";
             if (!inPlace) {
-                EXPECT_EQ(told, copyLeft ? QStringList {stopped} : QStringList()) << told.join('|').toStdString();
+                // Before the copy was begun, the file is as it was and there is nothing to tell.
+                const bool copyBegun = qstrcmp(step, "replaced data kept") != 0;
+                EXPECT_EQ(told, copyBegun ? QStringList {stopped} : QStringList()) << told.join('|').toStdString();
             } else {
                 ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
                 EXPECT_TRUE(told[0].startsWith(untold + '\n')) << told[0].toStdString();
