@@ -24,7 +24,7 @@ void tell(const QString& text)
 
 // The numbering as the file holds it now: the number the restore left unset
 // may have been set before the stop.
-QString receiptsNow(RestoreToTell told, SQLite::Database* db)
+QString receiptsNow(const RestoreToTell& told, SQLite::Database* db)
 {
     if (!told.numbers.unread || told.numbers.notMovedOn)
         return ReceiptsAfterBackupText(told.numbers);
@@ -55,12 +55,14 @@ void tellRestoreLeftUntold()
 void FinishInterruptedRestore()
 {
     const QString file = CurrentDatabasePath();
+    const CVelmo2App::WriteRefusal refusal = AfxGetApp()->writeRefusal();
     // A copy that still runs on the file may be restoring right now.
-    if (AfxGetApp()->writeRefusal() == CVelmo2App::WriteRefusal::HeldByAnotherCopy)
+    if (refusal == CVelmo2App::WriteRefusal::HeldByAnotherCopy)
         return;
     if (RemoveStoppedRestoreCopy(file))
         tell(BackupText("RESTORE_STOPPED_BEFORE_IN_PLACE"));
-    // A file not there is not opened, nor made, to be asked.
-    if (QFileInfo::exists(file))
+    // A file not there is not opened, nor made, to be asked; one that takes
+    // no write keeps its mark until the mark can go once told.
+    if (refusal == CVelmo2App::WriteRefusal::None && QFileInfo::exists(file))
         tellRestoreLeftUntold();
 }
