@@ -190,14 +190,17 @@ TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
             putBack();
             const QByteArray said = restoreKilledAt(step, fileGone);
             EXPECT_TRUE(said.endsWith(QByteArray(step) + '\n')) << "the step was reached: " << said.toStdString();
+            // A copy killed while it was written leaves a temporary file only
+            // where the system gives it a name.
+            const bool copyLeft = !QDir(office).entryList({"*.restoring*"}, QDir::Files | QDir::Hidden).isEmpty();
+            if (qstrcmp(step, "copied beside the file") == 0 || qstrcmp(step, "copy made ready") == 0)
+                EXPECT_TRUE(copyLeft);
 
             const QStringList told = startAgain();
             EXPECT_EQ(QDir(office).entryList({"*.restoring*"}, QDir::Files | QDir::Hidden), QStringList())
                 << "nothing is left beside the file";
             if (!inPlace) {
-                // Before the copy was begun, the file is as it was and there is nothing to tell.
-                const bool copyBegun = qstrcmp(step, "replaced data kept") != 0;
-                EXPECT_EQ(told, copyBegun ? QStringList {stopped} : QStringList()) << told.join('|').toStdString();
+                EXPECT_EQ(told, copyLeft ? QStringList {stopped} : QStringList()) << told.join('|').toStdString();
             } else {
                 ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
                 EXPECT_TRUE(told[0].startsWith(untold + '\n')) << told[0].toStdString();
