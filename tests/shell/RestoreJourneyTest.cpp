@@ -458,6 +458,8 @@ TEST_P(RestoreIntoAFolderMadeAgainJourney, AFileWhoseWholeFolderIsGoneIsRestored
     EXPECT_FALSE(numberingUnset());
     EXPECT_FALSE(QFile::exists(officeFile + ".restoring"));
     EXPECT_EQ(QDir(folder).entryList({"*.dat"}, QDir::Files).size(), 1) << "no copy of a file that was not there";
+    startProgramAgain(officeFile);
+    EXPECT_EQ(told, QStringList()) << "a restore told in its window is not told again at the next start";
 }
 
 // Another program (a backup or antivirus program) holds the chosen backup:
