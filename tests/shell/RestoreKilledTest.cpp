@@ -8,12 +8,12 @@
 // again and the number to set; told once, and nothing left beside the file.
 #include "AppFixture.h"
 #include "IssuedReceipts.h"
+#include "ScopedSeam.h"
 
 #include "bookkeeping/PaymentReceipt.h"
 #include "bookkeeping/ReceiptNumberingUnset.h"
 #include "core/UserFile.h"
 #include "receipts/ReceiptNumbering.h"
-#include "ScopedSeam.h"
 #include "shell/Backups.h"
 #include "shell/InterruptedRestore.h"
 #include "shell/RestoreInPlace.h"
@@ -31,6 +31,7 @@ const char* const kFileVariable = "VELMORA_RESTORED_FILE";
 const char* const kBackupVariable = "VELMORA_RESTORED_BACKUP";
 const char* const kStepVariable = "VELMORA_KILLED_AT";
 const char* const kGoneVariable = "VELMORA_FILE_GONE";
+const char* const kTypedVariable = "VELMORA_LAST_NUMBER_TYPED";
 
 // Every step of a restore, in order; "while copying beside the file" is the
 // first write of the copy that takes the file's place.
@@ -71,6 +72,12 @@ TEST_F(RestoreKilledChild, DISABLED_RestoresUntilKilled)
         return false;
     };
     RestoreBackup(backup);
+    // The office types the last number handed out, as the restore asks it.
+    if (qEnvironmentVariableIsSet(kTypedVariable)) {
+        ContinueReceiptNumberingAfter(qEnvironmentVariable(kTypedVariable).toLongLong());
+        if (wanted == "number typed")
+            killedAt("number typed");
+    }
     std::puts("ended");
 }
 
@@ -122,11 +129,13 @@ protected:
     }
 
     // Runs the restore in another process killed at the step; what it said.
-    QByteArray restoreKilledAt(const char* step, bool fileGone)
+    QByteArray restoreKilledAt(const char* step, bool fileGone, qint64 typed = 0)
     {
         QProcessEnvironment environment = testsupport::childTestEnvironment();
         if (fileGone)
             environment.insert(kGoneVariable, "1");
+        if (typed > 0)
+            environment.insert(kTypedVariable, QString::number(typed));
         environment.insert(kFileVariable, officeFile());
         environment.insert(kBackupVariable, backup);
         environment.insert(kStepVariable, step);
@@ -241,6 +250,24 @@ TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
             leaveOfficeFile();
         }
     }
+}
+
+// Stopped once the office had typed the last number handed out, before the
+// box that ends the restore: the start tells the number the next receipt
+// gets, not that it waits to be set.
+TEST_F(RestoreKilledTest, AStopAfterTheLastNumberWasTypedTellsTheNextNumber)
+{
+    putBack();
+    const QByteArray said = restoreKilledAt("number typed", true, 10005);
+    EXPECT_TRUE(said.endsWith("number typed\n")) << said.toStdString();
+
+    const QStringList told = startAgain();
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(Translate("Backup", "RESTORE_FINISHED_UNTOLD") + '\n')) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith('\n' + Translate("Backup", "RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)))
+        << told[0].toStdString();
+    EXPECT_EQ(issueAReceipt(), 10006);
+    leaveOfficeFile();
 }
 
 } // namespace
