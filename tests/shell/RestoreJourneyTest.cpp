@@ -44,6 +44,17 @@ void PrintTo(const ShownBox& shown, std::ostream* os)
     *os << '"' << shown.words.toStdString() << "\" [" << shown.field.toStdString() << ']';
 }
 
+// What the program's notices (the open sequence's, a start's) told while
+// this lives, each closed with OK.
+struct ToldInBoxes {
+    QStringList words;
+    testsupport::ScopedSeam<decltype(CVelmo2App::ShowMessageBox)> seam {
+        CVelmo2App::ShowMessageBox, [this](QWidget*, const QString& text, int) {
+            words << text;
+            return IDOK;
+        }};
+};
+
 class RestoreJourney : public JourneyTest {
 protected:
     void SetUp() override
@@ -369,11 +380,7 @@ TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
 {
     const QString backup = backupBetweenReceipts();
     ASSERT_FALSE(backup.isEmpty());
-    QStringList told;
-    const testsupport::ScopedSeam boxes(CVelmo2App::ShowMessageBox, [&](QWidget*, const QString& text, int) {
-        told << text;
-        return IDOK;
-    });
+    const ToldInBoxes told;
     ASSERT_TRUE(QFile::remove(file));
 
     const QList<ShownBox> shown = answerEachBox({"10005"}, [&] { restoreThroughTheWindow(backup); });
@@ -385,7 +392,7 @@ TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
     EXPECT_TRUE(shown[2].words.startsWith(done.section("%1", 0, 0))) << shown[2].words.toStdString();
     EXPECT_TRUE(shown[2].words.contains(QDir::toNativeSeparators(file))) << "the file is named";
     EXPECT_TRUE(shown[2].words.endsWith(u'\n' + backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)));
-    EXPECT_EQ(told, QStringList()) << "nothing said the file was missing";
+    EXPECT_EQ(told.words, QStringList()) << "nothing said the file was missing";
 
     EXPECT_EQ(scalar("select count(*) from members where id=70 and fname='Before'"), 1);
     EXPECT_EQ(nextReceiptNumber(), 10006);
@@ -410,11 +417,7 @@ TEST_P(RestoreIntoAFolderMadeAgainJourney, AFileWhoseWholeFolderIsGoneIsRestored
     app->settings.Backup_Folder_Path = folder;
     const QString backup = backupBetweenReceipts();
     ASSERT_FALSE(backup.isEmpty());
-    QStringList told;
-    const testsupport::ScopedSeam boxes(CVelmo2App::ShowMessageBox, [&](QWidget*, const QString& text, int) {
-        told << text;
-        return IDOK;
-    });
+    const ToldInBoxes told;
 
     const QString makeFolder = backupText("RESTORE_MAKE_FOLDER_PROMPT").section("%2", 0, 0);
     const QString notMade = backupText("RESTORE_FOLDER_NOT_MADE").section("%1", 0, 0);
@@ -438,7 +441,7 @@ TEST_P(RestoreIntoAFolderMadeAgainJourney, AFileWhoseWholeFolderIsGoneIsRestored
         ASSERT_EQ(shown.size(), c.boxes);
         EXPECT_TRUE(shown[1].words.startsWith(makeFolder)) << shown[1].words.toStdString();
         EXPECT_TRUE(shown[1].words.contains(QDir::toNativeSeparators(office))) << "the folder is named";
-        EXPECT_EQ(told, QStringList()) << "nothing said the file was missing";
+        EXPECT_EQ(told.words, QStringList()) << "nothing said the file was missing";
         if (c.fileWhereTheFolderWas) {
             EXPECT_TRUE(shown[2].words.startsWith(notMade)) << shown[2].words.toStdString();
             EXPECT_TRUE(QFileInfo(office).isFile()) << "the file in the folder's place is left alone";
@@ -459,7 +462,7 @@ TEST_P(RestoreIntoAFolderMadeAgainJourney, AFileWhoseWholeFolderIsGoneIsRestored
     EXPECT_FALSE(QFile::exists(officeFile + ".restoring"));
     EXPECT_EQ(QDir(folder).entryList({"*.dat"}, QDir::Files).size(), 1) << "no copy of a file that was not there";
     startProgramAgain(officeFile);
-    EXPECT_EQ(told, QStringList()) << "a restore told in its window is not told again at the next start";
+    EXPECT_EQ(told.words, QStringList()) << "a restore told in its window is not told again at the next start";
 }
 
 // Another program (a backup or antivirus program) holds the chosen backup:
