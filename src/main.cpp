@@ -1,5 +1,6 @@
 #include "ui/CMessageBoxDlg.h"
 #include "app/CVelmo2App.h"
+#include "app/UnfinishedRestore.h"
 #include "calendar_window/CVEKDlg.h"
 #include "calendar_window/DatePicker.h"
 #include "receipts/CBkIssueReceiptDlg.h"
@@ -14,6 +15,7 @@
 #include "shell/CSynagogueDetailsDlg.h"
 #include "shell/CVelmo2Dlg.h"
 #include "shell/GetVersionString.h"
+#include "shell/InterruptedRestore.h"
 #include "ui/DialogTranslator.h"
 #include "ui/SkinRecord.h"
 
@@ -59,6 +61,7 @@ int main(int argc, char* argv[])
     DiaryWindows::MemberCards = &OpenMemberCards;
     DiaryWindows::SynagogueDetails
         = [](QWidget* parent, AutoOpenDatabase* database) { CSynagogueDetailsDlg(parent, database).DoModal(); };
+    FinishUnfinishedRestore = &FinishInterruptedRestore;
     velmora.SetMainWindowFactory([] { return std::make_unique<CVelmo2Dlg>(); });
     return velmora.InitInstance(QApplication::arguments().mid(1));
 }

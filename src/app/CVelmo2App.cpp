@@ -8,6 +8,7 @@
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
 #include "app/GiftComment.h"
+#include "app/UnfinishedRestore.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LockPatience.h"
@@ -281,6 +282,8 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
     // A move that a crash stopped is settled before the folder is read.
     FinishInterruptedMove();
     delete OpenDatabase();
+    if (FinishUnfinishedRestore)
+        FinishUnfinishedRestore();
 
     std::unique_ptr<IMainWindow> window = mainWindowFactory_ ? mainWindowFactory_() : nullptr;
     mainWindow_ = window.get();

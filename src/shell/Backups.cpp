@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "receipts/ReceiptNumbering.h"
 #include "shell/RestoreInPlace.h"
+#include "shell/RestoreToTell.h"
 #include "ui/ListHelpers.h"
 #include "ui/SaveFailureNotice.h"
 
@@ -205,6 +206,21 @@ ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut)
     return numbers;
 }
 
+QString NumbersUnknownText(NumbersUnknown why)
+{
+    switch (why) {
+    case NumbersUnknown::Held:
+        return BackupText("RESTORE_RECEIPTS_HELD");
+    case NumbersUnknown::Gone:
+        return BackupText("RESTORE_RECEIPTS_FILE_GONE");
+    case NumbersUnknown::NotSet:
+        return BackupText("RESTORE_RECEIPTS_NOT_SET_BEFORE");
+    case NumbersUnknown::Damaged:
+        break;
+    }
+    return BackupText("RESTORE_RECEIPTS_UNREAD");
+}
+
 QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers)
 {
     if (numbers.notMovedOn)
@@ -266,7 +282,12 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     RunFileStep(runFileSteps, [&](const BackupProgress& progress) {
         placed = PutBackupInPlace(
             backupPath, target,
-            [&](SQLite::Database& copy) { return continueReceiptNumbering(copy, made, folder, progress, numbers); },
+            [&](SQLite::Database& copy) {
+                // Marked before it takes the file's place: a crash after that is
+                // told at the next start.
+                return continueReceiptNumbering(copy, made, folder, progress, numbers)
+                    && MarkRestoreToTell(&copy, {backupPath, gone, overDamagedFile ? made : QString(), numbers}) == 0;
+            },
             &placing);
     });
     if (!placed && writeFailure)

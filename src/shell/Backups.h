@@ -95,6 +95,9 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup = n
 // receipt gets.
 ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut);
 
+// Why the replaced file's receipt numbers are not known, in words.
+QString NumbersUnknownText(NumbersUnknown why);
+
 // What a restore says of the receipt numbering; empty when nothing was issued
 // after the backup and nothing failed.
 QString ReceiptsAfterBackupText(const ReceiptNumbers& numbers);

@@ -32,6 +32,26 @@ namespace {
 
 QString shownPath(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
 
+// The date and the time are isolated each on its own, so that a Hebrew
+// sentence reads the date first and then the time, as it reads its words
+// (one isolate round both would put the time first, on the right); a
+// no-break space between them keeps them on one line.
+QString shownMoment(const QString& backupPath)
+{
+    const QString moment = CBackupsDlg::BackupListText(GetFileNamePart(backupPath));
+    const QString date = moment.section(u' ', 0, 0);
+    const QString time = moment.section(u' ', 1, 1);
+    return time.isEmpty() ? IsolateLeftToRight(date)
+                          : IsolateLeftToRight(date) + QChar(0x00A0) + IsolateLeftToRight(time);
+}
+
+// The restore is told: the box needs no second telling at the next start.
+void forgetRestoreToTell()
+{
+    AutoOpenDatabase::AutoIncrement guard(&AfxGetApp()->database);
+    ForgetRestoreToTell(AfxGetApp()->database.GetDatabase());
+}
+
 } // namespace
 
 CBackupsDlg::CBackupsDlg(QWidget* parent)
@@ -231,23 +251,6 @@ QString restoreFailureText(RestoreResult result, const RestoreWriteFailure& writ
     }
 }
 
-// Why the replaced file's receipt numbers are not known, as the question
-// for the last one handed out begins.
-QString numbersUnknownText(NumbersUnknown why)
-{
-    switch (why) {
-    case NumbersUnknown::Held:
-        return BackupText("RESTORE_RECEIPTS_HELD");
-    case NumbersUnknown::Gone:
-        return BackupText("RESTORE_RECEIPTS_FILE_GONE");
-    case NumbersUnknown::NotSet:
-        return BackupText("RESTORE_RECEIPTS_NOT_SET_BEFORE");
-    case NumbersUnknown::Damaged:
-        break;
-    }
-    return BackupText("RESTORE_RECEIPTS_UNREAD");
-}
-
 } // namespace
 
 void CBackupsDlg::restore()
@@ -269,7 +272,7 @@ void CBackupsDlg::restore()
         CMessageBoxDlg(this).Show(BackupText("RESTORE_BACKUP_HELD"), QString(), CMessageBoxDlg::Ok);
         return;
     }
-    if (!confirmRestore(selected))
+    if (!confirmRestore(selected) || !dataFolderReady(selected))
         return;
     ReceiptNumbers issuedAfterBackup;
     RestoreWriteFailure writing;
@@ -284,20 +287,46 @@ void CBackupsDlg::restore()
     if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
         main->ShowSynagogueTitle();
     if (result == RestoreResult::Restored || result == RestoreResult::RestoredWhereFileWasGone) {
-        issuedAfterBackup = askLastReceiptNumber(issuedAfterBackup);
-        QString done = textAbout(QStringLiteral("RESTORE_DONE"), selected);
-        if (result == RestoreResult::RestoredWhereFileWasGone)
-            done = textAbout(QStringLiteral("RESTORE_DONE_FILE_WAS_GONE"), selected).arg(shownPath(CurrentDatabasePath()));
-        else if (overDamaged)
-            done = textAbout(QStringLiteral("RESTORE_DONE_DAMAGED_KEPT"), selected).arg(shownPath(safetyBackup_));
-        if (const QString receipts = ReceiptsAfterBackupText(issuedAfterBackup); !receipts.isEmpty())
-            done += u'\n' + receipts;
-        CMessageBoxDlg(this).Show(done, QString(), CMessageBoxDlg::Ok);
+        const RestoreToTell told {backup, result == RestoreResult::RestoredWhereFileWasGone,
+            overDamaged ? safetyBackup_ : QString(), askLastReceiptNumber(issuedAfterBackup)};
+        CMessageBoxDlg(this).Show(RestoreDoneText(told), QString(), CMessageBoxDlg::Ok);
+        forgetRestoreToTell();
     } else if (result != RestoreResult::CurrentFileDamaged) {
         // The file in use is as it was; say so rather than claim a restore.
         CMessageBoxDlg(this).Show(restoreFailureText(result, writing), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
+}
+
+QString CBackupsDlg::RestoreDoneText(const RestoreToTell& told)
+{
+    const QString moment = shownMoment(told.backup);
+    QString done = BackupText("RESTORE_DONE").arg(moment);
+    if (told.fileWasGone)
+        done = BackupText("RESTORE_DONE_FILE_WAS_GONE").arg(moment, shownPath(CurrentDatabasePath()));
+    else if (!told.damagedKept.isEmpty())
+        done = BackupText("RESTORE_DONE_DAMAGED_KEPT").arg(moment, shownPath(told.damagedKept));
+    if (const QString receipts = ReceiptsAfterBackupText(told.numbers); !receipts.isEmpty())
+        done += u'\n' + receipts;
+    return done;
+}
+
+// A folder gone with the file (a folder deleted, a disk not connected) is
+// made again only when the user says so: made on the wrong disk, it would
+// put the office's data where it is not looked for.
+bool CBackupsDlg::dataFolderReady(int item)
+{
+    const QString folder = QFileInfo(CurrentDatabasePath()).absolutePath();
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (!CMessageBoxDlg::AskBeforeLoss(
+            this, textAbout(QStringLiteral("RESTORE_MAKE_FOLDER_PROMPT"), item).arg(shownPath(folder))))
+        return false;
+    if (QDir().mkpath(folder))
+        return true;
+    CMessageBoxDlg(this).Show(
+        BackupText("RESTORE_FOLDER_NOT_MADE").arg(shownPath(folder)), QString(), CMessageBoxDlg::Ok);
+    return false;
 }
 
 // The restore's checks and copies take seconds on a large file: they run
@@ -371,7 +400,7 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
 // A copy another program held is no damaged file, and is not called one.
 qint64 CBackupsDlg::typedLastReceiptNumber(qint64 leastKnown, NumbersUnknown unknown)
 {
-    const QString why = numbersUnknownText(unknown);
+    const QString why = NumbersUnknownText(unknown);
     const QString ask = leastKnown > 0
         ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK_KEPT")).arg(leastKnown)
         : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK"));
@@ -402,18 +431,9 @@ void CBackupsDlg::deleteBackup()
         LoadBackupList();
 }
 
-// The date and the time are isolated each on its own, so that a Hebrew
-// sentence reads the date first and then the time, as it reads its words
-// (one isolate round both would put the time first, on the right); a
-// no-break space between them keeps them on one line.
 QString CBackupsDlg::textAbout(const QString& key, int item) const
 {
-    const QString moment = BackupListText(GetFileNamePart(ui_->backupList->secondText(item)));
-    const QString date = moment.section(u' ', 0, 0);
-    const QString time = moment.section(u' ', 1, 1);
-    const QString shown = time.isEmpty() ? IsolateLeftToRight(date)
-                                         : IsolateLeftToRight(date) + QChar(0x00A0) + IsolateLeftToRight(time);
-    return Translate(QStringLiteral("Backup"), key).arg(shown);
+    return Translate(QStringLiteral("Backup"), key).arg(shownMoment(ui_->backupList->secondText(item)));
 }
 
 // Restoring and deleting cannot be undone: the question names the backup by

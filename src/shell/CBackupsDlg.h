@@ -4,6 +4,7 @@
 
 #include "app/DatabaseBackup.h"
 #include "shell/Backups.h"
+#include "shell/RestoreToTell.h"
 #include "ui/CSKDialog.h"
 
 #include <memory>
@@ -41,6 +42,9 @@ public:
     // The list text of a backup file name: its date and time read at fixed
     // places of the name ("2024_03_15_09_30_00.dat").
     static QString BackupListText(const QString& fileName);
+    // The box that ends a restore: what was restored where, and what the
+    // receipt numbering asks of the office.
+    static QString RestoreDoneText(const RestoreToTell& told);
 
 protected:
     bool OnInitDialog() override;
@@ -69,6 +73,8 @@ private:
     // The restore's question, which names the data files when the backup was
     // made from another one or says nothing of where it came from.
     bool confirmRestore(int item);
+    // The data file's folder is there, or was made again with the user's Yes.
+    bool dataFolderReady(int item);
 
     std::unique_ptr<Ui::CBackupsDlg> ui_;
     QString safetyBackup_; // the copy the last restore made, this time the window is open

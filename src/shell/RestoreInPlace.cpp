@@ -3,8 +3,10 @@
 #include "core/SQLiteDatabase.h"
 #include "core/UserFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -21,12 +23,23 @@ QString RestoringCopyPath(const QString& target) { return target + QStringLitera
 
 namespace {
 
-// With its journal: a journal left by a restore that was killed would
-// otherwise be rolled back into the next copy of that name.
-void removeCopy(const QString& copy)
+// With its journal, and the unfinished temporary file of a copy that was
+// being written: a journal left by a restore that was killed would otherwise
+// be rolled back into the next copy of that name. Whether any part was there.
+bool removeCopy(const QString& copy)
 {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(copy + QLatin1String(suffix));
+    const QFileInfo named(copy);
+    const QRegularExpression part(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(named.fileName()) + QStringLiteral("(-journal|-wal|-shm|\\.[A-Za-z0-9]{6})?")));
+    bool found = false;
+    QDir folder = named.absoluteDir();
+    for (const QString& name : folder.entryList({QStringLiteral("*.restoring*")}, QDir::Files | QDir::Hidden)) {
+        if (!part.match(name).hasMatch())
+            continue;
+        found = true;
+        folder.remove(name);
+    }
+    return found;
 }
 
 // One rename that replaces the file: there is no moment without it.
@@ -93,3 +106,5 @@ bool PutBackupInPlace(const QString& backup, const QString& target,
     PassRestoreStep("in the file's place");
     return true;
 }
+
+bool RemoveStoppedRestoreCopy(const QString& target) { return removeCopy(RestoringCopyPath(target)); }

@@ -30,3 +30,8 @@ QString RestoringCopyPath(const QString& target);
 // given) says what kept the copy from being written or put in place.
 bool PutBackupInPlace(const QString& backup, const QString& target,
     const std::function<bool(SQLite::Database& copy)>& prepare, WriteFailure* why = nullptr);
+
+// At a start: a copy left beside `target` by a restore that was stopped
+// before the copy took the file's place is removed, never put over the file
+// (the backup it came from is still in its folder). Whether one was there.
+bool RemoveStoppedRestoreCopy(const QString& target);

@@ -17,6 +17,7 @@
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
 #include "shell/CVelmo2Dlg.h"
+#include "shell/InterruptedRestore.h"
 #include "ui/CMessageBoxDlg.h"
 
 #include <QApplication>
@@ -134,6 +135,7 @@ protected:
         FinishInterruptedMove();
         app->databasePathOverride = commandLineFile;
         delete app->OpenDatabase();
+        FinishInterruptedRestore();
         main = std::make_unique<CVelmo2Dlg>();
         app->setMainWindow(main.get());
         main->Create();

@@ -49,6 +49,17 @@ void PrintTo(const ShownBox& shown, std::ostream* os)
     *os << '"' << shown.words.toStdString() << "\" [" << shown.field.toStdString() << ']';
 }
 
+// What the program's notices (the open sequence's, a start's) told while
+// this lives, each closed with OK.
+struct ToldInBoxes {
+    QStringList words;
+    testsupport::ScopedSeam<decltype(CVelmo2App::ShowMessageBox)> seam {
+        CVelmo2App::ShowMessageBox, [this](QWidget*, const QString& text, int) {
+            words << text;
+            return IDOK;
+        }};
+};
+
 class RestoreJourney : public JourneyTest {
 protected:
     void SetUp() override
@@ -63,8 +74,10 @@ protected:
     // The office at each box the restore shows, in turn: a question is
     // answered Yes with the mouse, a message is read and closed with Enter,
     // the next number is typed into the question for one and Enter pressed,
-    // and once the numbers are spent the question is closed with Esc.
-    static QList<ShownBox> answerEachBox(const QStringList& numbers, const std::function<void()>& action)
+    // and once the numbers are spent the question is closed with Esc. A
+    // question that begins with `answeredNo` is answered No.
+    static QList<ShownBox> answerEachBox(
+        const QStringList& numbers, const std::function<void()>& action, const QString& answeredNo = QString())
     {
         QList<ShownBox> shown;
         qsizetype typed = 0;
@@ -74,10 +87,11 @@ protected:
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<CMessageBoxDlg*>(modal); box && box->isVisible()) {
                 shown.push_back({box->text(), QString()});
+                const bool no = !answeredNo.isEmpty() && box->text().startsWith(answeredNo);
                 if (box->style() == CMessageBoxDlg::Ok)
                     QTest::keyClick(box, Qt::Key_Return);
                 else
-                    QTest::mouseClick(static_cast<QAbstractButton*>(box->item(IDYES)), Qt::LeftButton);
+                    QTest::mouseClick(static_cast<QAbstractButton*>(box->item(no ? IDNO : IDYES)), Qt::LeftButton);
             } else if (auto* question = qobject_cast<CInputBoxDlg*>(modal); question && question->isVisible()) {
                 auto* field = static_cast<QLineEdit*>(question->item(4001));
                 shown.push_back({drawn(static_cast<QLabel*>(question->item(4000))->text()), field->text()});
@@ -109,6 +123,22 @@ protected:
                 during(backups);
             backups.pressButton(CBackupsDlg::Restore);
         });
+    }
+
+    // The office's file as a restore meets it: receipts 10001 to 10005 handed
+    // out, and the backup returned made when 10003 was the last.
+    QString backupBetweenReceipts()
+    {
+        {
+            AutoOpenDatabase::AutoIncrement guard(&app->database);
+            EXPECT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
+        }
+        execute("insert into members (id, fname) values (70, 'Before')");
+        issueReceipts(10001, 10003);
+        const QString backup = DoBackup(false);
+        execute("update members set fname='After' where id=70");
+        issueReceipts(10004, 10005);
+        return backup;
     }
 
     qint64 nextReceiptNumber()
@@ -362,21 +392,9 @@ TEST_P(RestoreJourney, ACopyHeldByAnotherProgramIsToldAsHeldNotDamaged)
 // since, so the last one is asked.
 TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
 {
-    {
-        AutoOpenDatabase::AutoIncrement guard(&app->database);
-        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
-    }
-    execute("insert into members (id, fname) values (70, 'Before')");
-    issueReceipts(10001, 10003);
-    const QString backup = DoBackup(false);
+    const QString backup = backupBetweenReceipts();
     ASSERT_FALSE(backup.isEmpty());
-    execute("update members set fname='After' where id=70");
-    issueReceipts(10004, 10005);
-    QStringList told;
-    const testsupport::ScopedSeam boxes(CVelmo2App::ShowMessageBox, [&](QWidget*, const QString& text, int) {
-        told << text;
-        return IDOK;
-    });
+    const ToldInBoxes told;
     ASSERT_TRUE(QFile::remove(file));
 
     const QList<ShownBox> shown = answerEachBox({"10005"}, [&] { restoreThroughTheWindow(backup); });
@@ -388,13 +406,77 @@ TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
     EXPECT_TRUE(shown[2].words.startsWith(done.section("%1", 0, 0))) << shown[2].words.toStdString();
     EXPECT_TRUE(shown[2].words.contains(QDir::toNativeSeparators(file))) << "the file is named";
     EXPECT_TRUE(shown[2].words.endsWith(u'\n' + backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)));
-    EXPECT_EQ(told, QStringList()) << "nothing said the file was missing";
+    EXPECT_EQ(told.words, QStringList()) << "nothing said the file was missing";
 
     EXPECT_EQ(scalar("select count(*) from members where id=70 and fname='Before'"), 1);
     EXPECT_EQ(nextReceiptNumber(), 10006);
     EXPECT_FALSE(numberingUnset());
     EXPECT_EQ(QDir(folder).entryList({"*.dat"}, QDir::Files).size(), 1) << "no copy of a file that was not there";
     EXPECT_FALSE(QFile::exists(file + ".restoring"));
+}
+
+// The whole folder of the data file gone (deleted, or on a disk that is not
+// connected): the office is asked before the folder is made again, and the
+// backup is put there only with Yes; a folder that cannot be made is told.
+// Nothing says the file is missing meanwhile. In both languages: the
+// question is new to both.
+class RestoreIntoAFolderMadeAgainJourney : public RestoreJourney { };
+
+TEST_P(RestoreIntoAFolderMadeAgainJourney, AFileWhoseWholeFolderIsGoneIsRestoredIntoItMadeAgainWhenTheOfficeSaysSo)
+{
+    const QString office = data.file("office");
+    const QString officeFile = office + "/Velmora2.dat";
+    QDir().mkpath(office);
+    startProgramAgain(officeFile);
+    app->settings.Backup_Folder_Path = folder;
+    const QString backup = backupBetweenReceipts();
+    ASSERT_FALSE(backup.isEmpty());
+    const ToldInBoxes told;
+
+    const QString makeFolder = backupText("RESTORE_MAKE_FOLDER_PROMPT").section("%2", 0, 0);
+    const QString notMade = backupText("RESTORE_FOLDER_NOT_MADE").section("%1", 0, 0);
+    const struct {
+        const char* ground;
+        bool yes;
+        bool fileWhereTheFolderWas;
+        int boxes;
+    } cases[] = {
+        {"answered No", false, false, 2},
+        {"a file stands where the folder was", true, true, 3},
+        {"answered Yes", true, false, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ground);
+        ASSERT_TRUE(QDir(office).removeRecursively());
+        if (c.fileWhereTheFolderWas)
+            write(office, "not a folder");
+        const QList<ShownBox> shown = answerEachBox(
+            {"10005"}, [&] { restoreThroughTheWindow(backup); }, c.yes ? QString() : makeFolder);
+        ASSERT_EQ(shown.size(), c.boxes);
+        EXPECT_TRUE(shown[1].words.startsWith(makeFolder)) << shown[1].words.toStdString();
+        EXPECT_TRUE(shown[1].words.contains(QDir::toNativeSeparators(office))) << "the folder is named";
+        EXPECT_EQ(told.words, QStringList()) << "nothing said the file was missing";
+        if (c.fileWhereTheFolderWas) {
+            EXPECT_TRUE(shown[2].words.startsWith(notMade)) << shown[2].words.toStdString();
+            EXPECT_TRUE(QFileInfo(office).isFile()) << "the file in the folder's place is left alone";
+            QFile::remove(office);
+        } else if (!c.yes) {
+            EXPECT_FALSE(QFileInfo::exists(office)) << "no folder is made without a Yes";
+        } else {
+            EXPECT_EQ(shown[2].field, QString()) << "the last receipt number is asked, nothing offered";
+            EXPECT_TRUE(shown[3].words.startsWith(backupText("RESTORE_DONE_FILE_WAS_GONE").section("%1", 0, 0)))
+                << shown[3].words.toStdString();
+            EXPECT_TRUE(shown[3].words.contains(QDir::toNativeSeparators(officeFile))) << "the file is named";
+            EXPECT_TRUE(shown[3].words.endsWith(u'\n' + backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)));
+        }
+    }
+    EXPECT_EQ(scalar("select count(*) from members where id=70 and fname='Before'"), 1);
+    EXPECT_EQ(nextReceiptNumber(), 10006);
+    EXPECT_FALSE(numberingUnset());
+    EXPECT_FALSE(QFile::exists(officeFile + ".restoring"));
+    EXPECT_EQ(QDir(folder).entryList({"*.dat"}, QDir::Files).size(), 1) << "no copy of a file that was not there";
+    startProgramAgain(officeFile);
+    EXPECT_EQ(told.words, QStringList()) << "a restore told in its window is not told again at the next start";
 }
 
 // Another program (a backup or antivirus program) holds the chosen backup:
@@ -457,5 +539,7 @@ TEST_P(RestoreJourney, ALockTakenPartwayThroughARestoreIsToldAsHeld)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hebrew, RestoreJourney, testing::Values(JourneyGround {true, true}), JourneyName);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RestoreIntoAFolderMadeAgainJourney,
+    testing::Values(JourneyGround {false, true}, JourneyGround {true, true}), JourneyName);
 
 } // namespace

@@ -3,14 +3,19 @@
 // either the one replaced or the backup, and no receipt number handed out
 // before is given again. The next receipt follows them, or, where the last
 // number handed out is not known, none is numbered until the office sets it.
+// The start tells what the stop left: a restore that never reached the file,
+// or one that replaced it and was never told, with the payments to enter
+// again and the number to set; told once, and nothing left beside the file.
 #include "AppFixture.h"
 #include "IssuedReceipts.h"
+#include "ScopedSeam.h"
 
 #include "bookkeeping/PaymentReceipt.h"
 #include "bookkeeping/ReceiptNumberingUnset.h"
 #include "core/UserFile.h"
 #include "receipts/ReceiptNumbering.h"
 #include "shell/Backups.h"
+#include "shell/InterruptedRestore.h"
 #include "shell/RestoreInPlace.h"
 
 #include <QCoreApplication>
@@ -26,6 +31,7 @@ const char* const kFileVariable = "VELMORA_RESTORED_FILE";
 const char* const kBackupVariable = "VELMORA_RESTORED_BACKUP";
 const char* const kStepVariable = "VELMORA_KILLED_AT";
 const char* const kGoneVariable = "VELMORA_FILE_GONE";
+const char* const kTypedVariable = "VELMORA_LAST_NUMBER_TYPED";
 
 // Every step of a restore, in order; "while copying beside the file" is the
 // first write of the copy that takes the file's place.
@@ -66,6 +72,12 @@ TEST_F(RestoreKilledChild, DISABLED_RestoresUntilKilled)
         return false;
     };
     RestoreBackup(backup);
+    // The office types the last number handed out, as the restore asks it.
+    if (qEnvironmentVariableIsSet(kTypedVariable)) {
+        ContinueReceiptNumberingAfter(qEnvironmentVariable(kTypedVariable).toLongLong());
+        if (wanted == "number typed")
+            killedAt("number typed");
+    }
     std::puts("ended");
 }
 
@@ -117,11 +129,13 @@ protected:
     }
 
     // Runs the restore in another process killed at the step; what it said.
-    QByteArray restoreKilledAt(const char* step, bool fileGone)
+    QByteArray restoreKilledAt(const char* step, bool fileGone, qint64 typed = 0)
     {
         QProcessEnvironment environment = testsupport::childTestEnvironment();
         if (fileGone)
             environment.insert(kGoneVariable, "1");
+        if (typed > 0)
+            environment.insert(kTypedVariable, QString::number(typed));
         environment.insert(kFileVariable, officeFile());
         environment.insert(kBackupVariable, backup);
         environment.insert(kStepVariable, step);
@@ -132,6 +146,24 @@ protected:
         EXPECT_TRUE(child.waitForFinished(60000));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "killed, not ended";
         return child.readAllStandardOutput();
+    }
+
+    // The program started again on the office's file, as the start-up loop
+    // starts it; what it told. A file not there is not opened, so as not to
+    // be made.
+    QStringList startAgain()
+    {
+        QStringList told;
+        const testsupport::ScopedSeam boxes(CVelmo2App::ShowMessageBox, [&](QWidget*, const QString& text, int) {
+            told << text;
+            return IDOK;
+        });
+        if (QFile::exists(officeFile()))
+            delete app->SwitchDatabase(officeFile());
+        else
+            app->databasePathOverride = officeFile();
+        FinishInterruptedRestore();
+        return told;
     }
 
     // The number the next receipt of the office's file gets, issued as the
@@ -157,6 +189,8 @@ protected:
 
 TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
 {
+    const QString stopped = Translate("Backup", "RESTORE_STOPPED_BEFORE_IN_PLACE");
+    const QString untold = Translate("Backup", "RESTORE_FINISHED_UNTOLD");
     for (const bool fileGone : {false, true}) {
         bool inPlace = false;
         for (const char* step : everyStep) {
@@ -165,13 +199,35 @@ TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
             putBack();
             const QByteArray said = restoreKilledAt(step, fileGone);
             EXPECT_TRUE(said.endsWith(QByteArray(step) + '\n')) << "the step was reached: " << said.toStdString();
+            // A copy killed while it was written leaves a temporary file only
+            // where the system gives it a name.
+            const bool copyLeft = !QDir(office).entryList({"*.restoring*"}, QDir::Files | QDir::Hidden).isEmpty();
+            if (qstrcmp(step, "copied beside the file") == 0 || qstrcmp(step, "copy made ready") == 0)
+                EXPECT_TRUE(copyLeft);
 
-            // The next start.
+            const QStringList told = startAgain();
+            EXPECT_EQ(QDir(office).entryList({"*.restoring*"}, QDir::Files | QDir::Hidden), QStringList())
+                << "nothing is left beside the file";
+            if (!inPlace) {
+                EXPECT_EQ(told, copyLeft ? QStringList {stopped} : QStringList()) << told.join('|').toStdString();
+            } else {
+                ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+                EXPECT_TRUE(told[0].startsWith(untold + '\n')) << told[0].toStdString();
+                // The payments to enter again, and the number to set where it is not known.
+                const QString receipts = fileGone
+                    ? Translate("Backup", "RESTORE_RECEIPTS_FILE_GONE") + '\n'
+                        + Translate("Backup", "RESTORE_RECEIPTS_SET_NEXT")
+                    : Translate("Backup", "RESTORE_RECEIPTS_CONTINUE").arg(10004).arg(10005).arg(10006);
+                EXPECT_TRUE(told[0].endsWith('\n' + receipts)) << told[0].toStdString();
+                if (fileGone) {
+                    EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(officeFile()))) << "the file is named";
+                }
+                EXPECT_EQ(startAgain(), QStringList()) << "told once";
+            }
             if (!QFile::exists(officeFile())) {
                 EXPECT_TRUE(fileGone && !inPlace) << "the file is gone only where it was gone before";
                 continue;
             }
-            delete app->SwitchDatabase(officeFile());
             ASSERT_FALSE(app->databaseRefused) << app->openRefusalText().toStdString();
             {
                 AutoOpenDatabase::AutoIncrement guard(&app->database);
@@ -194,6 +250,24 @@ TEST_F(RestoreKilledTest, NoReceiptNumberIsGivenAgainWhereverTheRestoreIsKilled)
             leaveOfficeFile();
         }
     }
+}
+
+// Stopped once the office had typed the last number handed out, before the
+// box that ends the restore: the start tells the number the next receipt
+// gets, not that it waits to be set.
+TEST_F(RestoreKilledTest, AStopAfterTheLastNumberWasTypedTellsTheNextNumber)
+{
+    putBack();
+    const QByteArray said = restoreKilledAt("number typed", true, 10005);
+    EXPECT_TRUE(said.endsWith("number typed\n")) << said.toStdString();
+
+    const QStringList told = startAgain();
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(Translate("Backup", "RESTORE_FINISHED_UNTOLD") + '\n')) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith('\n' + Translate("Backup", "RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)))
+        << told[0].toStdString();
+    EXPECT_EQ(issueAReceipt(), 10006);
+    leaveOfficeFile();
 }
 
 } // namespace
