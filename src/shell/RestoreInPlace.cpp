@@ -58,10 +58,12 @@ bool renameOver(const QString& from, const QString& to, WriteFailure& why)
 // would otherwise go on writing into the replaced file and lose its work.
 // Its lock is waited for as a statement waits. False only when it outlasted
 // the wait; a file that cannot be locked for another reason (damaged, gone)
-// is replaced as before.
+// is replaced as before, and so is one this program takes no change in
+// (damaged, or kept by another copy), whose refusal is no lock.
 bool lockForReplacing(SQLite::Database& file, const QString& target)
 {
-    if (!QFileInfo::exists(target) || file.Open(target, SQLite::Database::OpenMode::ReadWrite) != 0)
+    if (!QFileInfo::exists(target) || QFileInfo(SQLite::Database::WritesRefusedTo()) == QFileInfo(target)
+        || file.Open(target, SQLite::Database::OpenMode::ReadWrite) != 0)
         return true;
     return !SQLite::IsLockHeld(file.Execute(QStringLiteral("BEGIN EXCLUSIVE")));
 }
