@@ -1,5 +1,7 @@
 #include "app/BackupOrigin.h"
 
+#include "app/DataFileIdentity.h"
+
 #include "core/SQLiteDatabase.h"
 #include "core/SettingsTable.h"
 #include "core/TextQuoting.h"
@@ -100,8 +102,13 @@ QString DataFileNamedBy(const QString& backupFileName)
     return named.match(backupFileName).captured(1);
 }
 
-bool ListedForDataFile(const QString& backupPath, const QString& databasePath, const QStringList& formerPaths)
+bool ListedForDataFile(
+    const QString& backupPath, const QString& databasePath, const QStringList& formerPaths, const QString& identity)
 {
+    // A file made later at a path this one left is another file: a backup
+    // that holds an identity is listed for the file of that identity only.
+    if (const QString madeOf = DataFileIdentityOf(backupPath); !madeOf.isEmpty())
+        return madeOf == identity;
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
     return named.isEmpty() || namesDataFile(named, databasePath, formerPaths);
 }
@@ -118,6 +125,8 @@ BackupOrigin OriginOfBackup(const QString& backupPath, const QString& databasePa
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
     if (madeFrom)
         *madeFrom = recorded.isEmpty() ? named : recorded;
+    if (const QString madeOf = DataFileIdentityOf(backupPath); !madeOf.isEmpty())
+        return madeOf == DataFileIdentityOf(databasePath) ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
     const QStringList formerPaths = FormerPathsOf(databasePath);
     if (!recorded.isEmpty()) {
         const bool own = fullPath(recorded) == fullPath(databasePath) || formerPaths.contains(recorded);

@@ -201,6 +201,36 @@ TEST_P(DatabaseFolderJourney, AStartWithoutTheRecordedFileSaysSoAndMakesNone)
     }
 }
 
+// Where no folder is recorded, the file the first start made in the default
+// place is the office's: deleted from outside, it is told missing at the next
+// start like a recorded one, and made anew only when the user asks.
+TEST_P(DatabaseFolderJourney, AStartWithoutTheFileOfTheDefaultPlaceSaysSoAndMakesNone)
+{
+    startAgain([] { ASSERT_TRUE(Profile::DeleteMachineValue(QStringLiteral("Database Folder"))); });
+    EXPECT_FALSE(app->fileMissing()) << "a first start makes its file";
+    ASSERT_TRUE(QFile::exists(defaultFile));
+    app->settings.SynagogueName = QStringLiteral("Ohel Moshe");
+
+    Dialog::answerNextModal(IDCANCEL); // the question closed without a choice
+    startAgain([&] { ASSERT_TRUE(QFile::remove(defaultFile)); });
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_TRUE(app->fileMissing());
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_FILE_MISSING").arg(shown(defaultFile)));
+    EXPECT_FALSE(QFile::exists(defaultFile)) << "no empty file in its place";
+    Dialog::answerNextModal(IDOK);
+    EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no empty bookkeeping";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_FILE_GONE").arg(shown(defaultFile)));
+
+    Dialog::answerNextModal(IDOK); // make a new file
+    Dialog::answerNextModal(IDOK); // told where it was made
+    startAgain();
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_FALSE(app->fileMissing());
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE").arg(shown(defaultFile)));
+    EXPECT_TRUE(QFile::exists(defaultFile));
+    EXPECT_TRUE(app->settings.SynagogueName.isEmpty()) << "a new file's own settings";
+}
+
 // Of the three choices: the file looked for where it is now is used, and
 // found there at the next start; a new file is made only when asked.
 TEST_P(DatabaseFolderJourney, AMissingFileIsLookedForOrMadeAnewOnlyWhenTheUserChooses)
