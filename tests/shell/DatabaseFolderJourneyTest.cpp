@@ -303,8 +303,7 @@ TEST_P(DatabaseFolderJourney, AMoveStoppedAtAnyStepLeavesTheOfficeOnItsFile)
 // The same, with the program itself in a process of its own: killed after
 // its file reached the new folder and before the folder was recorded, it is
 // started again and takes up the moved file, making no new one.
-// Held back: its English run did not end within 200 s in the last try (not yet looked into).
-TEST_P(DatabaseFolderJourney, DISABLED_TheProgramStartedAfterAKilledMoveOpensTheMovedFile)
+TEST_P(DatabaseFolderJourney, TheProgramStartedAfterAKilledMoveOpensTheMovedFile)
 {
     if (GetParam().hebrew)
         return; // one process run is enough; the words are not its concern
@@ -312,7 +311,14 @@ TEST_P(DatabaseFolderJourney, DISABLED_TheProgramStartedAfterAKilledMoveOpensThe
     const QString newFolder = data.file("new folder");
     QDir().mkpath(newFolder);
     const QString moved = newFolder + "/Velmora2.dat";
+    // This program ends as its start-up loop ends it, its window gone with
+    // the work the window had queued: left alive, the window's automatic
+    // backup would start while the other process runs, find the file gone
+    // and wait on its box for an answer nobody gives. (The fixture gets a
+    // window to close that is never shown.)
     main->EndDialog(IDCANCEL);
+    app->setMainWindow(nullptr);
+    main = std::make_unique<CVelmo2Dlg>();
     app->CloseSession();
     ASSERT_TRUE(QFile::rename(file, moved));
     // The other process's profile, as the killed move left it.
