@@ -84,6 +84,19 @@ protected:
         return found.size() == 1 ? QDir(folder).filePath(found.first()) : QString();
     }
 
+    // The file in use moved by the program's own "change folder" into the
+    // folder, where it takes the usual name.
+    QString moveWithChangeFolder(const QString& newFolder)
+    {
+        testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(newFolder); });
+        onDatabasePage([&](CSettingsPageDb& page) {
+            Dialog::answerNextModal(IDYES);
+            page.pressButton(CSettingsPageDb::ChangeFolder);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+        });
+        return QDir(newFolder).filePath(QStringLiteral("Velmora2.dat"));
+    }
+
     // A backup as the versions before data files held an identity made
     // them: told by its path or its name only.
     static void madeBeforeIdentities(const QString& backup)
@@ -263,14 +276,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileTheProgramMovedKeepsItsBackupsListedAn
     ASSERT_FALSE(ofEnglish.isEmpty()) << Dialog::lastShownText().toStdString();
 
     testsupport::ScratchDir newFolder;
-    testsupport::ScopedSeam folderAnswer(
-        BrowseForFolderAnswer, [&] { return std::optional<QString>(newFolder.path()); });
-    onDatabasePage([&](CSettingsPageDb& page) {
-        Dialog::answerNextModal(IDYES);
-        page.pressButton(CSettingsPageDb::ChangeFolder);
-        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
-    });
-    const QString moved = newFolder.file("Velmora2.dat");
+    const QString moved = moveWithChangeFolder(newFolder.path());
     ASSERT_TRUE(QFile::exists(moved));
     ASSERT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(moved));
 
@@ -311,13 +317,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileMadeLaterAtAMovedFilesOldPathListsOnly
     const QString ofTheOffice = BackupFilesIn(folder).first();
 
     testsupport::ScratchDir newFolder;
-    testsupport::ScopedSeam folderAnswer(
-        BrowseForFolderAnswer, [&] { return std::optional<QString>(newFolder.path()); });
-    onDatabasePage([&](CSettingsPageDb& page) {
-        Dialog::answerNextModal(IDYES);
-        page.pressButton(CSettingsPageDb::ChangeFolder);
-    });
-    const QString moved = newFolder.file("Velmora2.dat");
+    const QString moved = moveWithChangeFolder(newFolder.path());
     ASSERT_TRUE(QFile::exists(moved));
     ASSERT_FALSE(QFile::exists(english));
 
