@@ -107,7 +107,9 @@ bool ListedForDataFile(
 {
     // A file made later at a path this one left is another file: a backup
     // that holds an identity is listed for the file of that identity only.
-    if (const QString madeOf = DataFileIdentityOf(backupPath); !madeOf.isEmpty())
+    // Where either cannot be read (a file gone or held, an older backup),
+    // the name still tells.
+    if (const QString madeOf = identity.isEmpty() ? QString() : DataFileIdentityOf(backupPath); !madeOf.isEmpty())
         return madeOf == identity;
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
     return named.isEmpty() || namesDataFile(named, databasePath, formerPaths);
@@ -125,8 +127,9 @@ BackupOrigin OriginOfBackup(const QString& backupPath, const QString& databasePa
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
     if (madeFrom)
         *madeFrom = recorded.isEmpty() ? named : recorded;
-    if (const QString madeOf = DataFileIdentityOf(backupPath); !madeOf.isEmpty())
-        return madeOf == DataFileIdentityOf(databasePath) ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
+    const QString identity = DataFileIdentityOf(databasePath);
+    if (const QString madeOf = identity.isEmpty() ? QString() : DataFileIdentityOf(backupPath); !madeOf.isEmpty())
+        return madeOf == identity ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
     const QStringList formerPaths = FormerPathsOf(databasePath);
     if (!recorded.isEmpty()) {
         const bool own = fullPath(recorded) == fullPath(databasePath) || formerPaths.contains(recorded);

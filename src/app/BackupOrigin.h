@@ -27,8 +27,9 @@ QString DataFileNamedBy(const QString& backupFileName);
 
 // Whether the backup belongs in the list of the data file's backups: one
 // that holds a file's identity when it holds `identity`, the data file's;
-// an older one when its name gives that file (or a path the program moved it
-// from), or no file at all.
+// an older one, or any where the data file's identity is not known (empty),
+// when its name gives that file (or a path the program moved it from), or no
+// file at all.
 bool ListedForDataFile(const QString& backupPath, const QString& databasePath, const QStringList& formerPaths = {},
     const QString& identity = {});
 
@@ -50,8 +51,8 @@ enum class BackupOrigin {
     Unknown, // an older backup, which records no file
 };
 
-// Where the backup came from: the data file's identity, where the backup
-// holds one; else, for an older backup, the path recorded inside it or the
+// Where the backup came from: the data file's identity, where both hold one;
+// else (an older backup, a file gone or held) the path recorded inside it or the
 // name its file name gives, compared with the data file and the paths the
 // program moved it from. `madeFrom` receives that path or name.
 BackupOrigin OriginOfBackup(const QString& backupPath, const QString& databasePath, QString* madeFrom = nullptr);

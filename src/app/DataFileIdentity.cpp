@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include <optional>
 
 namespace {
@@ -27,6 +29,9 @@ QString DataFileIdentityOf(const QString& path)
     SQLite::Database db;
     if (!QFileInfo(path).isFile() || db.Open(path, SQLite::Database::OpenMode::ReadOnly) != 0)
         return {};
+    // Read for every backup a list shows: a file another program holds is
+    // not waited for, it is told by its path and name instead.
+    sqlite3_busy_timeout(db.Handle(), 0);
     return DataFileIdentityIn(db);
 }
 

@@ -12,7 +12,8 @@ class Database;
 }
 
 // The identity the file holds; empty for a file that has none yet (one made
-// by an older version, or one never opened for writing) or cannot be read.
+// by an older version, or one never opened for writing), or that is gone, held
+// by another program or unreadable.
 QString DataFileIdentityIn(SQLite::Database& db);
 QString DataFileIdentityOf(const QString& path);
 

@@ -147,7 +147,6 @@ TEST(BackupOriginTest, ABackupHoldingAnIdentityIsOnlyThatFilesWhateverStandsAtIt
     QDir().mkpath(QFileInfo(moved).absolutePath());
     ASSERT_TRUE(QFile::rename(office, moved));
     const QString newcomer = dataFile(scratch, "office.dat"); // made later at the old path
-    const QString withoutIdentity = dataFile(scratch, "other/office.dat");
     {
         SQLite::Database db;
         ASSERT_EQ(db.Open(newcomer), 0);
@@ -167,8 +166,6 @@ TEST(BackupOriginTest, ABackupHoldingAnIdentityIsOnlyThatFilesWhateverStandsAtIt
         {"the moved file's, for the file at its old path", ofTheOffice, newcomer, BackupOrigin::OtherFile},
         {"the new file's own", ofTheNewcomer, newcomer, BackupOrigin::ThisFile},
         {"the new file's, for the moved file", ofTheNewcomer, moved, BackupOrigin::OtherFile},
-        {"one of the same name, for a file that holds no identity", ofTheOffice, withoutIdentity,
-            BackupOrigin::OtherFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
