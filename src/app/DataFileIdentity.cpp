@@ -4,6 +4,7 @@
 #include "core/SettingsTable.h"
 #include "core/TextQuoting.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -26,13 +27,25 @@ QString DataFileIdentityIn(SQLite::Database& db)
 
 QString DataFileIdentityOf(const QString& path)
 {
-    SQLite::Database db;
-    if (!QFileInfo(path).isFile() || db.Open(path, SQLite::Database::OpenMode::ReadOnly) != 0)
+    if (!QFileInfo(path).isFile())
         return {};
     // Read for every backup a list shows: a file another program holds is
-    // not waited for, it is told by its path and name instead.
-    sqlite3_busy_timeout(db.Handle(), 0);
-    return DataFileIdentityIn(db);
+    // not waited for (the program's connections wait for locks from their
+    // first statement on), it is told by its path and name instead.
+    sqlite3* handle = nullptr;
+    QString identity;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(handle, 0);
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray sql
+            = QStringLiteral("select value from settings where name='%1'").arg(identitySetting).toUtf8();
+        if (sqlite3_prepare_v2(handle, sql.constData(), -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            identity = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(handle);
+    return identity;
 }
 
 bool GiveDataFileIdentity(SQLite::Database& db)
