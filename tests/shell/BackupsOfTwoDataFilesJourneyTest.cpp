@@ -84,6 +84,23 @@ protected:
         return found.size() == 1 ? QDir(folder).filePath(found.first()) : QString();
     }
 
+    // Restore pressed on the backup: asked as of the file's own backup, and
+    // Enter answers No.
+    void expectAskedAsItsOwn(const QString& backup)
+    {
+        inBackups([&](CBackupsDlg& backups) {
+            const int item = itemOf(backups, backup);
+            ASSERT_GE(item, 0);
+            backups.list()->SetCurSel(item);
+            const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
+            EXPECT_EQ(asked,
+                Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT"))
+                    .arg(moment(backups.list()->firstText(item))))
+                << "asked as of its own backup";
+            EXPECT_EQ(answer, IDNO);
+        });
+    }
+
     // The file in use moved by the program's own "change folder" into the
     // folder, where it takes the usual name.
     QString moveWithChangeFolder(const QString& newFolder)
@@ -284,15 +301,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileTheProgramMovedKeepsItsBackupsListedAn
     ASSERT_EQ(items.size(), 1) << "the backup made before the move is listed";
     EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(ofEnglish));
     EXPECT_FALSE(items[0].first.endsWith(unnamedNote()));
-    inBackups([&](CBackupsDlg& backups) {
-        backups.list()->SetCurSel(itemOf(backups, ofEnglish));
-        const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
-        EXPECT_EQ(asked,
-            Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT"))
-                .arg(moment(backups.list()->firstText(0))))
-            << "asked as of its own backup";
-        EXPECT_EQ(answer, IDNO);
-    });
+    expectAskedAsItsOwn(ofEnglish);
     EXPECT_TRUE(hasMember("Levi"));
     Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
 }
@@ -342,15 +351,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileMadeLaterAtAMovedFilesOldPathListsOnly
         const auto items = listed();
         ASSERT_EQ(items.size(), 1);
         EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(f.ownBackup));
-        inBackups([&](CBackupsDlg& backups) {
-            backups.list()->SetCurSel(0);
-            const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
-            EXPECT_EQ(asked,
-                Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT"))
-                    .arg(moment(backups.list()->firstText(0))))
-                << "asked as of its own backup";
-            EXPECT_EQ(answer, IDNO);
-        });
+        expectAskedAsItsOwn(f.ownBackup);
     }
     Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
 }
