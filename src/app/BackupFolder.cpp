@@ -2,6 +2,7 @@
 
 #include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
+#include "app/DataFileIdentity.h"
 #include "app/DatabaseBackup.h"
 #include "core/FileUtils.h"
 #include "platform/Profile.h"
@@ -66,7 +67,9 @@ QStringList BackupFilesOf(const QString& folder, const QString& databasePath)
 {
     QStringList backups = BackupFilesIn(folder);
     const QStringList formerPaths = FormerPathsOf(databasePath);
-    backups.removeIf([&](const QString& backup) { return !ListedForDataFile(backup, databasePath, formerPaths); });
+    const QString identity = DataFileIdentityOf(databasePath);
+    backups.removeIf(
+        [&](const QString& backup) { return !ListedForDataFile(backup, databasePath, formerPaths, identity); });
     return backups;
 }
 

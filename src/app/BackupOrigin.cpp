@@ -1,5 +1,7 @@
 #include "app/BackupOrigin.h"
 
+#include "app/DataFileIdentity.h"
+
 #include "core/SQLiteDatabase.h"
 #include "core/SettingsTable.h"
 #include "core/TextQuoting.h"
@@ -100,8 +102,15 @@ QString DataFileNamedBy(const QString& backupFileName)
     return named.match(backupFileName).captured(1);
 }
 
-bool ListedForDataFile(const QString& backupPath, const QString& databasePath, const QStringList& formerPaths)
+bool ListedForDataFile(
+    const QString& backupPath, const QString& databasePath, const QStringList& formerPaths, const QString& identity)
 {
+    // A file made later at a path this one left is another file: a backup
+    // that holds an identity is listed for the file of that identity only.
+    // Where either cannot be read (a file gone or held, an older backup),
+    // the name still tells.
+    if (const QString madeOf = identity.isEmpty() ? QString() : DataFileIdentityOf(backupPath); !madeOf.isEmpty())
+        return madeOf == identity;
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
     return named.isEmpty() || namesDataFile(named, databasePath, formerPaths);
 }
@@ -118,6 +127,9 @@ BackupOrigin OriginOfBackup(const QString& backupPath, const QString& databasePa
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
     if (madeFrom)
         *madeFrom = recorded.isEmpty() ? named : recorded;
+    const QString identity = DataFileIdentityOf(databasePath);
+    if (const QString madeOf = identity.isEmpty() ? QString() : DataFileIdentityOf(backupPath); !madeOf.isEmpty())
+        return madeOf == identity ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
     const QStringList formerPaths = FormerPathsOf(databasePath);
     if (!recorded.isEmpty()) {
         const bool own = fullPath(recorded) == fullPath(databasePath) || formerPaths.contains(recorded);

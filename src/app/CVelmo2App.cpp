@@ -3,10 +3,12 @@
 #include "calendar/CivilDateFormat.h"
 #include "app/BackupFolder.h"
 #include "app/BackupSecrets.h"
+#include "app/DataFileIdentity.h"
 #include "app/DatabaseFileCheck.h"
 #include "app/DatabaseMove.h"
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
+#include "app/DefaultDataFile.h"
 #include "app/GiftComment.h"
 #include "app/UnfinishedRestore.h"
 #include "core/DirectionalIsolate.h"
@@ -75,6 +77,14 @@ QString recordedDatabaseFolder()
 bool isBareFileName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
+}
+
+// With no file in the default place, the one made or opened there before
+// is still the office's: found where it was recorded, or told missing.
+QString defaultFileOrRecorded(const QString& defaultPath)
+{
+    const QString recorded = RecordedDefaultDataFile();
+    return recorded.isEmpty() || QFileInfo::exists(defaultPath) ? defaultPath : recorded;
 }
 
 // A folder that nobody may write to (the read-only attribute of Windows).
@@ -367,7 +377,7 @@ QString GetDatabasePath()
     // share) is still where the office's file is: the open sequence tells it
     // missing rather than the program making an empty file elsewhere.
     if (folder.isEmpty() || (IsDirectoryPath(folder) && isReadOnlyFolder(folder)))
-        return defaultPath;
+        return defaultFileOrRecorded(defaultPath);
     const QString path = folder + u'/' + databaseFileName;
     if (samePath(path, programFile) && !Profile::DeleteMachineValue(databaseFolderValue))
         qWarning("The database folder value could not be removed from %s",
@@ -456,12 +466,16 @@ SQLite::Database* CVelmo2App::OpenOrMakeDatabase()
     return db;
 }
 
-// Only the file that the recorded folder should hold is expected: a first
-// start, a file named on the command line or chosen by the user is made.
+// Only the file that the recorded folder should hold, or the one made in the
+// default place before, is expected: a first start, a file named on the
+// command line or chosen by the user is made.
 static bool fileExpectedIn(const QString& path)
 {
     const QString folder = recordedDatabaseFolder();
-    return !folder.isEmpty() && samePath(QDir::cleanPath(QFileInfo(path).absolutePath()), QDir::cleanPath(folder));
+    if (!folder.isEmpty() && samePath(QDir::cleanPath(QFileInfo(path).absolutePath()), QDir::cleanPath(folder)))
+        return true;
+    const QString madeBefore = RecordedDefaultDataFile();
+    return !madeBefore.isEmpty() && samePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), madeBefore);
 }
 
 QString CVelmo2App::fileMissingText() const
@@ -511,6 +525,8 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     FileCheckDepth depth = WasLeftMidWrite(path) ? FileCheckDepth::EveryPage : FileCheckDepth::Outline;
     // Only a file that is not there yet is made, and only here.
     openConnection(db, newDatabaseFile ? SQLite::Database::OpenMode::ReadWriteCreate : SQLite::Database::OpenMode::ReadWrite);
+    if (db->IsOpen() && databasePathOverride.isEmpty() && recordedDatabaseFolder().isEmpty())
+        RecordDefaultDataFile(path);
     if (!acceptDatabaseFile(db, depth))
         return db;
     // A copy that is still running keeps the file: this one only reads it,
@@ -570,6 +586,8 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     if (!databaseReadOnly && writeRefusal() == WriteRefusal::None) {
         ensureGuestMember(db);
         SeedQueueTypes(db);
+        if (SQLite::Database::IsOpen(db) && !GiveDataFileIdentity(*db))
+            qWarning("%s was given no identity: its later backups are told by its path", qPrintable(path));
     }
     if (newDatabaseFile) {
         settings.LanguageFile = languageFile;

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "app/CVelmo2App.h"
+#include "app/DataFileIdentity.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseFileCheck.h"
 #include "bookkeeping/ReceiptNumberingUnset.h"
@@ -247,6 +248,9 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     // A file gone from its place (deleted, moved away) leaves nothing to keep
     // a copy of, nothing to save the settings into, and no connection to hold.
     const bool gone = !QFileInfo::exists(target);
+    // The file in its place stays the file it was, whichever backup fills
+    // it: its own backups stay listed for it.
+    const QString identity = gone ? QString() : DataFileIdentityOf(target);
     // Held while the file is copied and replaced beside the windows: whatever
     // asks for the shared connection meanwhile finds it closed, rather than
     // opening the file anew in the middle of the restore.
@@ -285,7 +289,8 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
             [&](SQLite::Database& copy) {
                 // Marked before it takes the file's place: a crash after that is
                 // told at the next start.
-                return continueReceiptNumbering(copy, made, folder, progress, numbers)
+                return (identity.isEmpty() || SetDataFileIdentity(copy, identity) == 0)
+                    && continueReceiptNumbering(copy, made, folder, progress, numbers)
                     && MarkRestoreToTell(&copy, {backupPath, gone, overDamagedFile ? made : QString(), numbers}) == 0;
             },
             &placing);

@@ -1,6 +1,7 @@
 #include "shell/MissingDataFile.h"
 
 #include "app/CVelmo2App.h"
+#include "app/DefaultDataFile.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
@@ -33,11 +34,13 @@ void openFound(CVelmo2App& app, const QString& found)
 }
 
 // A new file in the folder of the missing one; where that folder is gone
-// too, in the default place, which the profile then names.
+// too, in the default place as it is now, which the profile then names.
 void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
 {
-    if (!IsDirectoryPath(QFileInfo(app.currentDatabasePath()).absolutePath()))
+    if (!IsDirectoryPath(QFileInfo(app.currentDatabasePath()).absolutePath())) {
         Profile::DeleteMachineValue(databaseFolderValue);
+        ForgetDefaultDataFile();
+    }
     delete app.OpenOrMakeDatabase();
     if (QFileInfo::exists(app.currentDatabasePath()))
         CMessageBoxDlg(&main).Show(

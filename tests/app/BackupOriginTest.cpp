@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "app/BackupFolder.h"
 #include "app/BackupOrigin.h"
+#include "app/DataFileIdentity.h"
 #include "app/DatabaseBackup.h"
 #include "core/SQLiteDatabase.h"
 
@@ -125,6 +126,52 @@ TEST(BackupOriginTest, BackupsMadeBeforeTheProgramMovedTheFileStayItsOwn)
     EXPECT_EQ(BackupFilesOf(folder, moved), QStringList({before, namedOnly}));
     EXPECT_TRUE(BackupFilesOf(folder, newcomer).isEmpty());
     EXPECT_EQ(FormerPathsOf(moved), QStringList({QFileInfo(scratch.file("office.dat")).absoluteFilePath()}));
+}
+
+// A backup that holds its file's identity is that file's wherever the file
+// went and whatever now stands at the path it records; one without keeps the
+// rule of the path and the name.
+TEST(BackupOriginTest, ABackupHoldingAnIdentityIsOnlyThatFilesWhateverStandsAtItsPath)
+{
+    testsupport::ScratchDir scratch;
+    const QString office = dataFile(scratch, "office.dat");
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(office), 0);
+        ASSERT_TRUE(GiveDataFileIdentity(db));
+    }
+    const QString folder = scratch.file("Backups");
+    const QString ofTheOffice = CopyDatabaseBackup(office, folder);
+    ASSERT_FALSE(ofTheOffice.isEmpty());
+    const QString moved = scratch.file("new disk/office.dat");
+    QDir().mkpath(QFileInfo(moved).absolutePath());
+    ASSERT_TRUE(QFile::rename(office, moved));
+    const QString newcomer = dataFile(scratch, "office.dat"); // made later at the old path
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(newcomer), 0);
+        ASSERT_TRUE(GiveDataFileIdentity(db));
+    }
+    ASSERT_NE(DataFileIdentityOf(newcomer), DataFileIdentityOf(moved));
+    const QString ofTheNewcomer = CopyDatabaseBackup(newcomer, folder);
+    ASSERT_FALSE(ofTheNewcomer.isEmpty());
+
+    const struct {
+        const char* what;
+        QString backup;
+        QString databasePath;
+        BackupOrigin origin;
+    } cases[] = {
+        {"the moved file's own", ofTheOffice, moved, BackupOrigin::ThisFile},
+        {"the moved file's, for the file at its old path", ofTheOffice, newcomer, BackupOrigin::OtherFile},
+        {"the new file's own", ofTheNewcomer, newcomer, BackupOrigin::ThisFile},
+        {"the new file's, for the moved file", ofTheNewcomer, moved, BackupOrigin::OtherFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(OriginOfBackup(c.backup, c.databasePath), c.origin);
+        EXPECT_EQ(BackupFilesOf(folder, c.databasePath).contains(c.backup), c.origin == BackupOrigin::ThisFile);
+    }
 }
 
 // A data file's name near the longest a file system takes: its backups and

@@ -1,10 +1,13 @@
 #include "AppOpenFixture.h"
+#include "app/DefaultDataFile.h"
 #include "core/DirectionalIsolate.h"
 #include "OlderDatabaseFixture.h"
 #include "core/IdlePassword.h"
 #include "platform/MemorySecretStore.h"
 
 #include <QStandardPaths>
+
+#include <functional>
 
 namespace {
 
@@ -80,6 +83,54 @@ TEST_F(CVelmo2AppTest, AStartMakesAFileOnlyWhereNoneWasRecorded)
     first.InitInstance({});
     EXPECT_TRUE(QFile::exists(documentsFile)) << "a first start makes the file";
     QFile::remove(documentsFile);
+}
+
+// With no folder recorded, the file a start made or opened in the default
+// place is the office's all the same: a later start that does not find it
+// names it and makes none. A profile from before this was kept learns the
+// place at the first start that finds the file there.
+TEST_F(CVelmo2AppTest, AStartWithoutTheFileOfTheDefaultPlaceSaysSoAndMakesNone)
+{
+    installLanguages();
+    const QString documentsFile
+        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
+    const QString programFile = program.file("Velmora2.dat");
+    const struct {
+        const char* what;
+        QString file;
+        std::function<void()> firstStart;
+    } cases[] = {
+        {"made by a first start in the documents folder", documentsFile,
+            [] {
+                CVelmo2App first;
+                first.InitInstance({});
+            }},
+        {"beside the program, found by a profile that kept no place", programFile,
+            [&] {
+                CVelmo2App older; // a file made before: the profile names no place
+                older.InitInstance({programFile});
+                ASSERT_TRUE(RecordedDefaultDataFile().isEmpty());
+                CVelmo2App first;
+                first.InitInstance({});
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile::DeleteMachineValue("Database Folder");
+        ForgetDefaultDataFile();
+        QFile::remove(documentsFile);
+        QFile::remove(programFile);
+        c.firstStart();
+        ASSERT_TRUE(QFile::exists(c.file));
+
+        ASSERT_TRUE(QFile::remove(c.file)); // deleted from outside
+        CVelmo2App again;
+        EXPECT_EQ(again.InitInstance({}), 0);
+        EXPECT_EQ(again.lastOpenWarning, Translate("Global", "DB_FILE_MISSING").arg(IsolateLeftToRight(c.file)));
+        EXPECT_FALSE(QFile::exists(documentsFile)) << "no file made";
+        EXPECT_FALSE(QFile::exists(programFile));
+    }
+    ForgetDefaultDataFile();
 }
 
 TEST_F(CVelmo2AppTest, NewFileGetsTablesVersionGuestAndQueueTypesOnce)

@@ -84,6 +84,52 @@ protected:
         return found.size() == 1 ? QDir(folder).filePath(found.first()) : QString();
     }
 
+    // Restore pressed on the backup: asked as of the file's own backup, and
+    // Enter answers No.
+    void expectAskedAsItsOwn(const QString& backup)
+    {
+        inBackups([&](CBackupsDlg& backups) {
+            const int item = itemOf(backups, backup);
+            ASSERT_GE(item, 0);
+            backups.list()->SetCurSel(item);
+            const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
+            EXPECT_EQ(asked,
+                Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT"))
+                    .arg(moment(backups.list()->firstText(item))))
+                << "asked as of its own backup";
+            EXPECT_EQ(answer, IDNO);
+        });
+    }
+
+    // The file in use moved by the program's own "change folder" into the
+    // folder, where it takes the usual name.
+    QString moveWithChangeFolder(const QString& newFolder)
+    {
+        testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(newFolder); });
+        onDatabasePage([&](CSettingsPageDb& page) {
+            Dialog::answerNextModal(IDYES);
+            page.pressButton(CSettingsPageDb::ChangeFolder);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+        });
+        return QDir(newFolder).filePath(QStringLiteral("Velmora2.dat"));
+    }
+
+    // A backup as the versions before data files held an identity made
+    // them: told by its path or its name only.
+    static void madeBeforeIdentities(const QString& backup)
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(backup), 0);
+        ASSERT_EQ(db.Execute("delete from settings where name='data_file_identity'"), 0);
+    }
+    // An older backup of the file, named by its moment only.
+    void copyAsOlderBackup(const QString& dataFile)
+    {
+        QDir().mkpath(folder);
+        ASSERT_TRUE(QFile::copy(dataFile, older));
+        madeBeforeIdentities(older);
+    }
+
     // The backup's date and time as a question names it.
     static QString moment(QString listText)
     {
@@ -118,7 +164,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, EachFileListsItsOwnBackupsAndOlderOnesSayin
 
     startOn(english);
     addMember("Levi");
-    ASSERT_TRUE(QFile::copy(english, older));
+    copyAsOlderBackup(english);
     const auto olderItem = listed();
     ASSERT_EQ(olderItem.size(), 1) << "the Hebrew file's backup is not offered";
     // Date and time one left-to-right unit beside the note, as in the rows without one.
@@ -143,7 +189,8 @@ TEST_P(BackupsOfTwoDataFilesJourney, EachFileListsItsOwnBackupsAndOlderOnesSayin
 
 // Two branches' files of one name, in two folders, keep their backups in
 // one chosen folder: the name alone cannot tell them apart, what the backup
-// holds does.
+// holds does. A backup made before files held an identity is listed by its
+// name, and the path it records tells it is the other file's.
 TEST_P(BackupsOfTwoDataFilesJourney, AnotherFilesBackupIsRestoredOnlyWhenAskedNamingBothFiles)
 {
     const QString branch = data.file("branch/EN.dat");
@@ -156,6 +203,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, AnotherFilesBackupIsRestoredOnlyWhenAskedNa
     backUpNow();
     const QString ofBranch = backupOf("EN.dat");
     ASSERT_FALSE(ofBranch.isEmpty()) << Dialog::lastShownText().toStdString();
+    madeBeforeIdentities(ofBranch);
 
     startOn(english);
     addMember("Levi");
@@ -195,8 +243,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, AnOlderBackupThatNamesNoFileIsRestoredAfter
 {
     startOn(english);
     addMember("Levi");
-    QDir().mkpath(folder);
-    ASSERT_TRUE(QFile::copy(english, older));
+    copyAsOlderBackup(english);
     addMember("Mizrahi"); // entered after that backup
     const auto restoreOlder = [&](int answer) {
         inBackups([&](CBackupsDlg& backups) {
@@ -222,6 +269,13 @@ TEST_P(BackupsOfTwoDataFilesJourney, AnOlderBackupThatNamesNoFileIsRestoredAfter
         Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_DONE")).arg(moment("2024-03-15 09:30:00")));
     EXPECT_TRUE(hasMember("Levi"));
     EXPECT_FALSE(hasMember("Mizrahi"));
+    // The file stays the one it was whichever backup filled it: the copy of
+    // the data it replaced is listed as its own.
+    const auto after = listed();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_TRUE(after[0].first.endsWith(
+        QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"))))
+        << after[0].first.toStdString();
 }
 
 // The program's own "change folder" moves a file given on the command line
@@ -239,14 +293,7 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileTheProgramMovedKeepsItsBackupsListedAn
     ASSERT_FALSE(ofEnglish.isEmpty()) << Dialog::lastShownText().toStdString();
 
     testsupport::ScratchDir newFolder;
-    testsupport::ScopedSeam folderAnswer(
-        BrowseForFolderAnswer, [&] { return std::optional<QString>(newFolder.path()); });
-    onDatabasePage([&](CSettingsPageDb& page) {
-        Dialog::answerNextModal(IDYES);
-        page.pressButton(CSettingsPageDb::ChangeFolder);
-        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
-    });
-    const QString moved = newFolder.file("Velmora2.dat");
+    const QString moved = moveWithChangeFolder(newFolder.path());
     ASSERT_TRUE(QFile::exists(moved));
     ASSERT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(moved));
 
@@ -254,15 +301,57 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileTheProgramMovedKeepsItsBackupsListedAn
     ASSERT_EQ(items.size(), 1) << "the backup made before the move is listed";
     EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(ofEnglish));
     EXPECT_FALSE(items[0].first.endsWith(unnamedNote()));
-    inBackups([&](CBackupsDlg& backups) {
-        backups.list()->SetCurSel(itemOf(backups, ofEnglish));
-        const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
-        EXPECT_EQ(asked,
-            Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_BACKUP_PROMPT"))
-                .arg(moment(backups.list()->firstText(0))))
-            << "asked as of its own backup";
-        EXPECT_EQ(answer, IDNO);
-    });
+    expectAskedAsItsOwn(ofEnglish);
     EXPECT_TRUE(hasMember("Levi"));
+    Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
+}
+
+// After the move, the office makes a new file at the old path and keeps its
+// backups in the same folder: the two files share a name, a path and a
+// folder, and each file's Backups window offers only its own backups.
+TEST_P(BackupsOfTwoDataFilesJourney, AFileMadeLaterAtAMovedFilesOldPathListsOnlyItsOwnBackups)
+{
+    const auto backUpInto = [&](const char* member) {
+        app->settings.Backup_Folder_Path = folder;
+        ASSERT_TRUE(app->SaveSettings());
+        addMember(member);
+        const QStringList before = BackupFilesIn(folder);
+        backUpNow();
+        const QStringList after = BackupFilesIn(folder);
+        ASSERT_EQ(after.size(), before.size() + 1) << Dialog::lastShownText().toStdString();
+    };
+    QDir().mkpath(folder);
+    startOn(english);
+    backUpInto("Levi");
+    const QString ofTheOffice = BackupFilesIn(folder).first();
+
+    testsupport::ScratchDir newFolder;
+    const QString moved = moveWithChangeFolder(newFolder.path());
+    ASSERT_TRUE(QFile::exists(moved));
+    ASSERT_FALSE(QFile::exists(english));
+
+    startOn(english); // a new file where the office's was
+    ASSERT_FALSE(hasMember("Levi"));
+    backUpInto("Newcomer");
+    QStringList ofTheNewcomer = BackupFilesIn(folder);
+    ofTheNewcomer.removeAll(ofTheOffice);
+    ASSERT_EQ(ofTheNewcomer.size(), 1);
+
+    const struct {
+        const char* whose;
+        QString dataFile;
+        QString ownBackup;
+    } files[] = {
+        {"the new file at the old path", english, ofTheNewcomer.first()},
+        {"the moved file", moved, ofTheOffice},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.whose);
+        startOn(f.dataFile);
+        const auto items = listed();
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(f.ownBackup));
+        expectAskedAsItsOwn(f.ownBackup);
+    }
     Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
 }

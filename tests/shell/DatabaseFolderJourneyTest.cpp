@@ -201,6 +201,36 @@ TEST_P(DatabaseFolderJourney, AStartWithoutTheRecordedFileSaysSoAndMakesNone)
     }
 }
 
+// Where no folder is recorded, the file the first start made in the default
+// place is the office's: deleted from outside, it is told missing at the next
+// start like a recorded one, and made anew only when the user asks.
+TEST_P(DatabaseFolderJourney, AStartWithoutTheFileOfTheDefaultPlaceSaysSoAndMakesNone)
+{
+    startAgain([] { ASSERT_TRUE(Profile::DeleteMachineValue(QStringLiteral("Database Folder"))); });
+    EXPECT_FALSE(app->fileMissing()) << "a first start makes its file";
+    ASSERT_TRUE(QFile::exists(defaultFile));
+    app->settings.SynagogueName = QStringLiteral("Ohel Moshe");
+
+    Dialog::answerNextModal(IDCANCEL); // the question closed without a choice
+    startAgain([&] { ASSERT_TRUE(QFile::remove(defaultFile)); });
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_TRUE(app->fileMissing());
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_FILE_MISSING").arg(shown(defaultFile)));
+    EXPECT_FALSE(QFile::exists(defaultFile)) << "no empty file in its place";
+    Dialog::answerNextModal(IDOK);
+    EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no empty bookkeeping";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_FILE_GONE").arg(shown(defaultFile)));
+
+    Dialog::answerNextModal(IDOK); // make a new file
+    Dialog::answerNextModal(IDOK); // told where it was made
+    startAgain();
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_FALSE(app->fileMissing());
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE").arg(shown(defaultFile)));
+    EXPECT_TRUE(QFile::exists(defaultFile));
+    EXPECT_TRUE(app->settings.SynagogueName.isEmpty()) << "a new file's own settings";
+}
+
 // Of the three choices: the file looked for where it is now is used, and
 // found there at the next start; a new file is made only when asked.
 TEST_P(DatabaseFolderJourney, AMissingFileIsLookedForOrMadeAnewOnlyWhenTheUserChooses)
@@ -273,8 +303,7 @@ TEST_P(DatabaseFolderJourney, AMoveStoppedAtAnyStepLeavesTheOfficeOnItsFile)
 // The same, with the program itself in a process of its own: killed after
 // its file reached the new folder and before the folder was recorded, it is
 // started again and takes up the moved file, making no new one.
-// Held back: its English run did not end within 200 s in the last try (not yet looked into).
-TEST_P(DatabaseFolderJourney, DISABLED_TheProgramStartedAfterAKilledMoveOpensTheMovedFile)
+TEST_P(DatabaseFolderJourney, TheProgramStartedAfterAKilledMoveOpensTheMovedFile)
 {
     if (GetParam().hebrew)
         return; // one process run is enough; the words are not its concern
@@ -282,7 +311,14 @@ TEST_P(DatabaseFolderJourney, DISABLED_TheProgramStartedAfterAKilledMoveOpensThe
     const QString newFolder = data.file("new folder");
     QDir().mkpath(newFolder);
     const QString moved = newFolder + "/Velmora2.dat";
+    // This program ends as its start-up loop ends it, its window gone with
+    // the work the window had queued: left alive, the window's automatic
+    // backup would start while the other process runs, find the file gone
+    // and wait on its box for an answer nobody gives. (The fixture gets a
+    // window to close that is never shown.)
     main->EndDialog(IDCANCEL);
+    app->setMainWindow(nullptr);
+    main = std::make_unique<CVelmo2Dlg>();
     app->CloseSession();
     ASSERT_TRUE(QFile::rename(file, moved));
     // The other process's profile, as the killed move left it.

@@ -1,0 +1,23 @@
+#include "app/DefaultDataFile.h"
+
+#include "platform/Profile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Per user, as the documents folder the file usually stands in is.
+const QString defaultDataFileValue = QStringLiteral("DefaultDatabaseFile");
+
+} // namespace
+
+QString RecordedDefaultDataFile() { return Profile::GetProfileString(defaultDataFileValue); }
+
+void RecordDefaultDataFile(const QString& path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (full != RecordedDefaultDataFile() && !Profile::WriteProfileString(defaultDataFileValue, full))
+        qWarning("The data file's place could not be kept in %s", qPrintable(Profile::userFile(Profile::Scope::User)));
+}
+
+void ForgetDefaultDataFile() { Profile::remove(Profile::Scope::User, defaultDataFileValue); }
