@@ -21,6 +21,7 @@
 #include "platform/widgets/CFontPreviewCombo.h"
 #include "ui/ChooseFileToOpen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -148,7 +149,7 @@ TEST_F(CSettingsMainDlgTest, TheGiftAmountIsSavedWholeOrNotAtAll)
     useHebrew();
     struct Case {
         const char* typed;
-        const char* stored;  // null: refused
+        const char* stored; // null: refused
         const char* refusal; // the balloon's key
     } const cases[] = {
         {"1,000.50", "1000.50", nullptr},
@@ -195,6 +196,28 @@ TEST_F(CSettingsMainDlgTest, CancelLeavesTheSettingsAlone)
     dialog->pressButton(IDCANCEL);
     EXPECT_EQ(IDCANCEL, dialog->endResult());
     EXPECT_EQ(before, settings());
+}
+
+// A reader chooses a page with its row's action in the page list, which
+// selects the row: the page shows, as a click on the row shows it.
+TEST_F(CSettingsMainDlgTest, APagePressedByAReaderIsShown)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        open().show();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(dialog->item(CSettingsMainDlg::PageList));
+        ASSERT_NE(list, nullptr);
+        QAccessibleInterface* row = list->child(CSettingsMainDlg::Reports);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->actionInterface(), nullptr);
+        ASSERT_TRUE(row->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog->reportsPage()->isVisible()) << (hebrew ? "Hebrew" : "English");
+        EXPECT_FALSE(dialog->generalPage()->isVisible()) << (hebrew ? "Hebrew" : "English");
+        dialog.reset();
+    }
 }
 
 TEST_F(CSettingsMainDlgTest, SwitchingPagesKeepsTypedValues)
@@ -390,14 +413,14 @@ TEST_F(CSettingsMainDlgTest, RenumberingOffersTheNextNumberAndSaysWhatItSet)
     Dialog::answerNextModal(IDOK);
     dialog->databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
     EXPECT_EQ(0, Dialog::pendingPreAnswers());
-    EXPECT_EQ(Dialog::lastShownText(),
-        FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 2));
+    EXPECT_EQ(
+        Dialog::lastShownText(), FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 2));
 
     Dialog::answerNextModal(IDOK, QStringLiteral("40"));
     Dialog::answerNextModal(IDOK);
     dialog->databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
-    EXPECT_EQ(Dialog::lastShownText(),
-        FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 40));
+    EXPECT_EQ(
+        Dialog::lastShownText(), FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 40));
     EXPECT_EQ(39, scalar("SELECT seq FROM sqlite_sequence WHERE name='receipts'"));
 }
 
@@ -452,7 +475,8 @@ TEST_F(CSettingsMainDlgTest, RenumberingAFileWhoseNumbersCannotBeReadSaysTheyCou
     Dialog::answerNextModal(IDOK, QStringLiteral("20000")); // taken only by a number box
     dialog->databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
     EXPECT_EQ(1, Dialog::pendingPreAnswers()) << "no number asked";
-    EXPECT_EQ(Dialog::lastShownText(), RefusalText("NUMBERING_NOT_CHANGED", Translate("Settings", "RECEIPT_NUMBERS_UNREAD")));
+    EXPECT_EQ(
+        Dialog::lastShownText(), RefusalText("NUMBERING_NOT_CHANGED", Translate("Settings", "RECEIPT_NUMBERS_UNREAD")));
     Dialog::clearPreAnswers();
 }
 

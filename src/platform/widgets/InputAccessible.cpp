@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,6 +69,27 @@ private:
     QWidget* input_;
 };
 
+// Qt's action on a row selects it without making it the current row, which is
+// what windows follow (a click does both): in a list of one choice, the row a
+// reader chooses becomes the current one too.
+void followReadersChoice(QObject* object)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(object);
+    if (!view || !view->selectionModel() || view->property("followsReadersChoice").toBool())
+        return;
+    view->setProperty("followsReadersChoice", true);
+    QItemSelectionModel* selection = view->selectionModel();
+    QObject::connect(
+        selection, &QItemSelectionModel::selectionChanged, view, [view, selection](const QItemSelection& chosen) {
+            if (view->selectionMode() != QAbstractItemView::SingleSelection || chosen.indexes().isEmpty())
+                return;
+            const QModelIndex index = chosen.indexes().constFirst();
+            const QModelIndex current = selection->currentIndex();
+            if (current.row() != index.row() || current.parent() != index.parent())
+                selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        });
+}
+
 // Qt's interface is made by asking Qt for it while this factory stands aside.
 bool g_askingQt = false;
 
@@ -78,6 +100,8 @@ QAccessibleInterface* inputInterface(const QString&, QObject* object)
     g_askingQt = true;
     QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(object);
     g_askingQt = false;
+    if (qts)
+        followReadersChoice(object);
     return qts ? new InputAccessible(qts, static_cast<QWidget*>(object)) : nullptr;
 }
 
