@@ -96,7 +96,10 @@ TEST_F(CVEKDlgTest, AFastDaysNameTakesTheFreeLineOfItsCell)
     EXPECT_EQ(lines.join(u' '), events[0]) << "the whole name, between words";
 }
 
-TEST_F(CVEKDlgTest, ThePickerAnswersADoubleClickAndEscCancels)
+// Of the mouse's ways, only a double-click answers the picker (a single click
+// only selects); Enter outside the grid chooses nothing, and Esc cancels.
+// Enter on the grid and a reader's press answer too: the keyboard tests.
+TEST_F(CVEKDlgTest, ThePickerAnswersOnlyADoubleClick)
 {
     CVEKDlg picker(nullptr, 1);
     picker.SetCivilDate(CivilDate(5, 6, 2024));
@@ -106,6 +109,10 @@ TEST_F(CVEKDlgTest, ThePickerAnswersADoubleClickAndEscCancels)
 
     QTest::keyClick(&picker, Qt::Key_Return);
     EXPECT_FALSE(picker.isEnded()) << "Enter outside the grid chooses nothing";
+    QTest::mouseClick(picker.grid()->cell(3, 3), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(picker.isEnded()) << "a single click only selects";
+    picker.SetCivilDate(CivilDate(5, 6, 2024));
 
     // A double-click on a blank answers with the day selected before.
     QCoreApplication::processEvents();

@@ -460,7 +460,7 @@ TEST_F(CSettingsMainDlgTest, RenumberingReadsTheLastNumberPastADamagedIndex)
 // saved (the page check may not have told the damage yet).
 // Refused, no number asked; the words say the numbers could not be read,
 // as the page check may not yet have found the damage.
-TEST_F(CSettingsMainDlgTest, RenumberingAFileWhoseNumbersCannotBeReadSaysTheyCouldNotBeRead)
+TEST_F(CSettingsMainDlgTest, RenumberingAFileWhoseNumbersCannotBeReadIsRefusedAsDamage)
 {
     useHebrew();
     for (int id = 10001; id <= 10005; ++id) {
