@@ -38,6 +38,14 @@ protected:
         return printed::printThrough(
             data.file("monthly.pdf"), [&] { report.pressButton(CVEKReportMonthlyDlg::PrintPreview); });
     }
+    // Chooses the range's last month in its list as a user does: the month at
+    // `index`, or the list's last one when `index` is negative.
+    static void chooseLastMonth(CVEKReportMonthlyDlg& report, int index)
+    {
+        auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
+        last->setCurrentIndex(index < 0 ? last->count() - 1 : index);
+        report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+    }
     static QString shownMonth(CVEKReportMonthlyDlg& report, int id)
     {
         return qobject_cast<QComboBox*>(report.item(id))->currentText();
@@ -52,9 +60,7 @@ TEST_F(MonthlyReportTest, AdarIIToNisanIsTwoMonthsOnOneHalfPage)
     report.SetHebrewDate(HebrewDate(10, 7, 5784)); // Adar II
     report.Create();
     EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "Adar B");
-    auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
-    last->setCurrentIndex(7); // Nisan
-    report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+    chooseLastMonth(report, 7); // Nisan
     EXPECT_EQ(report.range().monthCount(), 2);
     report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, BST_CHECKED);
     const QStringList pages = print(report);
@@ -83,9 +89,7 @@ TEST_F(MonthlyReportTest, TheMonthlyTimetablePrintsLegiblyInBothLanguages)
         CVEKReportMonthlyDlg report(&window);
         report.SetHebrewDate(HebrewDate(1, 6, 5784)); // Adar I
         report.Create();
-        auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
-        last->setCurrentIndex(7); // Nisan
-        report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+        chooseLastMonth(report, 7); // Nisan
         for (int half : {CVEKReportMonthlyDlg::FullPage, CVEKReportMonthlyDlg::HalfPage}) {
             report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, half == CVEKReportMonthlyDlg::FullPage);
             report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, half == CVEKReportMonthlyDlg::HalfPage);
@@ -120,9 +124,7 @@ TEST_F(MonthlyReportTest, AYearOnHalfPagesPrintsEveryShabbatsNamesWhole)
         CVEKReportMonthlyDlg report(&window);
         report.SetHebrewDate(HebrewDate(1, 1, 5784)); // Tishrei of a leap year
         report.Create();
-        auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
-        last->setCurrentIndex(last->count() - 1); // Elul
-        report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+        chooseLastMonth(report, -1); // Elul
         ASSERT_EQ(report.range().monthCount(), 13);
         report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, BST_CHECKED);
         ASSERT_FALSE(print(report).isEmpty());
@@ -286,9 +288,7 @@ TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
         CVEKReportMonthlyDlg report(&window);
         report.SetHebrewDate(HebrewDate(1, 1, 5785)); // Tishrei
         report.Create();
-        auto* last = qobject_cast<QComboBox*>(report.item(CVEKReportMonthlyDlg::LastMonth));
-        last->setCurrentIndex(last->count() - 1); // Elul
-        report.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+        chooseLastMonth(report, -1); // Elul
         ASSERT_EQ(report.range().monthCount(), 12);
         for (int id : {CVEKReportMonthlyDlg::Sunrise, CVEKReportMonthlyDlg::Sunset,
                  CVEKReportMonthlyDlg::CandlesMotzash, CVEKReportMonthlyDlg::Talit, CVEKReportMonthlyDlg::PlagGra})
@@ -333,9 +333,7 @@ TEST_F(MonthlyReportTest, EachRangeOfMonthsIsPrintedUnderItsOwnName)
         CVEKReportMonthlyDlg range(&window);
         range.SetHebrewDate(HebrewDate(1, 1, 5785));
         range.Create();
-        auto* last = qobject_cast<QComboBox*>(range.item(CVEKReportMonthlyDlg::LastMonth));
-        last->setCurrentIndex(1); // Cheshvan
-        range.OnMonthChosen(CVEKReportMonthlyDlg::LastMonth);
+        chooseLastMonth(range, 1); // Cheshvan
         ASSERT_FALSE(print(range).isEmpty());
         names << PdfTitle(data.file("monthly.pdf"));
         EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(" | ").toStdString();
