@@ -463,6 +463,19 @@ TEST(LanguageTextsTest, TranslationsKeepPlaceholdersAndAccessKeys)
     }
 }
 
+// A message box keeps the lines it is given: a translation breaks its text
+// into as many lines as the English, so neither reads as one long line.
+TEST(LanguageTextsTest, TranslationsBreakIntoAsManyLines)
+{
+    const LanguageFile english = readLanguage(QStringLiteral("English.xml"));
+    const LanguageFile hebrew = readLanguage(QStringLiteral("Hebrew.xml"));
+    for (const auto& [key, text] : english.texts) {
+        const auto found = hebrew.texts.find(key);
+        if (found != hebrew.texts.end())
+            EXPECT_EQ(text.count(u'\n'), found->second.count(u'\n')) << key.toStdString();
+    }
+}
+
 TEST(LanguageTextsTest, CaptionsFileNamesEachContextOnceAndPairsEachMessage)
 {
     const QStringList faults = captionsFileFaults();
