@@ -5556,4 +5556,165 @@ Events/Chiyuvim Report</source>
         <translation>תאריך מוקדם יותר</translation>
     </message>
 </context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>מיקום:</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>תיקייה:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>תיקיות</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;בחירה</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;פתיחה</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;שמירה</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>בחירת תיקייה</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>התיקייה שמעל</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>מעבר לתיקייה שמעל</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>חזרה אחורה</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>מעבר קדימה</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>יצירת תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>יצירת תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>מעבר לתצוגת רשימה</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>מעבר לתצוגת פרטים</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;שינוי שם</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחיקה</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>הסרה</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;הצגת קבצים מוסתרים</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete '%1'?</source>
+        <translation>האם למחוק את '%1'?</translation>
+    </message>
+    <message>
+        <source>'%1' is write protected.
+Do you want to delete it anyway?</source>
+        <translation>'%1' מוגן מפני כתיבה.
+האם למחוק אותו בכל זאת?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>&#x200F;%1 כבר קיים.
+האם להחליף אותו?</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+התיקייה לא נמצאה.
+יש לבדוק שהשם שהוקלד נכון.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+הקובץ לא נמצא.
+יש לבדוק ששם הקובץ שהוקלד נכון.</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>לא ניתן היה למחוק את התיקייה.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>&lt;b&gt;The name "%1" can not be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuations marks.</source>
+        <translation>&lt;b&gt;לא ניתן להשתמש בשם "%1".&lt;/b&gt;&lt;p&gt;יש לנסות שם אחר, קצר יותר או בלי סימני פיסוק.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserColumns</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 ק"ב</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 מ"ב</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ג"ב</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ט"ב</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>כונן</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>תיקייה</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>קובץ</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>קובץ %1</translation>
+    </message>
+</context>
 </TS>

@@ -25,6 +25,7 @@
 #include "ui/CReportTable.h"
 #include "ui/DrawPageHeaderFooter.h"
 #include "ui/ExportGridToExcel.h"
+#include "ui/FileChooserColumns.h"
 #include "ui/FileFilters.h"
 #include "ui/ListPageLayout.h"
 #include "ui/PrintJobName.h"
@@ -400,6 +401,7 @@ void CBkAdvancedDlg::OnExportStatements()
     dialog.setNameFilters(SpreadsheetFileFilters(false));
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     dialog.selectFile(QStringLiteral("Member Account"));
+    ShowColumnsInProgramsWords(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();

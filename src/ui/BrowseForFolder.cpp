@@ -1,5 +1,7 @@
 #include "ui/BrowseForFolder.h"
 
+#include "ui/FileChooserColumns.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QStorageInfo>
@@ -31,9 +33,12 @@ bool BrowseForFolder(QWidget* owner, bool withEditBox, bool drivesOnly, const QS
         QFileDialog::Options options = QFileDialog::ShowDirsOnly;
         if (!withEditBox)
             options |= QFileDialog::ReadOnly;
-        const QString path = QFileDialog::getExistingDirectory(owner, title, initialFolder, options);
-        if (!path.isEmpty())
-            chosen = path;
+        QFileDialog chooser(owner, title, initialFolder);
+        chooser.setFileMode(QFileDialog::Directory);
+        chooser.setOptions(options);
+        ShowColumnsInProgramsWords(chooser);
+        if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+            chosen = chooser.selectedFiles().front();
     }
     if (!chosen || chosen->isEmpty())
         return false;

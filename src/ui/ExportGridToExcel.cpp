@@ -3,6 +3,7 @@
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/LeadingNumber.h"
 #include "ui/CExcel.h"
+#include "ui/FileChooserColumns.h"
 #include "ui/FileFilters.h"
 
 #include <QFileDialog>
@@ -28,6 +29,7 @@ std::optional<ChosenFile> askForFile(QWidget* parent, const QString& defaultFile
     dialog.selectNameFilter(exportFilters().at(xmlByDefault ? 0 : 1));
     dialog.setDefaultSuffix(xmlByDefault ? QStringLiteral("xml") : QStringLiteral("csv"));
     dialog.selectFile(defaultFileName);
+    ShowColumnsInProgramsWords(dialog);
     // A name typed without a suffix takes the suffix of the chosen kind.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(exportFilters().indexOf(filter) == 0 ? QStringLiteral("xml") : QStringLiteral("csv"));

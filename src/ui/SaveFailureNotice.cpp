@@ -29,11 +29,28 @@ QString SaveFailureText(const char* key)
     return Translate(QStringLiteral("Global"), QLatin1String(key));
 }
 
-QString FileHeldReason()
+namespace {
+
+QString heldReason(const char* key)
 {
     SQLite::NoteLockTold();
-    return Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_HELD"));
+    return Translate(QStringLiteral("Global"), QLatin1String(key));
 }
+
+// What was not done only read the file (a window opened, a backup taken):
+// "nothing in it was changed" would have the reader wonder what might have
+// been.
+bool onlyReadsTheFile(const char* leadKey)
+{
+    for (const char* reading : {"WINDOW_NOT_OPENED", "NOT_BACKED_UP"})
+        if (qstrcmp(leadKey, reading) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString FileHeldReason() { return heldReason("REFUSED_FILE_HELD"); }
 
 QString FileHeldText(const char* leadKey) { return WriteFailureText(leadKey, WriteFailure::Held, QString()); }
 
@@ -48,7 +65,7 @@ QString WriteFailureText(const char* leadKey, WriteFailure why, const QString& f
     case WriteFailure::Unknown:
         return QString();
     case WriteFailure::Held:
-        said = FileHeldReason();
+        said = onlyReadsTheFile(leadKey) ? heldReason("REFUSED_FILE_HELD_READING") : FileHeldReason();
         break;
     case WriteFailure::NoRoom:
         said = reason("REFUSED_NO_ROOM");

@@ -23,10 +23,12 @@ QString SaveFailureText();
 QString SaveFailureText(const char* key);
 
 // What was not done (the text of `leadKey`, of the settings' texts), then
-// that another program holds the file and what to do.
+// that another program holds the file and what to do; that nothing in the
+// file was changed only where what was not done would have changed it.
 QString FileHeldText(const char* leadKey);
-// That another program holds the file and what to do, for a text of its own;
-// the action that asks has told it (nothing tells it again when it ends).
+// That another program holds the file, that nothing in it was changed and
+// what to do, for a change's text of its own; the action that asks has told
+// it (nothing tells it again when it ends).
 QString FileHeldReason();
 
 // What was not done (the text of `leadKey`, of the settings' texts), then why

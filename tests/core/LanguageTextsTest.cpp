@@ -186,7 +186,9 @@ QString hebrewFault(const QString& text)
     static const QRegularExpression imperative(
         QStringLiteral("(?<![\\x{05D0}-\\x{05EA}])(שמור|מחק|הצג|בחר|לחץ|ודא|בדוק|אתה)(?![\\x{05D0}-\\x{05EA}])"));
     static const QRegularExpression youAreSure(QStringLiteral("(?<![\\x{05D0}-\\x{05EA}])את בטוח(?![\\x{05D0}-\\x{05EA}])"));
-    static const QRegularExpression typographic(QStringLiteral("[\\x{201C}\\x{201D}\\x{2018}\\x{2019}\\x{05F3}\\x{05F4}]"));
+    // The dash too: " - ", never an en or em dash.
+    static const QRegularExpression typographic(
+        QStringLiteral("[\\x{201C}\\x{201D}\\x{2018}\\x{2019}\\x{05F3}\\x{05F4}\\x{2013}\\x{2014}]"));
     for (const QRegularExpression* rule : {&imperative, &youAreSure, &typographic}) {
         const QRegularExpressionMatch match = rule->match(text);
         if (match.hasMatch())
@@ -340,6 +342,8 @@ TEST(LanguageTextsTest, TheRulesCatchWhatTheyAreFor)
         {QStringLiteral("מס' סניף, ש\"ח"), false},
         {QStringLiteral("ש\u05F4ח"), true},
         {QStringLiteral("\u201Cהקהילה\u201D"), true},
+        {QStringLiteral("יותר מזה - גם כמה"), false},
+        {QStringLiteral("יותר \u2013 כמה עוד יש"), true},
     };
     for (const auto& [text, faulty] : cases)
         EXPECT_EQ(faulty, !hebrewFault(text).isEmpty()) << text.toStdString();
@@ -385,6 +389,46 @@ TEST(LanguageTextsTest, TheProgramsNameKeepsItsNumberOnItsLine)
     EXPECT_GT(kept, 100) << "the texts name the program";
 }
 
+// A box wraps its text at spaces. A command's caption quoted in a message is
+// looked for on the screen as one name, so a line never ends inside it; and
+// an example the program fills in stays beside the words that introduce it,
+// rather than alone on the last line.
+TEST(LanguageTextsTest, QuotedCommandsAndExamplesAreNeverSplitAcrossLines)
+{
+    const struct {
+        const char* what;
+        QRegularExpression broken;
+    } rules[] = {
+        {"a quoted command", QRegularExpression(QStringLiteral("\"[^\"]{0,80}? [^\"]{0,80}?\\.\\.\\.\""))},
+        {"an example", QRegularExpression(QStringLiteral("(for example|למשל) %\\d"))},
+    };
+    const std::pair<QString, bool> cases[] = {
+        {QStringLiteral("with \"Set next receipt number...\" on the page"), true},
+        {QStringLiteral("with \"Set\u00A0next\u00A0receipt\u00A0number...\" on the page"), false},
+        {QStringLiteral("\"פתיחה...\" or \"Restore!\""), false},
+        {QStringLiteral("in the order the field shows, for example %1."), true},
+        {QStringLiteral("in the order the field shows, for example\u00A0%1."), false},
+        {QStringLiteral("בסדר שבשדה, למשל %1."), true},
+    };
+    for (const auto& [text, broken] : cases) {
+        bool found = false;
+        for (const auto& rule : rules)
+            found = found || rule.broken.match(text).hasMatch();
+        EXPECT_EQ(broken, found) << text.toStdString();
+    }
+    QStringList split;
+    for (const QString& name : {QStringLiteral("English.xml"), QStringLiteral("Hebrew.xml")}) {
+        for (const auto& [key, text] : readLanguage(name).texts) {
+            for (const auto& rule : rules) {
+                const QRegularExpressionMatch match = rule.broken.match(text);
+                if (match.hasMatch())
+                    split << QStringLiteral("%1 %2 in %3: %4").arg(QString::fromLatin1(rule.what), name, key, match.captured());
+            }
+        }
+    }
+    EXPECT_TRUE(split.isEmpty()) << split.join(u'\n').toStdString();
+}
+
 TEST(LanguageTextsTest, BothLanguagesHoldEveryKeyOnceAndFilled)
 {
     const LanguageFile english = readLanguage(QStringLiteral("English.xml"));
@@ -416,6 +460,19 @@ TEST(LanguageTextsTest, TranslationsKeepPlaceholdersAndAccessKeys)
         EXPECT_FALSE(t.translation.trimmed().isEmpty() && !t.source.trimmed().isEmpty()) << where << " untranslated";
         EXPECT_EQ(placeholders(t.source), placeholders(t.translation)) << where;
         EXPECT_EQ(hasAccessKey(t.source), hasAccessKey(t.translation)) << where;
+    }
+}
+
+// A message box keeps the lines it is given: a translation breaks its text
+// into as many lines as the English, so neither reads as one long line.
+TEST(LanguageTextsTest, TranslationsBreakIntoAsManyLines)
+{
+    const LanguageFile english = readLanguage(QStringLiteral("English.xml"));
+    const LanguageFile hebrew = readLanguage(QStringLiteral("Hebrew.xml"));
+    for (const auto& [key, text] : english.texts) {
+        const auto found = hebrew.texts.find(key);
+        if (found != hebrew.texts.end())
+            EXPECT_EQ(text.count(u'\n'), found->second.count(u'\n')) << key.toStdString();
     }
 }
 

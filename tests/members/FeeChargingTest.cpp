@@ -345,7 +345,9 @@ TEST_F(CChargeFeesDlgTest, OnAFileWithoutFeesChargingSaysThatNoFeeIsDefined)
             EXPECT_FALSE(dialog.charged);
         }
     }
-    EXPECT_TRUE(Translate("Accounting", "NO_FEES_DEFINED").contains(QString::fromUtf8("הגדרת דמי חבר...")));
+    // The button's caption, its words held together on one line.
+    EXPECT_TRUE(Translate("Accounting", "NO_FEES_DEFINED")
+                    .contains(QString::fromUtf8("הגדרת דמי חבר...").replace(u' ', QChar(0x00A0))));
 }
 
 TEST_F(CChargeFeesDlgTest, ACancelledChooserWritesNothing)

@@ -179,6 +179,11 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
             inside(*settingsWindow);
         });
     };
+    // What was not done, then that the file is held; that nothing in it was
+    // changed only where what was not done would have changed it.
+    const auto heldText = [](const char* lead, bool wouldChange) {
+        return RefusalText(lead, Translate("Global", wouldChange ? "REFUSED_FILE_HELD" : "REFUSED_FILE_HELD_READING"));
+    };
     const struct {
         const char* what;
         std::function<void()> road;
@@ -188,9 +193,9 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
             [&] {
                 click([&] { EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no bookkeeping with every list empty"; });
             },
-            FileHeldText("WINDOW_NOT_OPENED")},
+            heldText("WINDOW_NOT_OPENED", false)},
         {"the members window", [&] { click([&] { EXPECT_FALSE(opens(CVelmo2Dlg::Members)); }); },
-            FileHeldText("WINDOW_NOT_OPENED")},
+            heldText("WINDOW_NOT_OPENED", false)},
         {"OK in the settings",
             [&] {
                 onSettings([&](CSettingsMainDlg& window) {
@@ -198,14 +203,20 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
                     EXPECT_FALSE(window.isEnded()) << "the settings stay as typed";
                 });
             },
-            FileHeldText("NOTHING_SAVED")},
+            heldText("NOTHING_SAVED", true)},
         {"compacting",
             [&] {
                 onSettings([&](CSettingsMainDlg& window) {
                     click([&] { window.databasePage()->pressButton(CSettingsPageDb::Vacuum); });
                 });
             },
-            FileHeldText("NOT_COMPACTED")},
+            heldText("NOT_COMPACTED", true)},
+        {"a backup",
+            [&] {
+                openThrough(*main, CVelmo2Dlg::Backups,
+                    [&](Dialog& window) { click([&] { window.pressButton(CBackupsDlg::BackupNow); }); });
+            },
+            heldText("NOT_BACKED_UP", false)},
         {"a restore",
             [&] {
                 openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
@@ -217,7 +228,7 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
                     click([&] { backups.pressButton(CBackupsDlg::Restore); });
                 });
             },
-            FileHeldText("NOT_RESTORED")},
+            heldText("NOT_RESTORED", true)},
     };
     HeldDataFile held(file);
     ASSERT_TRUE(held.ok()) << "the other program took the file";

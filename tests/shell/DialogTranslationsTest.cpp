@@ -98,7 +98,7 @@ TEST_F(DialogTranslationsTest, QtsOwnTextsFollowTheLanguage)
     const QtTexts hebrew = qtTextsShown();
     EXPECT_EQ(hebrew.editMenu, QStringLiteral("&בטל"));
     EXPECT_TRUE(hebrew.colourChooser.contains(QStringLiteral("|&צבעים בסיסיים|"))) << hebrew.colourChooser.toStdString();
-    EXPECT_EQ(hebrew.fileChooser, QStringLiteral("חפש בתוך:"));
+    EXPECT_EQ(hebrew.fileChooser, QStringLiteral("מיקום:"));
     LoadLanguageFile(program.file("Languages/English.xml"));
     installDialogTranslations(LanguageDocument::code);
     const QtTexts english = qtTextsShown();

@@ -1,0 +1,104 @@
+#include "ui/FileChooserColumns.h"
+
+#include "calendar/CivilDateFormat.h"
+#include "core/DirectionalIsolate.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTreeView>
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+QString words(const char* english) { return QCoreApplication::translate("FileChooserColumns", english); }
+
+// Below a megabyte in whole kilobytes, rounded up as the desktop's file lists
+// count them, so that no size reads "0" for a file that holds something;
+// above it with one decimal while the number is small.
+QString sizeText(qint64 bytes)
+{
+    constexpr double kilobyte = 1024.0;
+    if (bytes < qint64(kilobyte * kilobyte))
+        return words("%1 KB").arg(qint64(std::ceil(double(bytes) / kilobyte)));
+    static const char* const larger[] = {"%1 MB", "%1 GB", "%1 TB"};
+    double amount = double(bytes) / (kilobyte * kilobyte);
+    size_t unit = 0;
+    while (amount >= kilobyte && unit + 1 < std::size(larger)) {
+        amount /= kilobyte;
+        ++unit;
+    }
+    return words(larger[unit]).arg(QString::number(amount, 'f', amount < 10 ? 1 : 0));
+}
+
+QString kindText(const QFileInfo& file)
+{
+    if (file.isRoot())
+        return words("Drive");
+    if (file.isDir())
+        return words("Folder");
+    const QString suffix = file.suffix();
+    return suffix.isEmpty() ? words("File") : words("%1 File").arg(suffix.toUpper());
+}
+
+// The date and the time as one left-to-right piece, so that in a Hebrew
+// list the date stays left of its time, as in the backups list.
+QString dateText(const QDateTime& when)
+{
+    const QDate day = when.date();
+    return IsolateLeftToRight(FormatCivilDate(CivilDate(day.day(), day.month(), day.year())) + u' '
+        + when.time().toString(QStringLiteral("HH:mm")));
+}
+
+class FileChooserColumns : public QIdentityProxyModel {
+public:
+    enum Column { SizeColumn = 1, KindColumn = 2, DateColumn = 3 }; // as QFileSystemModel orders them
+
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        switch (index.column()) {
+        case SizeColumn:
+            return files->isDir(file) ? QString() : sizeText(files->size(file));
+        case KindColumn:
+            return kindText(files->fileInfo(file));
+        case DateColumn:
+            return dateText(files->lastModified(file));
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
+// Qt sizes the date column for a date of two-digit years, which would cut
+// ours in the middle; a width the user gave it is kept.
+void widenDateColumn(QFileDialog& chooser)
+{
+    auto* details = chooser.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    const QFontMetrics metrics = details->fontMetrics();
+    const int wanted = metrics.horizontalAdvance(dateText(QDateTime(QDate(2000, 12, 28), QTime(20, 8))))
+        + 4 * metrics.averageCharWidth();
+    if (details->header()->sectionSize(FileChooserColumns::DateColumn) < wanted)
+        details->header()->resizeSection(FileChooserColumns::DateColumn, wanted);
+}
+
+} // namespace
+
+void ShowColumnsInProgramsWords(QFileDialog& chooser)
+{
+    // Parented to the chooser as well, so that a native chooser, which takes
+    // no proxy, still frees it.
+    chooser.setProxyModel(new FileChooserColumns(&chooser));
+    widenDateColumn(chooser);
+}

@@ -1,0 +1,14 @@
+// Qt's own file chooser writes its sizes and dates in the system's locale and
+// names a file's kind by the desktop's type list, whatever language the
+// program speaks: a Hebrew chooser on an English system read "Folder",
+// "XML document", "75.93 KiB" and "16 Dec 2026 09:28:06". Its columns are
+// given the program's own words here, and its dates the short civil format
+// the program writes everywhere else. The chooser's labels and buttons come
+// from the captions file, which is searched before Qt's own translation.
+#pragma once
+
+class QFileDialog;
+
+// Shows the chooser's size, kind and date columns in the program's words.
+// A native chooser of the desktop keeps its own.
+void ShowColumnsInProgramsWords(QFileDialog& chooser);
