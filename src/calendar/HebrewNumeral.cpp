@@ -54,3 +54,9 @@ QString HebrewNumeral(int number)
     std::reverse(out.begin(), out.end());
     return out;
 }
+
+QString HebrewYearNumeral(int year)
+{
+    const QString numeral = HebrewNumeral(year);
+    return year > 0 && year % 1000 == 0 ? numeral + u' ' + QString::fromUtf16(kWholeThousandsWord) : numeral;
+}
