@@ -66,14 +66,6 @@ bool isFinalForm(QChar c)
 
 QChar plainForm(QChar c) { return isFinalForm(c) ? QChar(c.unicode() + 1) : c; }
 
-QString plainForms(QStringView letters)
-{
-    QString plain;
-    for (QChar c : letters)
-        plain += plainForm(c);
-    return plain;
-}
-
 // A number below a thousand written as numerals are written, as
 // HebrewNumeral writes it: the hundreds (tav first), one tens letter, one
 // units letter, 15 and 16 as tet-vav and tet-zayin; a gershayim only before
@@ -82,21 +74,27 @@ QString plainForms(QStringView letters)
 // one: 0.
 int valueOfNumeral(QStringView part)
 {
-    QString letters;
     int value = 0;
+    qsizetype letters = 0;
     for (qsizetype i = 0; i < part.size(); ++i) {
         const QChar c = part[i];
-        const bool last = i == part.size() - 1;
         if (isGershayim(c) && i > 0 && i == part.size() - 2)
             continue;
-        if (!isHebrewLetter(c) || (isFinalForm(c) && !last))
+        if (!isHebrewLetter(c) || (isFinalForm(c) && i != part.size() - 1))
             return 0;
-        letters += plainForm(c);
         value += valueOfLetter(c);
+        ++letters;
     }
     if (value < 1 || value > 999)
         return 0;
-    return letters == plainForms(HebrewNumeral(value)) ? value : 0;
+    const QString written = HebrewNumeral(value);
+    if (written.size() != letters)
+        return 0;
+    qsizetype at = 0;
+    for (QChar c : part)
+        if (!isGershayim(c) && plainForm(c) != plainForm(written[at++]))
+            return 0;
+    return value;
 }
 
 bool isDigits(QStringView word)

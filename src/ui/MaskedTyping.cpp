@@ -3,6 +3,9 @@
 #include "calendar/CalendarArithmetic.h"
 #include "platform/LeadingNumber.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int kMaxYear = kLastCivilYear;
@@ -26,19 +29,26 @@ void setCaret(MaskedText& state, int caret) { state.selStart = state.selEnd = ca
 
 bool isSeparatorPlace(const DateLayout& layout, int pos) { return pos == layout.sep1Pos || pos == layout.sep2Pos; }
 
-// Where typing left off: the first place after the last digit typed (the
-// mask's start when none is), or none when that is past the mask's end. A
-// blank place before a digit typed was left blank on purpose ("1/1/2025"
-// leaves the day's second place), and a digit put there would be read as
-// part of another number.
+// Where typing left off: within the year, its next place; after a day or a
+// month, the next part's start (a blank left in one was left by its
+// separator key: "1/1/" leaves the day's and the month's second places); the
+// mask's start when nothing is typed; none past the mask's end. A digit is
+// never put before one typed, where it would be read as part of another
+// number.
 int placeAfterLastDigit(const DateLayout& layout, const QString& text)
 {
-    int place = int(text.size());
-    while (place > 0 && !isDigit(text[place - 1]))
-        --place;
-    while (place < text.size() && isSeparatorPlace(layout, place))
-        ++place;
-    return place < text.size() ? place : -1;
+    int last = int(text.size()) - 1;
+    while (last >= 0 && !isDigit(text[last]))
+        --last;
+    const int yearEnd = layout.yearPos + 4;
+    if (last >= layout.yearPos && last + 1 < std::min<int>(yearEnd, text.size()))
+        return last + 1;
+    std::array<int, 3> starts {layout.dayPos, layout.monthPos, layout.yearPos};
+    std::sort(starts.begin(), starts.end());
+    for (int start : starts)
+        if (start > last)
+            return start < text.size() ? start : -1;
+    return -1;
 }
 
 bool canLengthenYear(const DateLayout& layout, const QString& text)
