@@ -69,9 +69,10 @@ QChar plainForm(QChar c) { return isFinalForm(c) ? QChar(c.unicode() + 1) : c; }
 // A number below a thousand written as numerals are written, as
 // HebrewNumeral writes it: the hundreds (tav first), one tens letter, one
 // units letter, 15 and 16 as tet-vav and tet-zayin; a gershayim only before
-// the last letter, a final form only as the last letter. Letters in any other
-// order or form are no number ("תשפהה", "טטו", "יה"), never added up into
-// one: 0.
+// the last letter. Letters in any other order or form are no number
+// ("תשפהה", "טטו", "יה"), never added up into one: 0. A final form is its
+// letter wherever it stands: a field that shows "ה'תשף" and is typed on
+// reads "ה'תשףה" as the year it says.
 int valueOfNumeral(QStringView part)
 {
     int value = 0;
@@ -80,7 +81,7 @@ int valueOfNumeral(QStringView part)
         const QChar c = part[i];
         if (isGershayim(c) && i > 0 && i == part.size() - 2)
             continue;
-        if (!isHebrewLetter(c) || (isFinalForm(c) && i != part.size() - 1))
+        if (!isHebrewLetter(c))
             return 0;
         value += valueOfLetter(c);
         ++letters;

@@ -71,9 +71,9 @@ TEST(HebrewDateParser, ReadsANumeralOnlyAsNumeralsAreWritten)
         {u"יה", 0}, // 15 is tet-vav
         {u"י\"ו", 0}, // 16 is tet-zayin
         {u"כי", 0},
-        // a final form or gershayim out of place
+        // a final form is its letter; a gershayim stands only before the last
+        {u"ה'תשףה", 5785}, // typed on after a field that showed ה'תשף
         {u"ךק", 0},
-        {u"תםה", 0},
         {u"תשפ\"ה\"", 0},
         {u"\"תשפה", 0},
         {u"ת\"שפה", 0},
