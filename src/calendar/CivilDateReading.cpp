@@ -6,9 +6,6 @@
 
 namespace {
 
-// The last year a field shows in four digits.
-constexpr int kLastFourDigitYear = 9999;
-
 struct Parts {
     QStringView day;
     QStringView month;
@@ -95,8 +92,10 @@ CivilDateReading ReadCivilDate(QStringView text, CivilDateOrder order)
         read.fault = CivilDateFault::NoMonth;
     else if (parts.year.size() == 3 || parts.year.size() > 4)
         read.fault = CivilDateFault::YearNotFourDigits;
-    else if (read.year < 1 || read.year > kLastFourDigitYear)
+    else if (read.year < 1 || read.year > kLastFieldDate.year)
         read.fault = CivilDateFault::NotADate;
+    else if (read.year < kFirstFieldDate.year) // "0320": a year cut short behind a zero
+        read.fault = CivilDateFault::YearNotFourDigits;
     else if (!isDayOfTheCalendar(read))
         read.fault = CivilDateFault::NoSuchDay;
     return read;

@@ -13,7 +13,7 @@ enum class CivilDateFault {
     NoDay, // the day's place is empty
     NoMonth, // the month's place is empty, or it is no month from 1 to 12
     NoYear, // the year's place is empty
-    YearNotFourDigits, // a year of three digits, or of more than four
+    YearNotFourDigits, // a year of three digits, of more than four, or below 1000 ("0320")
     NoSuchDay, // the month has no such day in that year
     NotADate, // no three parts, letters, or more than one part missing
 };
@@ -29,8 +29,15 @@ struct CivilDateReading {
     CivilDate date() const { return CivilDate(day, month, year); }
 };
 
+// The days a date field shows and takes: the years written with four
+// significant digits, so that every day a field shows reads back from it.
+inline constexpr CivilDate kFirstFieldDate {1, 1, 1000};
+inline constexpr CivilDate kLastFieldDate {31, 12, 9999};
+
 // The order of the parts in a field: day first, month first, year first.
 enum class CivilDateOrder { DayFirst = 0, MonthFirst = 1, YearFirst = 2 };
+inline constexpr CivilDateOrder kCivilDateOrders[]
+    = {CivilDateOrder::DayFirst, CivilDateOrder::MonthFirst, CivilDateOrder::YearFirst};
 CivilDateOrder CivilDateOrderOfFormat(int formatCode);
 
 // A year written with one or two digits, as the office writes it on forms:

@@ -1,7 +1,9 @@
 #include "calendar/HebrewDateParser.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateReading.h"
 #include "calendar/EnglishHebrewDateForm.h"
+#include "calendar/HebrewNumeral.h"
 #include "calendar/VekLocaleBase.h"
 
 #include <algorithm>
@@ -43,19 +45,65 @@ constexpr char16_t kAlef = 0x05D0;
 constexpr char16_t kLetterTet = 0x05D8;
 constexpr char16_t kLetterTav = 0x05EA;
 constexpr char16_t kGeresh = 0x05F3;
+constexpr char16_t kGershayim = 0x05F4;
 
 bool isThousandsSign(QChar c) { return c == u'\'' || c == kGeresh; }
+
+bool isGershayim(QChar c) { return c == u'"' || c == kGershayim; }
+
+bool isHebrewLetter(QChar c) { return c.unicode() >= kAlef && c.unicode() <= kLetterTav; }
+
+// 0 for any other character.
+int valueOfLetter(QChar c) { return isHebrewLetter(c) ? kLetterValues[c.unicode() - kAlef] : 0; }
+
+// Kaf, mem, nun, pe and tsadi end a word in their final forms, one code
+// point before the plain ones.
+bool isFinalForm(QChar c)
+{
+    return c.unicode() == 0x05DA || c.unicode() == 0x05DD || c.unicode() == 0x05DF || c.unicode() == 0x05E3
+        || c.unicode() == 0x05E5;
+}
+
+QChar plainForm(QChar c) { return isFinalForm(c) ? QChar(c.unicode() + 1) : c; }
+
+// A number below a thousand written as numerals are written, as
+// HebrewNumeral writes it: the hundreds (tav first), one tens letter, one
+// units letter, 15 and 16 as tet-vav and tet-zayin; a gershayim only before
+// the last letter. Letters in any other order or form are no number
+// ("תשפהה", "טטו", "יה"), never added up into one: 0. A final form is its
+// letter wherever it stands: a field that shows "ה'תשף" and is typed on
+// reads "ה'תשףה" as the year it says.
+int valueOfNumeral(QStringView part)
+{
+    int value = 0;
+    qsizetype letters = 0;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const QChar c = part[i];
+        if (isGershayim(c) && i > 0 && i == part.size() - 2)
+            continue;
+        if (!isHebrewLetter(c))
+            return 0;
+        value += valueOfLetter(c);
+        ++letters;
+    }
+    if (value < 1 || value > 999)
+        return 0;
+    const QString written = HebrewNumeral(value);
+    if (written.size() != letters)
+        return 0;
+    qsizetype at = 0;
+    for (QChar c : part)
+        if (!isGershayim(c) && plainForm(c) != plainForm(written[at++]))
+            return 0;
+    return value;
+}
 
 bool isDigits(QStringView word)
 {
     return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
 }
 
-bool containsHebrewLetter(QStringView text)
-{
-    return std::any_of(
-        text.begin(), text.end(), [](QChar c) { return c.unicode() >= kAlef && c.unicode() <= kLetterTav; });
-}
+bool containsHebrewLetter(QStringView text) { return std::any_of(text.begin(), text.end(), isHebrewLetter); }
 
 // A day or a year written in digits or in letters; a closing geresh after a
 // day ("טו'") is no thousands sign.
@@ -102,9 +150,13 @@ struct YearRead {
 };
 
 // The year at the start of the words: one word ("ה'תשפ"ה", "תשפ"ה", "5785"),
-// or two with its thousands written apart ("ה' תשפ"ה").
+// or two with its thousands written apart ("ה' תשפ"ה") or whole ("ה' אלפים").
 YearRead yearAtStart(const QList<QStringView>& words)
 {
+    if (words.size() > 1 && words[1] == QStringView(kWholeThousandsWord) && !isDigits(words[0])) {
+        const int thousands = numberOfWord(words[0]);
+        return {thousands > 0 ? thousands * 1000 : 0, 2};
+    }
     const bool thousandsApart = words.size() > 1 && isThousandsWord(words[0]) && !isDigits(words[1])
         && std::none_of(words[1].begin(), words[1].end(), isThousandsSign);
     if (thousandsApart) {
@@ -120,8 +172,10 @@ YearRead yearAtStart(const QList<QStringView>& words)
 // may follow.
 HebrewDateFault faultOfYear(const YearRead& year, qsizetype wordsAfterMonth)
 {
-    if (year.value < 1)
-        return wordsAfterMonth == 1 ? HebrewDateFault::YearNotWhole : HebrewDateFault::NotADate;
+    if (year.value < 1 && year.words < wordsAfterMonth)
+        return HebrewDateFault::NotADate;
+    if (year.value < 1) // letters that are no numeral ("תשפ"הה"), or the year 0
+        return year.inDigits ? HebrewDateFault::YearNotWhole : HebrewDateFault::NoYear;
     if (year.value > kLastHebrewYear)
         return HebrewDateFault::NotADate;
     if (!year.whole)
@@ -182,9 +236,20 @@ int hebrewMonthOf(QStringView name, int adarPart, int year)
 // lacks, when one can tell.
 HebrewDateFault faultWithoutMonth(const QList<QStringView>& words)
 {
-    if (words.size() < 2)
+    // A month further on has words before its day ("יום ט"ו ניסן"): which
+    // part they lack cannot be told.
+    if (words.size() < 2 || std::any_of(words.begin() + 2, words.end(), isMonthName))
         return HebrewDateFault::NotADate;
     return isMonthName(words[0]) ? HebrewDateFault::NoDay : HebrewDateFault::NoMonth;
+}
+
+// A civil date in any order of the fields ("15/04/2025", "15.4.2025").
+bool readsAsCivilDate(QStringView text)
+{
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+        return false;
+    return std::any_of(std::begin(kCivilDateOrders), std::end(kCivilDateOrders),
+        [text](CivilDateOrder order) { return ReadCivilDate(text, order).ok(); });
 }
 
 // Day, month and year as words; "אדר-ב" and "אדר ב'" are one month.
@@ -222,26 +287,21 @@ HebrewDateReading readHebrewWords(QList<QStringView> words)
 
 int ParseHebrewNumeral(QStringView text)
 {
-    int total = 0;
-    int previous = 0;
-    int rises = 0;
-    bool thousands = false;
-    for (QChar c : text) {
-        if (isThousandsSign(c)) {
-            if (!thousands)
-                total *= 1000;
-            thousands = true;
-        } else if (c.unicode() >= kAlef && c.unicode() <= kLetterTav) {
-            const int value = kLetterValues[c.unicode() - kAlef];
-            total += value;
-            if (value > previous)
-                rises += previous;
-            previous = value;
-        }
+    const qsizetype sign = std::find_if(text.begin(), text.end(), isThousandsSign) - text.begin();
+    if (sign < text.size()) {
+        const int thousands = valueOfNumeral(text.left(sign));
+        const QStringView rest = text.mid(sign + 1);
+        const int below = rest.isEmpty() ? 0 : valueOfNumeral(rest);
+        return thousands && (below || rest.isEmpty()) ? thousands * 1000 + below : 0;
     }
-    // Without a thousands sign, a letter smaller than the one after it is read
-    // as thousands: "התשפה" is 5785.
-    return thousands ? total : total + 999 * rises;
+    // Without the sign the thousands are a letter before a greater one
+    // ("התשפה"): no numeral below a thousand rises.
+    const int first = text.isEmpty() ? 0 : valueOfLetter(text[0]);
+    if (text.size() >= 2 && first >= 1 && first < 10 && first < valueOfLetter(text[1])) {
+        const int below = valueOfNumeral(text.mid(1));
+        return below ? first * 1000 + below : 0;
+    }
+    return valueOfNumeral(text);
 }
 
 int HebrewMonthFromName(bool leap, QStringView name, bool english)
@@ -260,6 +320,8 @@ HebrewDateReading ReadHebrewDate(QStringView input)
 {
     QString spaced = input.toString();
     spaced.replace(u',', u' ');
+    if (readsAsCivilDate(input))
+        return RefusedHebrewDate(HebrewDateFault::WholeCivilDate);
     if (!containsHebrewLetter(spaced))
         return ReadEnglishHebrewDate(spaced);
     return readHebrewWords(QStringView(spaced).split(u' ', Qt::SkipEmptyParts));

@@ -8,7 +8,9 @@
 // Reading numbers and dates typed in Hebrew letters, and Hebrew dates typed
 // in English.
 
-// "טו" is 15; "ה'תשפה" and "התשפה" are 5785; "תשפה" is 785.
+// "טו" and "ט"ו" are 15; "ה'תשפה" and "התשפ"ה" are 5785; "תשפה" is 785. Only
+// letters in the order and form numerals are written in make a number: any
+// other ("תשפהה", "טטו", "יה") is 0, as is a text with no letters.
 int ParseHebrewNumeral(QStringView text);
 // 1-based position of the name in the month table of the language (12 names,
 // or 13 in a leap year); 0 when not found.

@@ -13,9 +13,10 @@ enum class HebrewDateFault {
     // one in letters cut short ("פ"ה", "ה'")
     YearNotWhole,
     CivilYear, // a civil year where the Hebrew one belongs ("ט"ו ניסן 2025")
+    WholeCivilDate, // a civil date where the Hebrew one belongs ("15/04/2025")
     NoSuchDay, // the month has no such day in that year (the 30th of a 29-day month)
     WordsAfterYear, // a whole date followed by more words ("... תשפ"ה יום א'")
-    NotADate, // more than one part missing, or a text of no date's shape
+    NotADate, // more than one part missing, words before the day, or a text of no date's shape
 };
 
 struct HebrewDateReading {

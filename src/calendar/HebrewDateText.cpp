@@ -25,7 +25,7 @@ QString HebrewMonthName(int year, int month, bool english)
 QString HebrewDateText(HebrewDate date)
 {
     return HebrewNumeral(date.day) + QStringLiteral("' ") + HebrewMonthName(date.year, date.month, false) + u' '
-        + HebrewNumeral(date.year);
+        + HebrewYearNumeral(date.year);
 }
 
 QString EnglishDayInMonth(int day, const QString& monthName)
@@ -61,7 +61,7 @@ QString FormatHebrewDate(HebrewDate date)
 QString FormatHebrewMonthYear(HebrewDate date)
 {
     if (CalendarTextsInHebrew())
-        return HebrewMonthName(date.year, date.month, false) + u' ' + HebrewNumeral(date.year);
+        return HebrewMonthName(date.year, date.month, false) + u' ' + HebrewYearNumeral(date.year);
     return QStringLiteral("%1, year %2").arg(HebrewMonthName(date.year, date.month, true)).arg(date.year);
 }
 
@@ -78,7 +78,7 @@ QString FormatHebrewYearSpan(int hebrewYear)
     const CivilDate first = HebrewToCivil(HebrewDate(1, 1, hebrewYear));
     const CivilDate last = HebrewToCivil(HebrewDate(HebrewMonthLength(hebrewYear, lastMonth), lastMonth, hebrewYear));
     const QString year = CalendarTextsInHebrew()
-        ? QStringLiteral("\u05E9\u05E0\u05EA ") + HebrewNumeral(hebrewYear) // "שנת"
+        ? QStringLiteral("\u05E9\u05E0\u05EA ") + HebrewYearNumeral(hebrewYear) // "שנת"
         : QStringLiteral("year %1").arg(hebrewYear);
     return QStringLiteral("%1 (%2-%3)").arg(year).arg(first.year).arg(last.year);
 }

@@ -9,7 +9,8 @@
 // Format* texts follow the UI language (Hebrew when the loaded language file's
 // code is "he", English otherwise).
 
-// "טו' אדר ה'תשפה": day numeral, apostrophe, month name, year numeral.
+// "טו' אדר ה'תשפה": day numeral, apostrophe, month name, year numeral
+// (HebrewYearNumeral: "ה' אלפים" for 5000).
 QString HebrewDateText(HebrewDate date);
 // "15th in Adar B, year 5784".
 QString EnglishHebrewDateText(HebrewDate date);

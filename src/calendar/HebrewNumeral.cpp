@@ -44,6 +44,7 @@ QString HebrewNumeral(int number)
     if (number < 0 || number > kLargestNumeral)
         return QString();
     QString out = QStringLiteral("");
+    out.reserve(16);
     const int lower = number % 1000;
     // A closing tens letter is final only when other letters stand before it.
     appendReversed(out, lower, lower / 100 != 0 || number > 1000);
@@ -53,4 +54,10 @@ QString HebrewNumeral(int number)
     }
     std::reverse(out.begin(), out.end());
     return out;
+}
+
+QString HebrewYearNumeral(int year)
+{
+    const QString numeral = HebrewNumeral(year);
+    return year > 0 && year % 1000 == 0 ? numeral + u' ' + QString::fromUtf16(kWholeThousandsWord) : numeral;
 }

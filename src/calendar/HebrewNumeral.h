@@ -7,3 +7,11 @@
 // final form. 5785 is ה'תשפה, 120 is קך, 1020 is א'ך.
 // 0 gives an empty text; a number outside 0..110999 gives a null QString.
 QString HebrewNumeral(int number);
+
+// The word after the thousands letter of a year of whole thousands.
+inline constexpr char16_t kWholeThousandsWord[] = u"\u05D0\u05DC\u05E4\u05D9\u05DD"; // אלפים
+
+// A year as dates write it: HebrewNumeral, except that a year of whole
+// thousands is its thousands letter and the word "אלפים" ("ה' אלפים" for
+// 5000), as a thousands letter alone ("ה'") is only the start of a year.
+QString HebrewYearNumeral(int year);

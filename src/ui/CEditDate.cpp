@@ -63,13 +63,17 @@ std::optional<CivilDate> CEditDate::TypedDate() const
     return read.ok() ? std::optional<CivilDate>(read.date()) : std::nullopt;
 }
 
-QString CEditDate::RefusalText() const
+QString CEditDate::refusalTextOf(const QString& text) const
 {
-    return CivilDateRefusalText(withSeparators(layout_, text()), layout_.partsOrder(),
+    return CivilDateRefusalText(withSeparators(layout_, text), layout_.partsOrder(),
         layout_.format(kExampleCivilDate.day, kExampleCivilDate.month, kExampleCivilDate.year));
 }
 
+QString CEditDate::RefusalText() const { return refusalTextOf(text()); }
+
 void CEditDate::ShowRefusal() { ShowDateRefusal(this, RefusalText()); }
+
+void CEditDate::refuseChar(QChar ch) { ShowDateRefusal(this, refusalTextOf(text() + ch)); }
 
 // A whole date pasted is the date it says, in whatever layout it was copied
 // from; digits alone are typed as keys would type them; any other text is
@@ -99,4 +103,4 @@ void CEditDate::NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32
     MaskedTyping::normalizeDate(day, month, year);
 }
 
-void CEditDate::typeChar(MaskedText& state, QChar ch) { MaskedTyping::typeDateChar(layout_, state, ch); }
+bool CEditDate::typeChar(MaskedText& state, QChar ch) { return MaskedTyping::typeDateChar(layout_, state, ch); }

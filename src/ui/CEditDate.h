@@ -37,9 +37,14 @@ public:
     static void NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year);
 
 protected:
-    void typeChar(MaskedText& state, QChar ch) override;
+    bool typeChar(MaskedText& state, QChar ch) override;
+    // A digit past a mask full to its end: the field keeps what it shows and
+    // refuses the digit with the words the text with it would have.
+    void refuseChar(QChar ch) override;
     void takePasted(const QString& pasted) override;
 
 private:
+    QString refusalTextOf(const QString& text) const;
+
     DateLayout layout_;
 };

@@ -25,4 +25,8 @@ void CEditTime::Refresh()
         QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0')));
 }
 
-void CEditTime::typeChar(MaskedText& state, QChar ch) { MaskedTyping::typeTimeChar(state, ch); }
+bool CEditTime::typeChar(MaskedText& state, QChar ch)
+{
+    MaskedTyping::typeTimeChar(state, ch);
+    return true;
+}

@@ -14,5 +14,5 @@ public:
     void Refresh() override;
 
 protected:
-    void typeChar(MaskedText& state, QChar ch) override;
+    bool typeChar(MaskedText& state, QChar ch) override;
 };

@@ -12,9 +12,11 @@ void CMaskedEdit::applyChar(QChar ch)
     MaskedText state {text(), selectionStart(), selectionStart() + int(selectedText().size())};
     if (!hasSelectedText())
         state.selStart = state.selEnd = cursorPosition();
-    typeChar(state, ch);
+    const bool taken = typeChar(state, ch);
     setText(state.text);
     setCursorPosition(std::min<int>(state.selStart, state.text.size()));
+    if (!taken)
+        refuseChar(ch);
 }
 
 void CMaskedEdit::refreshKeepingSelection(const QString& newText)

@@ -20,7 +20,10 @@ public:
     void cutToClipboard();
 
 protected:
-    virtual void typeChar(MaskedText& state, QChar ch) = 0;
+    // False for a character the mask does not take.
+    virtual bool typeChar(MaskedText& state, QChar ch) = 0;
+    // Says why a character typed was not taken; by default nothing.
+    virtual void refuseChar(QChar) { }
     // A pasted text (trimmed, not empty): by default typed as keys would
     // type it, then re-shown; a mask whose value can be written in other
     // layouts reads it wholly.

@@ -3,6 +3,9 @@
 #include "calendar/CalendarArithmetic.h"
 #include "platform/LeadingNumber.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int kMaxYear = kLastCivilYear;
@@ -24,11 +27,27 @@ bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9')
 
 void setCaret(MaskedText& state, int caret) { state.selStart = state.selEnd = caret; }
 
-qsizetype firstBlank(const QString& text)
+bool isSeparatorPlace(const DateLayout& layout, int pos) { return pos == layout.sep1Pos || pos == layout.sep2Pos; }
+
+// Where typing left off: within the year, its next place; after a day or a
+// month, the next part's start (a blank left in one was left by its
+// separator key: "1/1/" leaves the day's and the month's second places); the
+// mask's start when nothing is typed; none past the mask's end. A digit is
+// never put before one typed, where it would be read as part of another
+// number.
+int placeAfterLastDigit(const DateLayout& layout, const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == QLatin1Char(' '))
-            return i;
+    int last = int(text.size()) - 1;
+    while (last >= 0 && !isDigit(text[last]))
+        --last;
+    const int yearEnd = layout.yearPos + 4;
+    if (last >= layout.yearPos && last + 1 < std::min<int>(yearEnd, text.size()))
+        return last + 1;
+    std::array<int, 3> starts {layout.dayPos, layout.monthPos, layout.yearPos};
+    std::sort(starts.begin(), starts.end());
+    for (int start : starts)
+        if (start > last)
+            return start < text.size() ? start : -1;
     return -1;
 }
 
@@ -109,32 +128,33 @@ void blankSelection(MaskedText& state, QChar keep)
     setCaret(state, state.selStart);
 }
 
-void typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch)
+bool typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch)
 {
     const bool hasSelection = state.selStart != state.selEnd;
     if (ch == QLatin1Char('\b') && !hasSelection) {
         backspace(state);
-        return;
+        return true;
     }
     if (ch == QLatin1Char('.') || ch == QLatin1Char('\b')) {
         if (hasSelection)
             blankSelection(state, layout.separator);
-        return;
+        return true;
     }
     if (hasSelection && state.selStart < state.text.size())
         blankSelection(state, layout.separator);
     int caret = state.selStart;
-    if (caret == layout.sep1Pos || caret == layout.sep2Pos)
+    if (isSeparatorPlace(layout, caret))
         ++caret;
 
     QString& text = state.text;
     if (isDigit(ch)) {
         if (caret >= text.size()) {
-            // Past the mask a digit fills the first blank place; it lengthens
-            // only a year written with a minus sign, to its fourth digit.
-            caret = int(firstBlank(text));
+            // Past the mask the typing goes on where it left off; a mask
+            // full to its end takes no more, save a year written with a
+            // minus sign, to its fourth digit.
+            caret = placeAfterLastDigit(layout, text);
             if (caret < 0 && !canLengthenYear(layout, text))
-                return;
+                return false;
         }
         if (caret >= 0 && caret < text.size())
             text[caret] = ch;
@@ -144,7 +164,7 @@ void typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch)
         // refuse when it is left: turned into another day it would be kept
         // without a word.
         setCaret(state, caret + 1);
-        return;
+        return true;
     }
     const bool minusForYear = ch == QLatin1Char('-') && layout.separator != QLatin1Char('-')
         && (caret == layout.yearPos || caret == layout.yearPos - 1);
@@ -154,7 +174,7 @@ void typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch)
         else
             text.append(ch);
         setCaret(state, layout.yearPos + 1);
-        return;
+        return true;
     }
     if (ch == QLatin1Char('/') || ch == QLatin1Char('-')) {
         if (caret <= layout.sep1Pos + 1)
@@ -162,9 +182,10 @@ void typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch)
         else if (caret <= layout.sep2Pos + 1)
             caret = layout.sep2Pos + 1;
         setCaret(state, caret);
-        return;
+        return true;
     }
     // Any other character is ignored; the caret keeps its place.
+    return true;
 }
 
 void typeTimeChar(MaskedText& state, QChar ch)

@@ -32,8 +32,9 @@ struct DateLayout {
 
 namespace MaskedTyping {
 
-// One typed character (or Backspace as u'\b', Delete as u'.').
-void typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch);
+// One typed character (or Backspace as u'\b', Delete as u'.'); false for a
+// digit the mask does not take, typed past a mask full to its end.
+bool typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch);
 void typeTimeChar(MaskedText& state, QChar ch);
 
 // Blanks the selection except separators; the caret goes to its start.

@@ -28,6 +28,8 @@ QString faultKey(HebrewDateFault fault)
         return QStringLiteral("HEBREW_DATE_NO_SUCH_DAY");
     case HebrewDateFault::CivilYear:
         return QStringLiteral("HEBREW_DATE_CIVIL_YEAR");
+    case HebrewDateFault::WholeCivilDate:
+        return QStringLiteral("HEBREW_DATE_IS_CIVIL");
     case HebrewDateFault::WordsAfterYear:
         return QStringLiteral("HEBREW_DATE_WORDS_AFTER_YEAR");
     default:
@@ -45,10 +47,12 @@ HebrewDateReading ReadFieldHebrewDate(QStringView text)
     if (!read.ok())
         return read;
     const CivilDate civil = HebrewToCivil(read.date);
+    if (civil < kFirstFieldDate && read.yearInDigits)
+        return RefusedHebrewDate(
+            read.date.year >= kFirstCivilYearTyped ? HebrewDateFault::CivilYear : HebrewDateFault::YearNotWhole);
+    // A year in letters reads only when written whole.
     if (civil < kFirstFieldDate)
-        return RefusedHebrewDate(read.yearInDigits && read.date.year >= kFirstCivilYearTyped
-                ? HebrewDateFault::CivilYear
-                : HebrewDateFault::YearNotWhole);
+        return RefusedHebrewDate(HebrewDateFault::NotADate);
     if (kLastFieldDate < civil)
         return RefusedHebrewDate(HebrewDateFault::NotADate);
     return read;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calendar/CalendarDate.h"
+#include "calendar/CivilDateReading.h"
 #include "calendar/HebrewDateReading.h"
 
 #include <QString>
@@ -13,15 +14,12 @@
 
 class QWidget;
 
-// The civil days every date field takes: the years a field shows in four
-// digits, from the first year of the era.
-inline constexpr CivilDate kFirstFieldDate {1, 1, 1};
-inline constexpr CivilDate kLastFieldDate {31, 12, 9999};
-
+// A day of the fields (kFirstFieldDate to kLastFieldDate).
 bool IsFieldDate(CivilDate date);
 // The date, or what keeps the text from being one a field takes: a date
 // before the fields' days is a year typed short ("85"), or a civil year typed
-// in digits ("2025"); one after them no date of the office.
+// in digits ("2025"); one after them, or a whole year in letters before
+// them, no date of the office.
 HebrewDateReading ReadFieldHebrewDate(QStringView text);
 // None for a text that is no whole date (day, month and year) or that falls
 // outside the fields' days.

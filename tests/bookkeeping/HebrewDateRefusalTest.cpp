@@ -115,7 +115,13 @@ TEST_F(HebrewDateRefusalTest, TheBalloonSaysWhatIsMissingFromTheDateTyped)
         {u"ט\"ו ניסן תשפ\"ה יום א", "HEBREW_DATE_WORDS_AFTER_YEAR", u"אחרי השנה יש מילים נוספות"},
         {u"ט\"ו ניסן ה' תשפ\"ה 5785", "HEBREW_DATE_WORDS_AFTER_YEAR", u"אחרי השנה יש מילים נוספות"},
         {u"15th in Nisan, year 57850", "HEBREW_DATE_NOT_READ", u"כתאריך עברי"},
-        {u"15/04/2025", "HEBREW_DATE_NOT_READ", u"כתאריך עברי"},
+        {u"15/04/2025", "HEBREW_DATE_IS_CIVIL", u"זהו תאריך לועזי"},
+        {u"15.4.2025", "HEBREW_DATE_IS_CIVIL", u"בשדה התאריך הלועזי"},
+        {u"יום ט\"ו ניסן תשפ\"ה", "HEBREW_DATE_NOT_READ", u"כתאריך עברי"},
+        // letters not in the order numerals are written in: the day or the
+        // year to correct
+        {u"ט\"ו ניסן תשפ\"הה", "HEBREW_DATE_NO_YEAR", u"חסרה בו השנה"},
+        {u"טטו באב תשפ\"ה", "HEBREW_DATE_NO_DAY", u"חסר בו היום"},
     };
     inTheHebrewDateField([&](QLineEdit& field) {
         for (const auto& c : cases) {
@@ -171,6 +177,7 @@ TEST_F(HebrewDateRefusalTest, TheCivilBalloonNamesThePartToCorrect)
         {"4/13/2025", "CIVIL_DATE_NO_MONTH", u"אינו מספר מ-1 עד 12"},
         {"13/04/", "CIVIL_DATE_NO_YEAR", u"חסרה בו השנה"},
         {"13/04/202", "CIVIL_DATE_YEAR_NOT_FOUR_DIGITS", u"בארבע ספרות"},
+        {"12/01/0320", "CIVIL_DATE_YEAR_NOT_FOUR_DIGITS", u"בארבע ספרות"},
         {"31/04/2025", "CIVIL_DATE_NO_SUCH_DAY", u"אין יום כזה בחודש"},
         {"29/02/2023", "CIVIL_DATE_NO_SUCH_DAY", u"אין יום כזה בחודש"},
     };
@@ -192,6 +199,44 @@ TEST_F(HebrewDateRefusalTest, TheCivilBalloonNamesThePartToCorrect)
         QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(balloonAt(field).toStdString(), civilRefusal("CIVIL_DATE_NOT_READ").toStdString());
         EXPECT_TRUE(balloonAt(field).contains(QString::fromUtf16(u"כתאריך לועזי")));
+    });
+}
+
+// A digit typed past the end of the civil mask goes into no place left blank
+// before it: the field keeps what it shows and says so at the key, with the
+// words the text would have had; a click into the month of the empty mask,
+// then a whole date, leaves the day blank, refused as the field is left.
+TEST_F(HebrewDateRefusalTest, ADigitPastTheMaskIsRefusedAtTheKeyAndMovesNothing)
+{
+    inTheEntry([&](CBkAddCreditDlg& entry) {
+        auto& civil = *qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::CivilDateEdit));
+        auto& hebrew = *qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::HebrewDateEdit));
+        civil.setFocus();
+        civil.selectAll();
+        type(civil, QStringLiteral("1/1/2025"));
+        EXPECT_EQ(balloonAt(civil).toStdString(), "");
+        type(civil, QStringLiteral("5"));
+        EXPECT_EQ(civil.text(), QStringLiteral("1 /1 /2025"));
+        EXPECT_EQ(balloonAt(civil).toStdString(), civilRefusal("CIVIL_DATE_YEAR_NOT_FOUR_DIGITS").toStdString());
+        QTest::keyClick(&civil, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(civil.text(), QStringLiteral("01/01/2025"));
+        EXPECT_EQ(hebrew.text(), QString::fromUtf16(u"א' טבת ה'תשפה"));
+        closeBalloons();
+
+        civil.setFocus();
+        civil.selectAll();
+        QTest::keyClick(&civil, Qt::Key_Delete);
+        civil.setCursorPosition(3); // where a click into the month puts it
+        type(civil, QStringLiteral("010320"));
+        EXPECT_EQ(balloonAt(civil).toStdString(), "");
+        type(civil, QStringLiteral("12"));
+        EXPECT_EQ(civil.text(), QStringLiteral("  /01/0320"));
+        EXPECT_EQ(balloonAt(civil).toStdString(), civilRefusal("CIVIL_DATE_NO_DAY").toStdString());
+        QTest::keyClick(&civil, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(civil.text(), QStringLiteral("  /01/0320")) << "kept for correcting";
+        EXPECT_EQ(balloonAt(civil).toStdString(), civilRefusal("CIVIL_DATE_NO_DAY").toStdString());
     });
 }
 

@@ -50,6 +50,7 @@ TEST(CivilDateFormatTest, TypedDatesAreReadInTheShownOrder)
         {"13/04/99", 0, CivilDate(13, 4, 1999)},
         {"29/02/24", 0, CivilDate(29, 2, 2024)},
         {"5/3/24", 10, CivilDate(3, 5, 2024)},
+        {"12/1/0320", 0, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseTypedCivilDate(QString::fromLatin1(c.text), c.format), c.expected) << c.text << " " << c.format;
@@ -87,7 +88,8 @@ TEST(CivilDateFormatTest, APastedOrTypedTextIsTheDayItSaysOrTheFaultItHas)
         {"14/12/24", dayFirst, {14, 12, 2024}, None},
         {"13/04/99", dayFirst, {13, 4, 1999}, None},
         {"29/02/24", dayFirst, {29, 2, 2024}, None},
-        {"01/02/0024", dayFirst, {1, 2, 24}, None}, // four digits: the year 24 itself
+        {"01/01/1000", dayFirst, {1, 1, 1000}, None}, // the fields' first day
+        {"31/12/9999", dayFirst, {31, 12, 9999}, None}, // and their last
         // what is no day
         {"4/13/2025", dayFirst, {}, NoMonth},
         {"2025/13/45", dayFirst, {}, NoMonth},
@@ -101,6 +103,12 @@ TEST(CivilDateFormatTest, APastedOrTypedTextIsTheDayItSaysOrTheFaultItHas)
         {"13/04", dayFirst, {}, NoYear},
         {"2025/04", yearFirst, {}, NoDay},
         {"13/04/202", dayFirst, {}, YearNotFourDigits}, // a year cut short
+        // fewer than four digits behind a zero: a year cut short too, and no
+        // day a field shows
+        {"12/01/0320", dayFirst, {}, YearNotFourDigits},
+        {"01/02/0024", dayFirst, {}, YearNotFourDigits},
+        {"0999/12/31", yearFirst, {}, YearNotFourDigits},
+        {"31/12/0999", dayFirst, {}, YearNotFourDigits},
         {"01/01/107240", dayFirst, {}, YearNotFourDigits},
         {"  /  /2025", dayFirst, {}, NotADate},
         {"01/01/-761", dayFirst, {}, NotADate},

@@ -1,5 +1,7 @@
+#include "calendar/CivilDateReading.h"
 #include "calendar/HebrewDateParser.h"
 #include "calendar/HebrewDateText.h"
+#include "calendar/HebrewNumeral.h"
 
 #include "CalendarTestSupport.h"
 
@@ -31,6 +33,64 @@ TEST(HebrewDateParser, ReadsNumerals)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseHebrewNumeral(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
+}
+
+// A numeral is read only in the order and form numerals are written, with or
+// without geresh, gershayim and the thousands: letters in any other order or
+// form are no number, never added up into another one.
+TEST(HebrewDateParser, ReadsANumeralOnlyAsNumeralsAreWritten)
+{
+    const struct {
+        const char16_t* text;
+        int value; // 0: no numeral
+    } cases[] = {
+        {u"ט\"ו", 15},
+        {u"ט״ז", 16},
+        {u"תש\"ף", 780},
+        {u"תשף", 780},
+        {u"תשפ", 780}, // the closing letter in its plain form
+        {u"ק\"ך", 120},
+        {u"תתק\"צ", 990},
+        {u"ה'תשפ\"ה", 5785},
+        {u"התשפ\"ה", 5785},
+        {u"ה׳תשפ״ה", 5785},
+        {u"ה'", 5000},
+        {u"קי'תתקצט", 110999},
+        // doubled, out of order, or a name written as a number
+        {u"תשפ\"הה", 0},
+        {u"תשפהה", 0},
+        {u"התשפהה", 0},
+        {u"ה'תשפהה", 0},
+        {u"טטו", 0},
+        {u"טט", 0},
+        {u"הה", 0},
+        {u"אאא", 0},
+        {u"שת", 0},
+        {u"תתת", 0},
+        {u"פשת", 0},
+        {u"יה", 0}, // 15 is tet-vav
+        {u"י\"ו", 0}, // 16 is tet-zayin
+        {u"כי", 0},
+        // a final form is its letter; a gershayim stands only before the last
+        {u"ה'תשףה", 5785}, // typed on after a field that showed ה'תשף
+        {u"ךק", 0},
+        {u"תשפ\"ה\"", 0},
+        {u"\"תשפה", 0},
+        {u"ת\"שפה", 0},
+        {u"ה'ה'", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseHebrewNumeral(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
+}
+
+// Every number the program writes in letters reads back as itself.
+TEST(HebrewDateParser, EveryNumeralWrittenReadsBack)
+{
+    QStringList wrong;
+    for (int number = 1; number <= 110999 && wrong.size() < 10; ++number)
+        if (ParseHebrewNumeral(HebrewNumeral(number)) != number)
+            wrong << HebrewNumeral(number);
+    EXPECT_EQ(wrong, QStringList());
 }
 
 TEST(HebrewDateParser, FindsMonthNames)
@@ -150,6 +210,23 @@ TEST(HebrewDateParser, ReadsAWholeDateOrSaysWhatKeepsItFromBeingOne)
         {u"ז' אייר ה", {}, YearNotWhole},
         {u"ט\"ו ניסן ה' 785", {}, YearNotWhole},
         {u"ט\"ו ניסן ה' ה'תשפ\"ה", {}, YearNotWhole},
+        // a year of whole thousands, as the fields write it
+        {u"י' חשון ה' אלפים", {10, 2, 5000}, None},
+        {u"י' חשון ד' אלפים", {10, 2, 4000}, None},
+        {u"י׳ חשון ו׳ אלפים", {10, 2, 6000}, None},
+        {u"י' חשון ה אלפים", {10, 2, 5000}, None},
+        {u"א' תשרי י' אלפים", {1, 1, 10000}, None},
+        {u"י' חשון אלפים", {}, NoYear},
+        {u"י' חשון ה' אלפים תשפ\"ה", {}, WordsAfterYear},
+        // letters that are no numeral: the day or the year to correct
+        {u"ט\"ו ניסן תשפ\"הה", {}, NoYear},
+        {u"ט\"ו ניסן התשפהה", {}, NoYear},
+        {u"ט\"ו ניסן ה' תשפ\"הה", {}, NoYear},
+        {u"ט\"ו ניסן תפש\"ה", {}, NoYear},
+        {u"טטו באב תשפ\"ה", {}, NoDay},
+        {u"יה ניסן תשפ\"ה", {}, NoDay},
+        {u"טט' ניסן תשפ\"ה", {}, NoDay},
+        {u"ט\"ו ניסן תשפ\"ה תשפ\"הה", {}, WordsAfterYear},
         {u"ז' אייר ק\"ה", {7, 8, 5105}, None}, // the hundreds written
         {u"ז' אייר ה'תשפ\"ה", {7, 8, 5785}, None},
         {u"ז' אייר תשפ\"ה", {7, 8, 5785}, None},
@@ -200,6 +277,15 @@ TEST(HebrewDateParser, ReadsAWholeDateOrSaysWhatKeepsItFromBeingOne)
         {u"15 Nowhere 5785", {}, NoMonth},
         {u"ניסן", {}, NotADate},
         {u"ט\"ו", {}, NotADate},
+        {u"יום ט\"ו ניסן תשפ\"ה", {}, NotADate}, // words before the day
+        {u"ביום ט\"ו בניסן תשפ\"ה", {}, NotADate},
+        // a civil date where the Hebrew one belongs, in any order
+        {u"15/04/2025", {}, WholeCivilDate},
+        {u"15.4.2025", {}, WholeCivilDate},
+        {u"04/15/2025", {}, WholeCivilDate},
+        {u"2025-04-15", {}, WholeCivilDate},
+        {u"15/4/25", {}, WholeCivilDate},
+        {u"31/02/2025", {}, NotADate}, // no day of either calendar
         {u"", {}, NotADate},
         {u"next Tuesday", {}, NotADate},
     };
@@ -257,18 +343,14 @@ TEST(HebrewDateParser, ReadsTheEnglishFormOfTheFields)
         EXPECT_EQ(ParseHebrewDate(FormatHebrewDate(date)), date) << FormatHebrewDate(date).toStdString();
 }
 
-// The days a date field takes, 1 January 1 to 31 December 9999, each shown in
-// the form and read back; the first few that do not read back. The years
-// 4000, 5000 and 6000 show in letters as a thousands letter alone ("ה'"),
-// which a typed date refuses as a year cut short.
-QStringList daysNotReadBack(QString (*shownForm)(HebrewDate), bool inLetters)
+// The days a date field takes, each shown in the form and read back; the
+// first few that do not read back.
+QStringList daysNotReadBack(QString (*shownForm)(HebrewDate))
 {
     QStringList wrong;
-    const HebrewDate last = CivilToHebrew(CivilDate(31, 12, 9999));
-    for (HebrewDate day = CivilToHebrew(CivilDate(1, 1, 1)); !(last < day) && wrong.size() < 10;
+    const HebrewDate last = CivilToHebrew(kLastFieldDate);
+    for (HebrewDate day = CivilToHebrew(kFirstFieldDate); !(last < day) && wrong.size() < 10;
          day = NextHebrewDay(day)) {
-        if (inLetters && day.year % 1000 == 0)
-            continue;
         const QString shown = shownForm(day);
         if (ParseHebrewDate(shown) != day)
             wrong << shown;
@@ -278,12 +360,12 @@ QStringList daysNotReadBack(QString (*shownForm)(HebrewDate), bool inLetters)
 
 TEST(HebrewDateParser, EveryDayOfTheFieldsReadsBackFromItsHebrewForm)
 {
-    EXPECT_EQ(daysNotReadBack(HebrewDateText, true), QStringList());
+    EXPECT_EQ(daysNotReadBack(HebrewDateText), QStringList());
 }
 
 TEST(HebrewDateParser, EveryDayOfTheFieldsReadsBackFromItsEnglishForm)
 {
-    EXPECT_EQ(daysNotReadBack(EnglishHebrewDateText, false), QStringList());
+    EXPECT_EQ(daysNotReadBack(EnglishHebrewDateText), QStringList());
 }
 
 } // namespace

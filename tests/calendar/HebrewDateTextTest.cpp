@@ -39,6 +39,10 @@ TEST_F(HebrewDateTextTest, HebrewTextsWhenTheLanguageIsHebrew)
     EXPECT_EQ(FormatHebrewMonthYear(HebrewDate(9, 8, 5784)), QString::fromUtf16(u"ניסן ה'תשפד"));
     EXPECT_EQ(FormatHebrewDayMonth(HebrewDate(20, 1, 5785)), QString::fromUtf16(u"כ' תשרי"));
     EXPECT_EQ(FormatHebrewYearSpan(5784), QString::fromUtf16(u"שנת ה'תשפד (2023-2024)"));
+    // A year of whole thousands, in every text that shows a year.
+    EXPECT_EQ(FormatHebrewDate(HebrewDate(10, 2, 5000)), QString::fromUtf16(u"י' חשון ה' אלפים"));
+    EXPECT_EQ(FormatHebrewMonthYear(HebrewDate(10, 2, 6000)), QString::fromUtf16(u"חשון ו' אלפים"));
+    EXPECT_EQ(FormatHebrewYearSpan(4000), QString::fromUtf16(u"שנת ד' אלפים (239-240)"));
 }
 
 TEST_F(HebrewDateTextTest, YearSpanAtTheEndOfTheCalendar)

@@ -35,3 +35,24 @@ TEST(HebrewNumeral, ZeroIsEmptyAndOutOfRangeIsNull)
     EXPECT_TRUE(HebrewNumeral(111000).isNull());
     EXPECT_TRUE(HebrewNumeral(-1).isNull());
 }
+
+// A year of whole thousands is written with the word for them, as a
+// thousands letter alone is only the start of a year; any other year as
+// the number.
+TEST(HebrewNumeral, AYearOfWholeThousandsNamesThem)
+{
+    struct Case {
+        int year;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {4000, u"ד' אלפים"},
+        {5000, u"ה' אלפים"},
+        {6000, u"ו' אלפים"},
+        {5001, u"ה'א"},
+        {5785, u"ה'תשפה"},
+        {4999, u"ד'תתקצט"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HebrewYearNumeral(c.year), QString::fromUtf16(c.text)) << c.year;
+}

@@ -30,15 +30,16 @@
 namespace typeddates {
 
 enum class Field { Hebrew, Civil };
-// Key by key, or the whole text pasted with Ctrl+V over what the field holds.
-enum class Way { Keys, Paste };
+// Key by key, or the whole text pasted with Ctrl+V over what the field holds;
+// or key by key after a click into the month's first place of the empty mask.
+enum class Way { Keys, Paste, KeysFromTheMonth };
 
 struct Case {
     Field field;
     QString typed;
     std::optional<CivilDate> meant;
-    // Read by the masked civil field only: digits without separators, typed
-    // over the mask's places.
+    // Read by the masked civil field only: digits without separators, or
+    // more than it holds, typed over the mask's places.
     bool maskOnly = false;
     Way way = Way::Keys;
 };
@@ -108,6 +109,23 @@ inline std::vector<Case> cases()
         {Field::Hebrew, he(u"ז' אייר פ\"ה"), std::nullopt, false, Way::Paste},
     };
     all.insert(all.end(), std::begin(more), std::end(more));
+    // Typing slips in the mask: a digit past its end goes into no place left
+    // blank before it (the field keeps the day it shows, and says so at the
+    // key); a click into the month, then a whole date, leaves the day blank;
+    // a year below 1000 is a year cut short.
+    const Case slips[] = {
+        {Field::Civil, QStringLiteral("1/1/20255"), CivilDate(1, 1, 2025), true},
+        {Field::Civil, QStringLiteral("2/3/20241"), CivilDate(2, 3, 2024), true},
+        {Field::Civil, QStringLiteral("1/1/10000"), CivilDate(1, 1, 1000), true},
+        {Field::Civil, QStringLiteral("01032012"), std::nullopt, true, Way::KeysFromTheMonth},
+        {Field::Civil, QStringLiteral("12/01/0320"), std::nullopt},
+        {Field::Civil, QStringLiteral("31/12/0999"), std::nullopt},
+        {Field::Civil, QStringLiteral("10/10/1239"), CivilDate(10, 10, 1239)}, // Hebrew 5000, shown whole
+        {Field::Civil, QStringLiteral("30/09/2239"), CivilDate(30, 9, 2239)}, // 6000
+        {Field::Civil, QStringLiteral("01/01/1000"), CivilDate(1, 1, 1000)},
+        {Field::Civil, QStringLiteral("31/12/9999"), CivilDate(31, 12, 9999)},
+    };
+    all.insert(all.end(), std::begin(slips), std::end(slips));
     return all;
 }
 
@@ -131,6 +149,27 @@ inline QString typeAndLeave(Dialog& dialog, int id, const QString& typed)
 {
     const QString shown = typeKeys(dialog, id, typed);
     dialog.item(id)->clearFocus();
+    return shown;
+}
+
+// The user empties the masked field, clicks into its month's first place
+// with the mouse, types and leaves it; gives the text shown before leaving.
+inline QString typeFromTheMonthAndLeave(Dialog& dialog, int id, const QString& typed)
+{
+    typeKeys(dialog, id, QString());
+    auto* edit = dynamic_cast<CEditDate*>(dialog.item(id));
+    const int month = edit->layout().monthPos;
+    QPoint place;
+    for (int x = 0; x < edit->width() && place.isNull(); ++x)
+        if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == month)
+            place = QPoint(x, edit->height() / 2);
+    EXPECT_FALSE(place.isNull()) << "the month's place is not on screen";
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, place);
+    EXPECT_EQ(edit->cursorPosition(), month) << "the click put the caret in the month";
+    for (QChar ch : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    const QString shown = edit->text();
+    edit->clearFocus();
     return shown;
 }
 
@@ -225,8 +264,9 @@ inline void checkEveryTypedDate(const DateWindow& window)
         window.open([&](Dialog& dialog) {
             window.fillTheRest(dialog);
             memberballoons::closeAll();
-            const QString shown
-                = c.way == Way::Keys ? typeAndLeave(dialog, id, c.typed) : pasteAndLeave(dialog, id, c.typed);
+            const QString shown = c.way == Way::Paste ? pasteAndLeave(dialog, id, c.typed)
+                : c.way == Way::KeysFromTheMonth    ? typeFromTheMonthAndLeave(dialog, id, c.typed)
+                                                    : typeAndLeave(dialog, id, c.typed);
             const QString refusal = memberballoons::on(dialog.item(id));
             dialog.pressButton(window.save);
             if (c.meant) {

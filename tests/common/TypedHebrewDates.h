@@ -1,6 +1,7 @@
 // Hebrew dates as people type them into a date field, in both scripts, in
 // leap and common years, with the civil day each one means; texts that are
-// no whole date, or fall on a day the fields cannot show, mean none.
+// no whole date, or fall on a day the fields cannot show (before the year
+// 1000 or after 9999), mean none.
 #pragma once
 
 #include "calendar/CalendarDate.h"
@@ -46,6 +47,24 @@ inline const Case kCases[] = {
     {QString::fromUtf16(u"טו ניסן"), std::nullopt},
     {QString::fromUtf16(u"טו פלוני תשפה"), std::nullopt},
     {QStringLiteral("next Tuesday"), std::nullopt},
+    // Slips: letters doubled or out of the order numerals are written in are
+    // no numeral, never added up into another day or year; a civil date or
+    // words before the day are no Hebrew date.
+    {QString::fromUtf16(u"ט\"ו ניסן תשפ\"הה"), std::nullopt},
+    {QString::fromUtf16(u"טטו באב תשפ\"ה"), std::nullopt},
+    {QString::fromUtf16(u"יה ניסן תשפ\"ה"), std::nullopt},
+    {QString::fromUtf16(u"ט\"ו ניסן תפש\"ה"), std::nullopt},
+    {QString::fromUtf16(u"ט\"ו ניסן התשפהה"), std::nullopt},
+    {QStringLiteral("15/04/2025"), std::nullopt},
+    {QStringLiteral("15.4.2025"), std::nullopt},
+    {QString::fromUtf16(u"יום ט\"ו ניסן תשפ\"ה"), std::nullopt},
+    // A year of whole thousands as the fields write it, and the days around
+    // the fields' first and last.
+    {QString::fromUtf16(u"י' חשון ה' אלפים"), CivilDate(10, 10, 1239)},
+    {QString::fromUtf16(u"א' תשרי ו' אלפים"), CivilDate(30, 9, 2239)},
+    {QString::fromUtf16(u"א' תשרי י' אלפים"), CivilDate(26, 9, 6239)},
+    {QStringLiteral("10th in Heshvan, year 5000"), CivilDate(10, 10, 1239)},
+    {QString::fromUtf16(u"י' חשון ד' אלפים"), std::nullopt}, // 239: before the fields' days
 };
 
 } // namespace typedhebrewdates

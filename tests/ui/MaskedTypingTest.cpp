@@ -48,6 +48,7 @@ struct TypingCase {
     QString keys;
     QString wantText;
     int wantCaret;
+    int wantNotTaken = 0; // keys the mask did not take
 };
 
 class DateTyping : public testing::TestWithParam<TypingCase> { };
@@ -57,10 +58,12 @@ TEST_P(DateTyping, FollowsTheMask)
     const TypingCase c = GetParam();
     const DateLayout layout = DateLayout::forOrder(c.order, QLatin1Char(c.separator));
     MaskedText state {c.start.isNull() ? layout.emptyMask() : c.start, c.caret, c.caret};
+    int notTaken = 0;
     for (QChar ch : c.keys)
-        MaskedTyping::typeDateChar(layout, state, ch);
+        notTaken += MaskedTyping::typeDateChar(layout, state, ch) ? 0 : 1;
     EXPECT_EQ(c.wantText, state.text) << c.name;
     EXPECT_EQ(c.wantCaret, state.selStart) << c.name;
+    EXPECT_EQ(c.wantNotTaken, notTaken) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
@@ -70,10 +73,23 @@ INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
         TypingCase {"first day digit too big stays", 0, '/', "15/05/2023", 0, "7", "75/05/2023", 1},
         TypingCase {"first month digit too big stays", 0, '/', "15/05/2023", 3, "3", "15/35/2023", 4},
         TypingCase {"whole date", 0, '/', {}, 0, "01022024", "01/02/2024", 10},
-        TypingCase {"no digit past the year", 0, '/', "01/02/2024", 10, "5", "01/02/2024", 10},
+        TypingCase {"no digit past the year", 0, '/', "01/02/2024", 10, "5", "01/02/2024", 10, 1},
         TypingCase {"past a blank mask from its start", 0, '/', {}, 10, "14031975", "14/03/1975", 10},
         TypingCase {"past the mask into the blank year", 0, '/', "14/03/    ", 10, "1975", "14/03/1975", 10},
-        TypingCase {"a minus year takes a fourth digit", 0, '/', "01/02/-376", 10, "12", "01/02/-3761", 11},
+        // Past the end a digit never fills a place left blank before one
+        // typed: the typing goes on where it left off, or the digit is not
+        // taken.
+        TypingCase {"an extra digit after the year", 0, '/', {}, 0, "1/1/20255", "1 /1 /2025", 10, 1},
+        TypingCase {"an extra digit after a year and a short day", 0, '/', {}, 0, "2/3/20241", "2 /3 /2024", 10, 1},
+        TypingCase {"a fifth digit of the year", 0, '/', {}, 0, "1/1/10000", "1 /1 /1000", 10, 1},
+        TypingCase {"a click into the month, then eight digits", 0, '/', {}, 3, "01032012", "  /01/0320", 10, 2},
+        TypingCase {"an extra digit, month first", 1, '/', {}, 0, "4/13/20255", "4 /13/2025", 10, 1},
+        TypingCase {"an extra digit, year first", 2, '-', {}, 0, "2025-4-155", "2025-4 -15", 10, 1},
+        TypingCase {"past the mask after a short day and month", 0, '/', "1 /1 /    ", 10, "2025", "1 /1 /2025", 10},
+        TypingCase {"past the mask into the rest of the year", 0, '/', "14/03/19  ", 10, "75", "14/03/1975", 10},
+        TypingCase {"past the mask after the day", 0, '/', "14/  /    ", 10, "031975", "14/03/1975", 10},
+        TypingCase {"past the mask after the month, year first", 2, '/', "2025/04/  ", 10, "15", "2025/04/15", 10},
+        TypingCase {"a minus year takes a fourth digit", 0, '/', "01/02/-376", 10, "12", "01/02/-3761", 11, 1},
         TypingCase {"slash to next field", 0, '/', {}, 0, "1/", "1 /  /    ", 3},
         TypingCase {"slash from month", 0, '/', {}, 4, "/", "  /  /    ", 6},
         TypingCase {"minus before era", 0, '/', {}, 6, "-3", "  /  /-3  ", 8},
@@ -107,7 +123,8 @@ struct ReadCase {
 class ReadDate : public testing::TestWithParam<ReadCase> { };
 
 // A mask's text, its empty places blank: a short year is completed as the
-// office writes it, a year of four digits is the year written.
+// office writes it, a year of four digits is the year written (from 1000:
+// "0024" is a year cut short).
 TEST_P(ReadDate, CompletesShortYears)
 {
     const ReadCase c = GetParam();
@@ -120,7 +137,7 @@ TEST_P(ReadDate, CompletesShortYears)
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadDate,
     testing::Values(ReadCase {"01/02/39  ", 1, 2, 2039}, ReadCase {"01/02/40  ", 1, 2, 1940},
-        ReadCase {"01/02/5   ", 1, 2, 2005}, ReadCase {"01/02/0024", 1, 2, 24}));
+        ReadCase {"01/02/5   ", 1, 2, 2005}, ReadCase {"01/02/1024", 1, 2, 1024}));
 
 struct TimeCase {
     QString start;
