@@ -1088,19 +1088,19 @@ for Aliyah types</source>
     </message>
     <message>
         <source>Next civil day</source>
-        <translation>יום קדימה בתאריך הלועזי</translation>
+        <translation>היום הבא בתאריך הלועזי</translation>
     </message>
     <message>
         <source>Previous civil day</source>
-        <translation>יום אחורה בתאריך הלועזי</translation>
+        <translation>היום הקודם בתאריך הלועזי</translation>
     </message>
     <message>
         <source>Next civil year</source>
-        <translation>שנה קדימה בתאריך הלועזי</translation>
+        <translation>השנה הבאה בתאריך הלועזי</translation>
     </message>
     <message>
         <source>Previous civil year</source>
-        <translation>שנה אחורה בתאריך הלועזי</translation>
+        <translation>השנה הקודמת בתאריך הלועזי</translation>
     </message>
     <message>
         <source>Ten civil years later</source>
