@@ -125,16 +125,28 @@ protected:
     {
         return QString::fromUtf16(GetParam().hebrew ? hebrew : english);
     }
+    // The bookkeeping window opened from the main window, at the tab a click
+    // shows; `inside` works on it.
+    void onBookkeepingTab(int pane, const std::function<void(CBookKeepingDlg&)>& inside)
+    {
+        openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+            auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
+            ASSERT_NE(bookkeeping, nullptr);
+            clickTab(*bookkeeping, pane);
+            inside(*bookkeeping);
+        });
+    }
+    static void clickTab(CBookKeepingDlg& bookkeeping, int pane)
+    {
+        CTabST* tabs = bookkeeping.tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
+    }
 };
 
 TEST_P(FieldNamesJourney, AFieldBesideTheChoiceThatUnlocksItIsHeardByTheChoicesCaption)
 {
-    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
-        auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
-        ASSERT_NE(bookkeeping, nullptr);
-        CTabST* tabs = bookkeeping->tabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPaneExpenses, false).boundingRect().center());
-        QWidget& expenses = *bookkeeping->pane(BkPaneExpenses);
+    onBookkeepingTab(BkPaneExpenses, [&](CBookKeepingDlg& bookkeeping) {
+        QWidget& expenses = *bookkeeping.pane(BkPaneExpenses);
         EXPECT_EQ(said(expenses, "typeCombo"), inLanguage(u"Filter by type", u"סינון לפי סוג"));
         EXPECT_EQ(said(expenses, "providerCombo"), inLanguage(u"Filter by provider", u"סינון לפי ספק"));
         EXPECT_EQ(said(expenses, "accountCombo"), inLanguage(u"Filter by account", u"סינון לפי חשבון"));
@@ -154,17 +166,13 @@ TEST_P(FieldNamesJourney, AFieldBesideTheChoiceThatUnlocksItIsHeardByTheChoicesC
 // its own label, and a pane's by the title of the pane's list.
 TEST_P(FieldNamesJourney, APeriodsFieldsAndPickersAreHeardByTheirOwnLabelsAndPanes)
 {
-    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
-        auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
-        ASSERT_NE(bookkeeping, nullptr);
-        CTabST* tabs = bookkeeping->tabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPaneExpenses, false).boundingRect().center());
-        QWidget& expenses = *bookkeeping->pane(BkPaneExpenses);
+    onBookkeepingTab(BkPaneExpenses, [&](CBookKeepingDlg& bookkeeping) {
+        QWidget& expenses = *bookkeeping.pane(BkPaneExpenses);
         EXPECT_EQ(said(expenses, "fromDateEdit"), inLanguage(u"From: Civil date", u"מתאריך: תאריך לועזי"));
         EXPECT_EQ(said(expenses, "pickFromButton"), inLanguage(u"From: Choose a date", u"מתאריך: בחירת תאריך"));
         EXPECT_EQ(said(expenses, "toDateEdit"), inLanguage(u"To: Civil date", u"עד תאריך: תאריך לועזי"));
         EXPECT_EQ(said(expenses, "pickToButton"), inLanguage(u"To: Choose a date", u"עד תאריך: בחירת תאריך"));
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPaneAccounts, false).boundingRect().center());
+        clickTab(bookkeeping, BkPaneAccounts);
         const struct {
             const char* pane;
             const char* control;
@@ -180,7 +188,7 @@ TEST_P(FieldNamesJourney, APeriodsFieldsAndPickersAreHeardByTheirOwnLabelsAndPan
         };
         for (const auto& field : fields) {
             QWidget* pane = nullptr;
-            for (QWidget* widget : window.findChildren<QWidget*>())
+            for (QWidget* widget : bookkeeping.findChildren<QWidget*>())
                 if (widget->inherits(field.pane))
                     pane = widget;
             ASSERT_NE(pane, nullptr) << field.pane;
@@ -194,12 +202,8 @@ TEST_P(FieldNamesJourney, APeriodsFieldsAndPickersAreHeardByTheirOwnLabelsAndPan
 // lines by their place when there are several.
 TEST_P(FieldNamesJourney, AChequesFieldsAreHeardByTheirColumnsHeadings)
 {
-    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
-        auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
-        ASSERT_NE(bookkeeping, nullptr);
-        CTabST* tabs = bookkeeping->tabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPanePayments, false).boundingRect().center());
-        openThrough(*bookkeeping->pane(BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& dialog) {
+    onBookkeepingTab(BkPanePayments, [&](CBookKeepingDlg& bookkeeping) {
+        openThrough(*bookkeeping.pane(BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& dialog) {
             auto* entry = qobject_cast<CBkAddCreditDlg*>(&dialog);
             ASSERT_NE(entry, nullptr);
             auto* means = qobject_cast<QComboBox*>(entry->item(CBkAddCreditDlg::Means));
