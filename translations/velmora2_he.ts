@@ -1064,19 +1064,19 @@ for Aliyah types</source>
     </message>
     <message>
         <source>Next Hebrew day</source>
-        <translation>יום קדימה בתאריך העברי</translation>
+        <translation>היום הבא בתאריך העברי</translation>
     </message>
     <message>
         <source>Previous Hebrew day</source>
-        <translation>יום אחורה בתאריך העברי</translation>
+        <translation>היום הקודם בתאריך העברי</translation>
     </message>
     <message>
         <source>Next Hebrew year</source>
-        <translation>שנה קדימה בתאריך העברי</translation>
+        <translation>השנה הבאה בתאריך העברי</translation>
     </message>
     <message>
         <source>Previous Hebrew year</source>
-        <translation>שנה אחורה בתאריך העברי</translation>
+        <translation>השנה הקודמת בתאריך העברי</translation>
     </message>
     <message>
         <source>Ten Hebrew years later</source>
@@ -1088,19 +1088,19 @@ for Aliyah types</source>
     </message>
     <message>
         <source>Next civil day</source>
-        <translation>יום קדימה בתאריך הלועזי</translation>
+        <translation>היום הבא בתאריך הלועזי</translation>
     </message>
     <message>
         <source>Previous civil day</source>
-        <translation>יום אחורה בתאריך הלועזי</translation>
+        <translation>היום הקודם בתאריך הלועזי</translation>
     </message>
     <message>
         <source>Next civil year</source>
-        <translation>שנה קדימה בתאריך הלועזי</translation>
+        <translation>השנה הבאה בתאריך הלועזי</translation>
     </message>
     <message>
         <source>Previous civil year</source>
-        <translation>שנה אחורה בתאריך הלועזי</translation>
+        <translation>השנה הקודמת בתאריך הלועזי</translation>
     </message>
     <message>
         <source>Ten civil years later</source>
@@ -3319,6 +3319,30 @@ one must consult the local rabbinate before changing any of the calendar's setti
 </context>
 <context>
     <name>CBkAddCreditCheckDlg</name>
+    <message>
+        <source>Amount</source>
+        <translation>סכום</translation>
+    </message>
+    <message>
+        <source>Cheque date</source>
+        <translation>תאריך ההמחאה</translation>
+    </message>
+    <message>
+        <source>Cheque No.</source>
+        <translation>מס' המחאה</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>סניף</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>בנק</translation>
+    </message>
+    <message>
+        <source>Account no.</source>
+        <translation>מס' חשבון</translation>
+    </message>
     <message>
         <source>+</source>
         <translation>+</translation>

@@ -217,10 +217,11 @@ bool CBkAdvancedDlg::OnInitDialog()
 
     setUpMembersGrid();
     setUpStatementGrid();
-    // Two lists side by side under no heading: each is heard by the title it
-    // prints under.
-    membersGrid()->setAccessibleName(Translate(QStringLiteral("Reports"), QStringLiteral("MEMBER_REMAINDERS_REPORT")));
-    statementGrid()->setAccessibleName(Translate(QStringLiteral("Reports"), QStringLiteral("MEMBERS_BALANCE_REPORT")));
+    // Two panes side by side under no heading: each is titled as its list
+    // prints, so that a reader hears the list by that title and tells the
+    // two panes' alike fields apart by it.
+    left_->setWindowTitle(Translate(QStringLiteral("Reports"), QStringLiteral("MEMBER_REMAINDERS_REPORT")));
+    right_->setWindowTitle(Translate(QStringLiteral("Reports"), QStringLiteral("MEMBERS_BALANCE_REPORT")));
 
     for (auto [pane, ids] : {std::pair<CBkBaseDialog*, std::array<int, 2>> {left_.get(), {FromLeft, ToLeft}},
              std::pair<CBkBaseDialog*, std::array<int, 2>> {right_.get(), {FromRight, ToRight}}}) {

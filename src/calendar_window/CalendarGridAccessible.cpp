@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/HebrewDateText.h"
+#include "calendar/HebrewNumeral.h"
 #include "calendar/VekLocaleBase.h"
 #include "calendar_window/CVEKCalendar.h"
 #include "calendar_window/CVEKCalendarChild.h"
@@ -108,6 +109,33 @@ QAccessibleInterface* calendarGridInterface(const QString&, QObject* object)
 
 } // namespace
 
+namespace {
+
+// A Hebrew numeral as written for a reader: a geresh after a lone letter,
+// gershayim before the last of several, the thousands kept apart ("א'",
+// "ט"ו", "ה'תשפ"ז"); the field shows it bare.
+QString withGershayim(const QString& numeral)
+{
+    const qsizetype thousands = numeral.lastIndexOf(u'\'') + 1;
+    QString letters = numeral.mid(thousands);
+    if (letters.size() == 1)
+        letters += u'\'';
+    else if (letters.size() > 1)
+        letters.insert(letters.size() - 1, u'"');
+    return numeral.left(thousands) + letters;
+}
+
+// "א' בטבת ה'תשפ"ז", as the civil date beside it is said "11 בדצמבר 2026".
+QString hebrewDateSaid(HebrewDate date)
+{
+    if (!CalendarTextsInHebrew())
+        return FormatHebrewDate(date);
+    return withGershayim(HebrewNumeral(date.day)) + QStringLiteral(" \u05D1")
+        + HebrewMonthName(date.year, date.month, false) + u' ' + withGershayim(HebrewNumeral(date.year));
+}
+
+} // namespace
+
 void InstallCalendarGridAccessibility()
 {
     static const bool installed = [] {
@@ -125,5 +153,5 @@ QString CalendarDayWords(CivilDate day)
     const QString civil = CVEKCalendar::tr("%1 %2 %3", "day, month's name, year")
                               .arg(QString::number(day.day), month, QString::number(day.year));
     return CVEKCalendar::tr("%1, %2, %3", "weekday, Hebrew date, civil date")
-        .arg(weekday, FormatHebrewDate(CivilToHebrew(day)), civil);
+        .arg(weekday, hebrewDateSaid(CivilToHebrew(day)), civil);
 }

@@ -12,5 +12,6 @@
 // Once per program; the first grid installs it.
 void InstallCalendarGridAccessibility();
 
-// "Wednesday, 29th in Iyar, year 5784, 5 June 2024" in the reader's language.
+// "Wednesday, 29th in Iyar, year 5784, 5 June 2024" in the reader's language;
+// in Hebrew the Hebrew date as a reader says it, "יום רביעי, כ"ט באייר ה'תשפ"ד, 5 ביוני 2024".
 QString CalendarDayWords(CivilDate day);

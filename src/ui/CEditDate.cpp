@@ -1,5 +1,7 @@
 #include "ui/CEditDate.h"
 
+#include "core/LanguageDocument.h"
+#include "platform/widgets/ControlNames.h"
 #include "ui/DateRefusalBalloon.h"
 #include "ui/TypedCivilDate.h"
 
@@ -18,7 +20,11 @@ QString withSeparators(const DateLayout& layout, QString text)
 
 } // namespace
 
-CEditDate::CEditDate(QWidget* parent) : CMaskedEdit(parent), layout_(DateLayout::forOrder(0, QLatin1Char('/'))) { }
+CEditDate::CEditDate(QWidget* parent) : CMaskedEdit(parent), layout_(DateLayout::forOrder(0, QLatin1Char('/')))
+{
+    // Beside a Hebrew date a reader is told which of the two this one is.
+    SetKindOfValue(this, Translate(QStringLiteral("Global"), QStringLiteral("CIVIL_DATE")));
+}
 
 void CEditDate::SetLayout(QChar separator, int order)
 {

@@ -12,7 +12,6 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -184,41 +183,6 @@ void CSKDialog::rebuildOutline()
         setMask(outline());
 }
 
-namespace {
-
-// The radio buttons that check each other out: those of one parent.
-QList<QRadioButton*> radioGroupOf(QRadioButton* radio)
-{
-    QList<QRadioButton*> group;
-    for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-        if (other->autoExclusive())
-            group << other;
-    }
-    return group;
-}
-
-// The checked button is the group's one Tab stop; with none checked each is.
-void fixTabStops(QRadioButton* anyOfGroup)
-{
-    const QList<QRadioButton*> group = radioGroupOf(anyOfGroup);
-    const bool anyChecked = std::any_of(group.begin(), group.end(), [](QRadioButton* r) { return r->isChecked(); });
-    for (QRadioButton* radio : group)
-        radio->setFocusPolicy(!anyChecked || radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-} // namespace
-
-void CSKDialog::keepRadioTabStops()
-{
-    for (QRadioButton* radio : findChildren<QRadioButton*>()) {
-        if (!radio->autoExclusive() || radio->property("tabStopKept").toBool())
-            continue;
-        radio->setProperty("tabStopKept", true);
-        connect(radio, &QRadioButton::toggled, radio, [radio] { fixTabStops(radio); });
-        fixTabStops(radio);
-    }
-}
-
 // An edit aligns its text by the text's own direction, so a number stood at
 // the left of a Hebrew form while the Hebrew beside it stood at the right;
 // the form's edits take the form's direction instead, as the Hebrew
@@ -243,7 +207,6 @@ void CSKDialog::showEvent(QShowEvent* event)
         GrowToContents(this);
     }
     Dialog::showEvent(event);
-    keepRadioTabStops();
     alignEditsWithForm();
 }
 

@@ -84,8 +84,6 @@ private:
     QRect captionRect() const; // logical
     void paintButtons(CDC& dc);
     void rebuildOutline();
-    // Tab reaches a group of radio buttons at its checked button only.
-    void keepRadioTabStops();
     void alignEditsWithForm();
     void toggleMaximised();
     void updateCursor(int code);

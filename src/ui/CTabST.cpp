@@ -1,11 +1,11 @@
 #include "ui/CTabST.h"
 
+#include "platform/widgets/RadioGroups.h"
 #include "ui/DrawingHelpers.h"
 #include "ui/TabStripAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -72,14 +72,7 @@ QWidget* entryOfChoice(QWidget* control)
     auto* radio = qobject_cast<QRadioButton*>(control);
     if (!radio || radio->isChecked())
         return control;
-    QList<QAbstractButton*> choices;
-    if (radio->group())
-        choices = radio->group()->buttons();
-    else if (radio->autoExclusive() && radio->parentWidget())
-        for (QRadioButton* sibling : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-            if (sibling->autoExclusive())
-                choices << sibling;
-    for (QAbstractButton* choice : choices)
+    for (QAbstractButton* choice : ChoicesBeside(radio))
         if (choice->isChecked() && choice->isVisible() && choice->isEnabled())
             return choice;
     return control;

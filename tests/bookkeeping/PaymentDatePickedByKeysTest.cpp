@@ -14,6 +14,7 @@
 #include "ui/ListHelpers.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTimer>
 
 #include <functional>
@@ -44,23 +45,33 @@ protected:
         QString hebrew;
     };
     // Opens the payment entry with the payments tab's Add button, presses its
-    // "..." button and does `inPicker` in the calendar that opens; the date
-    // fields as the entry shows them after the calendar closed.
-    Fields pickInTheEntry(const std::function<void(CVEKDlg&)>& inPicker)
+    // "..." button (with `press`, else as a click does) and does `inPicker` in
+    // the calendar that opens; the date fields as the entry shows them after
+    // the calendar closed.
+    Fields pickInTheEntry(const std::function<void(CVEKDlg&)>& inPicker,
+        const std::function<void(CBkAddCreditDlg&)>& press = {})
     {
         Fields shown;
-        bool pickerShown = false;
+        pickerShown = false;
         QTimer::singleShot(0, [&] {
             auto* entry = qobject_cast<CBkAddCreditDlg*>(QApplication::activeModalWidget());
             if (!entry)
                 return;
-            QTimer::singleShot(0, [&] {
+            // Looked for until it shows: it may open after the press came back.
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
                 if (CVEKDlg* picker = shownCalendar()) {
                     pickerShown = true;
+                    watch.stop();
                     inPicker(*picker);
                 }
             });
-            entry->pressButton(CBkAddCreditDlg::PickDate);
+            watch.start(0);
+            if (press)
+                press(*entry);
+            else
+                entry->pressButton(CBkAddCreditDlg::PickDate);
+            QCoreApplication::sendPostedEvents(); // what the press left to do
             shown = {entry->GetDlgItemText(CBkAddCreditDlg::CivilDateEdit),
                 entry->GetDlgItemText(CBkAddCreditDlg::HebrewDateEdit)};
             Dialog::answerNextModal(IDNO); // should the entry ask before losing the picked date
@@ -72,6 +83,7 @@ protected:
         return shown;
     }
 
+    bool pickerShown = false;
     std::unique_ptr<CBookKeepingDlg> window;
 };
 
@@ -98,6 +110,29 @@ TEST_P(PaymentDatePickedByKeysTest, TheReadersPressPutsTheFocusedDayIntoTheEntry
         ASSERT_TRUE(grid && grid->actionInterface());
         grid->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     });
+    EXPECT_EQ(shown.civil, "19/06/2024");
+}
+
+// A reader's press on the "..." button came back only once the calendar
+// closed, so the reader heard nothing of the calendar (Space opened it at
+// once): the press answers at once, and the calendar opens after it.
+TEST_P(PaymentDatePickedByKeysTest, AReadersPressOnTheButtonAnswersAtOnceAndOpensTheCalendar)
+{
+    bool answeredBeforeTheCalendar = false;
+    const Fields shown = pickInTheEntry(
+        [](CVEKDlg& picker) {
+            ASSERT_GT(tabToCalendarGrid(picker), 0);
+            QTest::keyClick(picker.grid(), Qt::Key_Down);
+            QTest::keyClick(picker.grid(), Qt::Key_Return);
+        },
+        [&](CBkAddCreditDlg& entry) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(entry.item(CBkAddCreditDlg::PickDate));
+            ASSERT_TRUE(button && button->actionInterface());
+            ASSERT_EQ(button->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            answeredBeforeTheCalendar = !pickerShown;
+        });
+    EXPECT_TRUE(answeredBeforeTheCalendar);
     EXPECT_EQ(shown.civil, "19/06/2024");
 }
 

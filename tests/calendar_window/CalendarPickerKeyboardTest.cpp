@@ -142,7 +142,7 @@ TEST_P(CalendarPickerKeyboardTest, TheReaderSaysTheFocusedDay)
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(calendar->grid());
     EXPECT_EQ(grid->text(QAccessible::Name), hebrew ? QString::fromUtf16(u"ימי החודש") : "Days of the month");
     QTest::keyClick(calendar->grid(), Qt::Key_Down);
-    const QString aWeekOn = hebrew ? QString::fromUtf16(u"יום רביעי, יג' סיון ה'תשפד, 19 ביוני 2024")
+    const QString aWeekOn = hebrew ? QString::fromUtf16(u"יום רביעי, י\"ג בסיון ה'תשפ\"ד, 19 ביוני 2024")
                                    : QStringLiteral("Wednesday, 13th in Sivan, year 5784, 19 June 2024");
     EXPECT_EQ(grid->text(QAccessible::Value), aWeekOn);
     QAccessibleInterface* focused = grid->focusChild();

@@ -9,6 +9,7 @@
 #include "calendar_window/CVEKReportMonthlyDlg.h"
 #include "calendar_window/CalendarMenu.h"
 #include "calendar_window/CVEKTimesEventsDlg.h"
+#include "calendar_window/CalendarGridAccessible.h"
 #include "calendar_window/DeltaSpinButton.h"
 
 #include <QAccessible>
@@ -53,11 +54,11 @@ TEST_P(CalendarReaderNamesTest, EveryInputIsNamedByWhatItMoves)
         {CVEKDlg::CivilYear, u"Civil year", u"שנה בתאריך הלועזי"},
     };
     const Named arrows[] = {
-        {CVEKDlg::HebrewDaySpin, u"Next Hebrew day", u"יום קדימה בתאריך העברי"},
-        {CVEKDlg::HebrewYearSpin, u"Next Hebrew year", u"שנה קדימה בתאריך העברי"},
+        {CVEKDlg::HebrewDaySpin, u"Next Hebrew day", u"היום הבא בתאריך העברי"},
+        {CVEKDlg::HebrewYearSpin, u"Next Hebrew year", u"השנה הבאה בתאריך העברי"},
         {CVEKDlg::HebrewDecadeSpin, u"Ten Hebrew years later", u"עשר שנים קדימה בתאריך העברי"},
-        {CVEKDlg::CivilDaySpin, u"Previous civil day", u"יום אחורה בתאריך הלועזי"},
-        {CVEKDlg::CivilYearSpin, u"Previous civil year", u"שנה אחורה בתאריך הלועזי"},
+        {CVEKDlg::CivilDaySpin, u"Previous civil day", u"היום הקודם בתאריך הלועזי"},
+        {CVEKDlg::CivilYearSpin, u"Previous civil year", u"השנה הקודמת בתאריך הלועזי"},
         {CVEKDlg::CivilDecadeSpin, u"Ten civil years earlier", u"עשר שנים אחורה בתאריך הלועזי"},
     };
     CVEKDlg calendar(nullptr, 1);
@@ -90,6 +91,33 @@ TEST_P(CalendarReaderNamesTest, EveryInputIsNamedByWhatItMoves)
     for (const QString& name : names) {
         EXPECT_FALSE(groups.contains(name)) << name.toStdString();
         EXPECT_FALSE(name.trimmed().isEmpty());
+    }
+}
+
+// A day of the month is said with its Hebrew date as it is spoken: the
+// numerals with their geresh or gershayim and the month after "ב", as the
+// civil month is said; in English as the calendar writes it.
+TEST_P(CalendarReaderNamesTest, ADayIsSaidWithItsHebrewDateAsItIsSpoken)
+{
+    const struct {
+        CivilDate day;
+        const char16_t* english;
+        const char16_t* hebrew;
+    } days[] = {
+        {{11, 12, 2026}, u"Friday, 1st in Teveth, year 5787, 11 December 2026",
+            u"יום שישי, א' בטבת ה'תשפ\"ז, 11 בדצמבר 2026"},
+        {{2, 4, 2026}, u"Thursday, 15th in Nisan, year 5786, 2 April 2026",
+            u"יום חמישי, ט\"ו בניסן ה'תשפ\"ו, 2 באפריל 2026"},
+        {{24, 3, 2024}, u"Sunday, 14th in Adar B, year 5784, 24 March 2024",
+            u"יום ראשון, י\"ד באדר ב ה'תשפ\"ד, 24 במרץ 2024"},
+        {{6, 10, 2024}, u"Sunday, 4th in Tishrei, year 5785, 6 October 2024",
+            u"יום ראשון, ד' בתשרי ה'תשפ\"ה, 6 באוקטובר 2024"},
+        {{3, 10, 2024}, u"Thursday, 1st in Tishrei, year 5785, 3 October 2024",
+            u"יום חמישי, א' בתשרי ה'תשפ\"ה, 3 באוקטובר 2024"},
+    };
+    for (const auto& day : days) {
+        const QString said = CalendarDayWords(day.day);
+        EXPECT_EQ(said, QString::fromUtf16(GetParam() ? day.hebrew : day.english)) << said.toStdString();
     }
 }
 

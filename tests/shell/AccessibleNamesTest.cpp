@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSet>
@@ -228,6 +229,25 @@ TEST_P(AccessibleNamesTest, EveryListIsHeardByAHeadingTheWindowShows)
         const QString own = heard.section(QStringLiteral(": "), -1);
         const bool given = !list->accessibleName().isEmpty() && heard == heardAs(list->accessibleName());
         EXPECT_TRUE(shown.contains(own) || given) << describe(*input).toStdString();
+    }
+}
+
+// The text of an editable combo box was heard by no name: as a reader
+// reaches it, among the combo box's parts, it is heard as the combo box.
+TEST_P(AccessibleNamesTest, TheTextOfAnEditableComboBoxIsHeardAsTheComboBox)
+{
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (!combo->isEditable() || !combo->isVisibleTo(window.get()))
+            continue;
+        QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(combo);
+        ASSERT_NE(whole, nullptr);
+        QAccessibleInterface* text = nullptr;
+        for (int i = 0; i < whole->childCount(); ++i)
+            if (QAccessibleInterface* part = whole->child(i); part && part->object() == combo->lineEdit())
+                text = part;
+        ASSERT_NE(text, nullptr) << describe(*whole).toStdString();
+        EXPECT_TRUE(saysSomething(whole->text(QAccessible::Name))) << describe(*whole).toStdString();
+        EXPECT_EQ(text->text(QAccessible::Name), whole->text(QAccessible::Name));
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -144,41 +146,174 @@ const QLabel* labelBefore(const QWidget* input)
 
 bool isInput(const QWidget* control) { return !qobject_cast<const QAbstractButton*>(control); }
 
-// The first label of the control's row: of its grid row, of its row of a box
-// layout, or, in a form placed by points, the label of the parent's that
-// stands first (in reading order) on the control's line.
-const QLabel* firstLabelOfRow(const QWidget* control)
+// A widget of a row as the row's heading sees it: whether it is the one
+// choice of its row (a row of several choices has no heading among them).
+struct InRow {
+    const QWidget* widget;
+    bool onlyChoice;
+};
+
+void widgetsOf(QLayoutItem* item, QList<const QWidget*>& into)
 {
-    if (QLayout* layout = layoutOf(control)) {
-        const int index = layout->indexOf(const_cast<QWidget*>(control));
-        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(index, &row, &column, &rows, &columns);
-            for (int first = 0; first < column; ++first)
-                if (const QLabel* label = labelIn(grid->itemAtPosition(row, first)))
-                    return label;
-            return nullptr;
+    if (!item)
+        return;
+    if (item->widget())
+        into << item->widget();
+    else if (QLayout* inner = item->layout())
+        for (int i = 0; i < inner->count(); ++i)
+            widgetsOf(inner->itemAt(i), into);
+}
+
+// The widgets of the layout's row that holds the item at `index` (its own
+// among them), and those before it; false when the layout is a column.
+bool rowAround(QLayout* layout, int index, QList<const QWidget*>& before, QList<const QWidget*>& all)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        QList<QLayoutItem*> seen;
+        for (int at = 0; at < grid->columnCount(); ++at) {
+            QLayoutItem* item = grid->itemAtPosition(row, at);
+            if (!item || seen.contains(item))
+                continue;
+            seen << item;
+            widgetsOf(item, all);
+            if (at < column && item != grid->itemAt(index))
+                widgetsOf(item, before);
         }
-        auto* box = qobject_cast<QBoxLayout*>(layout);
-        for (int first = 0; isRow(box) && first < index; ++first)
-            if (const QLabel* label = labelIn(box->itemAt(first)))
-                return label;
-        return nullptr;
+        return true;
     }
-    const QWidget* parent = control->parentWidget();
-    if (!parent)
-        return nullptr;
-    const int line = control->geometry().center().y();
-    const QLabel* first = nullptr;
-    const bool fromRight = control->isRightToLeft();
-    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const QRect place = label->geometry();
-        if (!saysSomething(label->text()) || place.top() > line || place.bottom() < line)
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    if (!isRow(box))
+        return false;
+    for (int at = 0; at < box->count(); ++at) {
+        widgetsOf(box->itemAt(at), all);
+        if (at < index)
+            widgetsOf(box->itemAt(at), before);
+    }
+    return true;
+}
+
+const QAbstractButton* onlyChoiceAmong(const QList<const QWidget*>& widgets)
+{
+    const QAbstractButton* only = nullptr;
+    for (const QWidget* widget : widgets) {
+        auto* button = qobject_cast<const QAbstractButton*>(widget);
+        const bool choice = button && button->isCheckable() && !qobject_cast<const QPushButton*>(button);
+        if (!choice || !saysSomething(button->text()))
             continue;
-        if (!first || (fromRight ? place.right() > first->geometry().right() : place.left() < first->geometry().left()))
-            first = label;
+        if (only)
+            return nullptr;
+        only = button;
     }
-    return first;
+    return only;
+}
+
+void addNearestFirst(const QList<const QWidget*>& before, const QList<const QWidget*>& all, QList<InRow>& into)
+{
+    const QAbstractButton* only = onlyChoiceAmong(all);
+    for (auto at = before.crbegin(); at != before.crend(); ++at)
+        into << InRow {*at, *at == only};
+}
+
+// The labels and choices of a form placed by points that stand on the
+// widget's line before it, in the form's reading order (a number field reads
+// left to right in a Hebrew form, which still reads from the right).
+void addPlacedBefore(const QWidget* widget, QList<InRow>& into)
+{
+    const QWidget* form = widget->parentWidget();
+    const int line = widget->geometry().center().y();
+    const int middle = widget->geometry().center().x();
+    const bool fromRight = form->isRightToLeft();
+    QList<const QWidget*> before, all;
+    for (const QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool text = qobject_cast<const QLabel*>(other) || qobject_cast<const QAbstractButton*>(other);
+        const QRect place = other->geometry();
+        if (!text || place.top() > line || place.bottom() < line)
+            continue;
+        all << other;
+        if (other != widget && (fromRight ? place.center().x() > middle : place.center().x() < middle))
+            before << other;
+    }
+    std::sort(before.begin(), before.end(), [fromRight](const QWidget* a, const QWidget* b) {
+        return fromRight ? a->geometry().center().x() > b->geometry().center().x()
+                         : a->geometry().center().x() < b->geometry().center().x();
+    });
+    addNearestFirst(before, all, into);
+}
+
+bool holdsParts(const QWidget* widget)
+{
+    return widget && !widget->isWindow() && !qobject_cast<const QGroupBox*>(widget)
+        && !qobject_cast<const Dialog*>(widget) && !qobject_cast<const Dialog*>(widget->parentWidget());
+}
+
+// What stands before the control in its row, the nearest first: in its row
+// of a box layout or a grid, then in the row that holds that row; in a form
+// placed by points, on its line. A part of a control (the arrows of a number
+// box) with nothing before it stands where that control stands.
+QList<InRow> rowBefore(const QWidget* control)
+{
+    QList<InRow> found;
+    for (const QWidget* at = control; at && found.isEmpty(); at = at->parentWidget()) {
+        if (QLayout* layout = layoutOf(at)) {
+            for (int index = layout->indexOf(const_cast<QWidget*>(at)); layout;) {
+                QList<const QWidget*> before, all;
+                if (!rowAround(layout, index, before, all))
+                    break;
+                addNearestFirst(before, all, found);
+                auto* outer = qobject_cast<QLayout*>(layout->parent());
+                index = outer ? outer->indexOf(layout) : -1;
+                layout = outer;
+            }
+        } else if (at->parentWidget()) {
+            addPlacedBefore(at, found);
+        }
+        if (!holdsParts(at->parentWidget()))
+            break;
+    }
+    return found;
+}
+
+const QLabel* ownLabel(const QWidget* control)
+{
+    if (const QLabel* label = labelFor(control))
+        return label;
+    return isInput(control) ? labelBefore(control) : nullptr;
+}
+
+// What the control's row says of it: the nearest label or lone choice
+// before it that heads its part of the row ("Birth date:" before the Hebrew
+// date and the picker of that row, "To:" before the second picker of a
+// period). A label naming another field is no heading once the control's own
+// label stood between ("From date:" tells nothing of the "To date:" field).
+const QWidget* rowHeading(const QWidget* control)
+{
+    const QLabel* own = ownLabel(control);
+    bool ownPassed = false;
+    for (const InRow& item : rowBefore(control)) {
+        if (auto* label = qobject_cast<const QLabel*>(item.widget)) {
+            if (!saysSomething(label->text()))
+                continue;
+            if (label == own) {
+                ownPassed = true;
+                continue;
+            }
+            return !label->buddy() || !ownPassed ? label : nullptr;
+        }
+        if (item.onlyChoice)
+            return item.widget;
+    }
+    return nullptr;
+}
+
+QString wordsOf(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return withoutMnemonic(label->text());
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return withoutMnemonic(button->text());
+    return QString();
 }
 
 // The one check box or radio button of the control's row, in a row of a grid
@@ -187,23 +322,10 @@ const QLabel* firstLabelOfRow(const QWidget* control)
 const QAbstractButton* onlyChoiceOfRow(const QWidget* control)
 {
     QLayout* layout = layoutOf(control);
-    QList<QLayoutItem*> row;
-    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-        int line = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(grid->indexOf(const_cast<QWidget*>(control)), &line, &column, &rows, &columns);
-        for (int at = 0; at < grid->columnCount(); ++at)
-            row << grid->itemAtPosition(line, at);
-    } else if (auto* box = qobject_cast<QBoxLayout*>(layout); isRow(box)) {
-        for (int at = 0; at < box->count(); ++at)
-            row << box->itemAt(at);
-    }
-    const QAbstractButton* only = nullptr;
-    for (QLayoutItem* item : row) {
-        const QAbstractButton* choice = choiceIn(item);
-        if (choice && only && choice != only)
-            return nullptr;
-        only = choice ? choice : only;
-    }
+    QList<const QWidget*> before, all;
+    if (!layout || !rowAround(layout, layout->indexOf(const_cast<QWidget*>(control)), before, all))
+        return nullptr;
+    const QAbstractButton* only = onlyChoiceAmong(all);
     return only == control ? nullptr : only;
 }
 
@@ -245,31 +367,54 @@ bool isNamedControl(const QWidget* widget)
     return qobject_cast<const QAbstractButton*>(widget) || widget->focusPolicy() != Qt::NoFocus;
 }
 
-// What tells the control apart from the others of the same name: its group's
-// title when none of them stands in that group, else the first label of its row.
+// The title of the nearest titled part of the window around the control (a
+// group box, a tab's pane) that holds none of the others.
+QString titleAlone(const QWidget* control, const QList<const QWidget*>& others)
+{
+    for (const QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        QString title;
+        if (auto* group = qobject_cast<const QGroupBox*>(p))
+            title = group->title();
+        else if (qobject_cast<const Dialog*>(p))
+            title = p->windowTitle();
+        if (!saysSomething(title))
+            continue;
+        const bool alone = std::none_of(others.begin(), others.end(),
+            [control, p](const QWidget* other) { return other != control && p->isAncestorOf(other); });
+        if (alone)
+            return withoutMnemonic(title);
+    }
+    return QString();
+}
+
+// What tells the control apart from the others of the same name: what its
+// row says of it, else the title of its group or pane when none of them
+// stands there, else the one choice of its row.
 QString distinction(const QWidget* control, const QList<const QWidget*>& namesakes)
 {
-    if (const QGroupBox* group = titledGroupOf(control)) {
-        const bool alone = std::none_of(namesakes.begin(), namesakes.end(),
-            [control, group](const QWidget* other) { return other != control && group->isAncestorOf(other); });
-        if (alone)
-            return withoutMnemonic(group->title());
-    }
-    if (const QLabel* row = firstLabelOfRow(control))
-        return withoutMnemonic(row->text());
+    if (const QWidget* heading = rowHeading(control))
+        return wordsOf(heading);
+    if (QString title = titleAlone(control, namesakes); !title.isEmpty())
+        return title;
     const QAbstractButton* choice = onlyChoiceOfRow(control);
     return choice ? withoutMnemonic(choice->text()) : QString();
+}
+
+// The name with what tells the control apart before it.
+QString before(const QString& context, const QString& name)
+{
+    QString words = context.trimmed();
+    if (words.isEmpty() || comparable(words) == comparable(name))
+        return name;
+    while (words.endsWith(u':'))
+        words.chop(1);
+    return words.trimmed() + QStringLiteral(": ") + name;
 }
 
 // The own name with what tells the control apart before it.
 QString toldApart(const QWidget* control, const QString& own, const QList<const QWidget*>& namesakes)
 {
-    QString context = distinction(control, namesakes);
-    if (context.isEmpty() || comparable(context) == comparable(own))
-        return own;
-    while (context.endsWith(u':'))
-        context.chop(1);
-    return context.trimmed() + QStringLiteral(": ") + own;
+    return before(distinction(control, namesakes), own);
 }
 
 // Where the control stands in the window, for numbering the rows of a list
@@ -277,7 +422,7 @@ QString toldApart(const QWidget* control, const QString& own, const QList<const 
 QPoint placeIn(const QWidget* window, const QWidget* control)
 {
     const QPoint at = control->mapTo(window, QPoint(0, 0));
-    return QPoint(control->isRightToLeft() ? -at.x() : at.x(), at.y());
+    return QPoint(window->isRightToLeft() ? -at.x() : at.x(), at.y());
 }
 
 // A list is what a reader hears as one: the program's painted lists as well
@@ -339,10 +484,36 @@ const QWidget* unlabelledListOf(const QWidget* page)
     return only;
 }
 
+const char* const kKindOfValue = "kindOfValue";
+
+// The input a part belongs to: the text of an editable combo box, the edit
+// of a spin box.
+const QWidget* wholeOf(const QWidget* control)
+{
+    for (const QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return p;
+    return nullptr;
+}
+
+// A field that says the kind of value it holds is named by what its row
+// says and that kind, whatever its own label shows (a date's pattern).
+QString nameWithKind(const QWidget* field, const QString& kind)
+{
+    const QWidget* heading = rowHeading(field);
+    return before(heading ? wordsOf(heading) : labelledName(field), kind);
+}
+
 } // namespace
+
+void SetKindOfValue(QWidget* field, const QString& kind) { field->setProperty(kKindOfValue, kind); }
 
 QString OwnName(const QWidget* control)
 {
+    if (const QWidget* whole = wholeOf(control))
+        return OwnName(whole);
+    if (const QString kind = control->property(kKindOfValue).toString(); saysSomething(kind))
+        return nameWithKind(control, kind);
     if (const QString labelled = labelledName(control); !labelled.isEmpty())
         return labelled;
     if (isInput(control)) {
@@ -354,28 +525,43 @@ QString OwnName(const QWidget* control)
 
 QString HeardName(const QWidget* control)
 {
+    if (const QWidget* whole = wholeOf(control))
+        return HeardName(whole);
     const QString own = OwnName(control);
     if (!saysSomething(own))
         return own;
     const QWidget* window = control->window();
     QList<const QWidget*> namesakes {control};
     for (const QWidget* other : window->findChildren<QWidget*>()) {
-        if (other != control && isNamedControl(other) && kindOf(other) == kindOf(control)
+        if (other != control && isNamedControl(other) && !wholeOf(other) && kindOf(other) == kindOf(control)
             && other->isVisibleTo(window) && comparable(OwnName(other)) == comparable(own))
             namesakes << other;
     }
     if (namesakes.size() == 1)
         return own;
     const QString told = toldApart(control, own, namesakes);
-    // Rows of a list alike in all but their place ("Additional Event:") are
-    // numbered from the top.
-    QList<QPoint> alike;
+    QList<const QWidget*> alike;
     for (const QWidget* other : namesakes)
         if (comparable(toldApart(other, own, namesakes)) == comparable(told))
-            alike << placeIn(window, other);
+            alike << other;
     if (alike.size() == 1)
         return told;
-    std::sort(alike.begin(), alike.end(),
+    // Alike in their rows too, they may stand in parts of the window titled
+    // apart (the two panes of the member accounts); those alike in that too
+    // are rows of a list alike in all but their place ("Additional Event:"),
+    // numbered from the top.
+    const auto titled = [&](const QWidget* widget) {
+        const QString title = titleAlone(widget, alike);
+        return title.isEmpty() ? told : before(title, told);
+    };
+    const QString mine = titled(control);
+    QList<QPoint> places;
+    for (const QWidget* other : alike)
+        if (comparable(titled(other)) == comparable(mine))
+            places << placeIn(window, other);
+    if (places.size() == 1)
+        return mine;
+    std::sort(places.begin(), places.end(),
         [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
-    return told + u' ' + QString::number(alike.indexOf(placeIn(window, control)) + 1);
+    return mine + u' ' + QString::number(places.indexOf(placeIn(window, control)) + 1);
 }

@@ -20,13 +20,23 @@ class QWidget;
 // before it in its row, which unlocks it ("Filter by type"); else, for the one
 // list of the window that no label names, the window's title (that of the
 // page it stands on, when the page has one: a tab's pane); else a button's
-// tooltip. Without the mnemonic's marker; empty when none.
+// tooltip. A field that says the kind of value it holds is named by what its
+// row says and that kind (SetKindOfValue). Without the mnemonic's marker;
+// empty when none.
 QString OwnName(const QWidget* control);
 
 // The own name, and when another control in sight in the window has the same
-// own name, what tells them apart before it: the title of the group box it
-// stands in (when the other stands in another), else the first label of its
-// row ("Heading: Bold", "Birth date: Hebrew date"), or in a row without a
-// label its one check box or radio button ("Align to civil date: Day"); rows
-// alike in that too are numbered from the top ("Additional Event: Time 2").
+// own name, what tells them apart before it: what its row says before it
+// (its nearest label, or the row's one check box or radio button, that heads
+// its part of the row: "Birth date: Hebrew date", "To: Choose a date", "Align
+// to civil date: Day"), else the title of the group box or pane it stands in
+// when the other stands in another ("Heading: Bold"); rows alike in that too
+// are told apart by such a title, else numbered from the top ("Additional
+// Event: Time 2"). The rows are read in the window's reading order. A part of
+// an input (the text of an editable combo box) is heard as that input.
 QString HeardName(const QWidget* control);
+
+// Tells that the field holds a kind of value ("Civil date"): it is then named
+// by what its row says and that kind, "Date: Civil date", whatever its own
+// label shows, as the Hebrew date beside it is named "Hebrew date".
+void SetKindOfValue(QWidget* field, const QString& kind);

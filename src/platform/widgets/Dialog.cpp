@@ -3,6 +3,7 @@
 #include "platform/WindowMessages.h"
 #include "platform/widgets/CheckableButtonAccessible.h"
 #include "platform/widgets/InputAccessible.h"
+#include "platform/widgets/RadioGroups.h"
 #include "platform/widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -516,7 +517,11 @@ void Dialog::placeOnScreen(const QRect& frame)
         move(placement->placedAt);
 }
 
-void Dialog::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+void Dialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    GroupChoices(this);
+}
 
 void Dialog::resizeEvent(QResizeEvent* event)
 {

@@ -2,9 +2,11 @@
 
 #include "platform/widgets/ControlNames.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -25,9 +27,12 @@ bool isNamedInput(const QObject* object)
         || qobject_cast<const QToolButton*>(object) || qobject_cast<const QAbstractItemView*>(object);
 }
 
-// Qt's own interface of the control, with the name it is heard by:
-// everything else a reader asks of it is Qt's answer.
-class InputAccessible : public QAccessibleInterface {
+// Qt's own interface of the control, with the name it is heard by, and a
+// button's press that answers the reader at once: Qt clicks a tool button
+// inside the reader's call, so a button that opens a window (the date
+// picker) held the reader's answer, and the reader with it, until that window
+// closed. Everything else a reader asks of it is Qt's answer.
+class InputAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     InputAccessible(QAccessibleInterface* qts, QWidget* input)
         : qts_(qts), qtsId_(QAccessible::uniqueId(qts)), input_(input)
@@ -60,10 +65,42 @@ public:
     QAccessible::State state() const override { return qts_->state(); }
     QColor foregroundColor() const override { return qts_->foregroundColor(); }
     QColor backgroundColor() const override { return qts_->backgroundColor(); }
-    void* interface_cast(QAccessible::InterfaceType type) override { return qts_->interface_cast(type); }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface && qtsActions())
+            return static_cast<QAccessibleActionInterface*>(this);
+        return qts_->interface_cast(type);
+    }
+    QStringList actionNames() const override { return qtsActions()->actionNames(); }
+    QString localizedActionName(const QString& name) const override
+    {
+        return qtsActions()->localizedActionName(name);
+    }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        return qtsActions()->localizedActionDescription(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        return qtsActions()->keyBindingsForAction(name);
+    }
+    void doAction(const QString& name) override
+    {
+        auto* button = qobject_cast<QAbstractButton*>(input_);
+        auto* push = qobject_cast<QPushButton*>(input_);
+        if (name != pressAction() || !button || (push && push->menu())) {
+            qtsActions()->doAction(name);
+            return;
+        }
+        // The click comes once the reader has its answer, as a mouse's would.
+        if (button->isEnabled())
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+    }
     void virtual_hook(int id, void* data) override { qts_->virtual_hook(id, data); }
 
 private:
+    QAccessibleActionInterface* qtsActions() const { return qts_->actionInterface(); }
+
     QAccessibleInterface* qts_;
     QAccessible::Id qtsId_;
     QWidget* input_;
