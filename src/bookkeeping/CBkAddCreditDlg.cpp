@@ -14,7 +14,7 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CPaymentMethodsDlg.h"
 #include "bookkeeping/ChequeNumber.h"
-#include "bookkeeping/PaymentDateFields.h"
+#include "ui/DateFieldPair.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "bookkeeping/ReceiptWindows.h"
 #include "calendar/CalendarArithmetic.h"
@@ -59,7 +59,8 @@ CBkAddCreditDlg::CBkAddCreditDlg(QWidget* parent, AutoOpenDatabase* database)
     setWindowTitle(body()->windowTitle());
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
-    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+    dates_ = new DateFieldPair(
+        this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddCreditDlg::OnAdd);
     onCommand(SearchMember, &CBkAddCreditDlg::OnSearchMember);
     onCommand(PaymentMethods, &CBkAddCreditDlg::OnPaymentMethods);

@@ -27,7 +27,7 @@ class CBkAddCreditCheckDlg;
 class CBkAddCreditCheckHeaderDlg;
 class CBkAddCreditCreditDetailsDlg;
 class CBkAddCreditWireTransferDlg;
-class PaymentDateFields;
+class DateFieldPair;
 
 class CBkAddCreditDlg : public CSKDialog {
     Q_OBJECT
@@ -127,7 +127,7 @@ private:
 
     std::unique_ptr<Ui::CBkAddCreditDlg> ui_;
     AutoOpenDatabase* database_;
-    PaymentDateFields* dates_ = nullptr;
+    DateFieldPair* dates_ = nullptr;
     QStringList meansNames_;
     QList<int> meansCodes_;
     QString prefix_;

@@ -9,7 +9,7 @@
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CDebtTypesDlg.h"
-#include "bookkeeping/PaymentDateFields.h"
+#include "ui/DateFieldPair.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
@@ -54,7 +54,8 @@ CBkAddDebtDlg::CBkAddDebtDlg(QWidget* parent, AutoOpenDatabase* database)
     setWindowTitle(body()->windowTitle());
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
-    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+    dates_ = new DateFieldPair(
+        this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddDebtDlg::OnAdd);
     onCommand(SearchMember, &CBkAddDebtDlg::OnSearchMember);
     onCommand(GiftPreset, &CBkAddDebtDlg::OnGiftPreset);

@@ -17,7 +17,7 @@ namespace Ui {
 class CBkAddDebtDlg;
 }
 class AutoOpenDatabase;
-class PaymentDateFields;
+class DateFieldPair;
 
 class CBkAddDebtDlg : public CSKDialog {
     Q_OBJECT
@@ -75,7 +75,7 @@ private:
 
     std::unique_ptr<Ui::CBkAddDebtDlg> ui_;
     AutoOpenDatabase* database_;
-    PaymentDateFields* dates_ = nullptr;
+    DateFieldPair* dates_ = nullptr;
     // The owner's lists, or the dialog's own when it has no bookkeeping window.
     QStringList* typeNames_ = nullptr;
     QList<int>* typeCodes_ = nullptr;

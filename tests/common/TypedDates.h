@@ -270,29 +270,50 @@ inline void checkSaveAfterTheRefusalHasGone(const DateWindow& window)
     }
 }
 
-// A civil text refused, then the focus passes through the Hebrew field and
-// out, as Tab takes it: a field the window emptied is no day chosen, so Save
-// says the refusal again and what was stored before stays as it was.
-inline void checkRefusedCivilThroughTheOtherField(const DateWindow& window)
+// A text refused in one field of the pair, then the focus passes through the
+// other field and out, as Tab takes it: a field the window emptied, or one
+// showing the day held before, is no day chosen; the refused text stays, Save
+// says its refusal again, and what was stored before stays as it was.
+inline void checkRefusedTextThroughTheOtherField(const DateWindow& window, Field field, const QString& typed)
 {
     if (window.civil == 0 || window.hebrew == 0)
         return;
-    SCOPED_TRACE(std::string(window.name) + ": civil refused, then through the Hebrew field");
+    const int id = fieldId(window, field);
+    const int other = fieldId(window, field == Field::Hebrew ? Field::Civil : Field::Hebrew);
+    SCOPED_TRACE(std::string(window.name) + (field == Field::Hebrew ? ": Hebrew " : ": civil ") + typed.toStdString()
+        + " refused, then through the other field");
     const QString before = window.stored();
     window.open([&](Dialog& dialog) {
         if (window.fillTheRest)
             window.fillTheRest(dialog);
-        const QString shown = typeAndLeave(dialog, window.civil, QStringLiteral("31/02/2026"));
-        const QString refusal = refusalAt(window, Field::Civil, dialog);
-        EXPECT_EQ(memberballoons::on(dialog.item(window.civil)), refusal);
-        enterAndLeave(dialog, window.hebrew);
-        memberballoons::closeAll();
-        dialog.pressButton(window.save);
-        EXPECT_EQ(memberballoons::on(dialog.item(window.civil)), refusal);
-        EXPECT_FALSE(dialog.isEnded());
-        EXPECT_EQ(dialog.GetDlgItemText(window.civil), shown) << "kept for correcting";
+        const QString shown = typeAndLeave(dialog, id, typed);
+        const QString refusal = refusalAt(window, field, dialog);
+        EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal);
+        enterAndLeave(dialog, other);
+        EXPECT_EQ(dialog.GetDlgItemText(id), shown) << "kept past the other field";
+        for (int press = 0; press < 2; ++press) {
+            memberballoons::closeAll();
+            dialog.pressButton(window.save);
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal) << "press " << press;
+            EXPECT_FALSE(dialog.isEnded());
+            EXPECT_EQ(dialog.GetDlgItemText(id), shown) << "kept for correcting";
+        }
     });
     EXPECT_EQ(window.stored(), before) << "nothing stored";
+}
+
+inline void checkRefusedCivilThroughTheOtherField(const DateWindow& window)
+{
+    checkRefusedTextThroughTheOtherField(window, Field::Civil, QStringLiteral("31/02/2026"));
+}
+
+// Both fields of the pair, with texts every reader refuses: a civil day that
+// does not exist, a Hebrew date without its year, a day past the month's end.
+inline void checkRefusedTextsThroughTheOtherField(const DateWindow& window)
+{
+    checkRefusedCivilThroughTheOtherField(window);
+    for (const QString& typed : {QString::fromUtf16(u"ז' אייר"), QStringLiteral("31 Iyar 5785")})
+        checkRefusedTextThroughTheOtherField(window, Field::Hebrew, typed);
 }
 
 // A screen reader sets the civil field's text whole, the focus never in it

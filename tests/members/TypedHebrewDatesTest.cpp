@@ -58,12 +58,13 @@ protected:
         w.forget = [this] { run("delete from members"); };
         return w;
     }
-    // A member stored with his birth date, opened again.
-    typeddates::DateWindow editedMember()
+    // A member stored with her birth and wedding dates, opened again.
+    typeddates::DateWindow editedMember(const char* name = "a stored member's birth date",
+        int civil = CMembersDlg::BirthCivil, int hebrew = CMembersDlg::BirthHebrew, const char* storedColumn = "birth")
     {
-        run("insert or replace into members (id, fname, lname, birth) values(5, 'Dina', 'Levi', '2000-01-01')");
-        typeddates::DateWindow w = member("a stored member's birth date", CMembersDlg::BirthCivil,
-            CMembersDlg::BirthHebrew, "birth");
+        run("insert or replace into members (id, fname, lname, birth, wedding) values(5, 'Dina', 'Levi', "
+            "'2000-01-01', '2020-06-01')");
+        typeddates::DateWindow w = member(name, civil, hebrew, storedColumn);
         w.open = [this](const std::function<void(Dialog&)>& steps) {
             CMembersDlg dialog(nullptr, &app->database);
             dialog.memberId = 5;
@@ -154,6 +155,27 @@ TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHe
         typeddates::checkRefusedCivilThroughTheOtherField(w);
     }
     typeddates::checkRefusedCivilThroughTheOtherField(editedMember());
+}
+
+// A Hebrew date refused, then the focus through the civil field and out: the
+// refused text stays (neither wiped nor replaced by the day held before), and
+// Save says so again, for a new member and a stored one.
+TEST_F(TypedHebrewDatesTest, ARefusedDateStaysRefusedPastTheOtherField)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        for (const typeddates::DateWindow& w : everyWindow()) {
+            w.forget();
+            typeddates::checkRefusedTextsThroughTheOtherField(w);
+        }
+        typeddates::checkRefusedTextsThroughTheOtherField(editedMember());
+        typeddates::checkRefusedTextsThroughTheOtherField(editedMember(
+            "a stored member's wedding date", CMembersDlg::WeddingCivil, CMembersDlg::WeddingHebrew, "wedding"));
+    }
 }
 
 TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
