@@ -37,7 +37,6 @@ protected:
         };
         w.civil = CAddAliaDlg::CivilDateEdit;
         w.hebrew = CAddAliaDlg::HebrewDateEdit;
-        w.civilIsMask = false;
         w.fillTheRest = [](Dialog& dialog) {
             qobject_cast<QComboBox*>(dialog.item(CAddAliaDlg::Minyan))->setCurrentIndex(1);
             typeddates::typeAndLeave(dialog, CAddAliaDlg::MemberIdEdit, QStringLiteral("1"));
@@ -69,12 +68,12 @@ TEST_F(TypedHebrewDatesTest, EveryAddWithoutADateSaysSoAgainInHebrew)
     typeddates::checkSaveAfterTheRefusalHasGone(aliyah());
 }
 
-// A civil date refused, then the focus through the Hebrew field and out:
-// the refused text stays, and Add says so again.
-TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHebrew)
+// A date refused in either field, then the focus through the other field
+// and out: the refused text stays, and Add says so again.
+TEST_F(TypedHebrewDatesTest, ARefusedDateStaysRefusedPastTheOtherFieldInHebrew)
 {
     useHebrew();
-    typeddates::checkRefusedCivilThroughTheOtherField(aliyah());
+    typeddates::checkRefusedTextsThroughTheOtherField(aliyah());
 }
 
 TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)

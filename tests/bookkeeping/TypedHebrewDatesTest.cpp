@@ -218,12 +218,14 @@ TEST_F(TypedHebrewDatesTest, ARefusedCivilDateIsNotTakenAsTodayPastTheEmptiedHeb
     }
 }
 
-TEST_F(TypedHebrewDatesTest, ARefusedCivilDateIsNotTakenAsTodayPastTheEmptiedHebrewFieldInHebrew)
+// In Hebrew, a Hebrew text refused as well: passing through the civil field
+// the entry emptied brings back no day either.
+TEST_F(TypedHebrewDatesTest, ARefusedDateIsNotTakenAsTodayPastTheEmptiedOtherFieldInHebrew)
 {
     useHebrew();
     for (const DateWindow& w : {payment(), debt(), expense(), transfer(), split()}) {
         w.forget();
-        typeddates::checkRefusedCivilThroughTheOtherField(w);
+        typeddates::checkRefusedTextsThroughTheOtherField(w);
     }
 }
 
