@@ -27,6 +27,7 @@
 #include "ui/DateFieldLabel.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CAddAliaDlg.h"
@@ -34,7 +35,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QRegularExpression>
 
 namespace {
 
@@ -200,16 +200,9 @@ bool CAddAliaDlg::LookupMember(int id)
     return true;
 }
 
-void CAddAliaDlg::OnMemberIdDone()
+bool CAddAliaDlg::OnMemberIdDone()
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
-    const QString text = GetDlgItemText(MemberIdEdit).trimmed();
-    if (!number.match(text).hasMatch() || text.toInt() == memberId)
-        return;
-    if (!LookupMember(text.toInt())) {
-        ui_->memberIdEdit->setFocus();
-        ui_->memberIdEdit->selectAll();
-    }
+    return TakeMemberNumber(ui_->memberIdEdit, memberId, [this](int id) { return LookupMember(id); });
 }
 
 void CAddAliaDlg::OnSearchMember()
@@ -425,7 +418,7 @@ std::optional<Money> CAddAliaDlg::donationAmount(CAddAliaDonDlg* line)
 
 bool CAddAliaDlg::collectSave(AliyahSave& save)
 {
-    if (memberId < 0) {
+    if (!OnMemberIdDone() || memberId < 0) {
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;
     }

@@ -104,7 +104,7 @@ private:
     void EvaluateStatusWarning();
     void ShowDayName();
     void SetDate(CivilDate civil);
-    void OnMemberIdDone();
+    bool OnMemberIdDone();
     void OnSearchMember();
     void OnNameChoice(int ctrlId);
     void LoadLastNameSuggestions();

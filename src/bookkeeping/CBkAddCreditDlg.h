@@ -103,7 +103,7 @@ private:
     void loadCheques(SQLite::Database* db);
     void lockPayer();
     void OnMeansChanged();
-    void OnMemberIdDone();
+    bool OnMemberIdDone();
     void OnSearchMember();
     void OnNameChoice(int ctrlId);
     void LoadLastNameSuggestions();

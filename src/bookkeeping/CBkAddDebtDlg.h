@@ -65,7 +65,7 @@ protected:
 private:
     void fillTypes();
     void loadEdited();
-    void OnMemberIdDone();
+    bool OnMemberIdDone();
     void OnNameChoice(int ctrlId);
     void addFirstNames(const QString& lastName);
     void notifyOpener(int debtId, bool wasUpdate);

@@ -27,12 +27,12 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
+#include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CAddPrefDlg.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
 
 namespace {
 
@@ -221,16 +221,9 @@ bool CAddPrefDlg::LoadMember(int id)
     return true;
 }
 
-void CAddPrefDlg::OnMemberIdDone()
+bool CAddPrefDlg::OnMemberIdDone()
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
-    const QString text = GetDlgItemText(MemberIdEdit).trimmed();
-    if (!number.match(text).hasMatch() || text.toInt() == memberId)
-        return;
-    if (!LoadMember(text.toInt())) {
-        ui_->memberIdEdit->setFocus();
-        ui_->memberIdEdit->selectAll();
-    }
+    return TakeMemberNumber(ui_->memberIdEdit, memberId, [this](int id) { return LoadMember(id); });
 }
 
 void CAddPrefDlg::OnSearchMember()
@@ -405,7 +398,7 @@ void CAddPrefDlg::OnOK()
         ShowSaveFailureBox(this);
         return;
     }
-    if (memberId < 1) {
+    if (!OnMemberIdDone() || memberId < 1) {
         ShowNoMemberChosen(ui_->memberIdEdit);
         return;
     }

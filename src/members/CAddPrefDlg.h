@@ -82,7 +82,7 @@ private:
     void OnDateChosen();
     void SyncDayAndMonth();
     void OnKindChange();
-    void OnMemberIdDone();
+    bool OnMemberIdDone();
     void OnSearchMember();
     void OnNameChoice(int ctrlId);
     QComboBox* combo(int id) const;

@@ -82,6 +82,25 @@ TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
     typeddates::checkDateSetByAScreenReader(aliyah());
 }
 
+// The member's number set whole by a screen reader, the focus never in the
+// field: Add takes the member the field shows, as it takes one typed.
+TEST_F(TypedHebrewDatesTest, AnHonourTakesAMemberSetByAScreenReaderInHebrew)
+{
+    useHebrew();
+    for (typeddates::Reader reader : {typeddates::Reader::EditableText, typeddates::Reader::Value}) {
+        typeddates::DateWindow w = aliyah();
+        w.forget();
+        w.open([&](Dialog& dialog) {
+            qobject_cast<QComboBox*>(dialog.item(CAddAliaDlg::Minyan))->setCurrentIndex(1);
+            typeddates::setByAScreenReader(
+                qobject_cast<QLineEdit*>(dialog.item(CAddAliaDlg::MemberIdEdit)), reader, QStringLiteral("1"));
+            dialog.pressButton(w.save);
+            EXPECT_EQ(memberballoons::at(dialog, CAddAliaDlg::MemberIdEdit), QString());
+        });
+        EXPECT_EQ(QStringList(column("select member_id from aliot").values()), QStringList {"1"});
+    }
+}
+
 // Both fields emptied: no date at all, and Add says so at the civil field.
 TEST_F(TypedHebrewDatesTest, AnHonourWithNoDateAtAllIsRefusedWithAWordInHebrew)
 {

@@ -236,6 +236,29 @@ TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
         typeddates::checkDateSetByAScreenReader(w);
 }
 
+// The payer's number set whole by a screen reader, the focus never in the
+// field: Save takes the member the field shows, as it takes one typed.
+TEST_F(TypedHebrewDatesTest, AMemberSetByAScreenReaderIsThePayerStoredInHebrew)
+{
+    useHebrew();
+    for (const char* table : {"credits", "debts"}) {
+        for (typeddates::Reader reader : {typeddates::Reader::EditableText, typeddates::Reader::Value}) {
+            SCOPED_TRACE(std::string(table) + (reader == typeddates::Reader::Value ? ", the value" : ", the text"));
+            DateWindow w = QLatin1String(table) == QLatin1String("credits") ? payment() : debt();
+            w.forget();
+            w.open([&](Dialog& dialog) {
+                typeddates::setByAScreenReader(
+                    qobject_cast<QLineEdit*>(dialog.item(CBkAddCreditDlg::MemberIdEdit)), reader, QStringLiteral("7"));
+                dialog.SetDlgItemText(CBkAddCreditDlg::Amount, QStringLiteral("100"));
+                dialog.pressButton(IDOK);
+                EXPECT_EQ(memberballoons::on(dialog.item(CBkAddCreditDlg::MemberIdEdit)), QString());
+                EXPECT_TRUE(dialog.isEnded());
+            });
+            EXPECT_EQ(text(QStringLiteral("SELECT group_concat(member_id) FROM %1").arg(QLatin1String(table))), "7");
+        }
+    }
+}
+
 // An edited payment, expense or transfer keeps its stored day while either
 // field holds a text that is no day.
 TEST_F(TypedHebrewDatesTest, AnEditedRowKeepsItsDayWhileTheTextIsRefused)

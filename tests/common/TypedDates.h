@@ -316,24 +316,48 @@ inline void checkRefusedTextsThroughTheOtherField(const DateWindow& window)
         checkRefusedTextThroughTheOtherField(window, Field::Hebrew, typed);
 }
 
-// A screen reader sets the civil field's text whole, the focus never in it
-// (so it is never left): Save stores that day, not the one held before.
+// How a screen reader sets a field's text whole: through its editable text,
+// or as its value.
+enum class Reader { EditableText, Value };
+
+inline void setByAScreenReader(QLineEdit* edit, Reader reader, const QString& text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(accessible, nullptr);
+    if (reader == Reader::Value) {
+        accessible->setText(QAccessible::Value, text);
+        return;
+    }
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    accessible->editableTextInterface()->replaceText(0, int(edit->text().size()), text);
+}
+
+// A screen reader sets either field's text whole, the focus never in it (so
+// it is never left): Save stores that day, not the one held before nor none.
 inline void checkDateSetByAScreenReader(const DateWindow& window)
 {
-    if (window.civil == 0)
-        return;
-    SCOPED_TRACE(std::string(window.name) + ": set by a screen reader");
-    window.forget();
-    window.open([&](Dialog& dialog) {
-        if (window.fillTheRest)
-            window.fillTheRest(dialog);
-        auto* edit = qobject_cast<QLineEdit*>(dialog.item(window.civil));
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(edit);
-        ASSERT_TRUE(reader && reader->editableTextInterface());
-        reader->editableTextInterface()->replaceText(0, int(edit->text().size()), QStringLiteral("13/04/2025"));
-        dialog.pressButton(window.save);
-    });
-    EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
+    const struct {
+        Field field;
+        QString text;
+    } set[] = {{Field::Civil, QStringLiteral("13/04/2025")},
+        {Field::Hebrew, QString::fromUtf16(u"ט\"ו ניסן תשפ\"ה")}, {Field::Hebrew, QStringLiteral("15 Nisan 5785")}};
+    for (const auto& c : set) {
+        const int id = fieldId(window, c.field);
+        if (id == 0)
+            continue;
+        for (Reader reader : {Reader::EditableText, Reader::Value}) {
+            SCOPED_TRACE(std::string(window.name) + ": " + c.text.toStdString() + " set by a screen reader"
+                + (reader == Reader::Value ? " as the value" : " as the text"));
+            window.forget();
+            window.open([&](Dialog& dialog) {
+                if (window.fillTheRest)
+                    window.fillTheRest(dialog);
+                setByAScreenReader(qobject_cast<QLineEdit*>(dialog.item(id)), reader, c.text);
+                dialog.pressButton(window.save);
+            });
+            EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
+        }
+    }
 }
 
 } // namespace typeddates

@@ -211,6 +211,47 @@ TEST_F(TypedHebrewDatesTest, APersonalDateWithoutAMemberSaysSo)
     }
 }
 
+// The member's number set whole by a screen reader, the focus never in the
+// field: OK takes the member the field shows, as it takes one typed.
+TEST_F(TypedHebrewDatesTest, APersonalDateTakesAMemberSetByAScreenReaderInHebrew)
+{
+    useHebrew();
+    for (typeddates::Reader reader : {typeddates::Reader::EditableText, typeddates::Reader::Value}) {
+        typeddates::DateWindow w = personalDate();
+        w.forget();
+        w.open([&](Dialog& dialog) {
+            typeddates::typeAndLeave(dialog, w.civil, QStringLiteral("13/04/2025"));
+            typeddates::setByAScreenReader(
+                qobject_cast<QLineEdit*>(dialog.item(CAddPrefDlg::MemberIdEdit)), reader, QStringLiteral("1"));
+            dialog.pressButton(IDOK);
+            EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit), QString());
+            EXPECT_TRUE(dialog.isEnded());
+        });
+        EXPECT_EQ(cell("select member_id || ' ' || date from member_prefs"), QStringLiteral("1 2025-04-13"));
+    }
+}
+
+// A number that names no member, however it came, is no member chosen: OK
+// says so at the field rather than saving the member held before.
+TEST_F(TypedHebrewDatesTest, APersonalDateRefusesANumberOfNoMemberInHebrew)
+{
+    useHebrew();
+    typeddates::DateWindow w = personalDate();
+    w.forget();
+    w.open([&](Dialog& dialog) {
+        w.fillTheRest(dialog);
+        typeddates::typeAndLeave(dialog, w.civil, QStringLiteral("13/04/2025"));
+        typeddates::setByAScreenReader(
+            qobject_cast<QLineEdit*>(dialog.item(CAddPrefDlg::MemberIdEdit)), typeddates::Reader::Value, "99");
+        memberballoons::closeAll();
+        dialog.pressButton(IDOK);
+        EXPECT_FALSE(dialog.isEnded());
+        EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit), Translate("Global", "NO_MEMBER_CHOSEN"));
+        EXPECT_EQ(dialog.GetDlgItemText(CAddPrefDlg::MemberIdEdit), QStringLiteral("99"));
+    });
+    EXPECT_EQ(w.stored(), QString());
+}
+
 // A personal date with no date at all: OK says so at the civil field.
 TEST_F(TypedHebrewDatesTest, APersonalDateWithNoDateAtAllIsRefusedWithAWordInHebrew)
 {
