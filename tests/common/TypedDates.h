@@ -289,6 +289,9 @@ inline void checkRefusedTextThroughTheOtherField(const DateWindow& window, Field
         const QString shown = typeAndLeave(dialog, id, typed);
         const QString refusal = refusalAt(window, field, dialog);
         EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal);
+        const auto* otherCivil = dynamic_cast<const CEditDate*>(dialog.item(other));
+        EXPECT_TRUE(otherCivil ? otherCivil->IsBlank() : dialog.GetDlgItemText(other).isEmpty())
+            << "the other field shows no day beside the refused text: " << dialog.GetDlgItemText(other).toStdString();
         enterAndLeave(dialog, other);
         EXPECT_EQ(dialog.GetDlgItemText(id), shown) << "kept past the other field";
         for (int press = 0; press < 2; ++press) {
