@@ -248,6 +248,7 @@ void CMembersDlg::ClearRecord()
     ui_->readingCombo->setEditText(QString());
     for (int link : {GuestOfLink, FatherLink, MotherLink, PartnerLink})
         SetDlgItemText(link, QString());
+    relationTextsShown_.clear();
     CheckDlgButton(Male, BST_CHECKED);
     for (int box : {Married, ChildStatus, Deceased, BirthAfterSunset, WeddingAfterSunset})
         CheckDlgButton(box, BST_UNCHECKED);
@@ -628,6 +629,7 @@ bool CMembersDlg::SaveMember()
         return tellFailure();
     if (!DatesRead())
         return false;
+    takeShownRelatives();
     MemberSave save;
     if (!collectSave(save)) {
         showSaveBalloon(members("NO_FLNAME_ENTERED"));

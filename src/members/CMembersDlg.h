@@ -11,6 +11,7 @@
 #include "members/MemberFeeChoice.h"
 #include "ui/CSKDialog.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 
@@ -178,6 +179,7 @@ private:
     void OnRelativeIdDone(Relation relation);
     void OnRelativeNameDone(Relation relation);
     void OnRelativeLink(Relation relation);
+    void takeShownRelatives();
     void connectRelatives();
 
     void FillFeeCombo();
@@ -214,4 +216,6 @@ private:
     DateFieldPair* weddingDates_ = nullptr;
     bool loading_ = false;
     bool askingForId_ = false; // the member-id edit's question is open
+    // The relatives' texts as the window last wrote or checked them, by field.
+    QHash<int, QString> relationTextsShown_;
 };
