@@ -58,11 +58,6 @@ public:
     // date or none at all; false, after saying so, while either holds a text
     // that is no day. What the fields show is taken first.
     bool confirmShown();
-    // Takes a text the fields show but were not left with: one a screen
-    // reader set, or one still being typed in.
-    void takeShown();
-    // Either field holds a text it refused (rather than being empty).
-    bool holdsRefusedText() const;
 
 signals:
     // The user chose another day, or none: by typing, emptying a field, a
@@ -70,6 +65,11 @@ signals:
     void dateChanged();
 
 private:
+    // Takes a text the fields show but were not left with: one a screen
+    // reader set, or one still being typed in.
+    void takeShown();
+    // Either field holds a text it refused (rather than being empty).
+    bool holdsRefusedText() const;
     bool afterSunset() const;
     HebrewDate hebrewOf(CivilDate civil) const;
     CivilDate civilOf(HebrewDate hebrew) const;

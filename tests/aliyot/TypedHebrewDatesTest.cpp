@@ -37,6 +37,7 @@ protected:
         };
         w.civil = CAddAliaDlg::CivilDateEdit;
         w.hebrew = CAddAliaDlg::HebrewDateEdit;
+        w.picker = CAddAliaDlg::PickDate;
         w.fillTheRest = [](Dialog& dialog) {
             qobject_cast<QComboBox*>(dialog.item(CAddAliaDlg::Minyan))->setCurrentIndex(1);
             typeddates::typeAndLeave(dialog, CAddAliaDlg::MemberIdEdit, QStringLiteral("1"));
@@ -74,6 +75,12 @@ TEST_F(TypedHebrewDatesTest, ARefusedDateStaysRefusedPastTheOtherFieldInHebrew)
 {
     useHebrew();
     typeddates::checkRefusedTextsThroughTheOtherField(aliyah());
+}
+
+TEST_F(TypedHebrewDatesTest, ThePickerPastARefusedTextIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    typeddates::checkPickerPastARefusedText(aliyah());
 }
 
 TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)

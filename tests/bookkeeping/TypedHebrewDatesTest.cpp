@@ -61,6 +61,7 @@ protected:
         };
         w.civil = CBkAddCreditDlg::CivilDateEdit; // the same ids in the four entries
         w.hebrew = CBkAddCreditDlg::HebrewDateEdit;
+        w.picker = CBkAddCreditDlg::PickDate;
         w.stored = [this, table] {
             const QString dates = text(QStringLiteral("SELECT group_concat(date, char(10)) FROM %1").arg(table));
             return dates == QStringLiteral("<none>") ? QString() : dates;
@@ -120,6 +121,7 @@ protected:
         };
         w.civil = CBkAddCreditSplitDlg::CivilDateEdit;
         w.hebrew = CBkAddCreditSplitDlg::HebrewDateEdit;
+        w.picker = 0; // its OK stores nothing itself
         w.fillTheRest = [](Dialog& dialog) {
             dialog.SetDlgItemText(CBkAddCreditSplitDlg::Total, QStringLiteral("1000"));
             dialog.SetDlgItemText(CBkAddCreditSplitDlg::Count, QStringLiteral("10"));
@@ -227,6 +229,13 @@ TEST_F(TypedHebrewDatesTest, ARefusedDateIsNotTakenAsTodayPastTheEmptiedOtherFie
         w.forget();
         typeddates::checkRefusedTextsThroughTheOtherField(w);
     }
+}
+
+TEST_F(TypedHebrewDatesTest, ThePickerPastARefusedTextIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    for (const DateWindow& w : {payment(), debt(), expense(), transfer()})
+        typeddates::checkPickerPastARefusedText(w);
 }
 
 TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)

@@ -4,13 +4,17 @@
 // a save pressed while no date is held says so again at the field, each time.
 #pragma once
 
+#include "ScopedSeam.h"
 #include "TypedHebrewDates.h"
 #include "../members/MemberBalloons.h"
 
+#include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
+#include "calendar/HebrewDateText.h"
 #include "core/LanguageDocument.h"
 #include "platform/widgets/Dialog.h"
 #include "ui/CEditDate.h"
+#include "ui/ListHelpers.h"
 #include "ui/TypedCivilDate.h"
 #include "ui/TypedHebrewDate.h"
 
@@ -165,6 +169,7 @@ struct DateWindow {
     std::function<void(const std::function<void(Dialog&)>&)> open;
     int civil = 0; // the field ids; 0 for a window without the field
     int hebrew = 0;
+    int picker = 0; // the button that opens the date picker; 0 for none
     bool civilIsMask = true;
     std::function<void(Dialog&)> fillTheRest; // what else a save needs
     int save = IDOK;
@@ -317,6 +322,43 @@ inline void checkRefusedTextsThroughTheOtherField(const DateWindow& window)
     checkRefusedCivilThroughTheOtherField(window);
     for (const QString& typed : {QString::fromUtf16(u"ז' אייר"), QStringLiteral("31 Iyar 5785")})
         checkRefusedTextThroughTheOtherField(window, Field::Hebrew, typed);
+}
+
+// A text refused in either field, then a day chosen with the picker: both
+// fields show that day, the refusal goes with the text, and Save stores it.
+inline void checkPickerPastARefusedText(const DateWindow& window)
+{
+    if (window.picker == 0)
+        return;
+    testsupport::ScopedSeam picker(DatePicker, [](QWidget*, CivilDate& day) {
+        day = CivilDate(13, 4, 2025);
+        return true;
+    });
+    const struct {
+        Field field;
+        QString typed;
+    } refused[] = {{Field::Civil, QStringLiteral("31/02/2026")}, {Field::Hebrew, QString::fromUtf16(u"ז' אייר")}};
+    for (const auto& r : refused) {
+        const int id = fieldId(window, r.field);
+        if (id == 0)
+            continue;
+        SCOPED_TRACE(std::string(window.name) + ": the picker past " + r.typed.toStdString());
+        window.forget();
+        window.open([&](Dialog& dialog) {
+            if (window.fillTheRest)
+                window.fillTheRest(dialog);
+            typeAndLeave(dialog, id, r.typed);
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), refusalAt(window, r.field, dialog));
+            dialog.pressButton(window.picker);
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), QString());
+            if (window.civil)
+                EXPECT_EQ(dialog.GetDlgItemText(window.civil), FormatCivilDate(CivilDate(13, 4, 2025)));
+            if (window.hebrew)
+                EXPECT_EQ(dialog.GetDlgItemText(window.hebrew), FormatHebrewDate(CivilToHebrew(CivilDate(13, 4, 2025))));
+            dialog.pressButton(window.save);
+        });
+        EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
+    }
 }
 
 // How a screen reader sets a field's text whole: through its editable text,

@@ -47,6 +47,9 @@ protected:
         };
         w.civil = civil;
         w.hebrew = hebrew;
+        w.picker = civil == CMembersDlg::BirthCivil ? CMembersDlg::BirthPick
+            : civil == CMembersDlg::WeddingCivil    ? CMembersDlg::WeddingPick
+                                                    : 0;
         w.fillTheRest = [](Dialog& dialog) {
             typeddates::typeAndLeave(dialog, CMembersDlg::FirstName, QStringLiteral("Dina"));
             typeddates::typeAndLeave(dialog, CMembersDlg::LastName, QStringLiteral("Levi"));
@@ -62,9 +65,16 @@ protected:
     typeddates::DateWindow editedMember(const char* name = "a stored member's birth date",
         int civil = CMembersDlg::BirthCivil, int hebrew = CMembersDlg::BirthHebrew, const char* storedColumn = "birth")
     {
-        run("insert or replace into members (id, fname, lname, birth, wedding) values(5, 'Dina', 'Levi', "
-            "'2000-01-01', '2020-06-01')");
+        const auto store = [this] {
+            run("insert or replace into members (id, fname, lname, birth, wedding) values(5, 'Dina', 'Levi', "
+                "'2000-01-01', '2020-06-01')");
+        };
+        store();
         typeddates::DateWindow w = member(name, civil, hebrew, storedColumn);
+        w.forget = [this, store] {
+            run("delete from members");
+            store();
+        };
         w.open = [this](const std::function<void(Dialog&)>& steps) {
             CMembersDlg dialog(nullptr, &app->database);
             dialog.memberId = 5;
@@ -87,6 +97,7 @@ protected:
         };
         w.civil = CAddPrefDlg::CivilDateEdit;
         w.hebrew = CAddPrefDlg::HebrewDateEdit;
+        w.picker = CAddPrefDlg::PickDate;
         w.fillTheRest = [](Dialog& dialog) {
             typeddates::typeAndLeave(dialog, CAddPrefDlg::MemberIdEdit, QStringLiteral("1"));
         };
@@ -176,6 +187,14 @@ TEST_F(TypedHebrewDatesTest, ARefusedDateStaysRefusedPastTheOtherField)
         typeddates::checkRefusedTextsThroughTheOtherField(editedMember(
             "a stored member's wedding date", CMembersDlg::WeddingCivil, CMembersDlg::WeddingHebrew, "wedding"));
     }
+}
+
+TEST_F(TypedHebrewDatesTest, ThePickerPastARefusedTextIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    for (const typeddates::DateWindow& w : everyWindow())
+        typeddates::checkPickerPastARefusedText(w);
+    typeddates::checkPickerPastARefusedText(editedMember());
 }
 
 TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
