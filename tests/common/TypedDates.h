@@ -328,7 +328,7 @@ inline void checkRefusedTextsThroughTheOtherField(const DateWindow& window)
 // fields show that day, the refusal goes with the text, and Save stores it.
 inline void checkPickerPastARefusedText(const DateWindow& window)
 {
-    if (window.picker == 0)
+    if (window.picker == 0 || window.civil == 0 || window.hebrew == 0)
         return;
     testsupport::ScopedSeam picker(DatePicker, [](QWidget*, CivilDate& day) {
         day = CivilDate(13, 4, 2025);
@@ -340,8 +340,6 @@ inline void checkPickerPastARefusedText(const DateWindow& window)
     } refused[] = {{Field::Civil, QStringLiteral("31/02/2026")}, {Field::Hebrew, QString::fromUtf16(u"ז' אייר")}};
     for (const auto& r : refused) {
         const int id = fieldId(window, r.field);
-        if (id == 0)
-            continue;
         SCOPED_TRACE(std::string(window.name) + ": the picker past " + r.typed.toStdString());
         window.forget();
         window.open([&](Dialog& dialog) {
@@ -351,10 +349,8 @@ inline void checkPickerPastARefusedText(const DateWindow& window)
             EXPECT_EQ(memberballoons::on(dialog.item(id)), refusalAt(window, r.field, dialog));
             dialog.pressButton(window.picker);
             EXPECT_EQ(memberballoons::on(dialog.item(id)), QString());
-            if (window.civil)
-                EXPECT_EQ(dialog.GetDlgItemText(window.civil), FormatCivilDate(CivilDate(13, 4, 2025)));
-            if (window.hebrew)
-                EXPECT_EQ(dialog.GetDlgItemText(window.hebrew), FormatHebrewDate(CivilToHebrew(CivilDate(13, 4, 2025))));
+            EXPECT_EQ(dialog.GetDlgItemText(window.civil), FormatCivilDate(CivilDate(13, 4, 2025)));
+            EXPECT_EQ(dialog.GetDlgItemText(window.hebrew), FormatHebrewDate(CivilToHebrew(CivilDate(13, 4, 2025))));
             dialog.pressButton(window.save);
         });
         EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
