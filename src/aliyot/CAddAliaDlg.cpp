@@ -81,7 +81,9 @@ CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
     });
 }
 
-CAddAliaDlg::~CAddAliaDlg() = default;
+// Closing moves the focus out of a date field, whose day must no longer
+// reach this half-destroyed window.
+CAddAliaDlg::~CAddAliaDlg() { disconnect(dates_, nullptr, this, nullptr); }
 
 Velmo2Settings& CAddAliaDlg::settings() const { return AfxGetApp()->settings; }
 

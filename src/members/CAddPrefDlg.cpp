@@ -119,6 +119,7 @@ CAddPrefDlg::~CAddPrefDlg()
 {
     for (QObject* control : body()->findChildren<QObject*>())
         disconnect(control, nullptr, this, nullptr);
+    disconnect(dates_, nullptr, this, nullptr);
 }
 
 QComboBox* CAddPrefDlg::combo(int id) const { return qobject_cast<QComboBox*>(item(id)); }

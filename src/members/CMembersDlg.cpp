@@ -113,6 +113,8 @@ CMembersDlg::~CMembersDlg()
         disconnect(control, nullptr, this, nullptr);
         control->removeEventFilter(this);
     }
+    for (bool birth : {true, false})
+        disconnect(dates(birth), nullptr, this, nullptr);
 }
 
 CEditDate* CMembersDlg::dateEdit(int id) const { return dynamic_cast<CEditDate*>(item(id)); }
