@@ -9,7 +9,6 @@
 
 namespace {
 
-QByteArray q(const QString& text) { return SqlQuote(text).toUtf8(); }
 QByteArray stored(CivilDate date) { return MemberRecord::StoredDate(date).toUtf8(); }
 // Money as the statements write it ("%.2f").
 QByteArray amountText(Money amount) { return amount.toString().toUtf8(); }
@@ -19,9 +18,9 @@ QString aliyahStatement(const AliyahSave& s)
     if (s.aliyahId > 0)
         return FormatC("UPDATE aliot SET member_id=%d, date='%s', MinyanId=%I64d, type=%I64d, comment='%s' WHERE "
                        "id=%I64d",
-            s.memberId, stored(s.date).constData(), s.minyanId, s.kind, q(s.comment).constData(), s.aliyahId);
+            s.memberId, stored(s.date).constData(), s.minyanId, s.kind, SqlQuoteUtf8(s.comment).constData(), s.aliyahId);
     return FormatC("INSERT INTO aliot (member_id, MinyanId, type, date, comment) VALUES (%d, %I64d, %I64d, '%s', '%s')",
-        s.memberId, s.minyanId, s.kind, stored(s.date).constData(), q(s.comment).constData());
+        s.memberId, s.minyanId, s.kind, stored(s.date).constData(), SqlQuoteUtf8(s.comment).constData());
 }
 
 // A line keeps, changes or deletes its debt; a new line of no amount writes nothing.
@@ -30,14 +29,14 @@ QString donationStatement(const AliyahSave& s, const DonationLine& line)
     const bool something = line.amount >= Money::fromCents(1);
     if (line.debtId > 0)
         return something ? FormatC("UPDATE debts SET amount=%s, comment='%s', date='%s', type=%d WHERE id=%I64d",
-                               amountText(line.amount).constData(), q(line.comment).constData(),
+                               amountText(line.amount).constData(), SqlQuoteUtf8(line.comment).constData(),
                                stored(s.date).constData(), line.debtType, line.debtId)
                          : FormatC("DELETE FROM debts WHERE id=%I64d", line.debtId);
     if (!something)
         return QString();
     return FormatC("INSERT INTO debts (member_id, amount, comment, date, type, alia_id) VALUES (%d, %s, '%s', '%s', "
                    "%d, %I64d)",
-        s.memberId, amountText(line.amount).constData(), q(line.comment).constData(), stored(s.date).constData(),
+        s.memberId, amountText(line.amount).constData(), SqlQuoteUtf8(line.comment).constData(), stored(s.date).constData(),
         line.debtType, s.aliyahId);
 }
 

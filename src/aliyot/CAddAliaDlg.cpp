@@ -11,11 +11,7 @@
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
-#include "ui/DateRefusalBalloon.h"
-#include "ui/NoDateHeld.h"
-#include "ui/RefusedDateReminder.h"
-#include "ui/TypedCivilDate.h"
-#include "ui/TypedHebrewDate.h"
+#include "ui/DateFieldPair.h"
 #include "calendar/HebrewDateText.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
@@ -31,6 +27,7 @@
 #include "ui/DateFieldLabel.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CAddAliaDlg.h"
@@ -38,7 +35,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QRegularExpression>
 
 namespace {
 
@@ -62,18 +58,14 @@ CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
     }
     onCommand(Add, &CAddAliaDlg::OnAdd);
     onCommand(SearchMember, &CAddAliaDlg::OnSearchMember);
-    onCommand(PickDate, &CAddAliaDlg::OnPickDate);
     onCommand(PreviousDay, [this] { OnStepDay(false); });
     onCommand(NextDay, [this] { OnStepDay(true); });
     onCommand(Minyanim, &CAddAliaDlg::OnMinyanim);
     onCommand(Kinds, &CAddAliaDlg::OnKinds);
     connect(ui_->kindCombo, &QComboBox::activated, this, [this] { OnKindChange(); });
-    connect(ui_->civilDateEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnCivilDateDone);
-    connect(ui_->hebrewDateEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnHebrewDateDone);
-    RemindRefusedHebrewDate(ui_->hebrewDateEdit);
-    RemindRefusedDate(
-        ui_->civilDateEdit, [](const QString& text) { return !ParseTypedCivilDate(text, CivilDateFormatCode); },
-        [this] { refuseCivilDate(); });
+    dates_ = new DateFieldPair(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton,
+        DateFieldPair::Emptied::NoDate);
+    connect(dates_, &DateFieldPair::dateChanged, this, &CAddAliaDlg::ShowDayName);
     connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnMemberIdDone);
     onMessage(WM_ACEDIT_CHOICE, [this](WPARAM, LPARAM id) {
         OnNameChoice(int(id));
@@ -89,7 +81,9 @@ CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
     });
 }
 
-CAddAliaDlg::~CAddAliaDlg() = default;
+// Closing moves the focus out of a date field, whose day must no longer
+// reach this half-destroyed window.
+CAddAliaDlg::~CAddAliaDlg() { disconnect(dates_, nullptr, this, nullptr); }
 
 Velmo2Settings& CAddAliaDlg::settings() const { return AfxGetApp()->settings; }
 
@@ -126,9 +120,8 @@ bool CAddAliaDlg::OnInitDialog()
     CheckDlgButton(AutoComment, settings().Auto_Comment_Alia);
     if (aliaId > 0)
         LoadExisting();
-    if (!dateSet)
+    if (!dateSet())
         SetDate(LatestHonoursDay(TodayCivilDate(), GetParashaMode()));
-    ShowDates();
     LoadLastNameSuggestions();
     return true;
 }
@@ -209,16 +202,9 @@ bool CAddAliaDlg::LookupMember(int id)
     return true;
 }
 
-void CAddAliaDlg::OnMemberIdDone()
+bool CAddAliaDlg::OnMemberIdDone()
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
-    const QString text = GetDlgItemText(MemberIdEdit).trimmed();
-    if (!number.match(text).hasMatch() || text.toInt() == memberId)
-        return;
-    if (!LookupMember(text.toInt())) {
-        ui_->memberIdEdit->setFocus();
-        ui_->memberIdEdit->selectAll();
-    }
+    return TakeMemberNumber(ui_->memberIdEdit, memberId, [this](int id) { return LookupMember(id); });
 }
 
 void CAddAliaDlg::OnSearchMember()
@@ -254,88 +240,25 @@ void CAddAliaDlg::OnNameChoice(int ctrlId)
 
 // ---- date ----
 
+bool CAddAliaDlg::dateSet() const { return dates_->isSet(); }
+CivilDate CAddAliaDlg::civilDate() const { return dates_->date(); }
+
 void CAddAliaDlg::SetDate(CivilDate civil)
 {
-    civilDate = civil;
-    hebrewDate = CivilToHebrew(civil);
-    dateSet = true;
+    dates_->setDate(civil);
+    ShowDayName();
 }
 
-void CAddAliaDlg::ShowDates()
+void CAddAliaDlg::ShowDayName()
 {
-    if (!dateSet)
-        return;
-    SetDlgItemText(CivilDateEdit, FormatCivilDate(civilDate));
-    SetDlgItemText(HebrewDateEdit, FormatHebrewDate(hebrewDate));
-    SetDlgItemText(DayName, HonoursDayName(hebrewDate, civilDate, GetParashaMode(), readsEnglish()));
-}
-
-void CAddAliaDlg::OnCivilDateDone()
-{
-    const QString text = GetDlgItemText(CivilDateEdit).trimmed();
-    if (text.isEmpty()) {
-        dateSet = false;
-        for (int id : {CivilDateEdit, HebrewDateEdit, DayName})
-            SetDlgItemText(id, QString());
-        return;
-    }
-    const std::optional<CivilDate> typed = ParseTypedCivilDate(text, CivilDateFormatCode);
-    if (!typed) {
-        // As for a Hebrew text: no date is held, and the text stays to be corrected.
-        dateSet = false;
-        for (int id : {HebrewDateEdit, DayName})
-            SetDlgItemText(id, QString());
-        refuseCivilDate();
-        return;
-    }
-    if (!dateSet || !(*typed == civilDate))
-        SetDate(*typed);
-    ShowDates();
-}
-
-void CAddAliaDlg::OnHebrewDateDone()
-{
-    const QString text = GetDlgItemText(HebrewDateEdit).trimmed();
-    // A field emptied beside a civil text refused chooses nothing: that text
-    // stays to be corrected.
-    if (text.isEmpty() && !dateSet)
-        return;
-    if (text.isEmpty()) {
-        dateSet = false;
-        for (int id : {CivilDateEdit, HebrewDateEdit, DayName})
-            SetDlgItemText(id, QString());
-        return;
-    }
-    const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text);
-    if (!parsed) {
-        // No date is held, so that saving cannot store one the fields do not
-        // show; the text stays to be corrected.
-        dateSet = false;
-        for (int id : {CivilDateEdit, DayName})
-            SetDlgItemText(id, QString());
-        RefuseTypedHebrewDate(item(HebrewDateEdit));
-        return;
-    }
-    if (!dateSet || !(*parsed == hebrewDate))
-        SetDate(HebrewToCivil(*parsed));
-    ShowDates();
-}
-
-void CAddAliaDlg::OnPickDate()
-{
-    CivilDate day = dateSet ? civilDate : TodayCivilDate();
-    if (!DatePicker || !DatePicker(this, day))
-        return;
-    SetDate(day);
-    ShowDates();
+    SetDlgItemText(DayName,
+        dateSet() ? HonoursDayName(dates_->hebrewDate(), civilDate(), GetParashaMode(), readsEnglish()) : QString());
 }
 
 void CAddAliaDlg::OnStepDay(bool forward)
 {
-    if (!dateSet)
-        return;
-    SetDate(StepHonoursDay(civilDate, forward, GetParashaMode()));
-    ShowDates();
+    if (dateSet())
+        SetDate(StepHonoursDay(civilDate(), forward, GetParashaMode()));
 }
 
 // ---- minyanim and kinds ----
@@ -497,18 +420,15 @@ std::optional<Money> CAddAliaDlg::donationAmount(CAddAliaDonDlg* line)
 
 bool CAddAliaDlg::collectSave(AliyahSave& save)
 {
-    if (memberId < 0) {
+    if (!OnMemberIdDone() || memberId < 0) {
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;
     }
-    takeShownDate();
-    if (!dateSet) {
-        showNoDate();
+    if (!dates_->confirmHeld())
         return false;
-    }
     save.aliyahId = aliaId;
     save.memberId = memberId;
-    save.date = civilDate;
+    save.date = civilDate();
     save.kind = ui_->kindCombo->currentData().toLongLong();
     save.minyanId = ui_->minyanCombo->currentData().toLongLong();
     save.comment = GetDlgItemText(Comment).trimmed();
@@ -534,39 +454,6 @@ bool CAddAliaDlg::collectSave(AliyahSave& save)
     }
     save.debtsToDelete = debtsToDelete;
     return true;
-}
-
-// A text the date fields show but were not left with (one a screen reader
-// set, or one still being typed in) is taken before the honour is saved.
-void CAddAliaDlg::takeShownDate()
-{
-    const QString civil = GetDlgItemText(CivilDateEdit).trimmed();
-    const std::optional<CivilDate> typed = civil.isEmpty() ? std::nullopt : ParseTypedCivilDate(civil, CivilDateFormatCode);
-    // Without a date held, a text refused beside it has been told already.
-    if (dateSet ? !(typed && *typed == civilDate) : typed.has_value()) {
-        OnCivilDateDone();
-        return;
-    }
-    if (dateSet && GetDlgItemText(HebrewDateEdit).trimmed() != FormatHebrewDate(hebrewDate).trimmed())
-        OnHebrewDateDone();
-}
-
-void CAddAliaDlg::showNoDate()
-{
-    const QString civil = GetDlgItemText(CivilDateEdit).trimmed();
-    if (!civil.isEmpty() && !ParseTypedCivilDate(civil, CivilDateFormatCode))
-        refuseCivilDate();
-    else
-        ShowNoDateHeld(item(CivilDateEdit), ui_->hebrewDateEdit);
-}
-
-// As the masked fields refuse a text: the part to correct, and an example
-// in the order the label shows.
-void CAddAliaDlg::refuseCivilDate()
-{
-    ShowDateRefusal(item(CivilDateEdit),
-        CivilDateRefusalText(GetDlgItemText(CivilDateEdit).trimmed(), CivilDateOrderOfFormat(CivilDateFormatCode),
-            FormatCivilDate(kExampleCivilDate)));
 }
 
 bool CAddAliaDlg::SaveAlia()

@@ -27,6 +27,7 @@ class CAddAliaDlg;
 }
 class AutoOpenDatabase;
 class CAddAliaDonDlg;
+class DateFieldPair;
 class Velmo2Settings;
 struct AliyahSave;
 
@@ -75,9 +76,8 @@ public:
     // The record on screen.
     int memberId = -1;
     int memberStatus = 0;
-    bool dateSet = false;
-    CivilDate civilDate;
-    HebrewDate hebrewDate;
+    bool dateSet() const;
+    CivilDate civilDate() const;
     bool aliyotMode = true;
     QList<qint64> debtsToDelete;
     QStringList debtTypeNames;
@@ -102,12 +102,9 @@ private:
     void FillKindCombo(bool aliyot);
     void OnKindChange();
     void EvaluateStatusWarning();
-    void ShowDates();
+    void ShowDayName();
     void SetDate(CivilDate civil);
-    void OnCivilDateDone();
-    void OnHebrewDateDone();
-    void OnPickDate();
-    void OnMemberIdDone();
+    bool OnMemberIdDone();
     void OnSearchMember();
     void OnNameChoice(int ctrlId);
     void LoadLastNameSuggestions();
@@ -120,12 +117,10 @@ private:
     void fitToLines();
     std::optional<Money> donationAmount(CAddAliaDonDlg* line);
     bool collectSave(AliyahSave& save);
-    void showNoDate();
-    void takeShownDate();
-    void refuseCivilDate();
 
     std::unique_ptr<Ui::CAddAliaDlg> ui_;
     AutoOpenDatabase* database_;
+    DateFieldPair* dates_ = nullptr;
     std::vector<CAddAliaDonDlg*> lines_;
     std::vector<IdNameItem> ownKinds_;
     MinyanList ownMinyanim_;

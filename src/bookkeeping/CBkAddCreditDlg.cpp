@@ -14,7 +14,7 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CPaymentMethodsDlg.h"
 #include "bookkeeping/ChequeNumber.h"
-#include "bookkeeping/PaymentDateFields.h"
+#include "ui/DateFieldPair.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "bookkeeping/ReceiptWindows.h"
 #include "calendar/CalendarArithmetic.h"
@@ -31,6 +31,7 @@
 #include "ui/AmountTyping.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CBkAddCreditDlg.h"
@@ -38,7 +39,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include "core/SectionTexts.h"
 
 namespace {
@@ -59,7 +59,8 @@ CBkAddCreditDlg::CBkAddCreditDlg(QWidget* parent, AutoOpenDatabase* database)
     setWindowTitle(body()->windowTitle());
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
-    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+    dates_ = new DateFieldPair(
+        this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddCreditDlg::OnAdd);
     onCommand(SearchMember, &CBkAddCreditDlg::OnSearchMember);
     onCommand(PaymentMethods, &CBkAddCreditDlg::OnPaymentMethods);
@@ -265,17 +266,12 @@ bool CBkAddCreditDlg::LoadMember(int id)
     return true;
 }
 
-void CBkAddCreditDlg::OnMemberIdDone()
+// A payer set by the caller, or payers several, are not the field's to change.
+bool CBkAddCreditDlg::OnMemberIdDone()
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
-    const QString text = GetDlgItemText(MemberIdEdit).trimmed();
-    if (!m_payers.isEmpty() || ui_->memberIdEdit->isReadOnly() || !number.match(text).hasMatch()
-        || text.toInt() == m_memberId)
-        return;
-    if (!LoadMember(text.toInt())) {
-        ui_->memberIdEdit->setFocus();
-        ui_->memberIdEdit->selectAll();
-    }
+    if (!m_payers.isEmpty() || ui_->memberIdEdit->isReadOnly())
+        return true;
+    return TakeMemberNumber(ui_->memberIdEdit, m_memberId, [this](int id) { return LoadMember(id); });
 }
 
 void CBkAddCreditDlg::OnSearchMember()
@@ -586,7 +582,7 @@ bool CBkAddCreditDlg::SavePayment()
         if (TellFileTakesNothing(database_->GetDatabase(), item(IDOK), 10000))
             return false;
     }
-    if (m_memberId < 0 && m_payers.isEmpty()) {
+    if ((!OnMemberIdDone() || m_memberId < 0) && m_payers.isEmpty()) {
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;
     }

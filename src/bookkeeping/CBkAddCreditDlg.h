@@ -27,7 +27,7 @@ class CBkAddCreditCheckDlg;
 class CBkAddCreditCheckHeaderDlg;
 class CBkAddCreditCreditDetailsDlg;
 class CBkAddCreditWireTransferDlg;
-class PaymentDateFields;
+class DateFieldPair;
 
 class CBkAddCreditDlg : public CSKDialog {
     Q_OBJECT
@@ -103,7 +103,7 @@ private:
     void loadCheques(SQLite::Database* db);
     void lockPayer();
     void OnMeansChanged();
-    void OnMemberIdDone();
+    bool OnMemberIdDone();
     void OnSearchMember();
     void OnNameChoice(int ctrlId);
     void LoadLastNameSuggestions();
@@ -127,7 +127,7 @@ private:
 
     std::unique_ptr<Ui::CBkAddCreditDlg> ui_;
     AutoOpenDatabase* database_;
-    PaymentDateFields* dates_ = nullptr;
+    DateFieldPair* dates_ = nullptr;
     QStringList meansNames_;
     QList<int> meansCodes_;
     QString prefix_;

@@ -16,7 +16,8 @@ CBkAddCreditSplitDlg::CBkAddCreditSplitDlg(QWidget* parent)
     setWindowTitle(body()->windowTitle());
     ui_->totalEdit->m_bAllowDecimal = true;
     ui_->totalEdit->m_bExpression = true;
-    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+    dates_ = new DateFieldPair(
+        this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
 }
 
 CBkAddCreditSplitDlg::~CBkAddCreditSplitDlg() = default;
@@ -59,11 +60,8 @@ void CBkAddCreditSplitDlg::OnOK()
     }
     // The cheques start on a day the fields show, never on one held before;
     // fields left empty leave it to the payment's date.
-    dates_->takeShown();
-    if (dates_->holdsRefusedText()) {
-        dates_->confirmHeld();
+    if (!dates_->confirmShown())
         return;
-    }
     m_firstDateSet = dates_->isSet();
     if (m_firstDateSet)
         m_firstDate = dates_->date();

@@ -2,7 +2,7 @@
 // day of the first. The payment entry then writes one cheque line for each.
 #pragma once
 
-#include "bookkeeping/PaymentDateFields.h"
+#include "ui/DateFieldPair.h"
 // moc cannot read the C++20 library headers behind the money type.
 #ifndef Q_MOC_RUN
 #include "core/Money.h"
@@ -46,5 +46,5 @@ private:
     void refuse(const char* key);
 
     std::unique_ptr<Ui::CBkAddCreditSplitDlg> ui_;
-    PaymentDateFields* dates_ = nullptr;
+    DateFieldPair* dates_ = nullptr;
 };

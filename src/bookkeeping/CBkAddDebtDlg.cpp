@@ -9,7 +9,7 @@
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CDebtTypesDlg.h"
-#include "bookkeeping/PaymentDateFields.h"
+#include "ui/DateFieldPair.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
@@ -21,6 +21,7 @@
 #include "ui/CACEdit.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CBkAddDebtDlg.h"
@@ -28,7 +29,6 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include "core/SectionTexts.h"
 
 namespace {
@@ -54,7 +54,8 @@ CBkAddDebtDlg::CBkAddDebtDlg(QWidget* parent, AutoOpenDatabase* database)
     setWindowTitle(body()->windowTitle());
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
-    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+    dates_ = new DateFieldPair(
+        this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddDebtDlg::OnAdd);
     onCommand(SearchMember, &CBkAddDebtDlg::OnSearchMember);
     onCommand(GiftPreset, &CBkAddDebtDlg::OnGiftPreset);
@@ -172,16 +173,9 @@ bool CBkAddDebtDlg::LoadMember(int id)
     return true;
 }
 
-void CBkAddDebtDlg::OnMemberIdDone()
+bool CBkAddDebtDlg::OnMemberIdDone()
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
-    const QString text = GetDlgItemText(MemberIdEdit).trimmed();
-    if (!number.match(text).hasMatch() || text.toInt() == mMemberId)
-        return;
-    if (!LoadMember(text.toInt())) {
-        ui_->memberIdEdit->setFocus();
-        ui_->memberIdEdit->selectAll();
-    }
+    return TakeMemberNumber(ui_->memberIdEdit, mMemberId, [this](int id) { return LoadMember(id); });
 }
 
 void CBkAddDebtDlg::OnSearchMember()
@@ -273,7 +267,7 @@ bool CBkAddDebtDlg::SaveDebt()
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (TellFileTakesNothing(db, item(IDOK), 10000))
         return false;
-    if (mMemberId < 0) {
+    if (!OnMemberIdDone() || mMemberId < 0) {
         ShowNoMemberChosen(ui_->memberIdEdit);
         return false;
     }

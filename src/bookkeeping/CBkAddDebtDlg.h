@@ -17,7 +17,7 @@ namespace Ui {
 class CBkAddDebtDlg;
 }
 class AutoOpenDatabase;
-class PaymentDateFields;
+class DateFieldPair;
 
 class CBkAddDebtDlg : public CSKDialog {
     Q_OBJECT
@@ -65,7 +65,7 @@ protected:
 private:
     void fillTypes();
     void loadEdited();
-    void OnMemberIdDone();
+    bool OnMemberIdDone();
     void OnNameChoice(int ctrlId);
     void addFirstNames(const QString& lastName);
     void notifyOpener(int debtId, bool wasUpdate);
@@ -75,7 +75,7 @@ private:
 
     std::unique_ptr<Ui::CBkAddDebtDlg> ui_;
     AutoOpenDatabase* database_;
-    PaymentDateFields* dates_ = nullptr;
+    DateFieldPair* dates_ = nullptr;
     // The owner's lists, or the dialog's own when it has no bookkeeping window.
     QStringList* typeNames_ = nullptr;
     QList<int>* typeCodes_ = nullptr;

@@ -8,7 +8,7 @@
 #include "bookkeeping/CBkExpensesDlg.h"
 #include "bookkeeping/CExpenseLookupDlg.h"
 #include "bookkeeping/LookupCombo.h"
-#include "bookkeeping/PaymentDateFields.h"
+#include "ui/DateFieldPair.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "core/Money.h"
@@ -50,7 +50,8 @@ CBkAddExpenseDlg::CBkAddExpenseDlg(QWidget* parent, AutoOpenDatabase* database)
     setWindowTitle(body()->windowTitle());
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
-    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+    dates_ = new DateFieldPair(
+        this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddExpenseDlg::OnAdd);
     onCommand(ExpenseTypes, &CBkAddExpenseDlg::OnExpenseTypes);
     onCommand(Providers, &CBkAddExpenseDlg::OnProviders);

@@ -13,7 +13,7 @@ namespace Ui {
 class CBkAddExpenseDlg;
 }
 class AutoOpenDatabase;
-class PaymentDateFields;
+class DateFieldPair;
 
 class CBkAddExpenseDlg : public CSKDialog {
     Q_OBJECT
@@ -63,5 +63,5 @@ private:
 
     std::unique_ptr<Ui::CBkAddExpenseDlg> ui_;
     AutoOpenDatabase* database_;
-    PaymentDateFields* dates_ = nullptr;
+    DateFieldPair* dates_ = nullptr;
 };

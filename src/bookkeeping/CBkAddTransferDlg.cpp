@@ -5,7 +5,7 @@
 #include "bookkeeping/BkAmount.h"
 #include "bookkeeping/BkNotices.h"
 #include "bookkeeping/CBkTransfersDlg.h"
-#include "bookkeeping/PaymentDateFields.h"
+#include "ui/DateFieldPair.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
@@ -37,7 +37,8 @@ CBkAddTransferDlg::CBkAddTransferDlg(QWidget* parent, SQLite::Database* db)
     setWindowTitle(body()->windowTitle());
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
-    dates_ = new PaymentDateFields(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton);
+    dates_ = new DateFieldPair(
+        this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddTransferDlg::OnAdd);
     onMessage(WM_ACEDIT_DELETE_PRESSED, [this](WPARAM, LPARAM id) {
         if (int(id) == Comment)

@@ -15,7 +15,7 @@ namespace SQLite {
 class Database;
 }
 class CBkTransfersDlg;
-class PaymentDateFields;
+class DateFieldPair;
 
 class CBkAddTransferDlg : public CSKDialog {
     Q_OBJECT
@@ -57,5 +57,5 @@ private:
 
     std::unique_ptr<Ui::CBkAddTransferDlg> ui_;
     SQLite::Database* m_db;
-    PaymentDateFields* dates_ = nullptr;
+    DateFieldPair* dates_ = nullptr;
 };

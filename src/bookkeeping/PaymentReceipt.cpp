@@ -12,8 +12,6 @@
 
 namespace {
 
-QByteArray q(const QString& text) { return SqlQuote(text).toUtf8(); }
-
 // Whether the group can take a receipt: it has rows and none has one yet.
 bool groupIsOpen(SQLite::Database* db, int mainId)
 {
@@ -44,9 +42,9 @@ qint64 IssuePaymentReceipt(SQLite::Database* db, const ReceiptRequest& r)
         "suffix) VALUES(%d, %s, %d, (SELECT GROUP_CONCAT(credits.id,',') FROM credits WHERE id=%d OR main_id=%d), "
         "'%s', '%s', '%s', '%s', '%s', '%s', '%s')",
         r.memberId, r.amount.toString().toUtf8().constData(), r.donation ? 1 : 0, r.mainId, r.mainId,
-        q(r.comment).constData(), MemberRecord::StoredDate(r.date).toUtf8().constData(), q(r.names.lname).constData(),
-        q(r.names.fname).constData(), q(r.names.mname).constData(), q(r.names.prefix).constData(),
-        q(r.names.suffix).constData());
+        SqlQuoteUtf8(r.comment).constData(), MemberRecord::StoredDate(r.date).toUtf8().constData(), SqlQuoteUtf8(r.names.lname).constData(),
+        SqlQuoteUtf8(r.names.fname).constData(), SqlQuoteUtf8(r.names.mname).constData(), SqlQuoteUtf8(r.names.prefix).constData(),
+        SqlQuoteUtf8(r.names.suffix).constData());
     if (db->Execute(insert) != 0)
         return 0;
     const qint64 receiptId = db->GetLastInsertRowId();

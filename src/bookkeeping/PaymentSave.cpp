@@ -12,7 +12,6 @@
 
 namespace {
 
-QByteArray q(const QString& text) { return SqlQuote(text).toUtf8(); }
 // A detail as a quoted text, or NULL when the detail is not asked for.
 QByteArray quotedOrNull(const std::optional<QString>& text)
 {
@@ -70,12 +69,12 @@ public:
         const int rc = db_->Execute(FormatC(
             "INSERT INTO credits (member_id, amount, comment, branch, bank, accountno, last_4_digits, date, pay_date, "
             "bank_id, means, reference, receipt_id) VALUES(%d, %s, '%s', %s, %s, %s, %s, '%s', '%s', %s, %d, '%s', NULL)",
-            memberId, money(amount).constData(), q(e_.comment).constData(),
+            memberId, money(amount).constData(), SqlQuoteUtf8(e_.comment).constData(),
             quotedOrNull(wirePart(e_, &BankDetails::branch)).constData(),
             quotedOrNull(wirePart(e_, &BankDetails::bank)).constData(),
             quotedOrNull(wirePart(e_, &BankDetails::accountNo)).constData(), quotedOrNull(e_.cardDigits).constData(),
             day(e_.date).constData(), day(e_.date).constData(), account(e_).constData(), e_.means,
-            q(e_.reference).constData()));
+            SqlQuoteUtf8(e_.reference).constData()));
         if (rc != 0)
             return rc;
         return writeGroupAndReceipt(int(db_->GetLastInsertRowId()), false, memberId, amount, names);
@@ -85,8 +84,8 @@ public:
     {
         QString sql = FormatC("UPDATE credits SET member_id=%d, amount=%s, comment='%s', date='%s', pay_date='%s', "
                               "bank_id=%s, means=%d, reference='%s' ",
-            e_.memberId, money(e_.amount).constData(), q(e_.comment).constData(), day(e_.date).constData(),
-            day(e_.date).constData(), account(e_).constData(), e_.means, q(e_.reference).constData());
+            e_.memberId, money(e_.amount).constData(), SqlQuoteUtf8(e_.comment).constData(), day(e_.date).constData(),
+            day(e_.date).constData(), account(e_).constData(), e_.means, SqlQuoteUtf8(e_.reference).constData());
         if (e_.wire)
             sql += FormatC(", branch=%s, bank=%s, accountno=%s", SqlQuote(e_.wire->branch, true).toUtf8().constData(),
                 SqlQuote(e_.wire->bank, true).toUtf8().constData(),
@@ -173,16 +172,16 @@ private:
                 "UPDATE credits SET member_id=%d, amount=%s, comment='%s', date='%s', pay_date='%s', bank_id=%s, "
                 "means=%d, reference='%s', branch='%s', bank='%s', accountno='%s', main_id=%d WHERE id=%d AND "
                 "receipt_id IS NULL",
-                memberId, money(line.amount).constData(), q(e_.comment).constData(), day(e_.date).constData(),
-                day(paid).constData(), account(e_).constData(), e_.means, q(line.number).constData(),
-                q(line.branch).constData(), q(line.bank).constData(), q(line.accountNo).constData(), mainId,
+                memberId, money(line.amount).constData(), SqlQuoteUtf8(e_.comment).constData(), day(e_.date).constData(),
+                day(paid).constData(), account(e_).constData(), e_.means, SqlQuoteUtf8(line.number).constData(),
+                SqlQuoteUtf8(line.branch).constData(), SqlQuoteUtf8(line.bank).constData(), SqlQuoteUtf8(line.accountNo).constData(), mainId,
                 line.rowId));
         const int rc = db_->Execute(FormatC(
             "INSERT INTO credits (member_id, amount, comment, date, pay_date, bank_id, means, reference, branch, bank, "
             "accountno, main_id, receipt_id) VALUES(%d, %s, '%s', '%s', '%s', %s, %d, '%s', '%s', '%s', '%s', %d, NULL)",
-            memberId, money(line.amount).constData(), q(e_.comment).constData(), day(e_.date).constData(),
-            day(paid).constData(), account(e_).constData(), e_.means, q(line.number).constData(),
-            q(line.branch).constData(), q(line.bank).constData(), q(line.accountNo).constData(), mainId));
+            memberId, money(line.amount).constData(), SqlQuoteUtf8(e_.comment).constData(), day(e_.date).constData(),
+            day(paid).constData(), account(e_).constData(), e_.means, SqlQuoteUtf8(line.number).constData(),
+            SqlQuoteUtf8(line.branch).constData(), SqlQuoteUtf8(line.bank).constData(), SqlQuoteUtf8(line.accountNo).constData(), mainId));
         if (rc == 0)
             line.rowId = int(db_->GetLastInsertRowId());
         return rc;

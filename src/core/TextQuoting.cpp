@@ -7,6 +7,8 @@ QString SqlQuote(const QString& text, bool wrap)
     return wrap ? u'\'' + quoted + u'\'' : quoted;
 }
 
+QByteArray SqlQuoteUtf8(const QString& text) { return SqlQuote(text).toUtf8(); }
+
 QString HtmlEscape(const QString& text)
 {
     QString escaped;

@@ -23,17 +23,16 @@
 #include "platform/widgets/FooButton.h"
 #include "ui/CACEdit.h"
 #include "ui/CEditDate.h"
-#include "ui/NoDateHeld.h"
-#include "ui/RefusedDateReminder.h"
+#include "ui/DateFieldPair.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
+#include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CAddPrefDlg.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
 
 namespace {
 
@@ -95,7 +94,6 @@ CAddPrefDlg::CAddPrefDlg(QWidget* parent, AutoOpenDatabase* database)
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
     onCommand(SearchMember, &CAddPrefDlg::OnSearchMember);
-    onCommand(PickDate, &CAddPrefDlg::OnPickDate);
     onCommand(DateMode, [this] { SetMode(ModeDate); });
     onCommand(UnknownYearMode, [this] { SetMode(ModeUnknownYear); });
     onCommand(MevarchimMode, [this] { SetMode(ModeMevarchim); });
@@ -105,9 +103,9 @@ CAddPrefDlg::CAddPrefDlg(QWidget* parent, AutoOpenDatabase* database)
     connect(ui_->monthCombo, &QComboBox::activated, this, [this](int index) { OnMonthChosen(index + 1); });
     for (QComboBox* box : {ui_->dayCombo, ui_->monthCombo, ui_->readingCombo})
         connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, box] { OnBoxLeft(box); });
-    connect(ui_->civilDateEdit, &QLineEdit::editingFinished, this, &CAddPrefDlg::OnCivilDateDone);
-    connect(ui_->hebrewDateEdit, &QLineEdit::editingFinished, this, &CAddPrefDlg::OnHebrewDateDone);
-    RemindRefusedHebrewDate(ui_->hebrewDateEdit);
+    dates_ = new DateFieldPair(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton,
+        DateFieldPair::Emptied::NoDate);
+    connect(dates_, &DateFieldPair::dateChanged, this, &CAddPrefDlg::OnDateChosen);
     connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CAddPrefDlg::OnMemberIdDone);
     onMessage(WM_ACEDIT_CHOICE, [this](WPARAM, LPARAM id) {
         OnNameChoice(int(id));
@@ -121,6 +119,7 @@ CAddPrefDlg::~CAddPrefDlg()
 {
     for (QObject* control : body()->findChildren<QObject*>())
         disconnect(control, nullptr, this, nullptr);
+    disconnect(dates_, nullptr, this, nullptr);
 }
 
 QComboBox* CAddPrefDlg::combo(int id) const { return qobject_cast<QComboBox*>(item(id)); }
@@ -133,8 +132,6 @@ bool CAddPrefDlg::OnInitDialog()
     ui_->pickDateButton->SetFaceColor(backgroundColor());
     ui_->pickDateButton->SetBitmapResource(105);
     ui_->civilDateLabel->setText(DateFieldLabel(CivilDateFormatCode, isRightToLeft()));
-    ApplyDateFormat(ui_->civilDateEdit);
-    ui_->civilDateEdit->ShowEmptyMask();
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     LoadDropDownSize(ui_->lastNameEdit, kDropDownName, db);
@@ -225,16 +222,9 @@ bool CAddPrefDlg::LoadMember(int id)
     return true;
 }
 
-void CAddPrefDlg::OnMemberIdDone()
+bool CAddPrefDlg::OnMemberIdDone()
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
-    const QString text = GetDlgItemText(MemberIdEdit).trimmed();
-    if (!number.match(text).hasMatch() || text.toInt() == memberId)
-        return;
-    if (!LoadMember(text.toInt())) {
-        ui_->memberIdEdit->setFocus();
-        ui_->memberIdEdit->selectAll();
-    }
+    return TakeMemberNumber(ui_->memberIdEdit, memberId, [this](int id) { return LoadMember(id); });
 }
 
 void CAddPrefDlg::OnSearchMember()
@@ -265,118 +255,63 @@ void CAddPrefDlg::OnNameChoice(int ctrlId)
 
 // ---- the date ----
 
-void CAddPrefDlg::SetDate(CivilDate civil)
-{
-    civilDate = civil;
-    hebrewDate = CivilToHebrew(civil);
-    hasDate = true;
-}
+bool CAddPrefDlg::hasDate() const { return dates_->isSet(); }
+CivilDate CAddPrefDlg::civilDate() const { return dates_->date(); }
+HebrewDate CAddPrefDlg::hebrewDate() const { return hasDate() ? dates_->hebrewDate() : boxesDay_; }
+
+void CAddPrefDlg::SetDate(CivilDate civil) { dates_->setDate(civil); }
 
 void CAddPrefDlg::ClearDate()
 {
-    hasDate = false;
-    hebrewDate = HebrewDate();
+    dates_->clear();
+    boxesDay_ = HebrewDate();
 }
 
 void CAddPrefDlg::ShowDate()
 {
-    if (hasDate)
-        ui_->civilDateEdit->SetDate(civilDate.day, civilDate.month, civilDate.year);
-    else
-        ui_->civilDateEdit->ShowEmptyMask();
-    SetDlgItemText(HebrewDateEdit, hasDate ? FormatHebrewDate(hebrewDate) : QString());
     SyncDayAndMonth();
     SetMode(ModeDate);
 }
 
+// A date typed, picked, removed or refused is the date the user means to
+// record; the boxes' own day goes with the date it was chosen beside.
+void CAddPrefDlg::OnDateChosen()
+{
+    if (!hasDate())
+        boxesDay_ = HebrewDate();
+    ShowDate();
+}
+
 void CAddPrefDlg::SyncDayAndMonth()
 {
-    if (!hasDate)
+    if (!hasDate())
         return;
-    ui_->dayCombo->setCurrentIndex(hebrewDate.day - 1);
-    ui_->monthCombo->setCurrentIndex(entryOfMonth(hebrewDate) - 1);
-}
-
-void CAddPrefDlg::OnCivilDateDone()
-{
-    // Read as every other date field reads it: digits typed over the mask.
-    if (ui_->civilDateEdit->IsBlank()) {
-        ClearDate();
-    } else if (const std::optional<CivilDate> typed = ui_->civilDateEdit->TypedDate(); !typed) {
-        // The edit said so as it was left; no date is held until it reads.
-        ClearDate();
-        SetDlgItemText(HebrewDateEdit, QString());
-        return;
-    } else if (!hasDate || !(*typed == civilDate)) {
-        SetDate(*typed);
-    }
-    ShowDate();
-}
-
-void CAddPrefDlg::OnHebrewDateDone()
-{
-    const QString text = GetDlgItemText(HebrewDateEdit).trimmed();
-    if (text.isEmpty() && !hasDate) {
-        return; // nothing to clear: a field emptied beside a civil text refused chooses nothing
-    } else if (text.isEmpty()) {
-        ClearDate();
-    } else if (const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text); !parsed) {
-        // No date is held, so that OK cannot store one the fields do not
-        // show; the text stays to be corrected.
-        ClearDate();
-        ui_->civilDateEdit->ShowEmptyMask();
-        RefuseTypedHebrewDate(item(HebrewDateEdit));
-        return;
-    } else if (!hasDate || !(*parsed == hebrewDate)) {
-        SetDate(HebrewToCivil(*parsed));
-    }
-    ShowDate();
-}
-
-// A text the date fields show but were not left with (one a screen reader
-// set, or one still being typed in) is taken before the row is saved.
-void CAddPrefDlg::takeShownDate()
-{
-    const std::optional<CivilDate> typed = ui_->civilDateEdit->TypedDate();
-    if (ui_->civilDateEdit->IsBlank() ? hasDate : !(typed && hasDate && *typed == civilDate)) {
-        OnCivilDateDone();
-        return;
-    }
-    if (hasDate && GetDlgItemText(HebrewDateEdit).trimmed() != FormatHebrewDate(hebrewDate).trimmed())
-        OnHebrewDateDone();
-}
-
-void CAddPrefDlg::OnPickDate()
-{
-    CivilDate day = hasDate ? civilDate : TodayCivilDate();
-    if (!DatePicker || !DatePicker(this, day))
-        return;
-    SetDate(day);
-    ShowDate();
+    ui_->dayCombo->setCurrentIndex(hebrewDate().day - 1);
+    ui_->monthCombo->setCurrentIndex(entryOfMonth(hebrewDate()) - 1);
 }
 
 void CAddPrefDlg::OnDayChosen(int entry)
 {
-    if (hasDate) {
-        HebrewDate moved = hebrewDate;
+    if (hasDate()) {
+        HebrewDate moved = hebrewDate();
         moved.day = std::uint8_t(entry);
         SetDate(HebrewToCivil(moved));
-        ShowDate();
+        SyncDayAndMonth();
     } else {
-        hebrewDate.day = std::uint8_t(entry);
+        boxesDay_.day = std::uint8_t(entry);
     }
     SetMode(ModeUnknownYear);
 }
 
 void CAddPrefDlg::OnMonthChosen(int entry)
 {
-    if (hasDate) {
-        HebrewDate moved = hebrewDate;
-        moved.month = std::uint8_t(monthOfEntry(entry, hebrewDate.year));
+    if (hasDate()) {
+        HebrewDate moved = hebrewDate();
+        moved.month = std::uint8_t(monthOfEntry(entry, moved.year));
         SetDate(HebrewToCivil(moved));
-        ShowDate();
+        SyncDayAndMonth();
     } else {
-        hebrewDate.month = std::uint8_t(codeOfEntry(entry));
+        boxesDay_.month = std::uint8_t(codeOfEntry(entry));
     }
     SetMode(ModeUnknownYear);
 }
@@ -440,8 +375,8 @@ void CAddPrefDlg::LoadRow()
     } else {
         ClearDate();
         ShowDate();
-        hebrewDate.day = std::uint8_t(hebday);
-        hebrewDate.month = std::uint8_t(hebmonth);
+        boxesDay_.day = std::uint8_t(hebday);
+        boxesDay_.month = std::uint8_t(hebmonth);
         ui_->dayCombo->setCurrentIndex(hebday - 1);
         ui_->monthCombo->setCurrentIndex(entryOfCode(hebmonth) - 1);
         SetMode(hebmonth == PersonalDates::MevarchimMonth ? ModeMevarchim : ModeUnknownYear);
@@ -464,16 +399,12 @@ void CAddPrefDlg::OnOK()
         ShowSaveFailureBox(this);
         return;
     }
-    if (memberId < 1) {
+    if (!OnMemberIdDone() || memberId < 1) {
         ShowNoMemberChosen(ui_->memberIdEdit);
         return;
     }
-    if (m == ModeDate)
-        takeShownDate();
-    if (m == ModeDate && !hasDate) {
-        ShowNoDateHeld(ui_->civilDateEdit, ui_->hebrewDateEdit);
+    if (m == ModeDate && !dates_->confirmHeld())
         return;
-    }
     qint64 pref = ui_->kindCombo->currentData().toLongLong();
     const QString comment = SqlQuote(GetDlgItemText(Comment).trimmed());
     QString date;
@@ -481,17 +412,19 @@ void CAddPrefDlg::OnOK()
     int hebmonth = 0;
     int hebday = 0;
     if (m == ModeDate) {
-        date = MemberRecord::StoredDate(civilDate);
-        hebday = hebrewDate.day;
+        const HebrewDate hebrew = hebrewDate();
+        date = MemberRecord::StoredDate(civilDate());
+        hebday = hebrew.day;
         if (IsDlgButtonChecked(OneTime) == BST_CHECKED) {
-            hebyear = QString::number(hebrewDate.year);
-            hebmonth = hebrewDate.month;
+            hebyear = QString::number(hebrew.year);
+            hebmonth = hebrew.month;
         } else {
-            hebmonth = PersonalDates::EncodeRecurringMonth(hebrewDate);
+            hebmonth = PersonalDates::EncodeRecurringMonth(hebrew);
         }
     } else if (m == ModeUnknownYear) {
-        hebday = hebrewDate.day;
-        hebmonth = hasDate ? PersonalDates::EncodeRecurringMonth(hebrewDate) : hebrewDate.month;
+        const HebrewDate hebrew = hebrewDate();
+        hebday = hebrew.day;
+        hebmonth = hasDate() ? PersonalDates::EncodeRecurringMonth(hebrew) : hebrew.month;
         if (hebday == 0 || hebmonth == 0)
             return;
     } else if (m == ModeMevarchim) {

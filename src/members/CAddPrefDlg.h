@@ -18,6 +18,7 @@ namespace Ui {
 class CAddPrefDlg;
 }
 class AutoOpenDatabase;
+class DateFieldPair;
 class QComboBox;
 
 class CAddPrefDlg : public CSKDialog {
@@ -54,16 +55,14 @@ public:
 
     // The date on screen; without one, the Hebrew date's day and month hold
     // the day and the month code chosen in the boxes.
-    bool hasDate = false;
-    CivilDate civilDate;
-    HebrewDate hebrewDate;
+    bool hasDate() const;
+    CivilDate civilDate() const;
+    HebrewDate hebrewDate() const;
     std::vector<IdNameItem> kinds;
 
     int mode() const;
     void SetMode(int mode);
     bool LoadMember(int id);
-    void OnCivilDateDone();
-    void OnHebrewDateDone();
     void OnDayChosen(int entry);
     void OnMonthChosen(int entry);
     // A box left with a typed text: the entry it names, else the first that
@@ -80,15 +79,16 @@ private:
     void SetDate(CivilDate civil);
     void ClearDate();
     void ShowDate();
+    void OnDateChosen();
     void SyncDayAndMonth();
     void OnKindChange();
-    void OnMemberIdDone();
+    bool OnMemberIdDone();
     void OnSearchMember();
     void OnNameChoice(int ctrlId);
-    void OnPickDate();
-    void takeShownDate();
     QComboBox* combo(int id) const;
 
     std::unique_ptr<Ui::CAddPrefDlg> ui_;
     AutoOpenDatabase* database_;
+    DateFieldPair* dates_ = nullptr;
+    HebrewDate boxesDay_; // the boxes' day and month code, without a date
 };

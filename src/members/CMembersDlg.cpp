@@ -24,7 +24,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/CChkListBox.h"
 #include "ui/CEditDate.h"
-#include "ui/RefusedDateReminder.h"
+#include "ui/DateFieldPair.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CStaticBmp.h"
 #include "ui/ChooseFileToOpen.h"
@@ -76,11 +76,7 @@ CMembersDlg::CMembersDlg(QWidget* parent, AutoOpenDatabase* database)
     onCommand(Delete, &CMembersDlg::OnDeleteMember);
     onCommand(LoadPicture, &CMembersDlg::OnLoadPicture);
     onCommand(RemovePicture, &CMembersDlg::OnRemovePicture);
-    onCommand(BirthPick, [this] { OnPickDate(true); });
-    onCommand(WeddingPick, [this] { OnPickDate(false); });
     onCommand(PartnerBirthPick, &CMembersDlg::OnPickPartnerBirth);
-    onCommand(BirthAfterSunset, [this] { OnCivilDateDone(true); });
-    onCommand(WeddingAfterSunset, [this] { OnCivilDateDone(false); });
     for (int radio : {Male, Female})
         onCommand(radio, [this] { ShowMitzvaDates(); });
     for (int radio : {SortById, SortByLastName, SortByFirstName})
@@ -88,12 +84,12 @@ CMembersDlg::CMembersDlg(QWidget* parent, AutoOpenDatabase* database)
             sortOrder = radio - SortById;
             AfxGetApp()->settings.MembersIndex_SortBy = sortOrder;
         });
-    connect(ui_->birthCivilEdit, &QLineEdit::editingFinished, this, [this] { OnCivilDateDone(true); });
-    connect(ui_->weddingCivilEdit, &QLineEdit::editingFinished, this, [this] { OnCivilDateDone(false); });
-    connect(ui_->birthHebrewEdit, &QLineEdit::editingFinished, this, [this] { OnHebrewDateDone(true); });
-    connect(ui_->weddingHebrewEdit, &QLineEdit::editingFinished, this, [this] { OnHebrewDateDone(false); });
-    RemindRefusedHebrewDate(ui_->birthHebrewEdit);
-    RemindRefusedHebrewDate(ui_->weddingHebrewEdit);
+    birthDates_ = new DateFieldPair(this, ui_->birthCivilEdit, ui_->birthHebrewEdit, ui_->birthPickButton,
+        DateFieldPair::Emptied::NoDate, qobject_cast<QAbstractButton*>(item(BirthAfterSunset)));
+    weddingDates_ = new DateFieldPair(this, ui_->weddingCivilEdit, ui_->weddingHebrewEdit, ui_->weddingPickButton,
+        DateFieldPair::Emptied::NoDate, qobject_cast<QAbstractButton*>(item(WeddingAfterSunset)));
+    connect(birthDates_, &DateFieldPair::dateChanged, this, [this] { OnDateChosen(true); });
+    connect(weddingDates_, &DateFieldPair::dateChanged, this, [this] { OnDateChosen(false); });
     connect(ui_->partnerBirthEdit, &QLineEdit::editingFinished, this, [this] {
         if (ui_->partnerBirthEdit->IsBlank())
             ui_->partnerBirthEdit->ShowEmptyMask();
@@ -117,6 +113,8 @@ CMembersDlg::~CMembersDlg()
         disconnect(control, nullptr, this, nullptr);
         control->removeEventFilter(this);
     }
+    for (bool birth : {true, false})
+        disconnect(dates(birth), nullptr, this, nullptr);
 }
 
 CEditDate* CMembersDlg::dateEdit(int id) const { return dynamic_cast<CEditDate*>(item(id)); }
@@ -145,10 +143,8 @@ bool CMembersDlg::OnInitDialog()
     SetSkin(1);
     for (CButtonST* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());
-    for (int id : {BirthCivil, WeddingCivil, PartnerBirth}) {
-        ApplyDateFormat(dateEdit(id));
-        dateEdit(id)->ShowEmptyMask();
-    }
+    ApplyDateFormat(ui_->partnerBirthEdit);
+    ui_->partnerBirthEdit->ShowEmptyMask();
     fitHebrewDateFields();
     for (const char* tribe : {"ISRAEL", "LEVI", "COHEN"})
         ui_->statusCombo->addItem(Translate(QStringLiteral("Velmo2"), QLatin1String(tribe)));
@@ -247,17 +243,18 @@ void CMembersDlg::ClearRecord()
     for (QLineEdit* edit : body()->findChildren<QLineEdit*>())
         if (edit != ui_->memberIdEdit && edit->parent() != ui_->readingCombo)
             edit->clear();
-    for (int id : {BirthCivil, WeddingCivil, PartnerBirth})
-        dateEdit(id)->ShowEmptyMask();
+    ui_->partnerBirthEdit->ShowEmptyMask();
+    for (bool birth : {true, false})
+        dates(birth)->clear();
     ui_->readingCombo->setCurrentIndex(-1);
     ui_->readingCombo->setEditText(QString());
     for (int link : {GuestOfLink, FatherLink, MotherLink, PartnerLink})
         SetDlgItemText(link, QString());
+    relationTextsShown_.clear();
     CheckDlgButton(Male, BST_CHECKED);
     for (int box : {Married, ChildStatus, Deceased, BirthAfterSunset, WeddingAfterSunset})
         CheckDlgButton(box, BST_UNCHECKED);
     ui_->queueList->ClearChecks();
-    hasBirthDate = hasWeddingDate = birthAfterSunset = weddingAfterSunset = false;
     hasPicture = false;
     ShowPicture();
     loadedPartnerId = -1;
@@ -307,22 +304,13 @@ bool CMembersDlg::LoadMember(int id)
     loadedLastName = value("lname");
     CheckDlgButton(value("sex").toInt() == 1 ? Female : Male, BST_CHECKED);
 
-    birthAfterSunset = value("birth_as").toInt() == 1;
-    CheckDlgButton(BirthAfterSunset, birthAfterSunset);
-    if (const auto birth = MemberRecord::ReadStoredDate(value("birth")))
-        HoldDate(true, *birth, CivilToHebrew(*birth));
-    else
-        ClearHeldDate(true);
+    showStoredDate(true, value("birth"), value("birth_as").toInt() == 1);
+    ShowMitzvaDates();
     const int reading = value("parasha_id").isEmpty() ? -1 : value("parasha_id").toInt();
     ui_->readingCombo->setCurrentIndex(reading < 0 ? -1 : ui_->readingCombo->findData(reading));
     ui_->readingCombo->setEditText(value("parasha"));
 
-    weddingAfterSunset = value("wedding_as").toInt() == 1;
-    CheckDlgButton(WeddingAfterSunset, weddingAfterSunset);
-    if (const auto wedding = MemberRecord::ReadStoredDate(value("wedding")))
-        HoldDate(false, *wedding, CivilToHebrew(*wedding));
-    else
-        ClearHeldDate(false);
+    showStoredDate(false, value("wedding"), value("wedding_as").toInt() == 1);
 
     CheckDlgButton(Married, value("married").toInt() == 1);
     CheckDlgButton(ChildStatus, value("is_child_status").toInt() == 1);
@@ -414,44 +402,6 @@ void CMembersDlg::OnCancel()
         EndDialog(IDCANCEL);
 }
 
-// ---- dates ----
-
-CMembersDlg::DatePairIds CMembersDlg::idsOf(bool birth)
-{
-    return birth ? DatePairIds {BirthCivil, BirthHebrew, BirthAfterSunset}
-                 : DatePairIds {WeddingCivil, WeddingHebrew, WeddingAfterSunset};
-}
-
-CMembersDlg::HeldDate CMembersDlg::held(bool birth)
-{
-    return birth ? HeldDate {birthDate, birthHebrew, hasBirthDate, birthAfterSunset}
-                 : HeldDate {weddingDate, weddingHebrew, hasWeddingDate, weddingAfterSunset};
-}
-
-// Holds the pair with the box as it stands: the Hebrew date is the civil
-// day's own, or the next one after sunset.
-void CMembersDlg::HoldDate(bool birth, CivilDate civil, HebrewDate hebrew)
-{
-    HeldDate h = held(birth);
-    h.afterSunset = IsDlgButtonChecked(idsOf(birth).afterSunset);
-    h.civil = civil;
-    h.hebrew = h.afterSunset ? NextHebrewDay(hebrew) : hebrew;
-    h.has = true;
-    ShowHeldDate(birth);
-    if (birth)
-        ShowMitzvaDates();
-}
-
-void CMembersDlg::ShowHeldDate(bool birth)
-{
-    const HeldDate h = held(birth);
-    const DatePairIds ids = idsOf(birth);
-    dateEdit(ids.civil)->SetDate(h.civil.day, h.civil.month, h.civil.year);
-    SetDlgItemText(ids.hebrew, FormatHebrewDate(h.hebrew));
-    if (auto* hebrewDate = qobject_cast<QLineEdit*>(item(ids.hebrew)))
-        hebrewDate->setCursorPosition(0); // a long date shows its day first
-}
-
 // A text wider than its field (an e-mail address, a Hebrew date) shows its
 // start, not its end: after it is loaded, re-shown or saved.
 void CMembersDlg::showTextStarts()
@@ -460,92 +410,30 @@ void CMembersDlg::showTextStarts()
         edit->setCursorPosition(0);
 }
 
-void CMembersDlg::ClearHeldDate(bool birth)
+// ---- dates ----
+
+void CMembersDlg::showStoredDate(bool birth, const QString& stored, bool afterSunset)
 {
-    HeldDate h = held(birth);
-    h.has = false;
-    const DatePairIds ids = idsOf(birth);
-    dateEdit(ids.civil)->ShowEmptyMask();
-    SetDlgItemText(ids.hebrew, QString());
-    if (birth) {
+    CheckDlgButton(birth ? BirthAfterSunset : WeddingAfterSunset, afterSunset);
+    DateFieldPair* pair = dates(birth);
+    if (const auto date = MemberRecord::ReadStoredDate(stored))
+        pair->setDate(*date);
+    else
+        pair->clear();
+}
+
+// The bar mitzvah's date and reading follow the birth date the user chooses;
+// without one, its date goes and the reading stays as it was chosen.
+void CMembersDlg::OnDateChosen(bool birth)
+{
+    if (!birth)
+        return;
+    if (dates(true)->isSet()) {
+        ShowMitzvaDates();
+        SelectMitzvaReading();
+    } else {
         SetDlgItemText(MitzvaCivil, QString());
         SetDlgItemText(MitzvaHebrew, QString());
-    }
-}
-
-void CMembersDlg::OnCivilDateDone(bool birth)
-{
-    CEditDate* edit = dateEdit(idsOf(birth).civil);
-    if (edit->IsBlank()) {
-        ClearHeldDate(birth);
-        return;
-    }
-    // A text that is no day was refused by the edit as it was left: the
-    // member keeps the date held, and saving waits until the text reads.
-    const std::optional<CivilDate> read = edit->TypedDate();
-    if (!read)
-        return;
-    const CivilDate typed = *read;
-    const HeldDate h = held(birth);
-    const bool sunset = IsDlgButtonChecked(idsOf(birth).afterSunset);
-    if (h.has && typed == h.civil && sunset == h.afterSunset) {
-        ShowHeldDate(birth);
-        return;
-    }
-    HoldDate(birth, typed, CivilToHebrew(typed));
-    if (birth)
-        SelectMitzvaReading();
-}
-
-void CMembersDlg::OnHebrewDateDone(bool birth)
-{
-    const DatePairIds ids = idsOf(birth);
-    const QString text = GetDlgItemText(ids.hebrew).trimmed();
-    if (text.isEmpty()) {
-        if (held(birth).has)
-            ClearHeldDate(birth);
-        return;
-    }
-    const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text);
-    if (!parsed) {
-        // The member keeps the date held; saving waits until the text reads.
-        RefuseTypedHebrewDate(item(ids.hebrew));
-        return;
-    }
-    const HeldDate h = held(birth);
-    const bool sunset = IsDlgButtonChecked(ids.afterSunset);
-    if (!h.has || !(*parsed == h.hebrew) || sunset != h.afterSunset) {
-        // The parsed day is the Hebrew date itself; after sunset the civil day before.
-        CivilDate civil = HebrewToCivil(*parsed);
-        if (sunset)
-            civil = PrevCivilDay(civil);
-        HoldDate(birth, civil, CivilToHebrew(civil));
-        if (birth)
-            SelectMitzvaReading();
-    } else if (!dateEdit(ids.civil)->IsRefused()) {
-        // The day held, shown again in its own words; a civil text refused
-        // beside it stays to be corrected.
-        ShowHeldDate(birth);
-    }
-}
-
-// The record is saved with the dates its fields show: a field still being
-// typed in (Escape and Enter leave none) or given its text by a screen reader
-// has not been left, and the pair would keep the day held before.
-void CMembersDlg::takeShownDates()
-{
-    for (bool birth : {true, false}) {
-        const HeldDate h = held(birth);
-        CEditDate* civil = dateEdit(idsOf(birth).civil);
-        const std::optional<CivilDate> typed = civil->TypedDate();
-        if (civil->IsBlank() ? h.has : !(typed && h.has && *typed == h.civil)) {
-            OnCivilDateDone(birth);
-            continue;
-        }
-        const QString hebrew = GetDlgItemText(idsOf(birth).hebrew).trimmed();
-        const std::optional<HebrewDate> read = ReadTypedHebrewDate(hebrew);
-        if (hebrew.isEmpty() ? h.has : !(read && h.has && *read == h.hebrew))
-            OnHebrewDateDone(birth);
     }
 }
 
@@ -553,37 +441,14 @@ void CMembersDlg::takeShownDates()
 // it: the save waits, and the field says why.
 bool CMembersDlg::DatesRead()
 {
-    for (int id : {BirthCivil, WeddingCivil, PartnerBirth}) {
-        if (CEditDate* edit = dateEdit(id); edit->IsRefused()) {
-            edit->ShowRefusal();
+    for (bool birth : {true, false})
+        if (!dates(birth)->confirmShown())
             return false;
-        }
-    }
-    for (bool birth : {true, false}) {
-        const int id = idsOf(birth).hebrew;
-        const QString text = GetDlgItemText(id).trimmed();
-        if (!text.isEmpty() && !ReadTypedHebrewDate(text)) {
-            RefuseTypedHebrewDate(item(id));
-            return false;
-        }
+    if (CEditDate* partnerBirth = ui_->partnerBirthEdit; partnerBirth->IsRefused()) {
+        partnerBirth->ShowRefusal();
+        return false;
     }
     return true;
-}
-
-void CMembersDlg::OnPickDate(bool birth)
-{
-    const HeldDate h = held(birth);
-    CivilDate day = TodayCivilDate();
-    if (h.has)
-        day = h.afterSunset ? NextCivilDay(h.civil) : h.civil;
-    if (!DatePicker || !DatePicker(this, day))
-        return;
-    const bool sunset = IsDlgButtonChecked(idsOf(birth).afterSunset);
-    const CivilDate civil = sunset ? PrevCivilDay(day) : day;
-    HoldDate(birth, civil, CivilToHebrew(civil));
-    if (birth)
-        SelectMitzvaReading();
-    modified = true;
 }
 
 void CMembersDlg::OnPickPartnerBirth()
@@ -600,13 +465,14 @@ void CMembersDlg::OnPickPartnerBirth()
 
 void CMembersDlg::ShowMitzvaDates()
 {
-    if (!hasBirthDate) {
+    const DateFieldPair* birth = dates(true);
+    if (!birth->isSet()) {
         SetDlgItemText(MitzvaCivil, QString());
         SetDlgItemText(MitzvaHebrew, QString());
         ui_->readingCombo->setCurrentIndex(-1);
         return;
     }
-    const HebrewDate mitzva = AddHebrewYears(birthHebrew, IsDlgButtonChecked(Male) ? 13 : 12);
+    const HebrewDate mitzva = AddHebrewYears(birth->hebrewDate(), IsDlgButtonChecked(Male) ? 13 : 12);
     SetDlgItemText(MitzvaHebrew, FormatHebrewDate(mitzva));
     SetDlgItemText(MitzvaCivil, FormatCivilDate(HebrewToCivil(mitzva)));
 }
@@ -614,10 +480,11 @@ void CMembersDlg::ShowMitzvaDates()
 // The reading of the week of the bar or bat mitzvah, by the same age as its date.
 void CMembersDlg::SelectMitzvaReading()
 {
-    if (!hasBirthDate)
+    const DateFieldPair* birth = dates(true);
+    if (!birth->isSet())
         return;
     const int place = GetParashaMode();
-    const HebrewDate mitzva = AddHebrewYears(birthHebrew, IsDlgButtonChecked(Male) ? 13 : 12);
+    const HebrewDate mitzva = AddHebrewYears(birth->hebrewDate(), IsDlgButtonChecked(Male) ? 13 : 12);
     const QString name
         = QString::fromUtf16(ParashaName(ParashaCodeOfHebrewDate(mitzva, place), readsEnglish(), place));
     ui_->readingCombo->setCurrentIndex(ui_->readingCombo->findText(name, Qt::MatchExactly));
@@ -698,18 +565,21 @@ bool CMembersDlg::collectSave(MemberSave& save) const
     r.zip = GetDlgItemText(Zip);
     r.comment = GetDlgItemText(Comment);
     r.sex = IsDlgButtonChecked(Female) ? 1 : 0;
-    r.birth = hasBirthDate ? MemberRecord::StoredDate(birthDate) : QString();
+    const DateFieldPair* birth = dates(true);
+    r.birth = birth->isSet() ? MemberRecord::StoredDate(birth->date()) : QString();
     r.birthAs = IsDlgButtonChecked(BirthAfterSunset) ? 1 : 0;
-    if (hasBirthDate) {
-        r.mitzva = MemberRecord::StoredDate(HebrewToCivil(AddHebrewYears(birthHebrew, r.sex == 1 ? 12 : 13)));
-        save.birthHebrew = birthHebrew;
+    if (birth->isSet()) {
+        r.mitzva
+            = MemberRecord::StoredDate(HebrewToCivil(AddHebrewYears(birth->hebrewDate(), r.sex == 1 ? 12 : 13)));
+        save.birthHebrew = birth->hebrewDate();
     }
     r.parasha = ui_->readingCombo->currentText();
     r.parashaId = ui_->readingCombo->currentIndex() < 0 ? -1 : ui_->readingCombo->currentData().toInt();
-    r.wedding = hasWeddingDate ? MemberRecord::StoredDate(weddingDate) : QString();
+    const DateFieldPair* wedding = dates(false);
+    r.wedding = wedding->isSet() ? MemberRecord::StoredDate(wedding->date()) : QString();
     r.weddingAs = IsDlgButtonChecked(WeddingAfterSunset) ? 1 : 0;
-    if (hasWeddingDate)
-        save.weddingHebrew = weddingHebrew;
+    if (wedding->isSet())
+        save.weddingHebrew = wedding->hebrewDate();
     r.married = IsDlgButtonChecked(Married);
     r.isChildStatus = IsDlgButtonChecked(ChildStatus);
     r.dead = IsDlgButtonChecked(Deceased);
@@ -759,9 +629,9 @@ bool CMembersDlg::SaveMember()
     // A file that takes nothing is told before the fields are checked.
     if (!SQLite::Database::IsOpen(db))
         return tellFailure();
-    takeShownDates();
     if (!DatesRead())
         return false;
+    takeShownRelatives();
     MemberSave save;
     if (!collectSave(save)) {
         showSaveBalloon(members("NO_FLNAME_ENTERED"));

@@ -11,6 +11,7 @@
 #include "members/MemberFeeChoice.h"
 #include "ui/CSKDialog.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 
@@ -21,6 +22,7 @@ class CMembersDlg;
 }
 class AutoOpenDatabase;
 class CEditDate;
+class DateFieldPair;
 namespace SQLite {
 class Database;
 class Table;
@@ -119,10 +121,6 @@ public:
     int memberId = -1; // -1 a new record; a caller may set it to open that member
     bool modified = false;
     bool saved = false; // a save succeeded while the dialog was open
-    CivilDate birthDate, weddingDate;
-    HebrewDate birthHebrew, weddingHebrew; // after sunset already the next day
-    bool hasBirthDate = false, birthAfterSunset = false;
-    bool hasWeddingDate = false, weddingAfterSunset = false;
     bool hasPicture = false;
     QImage pictureBitmap;
     QImage placeholderBitmap;
@@ -164,17 +162,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The ids of one civil/Hebrew date pair's controls.
-    struct DatePairIds {
-        int civil, hebrew, afterSunset;
-    };
-    struct HeldDate {
-        CivilDate& civil;
-        HebrewDate& hebrew;
-        bool& has;
-        bool& afterSunset;
-    };
-    HeldDate held(bool birth);
     enum class Relation { GuestOf, Father, Mother, Partner };
     struct RelationFields {
         int id, name, link, search, add;
@@ -192,24 +179,21 @@ private:
     void OnRelativeIdDone(Relation relation);
     void OnRelativeNameDone(Relation relation);
     void OnRelativeLink(Relation relation);
+    void takeShownRelatives();
     void connectRelatives();
-    static DatePairIds idsOf(bool birth);
 
     void FillFeeCombo();
     void FillQueueList();
     void FillReadingList();
     void ClearRecord();
     void Navigate(bool forward);
-    void ShowHeldDate(bool birth);
     void showTextStarts();
-    void ClearHeldDate(bool birth);
+    // The birth or the wedding date, as the record shows it.
+    DateFieldPair* dates(bool birth) const { return birth ? birthDates_ : weddingDates_; }
+    void showStoredDate(bool birth, const QString& stored, bool afterSunset);
     bool DatesRead();
-    void takeShownDates();
     void fitHebrewDateFields();
-    void HoldDate(bool birth, CivilDate civil, HebrewDate hebrew);
-    void OnCivilDateDone(bool birth);
-    void OnHebrewDateDone(bool birth);
-    void OnPickDate(bool birth);
+    void OnDateChosen(bool birth);
     void OnPickPartnerBirth();
     void OnReadingDone();
     void ShowMitzvaDates();
@@ -228,6 +212,10 @@ private:
 
     std::unique_ptr<Ui::CMembersDlg> ui_;
     AutoOpenDatabase* database_;
+    DateFieldPair* birthDates_ = nullptr;
+    DateFieldPair* weddingDates_ = nullptr;
     bool loading_ = false;
     bool askingForId_ = false; // the member-id edit's question is open
+    // The relatives' texts as the window last wrote or checked them, by field.
+    QHash<int, QString> relationTextsShown_;
 };

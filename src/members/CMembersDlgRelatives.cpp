@@ -75,6 +75,7 @@ void CMembersDlg::SetPartner(int id) { SetRelation(Relation::Partner, id); }
 // A change made for the user counts as his edit, as typing does.
 void CMembersDlg::setRelationText(int field, const QString& text)
 {
+    relationTextsShown_[field] = text;
     if (GetDlgItemText(field) == text)
         return;
     SetDlgItemText(field, text);
@@ -126,6 +127,9 @@ void CMembersDlg::SetRelation(Relation relation, int id)
     for (int other : f.compared)
         invalid = invalid || idOf(GetDlgItemText(other)) == id;
     if (invalid) {
+        // The number refused is not left to be saved; a name typed beside it stays.
+        setRelationText(f.id, QString());
+        setRelationText(f.link, QString());
         warnAt(f.id, members("INVALID_MEMBER_RELATION"), IDI_WARNING);
         return;
     }
@@ -226,6 +230,18 @@ void CMembersDlg::OnRelativeIdDone(Relation relation)
         setRelationText(f.link, QString());
     else
         SetRelation(relation, idOf(text));
+    relationTextsShown_[f.id] = GetDlgItemText(f.id);
+}
+
+// A number the relatives' fields show but were not left with (one a screen
+// reader set) goes through the checks before the record is saved.
+void CMembersDlg::takeShownRelatives()
+{
+    for (Relation relation : {Relation::GuestOf, Relation::Father, Relation::Mother, Relation::Partner}) {
+        const int id = fieldsOf(relation).id;
+        if (GetDlgItemText(id) != relationTextsShown_.value(id))
+            OnRelativeIdDone(relation);
+    }
 }
 
 // Typing a name unlinks the relative.

@@ -10,8 +10,6 @@
 
 namespace {
 
-QByteArray q(const QString& text) { return SqlQuote(text).toUtf8(); }
-
 QString rowStatement(const MemberRow& r, int memberId)
 {
     if (memberId == -1)
@@ -22,15 +20,15 @@ QString rowStatement(const MemberRow& r, int memberId)
             "mother_name, partner_name, partner_mother_name, partner_father_name, partner_birth, guestof_name) "
             "VALUES('%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', '%s', %d, "
             "'%s', '%s', %d, '%s', %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, '%s', '%s', '%s', '%s', '%s', '%s', '%s')",
-            q(r.fname).constData(), q(r.lname).constData(), q(r.mname).constData(), q(r.prefix).constData(),
-            q(r.suffix).constData(), q(r.idnum).constData(), q(r.phone).constData(), q(r.cellphone).constData(),
-            q(r.email).constData(), q(r.city).constData(), q(r.state).constData(), q(r.country).constData(),
-            q(r.address).constData(), q(r.zip).constData(), q(r.comment).constData(), q(r.birth).constData(),
-            r.birthAs, q(r.mitzva).constData(), q(r.parasha).constData(), r.parashaId, q(r.wedding).constData(),
+            SqlQuoteUtf8(r.fname).constData(), SqlQuoteUtf8(r.lname).constData(), SqlQuoteUtf8(r.mname).constData(), SqlQuoteUtf8(r.prefix).constData(),
+            SqlQuoteUtf8(r.suffix).constData(), SqlQuoteUtf8(r.idnum).constData(), SqlQuoteUtf8(r.phone).constData(), SqlQuoteUtf8(r.cellphone).constData(),
+            SqlQuoteUtf8(r.email).constData(), SqlQuoteUtf8(r.city).constData(), SqlQuoteUtf8(r.state).constData(), SqlQuoteUtf8(r.country).constData(),
+            SqlQuoteUtf8(r.address).constData(), SqlQuoteUtf8(r.zip).constData(), SqlQuoteUtf8(r.comment).constData(), SqlQuoteUtf8(r.birth).constData(),
+            r.birthAs, SqlQuoteUtf8(r.mitzva).constData(), SqlQuoteUtf8(r.parasha).constData(), r.parashaId, SqlQuoteUtf8(r.wedding).constData(),
             r.weddingAs, r.sex, r.married, r.isChildStatus, r.dead, r.status, r.fatherId, r.motherId, r.partnerId,
-            r.guestofId, q(r.fatherName).constData(), q(r.motherName).constData(), q(r.partnerName).constData(),
-            q(r.partnerMotherName).constData(), q(r.partnerFatherName).constData(), q(r.partnerBirth).constData(),
-            q(r.guestofName).constData());
+            r.guestofId, SqlQuoteUtf8(r.fatherName).constData(), SqlQuoteUtf8(r.motherName).constData(), SqlQuoteUtf8(r.partnerName).constData(),
+            SqlQuoteUtf8(r.partnerMotherName).constData(), SqlQuoteUtf8(r.partnerFatherName).constData(), SqlQuoteUtf8(r.partnerBirth).constData(),
+            SqlQuoteUtf8(r.guestofName).constData());
     return FormatC(
         "UPDATE members SET fname='%s', lname='%s', mname='%s', prefix='%s', suffix='%s', idnum='%s', phone='%s', "
         "cellphone='%s', email='%s', city='%s', state='%s', country='%s', address='%s', zip='%s', comment='%s', "
@@ -38,15 +36,15 @@ QString rowStatement(const MemberRow& r, int memberId)
         "married=%d, is_child_status=%d, dead=%d, status=%d, father_id=%d, mother_id=%d, partner_id=%d, "
         "guestof_id=%d, father_name='%s', mother_name='%s', partner_name='%s', partner_mother_name='%s', "
         "partner_father_name='%s', partner_birth='%s', guestof_name='%s' WHERE id=%d",
-        q(r.fname).constData(), q(r.lname).constData(), q(r.mname).constData(), q(r.prefix).constData(),
-        q(r.suffix).constData(), q(r.idnum).constData(), q(r.phone).constData(), q(r.cellphone).constData(),
-        q(r.email).constData(), q(r.city).constData(), q(r.state).constData(), q(r.country).constData(),
-        q(r.address).constData(), q(r.zip).constData(), q(r.comment).constData(), q(r.birth).constData(), r.birthAs,
-        q(r.mitzva).constData(), q(r.parasha).constData(), r.parashaId, q(r.wedding).constData(), r.weddingAs, r.sex,
+        SqlQuoteUtf8(r.fname).constData(), SqlQuoteUtf8(r.lname).constData(), SqlQuoteUtf8(r.mname).constData(), SqlQuoteUtf8(r.prefix).constData(),
+        SqlQuoteUtf8(r.suffix).constData(), SqlQuoteUtf8(r.idnum).constData(), SqlQuoteUtf8(r.phone).constData(), SqlQuoteUtf8(r.cellphone).constData(),
+        SqlQuoteUtf8(r.email).constData(), SqlQuoteUtf8(r.city).constData(), SqlQuoteUtf8(r.state).constData(), SqlQuoteUtf8(r.country).constData(),
+        SqlQuoteUtf8(r.address).constData(), SqlQuoteUtf8(r.zip).constData(), SqlQuoteUtf8(r.comment).constData(), SqlQuoteUtf8(r.birth).constData(), r.birthAs,
+        SqlQuoteUtf8(r.mitzva).constData(), SqlQuoteUtf8(r.parasha).constData(), r.parashaId, SqlQuoteUtf8(r.wedding).constData(), r.weddingAs, r.sex,
         r.married, r.isChildStatus, r.dead, r.status, r.fatherId, r.motherId, r.partnerId, r.guestofId,
-        q(r.fatherName).constData(), q(r.motherName).constData(), q(r.partnerName).constData(),
-        q(r.partnerMotherName).constData(), q(r.partnerFatherName).constData(), q(r.partnerBirth).constData(),
-        q(r.guestofName).constData(), memberId);
+        SqlQuoteUtf8(r.fatherName).constData(), SqlQuoteUtf8(r.motherName).constData(), SqlQuoteUtf8(r.partnerName).constData(),
+        SqlQuoteUtf8(r.partnerMotherName).constData(), SqlQuoteUtf8(r.partnerFatherName).constData(), SqlQuoteUtf8(r.partnerBirth).constData(),
+        SqlQuoteUtf8(r.guestofName).constData(), memberId);
 }
 
 int writeQueueLinks(SQLite::Database* db, const MemberSave& save)
@@ -76,7 +74,7 @@ int writePartnerSide(SQLite::Database* db, const MemberSave& save)
     const MemberRow& r = save.row;
     const int partner = r.partnerId;
     int rc = db->Execute(FormatC("UPDATE members SET partner_id=%d, married=%d, wedding='%s' WHERE id=%d",
-        save.memberId, r.married, q(r.wedding).constData(), partner));
+        save.memberId, r.married, SqlQuoteUtf8(r.wedding).constData(), partner));
     if (rc != 0)
         return rc;
     SQLite::Table parents;
@@ -88,19 +86,19 @@ int writePartnerSide(SQLite::Database* db, const MemberSave& save)
     // an emptied name only to the partner who was linked before.
     if (hasRow && parents.Value(0).toLongLong() <= 0 && (!r.partnerFatherName.trimmed().isEmpty() || known)) {
         rc = db->Execute(FormatC("UPDATE members SET father_name='%s' WHERE id=%d",
-            q(r.partnerFatherName.trimmed()).constData(), partner));
+            SqlQuoteUtf8(r.partnerFatherName.trimmed()).constData(), partner));
         if (rc != 0)
             return rc;
     }
     if (hasRow && parents.Value(1).toLongLong() <= 0 && (!r.partnerMotherName.trimmed().isEmpty() || known)) {
         rc = db->Execute(FormatC("UPDATE members SET mother_name='%s' WHERE id=%d",
-            q(r.partnerMotherName.trimmed()).constData(), partner));
+            SqlQuoteUtf8(r.partnerMotherName.trimmed()).constData(), partner));
         if (rc != 0)
             return rc;
     }
     if (!r.partnerBirth.isEmpty() || known)
         rc = db->Execute(
-            FormatC("UPDATE members SET birth='%s' WHERE id=%d", q(r.partnerBirth).constData(), partner));
+            FormatC("UPDATE members SET birth='%s' WHERE id=%d", SqlQuoteUtf8(r.partnerBirth).constData(), partner));
     return rc;
 }
 
@@ -117,7 +115,7 @@ int writeDateRow(SQLite::Database* db, const MemberSave& save, bool existing, qi
         rc = CheckedQuery(db,
             FormatC("SELECT * FROM member_prefs WHERE member_id=%d AND date='%s' AND pref=%I64d AND hebmonth=%d AND "
                     "hebday=%d",
-                save.memberId, q(civil).constData(), pref, month, day),
+                save.memberId, SqlQuoteUtf8(civil).constData(), pref, month, day),
             same);
         if (rc != 0 || same.GetRowCount() > 0)
             return rc;
@@ -126,7 +124,7 @@ int writeDateRow(SQLite::Database* db, const MemberSave& save, bool existing, qi
     if (rc == 0 && hebrew)
         rc = db->Execute(FormatC("INSERT INTO member_prefs (member_id, date, pref, hebmonth, hebday) VALUES(%d, '%s', "
                                  "%I64d, %d, %d)",
-            save.memberId, q(civil).constData(), pref, month, day));
+            save.memberId, SqlQuoteUtf8(civil).constData(), pref, month, day));
     return rc;
 }
 
@@ -158,7 +156,7 @@ int writeChildrenLastName(SQLite::Database* db, const MemberSave& save)
         return 0;
     return db->Execute(FormatC("UPDATE members SET lname='%s' WHERE (father_id=%d OR mother_id=%d) AND (sex=0 OR "
                                "married=0)",
-        q(save.row.lname).constData(), save.memberId, save.memberId));
+        SqlQuoteUtf8(save.row.lname).constData(), save.memberId, save.memberId));
 }
 
 } // namespace

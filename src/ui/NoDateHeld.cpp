@@ -18,16 +18,10 @@ void sayNoDate(QWidget* civil)
 
 void ShowNoDateHeld(CEditDate* civil, QLineEdit* hebrew)
 {
+    const QString hebrewText = hebrew ? hebrew->text().trimmed() : QString();
     if (civil->IsRefused())
         civil->ShowRefusal();
-    else
-        ShowNoDateHeld(static_cast<QWidget*>(civil), hebrew);
-}
-
-void ShowNoDateHeld(QWidget* civil, QLineEdit* hebrew)
-{
-    const QString hebrewText = hebrew ? hebrew->text().trimmed() : QString();
-    if (!hebrewText.isEmpty() && !ReadTypedHebrewDate(hebrewText))
+    else if (!hebrewText.isEmpty() && !ReadTypedHebrewDate(hebrewText))
         RefuseTypedHebrewDate(hebrew);
     else
         sayNoDate(civil);

@@ -9,8 +9,6 @@ class QWidget;
 // The civil text that is no day, else the Hebrew text that does not read,
 // else that there is no date at all (said at the civil field).
 void ShowNoDateHeld(CEditDate* civil, QLineEdit* hebrew);
-// The same for a civil field that refuses its own text when it is left.
-void ShowNoDateHeld(QWidget* civil, QLineEdit* hebrew);
 
 // A date field that must hold a day, as it stands at a save: true when it
 // does; else its refusal, or for an empty field the no-date words (an empty

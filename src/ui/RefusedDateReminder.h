@@ -3,13 +3,8 @@
 // would otherwise go unsaid while the field still holds no date.
 #pragma once
 
-#include <functional>
-
 class QLineEdit;
-class QString;
 
-// Says the refusal again on leaving when the unchanged text is refused.
-void RemindRefusedDate(
-    QLineEdit* field, std::function<bool(const QString& text)> refused, std::function<void()> sayRefused);
-// For a Hebrew date field, with its own refusal.
+// Says the Hebrew date field's refusal again on leaving when the unchanged
+// text is refused.
 void RemindRefusedHebrewDate(QLineEdit* field);

@@ -207,7 +207,7 @@ TEST_F(CAddAliaDlgTest, AnHonourWithoutAMemberSaysSoAtTheMembersField)
 TEST_F(CAddAliaDlgTest, OpensOnTheLastShabbatWithTheAliyotProper)
 {
     auto dialog = open();
-    EXPECT_EQ(dialog->civilDate, CivilDate(7, 12, 2024));
+    EXPECT_EQ(dialog->civilDate(), CivilDate(7, 12, 2024));
     EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::CivilDateEdit), "07/12/2024");
     EXPECT_FALSE(dialog->GetDlgItemText(CAddAliaDlg::DayName).isEmpty()); // the week's reading
     QComboBox* kinds = combo(*dialog, CAddAliaDlg::Kind);
@@ -253,7 +253,7 @@ TEST_F(CAddAliaDlgTest, AddSavesAndKeepsTheServiceForTheNextHonour)
     // The member goes; date, minyan and boxes stay; the next kind is ready.
     EXPECT_EQ(dialog->memberId, -1);
     EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::LastName), "");
-    EXPECT_EQ(dialog->civilDate, CivilDate(7, 12, 2024));
+    EXPECT_EQ(dialog->civilDate(), CivilDate(7, 12, 2024));
     EXPECT_EQ(combo(*dialog, CAddAliaDlg::Minyan)->currentIndex(), 1);
     EXPECT_FALSE(dialog->IsDlgButtonChecked(CAddAliaDlg::AutoComment));
     EXPECT_EQ(combo(*dialog, CAddAliaDlg::Kind)->currentData().toLongLong(), 1);
@@ -345,7 +345,7 @@ TEST_F(CAddAliaDlgTest, TypedDatesFollowTheShownOrderAndBadOnesChangeNothing)
         CivilDateFormatCode = c.format;
         auto dialog = open();
         leave(*dialog, CAddAliaDlg::CivilDateEdit, QString::fromLatin1(c.typed));
-        EXPECT_EQ(dialog->civilDate, c.expected) << c.typed;
+        EXPECT_EQ(dialog->civilDate(), c.expected) << c.typed;
     }
     // A text that is no date is kept for correcting, and Add stores no day
     // for it, neither another nor the one held before.
@@ -353,7 +353,7 @@ TEST_F(CAddAliaDlgTest, TypedDatesFollowTheShownOrderAndBadOnesChangeNothing)
     ASSERT_TRUE(dialog->LookupMember(3));
     CivilDateFormatCode = 0;
     leave(*dialog, CAddAliaDlg::CivilDateEdit, "45/13/2020");
-    EXPECT_FALSE(dialog->dateSet);
+    EXPECT_FALSE(dialog->dateSet());
     dialog->pressButton(CAddAliaDlg::Add);
     EXPECT_EQ(dialog->GetDlgItemText(CAddAliaDlg::CivilDateEdit), "45/13/2020");
     EXPECT_EQ(cell("select count(*) from aliot"), "0");

@@ -37,7 +37,7 @@ protected:
         };
         w.civil = CAddAliaDlg::CivilDateEdit;
         w.hebrew = CAddAliaDlg::HebrewDateEdit;
-        w.civilIsMask = false;
+        w.picker = CAddAliaDlg::PickDate;
         w.fillTheRest = [](Dialog& dialog) {
             qobject_cast<QComboBox*>(dialog.item(CAddAliaDlg::Minyan))->setCurrentIndex(1);
             typeddates::typeAndLeave(dialog, CAddAliaDlg::MemberIdEdit, QStringLiteral("1"));
@@ -69,18 +69,43 @@ TEST_F(TypedHebrewDatesTest, EveryAddWithoutADateSaysSoAgainInHebrew)
     typeddates::checkSaveAfterTheRefusalHasGone(aliyah());
 }
 
-// A civil date refused, then the focus through the Hebrew field and out:
-// the refused text stays, and Add says so again.
-TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHebrew)
+// A date refused in either field, then the focus through the other field
+// and out: the refused text stays, and Add says so again.
+TEST_F(TypedHebrewDatesTest, ARefusedDateStaysRefusedPastTheOtherFieldInHebrew)
 {
     useHebrew();
-    typeddates::checkRefusedCivilThroughTheOtherField(aliyah());
+    typeddates::checkRefusedTextsThroughTheOtherField(aliyah());
+}
+
+TEST_F(TypedHebrewDatesTest, ThePickerPastARefusedTextIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    typeddates::checkPickerPastARefusedText(aliyah());
 }
 
 TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
 {
     useHebrew();
     typeddates::checkDateSetByAScreenReader(aliyah());
+}
+
+// The member's number set whole by a screen reader, the focus never in the
+// field: Add takes the member the field shows, as it takes one typed.
+TEST_F(TypedHebrewDatesTest, AnHonourTakesAMemberSetByAScreenReaderInHebrew)
+{
+    useHebrew();
+    for (typeddates::Reader reader : {typeddates::Reader::EditableText, typeddates::Reader::Value}) {
+        typeddates::DateWindow w = aliyah();
+        w.forget();
+        w.open([&](Dialog& dialog) {
+            qobject_cast<QComboBox*>(dialog.item(CAddAliaDlg::Minyan))->setCurrentIndex(1);
+            typeddates::setByAScreenReader(
+                qobject_cast<QLineEdit*>(dialog.item(CAddAliaDlg::MemberIdEdit)), reader, QStringLiteral("1"));
+            dialog.pressButton(w.save);
+            EXPECT_EQ(memberballoons::at(dialog, CAddAliaDlg::MemberIdEdit), QString());
+        });
+        EXPECT_EQ(QStringList(column("select member_id from aliot").values()), QStringList {"1"});
+    }
 }
 
 // Both fields emptied: no date at all, and Add says so at the civil field.

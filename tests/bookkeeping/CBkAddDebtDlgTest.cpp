@@ -117,10 +117,17 @@ TEST_F(CBkAddDebtDlgTest, TheGuestAndAWomanHiddenFromTheListsCanBeChosenByNumber
         EXPECT_EQ(dialog->mMemberId, QString::fromLatin1(id).toInt());
     }
     EXPECT_EQ(dialog->GetDlgItemText(CBkAddDebtDlg::FirstName), "Guest");
-    number->setText("55"); // no such member: the guest stays
+    number->setText("55"); // no such member: the guest stays held
     emit number->editingFinished();
     EXPECT_EQ(dialog->mMemberId, 0);
     dialog->SetDlgItemText(CBkAddDebtDlg::Amount, "10");
+    // The field names no member, so OK saves none, not the guest held before.
+    dialog->pressButton(IDOK);
+    EXPECT_FALSE(dialog->isEnded());
+    EXPECT_EQ(balloonText(), Translate("Global", "NO_MEMBER_CHOSEN"));
+    EXPECT_EQ(text("SELECT count(*) FROM debts"), "0");
+    closeBalloons();
+    number->setText("0");
     dialog->pressButton(IDOK);
     EXPECT_EQ(debts("member_id"), "0");
 }

@@ -61,6 +61,7 @@ protected:
         };
         w.civil = CBkAddCreditDlg::CivilDateEdit; // the same ids in the four entries
         w.hebrew = CBkAddCreditDlg::HebrewDateEdit;
+        w.picker = CBkAddCreditDlg::PickDate;
         w.stored = [this, table] {
             const QString dates = text(QStringLiteral("SELECT group_concat(date, char(10)) FROM %1").arg(table));
             return dates == QStringLiteral("<none>") ? QString() : dates;
@@ -120,6 +121,7 @@ protected:
         };
         w.civil = CBkAddCreditSplitDlg::CivilDateEdit;
         w.hebrew = CBkAddCreditSplitDlg::HebrewDateEdit;
+        w.picker = 0; // its OK stores nothing itself
         w.fillTheRest = [](Dialog& dialog) {
             dialog.SetDlgItemText(CBkAddCreditSplitDlg::Total, QStringLiteral("1000"));
             dialog.SetDlgItemText(CBkAddCreditSplitDlg::Count, QStringLiteral("10"));
@@ -218,13 +220,22 @@ TEST_F(TypedHebrewDatesTest, ARefusedCivilDateIsNotTakenAsTodayPastTheEmptiedHeb
     }
 }
 
-TEST_F(TypedHebrewDatesTest, ARefusedCivilDateIsNotTakenAsTodayPastTheEmptiedHebrewFieldInHebrew)
+// In Hebrew, a Hebrew text refused as well: passing through the civil field
+// the entry emptied brings back no day either.
+TEST_F(TypedHebrewDatesTest, ARefusedDateIsNotTakenAsTodayPastTheEmptiedOtherFieldInHebrew)
 {
     useHebrew();
     for (const DateWindow& w : {payment(), debt(), expense(), transfer(), split()}) {
         w.forget();
-        typeddates::checkRefusedCivilThroughTheOtherField(w);
+        typeddates::checkRefusedTextsThroughTheOtherField(w);
     }
+}
+
+TEST_F(TypedHebrewDatesTest, ThePickerPastARefusedTextIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    for (const DateWindow& w : {payment(), debt(), expense(), transfer()})
+        typeddates::checkPickerPastARefusedText(w);
 }
 
 TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
@@ -232,6 +243,29 @@ TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
     useHebrew();
     for (const DateWindow& w : {payment(), debt(), expense(), transfer()})
         typeddates::checkDateSetByAScreenReader(w);
+}
+
+// The payer's number set whole by a screen reader, the focus never in the
+// field: Save takes the member the field shows, as it takes one typed.
+TEST_F(TypedHebrewDatesTest, AMemberSetByAScreenReaderIsThePayerStoredInHebrew)
+{
+    useHebrew();
+    for (const char* table : {"credits", "debts"}) {
+        for (typeddates::Reader reader : {typeddates::Reader::EditableText, typeddates::Reader::Value}) {
+            SCOPED_TRACE(std::string(table) + (reader == typeddates::Reader::Value ? ", the value" : ", the text"));
+            DateWindow w = QLatin1String(table) == QLatin1String("credits") ? payment() : debt();
+            w.forget();
+            w.open([&](Dialog& dialog) {
+                typeddates::setByAScreenReader(
+                    qobject_cast<QLineEdit*>(dialog.item(CBkAddCreditDlg::MemberIdEdit)), reader, QStringLiteral("7"));
+                dialog.SetDlgItemText(CBkAddCreditDlg::Amount, QStringLiteral("100"));
+                dialog.pressButton(IDOK);
+                EXPECT_EQ(memberballoons::on(dialog.item(CBkAddCreditDlg::MemberIdEdit)), QString());
+                EXPECT_TRUE(dialog.isEnded());
+            });
+            EXPECT_EQ(text(QStringLiteral("SELECT group_concat(member_id) FROM %1").arg(QLatin1String(table))), "7");
+        }
+    }
 }
 
 // An edited payment, expense or transfer keeps its stored day while either

@@ -4,13 +4,17 @@
 // a save pressed while no date is held says so again at the field, each time.
 #pragma once
 
+#include "ScopedSeam.h"
 #include "TypedHebrewDates.h"
 #include "../members/MemberBalloons.h"
 
+#include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
+#include "calendar/HebrewDateText.h"
 #include "core/LanguageDocument.h"
 #include "platform/widgets/Dialog.h"
 #include "ui/CEditDate.h"
+#include "ui/ListHelpers.h"
 #include "ui/TypedCivilDate.h"
 #include "ui/TypedHebrewDate.h"
 
@@ -204,6 +208,7 @@ struct DateWindow {
     std::function<void(const std::function<void(Dialog&)>&)> open;
     int civil = 0; // the field ids; 0 for a window without the field
     int hebrew = 0;
+    int picker = 0; // the button that opens the date picker; 0 for none
     bool civilIsMask = true;
     std::function<void(Dialog&)> fillTheRest; // what else a save needs
     int save = IDOK;
@@ -310,49 +315,130 @@ inline void checkSaveAfterTheRefusalHasGone(const DateWindow& window)
     }
 }
 
-// A civil text refused, then the focus passes through the Hebrew field and
-// out, as Tab takes it: a field the window emptied is no day chosen, so Save
-// says the refusal again and what was stored before stays as it was.
-inline void checkRefusedCivilThroughTheOtherField(const DateWindow& window)
+// A text refused in one field of the pair, then the focus passes through the
+// other field and out, as Tab takes it: a field the window emptied, or one
+// showing the day held before, is no day chosen; the refused text stays, Save
+// says its refusal again, and what was stored before stays as it was.
+inline void checkRefusedTextThroughTheOtherField(const DateWindow& window, Field field, const QString& typed)
 {
     if (window.civil == 0 || window.hebrew == 0)
         return;
-    SCOPED_TRACE(std::string(window.name) + ": civil refused, then through the Hebrew field");
+    const int id = fieldId(window, field);
+    const int other = fieldId(window, field == Field::Hebrew ? Field::Civil : Field::Hebrew);
+    SCOPED_TRACE(std::string(window.name) + (field == Field::Hebrew ? ": Hebrew " : ": civil ") + typed.toStdString()
+        + " refused, then through the other field");
     const QString before = window.stored();
     window.open([&](Dialog& dialog) {
         if (window.fillTheRest)
             window.fillTheRest(dialog);
-        const QString shown = typeAndLeave(dialog, window.civil, QStringLiteral("31/02/2026"));
-        const QString refusal = refusalAt(window, Field::Civil, dialog);
-        EXPECT_EQ(memberballoons::on(dialog.item(window.civil)), refusal);
-        enterAndLeave(dialog, window.hebrew);
-        memberballoons::closeAll();
-        dialog.pressButton(window.save);
-        EXPECT_EQ(memberballoons::on(dialog.item(window.civil)), refusal);
-        EXPECT_FALSE(dialog.isEnded());
-        EXPECT_EQ(dialog.GetDlgItemText(window.civil), shown) << "kept for correcting";
+        const QString shown = typeAndLeave(dialog, id, typed);
+        const QString refusal = refusalAt(window, field, dialog);
+        EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal);
+        const auto* otherCivil = dynamic_cast<const CEditDate*>(dialog.item(other));
+        EXPECT_TRUE(otherCivil ? otherCivil->IsBlank() : dialog.GetDlgItemText(other).isEmpty())
+            << "the other field shows no day beside the refused text: " << dialog.GetDlgItemText(other).toStdString();
+        enterAndLeave(dialog, other);
+        EXPECT_EQ(dialog.GetDlgItemText(id), shown) << "kept past the other field";
+        for (int press = 0; press < 2; ++press) {
+            memberballoons::closeAll();
+            dialog.pressButton(window.save);
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), refusal) << "press " << press;
+            EXPECT_FALSE(dialog.isEnded());
+            EXPECT_EQ(dialog.GetDlgItemText(id), shown) << "kept for correcting";
+        }
     });
     EXPECT_EQ(window.stored(), before) << "nothing stored";
 }
 
-// A screen reader sets the civil field's text whole, the focus never in it
-// (so it is never left): Save stores that day, not the one held before.
+inline void checkRefusedCivilThroughTheOtherField(const DateWindow& window)
+{
+    checkRefusedTextThroughTheOtherField(window, Field::Civil, QStringLiteral("31/02/2026"));
+}
+
+// Both fields of the pair, with texts every reader refuses: a civil day that
+// does not exist, a Hebrew date without its year, a day past the month's end.
+inline void checkRefusedTextsThroughTheOtherField(const DateWindow& window)
+{
+    checkRefusedCivilThroughTheOtherField(window);
+    for (const QString& typed : {QString::fromUtf16(u"ז' אייר"), QStringLiteral("31 Iyar 5785")})
+        checkRefusedTextThroughTheOtherField(window, Field::Hebrew, typed);
+}
+
+// A text refused in either field, then a day chosen with the picker: both
+// fields show that day, the refusal goes with the text, and Save stores it.
+inline void checkPickerPastARefusedText(const DateWindow& window)
+{
+    if (window.picker == 0 || window.civil == 0 || window.hebrew == 0)
+        return;
+    testsupport::ScopedSeam picker(DatePicker, [](QWidget*, CivilDate& day) {
+        day = CivilDate(13, 4, 2025);
+        return true;
+    });
+    const struct {
+        Field field;
+        QString typed;
+    } refused[] = {{Field::Civil, QStringLiteral("31/02/2026")}, {Field::Hebrew, QString::fromUtf16(u"ז' אייר")}};
+    for (const auto& r : refused) {
+        const int id = fieldId(window, r.field);
+        SCOPED_TRACE(std::string(window.name) + ": the picker past " + r.typed.toStdString());
+        window.forget();
+        window.open([&](Dialog& dialog) {
+            if (window.fillTheRest)
+                window.fillTheRest(dialog);
+            typeAndLeave(dialog, id, r.typed);
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), refusalAt(window, r.field, dialog));
+            dialog.pressButton(window.picker);
+            EXPECT_EQ(memberballoons::on(dialog.item(id)), QString());
+            EXPECT_EQ(dialog.GetDlgItemText(window.civil), FormatCivilDate(CivilDate(13, 4, 2025)));
+            EXPECT_EQ(dialog.GetDlgItemText(window.hebrew), FormatHebrewDate(CivilToHebrew(CivilDate(13, 4, 2025))));
+            dialog.pressButton(window.save);
+        });
+        EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
+    }
+}
+
+// How a screen reader sets a field's text whole: through its editable text,
+// or as its value.
+enum class Reader { EditableText, Value };
+
+inline void setByAScreenReader(QLineEdit* edit, Reader reader, const QString& text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(accessible, nullptr);
+    if (reader == Reader::Value) {
+        accessible->setText(QAccessible::Value, text);
+        return;
+    }
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    accessible->editableTextInterface()->replaceText(0, int(edit->text().size()), text);
+}
+
+// A screen reader sets either field's text whole, the focus never in it (so
+// it is never left): Save stores that day, not the one held before nor none.
 inline void checkDateSetByAScreenReader(const DateWindow& window)
 {
-    if (window.civil == 0)
-        return;
-    SCOPED_TRACE(std::string(window.name) + ": set by a screen reader");
-    window.forget();
-    window.open([&](Dialog& dialog) {
-        if (window.fillTheRest)
-            window.fillTheRest(dialog);
-        auto* edit = qobject_cast<QLineEdit*>(dialog.item(window.civil));
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(edit);
-        ASSERT_TRUE(reader && reader->editableTextInterface());
-        reader->editableTextInterface()->replaceText(0, int(edit->text().size()), QStringLiteral("13/04/2025"));
-        dialog.pressButton(window.save);
-    });
-    EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
+    const struct {
+        Field field;
+        QString text;
+    } set[] = {{Field::Civil, QStringLiteral("13/04/2025")},
+        {Field::Hebrew, QString::fromUtf16(u"ט\"ו ניסן תשפ\"ה")}, {Field::Hebrew, QStringLiteral("15 Nisan 5785")}};
+    for (const auto& c : set) {
+        const int id = fieldId(window, c.field);
+        if (id == 0)
+            continue;
+        for (Reader reader : {Reader::EditableText, Reader::Value}) {
+            SCOPED_TRACE(std::string(window.name) + ": " + c.text.toStdString() + " set by a screen reader"
+                + (reader == Reader::Value ? " as the value" : " as the text"));
+            window.forget();
+            window.open([&](Dialog& dialog) {
+                if (window.fillTheRest)
+                    window.fillTheRest(dialog);
+                setByAScreenReader(qobject_cast<QLineEdit*>(dialog.item(id)), reader, c.text);
+                dialog.pressButton(window.save);
+            });
+            EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
+        }
+    }
 }
 
 } // namespace typeddates

@@ -149,7 +149,7 @@ TEST_F(CAddPrefDlgTest, DatesAreReadInTheOrderOfTheShortFormat)
         CivilDateFormatCode = c.format;
         auto dialog = open(-1, 1);
         typeDate(*dialog, CAddPrefDlg::CivilDateEdit, c.typed);
-        EXPECT_EQ(dialog->civilDate, CivilDate(23, 4, 2024)) << c.format;
+        EXPECT_EQ(dialog->civilDate(), CivilDate(23, 4, 2024)) << c.format;
         EXPECT_EQ(dialog->GetDlgItemText(CAddPrefDlg::CivilDateEdit), FormatCivilDate(CivilDate(23, 4, 2024)));
         EXPECT_EQ(box(*dialog, CAddPrefDlg::Month)->currentIndex() + 1, 7) << "Nisan's entry";
     }
@@ -188,8 +188,8 @@ TEST_F(CAddPrefDlgTest, TheDateFieldReadsTypedDigitsAsTheMembersWindowDoes)
                 return;
             reached = true;
             typeDate(*dialog, CAddPrefDlg::CivilDateEdit, QString::fromLatin1(c.keys));
-            EXPECT_TRUE(dialog->hasDate);
-            EXPECT_EQ(c.read, dialog->civilDate);
+            EXPECT_TRUE(dialog->hasDate());
+            EXPECT_EQ(c.read, dialog->civilDate());
             EXPECT_EQ(FormatCivilDate(c.read), dialog->GetDlgItemText(CAddPrefDlg::CivilDateEdit));
             dialog->pressButton(IDCANCEL);
         });
@@ -218,13 +218,13 @@ TEST_F(CAddPrefDlgTest, AnEmptiedDayOrMonthBoxKeepsTheDate)
     QComboBox* day = box(*dialog, CAddPrefDlg::Day);
     day->setEditText("");
     dialog->OnBoxLeft(day);
-    EXPECT_TRUE(dialog->hasDate);
-    EXPECT_EQ(dialog->civilDate, CivilDate(23, 4, 2024));
+    EXPECT_TRUE(dialog->hasDate());
+    EXPECT_EQ(dialog->civilDate(), CivilDate(23, 4, 2024));
     // A day typed moves the date, rolling past the month's end.
     typeDate(*dialog, CAddPrefDlg::CivilDateEdit, "23052024"); // 15 Iyar, a month of 29 days
     day->setEditText("30");
     dialog->OnBoxLeft(day);
-    EXPECT_EQ(dialog->hebrewDate, HebrewDate(1, 10, 5784));
+    EXPECT_EQ(dialog->hebrewDate(), HebrewDate(1, 10, 5784));
     EXPECT_EQ(dialog->mode(), CAddPrefDlg::ModeUnknownYear);
 }
 

@@ -2,6 +2,7 @@
 // by id, the partner's details, the searches, the quick add and the links.
 #include "MemberBalloons.h"
 #include "MembersFixture.h"
+#include "../common/TypedDates.h"
 
 #include "calendar/CivilDateFormat.h"
 #include "members/CAddRelativeDlg.h"
@@ -256,6 +257,53 @@ TEST_F(CMembersDlgRelativesTest, AnEmptyLinkDoesNothingAndANameAppearingMovesNoF
     QCoreApplication::processEvents();
     EXPECT_EQ(d->GetDlgItemText(CMembersDlg::FatherLink), "Ben-Avraham-Yitzchak-Yaakov Mordechai-Menachem");
     EXPECT_EQ(widths(), before);
+}
+
+// A relative's number typed, or set whole by a screen reader without the
+// field ever being left: Save links it only after the checks the field makes
+// as it is left, and a number refused is not stored.
+TEST_F(CMembersDlgRelativesTest, SaveChecksARelativeNumberHoweverItCame)
+{
+    useHebrew();
+    using D = CMembersDlg;
+    const struct {
+        const char* what;
+        int field;
+        const char* number;
+        QString balloon;
+        const char* stored; // father, mother and partner as stored
+    } cases[] = {
+        {"a plain link", D::FatherId, "6", QString(), "6|||"},
+        {"the member himself", D::FatherId, "1", members("INVALID_MEMBER_SAME"), "|||"},
+        {"his own son", D::PartnerId, "3", members("INVALID_MEMBER_RELATION"), "|||"},
+        {"the father's number as mother", D::MotherId, "6", members("INVALID_MEMBER_RELATION"), "6|||"},
+    };
+    enum class Way { Typed, ScreenReader };
+    for (const auto& c : cases) {
+        for (Way way : {Way::Typed, Way::ScreenReader}) {
+            SCOPED_TRACE(std::string(c.what) + (way == Way::Typed ? ", typed" : ", set by a screen reader"));
+            run("update members set father_id=null, mother_id=null, partner_id=null where id=1");
+            auto d = open(1);
+            if (c.field == D::MotherId) // the father linked first
+                type(*d, D::FatherId, "6");
+            memberballoons::closeAll();
+            auto* edit = qobject_cast<QLineEdit*>(d->item(c.field));
+            if (way == Way::Typed)
+                typeddates::typeAndLeave(*d, c.field, QString::fromLatin1(c.number));
+            else
+                typeddates::setByAScreenReader(edit, typeddates::Reader::Value, QString::fromLatin1(c.number));
+            d->pressButton(D::Save);
+            EXPECT_EQ(memberballoons::at(*d, c.field), c.balloon);
+            EXPECT_TRUE(d->saved);
+            // -1 is stored for a relative not linked.
+            EXPECT_EQ(column("select ifnull(nullif(father_id, -1), '') || '|' || ifnull(nullif(mother_id, -1), '') "
+                             "|| '|' || ifnull(nullif(partner_id, -1), '') || '|' from members where id=1")
+                          .values()
+                          .value(0),
+                QString::fromLatin1(c.stored));
+            memberballoons::closeAll();
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "MembersFixture.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CivilDateFormat.h"
 #include "calendar/HebrewDateText.h"
 #include "core/PictureBlob.h"
 #include "members/CMembersDlg.h"
@@ -233,7 +234,8 @@ TEST_F(CMembersDlgTest, AnAfterSunsetBirthShowsAndPicksTheNextDay)
     };
     dialog->pressButton(CMembersDlg::BirthPick);
     EXPECT_EQ(offered, CivilDate(2, 1, 2024));
-    EXPECT_EQ(dialog->birthDate, CivilDate(1, 1, 2024));
+    EXPECT_EQ(dialog->GetDlgItemText(CMembersDlg::BirthCivil), FormatCivilDate(CivilDate(1, 1, 2024)));
+    EXPECT_EQ(dialog->GetDlgItemText(CMembersDlg::BirthHebrew), FormatHebrewDate(CivilToHebrew(CivilDate(2, 1, 2024))));
 }
 
 TEST_F(CMembersDlgTest, APictureIsFittedStoredAndReadBack)

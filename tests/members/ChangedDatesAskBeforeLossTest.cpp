@@ -8,6 +8,8 @@
 #include "../common/TypedDates.h"
 
 #include "members/CMembersDlg.h"
+#include "ui/CEditDate.h"
+#include "ui/TypedHebrewDate.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -144,6 +146,56 @@ TEST_F(ChangedDatesAskBeforeLossTest, ATextSetByAScreenReaderAsksBeforeItIsDropp
         checkEveryWayAndAnswer(
             [&](CMembersDlg& dialog) { set(dialog, CMembersDlg::Phone, QStringLiteral("03-6666666")); }, "phone",
             QStringLiteral("02-5555555"), QStringLiteral("03-6666666"));
+    }
+}
+
+// A date text the fields refuse is a change like any other: Escape, Close
+// and Previous ask. Yes says the refusal at the field and stays with the
+// text to be corrected; No leaves the member as stored. For a stored member
+// and a new one.
+TEST_F(ChangedDatesAskBeforeLossTest, ARefusedDateTextAsksBeforeItIsDroppedInHebrew)
+{
+    useHebrew();
+    const struct {
+        int id;
+        const char* typed;
+    } refused[] = {{CMembersDlg::BirthHebrew, "ז' אייר"}, {CMembersDlg::WeddingHebrew, "31 Iyar 5785"},
+        {CMembersDlg::BirthCivil, "31/02/2026"}};
+    const QString storedDates = QStringLiteral("2000-01-01|2020-06-01");
+    for (const auto& r : refused) {
+        for (const bool newMember : {false, true}) {
+            for (Way way : {Way::Escape, Way::Close, Way::Previous}) {
+                for (int answer : {IDYES, IDNO}) {
+                    SCOPED_TRACE(std::string(r.typed) + (newMember ? ", a new member, " : ", Dina, ") + nameOf(way)
+                        + (answer == IDYES ? ", Yes" : ", No"));
+                    auto dialog = newMember ? std::make_unique<CMembersDlg>(nullptr, &app->database) : openOnDina();
+                    if (newMember) {
+                        dialog->Create();
+                        typeddates::typeAndLeave(*dialog, CMembersDlg::FirstName, QStringLiteral("Dan"));
+                        typeddates::typeAndLeave(*dialog, CMembersDlg::LastName, QStringLiteral("Katz"));
+                    }
+                    const QString shown = typeddates::typeKeys(*dialog, r.id, QString::fromUtf8(r.typed));
+                    memberballoons::closeAll();
+                    Dialog::clearPreAnswers();
+                    Dialog::answerNextModal(answer);
+                    leaveTheMember(*dialog, way);
+                    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "asked";
+                    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_PROMPT"));
+                    if (answer == IDYES) {
+                        EXPECT_FALSE(dialog->isEnded());
+                        const auto* civil = dynamic_cast<const CEditDate*>(dialog->item(r.id));
+                        EXPECT_EQ(memberballoons::at(*dialog, r.id),
+                            civil ? civil->RefusalText() : HebrewDateRefusalText(shown));
+                        EXPECT_EQ(dialog->GetDlgItemText(r.id), shown) << "kept for correcting";
+                    } else {
+                        EXPECT_EQ(dialog->isEnded(), way != Way::Previous);
+                    }
+                    EXPECT_EQ(stored("birth || '|' || wedding"), storedDates);
+                    EXPECT_EQ(column("select count(*) from members where lname='Katz'").values().value(0), "0");
+                    memberballoons::closeAll();
+                }
+            }
+        }
     }
 }
 

@@ -47,6 +47,9 @@ protected:
         };
         w.civil = civil;
         w.hebrew = hebrew;
+        w.picker = civil == CMembersDlg::BirthCivil ? CMembersDlg::BirthPick
+            : civil == CMembersDlg::WeddingCivil    ? CMembersDlg::WeddingPick
+                                                    : 0;
         w.fillTheRest = [](Dialog& dialog) {
             typeddates::typeAndLeave(dialog, CMembersDlg::FirstName, QStringLiteral("Dina"));
             typeddates::typeAndLeave(dialog, CMembersDlg::LastName, QStringLiteral("Levi"));
@@ -58,12 +61,20 @@ protected:
         w.forget = [this] { run("delete from members"); };
         return w;
     }
-    // A member stored with his birth date, opened again.
-    typeddates::DateWindow editedMember()
+    // A member stored with her birth and wedding dates, opened again.
+    typeddates::DateWindow editedMember(const char* name = "a stored member's birth date",
+        int civil = CMembersDlg::BirthCivil, int hebrew = CMembersDlg::BirthHebrew, const char* storedColumn = "birth")
     {
-        run("insert or replace into members (id, fname, lname, birth) values(5, 'Dina', 'Levi', '2000-01-01')");
-        typeddates::DateWindow w = member("a stored member's birth date", CMembersDlg::BirthCivil,
-            CMembersDlg::BirthHebrew, "birth");
+        const auto store = [this] {
+            run("insert or replace into members (id, fname, lname, birth, wedding) values(5, 'Dina', 'Levi', "
+                "'2000-01-01', '2020-06-01')");
+        };
+        store();
+        typeddates::DateWindow w = member(name, civil, hebrew, storedColumn);
+        w.forget = [this, store] {
+            run("delete from members");
+            store();
+        };
         w.open = [this](const std::function<void(Dialog&)>& steps) {
             CMembersDlg dialog(nullptr, &app->database);
             dialog.memberId = 5;
@@ -86,6 +97,7 @@ protected:
         };
         w.civil = CAddPrefDlg::CivilDateEdit;
         w.hebrew = CAddPrefDlg::HebrewDateEdit;
+        w.picker = CAddPrefDlg::PickDate;
         w.fillTheRest = [](Dialog& dialog) {
             typeddates::typeAndLeave(dialog, CAddPrefDlg::MemberIdEdit, QStringLiteral("1"));
         };
@@ -156,6 +168,35 @@ TEST_F(TypedHebrewDatesTest, ARefusedCivilDateStaysRefusedPastTheHebrewFieldInHe
     typeddates::checkRefusedCivilThroughTheOtherField(editedMember());
 }
 
+// A Hebrew date refused, then the focus through the civil field and out: the
+// refused text stays (neither wiped nor replaced by the day held before), and
+// Save says so again, for a new member and a stored one.
+TEST_F(TypedHebrewDatesTest, ARefusedDateStaysRefusedPastTheOtherField)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        for (const typeddates::DateWindow& w : everyWindow()) {
+            w.forget();
+            typeddates::checkRefusedTextsThroughTheOtherField(w);
+        }
+        typeddates::checkRefusedTextsThroughTheOtherField(editedMember());
+        typeddates::checkRefusedTextsThroughTheOtherField(editedMember(
+            "a stored member's wedding date", CMembersDlg::WeddingCivil, CMembersDlg::WeddingHebrew, "wedding"));
+    }
+}
+
+TEST_F(TypedHebrewDatesTest, ThePickerPastARefusedTextIsTheDayStoredInHebrew)
+{
+    useHebrew();
+    for (const typeddates::DateWindow& w : everyWindow())
+        typeddates::checkPickerPastARefusedText(w);
+    typeddates::checkPickerPastARefusedText(editedMember());
+}
+
 TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
 {
     useHebrew();
@@ -187,6 +228,47 @@ TEST_F(TypedHebrewDatesTest, APersonalDateWithoutAMemberSaysSo)
         });
         EXPECT_EQ(w.stored(), QString());
     }
+}
+
+// The member's number set whole by a screen reader, the focus never in the
+// field: OK takes the member the field shows, as it takes one typed.
+TEST_F(TypedHebrewDatesTest, APersonalDateTakesAMemberSetByAScreenReaderInHebrew)
+{
+    useHebrew();
+    for (typeddates::Reader reader : {typeddates::Reader::EditableText, typeddates::Reader::Value}) {
+        typeddates::DateWindow w = personalDate();
+        w.forget();
+        w.open([&](Dialog& dialog) {
+            typeddates::typeAndLeave(dialog, w.civil, QStringLiteral("13/04/2025"));
+            typeddates::setByAScreenReader(
+                qobject_cast<QLineEdit*>(dialog.item(CAddPrefDlg::MemberIdEdit)), reader, QStringLiteral("1"));
+            dialog.pressButton(IDOK);
+            EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit), QString());
+            EXPECT_TRUE(dialog.isEnded());
+        });
+        EXPECT_EQ(cell("select member_id || ' ' || date from member_prefs"), QStringLiteral("1 2025-04-13"));
+    }
+}
+
+// A number that names no member, however it came, is no member chosen: OK
+// says so at the field rather than saving the member held before.
+TEST_F(TypedHebrewDatesTest, APersonalDateRefusesANumberOfNoMemberInHebrew)
+{
+    useHebrew();
+    typeddates::DateWindow w = personalDate();
+    w.forget();
+    w.open([&](Dialog& dialog) {
+        w.fillTheRest(dialog);
+        typeddates::typeAndLeave(dialog, w.civil, QStringLiteral("13/04/2025"));
+        typeddates::setByAScreenReader(
+            qobject_cast<QLineEdit*>(dialog.item(CAddPrefDlg::MemberIdEdit)), typeddates::Reader::Value, "99");
+        memberballoons::closeAll();
+        dialog.pressButton(IDOK);
+        EXPECT_FALSE(dialog.isEnded());
+        EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit), Translate("Global", "NO_MEMBER_CHOSEN"));
+        EXPECT_EQ(dialog.GetDlgItemText(CAddPrefDlg::MemberIdEdit), QStringLiteral("99"));
+    });
+    EXPECT_EQ(w.stored(), QString());
 }
 
 // A personal date with no date at all: OK says so at the civil field.
