@@ -78,13 +78,14 @@ private:
             }
             const SQLite::ActionPatience action; // each save is a click of its own
             if (open
-                && db.Execute(QStringLiteral("BEGIN; insert into receipts (date, body) select "
-                                             "printf('2024-%02d-%02d', abs(random()) % 12 + 1, abs(random()) % 28 + 1), "
-                                             "randomblob(3000) from (with recursive n(i) as (select 1 union all select i+1 "
-                                             "from n where i < %1) select i from n); "
-                                             "delete from receipts where id % 7 = %2; COMMIT")
-                                  .arg(kRowsPerCommit)
-                                  .arg(save % 7))
+                && db.Execute(
+                       QStringLiteral("BEGIN; insert into receipts (date, body) select "
+                                      "printf('2024-%02d-%02d', abs(random()) % 12 + 1, abs(random()) % 28 + 1), "
+                                      "randomblob(3000) from (with recursive n(i) as (select 1 union all select i+1 "
+                                      "from n where i < %1) select i from n); "
+                                      "delete from receipts where id % 7 = %2; COMMIT")
+                           .arg(kRowsPerCommit)
+                           .arg(save % 7))
                     == 0)
                 ++saved_;
             std::lock_guard lock(mutex_);
@@ -112,11 +113,12 @@ TEST(DatabaseBackupTest, CopiesTakenWhileAnotherConnectionCommitsAreWhole)
         SQLite::Database db;
         ASSERT_EQ(0, db.Open(path));
         // Pages enough for a copy of several steps, with the other copy saving between them.
-        ASSERT_EQ(0, db.Execute("create table receipts (id integer primary key, date text, body blob);"
-                                "create index receipts_date on receipts (date);"
-                                "insert into receipts (date, body) select '2024-01-01', randomblob(3000) from "
-                                "(with recursive n(i) as (select 1 union all select i+1 from n where i < 800) "
-                                "select i from n)"));
+        ASSERT_EQ(0,
+            db.Execute("create table receipts (id integer primary key, date text, body blob);"
+                       "create index receipts_date on receipts (date);"
+                       "insert into receipts (date, body) select '2024-01-01', randomblob(3000) from "
+                       "(with recursive n(i) as (select 1 union all select i+1 from n where i < 800) "
+                       "select i from n)"));
     }
     SavingCopy other(path);
     const QString folder = scratch.file("Backups");
