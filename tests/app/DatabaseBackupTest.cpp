@@ -68,7 +68,9 @@ private:
     void run(const QString& path)
     {
         SQLite::Database db;
-        const bool open = db.Open(path) == 0;
+        // Its saves need not outlive a power cut: without waiting for the
+        // disk they keep the test short on a busy machine.
+        const bool open = db.Open(path) == 0 && db.Execute(QStringLiteral("PRAGMA synchronous=OFF")) == 0;
         for (int save = 0;; ++save) {
             {
                 std::unique_lock lock(mutex_);
