@@ -7,6 +7,7 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
@@ -15,6 +16,13 @@ using TestApplication = QGuiApplication;
 
 int main(int argc, char** argv)
 {
+    // Every temporary folder of the tests lies inside one whose name holds
+    // letters that fonts join into one glyph ("fi", "fl", "ff"): a path
+    // printed on a page and read back must read the same on every run, not
+    // only when a random name happens to hold them.
+    QTemporaryDir scratchRoot(QDir::tempPath() + QStringLiteral("/velmora-fiflff-XXXXXX"));
+    if (scratchRoot.isValid())
+        qputenv("TMPDIR", QFile::encodeName(scratchRoot.path()));
     // Tests never touch the user's real profile or documents: every
     // per-user and machine-wide place points into one throw-away folder.
     QTemporaryDir home;
