@@ -9,10 +9,11 @@
 //
 // The patience is kept per thread, for the action the thread is doing. On the
 // thread of the windows an action ends when its event loop goes back to
-// waiting (the application renews the patience then). Work that runs without
-// an event loop (a job on a thread of its own, a backup made from a caller
-// that has none) marks each of its actions with an ActionPatience, lest one
-// action that gave up leave every later one giving up at its first lock.
+// waiting (the application renews the patience then). A job on a thread of
+// its own starts with fresh patience; work that runs one action after
+// another without an event loop (backups made by such a caller) marks each
+// with an ActionPatience, lest one action that gave up leave every later one
+// giving up at its first lock.
 #pragma once
 
 #include <functional>
