@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     // letters that fonts join into one glyph ("fi", "fl", "ff"): a path
     // printed on a page and read back must read the same on every run, not
     // only when a random name happens to hold them.
-    QTemporaryDir scratchRoot(QDir::tempPath() + QStringLiteral("/velmora-fiflff-XXXXXX"));
+    QTemporaryDir scratchRoot(QDir::tempPath() + QStringLiteral("/fiflff-XXXXXX"));
     if (scratchRoot.isValid())
         qputenv("TMPDIR", QFile::encodeName(scratchRoot.path()));
     // Tests never touch the user's real profile or documents: every
