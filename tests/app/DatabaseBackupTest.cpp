@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "app/BackgroundFileCheck.h"
+#include "app/CVelmo2App.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseFileCheck.h"
 #include "ScopedSeam.h"
@@ -367,4 +368,30 @@ TEST(DatabaseBackupTest, ACopyOfAFileChangedBetweenEveryTwoStepsEndsWhole)
     std::optional<QString> date;
     copy.QueryScalar(QStringLiteral("select date from receipts where id=1"), date);
     EXPECT_EQ(date, lastSaved) << "the file as the last change before the end left it";
+}
+
+// On the thread of the windows a backup made in answer to a click is a part
+// of the click: a file held past the click's wait is not waited for again,
+// and what the click's reads missed is still told.
+TEST(DatabaseBackupTest, ABackupMadeInAnswerToAClickSharesTheClicksWait)
+{
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 1);
+    const CVelmo2App app; // watches the event loop of this thread
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 0);
+    SQLite::Database other;
+    ASSERT_EQ(0, other.Open(path));
+    ASSERT_EQ(0, other.Execute("BEGIN EXCLUSIVE"));
+    int waits = 0;
+    const testsupport::ScopedSeam counted(SQLite::LockWaitBegins, std::function<void()>([&] { ++waits; }));
+
+    SQLite::RenewLockPatience(); // the click, as when the event loop waits again
+    SQLite::Database window;
+    ASSERT_EQ(0, window.Open(path));
+    EXPECT_TRUE(SQLite::IsLockHeld(window.Execute("select count(*) from receipts")));
+    BackupFailure failure = BackupFailure::None;
+    EXPECT_TRUE(CopyDatabaseBackup(path, scratch.file("Backups"), &failure).isEmpty());
+    EXPECT_EQ(failure, BackupFailure::SourceHeld);
+    EXPECT_EQ(waits, 1) << "one wait for the whole click";
+    EXPECT_TRUE(SQLite::LockOutlastedUntold());
 }
