@@ -21,7 +21,8 @@ struct Patience {
 };
 
 thread_local Patience patience;
-// The ActionPatience objects alive on this thread, the outermost first.
+// How many ActionPatience objects are alive on this thread: the outermost
+// one starts the action, the others are parts of it.
 thread_local int actionsOpen = 0;
 
 // Another copy's save holds the file for milliseconds: short naps first.
