@@ -163,6 +163,10 @@ private:
     }
 
     CVelmo2App* app_;
+    // The thread of the windows is always inside the user's action, renewed
+    // each time its loop waits: a backup made in answer to a click shares
+    // the click's wait.
+    const SQLite::ActionPatience userAction_;
     bool userActed_ = false; // input came since the loop last waited
     bool telling_ = false; // the words are on their way or shown
 };

@@ -170,6 +170,7 @@ int copyPages(SQLite::Database& source, SQLite::Database& copy, const BackupProg
             break;
         }
         rc = sqlite3_backup_step(backup, pages);
+        SQLite::NoteLockResult(rc);
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             // The source's connection has waited the action's while already.
             if (patience.hasExpired() || SQLite::LockOutlastedWait())
@@ -181,7 +182,7 @@ int copyPages(SQLite::Database& source, SQLite::Database& copy, const BackupProg
             break;
         patience.setRemainingTime(SQLite::Database::BusyTimeoutMs);
         const int left = sqlite3_backup_remaining(backup);
-        if (remaining >= 0 && left > remaining && ++restarts >= kRestartsBeforeOneStep)
+        if (remaining >= 0 && left >= remaining && ++restarts >= kRestartsBeforeOneStep)
             pages = -1;
         remaining = left;
         if (progress.copied) {
@@ -319,6 +320,10 @@ QString copyBackup(const QString& databasePath, const QString& folder, BackupFai
 QString CopyDatabaseBackup(
     const QString& databasePath, const QString& folder, BackupFailure* failure, const BackupProgress& progress)
 {
+    // A backup is one action wherever it is made: a caller without an event
+    // loop (a job making one backup after another) waits for a held file
+    // afresh each time; one made in answer to a click is a part of it.
+    const SQLite::ActionPatience action;
     BackupFailure why = BackupFailure::None;
     const QString target = copyBackup(databasePath, folder, why, progress);
     if (failure)

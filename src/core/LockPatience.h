@@ -4,12 +4,19 @@
 // statement gives up and so does, at its first try, every later statement of
 // the same action that meets a lock. An action of many statements (a window
 // reading its lists, a restore) thus waits a few seconds in all, not a few
-// seconds a statement, and then tells why it failed.
+// seconds a statement, and then tells why it failed. A lock that is got ends
+// the wait: the next lock the action meets is waited for again.
 //
-// The patience is kept per thread. An action ends when its thread's event
-// loop goes back to waiting (the application renews the patience then); a
-// thread without one starts with fresh patience and ends with its work.
+// The patience is kept per thread, for the action the thread is doing. On the
+// thread of the windows an action ends when its event loop goes back to
+// waiting (the application renews the patience then). A job on a thread of
+// its own starts with fresh patience; work that runs one action after
+// another without an event loop (backups made by such a caller) marks each
+// with an ActionPatience, lest one action that gave up leave every later one
+// giving up at its first lock.
 #pragma once
+
+#include <functional>
 
 struct sqlite3;
 
@@ -18,8 +25,8 @@ namespace SQLite {
 // Makes the connection's statements wait for locks through this patience.
 void WaitForLocksPatiently(sqlite3* handle);
 
-// Hands on a statement's result: one that got through ends the wait that was
-// running, so that a later lock of the same action is waited for again.
+// Work that SQLite does not count as a new statement (a backup's steps) hands
+// on the result of each step: one that got through ends the wait.
 void NoteLockResult(int code);
 
 // A statement of this thread's action gave up on a lock that outlasted the
@@ -35,5 +42,21 @@ bool LockOutlastedUntold();
 
 // A new action on this thread: the next lock is waited for again.
 void RenewLockPatience();
+
+// One action of the program's on this thread, for the life of this object:
+// it starts with fresh patience unless the thread is already inside an
+// action (the user's click that made a backup), which it is then a part of.
+// What it met stays known after it (LockOutlastedWait) until the next action.
+class ActionPatience {
+public:
+    ActionPatience();
+    ~ActionPatience();
+    ActionPatience(const ActionPatience&) = delete;
+    ActionPatience& operator=(const ActionPatience&) = delete;
+};
+
+// Tests: called on the waiting thread when a statement starts to wait for a
+// lock, before its first nap, so that a test can let the lock go then.
+inline std::function<void()> LockWaitBegins;
 
 } // namespace SQLite

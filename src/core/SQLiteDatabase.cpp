@@ -176,7 +176,6 @@ void Database::Close()
 
 int Database::fail(int code)
 {
-    NoteLockResult(code);
     if (code != SQLITE_OK)
         lastError_ = code;
     if ((code & 0xFF) == SQLITE_READONLY && refusing_ && WriteRefused)

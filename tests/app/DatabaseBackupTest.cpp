@@ -6,8 +6,11 @@
 
 #include "TestSupport.h"
 #include "app/BackgroundFileCheck.h"
+#include "app/CVelmo2App.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseFileCheck.h"
+#include "ScopedSeam.h"
+#include "core/LockPatience.h"
 #include "core/SQLiteDatabase.h"
 
 #include <QDir>
@@ -19,6 +22,9 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -33,6 +39,73 @@ int count(SQLite::Database& db, const QString& sql)
     return value.value_or(QStringLiteral("-1")).toInt();
 }
 
+// Another copy of the program on the same file, saving once each time it is
+// asked to while the test's copy goes on: each save rewrites pages all over
+// the file (table, index and overflow). One save at a time, so that however
+// slow the machine, a save never keeps the file from the copy for long.
+class SavingCopy {
+public:
+    explicit SavingCopy(const QString& path) : thread_([this, path] { run(path); }) { }
+    ~SavingCopy()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    // Waits for the save asked before to end, then asks for the next.
+    void askSave()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return ended_ == asked_; });
+        ++asked_;
+        changed_.notify_all();
+    }
+    int saves() const { return saved_; }
+
+private:
+    void run(const QString& path)
+    {
+        SQLite::Database db;
+        // Its saves need not outlive a power cut: without waiting for the
+        // disk they keep the test short on a busy machine.
+        const bool open = db.Open(path) == 0 && db.Execute(QStringLiteral("PRAGMA synchronous=OFF")) == 0;
+        for (int save = 0;; ++save) {
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return asked_ > save || stop_; });
+                if (asked_ <= save)
+                    return;
+            }
+            const SQLite::ActionPatience action; // each save is a click of its own
+            if (open
+                && db.Execute(
+                       QStringLiteral("BEGIN; insert into receipts (date, body) select "
+                                      "printf('2024-%02d-%02d', abs(random()) % 12 + 1, abs(random()) % 28 + 1), "
+                                      "randomblob(3000) from (with recursive n(i) as (select 1 union all select i+1 "
+                                      "from n where i < %1) select i from n); "
+                                      "delete from receipts where id % 7 = %2; COMMIT")
+                           .arg(kRowsPerCommit)
+                           .arg(save % 7))
+                    == 0)
+                ++saved_;
+            std::lock_guard lock(mutex_);
+            ++ended_;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int asked_ = 0;
+    int ended_ = 0;
+    bool stop_ = false;
+    std::atomic<int> saved_ = 0;
+    std::thread thread_; // last: started once the rest is made
+};
+
 } // namespace
 
 TEST(DatabaseBackupTest, CopiesTakenWhileAnotherConnectionCommitsAreWhole)
@@ -42,34 +115,24 @@ TEST(DatabaseBackupTest, CopiesTakenWhileAnotherConnectionCommitsAreWhole)
     {
         SQLite::Database db;
         ASSERT_EQ(0, db.Open(path));
-        ASSERT_EQ(0, db.Execute("create table receipts (id integer primary key, date text, body blob);"
-                                "create index receipts_date on receipts (date)"));
+        // Pages enough for a copy of several steps, with the other copy saving between them.
+        ASSERT_EQ(0,
+            db.Execute("create table receipts (id integer primary key, date text, body blob);"
+                       "create index receipts_date on receipts (date);"
+                       "insert into receipts (date, body) select '2024-01-01', randomblob(3000) from "
+                       "(with recursive n(i) as (select 1 union all select i+1 from n where i < 800) "
+                       "select i from n)"));
     }
-    std::atomic<bool> stop = false;
-    std::atomic<int> commits = 0;
-    std::thread writer([&] {
-        SQLite::Database db;
-        if (db.Open(path) != 0)
-            return;
-        while (!stop) {
-            // Each commit rewrites pages all over the file: table, index and overflow.
-            if (db.Execute(QStringLiteral("BEGIN; insert into receipts (date, body) select "
-                                          "printf('2024-%02d-%02d', abs(random()) % 12 + 1, abs(random()) % 28 + 1), "
-                                          "randomblob(3000) from (with recursive n(i) as (select 1 union all select i+1 "
-                                          "from n where i < %1) select i from n); "
-                                          "delete from receipts where id % 7 = %2; COMMIT")
-                               .arg(kRowsPerCommit)
-                               .arg(commits % 7))
-                == 0)
-                ++commits;
-        }
-    });
+    SavingCopy other(path);
     const QString folder = scratch.file("Backups");
+    BackupProgress progress;
+    progress.copied = [&](int, int) { other.askSave(); };
+    constexpr int kCopies = 40;
     int copies = 0;
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const QString made = CopyDatabaseBackup(path, folder);
-        if (made.isEmpty())
-            continue; // the same second twice over: named copies ran out
+    for (int attempt = 0; attempt < kCopies; ++attempt) {
+        BackupFailure failure = BackupFailure::Stopped;
+        const QString made = CopyDatabaseBackup(path, folder, &failure, progress);
+        ASSERT_EQ(failure, BackupFailure::None) << "copy " << attempt;
         ++copies;
         SQLite::Database copy;
         ASSERT_EQ(0, copy.Open(made, SQLite::Database::OpenMode::ReadOnly));
@@ -78,10 +141,9 @@ TEST(DatabaseBackupTest, CopiesTakenWhileAnotherConnectionCommitsAreWhole)
         EXPECT_EQ(count(copy, "select count(*) from receipts"),
             count(copy, "select count(*) from receipts indexed by receipts_date where date > ''"));
     }
-    stop = true;
-    writer.join();
-    EXPECT_GE(copies, 20);
-    EXPECT_GT(commits, copies) << "the copies were taken while the other connection wrote";
+    other.askSave(); // the last save asked has ended
+    EXPECT_EQ(copies, kCopies);
+    EXPECT_GE(other.saves(), copies) << "the copies were taken while the other connection wrote";
 }
 
 namespace {
@@ -215,4 +277,121 @@ TEST(DatabaseBackupTest, PartialCopiesLeftByACrashGoWithTheNextBackup)
     writer.unlock();
     EXPECT_FALSE(KeepDamagedCopy(path, folder.path()).isEmpty());
     EXPECT_FALSE(filesIn(folder.path()).contains(stillWritten)) << "gone once its writer let it go";
+}
+
+// Another program holds the file past the wait: the backup gives up and says
+// so. The next backup made from the same thread (a job without an event loop)
+// waits for the file afresh and is made once the other program lets go.
+TEST(DatabaseBackupTest, EachBackupWaitsAfreshForAFileAnotherProgramHolds)
+{
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 1);
+    const QString folder = scratch.file("Backups");
+    // So short that a wait carried over from an earlier lock has run out.
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 0);
+    SQLite::Database other;
+    ASSERT_EQ(0, other.Open(path));
+    ASSERT_EQ(0, other.Execute("BEGIN EXCLUSIVE"));
+    BackupFailure failure = BackupFailure::None;
+    EXPECT_TRUE(CopyDatabaseBackup(path, folder, &failure).isEmpty());
+    EXPECT_EQ(failure, BackupFailure::SourceHeld);
+
+    int waits = 0;
+    const testsupport::ScopedSeam letGo(SQLite::LockWaitBegins, std::function<void()>([&] {
+        ++waits;
+        other.Execute("ROLLBACK");
+    }));
+    const QString made = CopyDatabaseBackup(path, folder, &failure);
+    EXPECT_EQ(failure, BackupFailure::None);
+    EXPECT_FALSE(made.isEmpty());
+    EXPECT_EQ(waits, 1) << "the held file was waited for";
+}
+
+// A large file copied while another program saves now and then: each step
+// that meets a save waits for it, however long the copy has run since the
+// first save it met.
+TEST(DatabaseBackupTest, ACopyWhoseEveryStepMeetsASaveGoesOnToTheEnd)
+{
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 3);
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 0);
+    SQLite::Database other;
+    ASSERT_EQ(0, other.Open(path));
+    int waits = 0;
+    const testsupport::ScopedSeam letGo(SQLite::LockWaitBegins, std::function<void()>([&] {
+        ++waits;
+        other.Execute("ROLLBACK");
+    }));
+    BackupProgress progress;
+    int steps = 0;
+    progress.copied = [&](int done, int total) {
+        ++steps;
+        if (done < total)
+            other.Execute("BEGIN EXCLUSIVE");
+    };
+    ASSERT_EQ(0, other.Execute("BEGIN EXCLUSIVE"));
+    BackupFailure failure = BackupFailure::Stopped;
+    const QString made = CopyDatabaseBackup(path, scratch.file("Backups"), &failure, progress);
+    EXPECT_EQ(failure, BackupFailure::None);
+    EXPECT_FALSE(made.isEmpty());
+    EXPECT_GE(steps, 3);
+    EXPECT_EQ(waits, steps) << "every step met a save and waited for it";
+}
+
+// A file that another program changes between every two steps of the copy,
+// which starts the copy over each time: after a few starts the rest is taken
+// in one step, and the copy ends whole.
+TEST(DatabaseBackupTest, ACopyOfAFileChangedBetweenEveryTwoStepsEndsWhole)
+{
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 3);
+    SQLite::Database other;
+    ASSERT_EQ(0, other.Open(path));
+    int steps = 0;
+    QString lastSaved;
+    BackupProgress progress;
+    progress.copied = [&](int done, int total) {
+        // A copy still going after many more steps would never end were
+        // the other program to go on saving.
+        if (++steps >= 20 || done == total)
+            return;
+        lastSaved = QStringLiteral("2024-05-%1").arg(steps, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(0, other.Execute(QStringLiteral("update receipts set date='%1' where id=1").arg(lastSaved)));
+    };
+    BackupFailure failure = BackupFailure::Stopped;
+    const QString made = CopyDatabaseBackup(path, scratch.file("Backups"), &failure, progress);
+    ASSERT_EQ(failure, BackupFailure::None);
+    EXPECT_LE(steps, 5) << "one step, three starts over, then the rest at once";
+    SQLite::Database copy;
+    ASSERT_EQ(0, copy.Open(made, SQLite::Database::OpenMode::ReadOnly));
+    EXPECT_TRUE(PassesIntegrityCheck(copy));
+    std::optional<QString> date;
+    copy.QueryScalar(QStringLiteral("select date from receipts where id=1"), date);
+    EXPECT_EQ(date, lastSaved) << "the file as the last change before the end left it";
+}
+
+// On the thread of the windows a backup made in answer to a click is a part
+// of the click: a file held past the click's wait is not waited for again,
+// and what the click's reads missed is still told.
+TEST(DatabaseBackupTest, ABackupMadeInAnswerToAClickSharesTheClicksWait)
+{
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 1);
+    const CVelmo2App app; // watches the event loop of this thread
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 0);
+    SQLite::Database other;
+    ASSERT_EQ(0, other.Open(path));
+    ASSERT_EQ(0, other.Execute("BEGIN EXCLUSIVE"));
+    int waits = 0;
+    const testsupport::ScopedSeam counted(SQLite::LockWaitBegins, std::function<void()>([&] { ++waits; }));
+
+    SQLite::RenewLockPatience(); // the click, as when the event loop waits again
+    SQLite::Database window;
+    ASSERT_EQ(0, window.Open(path));
+    EXPECT_TRUE(SQLite::IsLockHeld(window.Execute("select count(*) from receipts")));
+    BackupFailure failure = BackupFailure::None;
+    EXPECT_TRUE(CopyDatabaseBackup(path, scratch.file("Backups"), &failure).isEmpty());
+    EXPECT_EQ(failure, BackupFailure::SourceHeld);
+    EXPECT_EQ(waits, 1) << "one wait for the whole click";
+    EXPECT_TRUE(SQLite::LockOutlastedUntold());
 }

@@ -2,6 +2,7 @@
 // through a PDF and the poppler tools, and the file the export wrote.
 #pragma once
 
+#include "PrintedWords.h"
 #include "ui/CPrintPreviewDlg.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -19,14 +19,6 @@
 
 namespace testsupport {
 
-inline QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Prints every page of the pane into the PDF and gives the pages' texts.
 inline QStringList PrintedPages(QWidget* pane, const QString& pdf)
 {
@@ -35,13 +27,7 @@ inline QStringList PrintedPages(QWidget* pane, const QString& pdf)
     EXPECT_TRUE(preview.CreatePreview());
     CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
     preview.pressButton(CPrintPreviewDlg::ID_PRINT);
-    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
-    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-    QStringList texts;
-    for (int page = 1; page <= pages; ++page)
-        texts << runTool(QStringLiteral("pdftotext"),
-            {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
-    return texts;
+    return PdfPageTexts(pdf);
 }
 
 // The words of one printed page gathered into the rows they stand on (the
@@ -49,7 +35,7 @@ inline QStringList PrintedPages(QWidget* pane, const QString& pdf)
 // as poppler reads them back with their boxes.
 inline QList<QStringList> PrintedRows(const QString& pdf, int page)
 {
-    const QString boxes = runTool(QStringLiteral("pdftotext"),
+    const QString boxes = RunPdfTool(QStringLiteral("pdftotext"),
         {"-bbox-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
     const QRegularExpression word(
         QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));

@@ -3,36 +3,18 @@
 // pdftotext, an independent reader.
 #pragma once
 
+#include "PrintedWords.h"
 #include "platform/widgets/Dialog.h"
 #include "ui/CPrintPreviewDlg.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
 
 namespace printed {
 
-inline QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-inline QStringList pageTexts(const QString& pdf)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-    QStringList texts;
-    for (int page = 1; page <= pages; ++page)
-        texts << run(QStringLiteral("pdftotext"),
-            {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
-    return texts;
-}
+inline QStringList pageTexts(const QString& pdf) { return PdfPageTexts(pdf); }
 
 // Runs the command that opens the preview, which prints at once into the
 // file. With VELMORA_SCREENSHOTS set to a folder a copy is kept there for a

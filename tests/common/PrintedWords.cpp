@@ -57,7 +57,7 @@ std::vector<PrintedPage> readWordBoxes(const QString& pdf)
             word.box = QRectF(QPointF(attribute(xml, "xMin"), attribute(xml, "yMin")),
                 QPointF(attribute(xml, "xMax"), attribute(xml, "yMax")));
             word.line = std::max(line, 0);
-            word.text = withoutLigatures(xml.readElementText());
+            word.text = xml.readElementText();
             pages.back().words.push_back(word);
         }
     }
@@ -775,7 +775,7 @@ QString RunPdfTool(const QString& program, const QStringList& arguments)
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return withoutLigatures(QString::fromUtf8(process.readAllStandardOutput()));
 }
 
 int PdfPageCount(const QString& pdf)
@@ -793,8 +793,8 @@ QString PdfTitle(const QString& pdf)
 
 QString PdfPageText(const QString& pdf, int page)
 {
-    return withoutLigatures(RunPdfTool(
-        QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"}));
+    return RunPdfTool(
+        QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
 }
 
 QStringList PdfPageTexts(const QString& pdf)

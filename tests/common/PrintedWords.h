@@ -104,7 +104,10 @@ QString DesktopFontsFolder();
 //   EXPECT_TRUE(PassesWithDesktopFonts("ReceiptsPrintLegibly.*"));
 ::testing::AssertionResult PassesWithDesktopFonts(const QString& gtestFilter);
 
-// The poppler tools themselves, for what the word boxes do not say.
+// The poppler tools themselves, for what the word boxes do not say. What
+// they write has a font's ligatures ("ﬁ" in a path holding "fi") read back as
+// the letters they join, as everything read from a printout here has: a
+// text compared with a printed one must not depend on the fonts' joins.
 QString RunPdfTool(const QString& program, const QStringList& arguments);
 int PdfPageCount(const QString& pdf);
 // The document's title: the print job's name, which names the file offered.

@@ -7,7 +7,9 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <clocale>
 
@@ -15,6 +17,17 @@ using TestApplication = QGuiApplication;
 
 int main(int argc, char** argv)
 {
+    // Every temporary folder of the tests lies inside one whose name holds
+    // letters that fonts join into one glyph ("fi", "fl", "ff"): a path
+    // printed on a page and read back must read the same on every run, not
+    // only when a random name happens to hold them. The name is fixed, so
+    // that the paths the windows show are as long on every run; the test
+    // programs running side by side share the folder, which stays.
+    // A test program run again by a test finds the folder already its own.
+    const QString scratchRoot = QDir::tempPath() + QStringLiteral("/fiflff");
+    if (QFileInfo(QDir::tempPath()).fileName() != QFileInfo(scratchRoot).fileName() && QDir().mkpath(scratchRoot)
+        && QFileInfo(scratchRoot).isWritable())
+        qputenv("TMPDIR", QFile::encodeName(scratchRoot));
     // Tests never touch the user's real profile or documents: every
     // per-user and machine-wide place points into one throw-away folder.
     QTemporaryDir home;

@@ -7,9 +7,7 @@
 
 #include <sqlite3.h>
 
-#include <QElapsedTimer>
-
-#include <thread>
+#include <functional>
 
 namespace {
 
@@ -235,9 +233,14 @@ TEST_F(SQLiteDatabaseTest, TheStatementsOfOneActionShareOneWaitForAHeldFile)
     SQLite::Database other;
     ASSERT_EQ(0, other.Open(scratch.file("test.dat")));
     ASSERT_EQ(0, other.Execute("BEGIN EXCLUSIVE"));
+    int waits = 0;
+    bool letGo = false; // the other program lets go as soon as a statement waits
+    const testsupport::ScopedSeam waiting(SQLite::LockWaitBegins, std::function<void()>([&] {
+        ++waits;
+        if (letGo)
+            other.Execute("ROLLBACK");
+    }));
 
-    QElapsedTimer waited;
-    waited.start();
     constexpr int kStatements = 20;
     for (int i = 0; i < kStatements; ++i) {
         db.SetLastError(0);
@@ -245,19 +248,58 @@ TEST_F(SQLiteDatabaseTest, TheStatementsOfOneActionShareOneWaitForAHeldFile)
         EXPECT_TRUE(SQLite::IsLockHeld(db.GetLastError()));
     }
     EXPECT_TRUE(SQLite::IsLockHeld(db.Execute("insert into t (name) values('refused')")));
-    EXPECT_LT(waited.elapsed(), kStatements * 400 / 2) << "one wait, not one a statement";
+    EXPECT_EQ(waits, 1) << "one wait, not one a statement";
     EXPECT_TRUE(SQLite::LockOutlastedWait()) << "the action knows why it failed";
 
     SQLite::RenewLockPatience(); // the next click
     EXPECT_FALSE(SQLite::LockOutlastedWait());
-    std::thread letGo([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        other.Execute("ROLLBACK");
-    });
+    letGo = true;
     EXPECT_EQ(0, db.Execute("insert into t (name) values('kept')")) << "waited for, and written";
-    letGo.join();
+    EXPECT_EQ(waits, 2);
     EXPECT_FALSE(SQLite::LockOutlastedWait());
     EXPECT_EQ(1, db.QueryTable("select * from t where name='kept'").GetRowCount());
+}
+
+// Work without an event loop (a job on a thread of its own, a caller making
+// one backup after another) marks its actions: each waits afresh for a held
+// file, whatever the one before met, and an action begun inside another is a
+// part of it. A patience of nothing shows a wait carried over: it has run out.
+TEST_F(SQLiteDatabaseTest, EachActionOfAThreadWithoutAnEventLoopWaitsAfresh)
+{
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 0);
+    SQLite::Database other;
+    ASSERT_EQ(0, other.Open(scratch.file("test.dat")));
+    ASSERT_EQ(0, other.Execute("BEGIN EXCLUSIVE"));
+    int waits = 0;
+    bool letGo = false;
+    const testsupport::ScopedSeam waiting(SQLite::LockWaitBegins, std::function<void()>([&] {
+        ++waits;
+        if (letGo)
+            other.Execute("ROLLBACK");
+    }));
+    {
+        const SQLite::ActionPatience action;
+        EXPECT_TRUE(SQLite::IsLockHeld(db.Execute("insert into t (name) values('refused')")));
+        {
+            const SQLite::ActionPatience part;
+            EXPECT_TRUE(SQLite::IsLockHeld(db.Execute("insert into t (name) values('refused')")));
+            EXPECT_EQ(waits, 1) << "a part of an action that gave up gives up at once";
+        }
+    }
+    EXPECT_TRUE(SQLite::LockOutlastedWait()) << "known after the action, to tell why it failed";
+
+    letGo = true;
+    for (const char* name : {"first", "second"}) {
+        SCOPED_TRACE(name);
+        const SQLite::ActionPatience next;
+        EXPECT_FALSE(SQLite::LockOutlastedWait());
+        if (!other.InTransaction()) // let go to the action before
+            ASSERT_EQ(0, other.Execute("BEGIN EXCLUSIVE"));
+        EXPECT_EQ(0, db.Execute(QStringLiteral("insert into t (name) values('%1')").arg(name)));
+    }
+    EXPECT_EQ(waits, 3) << "each later action waited once, and was let in";
+    EXPECT_EQ(0, db.QueryTable("select * from t where name='refused'").GetRowCount());
+    EXPECT_EQ(2, db.QueryTable("select * from t where name in ('first', 'second')").GetRowCount());
 }
 
 // Results are read from the statement straight into the table; what a query

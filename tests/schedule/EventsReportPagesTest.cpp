@@ -14,7 +14,6 @@
 #include "schedule/EventsReportPages.h"
 #include "ui/CPrintPreviewDlg.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <map>
@@ -200,10 +199,7 @@ protected:
         EXPECT_TRUE(dialog.preview()->CreatePreview());
         CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
         dialog.preview()->pressButton(CPrintPreviewDlg::ID_PRINT);
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-layout", pdf, "-"});
-        pdftotext.waitForFinished(30000);
-        QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        QStringList pages = RunPdfTool("pdftotext", {"-layout", pdf, "-"}).split(u'\f', Qt::SkipEmptyParts);
         for (QString& page : pages)
             page.replace(QRegularExpression(" {2,}"), QStringLiteral("  "));
         pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
@@ -266,10 +262,7 @@ TEST_F(EventsReportPagesTest, ALongReadingBreaksTheHeadingRatherThanShrinkItPast
     const QStringList pages = printed(*dialog);
     ASSERT_EQ(pages.size(), 1);
     const QString pdf = data.file(QStringLiteral("report%1.pdf").arg(runs_));
-    QProcess bbox;
-    bbox.start("pdftotext", {"-bbox", pdf, "-"});
-    bbox.waitForFinished(30000);
-    const QString boxes = QString::fromUtf8(bbox.readAllStandardOutput());
+    const QString boxes = RunPdfTool("pdftotext", {"-bbox", pdf, "-"});
     for (const char* word : {"Kedoshim", "congregation"}) {
         const auto match = QRegularExpression(
             QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">%1").arg(word))

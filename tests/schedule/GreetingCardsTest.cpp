@@ -12,7 +12,6 @@
 #include "schedule/GreetingCards.h"
 #include "ui/CPrintPreviewDlg.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include "core/SectionTexts.h"
 
@@ -186,10 +185,7 @@ protected:
         EXPECT_TRUE(dialog.preview()->CreatePreview());
         CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
         dialog.preview()->pressButton(CPrintPreviewDlg::ID_PRINT);
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {pdf, "-"});
-        pdftotext.waitForFinished(30000);
-        QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        QStringList pages = RunPdfTool("pdftotext", {pdf, "-"}).split(u'\f', Qt::SkipEmptyParts);
         for (QString& page : pages)
             page.replace(QRegularExpression("\\s+"), QStringLiteral(" "));
         pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });

@@ -20,7 +20,6 @@
 #include <QSet>
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -59,10 +58,7 @@ protected:
         EXPECT_TRUE(dialog.preview()->CreatePreview());
         CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
         dialog.preview()->pressButton(CPrintPreviewDlg::ID_PRINT);
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-layout", pdf, "-"});
-        pdftotext.waitForFinished(30000);
-        return QString::fromUtf8(pdftotext.readAllStandardOutput())
+        return RunPdfTool("pdftotext", {"-layout", pdf, "-"})
             .replace(QRegularExpression(" {2,}"), QStringLiteral("  "));
     }
     static void setTime(CWeeksEventsPage* page, int id, const QString& time) { page->timeEdit(id)->setText(time); }
@@ -153,10 +149,7 @@ TEST_F(WeekSheetsTest, CaptionsPrintWholeAndTheWeekTableInAReadableSize)
     const QString sheet = printed(*dialog);
     EXPECT_TRUE(sheet.contains(text("MINHA_KABBALAT_SHABBAT") + "  19:05")) << sheet.toStdString();
     const QString pdf = data.file(QStringLiteral("sheet%1.pdf").arg(printRuns_));
-    QProcess bbox;
-    bbox.start("pdftotext", {"-bbox", pdf, "-"});
-    bbox.waitForFinished(30000);
-    const QString boxes = QString::fromUtf8(bbox.readAllStandardOutput());
+    const QString boxes = RunPdfTool("pdftotext", {"-bbox", pdf, "-"});
     const QString day = FormatWeekdayDate(6, hebrewOn(8, 5, 2026)).section(u' ', 0, 0);
     const auto match = QRegularExpression(
         QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">%1<").arg(QRegularExpression::escape(day)))

@@ -1,30 +1,19 @@
-// Reading printed PDF files back with poppler's tools: page count, page
-// size, the text of a page and where a word stands on it.
+// Reading printed PDF files back with poppler's tools, through the shared
+// reader of printouts: page count, page size, the text of a page and where a
+// word stands on it.
 #pragma once
 
-#include <QProcess>
+#include "PrintedWords.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
-inline QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+inline QString run(const QString& program, const QStringList& arguments) { return RunPdfTool(program, arguments); }
 
-inline int pdfPageCount(const QString& pdf)
-{
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
+inline int pdfPageCount(const QString& pdf) { return PdfPageCount(pdf); }
 
-inline QString pdfPageText(const QString& pdf, int page)
-{
-    return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
-}
+inline QString pdfPageText(const QString& pdf, int page) { return PdfPageText(pdf, page); }
 
 // The left edge of every place a word stands on a page, in points.
 inline QList<double> wordLefts(const QString& pdf, int page, const QString& word)

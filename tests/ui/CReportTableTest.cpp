@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
-#include <QProcess>
 
 namespace {
 
@@ -159,10 +158,7 @@ static QString printedTable(const QString& pdf, int rightToLeft, const QStringLi
         table.NewRow();
         table.DrawLines(true, true);
     }
-    QProcess tool;
-    tool.start("pdftotext", {"-raw", pdf, "-"});
-    tool.waitForFinished(30000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
+    return RunPdfTool("pdftotext", {"-raw", pdf, "-"});
 }
 
 TEST(CReportTable, ATextWiderThanItsCellShrinksAndIsNeverCut)

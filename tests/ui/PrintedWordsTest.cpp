@@ -8,7 +8,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -175,6 +177,43 @@ TEST_F(PrintedWordsTest, ReadsWordsWithTheirSizesAndAMissingFileAsAFault)
     EXPECT_NEAR(72, printed.pages[0].find("Members")[0].box.left(), 1);
 
     EXPECT_FALSE(PrintsLegibly(readPdfWords(data.file("missing.pdf"))));
+}
+
+// A font joins "fi", "fl", "ff", "ffi" and "ffl" into one glyph, which the
+// PDF's text gives back as one character ("ﬁ"): every way a test reads a
+// printout gives the letters apart, so that a path or a word printed and
+// read back compares equal whatever letters it holds.
+TEST_F(PrintedWordsTest, EveryReaderGivesTheLettersAFontJoinedApart)
+{
+    const QString pdf = data.file("joined.pdf");
+    const QString words = QStringLiteral("office flute affix waffle /tmp/velmora-fiflff");
+    write(pdf, [&](QPainter& p) { text(p, 12, {72, 100}, words); });
+    const auto joined = [](const QString& read) {
+        return std::any_of(
+            read.begin(), read.end(), [](QChar c) { return c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06; });
+    };
+    QProcess raw;
+    raw.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    raw.waitForFinished(60000);
+    ASSERT_TRUE(joined(QString::fromUtf8(raw.readAllStandardOutput())))
+        << "the page's font joins the letters, as the printouts' fonts do";
+
+    const struct {
+        const char* reader;
+        QString read;
+    } readers[] = {
+        {"the words and their boxes", readPdfWords(pdf).pages.at(0).text()},
+        {"a page's text", PdfPageText(pdf, 1)},
+        {"every page's text", PdfPageTexts(pdf).join(u'\n')},
+        {"a tool's own output",
+            RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})},
+    };
+    for (const auto& r : readers) {
+        for (const QString& word : words.split(u' '))
+            EXPECT_TRUE(r.read.contains(word)) << r.reader << ": " << word.toStdString() << "\n"
+                                               << r.read.toStdString();
+        EXPECT_FALSE(joined(r.read)) << r.reader;
+    }
 }
 
 } // namespace
