@@ -250,7 +250,7 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     const bool gone = !QFileInfo::exists(target);
     // The file in its place stays the file it was, whichever backup fills
     // it: its own backups stay listed for it.
-    const QString identity = gone ? QString() : DataFileIdentityOf(target);
+    const DataFileIdentityLine identity = gone ? DataFileIdentityLine() : DataFileIdentityLineOf(target);
     // Held while the file is copied and replaced beside the windows: whatever
     // asks for the shared connection meanwhile finds it closed, rather than
     // opening the file anew in the middle of the restore.
@@ -289,7 +289,7 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
             [&](SQLite::Database& copy) {
                 // Marked before it takes the file's place: a crash after that is
                 // told at the next start.
-                return (identity.isEmpty() || SetDataFileIdentity(copy, identity) == 0)
+                return (identity.identity.isEmpty() || SetDataFileIdentity(copy, identity, target) == 0)
                     && continueReceiptNumbering(copy, made, folder, progress, numbers)
                     && MarkRestoreToTell(&copy, {backupPath, gone, overDamagedFile ? made : QString(), numbers}) == 0;
             },

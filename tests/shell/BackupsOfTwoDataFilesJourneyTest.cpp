@@ -355,3 +355,48 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileMadeLaterAtAMovedFilesOldPathListsOnly
     }
     Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
 }
+
+// The office copies its file to a laptop with the file manager and works on
+// both, keeping the backups in one folder: the copy, opened where it now
+// stands, is another file, and each file's Backups window offers only its
+// own backups, restored with the ordinary question.
+TEST_P(BackupsOfTwoDataFilesJourney, AFileCopiedWithTheFileManagerAndTheOriginalListOnlyTheirOwnBackups)
+{
+    QDir().mkpath(folder);
+    startOn(english);
+    app->settings.Backup_Folder_Path = folder; // goes with the copy
+    ASSERT_TRUE(app->SaveSettings());
+    addMember("Levi");
+    backUpNow();
+    const QStringList ofTheOffice = BackupFilesIn(folder);
+    ASSERT_EQ(ofTheOffice.size(), 1) << Dialog::lastShownText().toStdString();
+
+    const QString laptop = data.file("laptop/EN.dat");
+    QDir().mkpath(QFileInfo(laptop).absolutePath());
+    app->CloseSession();
+    ASSERT_TRUE(QFile::copy(english, laptop));
+    startOn(laptop);
+    addMember("Mizrahi");
+    backUpNow();
+    QStringList ofTheLaptop = BackupFilesIn(folder);
+    ofTheLaptop.removeAll(ofTheOffice.first());
+    ASSERT_EQ(ofTheLaptop.size(), 1) << Dialog::lastShownText().toStdString();
+
+    const struct {
+        const char* whose;
+        QString dataFile;
+        QString ownBackup;
+    } files[] = {
+        {"the copy on the laptop", laptop, ofTheLaptop.first()},
+        {"the office's file", english, ofTheOffice.first()},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.whose);
+        startOn(f.dataFile);
+        const auto items = listed();
+        ASSERT_EQ(items.size(), 1) << "the other file's backup is not offered";
+        EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(f.ownBackup));
+        expectAskedAsItsOwn(f.ownBackup);
+    }
+    EXPECT_FALSE(hasMember("Mizrahi")) << "the office's file is as it was";
+}
