@@ -1,6 +1,5 @@
 #include "shell/CBackupsDlg.h"
 
-#include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
 #include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
@@ -15,6 +14,7 @@
 #include "ui/CDoubleListBox.h"
 #include "shell/CVelmo2Dlg.h"
 #include "shell/FileChangeRefusal.h"
+#include "shell/LastReceiptQuestion.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CBackupsDlg.h"
@@ -381,7 +381,8 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
 {
     if (!numbers.unread || numbers.notMovedOn)
         return numbers;
-    const qint64 typed = typedLastReceiptNumber(numbers.last, numbers.why);
+    // A copy another program held is no damaged file, and is not called one.
+    const qint64 typed = AskLastReceiptHandedOut(this, NumbersUnknownText(numbers.why), numbers.last);
     // Closed without a number: the numbering stays unset, so that no receipt
     // is numbered until the office sets the true one.
     if (typed == 0) {
@@ -392,32 +393,6 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
     ReceiptNumbers moved = ContinueReceiptNumberingAfter(typed);
     moved.unread = true;
     return moved;
-}
-
-// Those handed out after the backup are in no copy, so nothing is offered
-// that could lie below them; no number, or one below what a copy holds
-// (`leastKnown`), is refused and asked again. 0 when the box was closed.
-// A copy another program held is no damaged file, and is not called one.
-qint64 CBackupsDlg::typedLastReceiptNumber(qint64 leastKnown, NumbersUnknown unknown)
-{
-    const QString why = NumbersUnknownText(unknown);
-    const QString ask = leastKnown > 0
-        ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK_KEPT")).arg(leastKnown)
-        : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK"));
-    const QString prompt = why + u'\n' + ask;
-    for (;;) {
-        CInputBoxDlg box(this);
-        if (box.Show(prompt, QString(), QString()) != IDOK)
-            return 0;
-        bool number = false;
-        const qint64 typed = box.value.trimmed().toLongLong(&number);
-        if (number && typed > 0 && typed >= leastKnown)
-            return typed;
-        const QString refusal = number && typed > 0
-            ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPT_NUMBER_BELOW_KEPT")).arg(leastKnown)
-            : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPT_NUMBER_REFUSED"));
-        CMessageBoxDlg(this).Show(refusal, QString(), CMessageBoxDlg::Ok);
-    }
 }
 
 void CBackupsDlg::deleteBackup()

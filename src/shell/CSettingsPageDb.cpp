@@ -18,7 +18,9 @@
 #include "platform/Profile.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/ChooseFileToOpen.h"
+#include "shell/Backups.h"
 #include "shell/FileChangeRefusal.h"
+#include "shell/LastReceiptQuestion.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/FileFilters.h"
 #include "ui_CSettingsPageDb.h"
@@ -27,6 +29,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/SectionTexts.h"
 
@@ -179,14 +182,25 @@ void CSettingsPageDb::OnResetReceiptNumbering()
         return;
     }
     const qint64 offered = std::max(NextReceiptNumber(db), numbers.last + 1);
-    // The box offers the number the next receipt would get anyway; while a
-    // restore left the numbering unset, that number may be handed out already.
-    const bool unset = ReceiptNumberingUnset(db).value_or(true);
-    CInputBoxDlg box(this);
-    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), unset ? QString() : QString::number(offered)) != IDOK)
-        return;
+    // While a restore left the numbering unset, the number the next receipt
+    // would get may be handed out already: the office is asked what the
+    // restore asked, the last number handed out, and the numbering follows it.
+    int next = 0;
     bool ok = false;
-    const int next = box.value.trimmed().toInt(&ok);
+    if (ReceiptNumberingUnset(db).value_or(true)) {
+        const qint64 highest
+            = std::max(offered - 1, HighestReceiptNumberKept(GetBackupFolder(), CurrentDatabasePath()));
+        const qint64 last = AskLastReceiptHandedOut(this, QString(), highest);
+        if (last == 0)
+            return;
+        ok = last < std::numeric_limits<int>::max();
+        next = ok ? int(last + 1) : 0;
+    } else {
+        CInputBoxDlg box(this);
+        if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QString::number(offered)) != IDOK)
+            return;
+        next = box.value.trimmed().toInt(&ok);
+    }
     db->SetLastError(0);
     if (!ok || !::SetNextReceiptNumber(db, qint64(next), numbers.last)) {
         if (SQLite::IsLockHeld(db->GetLastError()))
