@@ -77,6 +77,10 @@ QString BackupText(const char* key) { return Translate(QStringLiteral("Backup"),
 
 QString BackupFailureText(BackupFailure failure)
 {
+    // Nothing to copy is no fault of the backups folder.
+    if (failure == BackupFailure::SourceUnreadable && !QFileInfo::exists(CurrentDatabasePath()))
+        return BackupText("BACKUP_NO_FILE")
+            .arg(IsolatedPath(QFileInfo(CurrentDatabasePath()).absoluteFilePath()));
     if (failure != BackupFailure::SourceDamaged) {
         const QString why = WriteFailureText("NOT_BACKED_UP", WriteFailureOf(failure), GetBackupFolder());
         return why.isEmpty() ? Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")) : why;
@@ -86,7 +90,7 @@ QString BackupFailureText(BackupFailure failure)
     if (AnyBackupToRestore())
         return Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_SOURCE_DAMAGED"));
     return Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_SOURCE_DAMAGED_NO_BACKUP"))
-        .arg(IsolateLeftToRight(QDir::toNativeSeparators(QFileInfo(CurrentDatabasePath()).canonicalFilePath())));
+        .arg(IsolatedPath(QFileInfo(CurrentDatabasePath()).canonicalFilePath()));
 }
 
 bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)

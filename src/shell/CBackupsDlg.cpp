@@ -30,8 +30,6 @@
 
 namespace {
 
-QString shownPath(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
-
 // The date and the time are isolated each on its own, so that a Hebrew
 // sentence reads the date first and then the time, as it reads its words
 // (one isolate round both would put the time first, on the right); a
@@ -204,6 +202,14 @@ QString CBackupsDlg::backupShowingProgress(BackupFailure& failure)
 
 void CBackupsDlg::backupNow()
 {
+    // A file not in its place has nothing to copy, and one another program
+    // holds is told at once, before the copy would wait for it.
+    if (!QFileInfo::exists(CurrentDatabasePath())) {
+        CMessageBoxDlg(this).Show(BackupFailureText(BackupFailure::SourceUnreadable), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
+    if (TellIfFileHeld(this, "NOT_BACKED_UP", FileUse::Read))
+        return;
     BackupFailure failure = BackupFailure::None;
     if (!backupShowingProgress(failure).isEmpty()) {
         LoadBackupList();
@@ -303,9 +309,9 @@ QString CBackupsDlg::RestoreDoneText(const RestoreToTell& told)
     const QString moment = shownMoment(told.backup);
     QString done = BackupText("RESTORE_DONE").arg(moment);
     if (told.fileWasGone)
-        done = BackupText("RESTORE_DONE_FILE_WAS_GONE").arg(moment, shownPath(CurrentDatabasePath()));
+        done = BackupText("RESTORE_DONE_FILE_WAS_GONE").arg(moment, IsolatedPath(CurrentDatabasePath()));
     else if (!told.damagedKept.isEmpty())
-        done = BackupText("RESTORE_DONE_DAMAGED_KEPT").arg(moment, shownPath(told.damagedKept));
+        done = BackupText("RESTORE_DONE_DAMAGED_KEPT").arg(moment, IsolatedPath(told.damagedKept));
     if (const QString receipts = ReceiptsAfterBackupText(told.numbers); !receipts.isEmpty())
         done += u'\n' + receipts;
     return done;
@@ -320,12 +326,12 @@ bool CBackupsDlg::dataFolderReady(int item)
     if (QFileInfo(folder).isDir())
         return true;
     if (!CMessageBoxDlg::AskBeforeLoss(
-            this, textAbout(QStringLiteral("RESTORE_MAKE_FOLDER_PROMPT"), item).arg(shownPath(folder))))
+            this, textAbout(QStringLiteral("RESTORE_MAKE_FOLDER_PROMPT"), item).arg(IsolatedPath(folder))))
         return false;
     if (QDir().mkpath(folder))
         return true;
     CMessageBoxDlg(this).Show(
-        BackupText("RESTORE_FOLDER_NOT_MADE").arg(shownPath(folder)), QString(), CMessageBoxDlg::Ok);
+        BackupText("RESTORE_FOLDER_NOT_MADE").arg(IsolatedPath(folder)), QString(), CMessageBoxDlg::Ok);
     return false;
 }
 
@@ -424,16 +430,15 @@ bool CBackupsDlg::confirmRestore(int item)
 {
     const QString current = CurrentDatabasePath();
     QString madeFrom;
-    const auto shownPath = [](const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); };
     switch (OriginOfBackup(MakeLongPath(ui_->backupList->secondText(item)), current, &madeFrom)) {
     case BackupOrigin::ThisFile:
         break;
     case BackupOrigin::OtherFile:
         return CMessageBoxDlg::AskBeforeLoss(this,
-            textAbout(QStringLiteral("RESTORE_OTHER_FILE_PROMPT"), item).arg(shownPath(madeFrom), shownPath(current)));
+            textAbout(QStringLiteral("RESTORE_OTHER_FILE_PROMPT"), item).arg(IsolatedPath(madeFrom), IsolatedPath(current)));
     case BackupOrigin::Unknown:
         return CMessageBoxDlg::AskBeforeLoss(
-            this, textAbout(QStringLiteral("RESTORE_UNNAMED_BACKUP_PROMPT"), item).arg(shownPath(current)));
+            this, textAbout(QStringLiteral("RESTORE_UNNAMED_BACKUP_PROMPT"), item).arg(IsolatedPath(current)));
     }
     return confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), item);
 }

@@ -8,7 +8,10 @@
 #include "ui/CMessageBoxDlg.h"
 #include "app/BackupFolder.h"
 #include "app/CVelmo2App.h"
+#include "app/DataFileIdentity.h"
+#include "app/DatabaseBackup.h"
 #include "app/DatabaseMove.h"
+#include "settings/Velmo2Settings.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
@@ -102,12 +105,10 @@ void CSettingsPageDb::OnChangeFolder()
     }
     // Another folder's file is opened as it is; an empty folder gets a new
     // file only when the user asks for one.
-    if (!move && !QFile::exists(newPath)
-        && CMessageBoxDlg(this).Show(
-               settingsText("FOLDER_HOLDS_NO_DATA_FILE").arg(IsolateLeftToRight(QDir::toNativeSeparators(chosen))),
-               QString(), CMessageBoxDlg::YesNo)
-            != IDYES)
+    if (!move && !QFile::exists(newPath) && !newFileWanted(chosen))
         return;
+    if (move)
+        keepBackupsFolder(current);
     // The open file keeps its own settings: they are saved into it before
     // the profile names another folder, whose file would otherwise take them.
     app->CloseSession();
@@ -136,6 +137,48 @@ void CSettingsPageDb::OnChangeFolder()
     deleteOpened(recorded ? app->OpenOrMakeDatabase() : app->SwitchDatabase(newPath));
     if (onDatabaseChanged)
         onDatabaseChanged();
+}
+
+namespace {
+
+// The program's data files in the folder under other names than the one it
+// looks for there: those with its settings row or its identity.
+QStringList dataFilesIn(const QString& folder)
+{
+    QStringList found;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name)) {
+        const QString path = QDir(folder).filePath(name);
+        if (!SettingsRowsOf(path, {QStringLiteral("Velmo2Settings"), QStringLiteral("data_file_identity")}).isEmpty())
+            found << path;
+    }
+    return found;
+}
+
+} // namespace
+
+// A new file is made only when the user asks for one, and Enter does not
+// ask: the office would find itself on an empty file. A data file the folder
+// holds under another name is named, with the way to open it.
+bool CSettingsPageDb::newFileWanted(const QString& folder)
+{
+    QStringList others = dataFilesIn(folder);
+    for (QString& other : others)
+        other = IsolatedPath(other);
+    const QString asked = others.isEmpty()
+        ? settingsText("FOLDER_HOLDS_NO_DATA_FILE").arg(IsolatedPath(folder))
+        : settingsText("FOLDER_HOLDS_OTHER_DATA_FILE").arg(others.join(u'\n'), IsolateLeftToRight(databaseFileName));
+    return CMessageBoxDlg::AskBeforeLoss(this, asked);
+}
+
+// The backups made beside the file stay where they are, and its later
+// backups join them: a backups folder that followed the file to the new
+// folder would open on none of them.
+void CSettingsPageDb::keepBackupsFolder(const QString& databasePath)
+{
+    const QString folder = GetBackupFolder();
+    if (m_settings && QDir::cleanPath(folder) == QDir::cleanPath(DefaultBackupFolder(databasePath))
+        && !BackupFilesOf(folder, databasePath).isEmpty())
+        m_settings->Backup_Folder_Path = folder;
 }
 
 void CSettingsPageDb::OnOpenExternal()

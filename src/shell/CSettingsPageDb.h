@@ -48,6 +48,8 @@ protected:
 
 private:
     void Tell(const QString& key, const QString& english);
+    bool newFileWanted(const QString& folder);
+    void keepBackupsFolder(const QString& databasePath);
     // The numbering was not changed, and why.
     void tellNumberingRefused(const QString& reason);
 

@@ -386,7 +386,9 @@ void CVelmo2Dlg::ShowBalloon(
     auto* balloon = CBalloonHelp::LaunchBalloon(
         title, text, QPoint(0, 0), icon, options, parent ? parent : this, QString(), unsigned(timeoutMs), this);
     balloon_ = balloon;
-    if (!isVisible()) {
+    // Held back only while its window is hidden: a window opened before the
+    // main window shows (at a start without the file) shows its own at once.
+    if (!(parent ? parent : this)->isVisible()) {
         balloon->Postpone();
         pendingBalloons_ << balloon;
     }

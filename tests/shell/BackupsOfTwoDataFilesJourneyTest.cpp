@@ -400,3 +400,28 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileCopiedWithTheFileManagerAndTheOriginal
     }
     EXPECT_FALSE(hasMember("Mizrahi")) << "the office's file is as it was";
 }
+
+// The backups kept beside the file, in the folder the program chose for
+// them: "change folder" moves the file and not its backups, which stay
+// where they are, listed, and the later ones join them.
+TEST_P(BackupsOfTwoDataFilesJourney, BackupsMadeBesideTheFileStayListedAfterTheProgramMovedIt)
+{
+    startOn(english);
+    ASSERT_EQ(QDir::cleanPath(GetBackupFolder()), QDir::cleanPath(folder)) << "beside the file";
+    addMember("Levi");
+    backUpNow();
+    const QString ofEnglish = backupOf("EN.dat");
+    ASSERT_FALSE(ofEnglish.isEmpty()) << Dialog::lastShownText().toStdString();
+
+    testsupport::ScratchDir newFolder;
+    const QString moved = moveWithChangeFolder(newFolder.path());
+    ASSERT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(moved));
+    const auto items = listed();
+    ASSERT_EQ(items.size(), 1) << "the backup made before the move is listed";
+    EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(ofEnglish));
+    expectAskedAsItsOwn(ofEnglish);
+    backUpNow();
+    EXPECT_EQ(BackupFilesOf(folder, moved).size(), 2) << "the next backup joins it";
+    EXPECT_FALSE(QFileInfo::exists(newFolder.file("Backups")));
+    Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
+}
