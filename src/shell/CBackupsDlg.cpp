@@ -440,6 +440,11 @@ bool CBackupsDlg::confirmRestore(int item)
         return CMessageBoxDlg::AskBeforeLoss(
             this, textAbout(QStringLiteral("RESTORE_UNNAMED_BACKUP_PROMPT"), item).arg(IsolatedPath(current)));
     }
+    // There are no current data to replace: the question says where the
+    // backup goes, as the box after it will.
+    if (!QFileInfo::exists(current))
+        return CMessageBoxDlg::AskBeforeLoss(
+            this, textAbout(QStringLiteral("RESTORE_INTO_GONE_PROMPT"), item).arg(IsolatedPath(current)));
     return confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), item);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "app/DatabaseFileCheck.h"
+#include "core/DirectionalIsolate.h"
 #include "bookkeeping/ReceiptNumberingUnset.h"
 #include "receipts/ReceiptNumbering.h"
 #include "shell/Backups.h"
@@ -133,6 +134,13 @@ protected:
     }
 
     static QString backupText(const char* key) { return Translate("Backup", key); }
+    // The backup's date and time as a question names it.
+    static QString momentOf(const QString& backup)
+    {
+        const QString listed = CBackupsDlg::BackupListText(QFileInfo(backup).fileName());
+        return IsolateLeftToRight(listed.section(u' ', 0, 0)) + QChar(0x00A0)
+            + IsolateLeftToRight(listed.section(u' ', 1, 1));
+    }
     static QString question(const QString& why, const QString& ask) { return drawnWords(why + u' ' + ask); }
 
     QString folder;
@@ -349,6 +357,7 @@ TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
 
     const QList<ShownBox> shown = answerEachBox({"10005"}, [&] { restoreThroughTheWindow(backup); });
     ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].words, backupText("RESTORE_INTO_GONE_PROMPT").arg(momentOf(backup)).arg(IsolatedPath(file)));
     EXPECT_EQ(shown[1],
         (ShownBox {question(backupText("RESTORE_RECEIPTS_FILE_GONE"), backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003)),
             QString()}));
@@ -505,6 +514,8 @@ TEST_P(ReceiptNumberingAskedAfterRestoreJourney, SettingsAskForTheLastReceiptHan
 
     const QList<ShownBox> restored = answerEachBox({}, [&] { restoreThroughTheWindow(backup); });
     ASSERT_EQ(restored.size(), 3);
+    EXPECT_EQ(restored[0].words, backupText("RESTORE_INTO_GONE_PROMPT").arg(momentOf(backup)).arg(IsolatedPath(file)))
+        << "no current data are said to be replaced";
     EXPECT_EQ(restored[1],
         (ShownBox {question(backupText("RESTORE_RECEIPTS_FILE_GONE"), backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003)),
             QString()}));
