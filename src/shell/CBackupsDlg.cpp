@@ -297,14 +297,14 @@ void CBackupsDlg::restore()
             overDamaged ? safetyBackup_ : QString(), askLastReceiptNumber(issuedAfterBackup)};
         CMessageBoxDlg(this).Show(RestoreDoneText(told), QString(), CMessageBoxDlg::Ok);
         forgetRestoreToTell();
-        // Another file's backup may speak another language.
-        if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()); main && main->FollowFileLanguage())
-            return;
     } else if (result != RestoreResult::CurrentFileDamaged) {
         // The file in use is as it was; say so rather than claim a restore.
         CMessageBoxDlg(this).Show(restoreFailureText(result, writing), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
+    // Another file's backup may speak another language.
+    if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
+        main->FollowFileLanguage();
 }
 
 QString CBackupsDlg::RestoreDoneText(const RestoreToTell& told)

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/SectionTexts.h"
 
@@ -224,28 +225,11 @@ void CSettingsPageDb::OnResetReceiptNumbering()
         tellNumberingRefused(settingsText("RECEIPT_NUMBERS_UNREAD"));
         return;
     }
-    const qint64 offered = std::max(NextReceiptNumber(db), numbers.last + 1);
-    // While a restore left the numbering unset, the number the next receipt
-    // would get may be handed out already: the office is asked what the
-    // restore asked, the last number handed out, and the numbering follows it.
-    int next = 0;
-    bool ok = false;
-    if (ReceiptNumberingUnset(db).value_or(true)) {
-        const qint64 highest
-            = std::max(offered - 1, HighestReceiptNumberKept(GetBackupFolder(), CurrentDatabasePath()));
-        const qint64 last = AskLastReceiptHandedOut(this, QString(), highest);
-        if (last == 0)
-            return;
-        ok = last < std::numeric_limits<int>::max();
-        next = ok ? int(last + 1) : 0;
-    } else {
-        CInputBoxDlg box(this);
-        if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QString::number(offered)) != IDOK)
-            return;
-        next = box.value.trimmed().toInt(&ok);
-    }
+    const std::optional<int> next = askNextReceiptNumber(db, numbers.last);
+    if (!next)
+        return;
     db->SetLastError(0);
-    if (!ok || !::SetNextReceiptNumber(db, qint64(next), numbers.last)) {
+    if (!::SetNextReceiptNumber(db, qint64(*next), numbers.last)) {
         if (SQLite::IsLockHeld(db->GetLastError()))
             tellNumberingRefused(FileHeldReason());
         else
@@ -255,7 +239,31 @@ void CSettingsPageDb::OnResetReceiptNumbering()
         return;
     }
     CMessageBoxDlg(this).Show(
-        FormatC(settingsText("RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), next), QString(), CMessageBoxDlg::Ok);
+        FormatC(settingsText("RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), *next), QString(), CMessageBoxDlg::Ok);
+}
+
+// The box offers the number the next receipt would get anyway. While a
+// restore left the numbering unset, that number may be handed out already:
+// the office is asked what the restore asked, the last number handed out,
+// and the numbering follows it. No value when the question was closed; 0
+// for an answer that is no number the numbering can take.
+std::optional<int> CSettingsPageDb::askNextReceiptNumber(SQLite::Database* db, qint64 lastUsed)
+{
+    const qint64 offered = std::max(NextReceiptNumber(db), lastUsed + 1);
+    if (ReceiptNumberingUnset(db).value_or(true)) {
+        const qint64 highest
+            = std::max(offered - 1, HighestReceiptNumberKept(GetBackupFolder(), CurrentDatabasePath()));
+        const qint64 last = AskLastReceiptHandedOut(this, QString(), highest);
+        if (last == 0)
+            return std::nullopt;
+        return last < std::numeric_limits<int>::max() ? int(last + 1) : 0;
+    }
+    CInputBoxDlg box(this);
+    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QString::number(offered)) != IDOK)
+        return std::nullopt;
+    bool ok = false;
+    const int next = box.value.trimmed().toInt(&ok);
+    return ok ? next : 0;
 }
 
 void CSettingsPageDb::tellNumberingRefused(const QString& reason)

@@ -279,31 +279,52 @@ TEST_P(BackupsOfTwoDataFilesJourney, AnOlderBackupThatNamesNoFileIsRestoredAfter
 }
 
 // The program's own "change folder" moves a file given on the command line
-// into the chosen folder under the usual name: the backups it had in the
-// shared folder stay listed, and are its own, not another file's.
+// into the chosen folder under the usual name: the backups it had stay
+// listed, and are its own, not another file's, whether the office chose
+// their folder or the program kept them beside the file (the move takes the
+// file, not its backups, which stay where they are and are joined by the
+// later ones).
 TEST_P(BackupsOfTwoDataFilesJourney, AFileTheProgramMovedKeepsItsBackupsListedAndItsOwn)
 {
-    startOn(english);
-    QDir().mkpath(folder);
-    app->settings.Backup_Folder_Path = folder; // a folder of its own, not beside the file
-    ASSERT_TRUE(app->SaveSettings());
-    addMember("Levi");
-    backUpNow();
-    const QString ofEnglish = backupOf("EN.dat");
-    ASSERT_FALSE(ofEnglish.isEmpty()) << Dialog::lastShownText().toStdString();
+    const struct {
+        const char* whose;
+        QString dataFile;
+        const char* member;
+        bool folderChosen;
+    } grounds[] = {
+        {"a backups folder of its own", english, "Levi", true},
+        {"the backups folder beside the file", hebrew, "Cohen", false},
+    };
+    for (const auto& g : grounds) {
+        SCOPED_TRACE(g.whose);
+        startOn(g.dataFile);
+        QDir().mkpath(folder);
+        if (g.folderChosen) {
+            app->settings.Backup_Folder_Path = folder;
+            ASSERT_TRUE(app->SaveSettings());
+        }
+        ASSERT_EQ(QDir::cleanPath(GetBackupFolder()), QDir::cleanPath(folder));
+        addMember(g.member);
+        backUpNow();
+        const QString own = backupOf(qPrintable(QFileInfo(g.dataFile).fileName()));
+        ASSERT_FALSE(own.isEmpty()) << Dialog::lastShownText().toStdString();
 
-    testsupport::ScratchDir newFolder;
-    const QString moved = moveWithChangeFolder(newFolder.path());
-    ASSERT_TRUE(QFile::exists(moved));
-    ASSERT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(moved));
+        testsupport::ScratchDir newFolder;
+        const QString moved = moveWithChangeFolder(newFolder.path());
+        ASSERT_TRUE(QFile::exists(moved));
+        ASSERT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(moved));
 
-    const auto items = listed();
-    ASSERT_EQ(items.size(), 1) << "the backup made before the move is listed";
-    EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(ofEnglish));
-    EXPECT_FALSE(items[0].first.endsWith(unnamedNote()));
-    expectAskedAsItsOwn(ofEnglish);
-    EXPECT_TRUE(hasMember("Levi"));
-    Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
+        const auto items = listed();
+        ASSERT_EQ(items.size(), 1) << "the backup made before the move is listed";
+        EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(own));
+        EXPECT_FALSE(items[0].first.endsWith(unnamedNote()));
+        expectAskedAsItsOwn(own);
+        EXPECT_TRUE(hasMember(g.member));
+        backUpNow();
+        EXPECT_EQ(BackupFilesOf(folder, moved).size(), 2) << "the next backup joins it";
+        EXPECT_FALSE(QFileInfo::exists(newFolder.file("Backups")));
+        Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
+    }
 }
 
 // After the move, the office makes a new file at the old path and keeps its
@@ -401,27 +422,3 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileCopiedWithTheFileManagerAndTheOriginal
     EXPECT_FALSE(hasMember("Mizrahi")) << "the office's file is as it was";
 }
 
-// The backups kept beside the file, in the folder the program chose for
-// them: "change folder" moves the file and not its backups, which stay
-// where they are, listed, and the later ones join them.
-TEST_P(BackupsOfTwoDataFilesJourney, BackupsMadeBesideTheFileStayListedAfterTheProgramMovedIt)
-{
-    startOn(english);
-    ASSERT_EQ(QDir::cleanPath(GetBackupFolder()), QDir::cleanPath(folder)) << "beside the file";
-    addMember("Levi");
-    backUpNow();
-    const QString ofEnglish = backupOf("EN.dat");
-    ASSERT_FALSE(ofEnglish.isEmpty()) << Dialog::lastShownText().toStdString();
-
-    testsupport::ScratchDir newFolder;
-    const QString moved = moveWithChangeFolder(newFolder.path());
-    ASSERT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(moved));
-    const auto items = listed();
-    ASSERT_EQ(items.size(), 1) << "the backup made before the move is listed";
-    EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(ofEnglish));
-    expectAskedAsItsOwn(ofEnglish);
-    backUpNow();
-    EXPECT_EQ(BackupFilesOf(folder, moved).size(), 2) << "the next backup joins it";
-    EXPECT_FALSE(QFileInfo::exists(newFolder.file("Backups")));
-    Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
-}
