@@ -101,6 +101,25 @@ protected:
         });
     }
 
+    // Each file, started on in turn, lists its one backup only (the other
+    // file's is not offered) and restores it with the ordinary question.
+    struct OwnBackup {
+        const char* whose;
+        QString dataFile;
+        QString backup;
+    };
+    void expectEachListsOnlyItsOwn(const QList<OwnBackup>& files)
+    {
+        for (const OwnBackup& f : files) {
+            SCOPED_TRACE(f.whose);
+            startOn(f.dataFile);
+            const auto items = listed();
+            ASSERT_EQ(items.size(), 1) << "the other file's backup is not offered";
+            EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(f.backup));
+            expectAskedAsItsOwn(f.backup);
+        }
+    }
+
     // The file in use moved by the program's own "change folder" into the
     // folder, where it takes the usual name.
     QString moveWithChangeFolder(const QString& newFolder)
@@ -358,22 +377,10 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileMadeLaterAtAMovedFilesOldPathListsOnly
     ofTheNewcomer.removeAll(ofTheOffice);
     ASSERT_EQ(ofTheNewcomer.size(), 1);
 
-    const struct {
-        const char* whose;
-        QString dataFile;
-        QString ownBackup;
-    } files[] = {
+    expectEachListsOnlyItsOwn({
         {"the new file at the old path", english, ofTheNewcomer.first()},
         {"the moved file", moved, ofTheOffice},
-    };
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.whose);
-        startOn(f.dataFile);
-        const auto items = listed();
-        ASSERT_EQ(items.size(), 1);
-        EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(f.ownBackup));
-        expectAskedAsItsOwn(f.ownBackup);
-    }
+    });
     Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
 }
 
@@ -403,22 +410,10 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileCopiedWithTheFileManagerAndTheOriginal
     ofTheLaptop.removeAll(ofTheOffice.first());
     ASSERT_EQ(ofTheLaptop.size(), 1) << Dialog::lastShownText().toStdString();
 
-    const struct {
-        const char* whose;
-        QString dataFile;
-        QString ownBackup;
-    } files[] = {
+    expectEachListsOnlyItsOwn({
         {"the copy on the laptop", laptop, ofTheLaptop.first()},
         {"the office's file", english, ofTheOffice.first()},
-    };
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.whose);
-        startOn(f.dataFile);
-        const auto items = listed();
-        ASSERT_EQ(items.size(), 1) << "the other file's backup is not offered";
-        EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(f.ownBackup));
-        expectAskedAsItsOwn(f.ownBackup);
-    }
+    });
     EXPECT_FALSE(hasMember("Mizrahi")) << "the office's file is as it was";
 }
 
