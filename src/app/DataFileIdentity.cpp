@@ -107,7 +107,10 @@ QStringList DataFileIdentitiesOf(const QString& path)
 
 bool GiveDataFileIdentity(SQLite::Database& db)
 {
-    const QString path = FullDataFilePath(QString::fromUtf8(sqlite3_db_filename(db.Handle(), "main")));
+    const char* name = SQLite::Database::IsOpen(&db) ? sqlite3_db_filename(db.Handle(), "main") : nullptr;
+    if (!name || !*name)
+        return false; // no file: nothing to tell apart
+    const QString path = FullDataFilePath(QString::fromUtf8(name));
     DataFileIdentityLine line {DataFileIdentityIn(db),
         settingIn(db, formerIdentitiesSetting).split(u'\n', Qt::SkipEmptyParts)};
     const QString home = settingIn(db, homeSetting);
