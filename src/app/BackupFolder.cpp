@@ -2,7 +2,6 @@
 
 #include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
-#include "app/DataFileIdentity.h"
 #include "app/DatabaseBackup.h"
 #include "core/FileUtils.h"
 #include "platform/Profile.h"
@@ -66,10 +65,8 @@ QStringList BackupFilesIn(const QString& folder)
 QStringList BackupFilesOf(const QString& folder, const QString& databasePath)
 {
     QStringList backups = BackupFilesIn(folder);
-    const QStringList formerPaths = FormerPathsOf(databasePath);
-    const QString identity = DataFileIdentityOf(databasePath);
-    backups.removeIf(
-        [&](const QString& backup) { return !ListedForDataFile(backup, databasePath, formerPaths, identity); });
+    const DataFileMarks file = DataFileMarksOf(databasePath);
+    backups.removeIf([&file](const QString& backup) { return !ListedForDataFile(backup, file); });
     return backups;
 }
 

@@ -23,33 +23,49 @@ const QString formerPathsSetting = QStringLiteral("data_file_former_paths");
 // damaged file's copy its mark and moment: this leaves room for them all.
 constexpr int kShortNameBytes = 200;
 
-// The full path as the file system knows it, so that a path reached through
-// a link or with "." in it names the same file.
-QString fullPath(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-QString settingOf(const QString& file, const QString& name)
-{
-    SQLite::Database db;
-    if (!QFileInfo(file).isFile() || db.Open(file, SQLite::Database::OpenMode::ReadOnly) != 0)
-        return {};
-    std::optional<QString> value;
-    ReadSetting(&db, name, value);
-    return value.value_or(QString());
-}
-
-QString recordedDataFile(const QString& backupPath) { return settingOf(backupPath, recordedFileSetting); }
-
 bool namesDataFile(const QString& named, const QString& databasePath, const QStringList& formerPaths)
 {
     if (named == DataFileShortName(databasePath))
         return true;
     return std::any_of(formerPaths.begin(), formerPaths.end(),
         [&named](const QString& former) { return named == DataFileShortName(former); });
+}
+
+// What a backup says of the file it was made from.
+struct BackupNote {
+    QString identity;
+    QString recorded; // the full path it was made from; empty in an older backup
+};
+
+BackupNote noteOf(const QString& backupPath)
+{
+    const QHash<QString, QString> rows = SettingsRowsOf(backupPath, {QStringLiteral("data_file_identity"), recordedFileSetting});
+    return {rows.value(QStringLiteral("data_file_identity")), rows.value(recordedFileSetting)};
+}
+
+bool isPathOfDataFile(const QString& recorded, const DataFileMarks& file)
+{
+    return FullDataFilePath(recorded) == FullDataFilePath(file.path) || file.formerPaths.contains(recorded);
+}
+
+// A backup that holds an identity is told by it: a file made later at a
+// path this one left is another file. A file copied outside the program
+// carries the identity of the file it was copied from, so where both agree,
+// a backup made at another file that still stands and holds (or held) that
+// identity is that other file's. No answer where either identity cannot be
+// read (a file gone or held, an older backup).
+std::optional<BackupOrigin> originByIdentity(const BackupNote& note, const DataFileMarks& file)
+{
+    if (file.identities.isEmpty() || note.identity.isEmpty())
+        return std::nullopt;
+    const bool madeHere = note.recorded.isEmpty() || isPathOfDataFile(note.recorded, file);
+    if (note.identity == file.identities.first()) {
+        const bool twinsBackup = !madeHere && QFileInfo(note.recorded).isFile()
+            && DataFileIdentitiesOf(note.recorded).contains(note.identity);
+        return twinsBackup ? BackupOrigin::OtherFile : BackupOrigin::ThisFile;
+    }
+    // Made before the file was found to be a copy, under the identity it carried.
+    return file.identities.contains(note.identity) && madeHere ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
 }
 
 } // namespace
@@ -70,7 +86,7 @@ QString DataFileShortName(const QString& databasePath)
 bool RecordMoveFrom(const QString& databasePath)
 {
     QStringList paths = FormerPathsOf(databasePath);
-    const QString here = fullPath(databasePath);
+    const QString here = FullDataFilePath(databasePath);
     if (paths.contains(here))
         return true;
     paths << here;
@@ -83,7 +99,12 @@ bool RecordMoveFrom(const QString& databasePath)
 
 QStringList FormerPathsOf(const QString& databasePath)
 {
-    return settingOf(databasePath, formerPathsSetting).split(u'\n', Qt::SkipEmptyParts);
+    return SettingsRowsOf(databasePath, {formerPathsSetting}).value(formerPathsSetting).split(u'\n', Qt::SkipEmptyParts);
+}
+
+DataFileMarks DataFileMarksOf(const QString& databasePath)
+{
+    return {databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath)};
 }
 
 QString BackupFileName(const QDateTime& when, const QString& databasePath)
@@ -102,40 +123,33 @@ QString DataFileNamedBy(const QString& backupFileName)
     return named.match(backupFileName).captured(1);
 }
 
-bool ListedForDataFile(
-    const QString& backupPath, const QString& databasePath, const QStringList& formerPaths, const QString& identity)
+bool ListedForDataFile(const QString& backupPath, const DataFileMarks& file)
 {
-    // A file made later at a path this one left is another file: a backup
-    // that holds an identity is listed for the file of that identity only.
-    // Where either cannot be read (a file gone or held, an older backup),
-    // the name still tells.
-    if (const QString madeOf = identity.isEmpty() ? QString() : DataFileIdentityOf(backupPath); !madeOf.isEmpty())
-        return madeOf == identity;
+    if (const auto origin = originByIdentity(noteOf(backupPath), file))
+        return *origin == BackupOrigin::ThisFile;
+    // Where the identities cannot tell, the name still does.
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
-    return named.isEmpty() || namesDataFile(named, databasePath, formerPaths);
+    return named.isEmpty() || namesDataFile(named, file.path, file.formerPaths);
 }
 
 int RecordDataFileIn(SQLite::Database& copy, const QString& databasePath)
 {
     return copy.Execute(QStringLiteral("replace into settings (name, value) values ('%1', '%2')")
-                            .arg(recordedFileSetting, SqlQuote(fullPath(databasePath))));
+                            .arg(recordedFileSetting, SqlQuote(FullDataFilePath(databasePath))));
 }
 
 BackupOrigin OriginOfBackup(const QString& backupPath, const QString& databasePath, QString* madeFrom)
 {
-    const QString recorded = recordedDataFile(backupPath);
+    const BackupNote note = noteOf(backupPath);
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
     if (madeFrom)
-        *madeFrom = recorded.isEmpty() ? named : recorded;
-    const QString identity = DataFileIdentityOf(databasePath);
-    if (const QString madeOf = identity.isEmpty() ? QString() : DataFileIdentityOf(backupPath); !madeOf.isEmpty())
-        return madeOf == identity ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
-    const QStringList formerPaths = FormerPathsOf(databasePath);
-    if (!recorded.isEmpty()) {
-        const bool own = fullPath(recorded) == fullPath(databasePath) || formerPaths.contains(recorded);
-        return own ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
-    }
+        *madeFrom = note.recorded.isEmpty() ? named : note.recorded;
+    const DataFileMarks file = DataFileMarksOf(databasePath);
+    if (const auto origin = originByIdentity(note, file))
+        return *origin;
+    if (!note.recorded.isEmpty())
+        return isPathOfDataFile(note.recorded, file) ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
     if (!named.isEmpty())
-        return namesDataFile(named, databasePath, formerPaths) ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
+        return namesDataFile(named, databasePath, file.formerPaths) ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
     return BackupOrigin::Unknown;
 }

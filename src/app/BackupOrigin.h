@@ -25,13 +25,21 @@ QString DataFileShortName(const QString& databasePath);
 // for a name that gives none, as older backups ("2024_03_15_09_30_00.dat").
 QString DataFileNamedBy(const QString& backupFileName);
 
+// What tells a data file's backups from every other file's: its path, the
+// identities it holds and held, and the paths the program moved it from.
+struct DataFileMarks {
+    QString path;
+    QStringList identities; // its own first; empty when it cannot be read
+    QStringList formerPaths;
+};
+DataFileMarks DataFileMarksOf(const QString& databasePath);
+
 // Whether the backup belongs in the list of the data file's backups: one
-// that holds a file's identity when it holds `identity`, the data file's;
-// an older one, or any where the data file's identity is not known (empty),
-// when its name gives that file (or a path the program moved it from), or no
-// file at all.
-bool ListedForDataFile(const QString& backupPath, const QString& databasePath, const QStringList& formerPaths = {},
-    const QString& identity = {});
+// that holds an identity when it was made from this file (see OriginOfBackup);
+// an older one, or any where the data file's identity is not known, when its
+// name gives that file (or a path the program moved it from), or no file at
+// all.
+bool ListedForDataFile(const QString& backupPath, const DataFileMarks& file);
 
 // Records in the data file that the program moves it away from its path, so
 // that the backups made there stay its own: true when it was recorded.
@@ -51,8 +59,10 @@ enum class BackupOrigin {
     Unknown, // an older backup, which records no file
 };
 
-// Where the backup came from: the data file's identity, where both hold one;
-// else (an older backup, a file gone or held) the path recorded inside it or the
+// Where the backup came from: the data file's identity, where both hold one
+// (a backup of the same identity made at another file that still stands and
+// holds it is that file's: one of the two was copied from the other); else
+// (an older backup, a file gone or held) the path recorded inside it or the
 // name its file name gives, compared with the data file and the paths the
 // program moved it from. `madeFrom` receives that path or name.
 BackupOrigin OriginOfBackup(const QString& backupPath, const QString& databasePath, QString* madeFrom = nullptr);

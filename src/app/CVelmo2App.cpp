@@ -41,6 +41,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -285,13 +286,19 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
     mainWindow_ = nullptr;
     settings.LanguageFile = languageFile;
     settings.LanguageCode = languageCode;
-    // One optional argument: a database file to use instead of the default one.
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(u'-'))
-            continue;
-        const QString path = QFileInfo(argument).absoluteFilePath();
-        databasePathOverride = samePath(path, GetDatabasePath()) ? QString() : path;
-        break;
+    // One optional argument: a database file to use instead of the default
+    // one. A pass that starts again (in another language) stays on the file
+    // the one before ended on, which the user may have chosen since.
+    if (restartOn_) {
+        databasePathOverride = *std::exchange(restartOn_, std::nullopt);
+    } else {
+        for (const QString& argument : arguments) {
+            if (argument.startsWith(u'-'))
+                continue;
+            const QString path = QFileInfo(argument).absoluteFilePath();
+            databasePathOverride = samePath(path, GetDatabasePath()) ? QString() : path;
+            break;
+        }
     }
     // A move that a crash stopped is settled before the folder is read.
     FinishInterruptedMove();
@@ -307,12 +314,15 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
                                                                                     : QStringLiteral("English");
     if (mainWindow_)
         mainWindow_->DoModal();
+    const QString endedOn = databasePathOverride;
     CloseSession();
     languageFile = settings.LanguageFile;
     languageCode = settings.LanguageCode;
     const bool restart = mainWindow_ && mainWindow_->restartRequested();
-    if (restart)
+    if (restart) {
+        restartOn_ = endedOn;
         QCoreApplication::sendPostedEvents();
+    }
     mainWindow_ = nullptr;
     window.reset();
     if (restart)

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QUrl;
 
@@ -225,6 +226,8 @@ private:
     QString openRefusalText_;
     bool fileOpened_ = false; // the last open sequence's file was opened
     bool fileGoneTold_ = false; // its being gone was told, and it was not opened since
+    // The file a pass that starts again opens, in place of the command line's.
+    std::optional<QString> restartOn_;
     bool fileMissing_ = false;
     bool newFileAsked_ = false; // the user asked for a new file where none is
     // The settings as the file holds them: a file that takes no change is

@@ -9,54 +9,129 @@
 #include <QUuid>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <optional>
 
 namespace {
 
 const QString identitySetting = QStringLiteral("data_file_identity");
+// The full path the file held its identity at when it was last opened for writing.
+const QString homeSetting = QStringLiteral("data_file_home");
+// One identity a line, oldest first.
+const QString formerIdentitiesSetting = QStringLiteral("data_file_former_identities");
 
-} // namespace
-
-QString DataFileIdentityIn(SQLite::Database& db)
+QString settingIn(SQLite::Database& db, const QString& name)
 {
     std::optional<QString> value;
-    ReadSetting(&db, identitySetting, value);
+    ReadSetting(&db, name, value);
     return value.value_or(QString());
 }
 
-QString DataFileIdentityOf(const QString& path)
+// One file reached by two paths (a link, a second mount of one disk) is no copy.
+bool sameFileOnDisk(const QString& a, const QString& b)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
-    // Read for every backup a list shows: a file another program holds is
-    // not waited for (the program's connections wait for locks from their
-    // first statement on), it is told by its path and name instead.
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+// The identity was noted at `home`, and a file there still holds (or held)
+// it: the file at `path` came from it by a copy the program did not make.
+bool isCopyOfFileAt(const QString& home, const QString& path, const QString& identity)
+{
+    return !home.isEmpty() && home != path && QFileInfo(home).isFile() && !sameFileOnDisk(home, path)
+        && DataFileIdentitiesOf(home).contains(identity);
+}
+
+QString newIdentity() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+} // namespace
+
+QString FullDataFilePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QString DataFileIdentityIn(SQLite::Database& db) { return settingIn(db, identitySetting); }
+
+QHash<QString, QString> SettingsRowsOf(const QString& path, const QStringList& names)
+{
+    QHash<QString, QString> rows;
+    if (!QFileInfo(path).isFile() || names.isEmpty())
+        return rows;
+    // The program's connections wait for locks from their first statement on;
+    // this one does not wait at all.
     sqlite3* handle = nullptr;
-    QString identity;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(handle, 0);
-        sqlite3_stmt* statement = nullptr;
+        QStringList quoted;
+        for (const QString& name : names)
+            quoted << u'\'' + SqlQuote(name) + u'\'';
         const QByteArray sql
-            = QStringLiteral("select value from settings where name='%1'").arg(identitySetting).toUtf8();
-        if (sqlite3_prepare_v2(handle, sql.constData(), -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW)
-            identity = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            = QStringLiteral("select name, value from settings where name in (%1)").arg(quoted.join(u',')).toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, sql.constData(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                const auto text = [statement](int column) {
+                    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+                };
+                rows.insert(text(0), text(1));
+            }
+        }
         sqlite3_finalize(statement);
     }
     sqlite3_close(handle);
-    return identity;
+    return rows;
+}
+
+QString DataFileIdentityOf(const QString& path) { return DataFileIdentityLineOf(path).identity; }
+
+DataFileIdentityLine DataFileIdentityLineOf(const QString& path)
+{
+    const QHash<QString, QString> rows = SettingsRowsOf(path, {identitySetting, formerIdentitiesSetting});
+    return {rows.value(identitySetting), rows.value(formerIdentitiesSetting).split(u'\n', Qt::SkipEmptyParts)};
+}
+
+QStringList DataFileIdentitiesOf(const QString& path)
+{
+    const DataFileIdentityLine line = DataFileIdentityLineOf(path);
+    if (line.identity.isEmpty())
+        return {};
+    return QStringList {line.identity} + line.former;
 }
 
 bool GiveDataFileIdentity(SQLite::Database& db)
 {
-    if (!DataFileIdentityIn(db).isEmpty())
+    const char* name = SQLite::Database::IsOpen(&db) ? sqlite3_db_filename(db.Handle(), "main") : nullptr;
+    if (!name || !*name)
+        return false; // no file: nothing to tell apart
+    const QString path = FullDataFilePath(QString::fromUtf8(name));
+    DataFileIdentityLine line {DataFileIdentityIn(db),
+        settingIn(db, formerIdentitiesSetting).split(u'\n', Qt::SkipEmptyParts)};
+    const QString home = settingIn(db, homeSetting);
+    if (!line.identity.isEmpty() && home == path)
         return true;
-    return SetDataFileIdentity(db, QUuid::createUuid().toString(QUuid::WithoutBraces)) == 0;
+    if (line.identity.isEmpty()) {
+        line.identity = newIdentity();
+    } else if (isCopyOfFileAt(home, path, line.identity)) {
+        // Its backups made before keep telling it by the identity it carried.
+        line.former << line.identity;
+        line.identity = newIdentity();
+    }
+    return SetDataFileIdentity(db, line, path) == 0;
 }
 
-int SetDataFileIdentity(SQLite::Database& db, const QString& identity)
+int SetDataFileIdentity(SQLite::Database& copy, const DataFileIdentityLine& line, const QString& path)
 {
-    return db.Execute(QStringLiteral("replace into settings (name, value) values ('%1', '%2')")
-                          .arg(identitySetting, SqlQuote(identity)));
+    // One statement: the identity never stands without the path it was noted at.
+    return copy.Execute(QStringLiteral("replace into settings (name, value) values ('%1', '%2'), ('%3', '%4'), "
+                                       "('%5', '%6')")
+                            .arg(identitySetting, SqlQuote(line.identity), homeSetting,
+                                SqlQuote(FullDataFilePath(path)), formerIdentitiesSetting,
+                                SqlQuote(line.former.join(u'\n'))));
 }

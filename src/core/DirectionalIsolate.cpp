@@ -2,6 +2,7 @@
 
 #include "core/LanguageDocument.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -10,6 +11,8 @@ QString IsolateLeftToRight(const QString& fragment)
 {
     return IsolateLeftToRight(fragment, LanguageDocument::rightToLeft == 1);
 }
+
+QString IsolatedPath(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
 
 QString IsolateLeftToRight(const QString& fragment, bool rightToLeft)
 {

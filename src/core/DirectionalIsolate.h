@@ -13,6 +13,10 @@
 QString IsolateLeftToRight(const QString& fragment);
 QString IsolateLeftToRight(const QString& fragment, bool rightToLeft);
 
+// A file's or a folder's path as a message names it: with the system's
+// separators, isolated as above.
+QString IsolatedPath(const QString& path);
+
 // Each line of the text between FIRST STRONG ISOLATE (U+2068) and POP
 // DIRECTIONAL ISOLATE: a name or an address keeps the direction of its own
 // first letter whatever the page's, so "Cohen Moshe Jr." keeps its point at

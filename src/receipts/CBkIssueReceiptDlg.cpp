@@ -172,7 +172,7 @@ void CBkIssueReceiptDlg::OnIssueReceipt()
     }
     // The way on lies in another window: the box stays until it is read.
     if (numberingUnset) {
-        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Accounting"), QStringLiteral("RECEIPT_NUMBERING_UNSET")),
+        CMessageBoxDlg(this).Show(Translate(QStringLiteral("Accounting"), QStringLiteral("RECEIPT_NUMBERING_UNSET_ISSUE")),
             QString(), CMessageBoxDlg::Ok);
         return;
     }

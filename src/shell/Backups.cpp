@@ -1,6 +1,7 @@
 #include "shell/Backups.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
 #include "app/DataFileIdentity.h"
 #include "app/DatabaseBackup.h"
@@ -76,6 +77,10 @@ QString BackupText(const char* key) { return Translate(QStringLiteral("Backup"),
 
 QString BackupFailureText(BackupFailure failure)
 {
+    // Nothing to copy is no fault of the backups folder.
+    if (failure == BackupFailure::SourceUnreadable && !QFileInfo::exists(CurrentDatabasePath()))
+        return BackupText("BACKUP_NO_FILE")
+            .arg(IsolatedPath(QFileInfo(CurrentDatabasePath()).absoluteFilePath()));
     if (failure != BackupFailure::SourceDamaged) {
         const QString why = WriteFailureText("NOT_BACKED_UP", WriteFailureOf(failure), GetBackupFolder());
         return why.isEmpty() ? Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_ERROR")) : why;
@@ -85,7 +90,7 @@ QString BackupFailureText(BackupFailure failure)
     if (AnyBackupToRestore())
         return Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_SOURCE_DAMAGED"));
     return Translate(QStringLiteral("Backup"), QStringLiteral("BACKUP_SOURCE_DAMAGED_NO_BACKUP"))
-        .arg(IsolateLeftToRight(QDir::toNativeSeparators(QFileInfo(CurrentDatabasePath()).canonicalFilePath())));
+        .arg(IsolatedPath(QFileInfo(CurrentDatabasePath()).canonicalFilePath()));
 }
 
 bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
@@ -109,19 +114,6 @@ bool AutomaticBackupDue(int mode, const QString& lastBackup, CivilDate today)
 
 namespace {
 
-// The highest receipt number of the backups and kept damaged copies of the
-// folder, as far as each can be read.
-qint64 highestReceiptNumberKept(const QString& folder)
-{
-    QStringList copies = BackupFilesIn(folder);
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.damaged")}, QDir::Files))
-        copies << QDir(folder).filePath(name);
-    qint64 highest = 0;
-    for (const QString& copy : copies)
-        highest = std::max(highest, LastReceiptNumberOf(copy));
-    return highest;
-}
-
 qint64 nextReceiptNumberOf(SQLite::Database* db) { return SQLite::Database::IsOpen(db) ? NextReceiptNumber(db) : 0; }
 
 void moveNumberingOn(SQLite::Database* db, ReceiptNumbers& numbers)
@@ -144,11 +136,12 @@ bool numberingWasUnset(const QString& path)
 
 // A number printed on a receipt and handed to a donor is never given again:
 // the restored copy's numbering continues after the replaced file's last
-// (read from `replaced`, its fresh backup; none when the file was gone),
-// and stays unset while that last number is not known. False when the copy
+// (read from `replaced`, its fresh backup; none when the file was gone), and
+// stays unset while that last number is not known, following meanwhile the
+// highest number of the backups of `target`, the file it replaces. False when the copy
 // could not be marked, as it then must not take the file's place.
-bool continueReceiptNumbering(SQLite::Database& copy, const QString& replaced, const QString& folder,
-    const BackupProgress& progress, ReceiptNumbers& numbers)
+bool continueReceiptNumbering(SQLite::Database& copy, const QString& replaced, const QString& target,
+    const QString& folder, const BackupProgress& progress, ReceiptNumbers& numbers)
 {
     if (progress.checking)
         progress.checking();
@@ -161,7 +154,7 @@ bool continueReceiptNumbering(SQLite::Database& copy, const QString& replaced, c
         : read.busy                  ? NumbersUnknown::Held
         : !read.whole                ? NumbersUnknown::Damaged
                                      : NumbersUnknown::NotSet;
-    numbers.last = numbers.unread ? std::max(read.last, highestReceiptNumberKept(folder)) : read.last;
+    numbers.last = numbers.unread ? std::max(read.last, HighestReceiptNumberKept(folder, target)) : read.last;
     moveNumberingOn(&copy, numbers);
     return MarkReceiptNumberingUnset(&copy, numbers.unread || numbers.notMovedOn) == 0;
 }
@@ -190,6 +183,21 @@ bool keepReplacedData(bool overDamagedFile, QString& made, RestoreResult& refuse
 }
 
 } // namespace
+
+qint64 HighestReceiptNumberKept(const QString& folder, const QString& databasePath)
+{
+    // Another office's file may keep its backups in the same folder: its
+    // numbers are none of this file's.
+    QStringList copies = BackupFilesOf(folder, databasePath);
+    const QString damagedOfFile = DataFileShortName(databasePath) + QStringLiteral(" damaged ");
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.damaged")}, QDir::Files))
+        if (name.startsWith(damagedOfFile))
+            copies << QDir(folder).filePath(name);
+    qint64 highest = 0;
+    for (const QString& copy : copies)
+        highest = std::max(highest, LastReceiptNumberOf(copy));
+    return highest;
+}
 
 ReceiptNumbers ContinueReceiptNumberingAfter(qint64 lastHandedOut)
 {
@@ -250,7 +258,7 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     const bool gone = !QFileInfo::exists(target);
     // The file in its place stays the file it was, whichever backup fills
     // it: its own backups stay listed for it.
-    const QString identity = gone ? QString() : DataFileIdentityOf(target);
+    const DataFileIdentityLine identity = gone ? DataFileIdentityLine() : DataFileIdentityLineOf(target);
     // Held while the file is copied and replaced beside the windows: whatever
     // asks for the shared connection meanwhile finds it closed, rather than
     // opening the file anew in the middle of the restore.
@@ -289,8 +297,8 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
             [&](SQLite::Database& copy) {
                 // Marked before it takes the file's place: a crash after that is
                 // told at the next start.
-                return (identity.isEmpty() || SetDataFileIdentity(copy, identity) == 0)
-                    && continueReceiptNumbering(copy, made, folder, progress, numbers)
+                return (identity.identity.isEmpty() || SetDataFileIdentity(copy, identity, target) == 0)
+                    && continueReceiptNumbering(copy, made, target, folder, progress, numbers)
                     && MarkRestoreToTell(&copy, {backupPath, gone, overDamagedFile ? made : QString(), numbers}) == 0;
             },
             &placing);

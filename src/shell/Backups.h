@@ -90,6 +90,11 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup = n
     ReceiptNumbers* issuedAfterBackup = nullptr, const FileStepRunner& runFileSteps = {},
     RestoreWriteFailure* writeFailure = nullptr);
 
+// The highest receipt number of the data file's backups and of the byte
+// copies kept of it when it was found damaged, in the folder, as far as each
+// can be read; 0 when none holds one.
+qint64 HighestReceiptNumberKept(const QString& folder, const QString& databasePath);
+
 // Moves the numbering on after the last number the user says was handed out
 // (never back) and takes it as set; `next` is then the number the next
 // receipt gets.

@@ -1,6 +1,5 @@
 #include "shell/CBackupsDlg.h"
 
-#include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
 #include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
@@ -15,6 +14,7 @@
 #include "ui/CDoubleListBox.h"
 #include "shell/CVelmo2Dlg.h"
 #include "shell/FileChangeRefusal.h"
+#include "shell/LastReceiptQuestion.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CBackupsDlg.h"
@@ -29,8 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-QString shownPath(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
 
 // The date and the time are isolated each on its own, so that a Hebrew
 // sentence reads the date first and then the time, as it reads its words
@@ -204,6 +202,14 @@ QString CBackupsDlg::backupShowingProgress(BackupFailure& failure)
 
 void CBackupsDlg::backupNow()
 {
+    // A file not in its place has nothing to copy, and one another program
+    // holds is told at once, before the copy would wait for it.
+    if (!QFileInfo::exists(CurrentDatabasePath())) {
+        CMessageBoxDlg(this).Show(BackupFailureText(BackupFailure::SourceUnreadable), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
+    if (TellIfFileHeld(this, "NOT_BACKED_UP", FileUse::Read))
+        return;
     BackupFailure failure = BackupFailure::None;
     if (!backupShowingProgress(failure).isEmpty()) {
         LoadBackupList();
@@ -296,6 +302,9 @@ void CBackupsDlg::restore()
         CMessageBoxDlg(this).Show(restoreFailureText(result, writing), QString(), CMessageBoxDlg::Ok);
     }
     LoadBackupList();
+    // Another file's backup may speak another language.
+    if (auto* main = dynamic_cast<CVelmo2Dlg*>(AfxGetApp()->mainWindow()))
+        main->FollowFileLanguage();
 }
 
 QString CBackupsDlg::RestoreDoneText(const RestoreToTell& told)
@@ -303,9 +312,9 @@ QString CBackupsDlg::RestoreDoneText(const RestoreToTell& told)
     const QString moment = shownMoment(told.backup);
     QString done = BackupText("RESTORE_DONE").arg(moment);
     if (told.fileWasGone)
-        done = BackupText("RESTORE_DONE_FILE_WAS_GONE").arg(moment, shownPath(CurrentDatabasePath()));
+        done = BackupText("RESTORE_DONE_FILE_WAS_GONE").arg(moment, IsolatedPath(CurrentDatabasePath()));
     else if (!told.damagedKept.isEmpty())
-        done = BackupText("RESTORE_DONE_DAMAGED_KEPT").arg(moment, shownPath(told.damagedKept));
+        done = BackupText("RESTORE_DONE_DAMAGED_KEPT").arg(moment, IsolatedPath(told.damagedKept));
     if (const QString receipts = ReceiptsAfterBackupText(told.numbers); !receipts.isEmpty())
         done += u'\n' + receipts;
     return done;
@@ -320,12 +329,12 @@ bool CBackupsDlg::dataFolderReady(int item)
     if (QFileInfo(folder).isDir())
         return true;
     if (!CMessageBoxDlg::AskBeforeLoss(
-            this, textAbout(QStringLiteral("RESTORE_MAKE_FOLDER_PROMPT"), item).arg(shownPath(folder))))
+            this, textAbout(QStringLiteral("RESTORE_MAKE_FOLDER_PROMPT"), item).arg(IsolatedPath(folder))))
         return false;
     if (QDir().mkpath(folder))
         return true;
     CMessageBoxDlg(this).Show(
-        BackupText("RESTORE_FOLDER_NOT_MADE").arg(shownPath(folder)), QString(), CMessageBoxDlg::Ok);
+        BackupText("RESTORE_FOLDER_NOT_MADE").arg(IsolatedPath(folder)), QString(), CMessageBoxDlg::Ok);
     return false;
 }
 
@@ -381,7 +390,8 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
 {
     if (!numbers.unread || numbers.notMovedOn)
         return numbers;
-    const qint64 typed = typedLastReceiptNumber(numbers.last, numbers.why);
+    // A copy another program held is no damaged file, and is not called one.
+    const qint64 typed = AskLastReceiptHandedOut(this, NumbersUnknownText(numbers.why), numbers.last);
     // Closed without a number: the numbering stays unset, so that no receipt
     // is numbered until the office sets the true one.
     if (typed == 0) {
@@ -392,32 +402,6 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
     ReceiptNumbers moved = ContinueReceiptNumberingAfter(typed);
     moved.unread = true;
     return moved;
-}
-
-// Those handed out after the backup are in no copy, so nothing is offered
-// that could lie below them; no number, or one below what a copy holds
-// (`leastKnown`), is refused and asked again. 0 when the box was closed.
-// A copy another program held is no damaged file, and is not called one.
-qint64 CBackupsDlg::typedLastReceiptNumber(qint64 leastKnown, NumbersUnknown unknown)
-{
-    const QString why = NumbersUnknownText(unknown);
-    const QString ask = leastKnown > 0
-        ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK_KEPT")).arg(leastKnown)
-        : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK"));
-    const QString prompt = why + u'\n' + ask;
-    for (;;) {
-        CInputBoxDlg box(this);
-        if (box.Show(prompt, QString(), QString()) != IDOK)
-            return 0;
-        bool number = false;
-        const qint64 typed = box.value.trimmed().toLongLong(&number);
-        if (number && typed > 0 && typed >= leastKnown)
-            return typed;
-        const QString refusal = number && typed > 0
-            ? Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPT_NUMBER_BELOW_KEPT")).arg(leastKnown)
-            : Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPT_NUMBER_REFUSED"));
-        CMessageBoxDlg(this).Show(refusal, QString(), CMessageBoxDlg::Ok);
-    }
 }
 
 void CBackupsDlg::deleteBackup()
@@ -449,17 +433,21 @@ bool CBackupsDlg::confirmRestore(int item)
 {
     const QString current = CurrentDatabasePath();
     QString madeFrom;
-    const auto shownPath = [](const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); };
     switch (OriginOfBackup(MakeLongPath(ui_->backupList->secondText(item)), current, &madeFrom)) {
     case BackupOrigin::ThisFile:
         break;
     case BackupOrigin::OtherFile:
         return CMessageBoxDlg::AskBeforeLoss(this,
-            textAbout(QStringLiteral("RESTORE_OTHER_FILE_PROMPT"), item).arg(shownPath(madeFrom), shownPath(current)));
+            textAbout(QStringLiteral("RESTORE_OTHER_FILE_PROMPT"), item).arg(IsolatedPath(madeFrom), IsolatedPath(current)));
     case BackupOrigin::Unknown:
         return CMessageBoxDlg::AskBeforeLoss(
-            this, textAbout(QStringLiteral("RESTORE_UNNAMED_BACKUP_PROMPT"), item).arg(shownPath(current)));
+            this, textAbout(QStringLiteral("RESTORE_UNNAMED_BACKUP_PROMPT"), item).arg(IsolatedPath(current)));
     }
+    // There are no current data to replace: the question says where the
+    // backup goes, as the box after it will.
+    if (!QFileInfo::exists(current))
+        return CMessageBoxDlg::AskBeforeLoss(
+            this, textAbout(QStringLiteral("RESTORE_INTO_GONE_PROMPT"), item).arg(IsolatedPath(current)));
     return confirmAbout(QStringLiteral("RESTORE_BACKUP_PROMPT"), item);
 }
 

@@ -64,7 +64,6 @@ private:
         const QString& backup, bool overDamaged, ReceiptNumbers& issued, RestoreWriteFailure& writing);
     bool backupHeld(const QString& backup);
     ReceiptNumbers askLastReceiptNumber(const ReceiptNumbers& numbers);
-    qint64 typedLastReceiptNumber(qint64 leastKnown, NumbersUnknown unknown);
     void deleteBackup();
     void closeAndStoreMode();
     // A text of the "Backup" section naming the backup of the list item.

@@ -39,7 +39,15 @@ CSettingsMainDlg::CSettingsMainDlg(QWidget* parent, AutoOpenDatabase* database)
 {
     ui_->setupUi(body());
     connect(ui_->pageList, &QListWidget::currentRowChanged, this, [this] { ShowSelectedPage(); });
-    m_database->onDatabaseChanged = [this] { LoadPages(); };
+    // Another file of another language closes this window with the others:
+    // its pages would show that file's settings in this one's language.
+    m_database->onDatabaseChanged = [this] {
+        CVelmo2App* app = AfxGetApp();
+        if (auto* window = app ? dynamic_cast<CVelmo2Dlg*>(app->mainWindow()) : nullptr;
+            window && window->FollowFileLanguage())
+            return;
+        LoadPages();
+    };
     onCommand(Help, [] {
         if (CVelmo2App* app = AfxGetApp())
             app->OnHelp();

@@ -8,7 +8,10 @@
 #include "ui/CMessageBoxDlg.h"
 #include "app/BackupFolder.h"
 #include "app/CVelmo2App.h"
+#include "app/DataFileIdentity.h"
+#include "app/DatabaseBackup.h"
 #include "app/DatabaseMove.h"
+#include "settings/Velmo2Settings.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
@@ -18,7 +21,9 @@
 #include "platform/Profile.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/ChooseFileToOpen.h"
+#include "shell/Backups.h"
 #include "shell/FileChangeRefusal.h"
+#include "shell/LastReceiptQuestion.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/FileFilters.h"
 #include "ui_CSettingsPageDb.h"
@@ -27,6 +32,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "core/SectionTexts.h"
 
@@ -99,12 +106,10 @@ void CSettingsPageDb::OnChangeFolder()
     }
     // Another folder's file is opened as it is; an empty folder gets a new
     // file only when the user asks for one.
-    if (!move && !QFile::exists(newPath)
-        && CMessageBoxDlg(this).Show(
-               settingsText("FOLDER_HOLDS_NO_DATA_FILE").arg(IsolateLeftToRight(QDir::toNativeSeparators(chosen))),
-               QString(), CMessageBoxDlg::YesNo)
-            != IDYES)
+    if (!move && !QFile::exists(newPath) && !newFileWanted(chosen))
         return;
+    if (move)
+        keepBackupsFolder(current);
     // The open file keeps its own settings: they are saved into it before
     // the profile names another folder, whose file would otherwise take them.
     app->CloseSession();
@@ -133,6 +138,48 @@ void CSettingsPageDb::OnChangeFolder()
     deleteOpened(recorded ? app->OpenOrMakeDatabase() : app->SwitchDatabase(newPath));
     if (onDatabaseChanged)
         onDatabaseChanged();
+}
+
+namespace {
+
+// The program's data files in the folder under other names than the one it
+// looks for there: those with its settings row or its identity.
+QStringList dataFilesIn(const QString& folder)
+{
+    QStringList found;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name)) {
+        const QString path = QDir(folder).filePath(name);
+        if (!SettingsRowsOf(path, {QStringLiteral("Velmo2Settings"), QStringLiteral("data_file_identity")}).isEmpty())
+            found << path;
+    }
+    return found;
+}
+
+} // namespace
+
+// A new file is made only when the user asks for one, and Enter does not
+// ask: the office would find itself on an empty file. A data file the folder
+// holds under another name is named, with the way to open it.
+bool CSettingsPageDb::newFileWanted(const QString& folder)
+{
+    QStringList others = dataFilesIn(folder);
+    for (QString& other : others)
+        other = IsolatedPath(other);
+    const QString asked = others.isEmpty()
+        ? settingsText("FOLDER_HOLDS_NO_DATA_FILE").arg(IsolatedPath(folder))
+        : settingsText("FOLDER_HOLDS_OTHER_DATA_FILE").arg(others.join(u'\n'), IsolateLeftToRight(databaseFileName));
+    return CMessageBoxDlg::AskBeforeLoss(this, asked);
+}
+
+// The backups made beside the file stay where they are, and its later
+// backups join them: a backups folder that followed the file to the new
+// folder would open on none of them.
+void CSettingsPageDb::keepBackupsFolder(const QString& databasePath)
+{
+    const QString folder = GetBackupFolder();
+    if (m_settings && QDir::cleanPath(folder) == QDir::cleanPath(DefaultBackupFolder(databasePath))
+        && !BackupFilesOf(folder, databasePath).isEmpty())
+        m_settings->Backup_Folder_Path = folder;
 }
 
 void CSettingsPageDb::OnOpenExternal()
@@ -178,17 +225,11 @@ void CSettingsPageDb::OnResetReceiptNumbering()
         tellNumberingRefused(settingsText("RECEIPT_NUMBERS_UNREAD"));
         return;
     }
-    const qint64 offered = std::max(NextReceiptNumber(db), numbers.last + 1);
-    // The box offers the number the next receipt would get anyway; while a
-    // restore left the numbering unset, that number may be handed out already.
-    const bool unset = ReceiptNumberingUnset(db).value_or(true);
-    CInputBoxDlg box(this);
-    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), unset ? QString() : QString::number(offered)) != IDOK)
+    const std::optional<int> next = askNextReceiptNumber(db, numbers.last);
+    if (!next)
         return;
-    bool ok = false;
-    const int next = box.value.trimmed().toInt(&ok);
     db->SetLastError(0);
-    if (!ok || !::SetNextReceiptNumber(db, qint64(next), numbers.last)) {
+    if (!::SetNextReceiptNumber(db, qint64(*next), numbers.last)) {
         if (SQLite::IsLockHeld(db->GetLastError()))
             tellNumberingRefused(FileHeldReason());
         else
@@ -198,7 +239,31 @@ void CSettingsPageDb::OnResetReceiptNumbering()
         return;
     }
     CMessageBoxDlg(this).Show(
-        FormatC(settingsText("RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), next), QString(), CMessageBoxDlg::Ok);
+        FormatC(settingsText("RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), *next), QString(), CMessageBoxDlg::Ok);
+}
+
+// The box offers the number the next receipt would get anyway. While a
+// restore left the numbering unset, that number may be handed out already:
+// the office is asked what the restore asked, the last number handed out,
+// and the numbering follows it. No value when the question was closed; 0
+// for an answer that is no number the numbering can take.
+std::optional<int> CSettingsPageDb::askNextReceiptNumber(SQLite::Database* db, qint64 lastUsed)
+{
+    const qint64 offered = std::max(NextReceiptNumber(db), lastUsed + 1);
+    if (ReceiptNumberingUnset(db).value_or(true)) {
+        const qint64 highest
+            = std::max(offered - 1, HighestReceiptNumberKept(GetBackupFolder(), CurrentDatabasePath()));
+        const qint64 last = AskLastReceiptHandedOut(this, QString(), highest);
+        if (last == 0)
+            return std::nullopt;
+        return last < std::numeric_limits<int>::max() ? int(last + 1) : 0;
+    }
+    CInputBoxDlg box(this);
+    if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QString::number(offered)) != IDOK)
+        return std::nullopt;
+    bool ok = false;
+    const int next = box.value.trimmed().toInt(&ok);
+    return ok ? next : 0;
 }
 
 void CSettingsPageDb::tellNumberingRefused(const QString& reason)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CSettingsPageDb;
@@ -48,6 +49,9 @@ protected:
 
 private:
     void Tell(const QString& key, const QString& english);
+    bool newFileWanted(const QString& folder);
+    std::optional<int> askNextReceiptNumber(SQLite::Database* db, qint64 lastUsed);
+    void keepBackupsFolder(const QString& databasePath);
     // The numbering was not changed, and why.
     void tellNumberingRefused(const QString& reason);
 

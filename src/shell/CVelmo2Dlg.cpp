@@ -69,6 +69,7 @@ CVelmo2Dlg::CVelmo2Dlg()
       backup_(std::make_unique<BackgroundBackup>())
 {
     ui_->setupUi(body());
+    builtLanguage_ = LanguageDocument::code;
     buildBackupProgress();
     bindCommands();
     onMessage(CBalloonHelp::destroyedMessage(), [this](WPARAM, LPARAM) -> LRESULT {
@@ -181,6 +182,23 @@ void CVelmo2Dlg::runCommand(int command, const QString& helpTopic, bool saveSett
         app()->helpTopic = QStringLiteral("Main.htm");
     if (saveSettings)
         app()->SaveSettings();
+    FollowFileLanguage();
+}
+
+bool CVelmo2Dlg::FollowFileLanguage()
+{
+    if (restartRequested_)
+        return true;
+    if (LanguageDocument::code == builtLanguage_)
+        return false;
+    // Closed rather than left showing the other file's language around the
+    // new one's texts; each returns to its caller, which shows nothing more.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog != this && dialog->isVisible())
+            dialog->EndDialog(IDCANCEL);
+    RequestRestart();
+    EndDialog(IDOK);
+    return true;
 }
 
 bool CVelmo2Dlg::OnInitDialog()
@@ -220,6 +238,9 @@ bool CVelmo2Dlg::OnInitDialog()
     ShowSynagogueTitle();
     if (app()->fileMissing())
         AskAboutMissingFile(*this);
+    // The file found, restored or made may be of another language.
+    if (FollowFileLanguage())
+        return true;
     AskPassword();
     // A password set later in this session is asked at the idle lock, not at a start.
     firstPrompt_ = false;
@@ -386,7 +407,9 @@ void CVelmo2Dlg::ShowBalloon(
     auto* balloon = CBalloonHelp::LaunchBalloon(
         title, text, QPoint(0, 0), icon, options, parent ? parent : this, QString(), unsigned(timeoutMs), this);
     balloon_ = balloon;
-    if (!isVisible()) {
+    // Held back only while its window is hidden: a window opened before the
+    // main window shows (at a start without the file) shows its own at once.
+    if (!(parent ? parent : this)->isVisible()) {
         balloon->Postpone();
         pendingBalloons_ << balloon;
     }

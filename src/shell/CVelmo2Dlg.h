@@ -72,6 +72,12 @@ public:
     void ConfirmExit();
     void RemindFeeCharges();
     void RequestRestart() { restartRequested_ = true; }
+    // A data file opened since this window was built (another folder's, a
+    // file looked for, another file's backup restored) speaks another
+    // language: every window over this one is closed, and the program opens
+    // again on that file, in its language, rather than mix the two. True
+    // when it does.
+    bool FollowFileLanguage();
     // The synagogue's name heads the window and its title bar (after a
     // change of the details or a restore).
     void ShowSynagogueTitle();
@@ -131,6 +137,7 @@ private:
     int idleCounter_ = -1;
     bool firstPrompt_ = true;
     bool restartRequested_ = false;
+    QString builtLanguage_; // the language code the window was built in
     bool exitArmed_ = false;
     QPointer<QWidget> balloon_;
     // Balloons of the start-up (a failed backup, the fee reminder) wait until

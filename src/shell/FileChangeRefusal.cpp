@@ -10,6 +10,9 @@ bool TellFileChangeRefused(QWidget* parent, const char* leadKey)
     CVelmo2App* app = AfxGetApp();
     if (!app)
         return false;
+    // A file not in its place is told before any question about it.
+    if (app->TellIfFileGone(parent))
+        return true;
     if (app->writeRefusal() == CVelmo2App::WriteRefusal::None)
         return TellIfFileHeld(parent, leadKey, FileUse::Change);
     CMessageBoxDlg(parent).Show(RefusalText(leadKey, app->refusalReasonText()), QString(), CMessageBoxDlg::Ok);

@@ -31,6 +31,10 @@ bool SaveSettingsOrTell(QWidget* parent)
     CVelmo2App* app = AfxGetApp();
     if (!app)
         return true;
+    // A file not in its place takes nothing: the words say which file and
+    // what to do, not that a disk is full.
+    if (app->TellIfFileGone(parent))
+        return false;
     // The connection is kept open past the save, so that its failure can be
     // read; a file the program refused or did not find is not opened for it.
     std::optional<AutoOpenDatabase::AutoIncrement> guard;

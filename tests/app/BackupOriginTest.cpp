@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -192,4 +193,104 @@ TEST(BackupOriginTest, AVeryLongFileNameGetsBackupsUnderAShortenedName)
     const QString damagedCopy = KeepDamagedCopy(file, folder);
     EXPECT_FALSE(damagedCopy.isEmpty());
     EXPECT_LE(QFileInfo(damagedCopy).fileName().toUtf8().size(), 255 - 10);
+}
+
+namespace {
+
+// The file opened as the program opens it for writing.
+std::pair<QString, QStringList> openedForWriting(const QString& path)
+{
+    SQLite::Database db;
+    EXPECT_EQ(db.Open(path), 0);
+    EXPECT_TRUE(GiveDataFileIdentity(db));
+    return {DataFileIdentityIn(db), DataFileIdentitiesOf(path)};
+}
+
+} // namespace
+
+// A file copied with the file manager carries the identity of the file it
+// was copied from, and so do the backups made of either: each file's list
+// holds its own backups only, told by the path each backup records, and the
+// copy, once opened where it now stands, takes an identity of its own while
+// its earlier backups stay its own.
+TEST(BackupOriginTest, AFileCopiedOutsideTheProgramListsOnlyItsOwnBackups)
+{
+    testsupport::ScratchDir scratch;
+    const QString office = dataFile(scratch, "office.dat");
+    const auto [identity, identities] = openedForWriting(office);
+    const QString folder = scratch.file("Backups");
+    const QString ofOffice = CopyDatabaseBackup(office, folder);
+    const QString copy = scratch.file("on the laptop/office.dat");
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    ASSERT_TRUE(QFile::copy(office, copy));
+    const QString ofCopy = CopyDatabaseBackup(copy, folder); // made before the copy was opened for writing
+    ASSERT_FALSE(ofOffice.isEmpty() || ofCopy.isEmpty());
+    ASSERT_EQ(DataFileIdentityOf(ofCopy), identity) << "both backups carry one identity";
+
+    const auto expectEachFilesOwn = [&](const QStringList& officeOwn, const QStringList& copyOwn) {
+        for (const auto& [file, own] : {std::pair {office, officeOwn}, std::pair {copy, copyOwn}}) {
+            SCOPED_TRACE(file.toStdString());
+            for (const QString& backup : BackupFilesIn(folder)) {
+                SCOPED_TRACE(backup.toStdString());
+                QString madeFrom;
+                const BackupOrigin origin = OriginOfBackup(backup, file, &madeFrom);
+                EXPECT_EQ(origin, own.contains(backup) ? BackupOrigin::ThisFile : BackupOrigin::OtherFile);
+                if (origin == BackupOrigin::OtherFile)
+                    EXPECT_EQ(madeFrom, QFileInfo(file == office ? copy : office).canonicalFilePath());
+            }
+            const QStringList listed = BackupFilesOf(folder, file);
+            EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), QSet<QString>(own.begin(), own.end()));
+        }
+    };
+    {
+        SCOPED_TRACE("both files still hold one identity");
+        expectEachFilesOwn({ofOffice}, {ofCopy});
+    }
+
+    EXPECT_EQ(openedForWriting(office).first, identity) << "the file in its place keeps its identity";
+    const auto [copysOwn, copysLine] = openedForWriting(copy);
+    EXPECT_NE(copysOwn, identity) << "the copy takes an identity of its own";
+    EXPECT_EQ(copysLine, QStringList({copysOwn, identity}));
+    EXPECT_EQ(openedForWriting(copy).first, copysOwn) << "and keeps it";
+    const QString laterOfCopy = CopyDatabaseBackup(copy, folder);
+    ASSERT_FALSE(laterOfCopy.isEmpty());
+    {
+        SCOPED_TRACE("the copy holds an identity of its own");
+        expectEachFilesOwn({ofOffice}, {ofCopy, laterOfCopy});
+    }
+
+    // Moved with the file manager, the file is the same file: its identity
+    // and its backups go with it.
+    const QString moved = scratch.file("new disk/office.dat");
+    QDir().mkpath(QFileInfo(moved).absolutePath());
+    ASSERT_TRUE(QFile::rename(office, moved));
+    EXPECT_EQ(openedForWriting(moved).first, identity);
+    EXPECT_EQ(OriginOfBackup(ofOffice, moved), BackupOrigin::ThisFile);
+    EXPECT_EQ(BackupFilesOf(folder, moved), QStringList({ofOffice}));
+}
+
+// Files copied by an earlier version, which noted no path beside the
+// identity, keep the one identity; what each backup records still tells
+// them apart.
+TEST(BackupOriginTest, FilesCopiedBeforeTheirPathWasNotedStillListOnlyTheirOwnBackups)
+{
+    testsupport::ScratchDir scratch;
+    const QString office = dataFile(scratch, "office.dat");
+    openedForWriting(office);
+    const QString copy = scratch.file("copy.dat");
+    for (const QString& file : {office, copy}) {
+        if (file == copy)
+            ASSERT_TRUE(QFile::copy(office, copy));
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(file), 0);
+        ASSERT_EQ(db.Execute("delete from settings where name='data_file_home'"), 0);
+    }
+    const QString folder = scratch.file("Backups");
+    const QString ofOffice = CopyDatabaseBackup(office, folder);
+    const QString ofCopy = CopyDatabaseBackup(copy, folder);
+    ASSERT_FALSE(ofOffice.isEmpty() || ofCopy.isEmpty());
+    EXPECT_EQ(openedForWriting(office).first, openedForWriting(copy).first);
+    EXPECT_EQ(BackupFilesOf(folder, office), QStringList({ofOffice}));
+    EXPECT_EQ(BackupFilesOf(folder, copy), QStringList({ofCopy}));
+    EXPECT_EQ(OriginOfBackup(ofCopy, office), BackupOrigin::OtherFile);
 }

@@ -57,6 +57,9 @@ protected:
     void useHebrew()
     {
         app->settings.LanguageFile = "Hebrew.xml";
+        // A file made from here on is Hebrew too, as the program makes it
+        // for a user whose profile names Hebrew.
+        app->languageFile = "Hebrew.xml";
         app->languageCode = "he";
         LoadLanguageFile(program.file("Languages/Hebrew.xml"));
         installDialogTranslations(LanguageDocument::code); // as the program does when a language loads

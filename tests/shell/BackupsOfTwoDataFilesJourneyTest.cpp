@@ -101,6 +101,25 @@ protected:
         });
     }
 
+    // Each file, started on in turn, lists its one backup only (the other
+    // file's is not offered) and restores it with the ordinary question.
+    struct OwnBackup {
+        const char* whose;
+        QString dataFile;
+        QString backup;
+    };
+    void expectEachListsOnlyItsOwn(const QList<OwnBackup>& files)
+    {
+        for (const OwnBackup& f : files) {
+            SCOPED_TRACE(f.whose);
+            startOn(f.dataFile);
+            const auto items = listed();
+            ASSERT_EQ(items.size(), 1) << "the other file's backup is not offered";
+            EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(f.backup));
+            expectAskedAsItsOwn(f.backup);
+        }
+    }
+
     // The file in use moved by the program's own "change folder" into the
     // folder, where it takes the usual name.
     QString moveWithChangeFolder(const QString& newFolder)
@@ -279,31 +298,52 @@ TEST_P(BackupsOfTwoDataFilesJourney, AnOlderBackupThatNamesNoFileIsRestoredAfter
 }
 
 // The program's own "change folder" moves a file given on the command line
-// into the chosen folder under the usual name: the backups it had in the
-// shared folder stay listed, and are its own, not another file's.
+// into the chosen folder under the usual name: the backups it had stay
+// listed, and are its own, not another file's, whether the office chose
+// their folder or the program kept them beside the file (the move takes the
+// file, not its backups, which stay where they are and are joined by the
+// later ones).
 TEST_P(BackupsOfTwoDataFilesJourney, AFileTheProgramMovedKeepsItsBackupsListedAndItsOwn)
 {
-    startOn(english);
-    QDir().mkpath(folder);
-    app->settings.Backup_Folder_Path = folder; // a folder of its own, not beside the file
-    ASSERT_TRUE(app->SaveSettings());
-    addMember("Levi");
-    backUpNow();
-    const QString ofEnglish = backupOf("EN.dat");
-    ASSERT_FALSE(ofEnglish.isEmpty()) << Dialog::lastShownText().toStdString();
+    const struct {
+        const char* whose;
+        QString dataFile;
+        const char* member;
+        bool folderChosen;
+    } grounds[] = {
+        {"a backups folder of its own", english, "Levi", true},
+        {"the backups folder beside the file", hebrew, "Cohen", false},
+    };
+    for (const auto& g : grounds) {
+        SCOPED_TRACE(g.whose);
+        startOn(g.dataFile);
+        QDir().mkpath(folder);
+        if (g.folderChosen) {
+            app->settings.Backup_Folder_Path = folder;
+            ASSERT_TRUE(app->SaveSettings());
+        }
+        ASSERT_EQ(QDir::cleanPath(GetBackupFolder()), QDir::cleanPath(folder));
+        addMember(g.member);
+        backUpNow();
+        const QString own = backupOf(qPrintable(QFileInfo(g.dataFile).fileName()));
+        ASSERT_FALSE(own.isEmpty()) << Dialog::lastShownText().toStdString();
 
-    testsupport::ScratchDir newFolder;
-    const QString moved = moveWithChangeFolder(newFolder.path());
-    ASSERT_TRUE(QFile::exists(moved));
-    ASSERT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(moved));
+        testsupport::ScratchDir newFolder;
+        const QString moved = moveWithChangeFolder(newFolder.path());
+        ASSERT_TRUE(QFile::exists(moved));
+        ASSERT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(moved));
 
-    const auto items = listed();
-    ASSERT_EQ(items.size(), 1) << "the backup made before the move is listed";
-    EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(ofEnglish));
-    EXPECT_FALSE(items[0].first.endsWith(unnamedNote()));
-    expectAskedAsItsOwn(ofEnglish);
-    EXPECT_TRUE(hasMember("Levi"));
-    Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
+        const auto items = listed();
+        ASSERT_EQ(items.size(), 1) << "the backup made before the move is listed";
+        EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(own));
+        EXPECT_FALSE(items[0].first.endsWith(unnamedNote()));
+        expectAskedAsItsOwn(own);
+        EXPECT_TRUE(hasMember(g.member));
+        backUpNow();
+        EXPECT_EQ(BackupFilesOf(folder, moved).size(), 2) << "the next backup joins it";
+        EXPECT_FALSE(QFileInfo::exists(newFolder.file("Backups")));
+        Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
+    }
 }
 
 // After the move, the office makes a new file at the old path and keeps its
@@ -337,21 +377,43 @@ TEST_P(BackupsOfTwoDataFilesJourney, AFileMadeLaterAtAMovedFilesOldPathListsOnly
     ofTheNewcomer.removeAll(ofTheOffice);
     ASSERT_EQ(ofTheNewcomer.size(), 1);
 
-    const struct {
-        const char* whose;
-        QString dataFile;
-        QString ownBackup;
-    } files[] = {
+    expectEachListsOnlyItsOwn({
         {"the new file at the old path", english, ofTheNewcomer.first()},
         {"the moved file", moved, ofTheOffice},
-    };
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.whose);
-        startOn(f.dataFile);
-        const auto items = listed();
-        ASSERT_EQ(items.size(), 1);
-        EXPECT_EQ(QFileInfo(items[0].second), QFileInfo(f.ownBackup));
-        expectAskedAsItsOwn(f.ownBackup);
-    }
+    });
     Profile::DeleteMachineValue(QStringLiteral("Database Folder"));
 }
+
+// The office copies its file to a laptop with the file manager and works on
+// both, keeping the backups in one folder: the copy, opened where it now
+// stands, is another file, and each file's Backups window offers only its
+// own backups, restored with the ordinary question.
+TEST_P(BackupsOfTwoDataFilesJourney, AFileCopiedWithTheFileManagerAndTheOriginalListOnlyTheirOwnBackups)
+{
+    QDir().mkpath(folder);
+    startOn(english);
+    app->settings.Backup_Folder_Path = folder; // goes with the copy
+    ASSERT_TRUE(app->SaveSettings());
+    addMember("Levi");
+    backUpNow();
+    const QStringList ofTheOffice = BackupFilesIn(folder);
+    ASSERT_EQ(ofTheOffice.size(), 1) << Dialog::lastShownText().toStdString();
+
+    const QString laptop = data.file("laptop/EN.dat");
+    QDir().mkpath(QFileInfo(laptop).absolutePath());
+    app->CloseSession();
+    ASSERT_TRUE(QFile::copy(english, laptop));
+    startOn(laptop);
+    addMember("Mizrahi");
+    backUpNow();
+    QStringList ofTheLaptop = BackupFilesIn(folder);
+    ofTheLaptop.removeAll(ofTheOffice.first());
+    ASSERT_EQ(ofTheLaptop.size(), 1) << Dialog::lastShownText().toStdString();
+
+    expectEachListsOnlyItsOwn({
+        {"the copy on the laptop", laptop, ofTheLaptop.first()},
+        {"the office's file", english, ofTheOffice.first()},
+    });
+    EXPECT_FALSE(hasMember("Mizrahi")) << "the office's file is as it was";
+}
+

@@ -164,7 +164,8 @@ TEST_P(BookkeepingJourney, APaymentWithAReceiptShowsInTheReceiptsTab)
 // the numbering unset (RestoreJourney): a payment with a receipt, and a
 // receipt issued for a payment saved without one, are refused with the words
 // that say where to set the number, and nothing is numbered, until the number
-// is set on the Settings' Database page, whose box offers none.
+// is set on the Settings' Database page, which asks for the last receipt
+// handed out and offers none.
 TEST_P(BookkeepingJourney, NoReceiptIsNumberedUntilTheNumberingARestoreLeftUnsetIsSet)
 {
     {
@@ -224,20 +225,22 @@ TEST_P(BookkeepingJourney, NoReceiptIsNumberedUntilTheNumberingARestoreLeftUnset
         // As the words say: the payment saved without its receipt.
         EXPECT_TRUE(pay(window, false));
         issueForThePayment(window);
-        EXPECT_EQ(Dialog::lastShownText(), refused);
+        EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "RECEIPT_NUMBERING_UNSET_ISSUE"))
+            << "the window has no check box to clear";
         EXPECT_EQ(scalar("SELECT count(*) FROM receipts"), 0);
     });
 
     openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
         CSettingsPageDb* page = qobject_cast<CSettingsMainDlg*>(&window)->databasePage();
-        // OK on the box as it opens sets nothing: no number is offered.
+        // The restore's question: OK on the box as it opens sets nothing (no
+        // number is offered) and is asked again; the last receipt of the
+        // receipt book typed there is followed.
         Dialog::answerNextModal(IDOK);
+        Dialog::answerNextModal(IDOK);
+        Dialog::answerNextModal(IDOK, QStringLiteral("10009"));
         Dialog::answerNextModal(IDOK);
         page->pressButton(CSettingsPageDb::ResetReceiptNumbering);
-        EXPECT_EQ(Dialog::lastShownText(), Translate("Settings", "RECEIPTS_NUMBERING_NOT_CHANGED"));
-        Dialog::answerNextModal(IDOK, QStringLiteral("10010"));
-        Dialog::answerNextModal(IDOK);
-        page->pressButton(CSettingsPageDb::ResetReceiptNumbering);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
         EXPECT_EQ(Dialog::lastShownText(),
             FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 10010));
         Dialog::clearPreAnswers();

@@ -145,10 +145,12 @@ TEST_P(DataFileInUseJourney, ANumberingOnAFileHeldByAnotherProgramSaysSoAfterASh
     EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
 }
 
-// Every road that reads, saves or replaces a file another program holds
-// locked: one short wait for the whole click, then words that say the file is
-// held and what to do; no window opens empty as if the congregation had no
-// data, no disk is blamed, no question comes before the refusal.
+// Every road that reads, saves, copies or replaces a file another program
+// holds locked: one short wait for the whole click, then words that say the
+// file is held and what to do, once; no window opens empty as if the
+// congregation had no data, the Backups window shows the backups without
+// waiting for the lock, no disk is blamed, no question comes before the
+// refusal.
 TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneShortWait)
 {
     // The wait of a click: the bound below is loose enough for any patience.
@@ -211,12 +213,6 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
                 });
             },
             heldText("NOT_COMPACTED", true)},
-        {"a backup",
-            [&] {
-                openThrough(*main, CVelmo2Dlg::Backups,
-                    [&](Dialog& window) { click([&] { window.pressButton(CBackupsDlg::BackupNow); }); });
-            },
-            heldText("NOT_BACKED_UP", false)},
         {"a restore",
             [&] {
                 openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
@@ -229,6 +225,21 @@ TEST_P(DataFileInUseJourney, EveryRoadOnAFileHeldByAnotherProgramSaysSoAfterOneS
                 });
             },
             heldText("NOT_RESTORED", true)},
+        {"a backup",
+            [&] {
+                openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
+                    auto& backups = static_cast<CBackupsDlg&>(window);
+                    EXPECT_EQ(backups.list()->itemCount(), 1) << "its backup is listed";
+                    // What the window reads as it opens, read again within one action.
+                    SQLite::RenewLockPatience();
+                    backups.LoadBackupList();
+                    EXPECT_FALSE(SQLite::LockOutlastedWait()) << "the list was read without waiting for the file";
+                    // With the mouse, as the office presses it: a click ends
+                    // in the words of any lock it met that nothing told.
+                    click([&] { QTest::mouseClick(window.item(CBackupsDlg::BackupNow), Qt::LeftButton); });
+                });
+            },
+            heldText("NOT_BACKED_UP", false)},
     };
     HeldDataFile held(file);
     ASSERT_TRUE(held.ok()) << "the other program took the file";

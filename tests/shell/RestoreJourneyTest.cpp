@@ -6,13 +6,16 @@
 // out, with nothing offered that could repeat a number.
 #include "Journey.h"
 
+#include "AnswerEachBox.h"
 #include "DamagedDataFile.h"
 #include "HeldDataFile.h"
 #include "IssuedReceipts.h"
 #include "ScopedSeam.h"
 
+#include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "app/DatabaseFileCheck.h"
+#include "core/DirectionalIsolate.h"
 #include "bookkeeping/ReceiptNumberingUnset.h"
 #include "receipts/ReceiptNumbering.h"
 #include "shell/Backups.h"
@@ -36,19 +39,6 @@
 
 namespace {
 
-// What a box showed: its words and, in a box that asks for a number, what
-// its field held when it showed.
-struct ShownBox {
-    QString words;
-    QString field;
-    bool operator==(const ShownBox&) const = default;
-};
-
-void PrintTo(const ShownBox& shown, std::ostream* os)
-{
-    *os << '"' << shown.words.toStdString() << "\" [" << shown.field.toStdString() << ']';
-}
-
 // What the program's notices (the open sequence's, a start's) told while
 // this lives, each closed with OK.
 struct ToldInBoxes {
@@ -69,43 +59,6 @@ protected:
         QDir().mkpath(folder);
         app->settings.Backup_Folder_Path = folder;
         file = app->databasePathOverride;
-    }
-
-    // The office at each box the restore shows, in turn: a question is
-    // answered Yes with the mouse, a message is read and closed with Enter,
-    // the next number is typed into the question for one and Enter pressed,
-    // and once the numbers are spent the question is closed with Esc. A
-    // question that begins with `answeredNo` is answered No.
-    static QList<ShownBox> answerEachBox(
-        const QStringList& numbers, const std::function<void()>& action, const QString& answeredNo = QString())
-    {
-        QList<ShownBox> shown;
-        qsizetype typed = 0;
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<CMessageBoxDlg*>(modal); box && box->isVisible()) {
-                shown.push_back({box->text(), QString()});
-                const bool no = !answeredNo.isEmpty() && box->text().startsWith(answeredNo);
-                if (box->style() == CMessageBoxDlg::Ok)
-                    QTest::keyClick(box, Qt::Key_Return);
-                else
-                    QTest::mouseClick(static_cast<QAbstractButton*>(box->item(no ? IDNO : IDYES)), Qt::LeftButton);
-            } else if (auto* question = qobject_cast<CInputBoxDlg*>(modal); question && question->isVisible()) {
-                auto* field = static_cast<QLineEdit*>(question->item(4001));
-                shown.push_back({drawn(static_cast<QLabel*>(question->item(4000))->text()), field->text()});
-                if (typed == numbers.size()) {
-                    QTest::keyClick(field, Qt::Key_Escape);
-                    return;
-                }
-                QTest::keyClicks(field, numbers[typed++]);
-                QTest::keyClick(field, Qt::Key_Return);
-            }
-        });
-        watch.start();
-        action();
-        return shown;
     }
 
     // Opens the Backups window from the main window, chooses the backup and
@@ -181,9 +134,14 @@ protected:
     }
 
     static QString backupText(const char* key) { return Translate("Backup", key); }
-    // A question's words as its label draws them, in lines of its own width.
-    static QString drawn(QString words) { return words.replace(u'\n', u' '); }
-    static QString question(const QString& why, const QString& ask) { return drawn(why + u' ' + ask); }
+    // The backup's date and time as a question names it.
+    static QString momentOf(const QString& backup)
+    {
+        const QString listed = CBackupsDlg::BackupListText(QFileInfo(backup).fileName());
+        return IsolateLeftToRight(listed.section(u' ', 0, 0)) + QChar(0x00A0)
+            + IsolateLeftToRight(listed.section(u' ', 1, 1));
+    }
+    static QString question(const QString& why, const QString& ask) { return drawnWords(why + u' ' + ask); }
 
     QString folder;
     QString file;
@@ -399,6 +357,7 @@ TEST_P(RestoreJourney, ABackupTakesThePlaceOfAFileDeletedFromOutside)
 
     const QList<ShownBox> shown = answerEachBox({"10005"}, [&] { restoreThroughTheWindow(backup); });
     ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].words, backupText("RESTORE_INTO_GONE_PROMPT").arg(momentOf(backup)).arg(IsolatedPath(file)));
     EXPECT_EQ(shown[1],
         (ShownBox {question(backupText("RESTORE_RECEIPTS_FILE_GONE"), backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003)),
             QString()}));
@@ -538,8 +497,61 @@ TEST_P(RestoreJourney, ALockTakenPartwayThroughARestoreIsToldAsHeld)
     }
 }
 
+// A restore that cannot tell which receipts were handed out after the backup
+// asks for the last one; closed without a number, the numbering waits to be
+// set, and the settings ask the very same question, with the highest number
+// the file and its backups hold shown: the last receipt of the receipt book
+// typed there is never handed out again. In both languages: the question's
+// words are asserted.
+class ReceiptNumberingAskedAfterRestoreJourney : public RestoreJourney { };
+
+TEST_P(ReceiptNumberingAskedAfterRestoreJourney, SettingsAskForTheLastReceiptHandedOutAsTheRestoreDid)
+{
+    const QString backup = backupBetweenReceipts();
+    ASSERT_FALSE(backup.isEmpty());
+    ASSERT_TRUE(QFile::remove(file)); // deleted from outside: no file tells its numbers
+    const QString ask = drawnWords(backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003));
+
+    const QList<ShownBox> restored = answerEachBox({}, [&] { restoreThroughTheWindow(backup); });
+    ASSERT_EQ(restored.size(), 3);
+    EXPECT_EQ(restored[0].words, backupText("RESTORE_INTO_GONE_PROMPT").arg(momentOf(backup)).arg(IsolatedPath(file)))
+        << "no current data are said to be replaced";
+    EXPECT_EQ(restored[1],
+        (ShownBox {question(backupText("RESTORE_RECEIPTS_FILE_GONE"), backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003)),
+            QString()}));
+    EXPECT_TRUE(restored[2].words.endsWith(u'\n' + backupText("RESTORE_RECEIPTS_NOT_TYPED"))) << restored[2].words.toStdString();
+    EXPECT_TRUE(numberingUnset());
+
+    const QList<ShownBox> set = answerEachBox({"10002", "10005"}, [&] {
+        onDatabasePage([](CSettingsPageDb& page) { page.pressButton(CSettingsPageDb::ResetReceiptNumbering); });
+    });
+    const QList<ShownBox> expected {
+        {ask, QString()}, // the restore's question, nothing offered
+        {backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(10003), QString()},
+        {ask, QString()},
+        {FormatC(Translate("Settings", "RECEIPTS_NUMBERING_CHANGED").toUtf8().constData(), 10006), QString()},
+    };
+    EXPECT_EQ(set, expected);
+    EXPECT_EQ(nextReceiptNumber(), 10006) << "receipt 10005, handed out, is not given again";
+    EXPECT_FALSE(numberingUnset());
+
+    // Once set, the box offers the next number, and one at or below the
+    // last used is refused.
+    const QList<ShownBox> again = answerEachBox({"10005"}, [&] {
+        onDatabasePage([](CSettingsPageDb& page) { page.pressButton(CSettingsPageDb::ResetReceiptNumbering); });
+    });
+    const QList<ShownBox> refused {
+        {drawnWords(Translate("Settings", "INIT_RECEIPTS_NUMBERING")), "10006"},
+        {Translate("Settings", "RECEIPTS_NUMBERING_NOT_CHANGED"), QString()},
+    };
+    EXPECT_EQ(again, refused);
+    EXPECT_EQ(nextReceiptNumber(), 10006);
+}
+
 INSTANTIATE_TEST_SUITE_P(Hebrew, RestoreJourney, testing::Values(JourneyGround {true, true}), JourneyName);
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RestoreIntoAFolderMadeAgainJourney,
+    testing::Values(JourneyGround {false, true}, JourneyGround {true, true}), JourneyName);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ReceiptNumberingAskedAfterRestoreJourney,
     testing::Values(JourneyGround {false, true}, JourneyGround {true, true}), JourneyName);
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "shell/LastReceiptQuestion.h"
+
+#include "core/LanguageDocument.h"
+#include "ui/CInputBoxDlg.h"
+#include "ui/CMessageBoxDlg.h"
+
+namespace {
+
+QString backupText(const char* key) { return Translate(QStringLiteral("Backup"), QLatin1String(key)); }
+
+} // namespace
+
+qint64 AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highestKnown)
+{
+    // Those handed out after the last backup are in no copy, so nothing is
+    // offered that could lie below them.
+    const QString ask = highestKnown > 0 ? backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(highestKnown)
+                                         : backupText("RESTORE_RECEIPTS_ASK");
+    const QString prompt = why.isEmpty() ? ask : why + u'\n' + ask;
+    for (;;) {
+        CInputBoxDlg box(parent);
+        if (box.Show(prompt, QString(), QString()) != IDOK)
+            return 0;
+        bool number = false;
+        const qint64 typed = box.value.trimmed().toLongLong(&number);
+        if (number && typed > 0 && typed >= highestKnown)
+            return typed;
+        const QString refusal = number && typed > 0
+            ? backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(highestKnown)
+            : backupText("RESTORE_RECEIPT_NUMBER_REFUSED");
+        CMessageBoxDlg(parent).Show(refusal, QString(), CMessageBoxDlg::Ok);
+    }
+}

@@ -1,0 +1,18 @@
+// The one question that sets the receipt numbering where the file cannot
+// tell which receipts were handed out last: asked by a restore that could
+// not read the replaced file's numbers, and by the settings while the
+// numbering it left waits to be set. The office has the receipt book at
+// hand, so it is asked for the last number handed out, never for the next
+// one, whose meaning a person may take either way.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Asks for the number of the last receipt handed out, after `why` (a line
+// of its own, or empty). `highestKnown` is the highest number the file and
+// its backups hold (0: none): it is shown, and a number below it, a blank
+// or 0 is refused with the reason and asked again. The number typed, or 0
+// when the question was closed.
+qint64 AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highestKnown);
