@@ -332,22 +332,52 @@ TEST_F(CVelmo2AppTest, UnopenableFileIsReportedOverTheMainWindow)
     app.setMainWindow(nullptr);
 }
 
+// The main window of a pass, which may open another file (the settings'
+// "open external database") before it asks for the pass to start again.
+struct WindowOpeningAnotherFile : FakeMainWindow {
+    QString other;
+    QStringList* filesOfThePasses = nullptr;
+    int DoModal() override
+    {
+        if (!other.isEmpty())
+            delete app->SwitchDatabase(other);
+        *filesOfThePasses << app->databasePathOverride;
+        return 1;
+    }
+};
+
 TEST_F(CVelmo2AppTest, LanguageChangeRunsAnotherPass)
 {
     installLanguages();
-    CVelmo2App app;
-    int passes = 0;
-    QStringList overrides;
-    app.SetMainWindowFactory([&]() -> std::unique_ptr<IMainWindow> {
-        auto w = std::make_unique<FakeMainWindow>();
-        w->app = &app;
-        w->restart = ++passes == 1;
-        overrides << app.databasePathOverride;
-        return w;
-    });
-    app.InitInstance({data.file("z.dat")});
-    EXPECT_EQ(passes, 2);
-    EXPECT_EQ(overrides, QStringList({data.file("z.dat"), data.file("z.dat")})) << "the argument holds on every pass";
+    const QString named = data.file("z.dat");
+    const QString opened = data.file("y.dat");
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString openedInThePass;
+        QStringList filesOfThePasses;
+    } cases[] = {
+        {"the argument holds on every pass", {named}, {}, {named, named}},
+        {"the file opened in the pass holds, not the command line's", {named}, opened, {opened, opened}},
+        {"the file opened in the pass holds, not the default one", {}, opened, {opened, opened}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVelmo2App app;
+        int passes = 0;
+        QStringList files;
+        app.SetMainWindowFactory([&]() -> std::unique_ptr<IMainWindow> {
+            auto w = std::make_unique<WindowOpeningAnotherFile>();
+            w->app = &app;
+            w->restart = ++passes == 1;
+            w->other = passes == 1 ? c.openedInThePass : QString();
+            w->filesOfThePasses = &files;
+            return w;
+        });
+        app.InitInstance(c.arguments);
+        EXPECT_EQ(passes, 2);
+        EXPECT_EQ(files, c.filesOfThePasses);
+    }
 }
 
 } // namespace
