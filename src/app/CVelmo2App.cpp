@@ -565,8 +565,12 @@ SQLite::Database* CVelmo2App::OpenDatabase()
         return db;
     // Work typed into a file that takes none would be refused at every save:
     // the user chooses whether to look at it read-only or to mend it first.
-    if (recorded && readOnlyAskedFor_ != openedFile_ && ProbeWriteAccess(*db) == WriteAccess::ReadOnly)
-        return notTakenUp(db, RecordedFileProblem::ReadOnly);
+    std::optional<WriteAccess> access;
+    if (recorded && readOnlyAskedFor_ != openedFile_) {
+        access = ProbeWriteAccess(*db);
+        if (*access == WriteAccess::ReadOnly)
+            return notTakenUp(db, RecordedFileProblem::ReadOnly);
+    }
     // The default place's file is known as the office's once it is taken up.
     if (db->IsOpen() && databasePathOverride.isEmpty() && recordedDatabaseFolder().isEmpty())
         RecordDefaultDataFile(path);
@@ -607,7 +611,7 @@ SQLite::Database* CVelmo2App::OpenDatabase()
             refuseDatabase(db, "DB_IN_USE");
             return db;
         }
-    } else if (writeRefusal() == WriteRefusal::None && !checkWriteAccess(db)) {
+    } else if (writeRefusal() == WriteRefusal::None && !checkWriteAccess(db, access)) {
         // (A file refused already would only be found read-only by the probe.)
         return db;
     }
@@ -788,11 +792,11 @@ void CVelmo2App::tellWriteRefused()
         tellingRefusal_ = false;
 }
 
-bool CVelmo2App::checkWriteAccess(SQLite::Database* db)
+bool CVelmo2App::checkWriteAccess(SQLite::Database* db, std::optional<WriteAccess> found)
 {
     if (!db->IsOpen())
         return true;
-    switch (ProbeWriteAccess(*db)) {
+    switch (found ? *found : ProbeWriteAccess(*db)) {
     case WriteAccess::Writable:
         break;
     case WriteAccess::ReadOnly:

@@ -207,7 +207,9 @@ private:
     // The words of the refusal by the keys that start with the prefix.
     QString refusalText(const QString& prefix) const;
     // False when the file was refused because another program holds it.
-    bool checkWriteAccess(SQLite::Database* db);
+    // `found` is what a probe of this open found already, if one was made:
+    // a held file is waited for once.
+    bool checkWriteAccess(SQLite::Database* db, std::optional<WriteAccess> found);
     // Reads every page of an existing file that was checked only in outline,
     // after the main window shows, and tells the user of damage.
     void checkEveryPageLater(const QString& path);

@@ -29,13 +29,6 @@ QString globalText(const char* key) { return Translate(QStringLiteral("Global"),
 
 QString shown(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
 
-bool samePath(const QString& a, const QString& b)
-{
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()).compare(QDir::cleanPath(QFileInfo(b).absoluteFilePath()),
-               Qt::CaseInsensitive)
-        == 0;
-}
-
 enum class Choice { Look, Restore, OpenReadOnly, MakeNew, TryAgain };
 
 // What the box offers, in its order: the first (looking for the file) has
@@ -94,7 +87,7 @@ void keepAtTheDefaultPlace(CVelmo2App& app, const QString& path)
         qWarning("The database folder value could not be removed from %s",
             qPrintable(Profile::userFile(Profile::Scope::Machine)));
     RecordDefaultDataFile(path);
-    if (samePath(GetDatabasePath(), path))
+    if (QFileInfo(GetDatabasePath()) == QFileInfo(path))
         app.databasePathOverride.clear();
 }
 
@@ -157,7 +150,7 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
     if (!CMessageBoxDlg::AskBeforeLoss(&main, globalText("DB_MISSING_NEW_PROMPT").arg(shown(target))))
         return;
     app.CloseSession();
-    const bool inItsPlace = samePath(target, missing);
+    const bool inItsPlace = target == missing;
     if (!inItsPlace)
         QDir().mkpath(QFileInfo(target).absolutePath());
     app.databasePathOverride = inItsPlace ? QString() : target;
