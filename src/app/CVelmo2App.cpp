@@ -82,12 +82,13 @@ bool isBareFileName(const QString& name)
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
 }
 
-// With no file in the default place, the one made or opened there before
-// is still the office's: found where it was recorded, or told missing.
+// The file made or opened in the default place before is the office's:
+// found where it was recorded, or told missing, even where another file has
+// come to stand in the default place since (one put beside the program).
 QString defaultFileOrRecorded(const QString& defaultPath)
 {
     const QString recorded = RecordedDefaultDataFile();
-    return recorded.isEmpty() || QFileInfo::exists(defaultPath) ? defaultPath : recorded;
+    return recorded.isEmpty() ? defaultPath : recorded;
 }
 
 // Why a file the profile names is not found: a folder on its way that may

@@ -29,9 +29,12 @@ TEST_F(CVelmo2AppTest, DatabasePathRules)
         QString folderValue; // empty: no value
         QString expected;
         bool valueRemains;
+        QString madeBefore = {}; // the default place's file the profile keeps
     } cases[] = {
         {"nothing anywhere: the documents folder", false, "", documentsFile, false},
         {"a file beside the program wins over documents", true, "", programFile, false},
+        {"a file come beside the program since does not displace the office's", true, "", documentsFile, false,
+            documentsFile},
         {"a usable folder value", false, data.file("shared"), data.file("shared/Velmora2.dat"), true},
         {"a folder value with trailing separators", true, data.file("shared") + "//", data.file("shared/Velmora2.dat"),
             true},
@@ -50,10 +53,14 @@ TEST_F(CVelmo2AppTest, DatabasePathRules)
         Profile::DeleteMachineValue("Database Folder");
         if (!c.folderValue.isEmpty())
             ASSERT_TRUE(Profile::WriteMachineString("Database Folder", c.folderValue));
+        ForgetDefaultDataFile();
+        if (!c.madeBefore.isEmpty())
+            RecordDefaultDataFile(c.madeBefore);
         EXPECT_EQ(GetDatabasePath(), c.expected);
         EXPECT_EQ(Profile::contains(Profile::Scope::Machine, "Database Folder"), c.valueRemains);
     }
     EXPECT_TRUE(QFileInfo(documentsFile).dir().exists()) << "the documents folder is created";
+    ForgetDefaultDataFile();
 }
 
 // The start-up loop on a profile whose folder holds no file it can use (an
