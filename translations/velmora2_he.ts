@@ -16,6 +16,10 @@
         <translation>&amp;לא</translation>
     </message>
     <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;ניסיון נוסף</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>

@@ -34,14 +34,16 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -80,19 +82,22 @@ bool isBareFileName(const QString& name)
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
 }
 
-// With no file in the default place, the one made or opened there before
-// is still the office's: found where it was recorded, or told missing.
+// The file made or opened in the default place before is the office's:
+// found where it was recorded, or told missing, even where another file has
+// come to stand in the default place since (one put beside the program).
 QString defaultFileOrRecorded(const QString& defaultPath)
 {
     const QString recorded = RecordedDefaultDataFile();
-    return recorded.isEmpty() || QFileInfo::exists(defaultPath) ? defaultPath : recorded;
+    return recorded.isEmpty() ? defaultPath : recorded;
 }
 
-// A folder that nobody may write to (the read-only attribute of Windows).
-bool isReadOnlyFolder(const QString& folder)
+// Why a file the profile names is not found: a folder on its way that may
+// not be searched hides whether it is there at all.
+CVelmo2App::RecordedFileProblem problemOfAbsentFile(const QString& path)
 {
-    constexpr auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(QFileInfo(folder).permissions() & writeBits);
+    if (::access(QFile::encodeName(path).constData(), F_OK) != 0 && (errno == EACCES || errno == EPERM))
+        return CVelmo2App::RecordedFileProblem::Unreadable;
+    return CVelmo2App::RecordedFileProblem::Missing;
 }
 
 // Resets the main window's idle counter on user input, answers F1, and
@@ -287,8 +292,7 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
     settings.LanguageFile = languageFile;
     settings.LanguageCode = languageCode;
     // One optional argument: a database file to use instead of the default
-    // one. A pass that starts again (in another language) stays on the file
-    // the one before ended on, which the user may have chosen since.
+    // one. A pass after a restart goes on with the file the pass before used.
     if (restartOn_) {
         databasePathOverride = *std::exchange(restartOn_, std::nullopt);
     } else {
@@ -314,19 +318,19 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
                                                                                     : QStringLiteral("English");
     if (mainWindow_)
         mainWindow_->DoModal();
-    const QString endedOn = databasePathOverride;
+    const QString fileInUse = databasePathOverride;
     CloseSession();
     languageFile = settings.LanguageFile;
     languageCode = settings.LanguageCode;
     const bool restart = mainWindow_ && mainWindow_->restartRequested();
-    if (restart) {
-        restartOn_ = endedOn;
+    if (restart)
         QCoreApplication::sendPostedEvents();
-    }
     mainWindow_ = nullptr;
     window.reset();
-    if (restart)
+    if (restart) {
+        restartOn_ = fileInUse;
         return true;
+    }
     Profile::WriteProfileString(QStringLiteral("LanguageFile"), languageFile);
     Profile::WriteProfileString(QStringLiteral("LanguageCode"), languageCode);
     return false;
@@ -376,24 +380,20 @@ void CVelmo2App::OnHelp()
 
 QString GetDatabasePath()
 {
-    const QString programFile = GetProgramSubPath(databaseFileName);
-    QString defaultPath = programFile;
-    if (!QFileInfo::exists(programFile)) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!documents.isEmpty()) {
-            const QString folder = documents + QStringLiteral("/Velmora2");
-            QDir().mkpath(folder);
-            defaultPath = folder + u'/' + databaseFileName;
-        }
-    }
     const QString folder = recordedDatabaseFolder();
-    // A recorded folder that is not there (an unplugged disk, an unmounted
-    // share) is still where the office's file is: the open sequence tells it
-    // missing rather than the program making an empty file elsewhere.
-    if (folder.isEmpty() || (IsDirectoryPath(folder) && isReadOnlyFolder(folder)))
-        return defaultFileOrRecorded(defaultPath);
+    // A recorded folder is where the office's file is, whether it is there
+    // now or not (an unplugged disk, an unmounted share), and whether it may
+    // be written or not: the open sequence tells what keeps it from use
+    // rather than the program putting the office on another file.
+    if (folder.isEmpty()) {
+        const QString defaultPath = DefaultDataFilePath();
+        const QString path = defaultFileOrRecorded(defaultPath);
+        if (path == defaultPath)
+            QDir().mkpath(QFileInfo(defaultPath).absolutePath());
+        return path;
+    }
     const QString path = folder + u'/' + databaseFileName;
-    if (samePath(path, programFile) && !Profile::DeleteMachineValue(databaseFolderValue))
+    if (samePath(path, GetProgramSubPath(databaseFileName)) && !Profile::DeleteMachineValue(databaseFolderValue))
         qWarning("The database folder value could not be removed from %s",
             qPrintable(Profile::userFile(Profile::Scope::Machine)));
     return path;
@@ -412,7 +412,7 @@ void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
     openConnection(db, SQLite::Database::OpenMode::ReadWrite);
 }
 
-void CVelmo2App::openConnection(SQLite::Database* db, SQLite::Database::OpenMode mode)
+void CVelmo2App::openConnection(SQLite::Database* db, SQLite::Database::OpenMode mode, bool tellFailure)
 {
     if (!db)
         return;
@@ -421,7 +421,7 @@ void CVelmo2App::openConnection(SQLite::Database* db, SQLite::Database::OpenMode
         db->Close();
     // A refused file is not opened again behind the user's back, nor a
     // missing one read with settings that are not its own.
-    if (databaseRefused || fileMissing_) {
+    if (databaseRefused || fileMissing()) {
         db->SetLastError(SQLITE_CANTOPEN);
         return;
     }
@@ -430,6 +430,8 @@ void CVelmo2App::openConnection(SQLite::Database* db, SQLite::Database::OpenMode
         fileGoneTold_ = false;
         return;
     }
+    if (!tellFailure)
+        return;
     if (fileOpened_ && !QFileInfo::exists(path))
         tellFileGone(QApplication::activeModalWidget());
     else if (mainWindow_)
@@ -438,7 +440,7 @@ void CVelmo2App::openConnection(SQLite::Database* db, SQLite::Database::OpenMode
 
 bool CVelmo2App::TellIfFileGone(QWidget* parent)
 {
-    if (fileMissing_) {
+    if (fileMissing()) {
         fileGoneTold_ = false;
         tellFileGone(parent);
         return true;
@@ -461,6 +463,12 @@ void CVelmo2App::tellFileGone(QWidget* parent)
         ShowMessageBox(parent ? parent : AfxGetMainWnd(), lastOpenWarning, 1); // OK only
     else
         qWarning("%s", qPrintable(lastOpenWarning));
+}
+
+SQLite::Database* CVelmo2App::OpenReadOnly()
+{
+    readOnlyAskedFor_ = fullPathOf(GetDatabasePath());
+    return OpenDatabase();
 }
 
 SQLite::Database* CVelmo2App::OpenOrMakeDatabase()
@@ -494,8 +502,26 @@ static bool fileExpectedIn(const QString& path)
 
 QString CVelmo2App::fileMissingText() const
 {
-    return Translate(QStringLiteral("Global"), QStringLiteral("DB_FILE_MISSING"))
+    const char* key = "DB_FILE_MISSING";
+    if (recordedFileProblem_ == RecordedFileProblem::Unreadable)
+        key = "DB_FILE_UNREADABLE";
+    else if (recordedFileProblem_ == RecordedFileProblem::ReadOnly)
+        key = "DB_FILE_NOT_WRITABLE";
+    return Translate(QStringLiteral("Global"), QString::fromLatin1(key))
         .arg(IsolateLeftToRight(QDir::toNativeSeparators(openedFile_)));
+}
+
+SQLite::Database* CVelmo2App::notTakenUp(SQLite::Database* db, RecordedFileProblem problem)
+{
+    // The settings of the file are not read, so none are saved, and the
+    // holder opens nothing until the user chooses what follows.
+    db->Close();
+    recordedFileProblem_ = problem;
+    fileClaim_.release();
+    newDatabaseFile = false;
+    db->SetLastError(SQLITE_CANTOPEN);
+    lastOpenWarning = fileMissingText();
+    return db;
 }
 
 SQLite::Database* CVelmo2App::OpenDatabase()
@@ -508,7 +534,12 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     openRefusalText_.clear();
     fileOpened_ = false;
     fileGoneTold_ = false;
-    fileMissing_ = newDatabaseFile && !newFileAsked_ && databasePathOverride.isEmpty() && fileExpectedIn(path);
+    // The file the profile names is the office's: whatever keeps it from use
+    // is told, and no other file takes its place unasked.
+    const bool recorded = !newFileAsked_ && databasePathOverride.isEmpty() && fileExpectedIn(path);
+    recordedFileProblem_ = RecordedFileProblem::None;
+    olderFileAccepted_ = false;
+    settingsBeforeOpen_ = settings;
     databaseReadOnly = false;
     heldByAnotherCopy_ = false;
     holderComputer_.clear();
@@ -517,15 +548,8 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     followWriteRefusal();
     preUpgradeBackup_.clear();
     auto* db = new SQLite::Database;
-    if (fileMissing_) {
-        // The settings of the file are not read, so none are saved, and the
-        // holder opens nothing until the file is found.
-        fileClaim_.release();
-        newDatabaseFile = false;
-        db->SetLastError(SQLITE_CANTOPEN);
-        lastOpenWarning = fileMissingText();
-        return db;
-    }
+    if (recorded && newDatabaseFile)
+        return notTakenUp(db, problemOfAbsentFile(path));
     if (QFileInfo(path).isDir()) {
         refuseDatabase(db, "DB_IS_FOLDER");
         return db;
@@ -538,11 +562,23 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     // upgrade rewrites the tables and copies the file as a backup.
     FileCheckDepth depth = WasLeftMidWrite(path) ? FileCheckDepth::EveryPage : FileCheckDepth::Outline;
     // Only a file that is not there yet is made, and only here.
-    openConnection(db, newDatabaseFile ? SQLite::Database::OpenMode::ReadWriteCreate : SQLite::Database::OpenMode::ReadWrite);
-    if (db->IsOpen() && databasePathOverride.isEmpty() && recordedDatabaseFolder().isEmpty())
-        RecordDefaultDataFile(path);
+    openConnection(db, newDatabaseFile ? SQLite::Database::OpenMode::ReadWriteCreate : SQLite::Database::OpenMode::ReadWrite,
+        !recorded);
+    if (recorded && !db->IsOpen())
+        return notTakenUp(db, RecordedFileProblem::Unreadable);
     if (!acceptDatabaseFile(db, depth))
         return db;
+    // Work typed into a file that takes none would be refused at every save:
+    // the user chooses whether to look at it read-only or to mend it first.
+    std::optional<WriteAccess> access;
+    if (recorded && readOnlyAskedFor_ != openedFile_) {
+        access = ProbeWriteAccess(*db);
+        if (*access == WriteAccess::ReadOnly)
+            return notTakenUp(db, RecordedFileProblem::ReadOnly);
+    }
+    // The default place's file is known as the office's once it is taken up.
+    if (db->IsOpen() && databasePathOverride.isEmpty() && recordedDatabaseFolder().isEmpty())
+        RecordDefaultDataFile(path);
     // A copy that is still running keeps the file: this one only reads it,
     // so that no two copies write beside each other.
     const bool heldByAnotherCopy = db->IsOpen() && !claimDatabaseFile(path);
@@ -580,7 +616,7 @@ SQLite::Database* CVelmo2App::OpenDatabase()
             refuseDatabase(db, "DB_IN_USE");
             return db;
         }
-    } else if (writeRefusal() == WriteRefusal::None && !checkWriteAccess(db)) {
+    } else if (writeRefusal() == WriteRefusal::None && !checkWriteAccess(db, access)) {
         // (A file refused already would only be found read-only by the probe.)
         return db;
     }
@@ -629,10 +665,7 @@ bool CVelmo2App::acceptDamagedSettings(SQLite::Database* db, const Velmo2Setting
 {
     // What was read of a damaged settings row is not trusted; the rows of
     // the other tables are still shown, as with any other damaged page.
-    settings = before;
-    LoadUiLanguage(isBareFileName(settings.LanguageFile) ? settings.LanguageFile : languageFile);
-    settings.Gift_Comment = GiftCommentForLanguage(settings.Gift_Comment);
-    CivilDateFormatCode = settings.ShortCivilDateFormat;
+    useSettings(before);
     // Without its version row the file is read only when it has the current
     // tables: an older one would need an upgrade, which a damaged file is
     // not given.
@@ -645,6 +678,14 @@ bool CVelmo2App::acceptDamagedSettings(SQLite::Database* db, const Velmo2Setting
     }
     showNotice(damageText(QStringLiteral("DB_PAGES_DAMAGED")));
     return true;
+}
+
+void CVelmo2App::useSettings(const Velmo2Settings& kept)
+{
+    settings = kept;
+    LoadUiLanguage(isBareFileName(settings.LanguageFile) ? settings.LanguageFile : languageFile);
+    settings.Gift_Comment = GiftCommentForLanguage(settings.Gift_Comment);
+    CivilDateFormatCode = settings.ShortCivilDateFormat;
 }
 
 bool CVelmo2App::claimDatabaseFile(const QString& path)
@@ -756,11 +797,11 @@ void CVelmo2App::tellWriteRefused()
         tellingRefusal_ = false;
 }
 
-bool CVelmo2App::checkWriteAccess(SQLite::Database* db)
+bool CVelmo2App::checkWriteAccess(SQLite::Database* db, std::optional<WriteAccess> found)
 {
     if (!db->IsOpen())
         return true;
-    switch (ProbeWriteAccess(*db)) {
+    switch (found ? *found : ProbeWriteAccess(*db)) {
     case WriteAccess::Writable:
         break;
     case WriteAccess::ReadOnly:
@@ -797,6 +838,10 @@ void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
     db->SetLastError(code != 0 ? code : SQLITE_CANTOPEN);
     databaseRefused = true;
     databaseReadOnly = false;
+    // Nothing read from a refused file stays: not its language, which the
+    // profile would take at the end of the run, nor its other settings.
+    if (!(settings == settingsBeforeOpen_))
+        useSettings(settingsBeforeOpen_);
     // An upgrade that gave up on a lock outlasting the wait failed because
     // another program holds the file, not for want of room on the disk.
     const int primary = code & 0xFF;
@@ -829,6 +874,19 @@ bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)
             return false;
         }
         CreateDatabaseTables(db);
+        break;
+    case DatabaseFileState::Unsigned:
+        // Only the user can tell an early file of ours from another
+        // program's with tables of the same names, and the upgrade that
+        // follows cannot be undone in the file: asked once, before it.
+        if (olderFileAccepted_)
+            break;
+        if (!askQuestion(Translate(QStringLiteral("Global"), QStringLiteral("DB_OLDER_FILE_PROMPT"))
+                             .arg(IsolateLeftToRight(QDir::toNativeSeparators(openedFile_))))) {
+            refuseDatabase(db, "DB_OLDER_FILE_LEFT");
+            return false;
+        }
+        olderFileAccepted_ = true;
         break;
     case DatabaseFileState::NotDatabase:
         refuseDatabase(db, "DB_NOT_VELMORA");
@@ -1035,7 +1093,7 @@ bool CVelmo2App::SaveSettings()
 {
     // Settings read from a file that failed, or never read from a missing
     // one, are not written anywhere.
-    if (databaseRefused || fileMissing_)
+    if (databaseRefused || fileMissing())
         return false;
     // A file that takes no change keeps the settings it has; the choices made
     // meanwhile last for the session. The user heard why at the start, and

@@ -95,18 +95,28 @@ public:
     void LoadUiLanguage(const QString& fileName);
 
     // The open sequence; the caller owns and deletes the returned object.
-    // A file that the recorded database folder should hold is never made
-    // anew here: fileMissing() says so instead.
+    // The file the profile names is never made anew here, nor passed over
+    // for another: recordedFileProblem() says why it was not opened instead.
     SQLite::Database* OpenDatabase();
     // The open sequence, making a new empty file where this pass's file is
     // not there: the user asked for one.
     SQLite::Database* OpenOrMakeDatabase();
-    // The last open found no file where the profile's database folder names
-    // it (an unplugged disk, a renamed folder, a deleted file) and made none:
-    // nothing is read or saved until the user finds it, restores a backup
-    // or asks for a new file.
-    bool fileMissing() const { return fileMissing_; }
-    // The words that say which file is missing.
+    // The open sequence on the file the profile names, for reading only: the
+    // user asked for it, as the file takes no change.
+    SQLite::Database* OpenReadOnly();
+    // Why the last open did not open the file the profile names. Only a
+    // first start makes a file, in the default place; any other start that
+    // cannot use the recorded file makes none, opens none elsewhere, reads
+    // nothing and saves nothing until the user chooses what follows.
+    enum class RecordedFileProblem {
+        None,
+        Missing, // not there: an unplugged disk, a renamed folder, a deleted file
+        Unreadable, // there, but it or its folder cannot be read (no rights, a failing disk)
+        ReadOnly, // there and readable, but it, its folder or its disk takes no change
+    };
+    RecordedFileProblem recordedFileProblem() const { return recordedFileProblem_; }
+    bool fileMissing() const { return recordedFileProblem_ != RecordedFileProblem::None; }
+    // The words that say which file could not be opened, and why.
     QString fileMissingText() const;
     SQLite::Database* SwitchDatabase(const QString& path);
     // Opens the connection on this pass's file, which must be where it was:
@@ -168,7 +178,11 @@ public:
 private:
     void ensureGuestMember(SQLite::Database* db);
     void showNotice(const QString& text);
-    void openConnection(SQLite::Database* db, SQLite::Database::OpenMode mode);
+    void openConnection(SQLite::Database* db, SQLite::Database::OpenMode mode, bool tellFailure = true);
+    // Ends an open that could not use the file the profile names.
+    SQLite::Database* notTakenUp(SQLite::Database* db, RecordedFileProblem problem);
+    // Takes up the settings as they were, and their language.
+    void useSettings(const Velmo2Settings& kept);
     // Tells, once until the file is opened again, that it is gone.
     void tellFileGone(QWidget* parent);
     // A Yes/No question of the open sequence, with No the default; true for Yes.
@@ -193,7 +207,9 @@ private:
     // The words of the refusal by the keys that start with the prefix.
     QString refusalText(const QString& prefix) const;
     // False when the file was refused because another program holds it.
-    bool checkWriteAccess(SQLite::Database* db);
+    // `found` is what a probe of this open found already, if one was made:
+    // a held file is waited for once.
+    bool checkWriteAccess(SQLite::Database* db, std::optional<WriteAccess> found);
     // Reads every page of an existing file that was checked only in outline,
     // after the main window shows, and tells the user of damage.
     void checkEveryPageLater(const QString& path);
@@ -226,10 +242,15 @@ private:
     QString openRefusalText_;
     bool fileOpened_ = false; // the last open sequence's file was opened
     bool fileGoneTold_ = false; // its being gone was told, and it was not opened since
-    // The file a pass that starts again opens, in place of the command line's.
-    std::optional<QString> restartOn_;
-    bool fileMissing_ = false;
+    RecordedFileProblem recordedFileProblem_ = RecordedFileProblem::None;
     bool newFileAsked_ = false; // the user asked for a new file where none is
+    QString readOnlyAskedFor_; // the file the user asked to open read-only in this run
+    bool olderFileAccepted_ = false; // the user said this open's file without signs is an early one of ours
+    // The settings before this open read the file's: a file refused keeps none of its own.
+    Velmo2Settings settingsBeforeOpen_;
+    // A pass that follows a restart (another language) goes on with this
+    // pass's file, whatever the command line named.
+    std::optional<QString> restartOn_;
     // The settings as the file holds them: a file that takes no change is
     // asked to store them only when the user changed them.
     Velmo2Settings storedSettings_;
@@ -244,9 +265,9 @@ inline Velmo2Settings& AppSettings() { return AfxGetApp()->settings; }
 // The main window of the current pass, or null between passes.
 QWidget* AfxGetMainWnd();
 
-// Where the default database file is: the machine-wide "Database Folder" when
-// it names a usable folder, else the program folder's file when it exists,
-// else Documents/Velmora2/Velmora2.dat.
+// Where the office's database file is: in the machine-wide "Database Folder"
+// whenever one is recorded, whether or not it can be reached now; else the
+// file the default place held before, else the default place.
 QString GetDatabasePath();
 
 // The text of the error shown when no language file can be loaded.

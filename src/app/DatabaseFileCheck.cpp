@@ -9,6 +9,14 @@
 
 namespace {
 
+// The rows every file of ours has had since the schema's version was kept.
+const char* const ownSettingsRows
+    = "select count(*) from settings where name in ('dbver', 'Velmo2Settings')";
+// The tables and columns that every file of ours has had from the first.
+const char* const earliestCoreTables
+    = "select members.fname, members.lname, debts.member_id, debts.amount, credits.member_id, credits.amount, "
+      "receipts.member_id, receipts.amount from members, debts, credits, receipts limit 0";
+
 DatabaseFileState stateOfFailure(int code)
 {
     switch (code & 0xFF) {
@@ -87,11 +95,22 @@ DatabaseFileState CheckDatabaseFile(SQLite::Database& database, FileCheckDepth d
         return DatabaseFileState::Empty;
     if (isCutShort(database.Handle()))
         return DatabaseFileState::Damaged;
-    do {
-        if (tables.Value(0) == QLatin1String("settings"))
-            return DatabaseFileState::Usable;
-    } while (tables.NextRow());
-    return DatabaseFileState::NotDatabase;
+    bool settingsTable = false;
+    do
+        settingsTable = settingsTable || tables.Value(0) == QLatin1String("settings");
+    while (tables.NextRow());
+    // A table named "settings" is common to many programs: only the rows
+    // this one keeps there make the file its own.
+    if (!settingsTable)
+        return DatabaseFileState::NotDatabase;
+    QString signs;
+    if (const int rc = firstRowOf(database.Handle(), ownSettingsRows, signs); rc != SQLITE_OK)
+        return rc == SQLITE_ERROR ? DatabaseFileState::NotDatabase : stateOfFailure(rc); // columns of its own
+    if (signs.toInt() > 0)
+        return DatabaseFileState::Usable;
+    QString unused;
+    return firstRowOf(database.Handle(), earliestCoreTables, unused) == SQLITE_OK ? DatabaseFileState::Unsigned
+                                                                                  : DatabaseFileState::NotDatabase;
 }
 
 WriteAccess ProbeWriteAccess(SQLite::Database& database)

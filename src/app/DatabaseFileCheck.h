@@ -10,8 +10,12 @@ class Database;
 }
 
 enum class DatabaseFileState {
-    Usable, // a database with the settings table
+    Usable, // a database whose settings table holds the rows the program keeps there
     Empty, // a database without any table (a file made just now, or a zero-byte file)
+    // The core tables of the program's earliest files, but none of the rows
+    // it keeps in the settings: a file of ours older than those rows, or
+    // another program's with tables of the same names.
+    Unsigned,
     NotDatabase, // not SQLite at all, or a database of some other program
     Damaged, // SQLite finds its pages inconsistent
     Unreadable, // the file could not be read now (locked by another program, I/O error)

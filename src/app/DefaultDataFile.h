@@ -7,6 +7,11 @@
 
 #include <QString>
 
+// Where a data file of the default place is: beside the program when one is
+// there, else Documents/Velmora2/Velmora2.dat (or beside the program where
+// the system has no documents folder). Nothing is made.
+QString DefaultDataFilePath();
+
 // The path kept in the profile; empty before the first file.
 QString RecordedDefaultDataFile();
 

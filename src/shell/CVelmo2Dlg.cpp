@@ -170,6 +170,8 @@ void CVelmo2Dlg::runCommand(int command, const QString& helpTopic, bool saveSett
     // The windows that keep their settings in the data file show its data:
     // without the file they would show the congregation as having none. The
     // settings stay open to the user, who opens the file where it is now.
+    if (command != Settings && saveSettings && app()->fileMissing() && !takeUpMissingFile())
+        return;
     if (command != Settings && saveSettings && app()->TellIfFileGone(this))
         return;
     // Nor are they opened empty on a file another program holds.
@@ -241,11 +243,28 @@ bool CVelmo2Dlg::OnInitDialog()
     // The file found, restored or made may be of another language.
     if (FollowFileLanguage())
         return true;
+    if (!isEnded())
+        beginOnFile();
+    return true;
+}
+
+bool CVelmo2Dlg::takeUpMissingFile()
+{
+    LookAgainForMissingFile(*this);
+    if (app()->fileMissing() || isEnded())
+        return false;
+    firstPrompt_ = true; // the file is shown for the first time in this run
+    beginOnFile();
+    return !isEnded();
+}
+
+void CVelmo2Dlg::beginOnFile()
+{
     AskPassword();
     // A password set later in this session is asked at the idle lock, not at a start.
     firstPrompt_ = false;
     if (isEnded())
-        return true;
+        return;
     if (app()->settings.IdleLockSeconds() >= 1) {
         idleCounter_ = 0;
         SetTimer(IdleTimer, 1000);
@@ -258,7 +277,6 @@ bool CVelmo2Dlg::OnInitDialog()
     automaticBackup();
     if (shownDatabasePath.isEmpty() && app()->settings.FeesRemind)
         RemindFeeCharges();
-    return true;
 }
 
 void CVelmo2Dlg::ShowSynagogueTitle()

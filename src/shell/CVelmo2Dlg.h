@@ -117,6 +117,12 @@ private:
     std::optional<QImage> receiptLogo_;
     void bindCommands();
     void runCommand(int id, const QString& helpTopic, bool saveSettings, const std::function<void()>& open);
+    // What a data file's first showing in the window asks and starts: its
+    // password, idle lock, locations, automatic backup and reminders.
+    void beginOnFile();
+    // The file the profile names was not taken up at the start: looked for
+    // again; true when it is in use now and the window asked for may open.
+    bool takeUpMissingFile();
     void showAbout();
     void openSettings();
     void openPasswordSettings();

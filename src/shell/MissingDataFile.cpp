@@ -3,9 +3,11 @@
 #include "app/CVelmo2App.h"
 #include "app/DefaultDataFile.h"
 #include "core/DirectionalIsolate.h"
-#include "core/FileUtils.h"
 #include "core/LanguageDocument.h"
+#include "core/SQLiteDatabase.h"
+#include "core/SettingsTable.h"
 #include "platform/Profile.h"
+#include "settings/Velmo2Settings.h"
 #include "shell/CVelmo2Dlg.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/ChooseFileToOpen.h"
@@ -14,38 +16,153 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 
 const QString databaseFileName = QStringLiteral("Velmora2.dat");
 const QString databaseFolderValue = QStringLiteral("Database Folder");
 
+using Problem = CVelmo2App::RecordedFileProblem;
+
 QString globalText(const char* key) { return Translate(QStringLiteral("Global"), QString::fromLatin1(key)); }
 
-// The file where it is now: a file of the default name is found by its
-// folder at the next start too; another name is this run's only.
-void openFound(CVelmo2App& app, const QString& found)
+QString shown(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
+
+enum class Choice { Look, Restore, OpenReadOnly, MakeNew, TryAgain };
+
+// What the box offers, in its order: the first (looking for the file) has
+// the focus, and a user who pressed Enter has lost nothing. A restore puts
+// the backup in the file's place, which a read-only file does not take.
+QList<Choice> choicesFor(Problem problem)
 {
-    app.CloseSession();
-    if (QFileInfo(found).fileName() == databaseFileName
-        && Profile::WriteMachineString(databaseFolderValue, QFileInfo(found).absolutePath()))
-        delete app.OpenDatabase();
-    else
-        delete app.SwitchDatabase(found);
+    if (problem == Problem::ReadOnly)
+        return {Choice::Look, Choice::OpenReadOnly, Choice::MakeNew, Choice::TryAgain};
+    return {Choice::Look, Choice::Restore, Choice::MakeNew, Choice::TryAgain};
 }
 
-// A new file in the folder of the missing one; where that folder is gone
-// too, in the default place as it is now, which the profile then names.
+QString captionOf(Choice choice)
+{
+    switch (choice) {
+    case Choice::Look:
+        return globalText("DB_MISSING_LOOK");
+    case Choice::Restore:
+        return globalText("DB_MISSING_RESTORE");
+    case Choice::OpenReadOnly:
+        return globalText("DB_MISSING_READ_ONLY");
+    case Choice::MakeNew:
+        return globalText("DB_MISSING_NEW");
+    case Choice::TryAgain:
+        break;
+    }
+    return globalText("DB_MISSING_TRY_AGAIN");
+}
+
+// Looks again for the file the profile names: a file put back in its place,
+// or a disk connected since, is opened; else it is told missing again.
+void openRecordedFile(CVelmo2App& app)
+{
+    app.CloseSession();
+    delete app.OpenDatabase();
+}
+
+// Opens the file for this run; true when it was taken up. A file refused
+// (not ours, damaged, left as it was) or not opened at all puts the office
+// on nothing: the program goes back to the file the profile names.
+bool takeUp(CVelmo2App& app, const QString& path)
+{
+    app.CloseSession();
+    const std::unique_ptr<SQLite::Database> db(app.SwitchDatabase(path));
+    if (db->IsOpen() && !app.databaseRefused)
+        return true;
+    openRecordedFile(app);
+    return false;
+}
+
+// The profile names the file opened at the default place, so that the next
+// start opens it; the folder recorded before is the missing file's.
+void keepAtTheDefaultPlace(CVelmo2App& app, const QString& path)
+{
+    if (!Profile::DeleteMachineValue(databaseFolderValue))
+        qWarning("The database folder value could not be removed from %s",
+            qPrintable(Profile::userFile(Profile::Scope::Machine)));
+    RecordDefaultDataFile(path);
+    if (QFileInfo(GetDatabasePath()) == QFileInfo(path))
+        app.databasePathOverride.clear();
+}
+
+// The file where it is now: a file of the default name is found by its
+// folder at the next start too; another name is this run's only. The
+// profile changes only for a file that was taken up.
+void openFound(CVelmo2App& app, const QString& found)
+{
+    if (!takeUp(app, found))
+        return;
+    if (QFileInfo(found).fileName() == databaseFileName
+        && Profile::WriteMachineString(databaseFolderValue, QFileInfo(found).absolutePath()))
+        app.databasePathOverride.clear();
+}
+
+// The synagogue a data file names, read without changing it; empty when it
+// names none or cannot be read.
+QString synagogueOf(const QString& path)
+{
+    SQLite::Database file;
+    Velmo2Settings stored;
+    if (file.Open(path, SQLite::Database::OpenMode::ReadOnly) != 0
+        || !LoadSerializable(QStringLiteral("Velmo2Settings"), &file, &stored))
+        return QString();
+    return stored.SynagogueName.trimmed();
+}
+
+// A new file where the missing one was, when its folder is there to take
+// it; else in the default place.
+QString placeForNewFile(const CVelmo2App& app)
+{
+    const QString missing = app.currentDatabasePath();
+    const QFileInfo folder(QFileInfo(missing).absolutePath());
+    if (app.recordedFileProblem() == Problem::Missing && folder.isDir() && folder.isWritable())
+        return missing;
+    return DefaultDataFilePath();
+}
+
+// An earlier file where the new one would go is never opened under the
+// words of a new one: it is named with its synagogue, and used only when
+// the user says so.
+void offerFileInTheWay(CVelmo2App& app, CVelmo2Dlg& main, const QString& path)
+{
+    const QString synagogue = synagogueOf(path);
+    const QString question = synagogue.isEmpty()
+        ? globalText("DB_MISSING_NEW_TAKEN_UNNAMED").arg(shown(path))
+        : globalText("DB_MISSING_NEW_TAKEN").arg(shown(path), synagogue);
+    if (CMessageBoxDlg::AskBeforeLoss(&main, question) && takeUp(app, path))
+        keepAtTheDefaultPlace(app, path);
+}
+
 void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
 {
-    if (!IsDirectoryPath(QFileInfo(app.currentDatabasePath()).absolutePath())) {
-        Profile::DeleteMachineValue(databaseFolderValue);
-        ForgetDefaultDataFile();
+    const QString missing = app.currentDatabasePath();
+    const QString target = placeForNewFile(app);
+    if (QFileInfo::exists(target)) {
+        offerFileInTheWay(app, main, target);
+        return;
     }
-    delete app.OpenOrMakeDatabase();
-    if (QFileInfo::exists(app.currentDatabasePath()))
-        CMessageBoxDlg(&main).Show(
-            globalText("DB_NEW_FILE_MADE").arg(IsolateLeftToRight(QDir::toNativeSeparators(app.currentDatabasePath()))),
-            QString(), CMessageBoxDlg::Ok);
+    if (!CMessageBoxDlg::AskBeforeLoss(&main, globalText("DB_MISSING_NEW_PROMPT").arg(shown(target))))
+        return;
+    app.CloseSession();
+    const bool inItsPlace = target == missing;
+    if (!inItsPlace)
+        QDir().mkpath(QFileInfo(target).absolutePath());
+    app.databasePathOverride = inItsPlace ? QString() : target;
+    const std::unique_ptr<SQLite::Database> db(app.OpenOrMakeDatabase());
+    if (!db->IsOpen() || app.databaseRefused) {
+        openRecordedFile(app);
+        CMessageBoxDlg(&main).Show(globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
+    if (!inItsPlace)
+        keepAtTheDefaultPlace(app, target);
+    CMessageBoxDlg(&main).Show(globalText("DB_NEW_FILE_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
 }
 
 } // namespace
@@ -53,24 +170,48 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
 void AskAboutMissingFile(CVelmo2Dlg& main)
 {
     CVelmo2App& app = *AfxGetApp();
-    const QStringList choices
-        = {globalText("DB_MISSING_LOOK"), globalText("DB_MISSING_RESTORE"), globalText("DB_MISSING_NEW")};
+    const QString language = LanguageDocument::code;
     while (app.fileMissing()) {
-        switch (CMessageBoxDlg(&main).ShowChoices(app.fileMissingText(), choices)) {
-        case 0:
+        const QList<Choice> choices = choicesFor(app.recordedFileProblem());
+        QStringList captions;
+        for (const Choice choice : choices)
+            captions << captionOf(choice);
+        const int chosen = CMessageBoxDlg(&main).ShowChoices(app.fileMissingText(), captions);
+        if (chosen < 0)
+            break;
+        switch (choices[chosen]) {
+        case Choice::Look:
             if (const QString found = ChooseFileToOpen(&main, databaseFileName, DatabaseFileFilters());
                 !found.isEmpty())
                 openFound(app, found);
             break;
-        case 1:
+        case Choice::Restore:
             main.pressButton(CVelmo2Dlg::Backups);
             break;
-        case 2:
+        case Choice::OpenReadOnly:
+            app.CloseSession();
+            delete app.OpenReadOnly();
+            break;
+        case Choice::MakeNew:
             makeNewFile(app, main);
             break;
-        default:
-            return;
+        case Choice::TryAgain:
+            openRecordedFile(app);
+            break;
         }
     }
+    main.UpdateTitle(app.databasePathOverride);
     main.ShowSynagogueTitle();
+    // A file in another language than the window's opens the window anew in
+    // it, rather than mixing the two.
+    if (LanguageDocument::code != language) {
+        main.RequestRestart();
+        main.EndDialog(IDOK);
+    }
+}
+
+void LookAgainForMissingFile(CVelmo2Dlg& main)
+{
+    openRecordedFile(*AfxGetApp());
+    AskAboutMissingFile(main);
 }

@@ -16,6 +16,7 @@ CMessageBoxDlg::CMessageBoxDlg(QWidget* parent)
     ui_->setupUi(body());
     onCommand(IDYES, [this] { EndDialog(IDYES); });
     onCommand(IDNO, [this] { EndDialog(IDNO); });
+    onCommand(IDRETRY, [this] { EndDialog(IDRETRY); });
 }
 
 CMessageBoxDlg::~CMessageBoxDlg() = default;
@@ -28,9 +29,9 @@ int CMessageBoxDlg::Show(const QString& text, const QString& caption, int style)
 
 int CMessageBoxDlg::ShowChoices(const QString& text, const QStringList& captions)
 {
-    choices_ = captions.mid(0, 3);
+    choices_ = captions.mid(0, 4);
     SetMessage(text, QString(), Choices);
-    static const int ids[] = {IDYES, IDNO, IDOK};
+    static const int ids[] = {IDYES, IDNO, IDOK, IDRETRY};
     const int answer = DoModal();
     for (int k = 0; k < int(choices_.size()); ++k)
         if (answer == ids[k])
@@ -70,12 +71,12 @@ bool CMessageBoxDlg::OnInitDialog()
         ids = {IDYES, IDNO, IDCANCEL};
         break;
     case Choices:
-        ids = QList<int> {IDYES, IDNO, IDOK}.mid(0, choices_.size());
+        ids = QList<int> {IDYES, IDNO, IDOK, IDRETRY}.mid(0, choices_.size());
         break;
     default:
         break;
     }
-    for (int id : {IDOK, IDYES, IDNO, IDCANCEL}) {
+    for (int id : {IDOK, IDYES, IDNO, IDRETRY, IDCANCEL}) {
         auto* button = static_cast<CButtonST*>(item(id));
         button->SetFaceColor(backgroundColor());
         button->setVisible(false);

@@ -26,8 +26,9 @@ public:
     // What Show shows, for a box run without a modal loop.
     void SetMessage(const QString& text, const QString& caption, int style);
 
-    // Offers up to three actions by their captions, in this order: the
+    // Offers up to four actions by their captions, in this order: the
     // index of the one chosen, or -1 when the box was closed without one.
+    // (A box answered ahead in a test: IDYES, IDNO, IDOK, IDRETRY by order.)
     int ShowChoices(const QString& text, const QStringList& captions);
     // A question about something that cannot be undone (a deletion, a
     // restore): No has the focus, so Enter answers No. Set before Show.

@@ -66,6 +66,17 @@ protected:
         return value.value_or("<none>");
     }
 
+    // Both profile files as they stand, to see that a pass left them alone.
+    static QByteArray profileBytes()
+    {
+        QByteArray bytes;
+        for (const Profile::Scope scope : {Profile::Scope::User, Profile::Scope::Machine}) {
+            QFile file(Profile::userFile(scope));
+            bytes += file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+        }
+        return bytes;
+    }
+
     ScratchDir program;
     ScratchDir profile;
     ScratchDir data;

@@ -1,13 +1,16 @@
 #include "AppOpenFixture.h"
+#include "FullDiskVfs.h"
 #include "app/DefaultDataFile.h"
 #include "core/DirectionalIsolate.h"
 #include "OlderDatabaseFixture.h"
 #include "core/IdlePassword.h"
 #include "platform/MemorySecretStore.h"
 
+#include <QLocalServer>
 #include <QStandardPaths>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -26,16 +29,20 @@ TEST_F(CVelmo2AppTest, DatabasePathRules)
         QString folderValue; // empty: no value
         QString expected;
         bool valueRemains;
+        QString madeBefore = {}; // the default place's file the profile keeps
     } cases[] = {
         {"nothing anywhere: the documents folder", false, "", documentsFile, false},
         {"a file beside the program wins over documents", true, "", programFile, false},
+        {"a file come beside the program since does not displace the office's", true, "", documentsFile, false,
+            documentsFile},
         {"a usable folder value", false, data.file("shared"), data.file("shared/Velmora2.dat"), true},
         {"a folder value with trailing separators", true, data.file("shared") + "//", data.file("shared/Velmora2.dat"),
             true},
         // An unplugged disk's folder still names the office's file, which the
         // start then tells missing rather than making one elsewhere.
         {"a folder that does not exist", false, data.file("gone"), data.file("gone/Velmora2.dat"), true},
-        {"a read-only folder", true, data.file("locked"), programFile, true},
+        // Nor is a folder that takes no change passed over for another file.
+        {"a read-only folder", true, data.file("locked"), data.file("locked/Velmora2.dat"), true},
         {"the program folder itself: the value is removed", true, program.path() + "/", programFile, false},
     };
     for (const auto& c : cases) {
@@ -46,37 +53,74 @@ TEST_F(CVelmo2AppTest, DatabasePathRules)
         Profile::DeleteMachineValue("Database Folder");
         if (!c.folderValue.isEmpty())
             ASSERT_TRUE(Profile::WriteMachineString("Database Folder", c.folderValue));
+        ForgetDefaultDataFile();
+        if (!c.madeBefore.isEmpty())
+            RecordDefaultDataFile(c.madeBefore);
         EXPECT_EQ(GetDatabasePath(), c.expected);
         EXPECT_EQ(Profile::contains(Profile::Scope::Machine, "Database Folder"), c.valueRemains);
     }
     EXPECT_TRUE(QFileInfo(documentsFile).dir().exists()) << "the documents folder is created";
+    ForgetDefaultDataFile();
 }
 
-// The start-up loop on a profile whose folder holds no file (an unplugged
-// disk, a deleted file): no file is made there or anywhere, and nothing is
-// saved; a first start, with no folder recorded, makes the file.
+// The start-up loop on a profile whose folder holds no file it can use (an
+// unplugged disk, a deleted file, a file or folder that cannot be read or
+// written): no file is made there or anywhere, none is opened in its place,
+// the reason is told, and nothing is saved; a first start, with no folder
+// recorded, makes the file.
 TEST_F(CVelmo2AppTest, AStartMakesAFileOnlyWhereNoneWasRecorded)
 {
     installLanguages();
     const QString documentsFile
         = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
     QFile::remove(documentsFile);
+    writeFile(data.file("a file"), "not a folder");
+    QLocalServer socket; // a file that no program can read, whatever its rights
     const struct {
         const char* what;
         QString folder;
+        std::function<void(const QString& file)> prepare;
+        const char* told;
+        bool refusingJournals; // the folder takes no new file, for whoever runs the test
     } cases[] = {
-        {"the recorded folder gone", data.file("unplugged")},
-        {"the file gone from the recorded folder", data.path()},
+        {"the recorded folder gone", data.file("unplugged"), {}, "DB_FILE_MISSING", false},
+        {"the file gone from the recorded folder", data.path(), {}, "DB_FILE_MISSING", false},
+        {"a file where a folder on the way should be", data.file("a file/Velmora2"), {}, "DB_FILE_MISSING", false},
+        {"the recorded folder takes no change", data.file("read-only"),
+            [](const QString& file) {
+                QDir().mkpath(QFileInfo(file).absolutePath());
+                makeCurrentFile(file);
+            },
+            "DB_FILE_NOT_WRITABLE", true},
+        {"the recorded file cannot be read", data.file("unreadable"),
+            [&](const QString& file) {
+                QDir().mkpath(QFileInfo(file).absolutePath());
+                ASSERT_TRUE(socket.listen(file));
+            },
+            "DB_FILE_UNREADABLE", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const QString file = c.folder + "/Velmora2.dat";
+        if (c.prepare)
+            c.prepare(file);
+        const QByteArray bytes = fileBytes(file);
         ASSERT_TRUE(Profile::WriteMachineString("Database Folder", c.folder));
-        CVelmo2App app;
-        EXPECT_EQ(app.InitInstance({}), 0);
-        EXPECT_FALSE(QFile::exists(c.folder + "/Velmora2.dat"));
-        EXPECT_FALSE(QFile::exists(documentsFile));
-        EXPECT_EQ(app.lastOpenWarning,
-            Translate("Global", "DB_FILE_MISSING").arg(IsolateLeftToRight(c.folder + "/Velmora2.dat")));
+        messages.clear();
+        {
+            std::optional<FullDiskVfs> folder;
+            if (c.refusingJournals)
+                folder.emplace().refuseJournals();
+            CVelmo2App app;
+            EXPECT_EQ(app.InitInstance({}), 0);
+            EXPECT_EQ(app.lastOpenWarning, Translate("Global", c.told).arg(IsolateLeftToRight(file)));
+            EXPECT_TRUE(app.fileMissing());
+            EXPECT_FALSE(app.SaveSettings());
+        }
+        EXPECT_TRUE(messages.isEmpty()) << "told by the main window's box, not before it";
+        EXPECT_EQ(fileBytes(file), bytes) << "nothing is made or written there";
+        EXPECT_FALSE(QFile::exists(documentsFile)) << "nor anywhere else";
+        EXPECT_EQ(QDir::cleanPath(Profile::GetMachineString("Database Folder")), QDir::cleanPath(c.folder));
     }
     Profile::DeleteMachineValue("Database Folder");
     CVelmo2App first;
@@ -295,22 +339,52 @@ TEST_F(CVelmo2AppTest, UnopenableFileIsReportedOverTheMainWindow)
     app.setMainWindow(nullptr);
 }
 
+// The main window of a pass, which may open another file (the settings'
+// "open external database") before it asks for the pass to start again.
+struct WindowOpeningAnotherFile : FakeMainWindow {
+    QString other;
+    QStringList* filesOfThePasses = nullptr;
+    int DoModal() override
+    {
+        if (!other.isEmpty())
+            delete app->SwitchDatabase(other);
+        *filesOfThePasses << app->databasePathOverride;
+        return 1;
+    }
+};
+
 TEST_F(CVelmo2AppTest, LanguageChangeRunsAnotherPass)
 {
     installLanguages();
-    CVelmo2App app;
-    int passes = 0;
-    QStringList overrides;
-    app.SetMainWindowFactory([&]() -> std::unique_ptr<IMainWindow> {
-        auto w = std::make_unique<FakeMainWindow>();
-        w->app = &app;
-        w->restart = ++passes == 1;
-        overrides << app.databasePathOverride;
-        return w;
-    });
-    app.InitInstance({data.file("z.dat")});
-    EXPECT_EQ(passes, 2);
-    EXPECT_EQ(overrides, QStringList({data.file("z.dat"), data.file("z.dat")})) << "the argument holds on every pass";
+    const QString named = data.file("z.dat");
+    const QString opened = data.file("y.dat");
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString openedInThePass;
+        QStringList filesOfThePasses;
+    } cases[] = {
+        {"the argument holds on every pass", {named}, {}, {named, named}},
+        {"the file opened in the pass holds, not the command line's", {named}, opened, {opened, opened}},
+        {"the file opened in the pass holds, not the default one", {}, opened, {opened, opened}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVelmo2App app;
+        int passes = 0;
+        QStringList files;
+        app.SetMainWindowFactory([&]() -> std::unique_ptr<IMainWindow> {
+            auto w = std::make_unique<WindowOpeningAnotherFile>();
+            w->app = &app;
+            w->restart = ++passes == 1;
+            w->other = passes == 1 ? c.openedInThePass : QString();
+            w->filesOfThePasses = &files;
+            return w;
+        });
+        app.InitInstance(c.arguments);
+        EXPECT_EQ(passes, 2);
+        EXPECT_EQ(files, c.filesOfThePasses);
+    }
 }
 
 } // namespace
@@ -324,15 +398,16 @@ TEST_F(CVelmo2AppTest, FilesThatAreNoDatabaseOfOursAreRefusedAndLeftAlone)
     QByteArray random(8192, '\0');
     for (int i = 0; i < random.size(); ++i)
         random[i] = char((i * 7919 + 13) % 251);
-    QByteArray foreign;
-    {
+    // Another program's database, made by the statements given.
+    const auto foreignFile = [&](const char* statements) {
         const QString path = data.file("foreign-source.db");
+        QFile::remove(path);
         SQLite::Database db;
-        ASSERT_EQ(db.Open(path), 0);
-        db.Execute("create table photos (id integer primary key, name text)");
+        EXPECT_EQ(db.Open(path), 0);
+        EXPECT_EQ(db.Execute(statements), 0);
         db.Close();
-        foreign = fileBytes(path);
-    }
+        return fileBytes(path);
+    };
     const struct {
         const char* name;
         QByteArray bytes;
@@ -341,9 +416,19 @@ TEST_F(CVelmo2AppTest, FilesThatAreNoDatabaseOfOursAreRefusedAndLeftAlone)
         {"letter.dat", "Dear members,\nthe annual meeting is on Sunday.\n", "DB_NOT_VELMORA"},
         {"random.dat", random, "DB_NOT_VELMORA"},
         {"zero.dat", QByteArray(), "DB_NOT_VELMORA"},
-        {"photos.dat", foreign, "DB_NOT_VELMORA"},
+        {"photos.dat", foreignFile("create table photos (id integer primary key, name text)"), "DB_NOT_VELMORA"},
+        // A table of that name is common: only the program's own rows make the file its own.
+        {"preferences.dat",
+            foreignFile("create table settings (name text primary key, value text);"
+                        "insert into settings values ('theme', 'dark'), ('version', '3');"
+                        "create table members (id integer primary key, nick text)"),
+            "DB_NOT_VELMORA"},
+        {"empty-settings.dat", foreignFile("create table settings (name text primary key, value text)"),
+            "DB_NOT_VELMORA"},
+        {"own-columns.dat", foreignFile("create table settings (key text, data blob)"), "DB_NOT_VELMORA"},
         {"cut.dat", soundBytes.left(soundBytes.size() / 2), "DB_DAMAGED"},
     };
+    const QByteArray profileBefore = profileBytes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = data.file(c.name);
@@ -355,6 +440,7 @@ TEST_F(CVelmo2AppTest, FilesThatAreNoDatabaseOfOursAreRefusedAndLeftAlone)
         EXPECT_TRUE(app.databaseRefused);
         EXPECT_EQ(fileBytes(path), c.bytes) << "nothing is written to the file";
         EXPECT_FALSE(QDir(data.file("Backups")).exists()) << "no backup of it is made";
+        EXPECT_EQ(profileBytes(), profileBefore) << "nor to the profile";
     }
 
     messages.clear();
@@ -363,6 +449,51 @@ TEST_F(CVelmo2AppTest, FilesThatAreNoDatabaseOfOursAreRefusedAndLeftAlone)
     CVelmo2App app;
     app.InitInstance({folder});
     EXPECT_EQ(messages, QStringList({Translate("Global", "DB_IS_FOLDER")}));
+}
+
+// A file with the program's tables but none of its settings rows may be an
+// early file of ours or another program's: the user says which before the
+// upgrade, which cannot be undone in the file, and "No" leaves it whole.
+TEST_F(CVelmo2AppTest, AFileWithoutTheProgramsSettingsIsAskedAboutBeforeAnUpgrade)
+{
+    installLanguages();
+    makeCurrentFile(data.file("first.dat")); // the profile as a start leaves it
+    for (const bool ours : {false, true}) {
+        SCOPED_TRACE(ours ? "answered Yes" : "answered No");
+        const QString path = data.file(ours ? "early.dat" : "lookalike.dat");
+        {
+            SQLite::Database db;
+            ASSERT_EQ(db.Open(path), 0);
+            BuildOlderSchema(db, 0);
+            ASSERT_EQ(db.Execute("insert into members (id, fname, lname) values (7, 'Moshe', 'Cohen')"), 0);
+        }
+        const QByteArray bytes = fileBytes(path);
+        const QByteArray profileBefore = profileBytes();
+        QDir(data.file("Backups")).removeRecursively();
+        messages.clear();
+        CVelmo2App::ShowMessageBox = [&](QWidget*, const QString& text, int style) {
+            messages << text;
+            return style == CVelmo2App::YesNoDefaultNo && ours ? IDYES : IDNO;
+        };
+        CVelmo2App app;
+        app.InitInstance({path});
+        const QString asked = Translate("Global", "DB_OLDER_FILE_PROMPT").arg(IsolateLeftToRight(path));
+        EXPECT_EQ(app.databaseRefused, !ours);
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(path, SQLite::Database::OpenMode::ReadOnly), 0);
+        EXPECT_EQ(text(db, "select fname from members where id=7"), "Moshe");
+        if (ours) {
+            EXPECT_EQ(messages, QStringList({asked}));
+            EXPECT_EQ(text(db, "select value from settings where name='dbver'"), "52");
+            EXPECT_EQ(QDir(data.file("Backups")).entryList({"*.dat"}, QDir::Files).size(), 1)
+                << "the file as it was is kept first";
+        } else {
+            EXPECT_EQ(messages, QStringList({asked, Translate("Global", "DB_OLDER_FILE_LEFT")}));
+            EXPECT_EQ(fileBytes(path), bytes) << "nothing is written to the file";
+            EXPECT_FALSE(QDir(data.file("Backups")).exists()) << "no backup of it is made";
+            EXPECT_EQ(profileBytes(), profileBefore) << "nor to the profile";
+        }
+    }
 }
 
 TEST_F(CVelmo2AppTest, AFileLockedByAnotherProgramIsNeitherUpgradedNorOverwritten)
@@ -396,9 +527,11 @@ TEST_F(CVelmo2AppTest, ACurrentFileHeldByAnotherCopyIsSaidToBeInUse)
 {
     installLanguages();
     const QString path = data.file("held.dat");
-    makeCurrentFile(path);
+    makeCurrentFile(path); // in Hebrew, as the profile had no language yet
     for (const char* hold : {"BEGIN IMMEDIATE", "BEGIN; select count(*) from members"}) {
         SCOPED_TRACE(hold);
+        ASSERT_TRUE(Profile::WriteProfileString("LanguageFile", "English.xml"));
+        ASSERT_TRUE(Profile::WriteProfileString("LanguageCode", "en"));
         SQLite::Database other;
         ASSERT_EQ(other.Open(path), 0);
         ASSERT_EQ(other.Execute(hold), 0);
@@ -411,6 +544,8 @@ TEST_F(CVelmo2AppTest, ACurrentFileHeldByAnotherCopyIsSaidToBeInUse)
             EXPECT_EQ(messages, QStringList({Translate("Global", "DB_IN_USE")}));
             EXPECT_TRUE(app.databaseRefused);
         }
+        EXPECT_EQ(Profile::GetProfileString("LanguageFile"), "English.xml")
+            << "the refused file's language does not become the profile's";
         SQLite::Database::BusyTimeoutMs = timeout;
         other.Execute("ROLLBACK");
         EXPECT_EQ(text(other, "select value from settings where name='dbver'"), "52");

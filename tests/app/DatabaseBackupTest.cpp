@@ -148,7 +148,8 @@ TEST(DatabaseBackupTest, CopiesTakenWhileAnotherConnectionCommitsAreWhole)
 
 namespace {
 
-// A file of about `megabytes` MB of receipts' pictures, each row on pages of its own.
+// A data file of about `megabytes` MB of receipts' pictures, each row on
+// pages of its own.
 QString largeFile(const testsupport::ScratchDir& scratch, int megabytes)
 {
     const QString path = scratch.file("Velmora2.dat");
@@ -156,6 +157,7 @@ QString largeFile(const testsupport::ScratchDir& scratch, int megabytes)
     if (db.Open(path) != 0)
         return {};
     db.Execute(QStringLiteral("create table settings (name text, value text);"
+                              "insert into settings values ('dbver', '52');"
                               "create table receipts (id integer primary key, date text, body blob);"
                               "create index receipts_date on receipts (date);"
                               "insert into receipts (date, body) select printf('2024-%02d-01', i % 12 + 1), "

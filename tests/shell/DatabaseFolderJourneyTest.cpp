@@ -5,6 +5,8 @@
 // leaves the office on its own file.
 #include "Journey.h"
 
+#include "BoxesAsMet.h"
+#include "FullDiskVfs.h"
 #include "LiveCopy.h"
 #include "ScopedSeam.h"
 
@@ -23,6 +25,7 @@
 #include <QStandardPaths>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -85,6 +88,25 @@ protected:
         return stored;
     }
     static QString synagogueOf(const QString& path) { return storedIn(path).SynagogueName; }
+    static QString globalText(const char* key) { return Translate("Global", key); }
+    // The box of a start without the file: its words, and its choices.
+    static QStringList missingFileChoices(bool readOnly)
+    {
+        return {globalText("DB_MISSING_LOOK"), globalText(readOnly ? "DB_MISSING_READ_ONLY" : "DB_MISSING_RESTORE"),
+            globalText("DB_MISSING_NEW"), globalText("DB_MISSING_TRY_AGAIN")};
+    }
+    static int buttonNamed(const MetBox& box, const char* key)
+    {
+        return int(box.buttons.indexOf(globalText(key)));
+    }
+    // The main window as the user sees it: the synagogue's name heads it.
+    QString heading() const { return main->GetDlgItemText(CVelmo2Dlg::SynagogueTitle); }
+    // Both profile files, to see that nothing was changed in them.
+    static QByteArray profileBytes()
+    {
+        return testsupport::fileBytes(Profile::userFile(Profile::Scope::User))
+            + testsupport::fileBytes(Profile::userFile(Profile::Scope::Machine));
+    }
     static QString shown(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
     static QString recordedFolder() { return Profile::GetMachineString(QStringLiteral("Database Folder")); }
 
@@ -186,11 +208,12 @@ TEST_P(DatabaseFolderJourney, AStartWithoutTheRecordedFileSaysSoAndMakesNone)
         EXPECT_FALSE(QFile::exists(defaultFile)) << "nor in the default place";
         EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(folder)) << "the profile still names it";
 
-        // No window shows the office as having no data.
-        Dialog::answerNextModal(IDOK);
+        // No window shows the office as having no data: the file is looked
+        // for again, and is asked about as at the start.
+        Dialog::answerNextModal(IDCANCEL);
         EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no empty bookkeeping";
         EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
-        EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_FILE_GONE").arg(shown(file)));
+        EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_FILE_MISSING").arg(shown(file)));
         EXPECT_FALSE(QFile::exists(file));
 
         // Nothing was read from it, so nothing is saved over it when it is
@@ -217,11 +240,12 @@ TEST_P(DatabaseFolderJourney, AStartWithoutTheFileOfTheDefaultPlaceSaysSoAndMake
     EXPECT_TRUE(app->fileMissing());
     EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_FILE_MISSING").arg(shown(defaultFile)));
     EXPECT_FALSE(QFile::exists(defaultFile)) << "no empty file in its place";
-    Dialog::answerNextModal(IDOK);
+    Dialog::answerNextModal(IDCANCEL);
     EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no empty bookkeeping";
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_FILE_GONE").arg(shown(defaultFile)));
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_FILE_MISSING").arg(shown(defaultFile)));
 
     Dialog::answerNextModal(IDOK); // make a new file
+    Dialog::answerNextModal(IDYES); // asked first
     Dialog::answerNextModal(IDOK); // told where it was made
     startAgain();
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
@@ -250,6 +274,7 @@ TEST_P(DatabaseFolderJourney, AMissingFileIsLookedForOrMadeAnewOnlyWhenTheUserCh
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(found));
 
     Dialog::answerNextModal(IDOK); // make a new file
+    Dialog::answerNextModal(IDYES); // asked first
     Dialog::answerNextModal(IDOK); // told where it was made
     startAgain([&] { ASSERT_TRUE(QFile::remove(found)); });
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
@@ -335,4 +360,189 @@ TEST_P(DatabaseFolderJourney, TheProgramStartedAfterAKilledMoveOpensTheMovedFile
     EXPECT_FALSE(QFile::exists(file)) << "no new file at the old place";
     EXPECT_FALSE(QFile::exists(home.path() + "/Documents/Velmora2/Velmora2.dat"));
     Profile::setLocations(profile.path() + "/user", {profile.path() + "/system"});
+}
+
+// A recorded folder that takes no change (a read-only share or stick) is not
+// passed over for an empty file elsewhere: the start says why the office's
+// file cannot be used and makes none; the file is opened read-only only when
+// the user asks, and once the folder takes changes again the program simply
+// goes on with it. (The folder refuses the journal whoever runs the test.)
+TEST_P(DatabaseFolderJourney, ARecordedFolderThatTakesNoChangeIsToldAndItsFileOpenedReadOnlyOnlyWhenAsked)
+{
+    const QByteArray bytes = testsupport::fileBytes(file);
+    {
+        FullDiskVfs readOnlyFolder;
+        readOnlyFolder.refuseJournals();
+        const QList<MetBox> met = meetBoxes([&] { startAgain(); }, [](const MetBox&) { return pressEscape; });
+        ASSERT_EQ(met.size(), 1);
+        EXPECT_EQ(met[0].text, globalText("DB_FILE_NOT_WRITABLE").arg(shown(file)));
+        EXPECT_EQ(met[0].buttons, missingFileChoices(true));
+        EXPECT_EQ(met[0].focused, 0) << "Enter looks for the file, which changes nothing";
+        EXPECT_TRUE(app->fileMissing());
+        EXPECT_FALSE(QFile::exists(defaultFile)) << "no empty file in the default place";
+        EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(data.path()));
+
+        // A window asked for: the same question, where the user asks for the
+        // file read-only and is told what that means.
+        Dialog::answerNextModal(IDNO); // open read-only
+        Dialog::answerNextModal(IDOK); // told it only reads
+        EXPECT_TRUE(opens(CVelmo2Dlg::BookKeeping)) << "the office's own bookkeeping";
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+        EXPECT_EQ(Dialog::lastShownText(), globalText("DB_READ_ONLY"));
+        EXPECT_TRUE(app->databaseReadOnly);
+        EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
+        EXPECT_TRUE(heading().contains("Beit El"));
+    }
+    EXPECT_EQ(testsupport::fileBytes(file), bytes) << "nothing was written to it";
+
+    // The folder takes changes again: the next start opens the file as ever.
+    Dialog::clearPreAnswers();
+    startAgain();
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_FALSE(app->fileMissing());
+    EXPECT_FALSE(app->databaseReadOnly);
+    EXPECT_TRUE(heading().contains("Beit El"));
+    EXPECT_FALSE(QFile::exists(defaultFile));
+}
+
+// "Make a new file" asks first, No the default; where the place for the new
+// file holds an earlier file, that file is named with its synagogue, left
+// whole at No, and opened at Yes without the words of a new, empty file.
+TEST_P(DatabaseFolderJourney, MakeANewFileAsksFirstAndNeverCallsAnEarlierFileNew)
+{
+    const QString folder = data.path();
+    const QString aside = folder + " (unplugged)";
+    // The boxes answered in turn; Escape once the answers run out.
+    const auto answerBy = [](const QList<int>& presses) {
+        auto left = std::make_shared<QList<int>>(presses);
+        return [left](const MetBox&) { return left->isEmpty() ? pressEscape : left->takeFirst(); };
+    };
+    const int makeNew = 2;
+    const int yes = 0;
+
+    // The file gone from a folder that is there: the new file would take its place.
+    QList<MetBox> met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); }); },
+        answerBy({makeNew, pressEnter}));
+    ASSERT_EQ(met.size(), 3);
+    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_PROMPT").arg(shown(file)));
+    EXPECT_EQ(met[1].focused, 1) << "No has the focus";
+    EXPECT_EQ(met[2].text, met[0].text) << "asked again what follows";
+    EXPECT_FALSE(QFile::exists(file)) << "no file made at No";
+    EXPECT_TRUE(app->fileMissing());
+    ASSERT_TRUE(QFile::rename(file + ".aside", file));
+
+    // The disk unplugged, and an earlier office's file in the default place.
+    makeDataFile(defaultFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000));
+    const QByteArray earlier = testsupport::fileBytes(defaultFile);
+    const QString taken = globalText("DB_MISSING_NEW_TAKEN").arg(shown(defaultFile), QStringLiteral("Ohel Moshe"));
+    met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QDir().rename(folder, aside)); }); },
+        answerBy({makeNew, pressEnter}));
+    ASSERT_EQ(met.size(), 3);
+    EXPECT_EQ(met[1].text, taken);
+    EXPECT_EQ(met[1].focused, 1) << "No has the focus";
+    EXPECT_EQ(testsupport::fileBytes(defaultFile), earlier) << "the earlier file is left whole";
+    EXPECT_TRUE(app->fileMissing());
+    EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(folder)) << "the profile still names the office's";
+
+    met = meetBoxes([&] { startAgain(); }, answerBy({makeNew, yes}));
+    ASSERT_EQ(met.size(), 2) << "nothing said of a new, empty file";
+    EXPECT_EQ(met[1].text, taken);
+    EXPECT_FALSE(app->fileMissing());
+    EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(defaultFile));
+    EXPECT_TRUE(heading().contains("Ohel Moshe")) << "the window names the file it works on";
+    startAgain([&] { ASSERT_TRUE(QDir().rename(aside, folder)); });
+    EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(defaultFile)) << "and goes on with it";
+}
+
+// The file put back in its place (or its disk connected) is found without a
+// restart: by the next window asked for, or by "Try again" in the box.
+TEST_P(DatabaseFolderJourney, AFilePutBackInItsPlaceIsOpenedByTheNextActionOrByTryAgain)
+{
+    const QString aside = file + ".aside";
+    const auto takeAway = [&] { ASSERT_TRUE(QFile::rename(file, aside)); };
+    const auto putBack = [&] { ASSERT_TRUE(QFile::rename(aside, file)); };
+
+    QList<MetBox> met = meetBoxes([&] { startAgain(takeAway); }, [](const MetBox&) { return pressEscape; });
+    ASSERT_EQ(met.size(), 1);
+    EXPECT_TRUE(app->fileMissing());
+    putBack();
+    Dialog::clearPreAnswers();
+    EXPECT_TRUE(opens(CVelmo2Dlg::BookKeeping)) << "the next window opens on the file";
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_FALSE(app->fileMissing());
+    EXPECT_TRUE(heading().contains("Beit El"));
+
+    met = meetBoxes([&] { startAgain(takeAway); },
+        [&](const MetBox& box) {
+            putBack(); // while the box waits, as a user connects the disk
+            return buttonNamed(box, "DB_MISSING_TRY_AGAIN");
+        });
+    ASSERT_EQ(met.size(), 1) << "found at once";
+    EXPECT_EQ(met[0].buttons, missingFileChoices(false));
+    EXPECT_FALSE(app->fileMissing());
+    EXPECT_EQ(app->settings.SynagogueName, QStringLiteral("Beit El"));
+    EXPECT_TRUE(heading().contains("Beit El"));
+}
+
+// Another program's database with a table named "settings" is no data file
+// of ours by any way it comes in: named on the command line, chosen when the
+// office's file is looked for, or opened from the settings. It is refused
+// with words, and it and the profile are left byte for byte as they were.
+TEST_P(DatabaseFolderJourney, AnotherProgramsFileWithASettingsTableIsLeftAloneByEveryWayIn)
+{
+    const QString foreign = data.file("other program/Velmora2.dat");
+    QDir().mkpath(QFileInfo(foreign).absolutePath());
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(foreign), 0);
+        ASSERT_EQ(db.Execute("create table settings (name text primary key, value text);"
+                             "insert into settings values ('theme', 'dark');"
+                             "create table members (id integer primary key, nickname text)"),
+            0);
+    }
+    const QByteArray bytes = testsupport::fileBytes(foreign);
+    const QByteArray profile = profileBytes();
+    const QString language = app->settings.LanguageFile;
+    const QString refused = globalText("DB_NOT_VELMORA");
+    testsupport::ScopedSeam chosen(ChooseFileToOpenAnswer, [&] { return foreign; });
+    const struct {
+        const char* way;
+        std::function<void()> in;
+    } ways[] = {
+        {"the command line",
+            [&] {
+                Dialog::answerNextModal(IDOK); // refused
+                startProgramAgain(foreign);
+            }},
+        {"looking for the missing file",
+            [&] {
+                Dialog::answerNextModal(IDYES); // look for the file
+                Dialog::answerNextModal(IDOK); // refused
+                Dialog::answerNextModal(IDCANCEL); // asked again, and closed
+                startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); });
+                EXPECT_TRUE(app->fileMissing()) << "the office's file is still the one looked for";
+                EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(data.path()));
+                startAgain([&] { ASSERT_TRUE(QFile::rename(file + ".aside", file)); });
+            }},
+        {"open external database",
+            [&] {
+                onDatabasePage([&](CSettingsPageDb& page) {
+                    Dialog::answerNextModal(IDOK); // refused
+                    page.pressButton(CSettingsPageDb::OpenExternal);
+                    EXPECT_EQ(Dialog::lastShownText(), refused);
+                });
+            }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        Dialog::clearPreAnswers();
+        w.in();
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+        EXPECT_EQ(testsupport::fileBytes(foreign), bytes) << "not a byte of it changed";
+        EXPECT_EQ(profileBytes(), profile) << "nor of the profile";
+        EXPECT_EQ(app->settings.LanguageFile, language) << "nor the language the profile keeps at the end";
+        startAgain();
+        EXPECT_FALSE(app->fileMissing());
+        EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
+    }
 }

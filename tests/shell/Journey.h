@@ -160,12 +160,13 @@ protected:
     {
         bool opened = false;
         // Its own timer: one left waiting by a press that opened nothing must
-        // not close the next window.
+        // not close the next window. It watches until a window is up, as what
+        // the press runs first (a file opened again) may turn the event loop.
         QTimer closer;
-        closer.setSingleShot(true);
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (auto* window = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
                 opened = true;
+                closer.stop();
                 window->pressButton(IDCANCEL);
             }
         });

@@ -132,6 +132,42 @@ TEST_F(BoxTest, ButtonsRunFromTheLeadingEdge)
     }
 }
 
+// A box of four actions (the start without the data file): each caption
+// whole on its button, the buttons side by side inside the box, and each
+// answering with its place; Escape chooses none.
+TEST_F(BoxTest, FourChoicesStandWholeSideBySideAndAnswerWithTheirPlace)
+{
+    const QStringList captions = {QStringLiteral("Look for the file..."), QStringLiteral("Restore a backup..."),
+        QStringLiteral("Make a new file"), QStringLiteral("Try again")};
+    const int ids[] = {IDYES, IDNO, IDOK, IDRETRY};
+    for (const bool rtl : {false, true}) {
+        for (int pressed = -1; pressed < 4; ++pressed) {
+            SCOPED_TRACE(std::string(rtl ? "right to left, " : "left to right, ") + std::to_string(pressed));
+            CMessageBoxDlg box;
+            box.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            whenShown([&](QWidget* w) {
+                QList<QRect> places;
+                for (int k = 0; k < 4; ++k) {
+                    auto* button = static_cast<QAbstractButton*>(control(w, ids[k]));
+                    const QRect place(button->mapTo(w, QPoint(0, 0)), button->size());
+                    EXPECT_TRUE(button->isVisible());
+                    EXPECT_EQ(button->text(), captions[k]);
+                    EXPECT_GE(button->width(), button->sizeHint().width());
+                    EXPECT_TRUE(w->rect().contains(place));
+                    for (const QRect& other : places)
+                        EXPECT_FALSE(place.intersects(other)) << k;
+                    places << place;
+                }
+                if (pressed < 0)
+                    QTest::keyClick(w, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(control(w, ids[pressed]), Qt::LeftButton);
+            });
+            EXPECT_EQ(box.ShowChoices(QStringLiteral("The database file is not in its place."), captions), pressed);
+        }
+    }
+}
+
 TEST_F(BoxTest, PreAnswerSeamReportsTheMessage)
 {
     Dialog::answerNextModal(IDYES);
