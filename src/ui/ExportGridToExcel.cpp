@@ -4,6 +4,7 @@
 #include "platform/LeadingNumber.h"
 #include "ui/CExcel.h"
 #include "ui/FileFilters.h"
+#include "ui/PrintJobName.h"
 
 #include <QFileDialog>
 
@@ -27,7 +28,7 @@ std::optional<ChosenFile> askForFile(QWidget* parent, const QString& defaultFile
     dialog.setNameFilters(exportFilters());
     dialog.selectNameFilter(exportFilters().at(xmlByDefault ? 0 : 1));
     dialog.setDefaultSuffix(xmlByDefault ? QStringLiteral("xml") : QStringLiteral("csv"));
-    dialog.selectFile(defaultFileName);
+    dialog.selectFile(PortableFileName(defaultFileName));
     // A name typed without a suffix takes the suffix of the chosen kind.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(exportFilters().indexOf(filter) == 0 ? QStringLiteral("xml") : QStringLiteral("csv"));

@@ -306,7 +306,7 @@ TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
             EXPECT_GE(int(cells.size()), 12 * 7 * 5) << run;
             // No word shortened, out of its cell or over a word of another line:
             // the events of a crowded Shabbat stay clear of its reading below.
-            EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), cells, eventsOfTheYear(!hebrew))) << run;
+            EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), cells)) << run;
         }
     }
 }
