@@ -266,19 +266,22 @@ std::vector<PrintedCell> dayCells(const QString& pdf, int pages)
 // halves of its cell only where their names stand whole there; else in one
 // column across the cell, on the lines its events leave free. No time's name
 // is cut and every word stays inside its day's cell, clear of the lines above
-// and below it. On the few days whose events the half page cannot hold beside
-// five times, the events give way; on a crowded Shabbat the reading prints
-// smaller to leave its events their line.
+// and below it. Every event of every day prints whole: the few weeks whose
+// crowded days (Hoshana Raba, the first days of the Omer) the half page's
+// share cannot hold beside five times take the height they need from the
+// others; on a crowded Shabbat the reading prints smaller to leave its events
+// their line.
 TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
 {
-    auto eventsOfTheYear = [this](bool english) {
-        QStringList texts;
+    // Every word of the year's events, as often as the days hold it.
+    auto eventWordsOfTheYear = [this] {
+        std::map<QString, int> words;
         for (CivilDate day = HebrewToCivil(HebrewDate(1, 1, 5785)); CivilToHebrew(day).year == 5785;
              day = NextCivilDay(day))
-            texts << GetDayEventTexts(english, app->settings.Vek_Parsha_Mode, day).texts;
-        texts.removeAll(QString());
-        texts.removeDuplicates();
-        return texts;
+            for (const QString& text : GetDayEventTexts(true, app->settings.Vek_Parsha_Mode, day).texts.mid(0, 5))
+                for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                    ++words[word];
+        return words;
     };
     for (bool hebrew : {false, true}) {
         if (hebrew)
@@ -306,7 +309,16 @@ TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
             EXPECT_GE(int(cells.size()), 12 * 7 * 5) << run;
             // No word shortened, out of its cell or over a word of another line:
             // the events of a crowded Shabbat stay clear of its reading below.
-            EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), cells)) << run;
+            const PrintedWords words = readPdfWords(pdf);
+            EXPECT_TRUE(PrintsLegibly(words, cells)) << run;
+            if (hebrew)
+                continue; // pdftotext does not give Hebrew words back as drawn
+            std::map<QString, int> printed;
+            for (const PrintedPage& page : words.pages)
+                for (const PrintedWord& word : page.words)
+                    ++printed[word.text];
+            for (const auto& [word, times] : eventWordsOfTheYear())
+                EXPECT_GE(printed[word], times) << word.toStdString() << " of an event printed whole, " << run;
         }
     }
 }
