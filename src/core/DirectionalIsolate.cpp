@@ -27,6 +27,14 @@ QString IsolateLines(const QString& text)
     return lines.join(u'\n');
 }
 
+QString IsolateAgainstPage(const QString& piece, bool rightToLeft)
+{
+    const bool against = rightToLeft
+        ? std::any_of(piece.begin(), piece.end(), [](QChar c) { return c.direction() == QChar::DirL; })
+        : HasRightToLeftLetters(piece);
+    return against ? QChar(0x2068) + piece + QChar(0x2069) : piece;
+}
+
 bool HasRightToLeftLetters(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) {

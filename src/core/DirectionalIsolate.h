@@ -19,6 +19,14 @@ QString IsolateLeftToRight(const QString& fragment, bool rightToLeft);
 // the end and "12 Herzl St." its number at the start on a Hebrew receipt.
 QString IsolateLines(const QString& text);
 
+// A piece of data (a name, a comment, a date in the calendar's language) set
+// into a line that reads in the page's direction: between FIRST STRONG
+// ISOLATE and POP DIRECTIONAL ISOLATE where it holds a letter reading against
+// the page, as it stands otherwise. Without it a Hebrew comment on an English
+// line draws the comma and the number after it into its own run:
+// "(16 ,אזכרהth in Iyyar)" for "(אזכרה, 16th in Iyyar)".
+QString IsolateAgainstPage(const QString& piece, bool rightToLeft);
+
 // Whether the text holds a letter of a right-to-left script. A line without
 // one (a Latin name or address, a date, "-20.00") reads left to right even
 // on a right-to-left page, or its neutral characters wander to the wrong end.

@@ -7,6 +7,7 @@
 #include "calendar/Holidays.h"
 #include "calendar/LocalClock.h"
 #include "calendar/WeeklyReadings.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
@@ -403,30 +404,40 @@ bool ShowsChiuvLegend(const EventReportLayout& layout)
     return layout.yearLayout && layout.eventsIncluded && layout.chiuvsIncluded && !layout.showDescriptions;
 }
 
+namespace {
+
+// A piece of the member's data, or of the calendar's language, in a line of
+// the page's: it keeps its place whatever direction its letters read in.
+QString piece(const QString& text) { return IsolateAgainstPage(text, LanguageDocument::rightToLeft != 0); }
+
+// The member's names as one piece: a Hebrew name on an English page reads
+// last name first as it does on a Hebrew one.
+QString nameOf(const EventReportEntry& e) { return piece(e.lastName + u' ' + e.firstName); }
+
+} // namespace
+
 QString ShabbatEntryText(const EventReportEntry& e)
 {
     const QString mazalTov = diary("MAZAL_TOV_TO");
     QString text;
     switch (e.kind) {
     case EventBirthday:
-        text = QStringLiteral("%1 %2 %3 (%4) ").arg(mazalTov, e.lastName, e.firstName).arg(e.age) + diary("FOR_BIRTHDAY");
+        text = QStringLiteral("%1 %2 (%3) ").arg(mazalTov, nameOf(e)).arg(e.age) + diary("FOR_BIRTHDAY");
         break;
     case EventMitzva:
-        text = QStringLiteral("%1 %2 %3 ").arg(mazalTov, e.lastName, e.firstName)
-            + diary(e.female ? "FOR_BAT_MITZVA" : "FOR_BAR_MITZVA");
+        text = QStringLiteral("%1 %2 ").arg(mazalTov, nameOf(e)) + diary(e.female ? "FOR_BAT_MITZVA" : "FOR_BAR_MITZVA");
         break;
     case EventAnniversary:
-        text = QStringLiteral("%1 %2 %3 (%4) ").arg(mazalTov, e.lastName, e.firstName).arg(e.yearsMarried)
-            + diary("FOR_ANNIVERSARY");
+        text = QStringLiteral("%1 %2 (%3) ").arg(mazalTov, nameOf(e)).arg(e.yearsMarried) + diary("FOR_ANNIVERSARY");
         break;
     default:
-        text = QStringLiteral("%1 %2 - %3")
-                   .arg(e.lastName, e.firstName,
+        text = QStringLiteral("%1 - %2")
+                   .arg(nameOf(e),
                        diary(e.kind == EventChiuv ? "CHIUV" : e.kind == EventReadingPreference ? "PREF" : "MEVARCHIM"));
         break;
     }
     if (!e.comment.isEmpty())
-        text += QStringLiteral(" - ") + e.comment;
+        text += QStringLiteral(" - ") + piece(e.comment);
     return text.replace(QStringLiteral("  "), QStringLiteral(" ")).trimmed();
 }
 
@@ -483,15 +494,15 @@ EntriesReadingAlike::EntriesReadingAlike(const EventReportGroup& group)
 QString YearEntryText(const EventReportEntry& e, const EventReportLayout& layout, const EntriesReadingAlike* alike)
 {
     if (layout.showDescriptions) {
-        QString description = descriptionOf(e);
+        QString description = piece(descriptionOf(e));
         // A member's two chiuvs of one week without a word of their own tell their days.
         if (alike && alike->contains(e))
-            description += QStringLiteral(", ") + FormatHebrewDayMonth(e.date);
-        return QStringLiteral("%1 %2 (%3)").arg(e.lastName, e.firstName, description);
+            description += QStringLiteral(", ") + piece(FormatHebrewDayMonth(e.date));
+        return QStringLiteral("%1 (%2)").arg(nameOf(e), description);
     }
     if (e.kind == EventChiuv && ShowsChiuvLegend(layout))
-        return QStringLiteral("%1 %2 *").arg(e.lastName, e.firstName);
-    return QStringLiteral("%1 %2").arg(e.lastName, e.firstName);
+        return QStringLiteral("%1 *").arg(nameOf(e));
+    return nameOf(e);
 }
 
 QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout)

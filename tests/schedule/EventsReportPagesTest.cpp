@@ -471,6 +471,67 @@ TEST_F(EventsReportPagesTest, EntriesThatReadAlikeSayWhatTheyAreOrTheirDay)
     }
 }
 
+// A word of the page read back from the PDF: the first whose text holds the part.
+const PrintedWord* wordHolding(const PrintedPage& page, const QString& part)
+{
+    for (const PrintedWord& word : page.words)
+        if (word.text.contains(part))
+            return &word;
+    return nullptr;
+}
+
+bool hasHebrew(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'\u05D0' && c <= u'\u05EA'; });
+}
+
+// Hebrew data on an English page: a comment or a name of the other direction
+// keeps its place in the line, and the numbers and words after it stay after
+// it ("Cohen David (אזכרה, 16th of Iyyar)", not "(16 ,אזכרהth of Iyyar)").
+TEST_F(EventsReportPagesTest, HebrewDataOnAnEnglishPageKeepsItsPlaceInTheLine)
+{
+    // Days other than today's, which the heading's date names.
+    const HebrewDate fourth = civil(4, 5, 2026), fifth = civil(5, 5, 2026);
+    member(50, "David", "Cohen", 0);
+    personal(50, PersonalDates::Obligation, fourth, QStringLiteral("אזכרה"));
+    personal(50, PersonalDates::Obligation, fifth, QStringLiteral("אזכרה"));
+    member(51, QStringLiteral("משה"), QStringLiteral("לוי"), 0, "birth='" + bornYearsBefore(civil(4, 5, 2026), 40) + "'");
+    personal(51, PersonalDates::Birthday, civil(4, 5, 2026));
+    const struct {
+        int period;
+        bool descriptions;
+        QString after; // printed right of the Hebrew on its line
+    } cases[] = {
+        {D::HebrewYear, true, EnglishDayInMonth(fourth.day, QStringLiteral("x")).section(u' ', 0, 0)},
+        {D::HebrewYear, true, EnglishDayInMonth(fifth.day, QStringLiteral("x")).section(u' ', 0, 0)},
+        {D::OneShabbat, false, QStringLiteral("(40)")},
+    };
+    for (const auto& c : cases) {
+        auto dialog = open(civil(9, 5, 2026));
+        choose(*dialog, D::TypeBoth, c.period);
+        dialog->CheckDlgButton(D::ShowDescription, c.descriptions);
+        ASSERT_FALSE(printed(*dialog).isEmpty());
+        const PrintedWords words = readPdfWords(data.file(QStringLiteral("report%1.pdf").arg(runs_)));
+        ASSERT_EQ(words.pages.size(), 1u);
+        const PrintedPage& page = words.pages[0];
+        const PrintedWord* after = wordHolding(page, c.after);
+        if (!after) {
+            ADD_FAILURE() << c.after.toStdString() << " printed whole\n" << page.text().toStdString();
+            continue;
+        }
+        int hebrew = 0;
+        for (const PrintedWord& word : page.words)
+            if (std::abs(word.box.center().y() - after->box.center().y()) < 2
+                && std::abs(word.box.center().x() - after->box.center().x()) < 120 && hasHebrew(word.text)) {
+                ++hebrew;
+                EXPECT_LT(word.box.right(), after->box.left())
+                    << word.text.toStdString() << " before " << c.after.toStdString() << "\n"
+                    << page.text().toStdString();
+            }
+        EXPECT_GT(hebrew, 0) << c.after.toStdString() << "\n" << page.text().toStdString();
+    }
+}
+
 // Each period prints into a file of its own name: printing the civil year
 // after the Hebrew year, or another Shabbat, offers no file to overwrite.
 TEST_F(EventsReportPagesTest, EachPeriodIsPrintedUnderItsOwnName)
