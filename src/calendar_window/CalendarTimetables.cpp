@@ -187,7 +187,7 @@ namespace {
 // name ("יום ראשון") is made smaller or wrapped rather than run onto the lines.
 void drawCentred(TimetablePage& page, const QString& text, const QRect& box)
 {
-    const int inset = page.px(3);
+    const int inset = page.px(4);
     DrawTextInBox(*page.dc, text, box.adjusted(inset, inset, -inset, -inset), DT_CENTER | DT_VCENTER);
 }
 

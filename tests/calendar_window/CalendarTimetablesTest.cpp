@@ -1,4 +1,5 @@
 #include "CalendarWindowFixture.h"
+#include "PrintedFrames.h"
 #include "PrintedPages.h"
 #include "PrintedWords.h"
 
@@ -10,7 +11,6 @@
 #include "ui/PrinterDefaults.h"
 
 #include <QFileInfo>
-#include <QImage>
 #include <QSet>
 
 namespace {
@@ -229,51 +229,9 @@ TEST_F(CalendarTimetablesTest, TheWeeklyTimetableRunsSundayToShabbatAcrossTheYea
     EXPECT_TRUE(page.contains("Daf Yomi:"));
 }
 
-// The small framed boxes of a printed page, in points, read from its drawing
-// (pdftoppm at 72 dots per inch without smoothing draws each frame line a
-// pixel wide): two upright lines as tall as they are apart, joined by lines
-// across at their ends.
-std::vector<PrintedCell> framedBoxes(const QString& pdf, int least, int most)
-{
-    const QString stem = pdf + QStringLiteral("-boxes");
-    RunPdfTool(QStringLiteral("pdftoppm"),
-        {"-r", "72", "-gray", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", pdf, stem});
-    const QImage image(stem + QStringLiteral(".png"));
-    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
-    struct Upright {
-        int x, top, bottom;
-    };
-    std::vector<Upright> uprights;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height();) {
-            int end = y;
-            while (end < image.height() && dark(x, end))
-                ++end;
-            if (end - y >= least && end - y <= most)
-                uprights.push_back({x, y, end - 1});
-            y = end + 1;
-        }
-    auto across = [&](int y, int from, int to) {
-        for (int x = from; x <= to; ++x)
-            if (!dark(x, y))
-                return false;
-        return true;
-    };
-    std::vector<PrintedCell> boxes;
-    for (const Upright& left : uprights)
-        for (const Upright& right : uprights) {
-            const int width = right.x - left.x;
-            if (width < least || width > most || std::abs(right.top - left.top) > 1
-                || std::abs(right.bottom - left.bottom) > 1 || !across(left.top, left.x, right.x)
-                || !across(left.bottom, left.x, right.x))
-                continue;
-            boxes.push_back({0, QRectF(QPointF(left.x, left.top), QPointF(right.x + 1, left.bottom + 1))});
-        }
-    return boxes;
-}
-
 // The weekly timetable in both languages: each day's name and dates stand
-// inside their framed boxes, clear of the frame ("יום ראשון" is the widest).
+// inside their framed boxes, three points clear of the frame ("יום ראשון" is
+// the widest).
 TEST_F(CalendarTimetablesTest, TheWeeklyTimetablesDaysStandInsideTheirBoxes)
 {
     for (bool hebrew : {false, true}) {
@@ -284,7 +242,9 @@ TEST_F(CalendarTimetablesTest, TheWeeklyTimetablesDaysStandInsideTheirBoxes)
         window.SetCivilDate(CivilDate(2, 10, 2024));
         ASSERT_EQ(print(window, WeeklyReport).size(), 1);
         const QString pdf = data.file("timetable.pdf");
-        const std::vector<PrintedCell> boxes = framedBoxes(pdf, 40, 80);
+        std::vector<PrintedCell> boxes = FramedBoxes(pdf, 0, 40, 80);
+        for (PrintedCell& box : boxes)
+            box.box.adjust(3, 0, -3, 0);
         EXPECT_EQ(boxes.size(), 14u) << "two boxes a day";
         EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), boxes)) << (hebrew ? "Hebrew" : "English");
     }
