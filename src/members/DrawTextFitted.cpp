@@ -124,6 +124,10 @@ FittedText DrawTextFitted(CDC& dc, const QRect& rect, const QString& given, UINT
     int smallestHeight)
 {
     const QString text = withoutWholeIsolate(given, &format);
+    // In its own direction, as its wrapped lines read: an English comment on a
+    // Hebrew card cut short keeps its ellipsis at the end where it is cut,
+    // not at the far side of its first word.
+    format = ownDirection(text, format);
     const QFont previous = dc.SelectFont(font);
     FittedText fitted;
     fitted.height = QFontMetrics(font, dc.device()).height();

@@ -374,6 +374,48 @@ TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferencesAMarkForMoreAndALongCom
             << more.toStdString() << ", " << hebrew << "\n"
             << page.text().toStdString();
         EXPECT_FALSE(squeezed.contains(QStringLiteral("%d")));
+        // The mark follows the list it speaks of, under its seventh line.
+        const std::vector<PrintedWord> sevens = page.find(QStringLiteral("7"));
+        ASSERT_EQ(sevens.size(), 1u) << hebrew;
+        bool under = false;
+        for (const PrintedWord& two : page.find(QStringLiteral("2")))
+            under = under
+                || (two.box.top() >= sevens[0].box.bottom() - 0.5 && std::abs(two.box.left() - sevens[0].box.left()) < 150);
+        EXPECT_TRUE(under) << "the count under Wish 7, " << hebrew << "\n" << page.text().toStdString();
+    }
+}
+
+// Seven personal dates fill the card's seven rows: a long comment among them
+// has no free row to wrap into, and is cut where the row ends with a mark
+// that says so, in both languages.
+TEST_F(CPrintMemberCardsDlgTest, ALongCommentInSevenFullRowsEndsInAMark)
+{
+    const QString comment = QStringLiteral("Yahrzeit of his grandfather Rabbi Yehoshua Heschel Montefiore, "
+                                           "Kaddish at the morning minyan and a kiddush after the prayers");
+    run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebmonth, hebday) values"
+                       "(1, 0, '', '%1', 0, 0)")
+            .arg(comment));
+    for (int i = 1; i <= 6; ++i)
+        run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebmonth, hebday) "
+                           "values(1, 0, '', 'Wish %1', 0, 0)")
+                .arg(i));
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto d = open();
+        tickMember(*d, 1);
+        const PrintedWords printed = readPdfWords(print(*d));
+        ASSERT_EQ(printed.pages.size(), 1u) << hebrew;
+        EXPECT_TRUE(PrintsLegibly(printed, {}, {comment})) << hebrew;
+        const PrintedPage& page = printed.pages.front();
+        const std::vector<PrintedWord> first = page.find(QStringLiteral("Yahrzeit"));
+        ASSERT_EQ(first.size(), 1u) << hebrew << "\n" << page.text().toStdString();
+        bool marked = false;
+        for (const PrintedWord& word : page.words)
+            marked = marked
+                || (word.text.endsWith(QChar(0x2026)) && std::abs(word.box.center().y() - first[0].box.center().y()) < 1);
+        EXPECT_TRUE(marked) << "the cut line ends in an ellipsis, " << hebrew << "\n" << page.text().toStdString();
+        EXPECT_EQ(page.find(QStringLiteral("Wish")).size(), 6u) << hebrew;
     }
 }
 
