@@ -17,6 +17,8 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include "core/SectionTexts.h"
@@ -152,12 +154,15 @@ void drawHeading(PagePainter& p, const QRect& rect, const EventReportLayout& lay
     dc->SelectBrush(previous);
 }
 
+// "Page 2 of 9"; "Page 2" while the pages are still being counted.
 void drawFooter(PagePainter& p, const QRect& rect, int page, int pageCount)
 {
     p.select(14, false);
     p.line(GetProductCaption(), rect, DT_CENTER, DT_BOTTOM);
-    const QString format = TranslateFormat(
-        QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"));
+    const QString format = pageCount > 0
+        ? TranslateFormat(QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"))
+        : TranslateFormat(QStringLiteral("PrintPreview"), QStringLiteral("PAGES_DESC"), QStringLiteral("Page %u"))
+              .section(u'\n', 0, 0);
     p.line(QString::asprintf(format.toUtf8().constData(), unsigned(page), unsigned(pageCount)), rect, p.readingEnd(),
         DT_BOTTOM);
 }
@@ -181,13 +186,17 @@ void drawShabbatPage(PagePainter& p, const QRect& rect, int page, const EventRep
     }
 }
 
+// The entries of each week that read alike, found once for the whole run.
+using AlikeSets = std::unordered_map<const EventReportGroup*, EntriesReadingAlike>;
+using AlikeIn = std::function<const EntriesReadingAlike*(const EventReportGroup&)>;
+
 // The room of a year heading or entry in its column: its text wrapped between
 // words to the column's width (a name, its chiuv mark and its description are
 // never cut), its lines a row's text height apart.
 class YearItemMeasure {
 public:
-    YearItemMeasure(PagePainter& p, const EventReportLayout& layout, int columnWidth, int step)
-        : p_(p), layout_(layout), step_(step)
+    YearItemMeasure(PagePainter& p, const EventReportLayout& layout, AlikeIn alike, int columnWidth, int step)
+        : p_(p), layout_(layout), alikeIn_(std::move(alike)), step_(step)
     {
         table_.Restart(p.dc(), p.rtl(), 0, 0, 1, 0, {double(columnWidth)});
     }
@@ -196,7 +205,7 @@ public:
     QString select(const EventReportGroup& group, const EventReportEntry* entry) const
     {
         p_.select(11, entry == nullptr);
-        return entry ? YearEntryText(*entry, layout_, alikeIn(group)) : YearGroupHeading(group, layout_);
+        return entry ? YearEntryText(*entry, layout_, alikeIn_(group)) : YearGroupHeading(group, layout_);
     }
     QFontMetrics metrics() const { return QFontMetrics(p_.dc()->GetFont(), p_.dc()->device()); }
     int operator()(const EventReportGroup& group, const EventReportEntry* entry) const
@@ -206,19 +215,11 @@ public:
     }
 
 private:
-    // Found once for each group the measure meets, and only with descriptions.
-    const EntriesReadingAlike* alikeIn(const EventReportGroup& group) const
-    {
-        if (!layout_.showDescriptions)
-            return nullptr;
-        return &alike_.try_emplace(&group, group).first->second;
-    }
-
     PagePainter& p_;
     const EventReportLayout& layout_;
+    AlikeIn alikeIn_;
     int step_ = 1;
     CReportTable table_;
-    mutable std::unordered_map<const EventReportGroup*, EntriesReadingAlike> alike_;
 };
 
 int yearColumnWidth(PagePainter& p, const QRect& rect, int columns)
@@ -229,15 +230,14 @@ int yearColumnWidth(PagePainter& p, const QRect& rect, int columns)
 // The height of the year's lines as they are drawn, its headings' and its
 // entries' letters lent by another installed font included; at least a row's
 // text height.
-int yearLineStep(PagePainter& p, const EventReport& report, const EventReportLayout& layout)
+int yearLineStep(PagePainter& p, const EventReport& report, const EventReportLayout& layout, const AlikeIn& alike)
 {
     QStringList headings, entries;
     for (const EventReportGroup& group : report.groups) {
         headings << YearGroupHeading(group, layout);
-        const std::optional<EntriesReadingAlike> alike
-            = layout.showDescriptions ? std::optional<EntriesReadingAlike>(group) : std::nullopt;
+        const EntriesReadingAlike* alikeInGroup = alike(group);
         for (const EventReportEntry& entry : group.entries)
-            entries << YearEntryText(entry, layout, alike ? &*alike : nullptr);
+            entries << YearEntryText(entry, layout, alikeInGroup);
     }
     int step = p.rowHeight(11) - 2;
     p.select(11, true);
@@ -246,21 +246,13 @@ int yearLineStep(PagePainter& p, const EventReport& report, const EventReportLay
     return std::max(step, DrawnLineStep(*p.dc(), entries));
 }
 
-std::vector<YearPageSlice> layYearPages(PagePainter& p, const QRect& rect, const EventReport& report,
-    const EventReportLayout& layout, const EventPageMetrics& metrics, int step)
-{
-    const YearItemMeasure measure(p, layout, yearColumnWidth(p, rect, metrics.columns), step);
-    return YearPages(report, metrics.columns, metrics.rowsPerColumn * p.rowHeight(11), std::cref(measure));
-}
-
-void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice, const EventReportLayout& layout,
-    const EventPageMetrics& metrics, int step)
+void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice, const YearItemMeasure& measure,
+    const EventPageMetrics& metrics)
 {
     const QRect area = rect.adjusted(p.x(10), 0, -p.x(10), 0);
     const int width = yearColumnWidth(p, rect, metrics.columns);
     const int rowHeight = p.rowHeight(11);
     const int top = rect.top() + p.y(68);
-    const YearItemMeasure measure(p, layout, width, step);
     CReportTable table;
     int column = -1;
     for (const YearPageItem& item : slice.items) {
@@ -285,36 +277,101 @@ void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice,
 
 } // namespace
 
-EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventReport& report,
-    const EventReportLayout& layout)
+// The year's items and what their measure needs, kept between the calls
+// that lay more pages out.
+struct EventReportPaging::Year {
+    Year(const EventReport& report, const EventReportLayout& layout, const QRect& rect, int columns, int room)
+        : layout(layout), rect(rect), pager(report, columns, room)
+    {
+        if (layout.showDescriptions)
+            for (const EventReportGroup& group : report.groups)
+                alike.try_emplace(&group, group);
+    }
+    EventReportLayout layout;
+    QRect rect;
+    AlikeSets alike;
+    YearPager pager;
+};
+
+EventReportPaging::EventReportPaging(
+    CDC* dc, const QRect& rect, const EventReport& report, const EventReportLayout& layout)
 {
     PagePainter p(dc);
     const QFont previous = dc->GetFont();
     const int height = rect.height() - p.y(90);
-    EventReportPaging paging;
-    EventPageMetrics& m = paging.metrics;
+    EventPageMetrics& m = metrics_;
     if (!layout.yearLayout) {
         m.rowsPerColumn = std::max(height / std::max(p.rowHeight(14), 1), 1);
         m.itemsPerPage = m.rowsPerColumn;
-        m.pageCount = ceilDiv(report.lineCount, m.itemsPerPage);
+        m.pageCount = std::max(ceilDiv(report.lineCount, m.itemsPerPage), 1);
     } else {
         m.rowsPerColumn = std::max(height / std::max(p.rowHeight(11), 1), 1);
         const int width = rect.width() - 2 * p.x(10);
         m.columns = std::max(width / std::max(p.x(layout.showDescriptions ? 200 : 130), 1), 1);
         m.itemsPerPage = m.columns * m.rowsPerColumn;
-        paging.yearLineStep = yearLineStep(p, report, layout);
-        paging.yearPages = layYearPages(p, rect, report, layout, m, paging.yearLineStep);
-        m.pageCount = int(paging.yearPages.size());
+        year_ = std::make_unique<Year>(report, layout, rect, m.columns, m.rowsPerColumn * p.rowHeight(11));
+        yearLineStep_ = yearLineStep(p, report, layout, [this](const EventReportGroup& g) { return AlikeIn(g); });
+        m.pageCount = 0;
     }
-    m.pageCount = std::max(m.pageCount, 1);
     dc->SelectFont(previous);
+}
+
+EventReportPaging::~EventReportPaging() = default;
+EventReportPaging::EventReportPaging(EventReportPaging&&) noexcept = default;
+EventReportPaging& EventReportPaging::operator=(EventReportPaging&&) noexcept = default;
+
+void EventReportPaging::LayOutUpTo(CDC* dc, int page)
+{
+    if (!year_ || year_->pager.Complete() || year_->pager.CompletePages() >= page)
+        return;
+    PagePainter p(dc);
+    const QFont previous = dc->GetFont();
+    const YearItemMeasure measure(p, year_->layout, [this](const EventReportGroup& g) { return AlikeIn(g); },
+        yearColumnWidth(p, year_->rect, metrics_.columns), yearLineStep_);
+    year_->pager.PlaceUpTo(page, std::cref(measure));
+    metrics_.pageCount = year_->pager.CompletePages();
+    dc->SelectFont(previous);
+}
+
+void EventReportPaging::LayOutAll(CDC* dc) { LayOutUpTo(dc, std::numeric_limits<int>::max()); }
+
+bool EventReportPaging::Complete() const { return !year_ || year_->pager.Complete(); }
+
+EventPageMetrics EventReportPaging::Metrics() const
+{
+    EventPageMetrics m = metrics_;
+    if (Complete())
+        m.pageCount = std::max(m.pageCount, 1);
+    return m;
+}
+
+const YearPageSlice* EventReportPaging::YearPage(int page) const
+{
+    if (!year_ || page < 1 || page > year_->pager.CompletePages())
+        return nullptr;
+    return &year_->pager.Pages()[std::size_t(page - 1)];
+}
+
+const EntriesReadingAlike* EventReportPaging::AlikeIn(const EventReportGroup& group) const
+{
+    if (!year_)
+        return nullptr;
+    const auto found = year_->alike.find(&group);
+    return found == year_->alike.end() ? nullptr : &found->second;
+}
+
+EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventReport& report,
+    const EventReportLayout& layout)
+{
+    EventReportPaging paging(dc, rect, report, layout);
+    paging.LayOutAll(dc);
     return paging;
 }
 
 EventPageMetrics EventReportPageMetrics(CDC* dc, const QRect& rect, const EventReport& report,
     const EventReportLayout& layout)
 {
-    return LayOutEventReport(dc, rect, report, layout).metrics;
+    return LayOutEventReport(dc, rect, report, layout).Metrics();
 }
 
 std::vector<const EventReportEntry*> ShabbatPageEntries(const EventReport& report, int rowsPerPage, int page)
@@ -331,33 +388,55 @@ std::vector<const EventReportEntry*> ShabbatPageEntries(const EventReport& repor
     return entries;
 }
 
+YearPager::YearPager(const EventReport& report, int columns, int room)
+    : report_(report), columns_(std::max(columns, 1)), room_(room), column_(columns_)
+{
+}
+
+void YearPager::place(const EventReportGroup& group, const EventReportEntry* entry, int needed)
+{
+    if (column_ < columns_ && used_ > 0 && used_ + needed > room_) {
+        ++column_;
+        used_ = 0;
+    }
+    if (column_ >= columns_) {
+        pages_.emplace_back();
+        if (entry)
+            pages_.back().repeatedHeading = &group;
+        column_ = 0;
+        used_ = 0;
+    }
+    pages_.back().items.push_back({&group, entry, column_});
+    used_ += needed;
+}
+
+void YearPager::PlaceUpTo(int pages, const YearItemHeight& height)
+{
+    while (!done_ && CompletePages() < pages) {
+        if (group_ >= report_.groups.size()) {
+            done_ = true;
+            break;
+        }
+        const EventReportGroup& group = report_.groups[group_];
+        if (!headingPlaced_) {
+            place(group, nullptr, height(group, nullptr));
+            headingPlaced_ = true;
+        } else if (entry_ < group.entries.size()) {
+            const EventReportEntry& entry = group.entries[entry_++];
+            place(group, &entry, height(group, &entry));
+        } else {
+            ++group_;
+            entry_ = 0;
+            headingPlaced_ = false;
+        }
+    }
+}
+
 std::vector<YearPageSlice> YearPages(const EventReport& report, int columns, int room, const YearItemHeight& height)
 {
-    std::vector<YearPageSlice> pages;
-    int column = columns; // no column begun yet
-    int used = 0;
-    auto place = [&](const EventReportGroup& group, const EventReportEntry* entry) {
-        const int needed = height(group, entry);
-        if (column < columns && used > 0 && used + needed > room) {
-            ++column;
-            used = 0;
-        }
-        if (column >= columns) {
-            pages.emplace_back();
-            if (entry)
-                pages.back().repeatedHeading = &group;
-            column = 0;
-            used = 0;
-        }
-        pages.back().items.push_back({&group, entry, column});
-        used += needed;
-    };
-    for (const EventReportGroup& group : report.groups) {
-        place(group, nullptr);
-        for (const EventReportEntry& entry : group.entries)
-            place(group, &entry);
-    }
-    return pages;
+    YearPager pager(report, columns, room);
+    pager.PlaceUpTo(std::numeric_limits<int>::max(), height);
+    return pager.Pages();
 }
 
 namespace {
@@ -520,12 +599,17 @@ void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport
     const int previousMode = dc->GetBkMode();
     PagePainter p(dc);
     drawHeading(p, rect, layout);
+    const EventPageMetrics metrics = paging.Metrics();
     if (layout.yearLayout) {
-        if (page >= 1 && page <= int(paging.yearPages.size()))
-            drawYearPage(p, rect, paging.yearPages[std::size_t(page - 1)], layout, paging.metrics, paging.yearLineStep);
+        if (const YearPageSlice* slice = paging.YearPage(page)) {
+            const YearItemMeasure measure(p, layout,
+                [&paging](const EventReportGroup& g) { return paging.AlikeIn(g); },
+                yearColumnWidth(p, rect, metrics.columns), paging.YearLineStep());
+            drawYearPage(p, rect, *slice, measure, metrics);
+        }
     } else
-        drawShabbatPage(p, rect, page, report, paging.metrics.itemsPerPage);
-    drawFooter(p, rect, page, paging.metrics.pageCount);
+        drawShabbatPage(p, rect, page, report, metrics.itemsPerPage);
+    drawFooter(p, rect, page, paging.Complete() ? metrics.pageCount : 0);
     dc->SetBkMode(previousMode);
     dc->SelectBrush(previousBrush);
     dc->SelectFont(previousFont);
@@ -534,5 +618,7 @@ void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport
 void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport& report,
     const EventReportLayout& layout)
 {
-    DrawEventReportPage(dc, rect, page, report, layout, LayOutEventReport(dc, rect, report, layout));
+    EventReportPaging paging(dc, rect, report, layout);
+    paging.LayOutAll(dc);
+    DrawEventReportPage(dc, rect, page, report, layout, paging);
 }
