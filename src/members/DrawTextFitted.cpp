@@ -1,5 +1,6 @@
 #include "members/DrawTextFitted.h"
 
+#include "core/DirectionalIsolate.h"
 #include "platform/CDC.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/PrintedCellLines.h"
@@ -63,15 +64,8 @@ const QRegularExpression& isolateMarks()
 // would push the letters down out of their box.
 UINT ownDirection(const QString& line, UINT format)
 {
-    for (const QChar c : line) {
-        const QChar::Direction direction = c.direction();
-        if (direction == QChar::DirL)
-            return format & ~UINT(DT_RTLREADING);
-        if (direction == QChar::DirR || direction == QChar::DirAL)
-            return format | DT_RTLREADING;
-    }
     // An isolate without a letter (a phone number) reads left to right.
-    return format & ~UINT(DT_RTLREADING);
+    return FirstStrongIsRightToLeft(line) ? format | DT_RTLREADING : format & ~UINT(DT_RTLREADING);
 }
 
 // A text that is one isolate whole (a name, an address) drawn in its own
