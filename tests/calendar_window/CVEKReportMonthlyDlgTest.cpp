@@ -1,4 +1,5 @@
 #include "CalendarWindowFixture.h"
+#include "PrintedFrames.h"
 #include "PrintedPages.h"
 #include "PrintedWords.h"
 
@@ -20,6 +21,18 @@
 #include <map>
 
 namespace {
+
+// Every word of the texts printed whole as often as they hold it (the words
+// counted, each as often as it stands in them).
+void expectPrintedWhole(const PrintedWords& words, const std::map<QString, int>& expected, const std::string& what)
+{
+    std::map<QString, int> printed;
+    for (const PrintedPage& page : words.pages)
+        for (const PrintedWord& word : page.words)
+            ++printed[word.text];
+    for (const auto& [word, times] : expected)
+        EXPECT_GE(printed[word], times) << word.toStdString() << " " << what << " printed whole";
+}
 
 class MonthlyReportTest : public CalendarWindowFixture {
 protected:
@@ -132,12 +145,7 @@ TEST_F(MonthlyReportTest, AYearOnHalfPagesPrintsEveryShabbatsNamesWhole)
         EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
         if (hebrew)
             continue; // pdftotext does not give Hebrew words back as drawn
-        std::map<QString, int> printed;
-        for (const PrintedPage& page : words.pages)
-            for (const PrintedWord& word : page.words)
-                ++printed[word.text];
-        for (const auto& [word, times] : readingWords(true))
-            EXPECT_GE(printed[word], times) << word.toStdString() << " of a reading printed whole";
+        expectPrintedWhole(words, readingWords(true), "of a reading");
     }
 }
 
@@ -207,11 +215,7 @@ std::vector<PrintedCell> dayCells(const QString& pdf, int pages)
 {
     std::vector<PrintedCell> cells;
     for (int page = 0; page < pages; ++page) {
-        const QString stem = pdf + QStringLiteral("-grid%1").arg(page);
-        RunPdfTool(QStringLiteral("pdftoppm"),
-            {"-r", "72", "-gray", "-aa", "no", "-aaVector", "no", "-png", "-f", QString::number(page + 1), "-l",
-                QString::number(page + 1), "-singlefile", pdf, stem});
-        const QImage image(stem + QStringLiteral(".png"));
+        const QImage image = PageDrawing(pdf, page);
         if (image.isNull())
             return {};
         auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
@@ -313,12 +317,7 @@ TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
             EXPECT_TRUE(PrintsLegibly(words, cells)) << run;
             if (hebrew)
                 continue; // pdftotext does not give Hebrew words back as drawn
-            std::map<QString, int> printed;
-            for (const PrintedPage& page : words.pages)
-                for (const PrintedWord& word : page.words)
-                    ++printed[word.text];
-            for (const auto& [word, times] : eventWordsOfTheYear())
-                EXPECT_GE(printed[word], times) << word.toStdString() << " of an event printed whole, " << run;
+            expectPrintedWhole(words, eventWordsOfTheYear(), "of an event, " + run);
         }
     }
 }

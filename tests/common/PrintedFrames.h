@@ -53,6 +53,17 @@ inline int lineAcross(const QImage& image, int left, int right, int from, int st
 
 } // namespace printed_frames
 
+// The page (counted from 0) as drawn at 72 dots per inch in grey, without
+// smoothing; a null image when poppler cannot draw it.
+inline QImage PageDrawing(const QString& pdf, int page)
+{
+    const QString stem = pdf + QStringLiteral("-drawn%1").arg(page);
+    RunPdfTool(QStringLiteral("pdftoppm"),
+        {"-r", "72", "-gray", "-aa", "no", "-aaVector", "no", "-png", "-f", QString::number(page + 1), "-l",
+            QString::number(page + 1), "-singlefile", pdf, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
+
 // The boxes of the page (counted from 0) whose width and height lie from
 // `least` to `most` points, as cells inside their frame lines. A rounded
 // corner takes up to `corner` points of each side.
@@ -60,11 +71,7 @@ inline std::vector<PrintedCell> FramedBoxes(
     const QString& pdf, int page, int least, int most, int corner = 0)
 {
     using namespace printed_frames;
-    const QString stem = pdf + QStringLiteral("-frames%1").arg(page);
-    RunPdfTool(QStringLiteral("pdftoppm"),
-        {"-r", "72", "-gray", "-aa", "no", "-aaVector", "no", "-png", "-f", QString::number(page + 1), "-l",
-            QString::number(page + 1), "-singlefile", pdf, stem});
-    const QImage image(stem + QStringLiteral(".png"));
+    const QImage image = PageDrawing(pdf, page);
     if (image.isNull())
         return {};
     const std::vector<Upright> sides = uprights(image, std::max(1, least - 2 * corner), most);
