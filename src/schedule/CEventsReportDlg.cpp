@@ -306,11 +306,11 @@ void CEventsReportDlg::setPageCount(CPrintInfo* info, const EventReportPaging& p
 }
 
 // A preview shows its first page at once and counts the rest while idle; a
-// print lays every page out before its first.
+// print lays every page out before its first, or takes the pages its preview
+// laid out on a page of the same size.
 void CEventsReportDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     applyMargins(dc, info);
-    m_laidOut.reset(); // a run lays the report out afresh
     EventReportPaging& paging = pagingFor(dc, info->m_rectDraw);
     if (info->m_bPreview)
         paging.LayOutUpTo(dc, 1);
