@@ -230,20 +230,16 @@ int yearColumnWidth(PagePainter& p, const QRect& rect, int columns)
 // The height of the year's lines as they are drawn, its headings' and its
 // entries' letters lent by another installed font included; at least a row's
 // text height.
-int yearLineStep(PagePainter& p, const EventReport& report, const EventReportLayout& layout, const AlikeIn& alike)
+int yearLineStep(PagePainter& p, const EventReport& report, const EventReportLayout& layout)
 {
-    QStringList headings, entries;
-    for (const EventReportGroup& group : report.groups) {
+    QStringList headings;
+    for (const EventReportGroup& group : report.groups)
         headings << YearGroupHeading(group, layout);
-        const EntriesReadingAlike* alikeInGroup = alike(group);
-        for (const EventReportEntry& entry : group.entries)
-            entries << YearEntryText(entry, layout, alikeInGroup);
-    }
     int step = p.rowHeight(11) - 2;
     p.select(11, true);
     step = std::max(step, DrawnLineStep(*p.dc(), headings));
     p.select(11, false);
-    return std::max(step, DrawnLineStep(*p.dc(), entries));
+    return std::max(step, DrawnLineStep(*p.dc(), YearTextPieces(report, layout)));
 }
 
 void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice, const YearItemMeasure& measure,
@@ -283,13 +279,11 @@ struct EventReportPaging::Year {
     Year(const EventReport& report, const EventReportLayout& layout, const QRect& rect, int columns, int room)
         : layout(layout), rect(rect), pager(report, columns, room)
     {
-        if (layout.showDescriptions)
-            for (const EventReportGroup& group : report.groups)
-                alike.try_emplace(&group, group);
     }
     EventReportLayout layout;
     QRect rect;
-    AlikeSets alike;
+    // Found for a week when its first item is laid out, and kept for its pages.
+    mutable AlikeSets alike;
     YearPager pager;
 };
 
@@ -310,7 +304,7 @@ EventReportPaging::EventReportPaging(
         m.columns = std::max(width / std::max(p.x(layout.showDescriptions ? 200 : 130), 1), 1);
         m.itemsPerPage = m.columns * m.rowsPerColumn;
         year_ = std::make_unique<Year>(report, layout, rect, m.columns, m.rowsPerColumn * p.rowHeight(11));
-        yearLineStep_ = yearLineStep(p, report, layout, [this](const EventReportGroup& g) { return AlikeIn(g); });
+        yearLineStep_ = yearLineStep(p, report, layout);
         m.pageCount = 0;
     }
     dc->SelectFont(previous);
@@ -354,10 +348,9 @@ const YearPageSlice* EventReportPaging::YearPage(int page) const
 
 const EntriesReadingAlike* EventReportPaging::AlikeIn(const EventReportGroup& group) const
 {
-    if (!year_)
+    if (!year_ || !year_->layout.showDescriptions)
         return nullptr;
-    const auto found = year_->alike.find(&group);
-    return found == year_->alike.end() ? nullptr : &found->second;
+    return &year_->alike.try_emplace(&group, group).first->second;
 }
 
 EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventReport& report,
@@ -582,6 +575,26 @@ QString YearEntryText(const EventReportEntry& e, const EventReportLayout& layout
     if (e.kind == EventChiuv && ShowsChiuvLegend(layout))
         return QStringLiteral("%1 *").arg(nameOf(e));
     return nameOf(e);
+}
+
+QStringList YearTextPieces(const EventReport& report, const EventReportLayout& layout)
+{
+    // The joining signs of YearEntryText, and the days its entries that read alike add.
+    QStringList pieces {QStringLiteral("(), *")};
+    QSet<int> days;
+    for (const EventReportGroup& group : report.groups)
+        for (const EventReportEntry& entry : group.entries) {
+            pieces << nameOf(entry);
+            if (!layout.showDescriptions)
+                continue;
+            pieces << piece(descriptionOf(entry));
+            const int day = (entry.date.year * 14 + entry.date.month) * 32 + entry.date.day;
+            if (days.contains(day))
+                continue;
+            days.insert(day);
+            pieces << piece(FormatHebrewDayMonth(entry.date));
+        }
+    return pieces;
 }
 
 QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout)

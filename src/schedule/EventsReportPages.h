@@ -118,6 +118,11 @@ private:
 QString YearEntryText(
     const EventReportEntry& entry, const EventReportLayout& layout, const EntriesReadingAlike* alike = nullptr);
 QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout);
+// Every piece the year's entry texts are joined from (names, descriptions,
+// the days of the year's entries, the marks and signs between them), found
+// without making the texts: the letters a year's page draws, known before
+// its texts are.
+QStringList YearTextPieces(const EventReport& report, const EventReportLayout& layout);
 
 // The report laid out for a drawing rectangle (margins already applied) on
 // one device. A year's names wrapped to their columns take a while for a
