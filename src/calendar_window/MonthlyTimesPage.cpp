@@ -124,6 +124,37 @@ struct DayPlan {
 // legible size, where the events still need the room.
 enum class DayFit { Wrapped, ShortNames, TwoReadingLines };
 
+// Rows of the total height, each at least its least: the rows that need
+// more than an alike share take what they need, and the others share what
+// is left alike; alike shares where nothing shares them all.
+std::vector<int> sharedRows(int total, const std::vector<int>& least)
+{
+    const int rows = int(least.size());
+    std::vector<bool> fixed(least.size(), false);
+    for (;;) {
+        int left = total;
+        int shared = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (fixed[std::size_t(row)])
+                left -= least[std::size_t(row)];
+            else
+                ++shared;
+        }
+        if (shared == 0 || left < 0)
+            return std::vector<int>(least.size(), total / std::max(rows, 1));
+        bool more = false;
+        for (int row = 0; row < rows; ++row)
+            if (!fixed[std::size_t(row)] && least[std::size_t(row)] > left / shared)
+                fixed[std::size_t(row)] = more = true;
+        if (more)
+            continue;
+        std::vector<int> heights;
+        for (int row = 0; row < rows; ++row)
+            heights.push_back(fixed[std::size_t(row)] ? least[std::size_t(row)] : left / shared);
+        return heights;
+    }
+}
+
 struct MonthPainter {
     CDC* dc;
     TimetablePage page;
@@ -295,30 +326,7 @@ std::vector<int> MonthPainter::rowHeights(const QRect& days, HebrewDate month, c
         least.push_back(crowded[std::size_t(row)] ? leastWeekHeight(days, equal + 1, total, from, to, contents)
                                                   : leastWeekHeight(days, 1, equal, from, to, contents));
     }
-    // The crowded weeks take what they need; the rest share what is left
-    // alike, as long as that still holds each of their own days.
-    std::vector<bool> fixed(std::size_t(rows), false);
-    for (;;) {
-        int left = total;
-        int shared = 0;
-        for (int row = 0; row < rows; ++row) {
-            if (fixed[std::size_t(row)])
-                left -= least[std::size_t(row)];
-            else
-                ++shared;
-        }
-        if (shared == 0 || left < 0)
-            return heights; // no sharing holds them all
-        bool more = false;
-        for (int row = 0; row < rows; ++row)
-            if (!fixed[std::size_t(row)] && least[std::size_t(row)] > left / shared)
-                fixed[std::size_t(row)] = more = true;
-        if (more)
-            continue;
-        for (int row = 0; row < rows; ++row)
-            heights[std::size_t(row)] = fixed[std::size_t(row)] ? least[std::size_t(row)] : left / shared;
-        return heights;
-    }
+    return sharedRows(total, least);
 }
 
 // Whether every day of the week, days [from, to) of the month, stands whole
