@@ -137,8 +137,10 @@ void BM_YearWithDescriptionsFirstPage(benchmark::State& state)
 }
 BENCHMARK(BM_YearWithDescriptionsFirstPage)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// The whole year printed: laid out once, every page drawn. Four times the
-// data takes four times as long.
+// The whole year printed: every page laid out once and drawn once, each in a
+// time that does not grow with the year's size, so four times the data takes
+// about four times as long (a little more: its longer member numbers wrap a
+// few more entries onto second lines).
 void BM_YearWithDescriptionsPrinted(benchmark::State& state)
 {
     const EventReport& report = yearReport(int(state.range(0)));
