@@ -116,7 +116,9 @@ EventReportLayout yearWithDescriptions()
     return layout;
 }
 
-// The preview's first page: the year laid out and its first page drawn.
+// The preview's first page, as it is shown: the year's pages laid out up to
+// the first (the rest are counted while it is on the screen) and that page
+// drawn.
 void BM_YearWithDescriptionsFirstPage(benchmark::State& state)
 {
     const EventReport& report = yearReport(int(state.range(0)));
@@ -127,14 +129,18 @@ void BM_YearWithDescriptionsFirstPage(benchmark::State& state)
         writer.setResolution(600);
         CDC dc(&writer);
         const QRect page(0, 0, writer.width(), writer.height());
-        const EventReportPaging paging = LayOutEventReport(&dc, page, report, layout);
+        EventReportPaging paging(&dc, page, report, layout);
+        paging.LayOutUpTo(&dc, 1);
         DrawEventReportPage(&dc, page, 1, report, layout, paging);
     }
     state.counters["entries"] = double(report.lineCount);
 }
 BENCHMARK(BM_YearWithDescriptionsFirstPage)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// The whole year printed: laid out once, every page drawn.
+// The whole year printed: every page laid out once and drawn once, each in a
+// time that does not grow with the year's size, so four times the data takes
+// about four times as long (a little more: its longer member numbers wrap a
+// few more entries onto second lines).
 void BM_YearWithDescriptionsPrinted(benchmark::State& state)
 {
     const EventReport& report = yearReport(int(state.range(0)));
@@ -147,7 +153,7 @@ void BM_YearWithDescriptionsPrinted(benchmark::State& state)
         CDC dc(&writer);
         const QRect rect(0, 0, writer.width(), writer.height());
         const EventReportPaging paging = LayOutEventReport(&dc, rect, report, layout);
-        pages = paging.metrics.pageCount;
+        pages = paging.Metrics().pageCount;
         for (int page = 1; page <= pages; ++page) {
             if (page > 1)
                 writer.newPage();
@@ -155,6 +161,7 @@ void BM_YearWithDescriptionsPrinted(benchmark::State& state)
         }
     }
     state.counters["pages"] = double(pages);
+    state.counters["entries"] = double(report.lineCount);
 }
 BENCHMARK(BM_YearWithDescriptionsPrinted)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 

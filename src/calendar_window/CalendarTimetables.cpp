@@ -13,6 +13,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
+#include "ui/DrawTextInBox.h"
 #include "ui/PrintJobName.h"
 #include "ui/PrinterDefaults.h"
 #include "core/SectionTexts.h"
@@ -182,13 +183,12 @@ void CalendarTimetables::drawWeekly(TimetablePage& page)
 
 namespace {
 
-// A measured text centred in a box.
-void drawCentred(CDC* dc, const QString& text, const QRect& box, UINT reading)
+// A day's name and dates centred in their box, clear of its frame: a long
+// name ("יום ראשון") is made smaller or wrapped rather than run onto the lines.
+void drawCentred(TimetablePage& page, const QString& text, const QRect& box)
 {
-    QRect measured(0, 0, 1, 1);
-    dc->DrawText(text, measured, DT_CALCRECT | DT_NOPREFIX | reading);
-    measured.moveCenter(box.center());
-    dc->DrawText(text, measured, DT_CENTER | DT_NOPREFIX | reading);
+    const int inset = page.px(4);
+    DrawTextInBox(*page.dc, text, box.adjusted(inset, inset, -inset, -inset), DT_CENTER | DT_VCENTER);
 }
 
 } // namespace
@@ -220,13 +220,13 @@ void CalendarTimetables::drawWeekDay(TimetablePage& page, const QRect& band, Civ
     const QString civilText = QStringLiteral("%1.\n%2").arg(firstThree(locale.CivilMonthNames()[civil.month - 1])).arg(civil.day);
     dc->SelectFont(page.font(14, true));
     if (inputs.hebrewNames) {
-        drawCentred(dc, QStringLiteral("%1\n%2").arg(QString::fromUtf16(locale.DayNames()[weekday - 1]),
-                            HebrewNumeral(hebrew.day)), rightBox, reading);
-        drawCentred(dc, civilText, leftBox, reading);
+        drawCentred(page, QStringLiteral("%1\n%2").arg(QString::fromUtf16(locale.DayNames()[weekday - 1]),
+                              HebrewNumeral(hebrew.day)), rightBox);
+        drawCentred(page, civilText, leftBox);
     } else {
-        drawCentred(dc, QStringLiteral("%1\n%2").arg(firstThree(locale.DayNames()[weekday - 1])).arg(hebrew.day),
-            leftBox, reading);
-        drawCentred(dc, civilText, rightBox, reading);
+        drawCentred(page, QStringLiteral("%1\n%2").arg(firstThree(locale.DayNames()[weekday - 1])).arg(hebrew.day),
+            leftBox);
+        drawCentred(page, civilText, rightBox);
     }
 
     const bool sixColumns = (band.width() - page.px(120)) / 3 > page.px(200);

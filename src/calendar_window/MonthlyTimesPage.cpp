@@ -102,12 +102,58 @@ struct DayRooms {
     bool fits = false; // the events stand whole in their room
 };
 
+// What a day's cell holds, whatever its size.
+struct DayContent {
+    QString hebrewDay, civilDay;
+    QString reading; // a Shabbat's
+    QString events;  // a line each
+    TimesOfDayList times;
+    bool manyTimes = false;
+};
+
+// How the content stands in a cell of a given size.
+struct DayPlan {
+    bool split = false; // the times in two halves
+    DayRooms rooms;
+};
+
 // How a day's long texts give way, in this order, to the events of a crowded
 // day: a reading or a time's long name too wide for its line wraps onto
 // further lines; then a time's name takes its short form instead; then the
 // reading keeps two lines; last, those lines print smaller, down to the
 // legible size, where the events still need the room.
 enum class DayFit { Wrapped, ShortNames, TwoReadingLines };
+
+// Rows of the total height, each at least its least: the rows that need
+// more than an alike share take what they need, and the others share what
+// is left alike; alike shares where nothing shares them all.
+std::vector<int> sharedRows(int total, const std::vector<int>& least)
+{
+    const int rows = int(least.size());
+    std::vector<bool> fixed(least.size(), false);
+    for (;;) {
+        int left = total;
+        int shared = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (fixed[std::size_t(row)])
+                left -= least[std::size_t(row)];
+            else
+                ++shared;
+        }
+        if (shared == 0 || left < 0)
+            return std::vector<int>(least.size(), total / std::max(rows, 1));
+        bool more = false;
+        for (int row = 0; row < rows; ++row)
+            if (!fixed[std::size_t(row)] && least[std::size_t(row)] > left / shared)
+                fixed[std::size_t(row)] = more = true;
+        if (more)
+            continue;
+        std::vector<int> heights;
+        for (int row = 0; row < rows; ++row)
+            heights.push_back(fixed[std::size_t(row)] ? least[std::size_t(row)] : left / shared);
+        return heights;
+    }
+}
 
 struct MonthPainter {
     CDC* dc;
@@ -133,7 +179,12 @@ struct MonthPainter {
 
     void drawFrame(const QRect& rect);
     QRect drawHeadings(const QRect& box, HebrewDate month);
-    void drawDay(const QRect& cell, HebrewDate day);
+    DayContent contentOf(HebrewDate day);
+    DayPlan planOf(const QRect& cell, const DayContent& content);
+    void drawDay(const QRect& cell, const DayContent& content);
+    std::vector<int> rowHeights(const QRect& days, HebrewDate month, const std::vector<DayContent>& contents);
+    bool weekFits(const QRect& days, int height, int from, int to, const std::vector<DayContent>& contents);
+    int leastWeekHeight(const QRect& days, int low, int high, int from, int to, const std::vector<DayContent>& contents);
     DayRooms roomsOf(const QRect& cell, const QRect& inner, const QString& reading, const QString& events,
         const TimesOfDayList& times, bool split);
     DayRooms roomsAt(DayFit fit, const QRect& cell, const QRect& inner, const QString& reading,
@@ -189,50 +240,118 @@ QRect MonthPainter::drawHeadings(const QRect& box, HebrewDate month)
     return QRect(QPoint(box.left(), top + rowHeight), box.bottomRight());
 }
 
-void MonthPainter::drawDay(const QRect& cell, HebrewDate day)
+DayContent MonthPainter::contentOf(HebrewDate day)
 {
     const CivilDate civil = HebrewToCivil(day);
     const bool he = inputs.hebrewNames;
     const VekLocaleBase& locale = VekLocale(!he);
-    const int margin = page.px(2);
-    const QRect inner = cell.adjusted(margin, 0, -margin, 0);
-    const QString civilText = QStringLiteral("%1. %2")
-                                  .arg(QString::fromUtf16(locale.CivilMonthNames()[civil.month - 1]).left(3))
-                                  .arg(civil.day);
-    const QString hebrewText = he ? HebrewNumeral(day.day) : QString::number(day.day);
-    dc->SelectFont(small);
-    const UINT line = DT_SINGLELINE | DT_TOP | DT_NOPREFIX;
-    dc->DrawText(he ? civilText : hebrewText, inner, line | DT_LEFT | reading());
-    dc->DrawText(he ? hebrewText : civilText, inner, line | DT_RIGHT | reading());
-
+    DayContent content;
+    content.civilDay = QStringLiteral("%1. %2")
+                           .arg(QString::fromUtf16(locale.CivilMonthNames()[civil.month - 1]).left(3))
+                           .arg(civil.day);
+    content.hebrewDay = he ? HebrewNumeral(day.day) : QString::number(day.day);
     const DayEvents events = GetDayEventTexts(!he, inputs.readingPlace, civil);
     QStringList texts = events.texts.mid(0, 5);
     texts.removeAll(QString());
-    QString readingName;
+    content.events = texts.join(QLatin1Char('\n'));
     if (CivilWeekday(civil) == 7) {
         const char16_t* name = ParashaNameOfHebrewDate(day, !he, inputs.readingPlace);
-        readingName = name ? QString::fromUtf16(name) : QString();
+        content.reading = name ? QString::fromUtf16(name) : QString();
     }
-    const TimesOfDayList times = MonthlyDayTimes(civil, events, inputs);
-    const bool manyTimes = timesInTwoHalves(inputs.settings, CivilWeekday(civil), events.holidayKind);
-    bool split = manyTimes && shortNamesFitHalves(times, inner.width(), small);
-    const QString eventLines = texts.join(QLatin1Char('\n'));
-    DayRooms rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
+    content.times = MonthlyDayTimes(civil, events, inputs);
+    content.manyTimes = timesInTwoHalves(inputs.settings, CivilWeekday(civil), events.holidayKind);
+    return content;
+}
+
+DayPlan MonthPainter::planOf(const QRect& cell, const DayContent& content)
+{
+    const int margin = page.px(2);
+    const QRect inner = cell.adjusted(margin, 0, -margin, 0);
+    DayPlan plan;
+    plan.split = content.manyTimes && shortNamesFitHalves(content.times, inner.width(), small);
+    plan.rooms = roomsOf(cell, inner, content.reading, content.events, content.times, plan.split);
     // A day too crowded for its times in one column holds them in halves
     // where the short names stand whole there, made smaller: the events keep their room.
-    if (!rooms.fits && manyTimes && !split && shortNamesFitHalves(times, inner.width(), legible())) {
-        split = true;
-        rooms = roomsOf(cell, inner, readingName, eventLines, times, split);
+    if (!plan.rooms.fits && content.manyTimes && !plan.split
+        && shortNamesFitHalves(content.times, inner.width(), legible())) {
+        plan.split = true;
+        plan.rooms = roomsOf(cell, inner, content.reading, content.events, content.times, plan.split);
     }
+    return plan;
+}
 
-    if (!readingName.isEmpty()) {
+void MonthPainter::drawDay(const QRect& cell, const DayContent& content)
+{
+    const bool he = inputs.hebrewNames;
+    const int margin = page.px(2);
+    const QRect inner = cell.adjusted(margin, 0, -margin, 0);
+    dc->SelectFont(small);
+    const UINT line = DT_SINGLELINE | DT_TOP | DT_NOPREFIX;
+    dc->DrawText(he ? content.civilDay : content.hebrewDay, inner, line | DT_LEFT | reading());
+    dc->DrawText(he ? content.hebrewDay : content.civilDay, inner, line | DT_RIGHT | reading());
+
+    const DayPlan plan = planOf(cell, content);
+    if (!content.reading.isEmpty()) {
         dc->SelectFont(smallBold);
-        DrawTextInBox(*dc, readingName, rooms.reading, DT_CENTER | DT_TOP);
+        DrawTextInBox(*dc, content.reading, plan.rooms.reading, DT_CENTER | DT_TOP);
         dc->SelectFont(small);
     }
     // Smaller, or wrapped, where the day's events are long; never into the reading or the times below.
-    DrawTextInBox(*dc, eventLines, rooms.events, DT_CENTER | DT_TOP);
-    drawTimes(rooms.times, times, split, rooms.timeNames);
+    DrawTextInBox(*dc, content.events, plan.rooms.events, DT_CENTER | DT_TOP);
+    drawTimes(plan.rooms.times, content.times, plan.split, plan.rooms.timeNames);
+}
+
+// The weeks share the grid's height alike, unless a day of one cannot hold
+// its events, reading and times whole at that share: its week then takes
+// the height it needs from weeks that have room to spare, each of them
+// keeping what its own days need.
+std::vector<int> MonthPainter::rowHeights(const QRect& days, HebrewDate month, const std::vector<DayContent>& contents)
+{
+    const int first = MonthFirstCell(month);
+    const int rows = (first + int(contents.size()) + 6) / 7;
+    const int total = days.height();
+    const int equal = total / rows;
+    std::vector<int> heights(std::size_t(rows), equal);
+    std::vector<std::pair<int, int>> weeks; // the days of each, [from, to)
+    std::vector<bool> crowded;
+    for (int row = 0; row < rows; ++row) {
+        weeks.push_back({std::max(0, row * 7 - first), std::min(int(contents.size()), row * 7 + 7 - first)});
+        crowded.push_back(!weekFits(days, equal, weeks.back().first, weeks.back().second, contents));
+    }
+    if (std::none_of(crowded.begin(), crowded.end(), [](bool c) { return c; }))
+        return heights;
+    std::vector<int> least;
+    for (int row = 0; row < rows; ++row) {
+        const auto [from, to] = weeks[std::size_t(row)];
+        least.push_back(crowded[std::size_t(row)] ? leastWeekHeight(days, equal + 1, total, from, to, contents)
+                                                  : leastWeekHeight(days, 1, equal, from, to, contents));
+    }
+    return sharedRows(total, least);
+}
+
+// Whether every day of the week, days [from, to) of the month, stands whole
+// in a cell of the height.
+bool MonthPainter::weekFits(const QRect& days, int height, int from, int to, const std::vector<DayContent>& contents)
+{
+    const QRect cell = column(days, 0, days.top(), height);
+    for (int day = from; day < to; ++day)
+        if (!planOf(cell, contents[std::size_t(day)]).rooms.fits)
+            return false;
+    return true;
+}
+
+// The least height from low to high at which the week fits; high where none does.
+int MonthPainter::leastWeekHeight(
+    const QRect& days, int low, int high, int from, int to, const std::vector<DayContent>& contents)
+{
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (weekFits(days, middle, from, to, contents))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return high;
 }
 
 // A reading or a time's name too long for its line takes further lines of
@@ -431,16 +550,21 @@ void DrawMonthlyTimes(CDC* dc, const QRect& rect, HebrewDate month, const Monthl
     const QRect days = painter.drawHeadings(box, month);
     // Only the weeks the month reaches take rows: a sixth row left empty
     // would take the room a crowded day needs to print its lines whole.
-    const int rows = MonthRowsUsed(month);
-    const int rowHeight = days.height() / rows;
     const int first = MonthFirstCell(month);
-    const int length = HebrewMonthLength(month.year, month.month);
-    for (int cellIndex = 0; cellIndex < rows * 7; ++cellIndex) {
-        const QRect cell = painter.column(days, cellIndex % 7, days.top() + cellIndex / 7 * rowHeight, rowHeight);
-        dc->Rectangle(cell);
-        const int day = cellIndex - first + 1;
-        if (day >= 1 && day <= length)
-            painter.drawDay(cell, HebrewDate(day, month.month, month.year));
+    std::vector<DayContent> contents;
+    for (int day = 1; day <= HebrewMonthLength(month.year, month.month); ++day)
+        contents.push_back(painter.contentOf(HebrewDate(day, month.month, month.year)));
+    const std::vector<int> heights = painter.rowHeights(days, month, contents);
+    int top = days.top();
+    for (std::size_t row = 0; row < heights.size(); ++row) {
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            const QRect cell = painter.column(days, weekday, top, heights[row]);
+            dc->Rectangle(cell);
+            const int day = int(row) * 7 + weekday - first;
+            if (day >= 0 && day < int(contents.size()))
+                painter.drawDay(cell, contents[std::size_t(day)]);
+        }
+        top += heights[row];
     }
 
     dc->SelectFont(painter.smallBold);

@@ -12,6 +12,7 @@
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
+#include "ui/DrawTextInBox.h"
 #include "ui/PrinterDefaults.h"
 #include "core/SectionTexts.h"
 
@@ -44,6 +45,17 @@ TimesOfDaySettings methodsOnly(const TimesOfDaySettings& from, bool allMethods)
     settings.StarsOutRabeinuTamMinutes = allMethods ? from.StarsOutRabeinuTamMinutes : 0;
     settings.StarsOutRabeinuTamMethod = allMethods ? from.StarsOutRabeinuTamMethod : 0;
     return settings;
+}
+
+// The lines a reading's cell takes: one, unless the text stands whole there
+// only on more, each of the row's height.
+int readingLines(CDC& dc, const QString& text, int width, int lineHeight)
+{
+    constexpr int kMostLines = 3;
+    int lines = 1;
+    while (lines < kMostLines && !TextFitsInBox(dc, text, QRect(0, 0, width, lines * lineHeight)))
+        ++lines;
+    return lines;
 }
 
 } // namespace
@@ -100,7 +112,6 @@ void CalendarTimetables::drawShabbatot(TimetablePage& page)
     CDC* dc = page.dc;
     const bool rtl = inputs.rightToLeft;
     const bool he = inputs.hebrewNames;
-    const bool landscape = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
     int top = 0;
     const QRect area = yearlyArea(page, &top);
     const std::vector<double> widths {0.09, 0.61, 0.075, 0.075, 0.075, 0.075};
@@ -123,8 +134,7 @@ void CalendarTimetables::drawShabbatot(TimetablePage& page)
     CReportTable body;
     dc->SelectFont(normal);
     body.Begin(dc, rtl, originX, headings.m_nCurY, 6, area.width(), widths);
-    body.m_nFixedRowHeight = body.GetRowHeight() + (landscape ? -page.py(1) : page.py(2));
-    body.m_bFixedRowHeight = 1;
+    const int rowHeight = body.GetRowHeight();
 
     TimesOfDaySettings fridaySwitches = methodsOnly(inputs.settings.timesOfDaySettings, true);
     TimesOfDaySettings shabbatSwitches = fridaySwitches;
@@ -140,15 +150,24 @@ void CalendarTimetables::drawShabbatot(TimetablePage& page)
     for (; friday.year == year; friday = AddHebrewDays(friday, 7)) {
         const QString molad = MevarchimMoladText(!he, friday);
         dc->SelectFont(!molad.isEmpty() && he ? bold : normal);
-        const QString month = HebrewMonthName(year, friday.month, !he);
-        body.AddCell(he ? QStringLiteral("%1 %2").arg(HebrewNumeral(friday.day), month)
-                        : QStringLiteral("%1 %2").arg(month, locale.NumberText(friday.day, 0)),
-            1);
         const char16_t* reading = ParashaNameOfHebrewDate(friday, !he, inputs.readingPlace);
         QString readingText = reading ? QString::fromUtf16(reading) : QString();
         if (!molad.isEmpty())
             readingText += QStringLiteral("  %1: %2").arg(vekText("MEVARCHIM"), molad);
-        body.AddCell(readingText, 1);
+        // A reading with its molad that one line cannot hold even at the
+        // legible size ("Korach : Outside Israel Shlach Lecha" with the molad
+        // of Tammuz) takes a second line of its row rather than lose its end.
+        const int lines = readingLines(*dc, readingText, body.TextWidth(1), rowHeight - body.m_nTopInset);
+        body.m_nFixedRowHeight = lines * rowHeight;
+        body.m_bFixedRowHeight = 1;
+        const QString month = HebrewMonthName(year, friday.month, !he);
+        body.AddCell(he ? QStringLiteral("%1 %2").arg(HebrewNumeral(friday.day), month)
+                        : QStringLiteral("%1 %2").arg(month, locale.NumberText(friday.day, 0)),
+            1);
+        if (lines > 1)
+            body.AddCellInRow(readingText);
+        else
+            body.AddCell(readingText, 1);
         const CivilDate civilFriday = HebrewToCivil(friday);
         const TimesOfDayList fridayTimes = TimesOfDayFor(civilFriday, fridaySwitches);
         const TimesOfDayList shabbatTimes = TimesOfDayFor(NextCivilDay(civilFriday), shabbatSwitches);

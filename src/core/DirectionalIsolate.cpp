@@ -30,6 +30,26 @@ QString IsolateLines(const QString& text)
     return lines.join(u'\n');
 }
 
+QString MarkPageDirectionAfter(const QString& piece, bool rightToLeft)
+{
+    const bool against = rightToLeft
+        ? std::any_of(piece.begin(), piece.end(), [](QChar c) { return c.direction() == QChar::DirL; })
+        : HasRightToLeftLetters(piece);
+    return against ? piece + QChar(rightToLeft ? 0x200F : 0x200E) : piece;
+}
+
+bool FirstStrongIsRightToLeft(QStringView text)
+{
+    for (const QChar c : text) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirL)
+            return false;
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
 bool HasRightToLeftLetters(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) {

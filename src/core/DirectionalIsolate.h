@@ -23,6 +23,22 @@ QString IsolatedPath(const QString& path);
 // the end and "12 Herzl St." its number at the start on a Hebrew receipt.
 QString IsolateLines(const QString& text);
 
+// A piece of data (a name, a comment, a date in the calendar's language) set
+// into a line that reads in the page's direction: followed by the page's
+// direction mark (LEFT-TO-RIGHT or RIGHT-TO-LEFT MARK) where it holds a
+// letter reading against the page, as it stands otherwise. Without it a
+// Hebrew comment on an English line draws the comma and the number after it
+// into its own run: "(16 ,אזכרהth in Iyyar)" for "(אזכרה, 16th in Iyyar)".
+// A mark rather than an isolate: a printed face that lacks the isolates
+// borrows them from a font whose taller line pushes the letters out of
+// their row.
+QString MarkPageDirectionAfter(const QString& piece, bool rightToLeft);
+
+// Whether the text's first letter of a strong direction reads right to left,
+// as a paragraph of it would by itself; false for a text without letters
+// (a phone number, a date in digits).
+bool FirstStrongIsRightToLeft(QStringView text);
+
 // Whether the text holds a letter of a right-to-left script. A line without
 // one (a Latin name or address, a date, "-20.00") reads left to right even
 // on a right-to-left page, or its neutral characters wander to the wrong end.

@@ -26,6 +26,11 @@ inline const UINT WM_PREVIEW_SHOW_STATUS = RegisterWindowMessage(QStringLiteral(
 inline const UINT WM_PREVIEW_HIDE_STATUS = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Hide Status Dialog"));
 inline const UINT WM_PREVIEW_SET_STATUS_PAGE
     = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Set Status Dialog Page Number"));
+// A preview whose owner left its page count unknown at Begin Printing shows
+// the first page and then sends this (measuring context, CPrintInfo*) while
+// idle: the owner lays out some more pages and sets the count once it knows
+// it; a nonzero answer asks to be called again.
+inline const UINT WM_PREVIEW_COUNT_PAGES = RegisterWindowMessage(QStringLiteral("CPrintPreviewDlg Count Pages"));
 
 // Calendar control and its day cells.
 inline const UINT WM_VEK_CHILD_CLICKED = RegisterWindowMessage(QStringLiteral("VEK Calendar Child Clicked"));

@@ -1,5 +1,6 @@
 #include "members/DrawTextFitted.h"
 
+#include "core/DirectionalIsolate.h"
 #include "platform/CDC.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/PrintedCellLines.h"
@@ -63,15 +64,8 @@ const QRegularExpression& isolateMarks()
 // would push the letters down out of their box.
 UINT ownDirection(const QString& line, UINT format)
 {
-    for (const QChar c : line) {
-        const QChar::Direction direction = c.direction();
-        if (direction == QChar::DirL)
-            return format & ~UINT(DT_RTLREADING);
-        if (direction == QChar::DirR || direction == QChar::DirAL)
-            return format | DT_RTLREADING;
-    }
     // An isolate without a letter (a phone number) reads left to right.
-    return format & ~UINT(DT_RTLREADING);
+    return FirstStrongIsRightToLeft(line) ? format | DT_RTLREADING : format & ~UINT(DT_RTLREADING);
 }
 
 // A text that is one isolate whole (a name, an address) drawn in its own
@@ -124,6 +118,10 @@ FittedText DrawTextFitted(CDC& dc, const QRect& rect, const QString& given, UINT
     int smallestHeight)
 {
     const QString text = withoutWholeIsolate(given, &format);
+    // In its own direction, as its wrapped lines read: an English comment on a
+    // Hebrew card cut short keeps its ellipsis at the end where it is cut,
+    // not at the far side of its first word.
+    format = ownDirection(text, format);
     const QFont previous = dc.SelectFont(font);
     FittedText fitted;
     fitted.height = QFontMetrics(font, dc.device()).height();

@@ -252,8 +252,10 @@ private:
         drawPreferences(cells, preferences);
     }
 
-    // The first seven personal dates, and a mark where the member has more. A
-    // line too long for its row wraps into the rows the others leave free.
+    // The first seven personal dates. A line too long for its row wraps into
+    // the rows the others leave free. What the rows cannot hold is marked
+    // where the printed text stops: a line cut short ends in an ellipsis, and
+    // the count of the dates beyond the seventh follows under its line.
     void drawPreferences(const MemberCardCells& cells, SQLite::Table* preferences)
     {
         const int headingRow = kFirstPreferenceRow - 1;
@@ -268,8 +270,9 @@ private:
             dc_.SelectFont(fonts_.small);
             const QString format = TranslateFormat(
                 QStringLiteral("Members"), QStringLiteral("MORE_PREFERENCES"), QStringLiteral("and %d more"));
-            dc_.DrawText(FormatC(format.toUtf8().constData(), left), heading,
-                DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | trailing_);
+            dc_.DrawText(FormatC(format.toUtf8().constData(), left),
+                cells.wholeCell(2, kFirstPreferenceRow + kPreferenceLines),
+                DT_TOP | DT_SINGLELINE | DT_NOPREFIX | leading_);
         }
         dc_.SelectFont(fonts_.text);
         const QFontMetrics metrics(fonts_.text, dc_.device());

@@ -13,6 +13,8 @@ namespace {
 // The payer's box is 40 points high and grows to hold the payer's lines up
 // to this height, which keeps the title row above the product's caption.
 constexpr double kPayerBoxMostPoints = 60;
+// The payer's lines keep this far from the box's trailing side.
+constexpr int kPayerTrailingPoints = 6;
 
 class StripReceipt : public ReceiptLayout {
 public:
@@ -99,13 +101,18 @@ int StripReceipt::drawSynagogueColumn(const QRect& area, int T)
     dc.Rectangle(QRect(column.left(), column.top(), column.width(), py(2)));
     column.setTop(column.top() + py(8));
     // The box grows to its lines: a receipt must not drop the payer's city.
+    // They start 20 points in and wrap 6 points short of the trailing side,
+    // so a long line does not run onto the frame there.
     const QString payer = payerText();
-    dc.SelectFont(payerFont(payer, column.width() - px(20)));
-    QRect lines(0, 0, column.width() - px(20), 1);
+    const int room = column.width() - px(20) - px(kPayerTrailingPoints);
+    dc.SelectFont(payerFont(payer, room));
+    QRect lines(0, 0, room, 1);
     dc.DrawText(payer, lines, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | rtl());
     const QRect box(column.left(), column.top(), column.width(), std::max(py(40), lines.height() + py(4)));
     roundBox(box);
-    dc.DrawText(payer, leadingInset(box.adjusted(0, py(2), 0, 0), px(20)), lead() | DT_WORDBREAK | DT_NOPREFIX | rtl());
+    const int textLeft = isRightToLeft() ? box.left() + px(kPayerTrailingPoints) : box.left() + px(20);
+    dc.DrawText(payer, QRect(textLeft, box.top() + py(2), room, box.height() - py(2)),
+        lead() | DT_WORDBREAK | DT_NOPREFIX | rtl());
     dc.SelectFont(plain12_);
     return box.top() + box.height();
 }

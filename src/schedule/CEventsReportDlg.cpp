@@ -51,6 +51,9 @@ CEventsReportDlg::CEventsReportDlg(QWidget* parent, AutoOpenDatabase* database)
         OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
         return 0;
     });
+    onMessage(WM_PREVIEW_COUNT_PAGES, [this](WPARAM dc, LPARAM info) -> LRESULT {
+        return OnCountPages(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info)) ? 1 : 0;
+    });
     onMessage(WM_PREVIEW_PRINT, [this](WPARAM dc, LPARAM info) -> LRESULT {
         OnPrintPage(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
         return 0;
@@ -286,28 +289,52 @@ void CEventsReportDlg::applyMargins(CDC* dc, CPrintInfo* info) const
 
 // Laid out again only when the page is of another size or resolution, or
 // the choices changed, since the run began.
-const EventReportPaging& CEventsReportDlg::pagingFor(CDC* dc, const QRect& rect)
+EventReportPaging& CEventsReportDlg::pagingFor(CDC* dc, const QRect& rect)
 {
     const QSize dotsPerInch(dc->GetDeviceCaps(LOGPIXELSX), dc->GetDeviceCaps(LOGPIXELSY));
     EventReportLayout layout = pageLayout();
     if (!m_laidOut || m_laidOut->rect != rect || m_laidOut->dotsPerInch != dotsPerInch || m_laidOut->layout != layout) {
-        EventReportPaging paging = LayOutEventReport(dc, rect, m_report, layout);
-        m_laidOut = LaidOutPages {rect, dotsPerInch, std::move(layout), std::move(paging)};
+        EventReportPaging paging(dc, rect, m_report, layout);
+        m_laidOut.emplace(LaidOutPages {rect, dotsPerInch, std::move(layout), std::move(paging)});
     }
     return m_laidOut->paging;
 }
 
+void CEventsReportDlg::setPageCount(CPrintInfo* info, const EventReportPaging& paging)
+{
+    info->SetMaxPage(paging.Complete() ? UINT(paging.Metrics().pageCount) : PRINT_UNKNOWN_PAGE_COUNT);
+}
+
+// A preview shows its first page at once and counts the rest while idle; a
+// print lays every page out before its first, or takes the pages its preview
+// laid out on a page of the same size.
 void CEventsReportDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     applyMargins(dc, info);
-    m_laidOut.reset(); // a run lays the report out afresh
-    info->SetMaxPage(UINT(pagingFor(dc, info->m_rectDraw).metrics.pageCount));
+    EventReportPaging& paging = pagingFor(dc, info->m_rectDraw);
+    if (info->m_bPreview)
+        paging.LayOutUpTo(dc, 1);
+    else
+        paging.LayOutAll(dc);
+    setPageCount(info, paging);
+}
+
+bool CEventsReportDlg::OnCountPages(CDC* dc, CPrintInfo* info)
+{
+    // A round lays out a few pages: the preview answers the user between rounds.
+    constexpr int kPagesARound = 4;
+    applyMargins(dc, info);
+    EventReportPaging& paging = pagingFor(dc, info->m_rectDraw);
+    paging.LayOutUpTo(dc, paging.Metrics().pageCount + kPagesARound);
+    setPageCount(info, paging);
+    return !paging.Complete();
 }
 
 void CEventsReportDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
 {
     applyMargins(dc, info);
-    const EventReportPaging& paging = pagingFor(dc, info->m_rectDraw);
-    info->SetMaxPage(UINT(paging.metrics.pageCount));
+    EventReportPaging& paging = pagingFor(dc, info->m_rectDraw);
+    paging.LayOutUpTo(dc, int(info->m_nCurPage));
+    setPageCount(info, paging);
     DrawEventReportPage(dc, info->m_rectDraw, int(info->m_nCurPage), m_report, pageLayout(), paging);
 }

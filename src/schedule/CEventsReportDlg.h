@@ -79,6 +79,8 @@ public:
     // Creates the preview without running it (tests, screenshots).
     void CreatePreview();
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    // A preview's round of counting pages; true while more remain.
+    bool OnCountPages(CDC* dc, CPrintInfo* info);
     void OnPrintPage(CDC* dc, CPrintInfo* info);
     EventReportLayout pageLayout() const;
 
@@ -98,7 +100,9 @@ private:
     bool checked(int id) const { return IsDlgButtonChecked(id) != 0; }
     void check(int id, bool on) { CheckDlgButton(id, on ? 1 : 0); }
     void applyMargins(CDC* dc, CPrintInfo* info) const;
-    const EventReportPaging& pagingFor(CDC* dc, const QRect& rect);
+    EventReportPaging& pagingFor(CDC* dc, const QRect& rect);
+    // The page count once every page is laid out; unknown before.
+    static void setPageCount(CPrintInfo* info, const EventReportPaging& paging);
 
     std::unique_ptr<Ui::CEventsReportDlg> ui_;
     AutoOpenDatabase* m_database;

@@ -7,6 +7,7 @@
 #include "calendar/Holidays.h"
 #include "calendar/LocalClock.h"
 #include "calendar/WeeklyReadings.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "ui/CReportTable.h"
@@ -16,6 +17,8 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include "core/SectionTexts.h"
@@ -151,12 +154,15 @@ void drawHeading(PagePainter& p, const QRect& rect, const EventReportLayout& lay
     dc->SelectBrush(previous);
 }
 
+// "Page 2 of 9"; "Page 2" while the pages are still being counted.
 void drawFooter(PagePainter& p, const QRect& rect, int page, int pageCount)
 {
     p.select(14, false);
     p.line(GetProductCaption(), rect, DT_CENTER, DT_BOTTOM);
-    const QString format = TranslateFormat(
-        QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"));
+    const QString format = pageCount > 0
+        ? TranslateFormat(QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"))
+        : TranslateFormat(QStringLiteral("PrintPreview"), QStringLiteral("PAGES_DESC"), QStringLiteral("Page %u"))
+              .section(u'\n', 0, 0);
     p.line(QString::asprintf(format.toUtf8().constData(), unsigned(page), unsigned(pageCount)), rect, p.readingEnd(),
         DT_BOTTOM);
 }
@@ -180,13 +186,17 @@ void drawShabbatPage(PagePainter& p, const QRect& rect, int page, const EventRep
     }
 }
 
+// The entries of each week that read alike, found once for the whole run.
+using AlikeSets = std::unordered_map<const EventReportGroup*, EntriesReadingAlike>;
+using AlikeIn = std::function<const EntriesReadingAlike*(const EventReportGroup&)>;
+
 // The room of a year heading or entry in its column: its text wrapped between
 // words to the column's width (a name, its chiuv mark and its description are
 // never cut), its lines a row's text height apart.
 class YearItemMeasure {
 public:
-    YearItemMeasure(PagePainter& p, const EventReportLayout& layout, int columnWidth, int step)
-        : p_(p), layout_(layout), step_(step)
+    YearItemMeasure(PagePainter& p, const EventReportLayout& layout, AlikeIn alike, int columnWidth, int step)
+        : p_(p), layout_(layout), alikeIn_(std::move(alike)), step_(step)
     {
         table_.Restart(p.dc(), p.rtl(), 0, 0, 1, 0, {double(columnWidth)});
     }
@@ -195,7 +205,7 @@ public:
     QString select(const EventReportGroup& group, const EventReportEntry* entry) const
     {
         p_.select(11, entry == nullptr);
-        return entry ? YearEntryText(*entry, layout_, alikeIn(group)) : YearGroupHeading(group, layout_);
+        return entry ? YearEntryText(*entry, layout_, alikeIn_(group)) : YearGroupHeading(group, layout_);
     }
     QFontMetrics metrics() const { return QFontMetrics(p_.dc()->GetFont(), p_.dc()->device()); }
     int operator()(const EventReportGroup& group, const EventReportEntry* entry) const
@@ -205,19 +215,11 @@ public:
     }
 
 private:
-    // Found once for each group the measure meets, and only with descriptions.
-    const EntriesReadingAlike* alikeIn(const EventReportGroup& group) const
-    {
-        if (!layout_.showDescriptions)
-            return nullptr;
-        return &alike_.try_emplace(&group, group).first->second;
-    }
-
     PagePainter& p_;
     const EventReportLayout& layout_;
+    AlikeIn alikeIn_;
     int step_ = 1;
     CReportTable table_;
-    mutable std::unordered_map<const EventReportGroup*, EntriesReadingAlike> alike_;
 };
 
 int yearColumnWidth(PagePainter& p, const QRect& rect, int columns)
@@ -230,36 +232,23 @@ int yearColumnWidth(PagePainter& p, const QRect& rect, int columns)
 // text height.
 int yearLineStep(PagePainter& p, const EventReport& report, const EventReportLayout& layout)
 {
-    QStringList headings, entries;
-    for (const EventReportGroup& group : report.groups) {
+    QStringList headings;
+    for (const EventReportGroup& group : report.groups)
         headings << YearGroupHeading(group, layout);
-        const std::optional<EntriesReadingAlike> alike
-            = layout.showDescriptions ? std::optional<EntriesReadingAlike>(group) : std::nullopt;
-        for (const EventReportEntry& entry : group.entries)
-            entries << YearEntryText(entry, layout, alike ? &*alike : nullptr);
-    }
     int step = p.rowHeight(11) - 2;
     p.select(11, true);
     step = std::max(step, DrawnLineStep(*p.dc(), headings));
     p.select(11, false);
-    return std::max(step, DrawnLineStep(*p.dc(), entries));
+    return std::max(step, DrawnLineStep(*p.dc(), YearTextPieces(report, layout)));
 }
 
-std::vector<YearPageSlice> layYearPages(PagePainter& p, const QRect& rect, const EventReport& report,
-    const EventReportLayout& layout, const EventPageMetrics& metrics, int step)
-{
-    const YearItemMeasure measure(p, layout, yearColumnWidth(p, rect, metrics.columns), step);
-    return YearPages(report, metrics.columns, metrics.rowsPerColumn * p.rowHeight(11), std::cref(measure));
-}
-
-void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice, const EventReportLayout& layout,
-    const EventPageMetrics& metrics, int step)
+void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice, const YearItemMeasure& measure,
+    const EventPageMetrics& metrics)
 {
     const QRect area = rect.adjusted(p.x(10), 0, -p.x(10), 0);
     const int width = yearColumnWidth(p, rect, metrics.columns);
     const int rowHeight = p.rowHeight(11);
     const int top = rect.top() + p.y(68);
-    const YearItemMeasure measure(p, layout, width, step);
     CReportTable table;
     int column = -1;
     for (const YearPageItem& item : slice.items) {
@@ -284,36 +273,98 @@ void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice,
 
 } // namespace
 
-EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventReport& report,
-    const EventReportLayout& layout)
+// The year's items and what their measure needs, kept between the calls
+// that lay more pages out.
+struct EventReportPaging::Year {
+    Year(const EventReport& report, const EventReportLayout& layout, const QRect& rect, int columns, int room)
+        : layout(layout), rect(rect), pager(report, columns, room)
+    {
+    }
+    EventReportLayout layout;
+    QRect rect;
+    // Found for a week when its first item is laid out, and kept for its pages.
+    mutable AlikeSets alike;
+    YearPager pager;
+};
+
+EventReportPaging::EventReportPaging(
+    CDC* dc, const QRect& rect, const EventReport& report, const EventReportLayout& layout)
 {
     PagePainter p(dc);
     const QFont previous = dc->GetFont();
     const int height = rect.height() - p.y(90);
-    EventReportPaging paging;
-    EventPageMetrics& m = paging.metrics;
+    EventPageMetrics& m = metrics_;
     if (!layout.yearLayout) {
         m.rowsPerColumn = std::max(height / std::max(p.rowHeight(14), 1), 1);
         m.itemsPerPage = m.rowsPerColumn;
-        m.pageCount = ceilDiv(report.lineCount, m.itemsPerPage);
+        m.pageCount = std::max(ceilDiv(report.lineCount, m.itemsPerPage), 1);
     } else {
         m.rowsPerColumn = std::max(height / std::max(p.rowHeight(11), 1), 1);
         const int width = rect.width() - 2 * p.x(10);
         m.columns = std::max(width / std::max(p.x(layout.showDescriptions ? 200 : 130), 1), 1);
         m.itemsPerPage = m.columns * m.rowsPerColumn;
-        paging.yearLineStep = yearLineStep(p, report, layout);
-        paging.yearPages = layYearPages(p, rect, report, layout, m, paging.yearLineStep);
-        m.pageCount = int(paging.yearPages.size());
+        year_ = std::make_unique<Year>(report, layout, rect, m.columns, m.rowsPerColumn * p.rowHeight(11));
+        yearLineStep_ = yearLineStep(p, report, layout);
+        m.pageCount = 0;
     }
-    m.pageCount = std::max(m.pageCount, 1);
     dc->SelectFont(previous);
+}
+
+EventReportPaging::~EventReportPaging() = default;
+EventReportPaging::EventReportPaging(EventReportPaging&&) noexcept = default;
+EventReportPaging& EventReportPaging::operator=(EventReportPaging&&) noexcept = default;
+
+void EventReportPaging::LayOutUpTo(CDC* dc, int page)
+{
+    if (!year_ || year_->pager.Complete() || year_->pager.CompletePages() >= page)
+        return;
+    PagePainter p(dc);
+    const QFont previous = dc->GetFont();
+    const YearItemMeasure measure(p, year_->layout, [this](const EventReportGroup& g) { return AlikeIn(g); },
+        yearColumnWidth(p, year_->rect, metrics_.columns), yearLineStep_);
+    year_->pager.PlaceUpTo(page, std::cref(measure));
+    metrics_.pageCount = year_->pager.CompletePages();
+    dc->SelectFont(previous);
+}
+
+void EventReportPaging::LayOutAll(CDC* dc) { LayOutUpTo(dc, std::numeric_limits<int>::max()); }
+
+bool EventReportPaging::Complete() const { return !year_ || year_->pager.Complete(); }
+
+EventPageMetrics EventReportPaging::Metrics() const
+{
+    EventPageMetrics m = metrics_;
+    if (Complete())
+        m.pageCount = std::max(m.pageCount, 1);
+    return m;
+}
+
+const YearPageSlice* EventReportPaging::YearPage(int page) const
+{
+    if (!year_ || page < 1 || page > year_->pager.CompletePages())
+        return nullptr;
+    return &year_->pager.Pages()[std::size_t(page - 1)];
+}
+
+const EntriesReadingAlike* EventReportPaging::AlikeIn(const EventReportGroup& group) const
+{
+    if (!year_ || !year_->layout.showDescriptions)
+        return nullptr;
+    return &year_->alike.try_emplace(&group, group).first->second;
+}
+
+EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventReport& report,
+    const EventReportLayout& layout)
+{
+    EventReportPaging paging(dc, rect, report, layout);
+    paging.LayOutAll(dc);
     return paging;
 }
 
 EventPageMetrics EventReportPageMetrics(CDC* dc, const QRect& rect, const EventReport& report,
     const EventReportLayout& layout)
 {
-    return LayOutEventReport(dc, rect, report, layout).metrics;
+    return LayOutEventReport(dc, rect, report, layout).Metrics();
 }
 
 std::vector<const EventReportEntry*> ShabbatPageEntries(const EventReport& report, int rowsPerPage, int page)
@@ -330,33 +381,55 @@ std::vector<const EventReportEntry*> ShabbatPageEntries(const EventReport& repor
     return entries;
 }
 
+YearPager::YearPager(const EventReport& report, int columns, int room)
+    : report_(report), columns_(std::max(columns, 1)), room_(room), column_(columns_)
+{
+}
+
+void YearPager::place(const EventReportGroup& group, const EventReportEntry* entry, int needed)
+{
+    if (column_ < columns_ && used_ > 0 && used_ + needed > room_) {
+        ++column_;
+        used_ = 0;
+    }
+    if (column_ >= columns_) {
+        pages_.emplace_back();
+        if (entry)
+            pages_.back().repeatedHeading = &group;
+        column_ = 0;
+        used_ = 0;
+    }
+    pages_.back().items.push_back({&group, entry, column_});
+    used_ += needed;
+}
+
+void YearPager::PlaceUpTo(int pages, const YearItemHeight& height)
+{
+    while (!done_ && CompletePages() < pages) {
+        if (group_ >= report_.groups.size()) {
+            done_ = true;
+            break;
+        }
+        const EventReportGroup& group = report_.groups[group_];
+        if (!headingPlaced_) {
+            place(group, nullptr, height(group, nullptr));
+            headingPlaced_ = true;
+        } else if (entry_ < group.entries.size()) {
+            const EventReportEntry& entry = group.entries[entry_++];
+            place(group, &entry, height(group, &entry));
+        } else {
+            ++group_;
+            entry_ = 0;
+            headingPlaced_ = false;
+        }
+    }
+}
+
 std::vector<YearPageSlice> YearPages(const EventReport& report, int columns, int room, const YearItemHeight& height)
 {
-    std::vector<YearPageSlice> pages;
-    int column = columns; // no column begun yet
-    int used = 0;
-    auto place = [&](const EventReportGroup& group, const EventReportEntry* entry) {
-        const int needed = height(group, entry);
-        if (column < columns && used > 0 && used + needed > room) {
-            ++column;
-            used = 0;
-        }
-        if (column >= columns) {
-            pages.emplace_back();
-            if (entry)
-                pages.back().repeatedHeading = &group;
-            column = 0;
-            used = 0;
-        }
-        pages.back().items.push_back({&group, entry, column});
-        used += needed;
-    };
-    for (const EventReportGroup& group : report.groups) {
-        place(group, nullptr);
-        for (const EventReportEntry& entry : group.entries)
-            place(group, &entry);
-    }
-    return pages;
+    YearPager pager(report, columns, room);
+    pager.PlaceUpTo(std::numeric_limits<int>::max(), height);
+    return pager.Pages();
 }
 
 namespace {
@@ -403,30 +476,40 @@ bool ShowsChiuvLegend(const EventReportLayout& layout)
     return layout.yearLayout && layout.eventsIncluded && layout.chiuvsIncluded && !layout.showDescriptions;
 }
 
+namespace {
+
+// A piece of the member's data, or of the calendar's language, in a line of
+// the page's: it keeps its place whatever direction its letters read in.
+QString piece(const QString& text) { return MarkPageDirectionAfter(text, LanguageDocument::rightToLeft != 0); }
+
+// The member's names as one piece: a Hebrew name on an English page reads
+// last name first as it does on a Hebrew one.
+QString nameOf(const EventReportEntry& e) { return piece(e.lastName + u' ' + e.firstName); }
+
+} // namespace
+
 QString ShabbatEntryText(const EventReportEntry& e)
 {
     const QString mazalTov = diary("MAZAL_TOV_TO");
     QString text;
     switch (e.kind) {
     case EventBirthday:
-        text = QStringLiteral("%1 %2 %3 (%4) ").arg(mazalTov, e.lastName, e.firstName).arg(e.age) + diary("FOR_BIRTHDAY");
+        text = QStringLiteral("%1 %2 (%3) ").arg(mazalTov, nameOf(e)).arg(e.age) + diary("FOR_BIRTHDAY");
         break;
     case EventMitzva:
-        text = QStringLiteral("%1 %2 %3 ").arg(mazalTov, e.lastName, e.firstName)
-            + diary(e.female ? "FOR_BAT_MITZVA" : "FOR_BAR_MITZVA");
+        text = QStringLiteral("%1 %2 ").arg(mazalTov, nameOf(e)) + diary(e.female ? "FOR_BAT_MITZVA" : "FOR_BAR_MITZVA");
         break;
     case EventAnniversary:
-        text = QStringLiteral("%1 %2 %3 (%4) ").arg(mazalTov, e.lastName, e.firstName).arg(e.yearsMarried)
-            + diary("FOR_ANNIVERSARY");
+        text = QStringLiteral("%1 %2 (%3) ").arg(mazalTov, nameOf(e)).arg(e.yearsMarried) + diary("FOR_ANNIVERSARY");
         break;
     default:
-        text = QStringLiteral("%1 %2 - %3")
-                   .arg(e.lastName, e.firstName,
+        text = QStringLiteral("%1 - %2")
+                   .arg(nameOf(e),
                        diary(e.kind == EventChiuv ? "CHIUV" : e.kind == EventReadingPreference ? "PREF" : "MEVARCHIM"));
         break;
     }
     if (!e.comment.isEmpty())
-        text += QStringLiteral(" - ") + e.comment;
+        text += QStringLiteral(" - ") + piece(e.comment);
     return text.replace(QStringLiteral("  "), QStringLiteral(" ")).trimmed();
 }
 
@@ -483,15 +566,35 @@ EntriesReadingAlike::EntriesReadingAlike(const EventReportGroup& group)
 QString YearEntryText(const EventReportEntry& e, const EventReportLayout& layout, const EntriesReadingAlike* alike)
 {
     if (layout.showDescriptions) {
-        QString description = descriptionOf(e);
+        QString description = piece(descriptionOf(e));
         // A member's two chiuvs of one week without a word of their own tell their days.
         if (alike && alike->contains(e))
-            description += QStringLiteral(", ") + FormatHebrewDayMonth(e.date);
-        return QStringLiteral("%1 %2 (%3)").arg(e.lastName, e.firstName, description);
+            description += QStringLiteral(", ") + piece(FormatHebrewDayMonth(e.date));
+        return QStringLiteral("%1 (%2)").arg(nameOf(e), description);
     }
     if (e.kind == EventChiuv && ShowsChiuvLegend(layout))
-        return QStringLiteral("%1 %2 *").arg(e.lastName, e.firstName);
-    return QStringLiteral("%1 %2").arg(e.lastName, e.firstName);
+        return QStringLiteral("%1 *").arg(nameOf(e));
+    return nameOf(e);
+}
+
+QStringList YearTextPieces(const EventReport& report, const EventReportLayout& layout)
+{
+    // The joining signs of YearEntryText, and the days its entries that read alike add.
+    QStringList pieces {QStringLiteral("(), *")};
+    QSet<int> days;
+    for (const EventReportGroup& group : report.groups)
+        for (const EventReportEntry& entry : group.entries) {
+            pieces << nameOf(entry);
+            if (!layout.showDescriptions)
+                continue;
+            pieces << piece(descriptionOf(entry));
+            const int day = (entry.date.year * 14 + entry.date.month) * 32 + entry.date.day;
+            if (days.contains(day))
+                continue;
+            days.insert(day);
+            pieces << piece(FormatHebrewDayMonth(entry.date));
+        }
+    return pieces;
 }
 
 QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout)
@@ -509,12 +612,17 @@ void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport
     const int previousMode = dc->GetBkMode();
     PagePainter p(dc);
     drawHeading(p, rect, layout);
+    const EventPageMetrics metrics = paging.Metrics();
     if (layout.yearLayout) {
-        if (page >= 1 && page <= int(paging.yearPages.size()))
-            drawYearPage(p, rect, paging.yearPages[std::size_t(page - 1)], layout, paging.metrics, paging.yearLineStep);
+        if (const YearPageSlice* slice = paging.YearPage(page)) {
+            const YearItemMeasure measure(p, layout,
+                [&paging](const EventReportGroup& g) { return paging.AlikeIn(g); },
+                yearColumnWidth(p, rect, metrics.columns), paging.YearLineStep());
+            drawYearPage(p, rect, *slice, measure, metrics);
+        }
     } else
-        drawShabbatPage(p, rect, page, report, paging.metrics.itemsPerPage);
-    drawFooter(p, rect, page, paging.metrics.pageCount);
+        drawShabbatPage(p, rect, page, report, metrics.itemsPerPage);
+    drawFooter(p, rect, page, paging.Complete() ? metrics.pageCount : 0);
     dc->SetBkMode(previousMode);
     dc->SelectBrush(previousBrush);
     dc->SelectFont(previousFont);
@@ -523,5 +631,7 @@ void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport
 void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport& report,
     const EventReportLayout& layout)
 {
-    DrawEventReportPage(dc, rect, page, report, layout, LayOutEventReport(dc, rect, report, layout));
+    EventReportPaging paging(dc, rect, report, layout);
+    paging.LayOutAll(dc);
+    DrawEventReportPage(dc, rect, page, report, layout, paging);
 }

@@ -9,7 +9,9 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CDC;
@@ -60,9 +62,34 @@ struct YearPageSlice {
 };
 // The room a heading (no entry) or an entry takes in its column.
 using YearItemHeight = std::function<int(const EventReportGroup&, const EventReportEntry*)>;
-// The year layout's pages: the items in report order fill a column while
-// they fit its room and then the next one, `columns` to a page; an item
-// taller than a column stands alone in one. Never empty for a report with items.
+// The year layout's pages, laid out as far as they are asked for: the items
+// in report order fill a column while they fit its room and then the next
+// one, `columns` to a page; an item taller than a column stands alone in one.
+// A page stands complete once the next has begun or the items are all placed.
+class YearPager {
+public:
+    YearPager(const EventReport& report, int columns, int room);
+    // Places items until `pages` pages stand complete or none is left.
+    void PlaceUpTo(int pages, const YearItemHeight& height);
+    bool Complete() const { return done_; }
+    int CompletePages() const { return done_ ? int(pages_.size()) : std::max(0, int(pages_.size()) - 1); }
+    const std::vector<YearPageSlice>& Pages() const { return pages_; }
+
+private:
+    void place(const EventReportGroup& group, const EventReportEntry* entry, int needed);
+
+    const EventReport& report_;
+    int columns_;
+    int room_;
+    std::size_t group_ = 0;
+    std::size_t entry_ = 0; // of the group, after its heading
+    bool headingPlaced_ = false;
+    int column_;
+    int used_ = 0;
+    bool done_ = false;
+    std::vector<YearPageSlice> pages_;
+};
+// Every page at once. Never empty for a report with items.
 std::vector<YearPageSlice> YearPages(const EventReport& report, int columns, int room, const YearItemHeight& height);
 
 // The texts of the pages.
@@ -91,20 +118,50 @@ private:
 QString YearEntryText(
     const EventReportEntry& entry, const EventReportLayout& layout, const EntriesReadingAlike* alike = nullptr);
 QString YearGroupHeading(const EventReportGroup& group, const EventReportLayout& layout);
+// Every piece the year's entry texts are joined from (names, descriptions,
+// the days of the year's entries, the marks and signs between them), found
+// without making the texts: the letters a year's page draws, known before
+// its texts are.
+QStringList YearTextPieces(const EventReport& report, const EventReportLayout& layout);
 
 // The report laid out for a drawing rectangle (margins already applied) on
-// one device: its paging and, in the year layout, the items of every page.
-// Wrapping a year's names to their columns takes seconds, so a preview or a
-// printing run lays the report out once and draws every page from it.
-struct EventReportPaging {
-    EventPageMetrics metrics;
-    std::vector<YearPageSlice> yearPages;
-    int yearLineStep = 1; // the year's lines as drawn, a letter lent by another font included
+// one device. A year's names wrapped to their columns take a while for a
+// large congregation, so its pages are laid out as they are asked for: a
+// preview shows the first while the rest are counted, and a print lays
+// every page out once and draws every page from it.
+class EventReportPaging {
+public:
+    EventReportPaging(CDC* dc, const QRect& rect, const EventReport& report, const EventReportLayout& layout);
+    ~EventReportPaging();
+    EventReportPaging(EventReportPaging&&) noexcept;
+    EventReportPaging& operator=(EventReportPaging&&) noexcept;
+
+    // Lays the pages out, measuring on the context, until `page` stands
+    // complete (or the last one does).
+    void LayOutUpTo(CDC* dc, int page);
+    void LayOutAll(CDC* dc);
+    // Whether every page is laid out, and so their count known.
+    bool Complete() const;
+    // The paging; its page count is the pages laid out so far until complete.
+    EventPageMetrics Metrics() const;
+
+    // For drawing a laid out page.
+    const YearPageSlice* YearPage(int page) const;
+    int YearLineStep() const { return yearLineStep_; }
+    const EntriesReadingAlike* AlikeIn(const EventReportGroup& group) const;
+
+private:
+    struct Year;
+    EventPageMetrics metrics_;
+    int yearLineStep_ = 1; // the year's lines as drawn, a letter lent by another font included
+    std::unique_ptr<Year> year_;
 };
+// Laid out whole.
 EventReportPaging LayOutEventReport(CDC* dc, const QRect& rect, const EventReport& report,
     const EventReportLayout& layout);
 
-// Draws a page in the drawing rectangle it was laid out for.
+// Draws a laid out page in the drawing rectangle it was laid out for. Its
+// footer counts the pages once they are all laid out.
 void DrawEventReportPage(CDC* dc, const QRect& rect, int page, const EventReport& report,
     const EventReportLayout& layout, const EventReportPaging& paging);
 // Lays the report out and draws one page of it (a single page's picture).

@@ -98,7 +98,37 @@ bool CPrintPreview::StartPreview()
     GoToPage(info_->m_nCurPage);
     landscape_ = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE;
     emit stateChanged();
+    ++run_;
+    if (!info_->HasKnownPageCount())
+        countWhileIdle();
     return true;
+}
+
+void CPrintPreview::countWhileIdle()
+{
+    QTimer::singleShot(0, this, [this, run = run_] {
+        if (run == run_ && countMorePages())
+            countWhileIdle();
+    });
+}
+
+bool CPrintPreview::countMorePages()
+{
+    if (!info_ || info_->HasKnownPageCount())
+        return false;
+    info_->m_rectDraw = printableArea(PrinterDefaults::printer());
+    const bool more = dialog_->sendToOwner(WM_PREVIEW_COUNT_PAGES, WPARAM(previewDC_.get()), LPARAM(info_.get())) != 0;
+    if (!info_->HasKnownPageCount())
+        return more;
+    // The pages counted: the page shown says of how many, and the page bar appears.
+    updateScrollBars();
+    GoToPage(currentPage_);
+    return false;
+}
+
+void CPrintPreview::CountAllPages()
+{
+    while (countMorePages()) { }
 }
 
 void CPrintPreview::EndPreview(bool tellOwner)

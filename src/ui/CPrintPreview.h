@@ -32,8 +32,12 @@ public:
     // the printer's unprintable edge; off: from the corner of the whole sheet.
     void SetPhysicalOffsetShift(bool shift) { offsetShift_ = shift; }
 
-    // Starts showing the owner's pages; false when preparing failed.
+    // Starts showing the owner's pages; false when preparing failed. Where
+    // the owner leaves the page count unknown, the pages are counted while
+    // idle after the first is shown.
     bool StartPreview();
+    // Counts the pages still uncounted at once.
+    void CountAllPages();
     // Ends the preview; tells the owner unless the record is only discarded.
     void EndPreview(bool tellOwner);
     void GoToPage(UINT page);
@@ -77,6 +81,9 @@ private:
     void drawPage(QPainter& painter, int slot, UINT page);
     void drawMarginGuides(QPainter& painter, const QRect& page);
     int slotAt(const QPoint& point) const;
+    // One round of counting; false when there is nothing more to count.
+    bool countMorePages();
+    void countWhileIdle();
 
     CPrintPreviewDlg* dialog_;
     std::unique_ptr<CPrintInfo> info_;
@@ -93,6 +100,7 @@ private:
     bool settingScrollBar_ = false;
     bool backPending_ = false;
     bool offsetShift_ = true;
+    int run_ = 0; // the preview's starts, so that a restarted one stops the counting of the last
     bool showGuides_ = false;
     int guides_[4] = {0, 0, 0, 0};
 };

@@ -240,9 +240,9 @@ void CPrintPreviewDlg::updateToolbar()
     landscape_->setChecked(preview_->landscape());
 }
 
-void CPrintPreviewDlg::sendToOwner(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CPrintPreviewDlg::sendToOwner(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ::SendMessage(owner_, message, wParam, lParam);
+    return ::SendMessage(owner_, message, wParam, lParam);
 }
 
 bool CPrintPreviewDlg::prepareRecord(CPrintInfo& info, QPrinter* runPrinter)
@@ -330,6 +330,8 @@ QString CPrintPreviewDlg::documentTitle() const
 
 void CPrintPreviewDlg::OnPrint()
 {
+    // The print dialog offers the whole range: the pages still uncounted are counted first.
+    preview_->CountAllPages();
     CPrintInfo info;
     info.m_bPreview = false;
     const std::unique_ptr<QPrinter> printer = PrinterDefaults::makeRunPrinter();

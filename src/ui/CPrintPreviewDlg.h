@@ -7,6 +7,10 @@
 //
 //   dlg.onMessage(WM_PREVIEW_BEGIN_PRINTING, [](WPARAM dc, LPARAM info) { ...SetMaxPage(n)... });
 //   dlg.onMessage(WM_PREVIEW_PRINT, [](WPARAM dc, LPARAM info) { ...draw m_nCurPage... });
+//
+// An owner whose pages take long to count may leave the count unknown at
+// Begin Printing: the preview shows the first page at once and asks for the
+// rest with "CPrintPreviewDlg Count Pages" while idle.
 #pragma once
 
 #include "platform/widgets/Dialog.h"
@@ -83,7 +87,7 @@ public:
     static QString lastOfferedFile() { return lastOffered(); }
 
     // Sends one of the printing messages to the owner.
-    void sendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT sendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
     // Prepares a record (Prepare Printing, page range, page description);
     // for a printing run it asks for the printer and the range.
     bool prepareRecord(CPrintInfo& info, QPrinter* runPrinter);

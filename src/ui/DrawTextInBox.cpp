@@ -88,7 +88,7 @@ void DrawTextInBox(CDC& dc, const QString& text, const QRect& box, UINT format)
     const int height = int(fitted.lines.size()) * fitted.step;
     int top = (format & DT_VCENTER) ? box.top() + (box.height() - height) / 2 : box.top();
     for (const QString& line : fitted.lines) {
-        const UINT reading = HasRightToLeftLetters(line) ? UINT(DT_RTLREADING) : 0u;
+        const UINT reading = FirstStrongIsRightToLeft(line) ? UINT(DT_RTLREADING) : 0u;
         dc.DrawText(line, QRect(box.left(), top, box.width(), fitted.step),
             (format & (DT_CENTER | DT_RIGHT)) | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | reading);
         top += fitted.step;

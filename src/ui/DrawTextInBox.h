@@ -5,7 +5,8 @@
 // where that lets it print much larger. At the legible size the lines the box
 // cannot hold are left out and the last one it holds ends in an ellipsis, so
 // that a text never runs over its neighbours and shows where it was cut. A
-// line with right-to-left letters reads right to left.
+// line reads in the direction of its first letter, as a paragraph of it
+// would: "Mazal tov to <a Hebrew name> (40)" left to right.
 #pragma once
 
 #include "platform/WinTypes.h"

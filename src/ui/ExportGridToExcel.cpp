@@ -5,6 +5,7 @@
 #include "ui/CExcel.h"
 #include "ui/FileChooserColumns.h"
 #include "ui/FileFilters.h"
+#include "ui/PrintJobName.h"
 
 #include <QFileDialog>
 
@@ -28,7 +29,7 @@ std::optional<ChosenFile> askForFile(QWidget* parent, const QString& defaultFile
     dialog.setNameFilters(exportFilters());
     dialog.selectNameFilter(exportFilters().at(xmlByDefault ? 0 : 1));
     dialog.setDefaultSuffix(xmlByDefault ? QStringLiteral("xml") : QStringLiteral("csv"));
-    dialog.selectFile(defaultFileName);
+    dialog.selectFile(PortableFileName(defaultFileName));
     ShowColumnsInProgramsWords(dialog);
     // A name typed without a suffix takes the suffix of the chosen kind.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {

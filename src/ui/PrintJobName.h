@@ -11,9 +11,15 @@
 
 class QPrintDialog;
 
-// "<synagogue> - <document>", without path separators, direction marks or
-// other invisible characters; the program's name stands in for a synagogue
-// without a name, and the synagogue alone for a document without a title.
+// A name every common file system takes, a FAT or exFAT memory stick's too:
+// no folder separators or : * ? " < > |, no control characters or invisible
+// marks, no dot or space at its end, and no device name of Windows ("CON",
+// "LPT1") before its first dot. "Parasha: Noach" becomes "Parasha - Noach".
+QString PortableFileName(const QString& text);
+
+// "<synagogue> - <document>" as a portable file name; the program's name
+// stands in for a synagogue without a name, and the synagogue alone for a
+// document without a title.
 QString PrintJobName(const QString& document);
 
 // A document of a period, named so that the prints of two periods do not

@@ -35,8 +35,14 @@ QStringList brokenWord(const QString& word, const QFontMetrics& metrics, int wid
 
 void wrapLine(const QString& line, const QFontMetrics& metrics, int width, QStringList& lines)
 {
+    const QStringList words = wordsOf(line);
+    // Most lines of a list fit whole: one measure instead of one a word.
+    if (const QString whole = words.join(QLatin1Char(' ')); metrics.horizontalAdvance(whole) <= width) {
+        lines << whole;
+        return;
+    }
     QString current;
-    for (const QString& word : wordsOf(line)) {
+    for (const QString& word : words) {
         const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
         if (metrics.horizontalAdvance(joined) <= width) {
             current = joined;

@@ -1,4 +1,5 @@
 #include "CalendarWindowFixture.h"
+#include "PrintedFrames.h"
 #include "PrintedPages.h"
 #include "PrintedWords.h"
 
@@ -20,6 +21,18 @@
 #include <map>
 
 namespace {
+
+// Every word of the texts printed whole as often as they hold it (the words
+// counted, each as often as it stands in them).
+void expectPrintedWhole(const PrintedWords& words, const std::map<QString, int>& expected, const std::string& what)
+{
+    std::map<QString, int> printed;
+    for (const PrintedPage& page : words.pages)
+        for (const PrintedWord& word : page.words)
+            ++printed[word.text];
+    for (const auto& [word, times] : expected)
+        EXPECT_GE(printed[word], times) << word.toStdString() << " " << what << " printed whole";
+}
 
 class MonthlyReportTest : public CalendarWindowFixture {
 protected:
@@ -132,12 +145,7 @@ TEST_F(MonthlyReportTest, AYearOnHalfPagesPrintsEveryShabbatsNamesWhole)
         EXPECT_TRUE(PrintsLegibly(words)) << hebrew;
         if (hebrew)
             continue; // pdftotext does not give Hebrew words back as drawn
-        std::map<QString, int> printed;
-        for (const PrintedPage& page : words.pages)
-            for (const PrintedWord& word : page.words)
-                ++printed[word.text];
-        for (const auto& [word, times] : readingWords(true))
-            EXPECT_GE(printed[word], times) << word.toStdString() << " of a reading printed whole";
+        expectPrintedWhole(words, readingWords(true), "of a reading");
     }
 }
 
@@ -207,11 +215,7 @@ std::vector<PrintedCell> dayCells(const QString& pdf, int pages)
 {
     std::vector<PrintedCell> cells;
     for (int page = 0; page < pages; ++page) {
-        const QString stem = pdf + QStringLiteral("-grid%1").arg(page);
-        RunPdfTool(QStringLiteral("pdftoppm"),
-            {"-r", "72", "-gray", "-aa", "no", "-aaVector", "no", "-png", "-f", QString::number(page + 1), "-l",
-                QString::number(page + 1), "-singlefile", pdf, stem});
-        const QImage image(stem + QStringLiteral(".png"));
+        const QImage image = PageDrawing(pdf, page);
         if (image.isNull())
             return {};
         auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
@@ -266,19 +270,22 @@ std::vector<PrintedCell> dayCells(const QString& pdf, int pages)
 // halves of its cell only where their names stand whole there; else in one
 // column across the cell, on the lines its events leave free. No time's name
 // is cut and every word stays inside its day's cell, clear of the lines above
-// and below it. On the few days whose events the half page cannot hold beside
-// five times, the events give way; on a crowded Shabbat the reading prints
-// smaller to leave its events their line.
+// and below it. Every event of every day prints whole: the few weeks whose
+// crowded days (Hoshana Raba, the first days of the Omer) the half page's
+// share cannot hold beside five times take the height they need from the
+// others; on a crowded Shabbat the reading prints smaller to leave its events
+// their line.
 TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
 {
-    auto eventsOfTheYear = [this](bool english) {
-        QStringList texts;
+    // Every word of the year's events, as often as the days hold it.
+    auto eventWordsOfTheYear = [this] {
+        std::map<QString, int> words;
         for (CivilDate day = HebrewToCivil(HebrewDate(1, 1, 5785)); CivilToHebrew(day).year == 5785;
              day = NextCivilDay(day))
-            texts << GetDayEventTexts(english, app->settings.Vek_Parsha_Mode, day).texts;
-        texts.removeAll(QString());
-        texts.removeDuplicates();
-        return texts;
+            for (const QString& text : GetDayEventTexts(true, app->settings.Vek_Parsha_Mode, day).texts.mid(0, 5))
+                for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                    ++words[word];
+        return words;
     };
     for (bool hebrew : {false, true}) {
         if (hebrew)
@@ -306,7 +313,11 @@ TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
             EXPECT_GE(int(cells.size()), 12 * 7 * 5) << run;
             // No word shortened, out of its cell or over a word of another line:
             // the events of a crowded Shabbat stay clear of its reading below.
-            EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), cells, eventsOfTheYear(!hebrew))) << run;
+            const PrintedWords words = readPdfWords(pdf);
+            EXPECT_TRUE(PrintsLegibly(words, cells)) << run;
+            if (hebrew)
+                continue; // pdftotext does not give Hebrew words back as drawn
+            expectPrintedWhole(words, eventWordsOfTheYear(), "of an event, " + run);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "CalendarWindowFixture.h"
+#include "PrintedFrames.h"
 #include "PrintedPages.h"
 #include "PrintedWords.h"
 
@@ -69,20 +70,31 @@ TEST_F(CalendarTimetablesTest, EveryTimetableIsOnePageTitledWithThePlaceAndTheCl
     EXPECT_TRUE(pages[0].contains("Daylight saving time - Jerusalem (40)"));
 }
 
-// Every timetable in both languages, on a day of many events: every word
+// Every timetable in both languages, on a day of many events, and the
+// Shabbatot of a year whose molads' lines run longest (5787): every word
 // whole, clear of its neighbours and large enough to read.
 TEST_F(CalendarTimetablesTest, EveryTimetablePrintsLegiblyInBothLanguages)
 {
+    const struct {
+        CivilDate day;
+        std::vector<UINT> commands;
+    } cases[] = {
+        {CivilDate(31, 12, 2024), {DailyReport, WeeklyReport, YearlyReport, YearlySunset, YearlySunrise,
+                                      YearlyDawn}}, // Chanukah and Rosh Chodesh Tevet
+        {CivilDate(1, 1, 2027), {YearlyReport}},
+    };
     for (bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
         CVEKDlg window(nullptr, 0);
         window.Create();
-        window.SetCivilDate(CivilDate(31, 12, 2024)); // Chanukah and Rosh Chodesh Tevet
-        for (UINT command : {DailyReport, WeeklyReport, YearlyReport, YearlySunset, YearlySunrise, YearlyDawn}) {
-            ASSERT_EQ(print(window, command).size(), 1) << command;
-            EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file("timetable.pdf"))))
-                << (hebrew ? "Hebrew " : "English ") << command;
+        for (const auto& c : cases) {
+            window.SetCivilDate(c.day);
+            for (UINT command : c.commands) {
+                ASSERT_EQ(print(window, command).size(), 1) << command;
+                EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file("timetable.pdf"))))
+                    << (hebrew ? "Hebrew " : "English ") << command << " of " << c.day.year;
+            }
         }
     }
 }
@@ -215,6 +227,27 @@ TEST_F(CalendarTimetablesTest, TheWeeklyTimetableRunsSundayToShabbatAcrossTheYea
     EXPECT_TRUE(page.contains("Sep.")) << "Sunday 29 September";
     EXPECT_TRUE(page.contains("Oct."));
     EXPECT_TRUE(page.contains("Daf Yomi:"));
+}
+
+// The weekly timetable in both languages: each day's name and dates stand
+// inside their framed boxes, three points clear of the frame ("יום ראשון" is
+// the widest).
+TEST_F(CalendarTimetablesTest, TheWeeklyTimetablesDaysStandInsideTheirBoxes)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        window.SetCivilDate(CivilDate(2, 10, 2024));
+        ASSERT_EQ(print(window, WeeklyReport).size(), 1);
+        const QString pdf = data.file("timetable.pdf");
+        std::vector<PrintedCell> boxes = FramedBoxes(pdf, 0, 40, 80);
+        for (PrintedCell& box : boxes)
+            box.box.adjust(3, 0, -3, 0);
+        EXPECT_EQ(boxes.size(), 14u) << "two boxes a day";
+        EXPECT_TRUE(PrintsLegibly(readPdfWords(pdf), boxes)) << (hebrew ? "Hebrew" : "English");
+    }
 }
 
 TEST(WeekTableRowsTest, RowsFillColumnByColumnAndTheRemainderEndsTheLastRow)

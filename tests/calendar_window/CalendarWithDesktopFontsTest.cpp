@@ -14,7 +14,8 @@ TEST(CalendarWithDesktopFonts, EveryPrintoutPrintsWhole)
         QStringLiteral("MonthlyReportTest.AYearOnHalfPagesPrintsEveryShabbatsNamesWhole"),
         QStringLiteral("MonthlyReportTest.ANameTooLongForItsLineWrapsIntoTheCellsFreeLines"),
         QStringLiteral("MonthlyReportTest.AYearWithAllTheTimesPrintsEveryNameWholeInItsCell"),
-        QStringLiteral("CalendarTimetablesTest.EveryTimetablePrintsLegiblyInBothLanguages")};
+        QStringLiteral("CalendarTimetablesTest.EveryTimetablePrintsLegiblyInBothLanguages"),
+        QStringLiteral("CalendarTimetablesTest.TheWeeklyTimetablesDaysStandInsideTheirBoxes")};
     EXPECT_TRUE(PassesWithDesktopFonts(printouts.join(u':')));
 }
 

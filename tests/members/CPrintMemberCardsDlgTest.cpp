@@ -46,6 +46,28 @@ protected:
         run("update members set deleted=1 where id=4");
         run("insert into members_queue_type (member_id, queue_type_id) values(1, 7), (2, 8)");
     }
+    // Personal dates of the member without a day, one for each comment.
+    void addPreferences(int memberId, const QStringList& comments)
+    {
+        for (const QString& comment : comments)
+            run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebmonth, hebday) "
+                               "values(%1, 0, '', '%2', 0, 0)")
+                    .arg(memberId)
+                    .arg(comment));
+    }
+    // "Wish 1" to "Wish <count>".
+    static QStringList wishes(int count)
+    {
+        QStringList texts;
+        for (int i = 1; i <= count; ++i)
+            texts << QStringLiteral("Wish %1").arg(i);
+        return texts;
+    }
+    static QString longComment()
+    {
+        return QStringLiteral("Yahrzeit of his grandfather Rabbi Yehoshua Heschel Montefiore, "
+                              "Kaddish at the morning minyan and a kiddush after the prayers");
+    }
     // A third card, for the pages that hold two.
     void addThirdLivingMember() { run("insert into members (id, fname, lname) values(5, 'Yaakov', 'Cohen')"); }
     std::unique_ptr<D> open()
@@ -85,6 +107,14 @@ protected:
         CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
         d.pressButton(D::Print);
         return pdf;
+    }
+    // The cards of the members printed, read back.
+    PrintedWords printedCards(std::initializer_list<qint64> ids)
+    {
+        auto d = open();
+        for (qint64 id : ids)
+            tickMember(*d, id);
+        return readPdfWords(print(*d));
     }
     // The layout text of a page, its blanks run together.
     static QString simplified(const QString& pdf, int page) { return pdfPageText(pdf, page).simplified(); }
@@ -334,22 +364,13 @@ TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferences)
 // other dates leave free, at the card's size, never cut, in both languages.
 TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferencesAMarkForMoreAndALongCommentWrapped)
 {
-    const QString comment = QStringLiteral("Yahrzeit of his grandfather Rabbi Yehoshua Heschel Montefiore, "
-                                           "Kaddish at the morning minyan and a kiddush after the prayers");
-    run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebmonth, hebday) values"
-                       "(1, 0, '', '%1', 0, 0), (1, 0, '', 'Aliyah', 0, 0), (1, 0, '', 'Maftir', 0, 0)")
-            .arg(comment));
-    for (int i = 1; i <= 9; ++i)
-        run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebmonth, hebday) "
-                           "values(2, 0, '', 'Wish %1', 0, 0)")
-                .arg(i));
+    const QString comment = longComment();
+    addPreferences(1, {comment, QStringLiteral("Aliyah"), QStringLiteral("Maftir")});
+    addPreferences(2, wishes(9));
     for (bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
-        auto d = open();
-        tickMember(*d, 1);
-        tickMember(*d, 2);
-        const PrintedWords printed = readPdfWords(print(*d));
+        const PrintedWords printed = printedCards({1, 2});
         ASSERT_EQ(printed.pages.size(), 1u) << hebrew;
         EXPECT_TRUE(PrintsLegibly(printed)) << hebrew;
         const PrintedPage& page = printed.pages.front();
@@ -374,6 +395,39 @@ TEST_F(CPrintMemberCardsDlgTest, TheFirstSevenPreferencesAMarkForMoreAndALongCom
             << more.toStdString() << ", " << hebrew << "\n"
             << page.text().toStdString();
         EXPECT_FALSE(squeezed.contains(QStringLiteral("%d")));
+        // The mark follows the list it speaks of, under its seventh line.
+        const std::vector<PrintedWord> sevens = page.find(QStringLiteral("7"));
+        ASSERT_EQ(sevens.size(), 1u) << hebrew;
+        bool under = false;
+        for (const PrintedWord& two : page.find(QStringLiteral("2")))
+            under = under
+                || (two.box.top() >= sevens[0].box.bottom() - 0.5 && std::abs(two.box.left() - sevens[0].box.left()) < 150);
+        EXPECT_TRUE(under) << "the count under Wish 7, " << hebrew << "\n" << page.text().toStdString();
+    }
+}
+
+// Seven personal dates fill the card's seven rows: a long comment among them
+// has no free row to wrap into, and is cut where the row ends with a mark
+// that says so, in both languages.
+TEST_F(CPrintMemberCardsDlgTest, ALongCommentInSevenFullRowsEndsInAMark)
+{
+    const QString comment = longComment();
+    addPreferences(1, QStringList {comment} + wishes(6));
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        const PrintedWords printed = printedCards({1});
+        ASSERT_EQ(printed.pages.size(), 1u) << hebrew;
+        EXPECT_TRUE(PrintsLegibly(printed, {}, {comment})) << hebrew;
+        const PrintedPage& page = printed.pages.front();
+        const std::vector<PrintedWord> first = page.find(QStringLiteral("Yahrzeit"));
+        ASSERT_EQ(first.size(), 1u) << hebrew << "\n" << page.text().toStdString();
+        bool marked = false;
+        for (const PrintedWord& word : page.words)
+            marked = marked
+                || (word.text.endsWith(QChar(0x2026)) && std::abs(word.box.center().y() - first[0].box.center().y()) < 1);
+        EXPECT_TRUE(marked) << "the cut line ends in an ellipsis, " << hebrew << "\n" << page.text().toStdString();
+        EXPECT_EQ(page.find(QStringLiteral("Wish")).size(), 6u) << hebrew;
     }
 }
 

@@ -16,6 +16,7 @@ TEST(MembersWithDesktopFonts, EveryPrintoutPrintsWhole)
         QStringLiteral("CPrintMemberCardsDlgTest.ALongSurnameAndEmailPrintWholeInBothLanguages"),
         QStringLiteral("CPrintMemberCardsDlgTest.ALongAddressWrapsInBothLanguages"),
         QStringLiteral("CPrintMemberCardsDlgTest.TheFirstSevenPreferencesAMarkForMoreAndALongCommentWrapped"),
+        QStringLiteral("CPrintMemberCardsDlgTest.ALongCommentInSevenFullRowsEndsInAMark"),
         QStringLiteral("CMembersIndexDlgTest.TheWholeIndexPrintsLegiblyInBothOrientationsAndLanguages"),
         QStringLiteral("CMemberPreferencesDlgTest.TheExportAndThePrintout")};
     EXPECT_TRUE(PassesWithDesktopFonts(printouts.join(u':')));

@@ -3,6 +3,7 @@
 // design, and the receipts list, in both languages, with long real values
 // (an address that fills its line, 9,999,999.99, a cheque number beside its
 // date): no word over another, off its page or below a legible size.
+#include "PrintedFrames.h"
 #include "PrintedWords.h"
 #include "ReceiptsFixture.h"
 
@@ -81,7 +82,13 @@ TEST_P(ReceiptsPrintLegibly, EachReceiptAsOriginalAndCopy)
         for (const char* stamp : {"ORIGINAL", "COPY"}) { // the first print is the original, the next a copy
             const PrintedWords words = this->print([&] { pane->PrintReceipt(receipt.id); });
             const std::string where = "receipt " + std::to_string(receipt.id) + ", " + stamp;
-            EXPECT_TRUE(PrintsLegibly(words)) << where;
+            // The strip's payer lines keep three points clear of the sides of their rounded box.
+            std::vector<PrintedCell> boxes;
+            if (GetParam().mode == 2)
+                boxes = FramedBoxes(data.file("receipts.pdf"), 0, 30, 400, 11);
+            for (PrintedCell& box : boxes)
+                box.box.adjust(3, 0, -3, 0);
+            EXPECT_TRUE(PrintsLegibly(words, boxes)) << where;
             for (QString word : receipt.words) {
                 if (!paymentTable && word.contains(u','))
                     word.remove(u','); // the total alone is not grouped

@@ -12,8 +12,12 @@
 #include "platform/CDC.h"
 #include "schedule/CEventsReportDlg.h"
 #include "schedule/EventsReportPages.h"
+#include "ui/CPrintInfo.h"
+#include "ui/CPrintPreview.h"
 #include "ui/CPrintPreviewDlg.h"
 
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <map>
@@ -339,6 +343,112 @@ TEST_F(EventsReportPagesTest, ALongReportRunsOverPagesNumberedOfTheirCount)
     EXPECT_EQ(rows, 120);
 }
 
+// A year laid out a few pages at a time, as a preview counts its pages while
+// the first is shown, has the very pages of one laid out at once, and counts
+// them only once every page is laid out; the page shown meanwhile says its
+// number alone.
+TEST_F(EventsReportPagesTest, PagesLaidOutInRoundsAreThosePrintedAtOnce)
+{
+    const QTemporaryDir folder;
+    const EventReport report = reportOf({440, 7, 590, 3, 460, 25, 290}, true);
+    for (bool descriptions : {false, true}) {
+        EventReportLayout layout;
+        layout.yearLayout = true;
+        layout.showDescriptions = descriptions;
+        const QString pdf = folder.filePath(QStringLiteral("first%1.pdf").arg(descriptions));
+        int pages = 0;
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(100);
+            CDC dc(&writer);
+            const QRect rect(0, 0, writer.width(), writer.height());
+            const EventReportPaging whole = LayOutEventReport(&dc, rect, report, layout);
+            pages = whole.Metrics().pageCount;
+            ASSERT_GE(pages, 5) << descriptions;
+            EventReportPaging rounds(&dc, rect, report, layout);
+            EXPECT_FALSE(rounds.Complete());
+            for (int upTo : {1, 2, 4, pages - 1}) {
+                rounds.LayOutUpTo(&dc, upTo);
+                EXPECT_FALSE(rounds.Complete()) << upTo;
+                EXPECT_EQ(rounds.Metrics().pageCount, upTo) << "the pages laid out so far";
+                if (upTo == 1) {
+                    DrawEventReportPage(&dc, rect, 1, report, layout, rounds);
+                    writer.newPage();
+                    DrawEventReportPage(&dc, rect, 1, report, layout, whole);
+                }
+            }
+            rounds.LayOutUpTo(&dc, pages + 3);
+            ASSERT_TRUE(rounds.Complete());
+            ASSERT_EQ(rounds.Metrics().pageCount, pages);
+            for (int n = 1; n <= pages; ++n) {
+                const YearPageSlice* a = whole.YearPage(n);
+                const YearPageSlice* b = rounds.YearPage(n);
+                ASSERT_TRUE(a && b) << n;
+                EXPECT_EQ(a->repeatedHeading, b->repeatedHeading) << n;
+                ASSERT_EQ(a->items.size(), b->items.size()) << n;
+                for (std::size_t i = 0; i < a->items.size(); ++i)
+                    EXPECT_TRUE(a->items[i].entry == b->items[i].entry && a->items[i].group == b->items[i].group
+                        && a->items[i].column == b->items[i].column)
+                        << "page " << n << " item " << i;
+            }
+        }
+        const QString counting = PdfPageText(pdf, 1);
+        EXPECT_TRUE(counting.contains(QRegularExpression(QStringLiteral("Page 1\\s*$")))) << counting.toStdString();
+        EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("Page 1 of %1").arg(pages)));
+    }
+}
+
+// A year of a large congregation's chiuvs with their descriptions: the
+// preview shows its first page at once and counts the other pages while it
+// is on the screen, in both languages. The first page says its number alone
+// until the count is known; a print pressed while counting prints every
+// page, each numbered of their count.
+TEST_F(EventsReportPagesTest, ThePreviewShowsTheFirstPageAndCountsTheRestWhileShown)
+{
+    run("BEGIN");
+    for (int id = 100; id < 1100; ++id) {
+        member(id, QStringLiteral("Member%1").arg(id), QStringLiteral("Family%1").arg(id % 37), 0);
+        personal(id, PersonalDates::Obligation, AddHebrewDays(civil(4, 5, 2026), 7 * (id % 50)),
+            QStringLiteral("for his father, of blessed memory"));
+    }
+    run("COMMIT");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(civil(9, 5, 2026));
+        choose(*dialog, D::TypeBoth, D::HebrewYear);
+        dialog->CheckDlgButton(D::ShowDescription, 1);
+        dialog->BuildReport();
+        dialog->CreatePreview();
+        ASSERT_TRUE(dialog->preview()->CreatePreview());
+        CPrintPreview* preview = dialog->preview()->preview();
+        const CPrintInfo* shown = preview->previewInfo();
+        EXPECT_FALSE(shown->HasKnownPageCount()) << "shown before the rest is laid out, " << hebrew;
+        dialog->preview()->resize(800, 600);
+        const QImage screen = preview->viewport()->grab().toImage();
+        const QRect sheet = preview->slotRect(0).intersected(screen.rect());
+        int ink = 0;
+        for (int y = sheet.top(); y <= sheet.bottom(); ++y)
+            for (int x = sheet.left(); x <= sheet.right(); ++x)
+                ink += qGray(screen.pixel(x, y)) < 128;
+        EXPECT_GT(ink, 500) << "the first page drawn, " << hebrew;
+
+        for (int rounds = 0; !shown->HasKnownPageCount() && rounds < 10000; ++rounds)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(shown->HasKnownPageCount()) << hebrew;
+        const int counted = int(shown->GetMaxPage());
+        EXPECT_GE(counted, 10) << hebrew;
+        EXPECT_TRUE(dialog->preview()->item(CPrintPreviewDlg::ID_NEXT_PAGE)->isEnabled());
+
+        const QStringList pages = printed(*dialog); // pressed while the new preview counts
+        ASSERT_EQ(pages.size(), counted) << hebrew;
+        const QString format = TranslateFormat("PrintPreview", "PAGE_OF_PAGE", "Page %u of %u");
+        for (int i = 0; i < pages.size() && !hebrew; ++i)
+            EXPECT_TRUE(pages[i].contains(QString::asprintf(format.toUtf8().constData(), unsigned(i + 1), unsigned(counted))))
+                << "page " << i + 1;
+    }
+}
+
 // Members of long real names and obligations of long descriptions, on every
 // kind of page in both languages: every word whole, clear of its neighbours
 // and large enough to read.
@@ -461,6 +571,67 @@ TEST_F(EventsReportPagesTest, EntriesThatReadAlikeSayWhatTheyAreOrTheirDay)
         for (const std::string& entry : c.printed)
             EXPECT_EQ(page.count(QString::fromStdString(entry)), 1) << c.entries << ": " << entry << "\n"
                                                                     << page.toStdString();
+    }
+}
+
+// A word of the page read back from the PDF: the first whose text holds the part.
+const PrintedWord* wordHolding(const PrintedPage& page, const QString& part)
+{
+    for (const PrintedWord& word : page.words)
+        if (word.text.contains(part))
+            return &word;
+    return nullptr;
+}
+
+bool hasHebrew(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'\u05D0' && c <= u'\u05EA'; });
+}
+
+// Hebrew data on an English page: a comment or a name of the other direction
+// keeps its place in the line, and the numbers and words after it stay after
+// it ("Cohen David (אזכרה, 16th of Iyyar)", not "(16 ,אזכרהth of Iyyar)").
+TEST_F(EventsReportPagesTest, HebrewDataOnAnEnglishPageKeepsItsPlaceInTheLine)
+{
+    // Days other than today's, which the heading's date names.
+    const HebrewDate fourth = civil(4, 5, 2026), fifth = civil(5, 5, 2026);
+    member(50, "David", "Cohen", 0);
+    personal(50, PersonalDates::Obligation, fourth, QStringLiteral("אזכרה"));
+    personal(50, PersonalDates::Obligation, fifth, QStringLiteral("אזכרה"));
+    member(51, QStringLiteral("משה"), QStringLiteral("לוי"), 0, "birth='" + bornYearsBefore(civil(4, 5, 2026), 40) + "'");
+    personal(51, PersonalDates::Birthday, civil(4, 5, 2026));
+    const struct {
+        int period;
+        bool descriptions;
+        QString after; // printed right of the Hebrew on its line
+    } cases[] = {
+        {D::HebrewYear, true, EnglishDayInMonth(fourth.day, QStringLiteral("x")).section(u' ', 0, 0)},
+        {D::HebrewYear, true, EnglishDayInMonth(fifth.day, QStringLiteral("x")).section(u' ', 0, 0)},
+        {D::OneShabbat, false, QStringLiteral("(40)")},
+    };
+    for (const auto& c : cases) {
+        auto dialog = open(civil(9, 5, 2026));
+        choose(*dialog, D::TypeBoth, c.period);
+        dialog->CheckDlgButton(D::ShowDescription, c.descriptions);
+        ASSERT_FALSE(printed(*dialog).isEmpty());
+        const PrintedWords words = readPdfWords(data.file(QStringLiteral("report%1.pdf").arg(runs_)));
+        ASSERT_EQ(words.pages.size(), 1u);
+        const PrintedPage& page = words.pages[0];
+        const PrintedWord* after = wordHolding(page, c.after);
+        if (!after) {
+            ADD_FAILURE() << c.after.toStdString() << " printed whole\n" << page.text().toStdString();
+            continue;
+        }
+        int hebrew = 0;
+        for (const PrintedWord& word : page.words)
+            if (std::abs(word.box.center().y() - after->box.center().y()) < 2
+                && std::abs(word.box.center().x() - after->box.center().x()) < 120 && hasHebrew(word.text)) {
+                ++hebrew;
+                EXPECT_LT(word.box.right(), after->box.left())
+                    << word.text.toStdString() << " before " << c.after.toStdString() << "\n"
+                    << page.text().toStdString();
+            }
+        EXPECT_GT(hebrew, 0) << c.after.toStdString() << "\n" << page.text().toStdString();
     }
 }
 

@@ -15,6 +15,7 @@ TEST(ScheduleWithDesktopFonts, EveryPrintoutPrintsWhole)
         QStringLiteral("WeekSheetsTest.SheetsOfLongValuesPrintLegiblyInBothLanguages"),
         QStringLiteral("EventsReportPagesTest.PagesOfLongValuesPrintLegiblyInBothLanguages"),
         QStringLiteral("EventsReportPagesTest.YearPagesPrintEveryNameItsMarkAndItsDescriptionWhole"),
+        QStringLiteral("EventsReportPagesTest.HebrewDataOnAnEnglishPageKeepsItsPlaceInTheLine"),
         QStringLiteral("PrintedGreetingCardsTest.CardsOfLongNamesPrintLegiblyInBothLanguages")};
     EXPECT_TRUE(PassesWithDesktopFonts(printouts.join(u':')));
 }

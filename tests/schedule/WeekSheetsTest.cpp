@@ -68,27 +68,36 @@ protected:
 
 // Each week's sheet, and a holiday's, prints into a file of its own name:
 // the sheet's title (its year and reading, or its holiday) names it, in
-// both languages.
+// both languages, in characters every file system takes (the English
+// title's "Parasha: Bamidbar" offered as "Parasha - Bamidbar").
 TEST_F(WeekSheetsTest, EachWeeksSheetIsPrintedUnderItsOwnName)
 {
     app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
+    const struct {
+        HebrewDate day;
+        const char* english;
+        const char* hebrew;
+    } cases[] = {
+        {hebrewOn(9, 5, 2026), "Year 2026, Parasha - Behar - Bechukotai", "שנת ה'תשפו, פרשת בהר - בחוקותי"},
+        {hebrewOn(16, 5, 2026), "Year 2026, Parasha - Bamidbar", "שנת ה'תשפו, פרשת במדבר"},
+        {HebrewDate(10, 1, 5786), "Year 2025, Yom HaKippurim", "שנת ה'תשפו, יום הכיפורים"},
+    };
     for (bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
-        QStringList names;
-        for (const HebrewDate day : {hebrewOn(9, 5, 2026), hebrewOn(16, 5, 2026), HebrewDate(10, 1, 5786)}) {
-            auto dialog = open(day);
+        for (const auto& c : cases) {
+            auto dialog = open(c.day);
             const QString pdf = data.file(QStringLiteral("named%1.pdf").arg(++printRuns_));
             Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
             CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
             dialog->pressButton(CWeeksEventsDlg::Print);
             const QString expected = QStringLiteral("Ohel Yaakov - %1 - %2")
-                                         .arg(dialog->windowTitle(), SheetTitle(dialog->sheetContent()));
-            EXPECT_EQ(PdfTitle(pdf), expected) << hebrew;
-            EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).completeBaseName(), expected) << hebrew;
-            names << PdfTitle(pdf);
+                                         .arg(dialog->windowTitle(), QString::fromUtf8(hebrew ? c.hebrew : c.english));
+            EXPECT_EQ(PdfTitle(pdf).toStdString(), expected.toStdString()) << hebrew;
+            const QString offered = QFileInfo(CPrintPreviewDlg::lastOfferedFile()).fileName();
+            EXPECT_EQ(offered.toStdString(), (expected + ".pdf").toStdString()) << hebrew;
+            EXPECT_FALSE(offered.contains(QRegularExpression(QStringLiteral("[<>:\"/\\\\|?*\\x00-\\x1F]"))));
         }
-        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(" | ").toStdString();
     }
 }
 

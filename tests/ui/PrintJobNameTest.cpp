@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -148,6 +149,46 @@ TEST_F(PrintJobNameTest, NamesNoFolderNorInvisibleMarks)
         app->settings.SynagogueName = QString::fromUtf8(c.synagogue);
         EXPECT_EQ(c.name, PrintJobName(QString::fromUtf8(c.document)).toStdString());
     }
+}
+
+// Every character FAT and exFAT refuse in a name, and Windows besides.
+bool takenByEveryFileSystem(const QString& name)
+{
+    static const QRegularExpression refused(QStringLiteral("[<>:\"/\\\\|?*\\x00-\\x1F]|[. ]$"));
+    return !name.isEmpty() && !refused.match(name).hasMatch();
+}
+
+// Whatever a synagogue or a document is called, the file offered for its
+// print is one a memory stick or another system takes: the characters they
+// refuse give way to the nearest that read alike.
+TEST_F(PrintJobNameTest, OffersOnlyNamesEveryFileSystemTakes)
+{
+    const struct {
+        const char* text;
+        const char* name;
+    } cases[] = {
+        {"Year 2026, Parasha: VaYigash", "Year 2026, Parasha - VaYigash"},
+        {"Times 10:30", "Times 10-30"},
+        {"Beth El | Ramat Gan", "Beth El - Ramat Gan"},
+        {"The \"Great\" Synagogue", "The 'Great' Synagogue"},
+        {"לוח חוה\"מ סוכות", "לוח חוה\u05F4מ סוכות"},
+        {"Who? <all> *members*", "Who all members"},
+        {"Line one\nline\ttwo\x01", "Line one line two"},
+        {"Ohel Yaakov Inc. ... ", "Ohel Yaakov Inc"},
+        {"con", "con_"},
+        {"LPT1.backup", "LPT1_.backup"},
+        {"Com4", "Com4_"},
+        {"COM10", "COM10"},
+        {"Console", "Console"},
+    };
+    for (const auto& c : cases) {
+        const QString name = PortableFileName(QString::fromUtf8(c.text));
+        EXPECT_EQ(c.name, name.toStdString()) << c.text;
+        EXPECT_TRUE(takenByEveryFileSystem(name)) << c.text;
+    }
+    app->settings.SynagogueName = QStringLiteral("Ohel \"Yaakov\": Ramat Gan");
+    const QString offered = OfferedPrintFile(PrintJobName(QStringLiteral("Shabbat sheet: Noach?")));
+    EXPECT_EQ("Ohel 'Yaakov' - Ramat Gan - Shabbat sheet - Noach.pdf", QFileInfo(offered).fileName().toStdString());
 }
 
 // Two periods' prints of one list never share a name: whole years by their
