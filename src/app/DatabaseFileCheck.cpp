@@ -45,10 +45,14 @@ int firstRowOf(sqlite3* handle, const char* check, QString& firstRow)
 
 // A file cut short (a copy or a download that stopped) is shorter than its
 // header says; its missing pages would only fail when some list reads them.
+// The size is the open file's own: the office may have moved it, or put
+// another in its place, since it was opened.
 bool isCutShort(sqlite3* handle)
 {
-    const char* path = sqlite3_db_filename(handle, "main");
-    if (!path || !*path)
+    sqlite3_file* file = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
         return false;
     sqlite3_int64 pages = 0;
     sqlite3_int64 pageSize = 0;
@@ -61,7 +65,7 @@ bool isCutShort(sqlite3* handle)
         pageSize = sqlite3_column_int64(statement, 1);
     }
     sqlite3_finalize(statement);
-    return QFileInfo(QString::fromUtf8(path)).size() < pages * pageSize;
+    return size < pages * pageSize;
 }
 
 } // namespace

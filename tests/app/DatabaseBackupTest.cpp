@@ -246,6 +246,36 @@ TEST(BackgroundFileCheckTest, ReadsEveryPageInMemoryThatDoesNotGrowWithTheFile)
     EXPECT_LT(sqlite3_memory_highwater(0), 8 << 20) << "bytes held by SQLite at the peak";
 }
 
+// The office may move the file, or put another in its place, while the
+// page check started at the start still reads it: the check is of the file
+// it opened, which is whole, not of whatever now stands at its old name.
+TEST(DatabaseFileCheckTest, AFileMovedWhileItIsReadIsCheckedAsTheFileItIs)
+{
+    for (const bool anotherInItsPlace : {false, true}) {
+        SCOPED_TRACE(anotherInItsPlace ? "a small file put in its place" : "nothing left at its name");
+        testsupport::ScratchDir scratch;
+        const QString path = largeFile(scratch, 1);
+        SQLite::Database file;
+        ASSERT_EQ(file.Open(path, SQLite::Database::OpenMode::ReadOnly), SQLITE_OK);
+        ASSERT_TRUE(QFile::rename(path, scratch.file("moved.dat")));
+        if (anotherInItsPlace) {
+            QFile other(path);
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write("notes");
+        }
+        EXPECT_EQ(CheckDatabaseFile(file, FileCheckDepth::Outline), DatabaseFileState::Usable);
+        EXPECT_EQ(CheckDatabaseFile(file, FileCheckDepth::EveryPage), DatabaseFileState::Usable);
+    }
+    // The file itself cut short, as a copy that stopped leaves it, is damaged.
+    testsupport::ScratchDir scratch;
+    const QString path = largeFile(scratch, 1);
+    QFile cut(path);
+    ASSERT_TRUE(cut.resize(cut.size() / 2));
+    SQLite::Database file;
+    ASSERT_EQ(file.Open(path, SQLite::Database::OpenMode::ReadOnly), SQLITE_OK);
+    EXPECT_EQ(CheckDatabaseFile(file, FileCheckDepth::Outline), DatabaseFileState::Damaged);
+}
+
 // A copy cut off by a crash or a power cut leaves its partial file, a copy of
 // the members' data; the next backup removes it, but not one a running copy
 // is still writing, nor a file of the folder the program did not name.
