@@ -683,6 +683,43 @@ TEST_F(EventsReportPagesTest, HebrewDataOnAnEnglishPageKeepsItsPlaceInTheLine)
     }
 }
 
+// A Shabbat's line that starts with a name of the other direction still reads
+// in the page's: the name stands at the line's start and its words after it
+// ("משה לוי - Chiyuv - yahrzeit" on an English page, not "- Chiyuv -
+// yahrzeitמשה לוי"; "Montefiore Moses - חיוב - אזכרה" on a Hebrew one).
+TEST_F(EventsReportPagesTest, AShabbatLineStartingWithANameOfTheOtherDirectionReadsInThePagesDirection)
+{
+    const HebrewDate fifth = civil(5, 5, 2026);
+    member(60, QStringLiteral("משה"), QStringLiteral("לוי"), 0);
+    personal(60, PersonalDates::Obligation, fifth, QStringLiteral("yahrzeit"));
+    member(61, QStringLiteral("Moses"), QStringLiteral("Montefiore"), 0);
+    personal(61, PersonalDates::Obligation, fifth, QStringLiteral("אזכרה"));
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(civil(9, 5, 2026));
+        choose(*dialog, D::TypeBoth, D::OneShabbat);
+        ASSERT_FALSE(printed(*dialog).isEmpty());
+        const PrintedWords words = readPdfWords(data.file(QStringLiteral("report%1.pdf").arg(runs_)));
+        ASSERT_EQ(words.pages.size(), 1u);
+        const PrintedPage& page = words.pages[0];
+        // The word that comes after the name as the page reads; the name's
+        // and the description's Hebrew words of its line stand on its left.
+        const PrintedWord* latin = wordHolding(page, hebrew ? QStringLiteral("Montefiore") : QStringLiteral("yahrzeit"));
+        ASSERT_TRUE(latin) << page.text().toStdString();
+        int beside = 0;
+        for (const PrintedWord& word : page.words)
+            if (std::abs(word.box.center().y() - latin->box.center().y()) < 2 && hasHebrew(word.text)
+                && std::abs(word.box.center().x() - latin->box.center().x()) < 150) {
+                ++beside;
+                EXPECT_LT(word.box.right(), latin->box.left())
+                    << word.text.toStdString() << " after " << latin->text.toStdString() << ", " << hebrew << "\n"
+                    << page.text().toStdString();
+            }
+        EXPECT_GT(beside, 0) << hebrew << "\n" << page.text().toStdString();
+    }
+}
+
 // Each period prints into a file of its own name: printing the civil year
 // after the Hebrew year, or another Shabbat, offers no file to overwrite.
 TEST_F(EventsReportPagesTest, EachPeriodIsPrintedUnderItsOwnName)
