@@ -30,12 +30,13 @@ QString IsolateLines(const QString& text)
     return lines.join(u'\n');
 }
 
-QString MarkPageDirectionAfter(const QString& piece, bool rightToLeft)
+QString MarkPageDirectionAround(const QString& piece, bool rightToLeft)
 {
     const bool against = rightToLeft
         ? std::any_of(piece.begin(), piece.end(), [](QChar c) { return c.direction() == QChar::DirL; })
         : HasRightToLeftLetters(piece);
-    return against ? piece + QChar(rightToLeft ? 0x200F : 0x200E) : piece;
+    const QChar mark(rightToLeft ? 0x200F : 0x200E);
+    return against ? mark + piece + mark : piece;
 }
 
 bool FirstStrongIsRightToLeft(QStringView text)

@@ -24,15 +24,17 @@ QString IsolatedPath(const QString& path);
 QString IsolateLines(const QString& text);
 
 // A piece of data (a name, a comment, a date in the calendar's language) set
-// into a line that reads in the page's direction: followed by the page's
-// direction mark (LEFT-TO-RIGHT or RIGHT-TO-LEFT MARK) where it holds a
-// letter reading against the page, as it stands otherwise. Without it a
-// Hebrew comment on an English line draws the comma and the number after it
-// into its own run: "(16 ,אזכרהth in Iyyar)" for "(אזכרה, 16th in Iyyar)".
-// A mark rather than an isolate: a printed face that lacks the isolates
+// into a line that reads in the page's direction: between two of the page's
+// direction marks (LEFT-TO-RIGHT or RIGHT-TO-LEFT MARK) where it holds a
+// letter reading against the page, as it stands otherwise. Without the mark
+// after it a Hebrew comment on an English line draws the comma and the
+// number after it into its own run: "(16 ,אזכרהth in Iyyar)" for "(אזכרה,
+// 16th in Iyyar)"; without the one before it a line that starts with a
+// Hebrew name reads right to left, the name at its far end.
+// Marks rather than isolates: a printed face that lacks the isolates
 // borrows them from a font whose taller line pushes the letters out of
 // their row.
-QString MarkPageDirectionAfter(const QString& piece, bool rightToLeft);
+QString MarkPageDirectionAround(const QString& piece, bool rightToLeft);
 
 // Whether the text's first letter of a strong direction reads right to left,
 // as a paragraph of it would by itself; false for a text without letters

@@ -22,6 +22,7 @@
 #include "platform/LeadingNumber.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
+#include "platform/widgets/ControlNames.h"
 #include "ui/CChkListBox.h"
 #include "ui/CEditDate.h"
 #include "ui/DateFieldPair.h"
@@ -145,6 +146,9 @@ bool CMembersDlg::OnInitDialog()
         button->SetFaceColor(backgroundColor());
     ApplyDateFormat(ui_->partnerBirthEdit);
     ui_->partnerBirthEdit->ShowEmptyMask();
+    // the bar mitzvah's civil date shows what the birth date gives, in a
+    // field of its own kind: heard as the civil date, as the pairs above it
+    SetKindOfValue(ui_->mitzvaCivilEdit, Translate(QStringLiteral("Global"), QStringLiteral("CIVIL_DATE")));
     fitHebrewDateFields();
     for (const char* tribe : {"ISRAEL", "LEVI", "COHEN"})
         ui_->statusCombo->addItem(Translate(QStringLiteral("Velmo2"), QLatin1String(tribe)));

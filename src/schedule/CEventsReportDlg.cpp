@@ -303,6 +303,7 @@ EventReportPaging& CEventsReportDlg::pagingFor(CDC* dc, const QRect& rect)
 void CEventsReportDlg::setPageCount(CPrintInfo* info, const EventReportPaging& paging)
 {
     info->SetMaxPage(paging.Complete() ? UINT(paging.Metrics().pageCount) : PRINT_UNKNOWN_PAGE_COUNT);
+    info->m_nPagesFound = UINT(std::max(paging.Metrics().pageCount, 1));
 }
 
 // A preview shows its first page at once and counts the rest while idle; a

@@ -480,7 +480,7 @@ namespace {
 
 // A piece of the member's data, or of the calendar's language, in a line of
 // the page's: it keeps its place whatever direction its letters read in.
-QString piece(const QString& text) { return MarkPageDirectionAfter(text, LanguageDocument::rightToLeft != 0); }
+QString piece(const QString& text) { return MarkPageDirectionAround(text, LanguageDocument::rightToLeft != 0); }
 
 // The member's names as one piece: a Hebrew name on an English page reads
 // last name first as it does on a Hebrew one.

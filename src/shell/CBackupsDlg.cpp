@@ -16,6 +16,7 @@
 #include "shell/FileChangeRefusal.h"
 #include "shell/LastReceiptQuestion.h"
 #include "ui/SaveFailureNotice.h"
+#include "ui/WindowFit.h"
 #include "ui/DialogTemplates.h"
 #include "ui_CBackupsDlg.h"
 
@@ -88,6 +89,8 @@ bool CBackupsDlg::OnInitDialog()
     NamePictureButton(ui_->helpButton, Translate(QStringLiteral("MainWindow"), QStringLiteral("HELP")));
     SetDlgItemText(Folder, GetBackupFolder());
     LoadBackupList();
+    // the backups' paths whole where the screen has room
+    WidenToPreferredWidth(this);
     const int mode = settings ? settings->Backup_Mode : 0;
     CheckDlgButton(Automatic, mode >= 1 && mode <= 3 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(mode == 1 ? Daily : mode == 2 ? Weekly : Monthly, BST_CHECKED);

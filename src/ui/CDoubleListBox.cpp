@@ -3,13 +3,13 @@
 #include "core/RegisteredMessages.h"
 #include "ui/DoubleListAccessible.h"
 
-#include <QStyle>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QStyle>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -58,6 +58,27 @@ QRect CDoubleListBox::itemsArea() const
     return area;
 }
 
+// The width the items' texts are drawn in.
+int CDoubleListBox::textRoom() const { return itemsArea().width() - 4; }
+
+QString CDoubleListBox::shownText(int index, int line) const
+{
+    const QString text = line == 0 ? firstText(index) : secondText(index);
+    const QFontMetrics metrics(line == 0 ? boldOf(font()) : font());
+    return metrics.horizontalAdvance(text) <= textRoom() ? text : metrics.elidedText(text, Qt::ElideMiddle, textRoom());
+}
+
+QSize CDoubleListBox::sizeHint() const
+{
+    const QFontMetrics bold(boldOf(font())), normal(font());
+    int widest = 0;
+    for (int i = 0; i < itemCount(); ++i)
+        widest = std::max({widest, bold.horizontalAdvance(first_[i]), normal.horizontalAdvance(second_[i])});
+    // the border, the text's inset and the scroll bar that many items bring
+    const int frame = 2 + 4 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return QWidget::sizeHint().expandedTo(minimumSize()).expandedTo(QSize(widest + frame, 0));
+}
+
 int CDoubleListBox::visibleItems() const { return std::max(1, itemsArea().height() / itemHeight()); }
 
 void CDoubleListBox::SetRightToLeft(bool rightToLeft)
@@ -73,6 +94,7 @@ void CDoubleListBox::AddItem(const QString& first, const QString& second, std::i
     second_ << second;
     data_ << data;
     updateScrollBar();
+    updateGeometry();
     update();
 }
 
@@ -83,6 +105,7 @@ void CDoubleListBox::SetItem(const QString& first, const QString& second, std::i
     first_[index] = first;
     second_[index] = second;
     data_[index] = data;
+    updateGeometry();
     update();
 }
 
@@ -195,10 +218,10 @@ void CDoubleListBox::paintEvent(QPaintEvent*)
         const QRect textArea(area.left() + 2, y + 2, area.width() - 4, h - 4);
         painter.setFont(bold);
         const int firstHeight = QFontMetrics(bold).height();
-        painter.drawText(textArea, align | Qt::TextSingleLine, first_[i]);
+        painter.drawText(textArea, align | Qt::TextSingleLine, shownText(i, 0));
         painter.setFont(font());
-        painter.drawText(
-            textArea.adjusted(0, firstHeight + (rightToLeft_ ? 1 : 0), 0, 0), align | Qt::TextSingleLine, second_[i]);
+        painter.drawText(textArea.adjusted(0, firstHeight + (rightToLeft_ ? 1 : 0), 0, 0), align | Qt::TextSingleLine,
+            shownText(i, 1));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawLine(area.left(), y + h + 1, area.right(), y + h + 1);
         if (hasFocus() && i == std::max(selected_, top_)) {
@@ -214,6 +237,20 @@ void CDoubleListBox::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::Highlight));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+// An item drawn shortened is told whole where the mouse rests on it.
+bool CDoubleListBox::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int index = itemAt(help->pos());
+    if (index >= 0 && (shownText(index, 0) != first_[index] || shownText(index, 1) != second_[index]))
+        QToolTip::showText(help->globalPos(), first_[index] + u'\n' + second_[index], this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void CDoubleListBox::focusInEvent(QFocusEvent* event)
@@ -234,15 +271,18 @@ void CDoubleListBox::resizeEvent(QResizeEvent*)
     updateScrollBar();
 }
 
-void CDoubleListBox::selectAt(QPoint point)
+int CDoubleListBox::itemAt(QPoint point) const
 {
     const QRect area = itemsArea();
-    int index = -1;
-    if (area.contains(point)) {
-        index = (point.y() - area.top()) / itemHeight() + top_;
-        if (index >= itemCount())
-            index = -1;
-    }
+    if (!area.contains(point))
+        return -1;
+    const int index = (point.y() - area.top()) / itemHeight() + top_;
+    return index < itemCount() ? index : -1;
+}
+
+void CDoubleListBox::selectAt(QPoint point)
+{
+    const int index = itemAt(point);
     selected_ = index; // set even when unchanged, as a click always tells the parent
     update();
     scrollIntoView(index);

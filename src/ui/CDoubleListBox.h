@@ -32,6 +32,12 @@ public:
     int topItem() const { return top_; }
     QString firstText(int index) const { return first_.value(index); }
     QString secondText(int index) const { return second_.value(index); }
+    // An item's line (0 the first, 1 the second) as it is drawn: whole where
+    // the list has room for it, else shortened in its middle, so that a
+    // path keeps both its start and its file's name.
+    QString shownText(int index, int line) const;
+    // Room for the widest item whole.
+    QSize sizeHint() const override;
     std::intptr_t data(int index) const { return data_.value(index); }
     int itemHeight() const;
     bool isScrollBarShown() const;
@@ -43,6 +49,7 @@ signals:
     void rightButtonClicked(); // "DoubleListBox RButton Clicked" also goes to the parent
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -55,6 +62,8 @@ protected:
 
 private:
     int visibleItems() const;
+    int textRoom() const;
+    int itemAt(QPoint point) const;
     void updateScrollBar();
     void setTop(int top);
     void scrollIntoView(int index);

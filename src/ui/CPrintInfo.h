@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
+
 // A page count of 0xFFFF stands for a document whose length is not known.
 constexpr UINT PRINT_UNKNOWN_PAGE_COUNT = 0xFFFF;
 
@@ -23,9 +25,12 @@ struct CPrintInfo {
     CPrintPageRange m_pd;
     bool m_bPreview = false;
     // Whether the page being drawn exists: always with a known page count,
-    // else only for page 1.
+    // else only for the pages found so far.
     bool m_bContinuePrinting = true;
     UINT m_nCurPage = 1;
+    // While the page count is unknown: the pages the owner has laid out so
+    // far, which exist whatever the count turns out to be.
+    UINT m_nPagesFound = 1;
     // The printable area of the page; an owner may shrink it in place.
     QRect m_rectDraw;
     QString m_strPageDesc;
@@ -38,5 +43,7 @@ struct CPrintInfo {
     UINT GetFromPage() const { return m_pd.nFromPage; }
     UINT GetToPage() const { return m_pd.nToPage; }
     bool HasKnownPageCount() const { return m_pd.nMaxPage != WORD(PRINT_UNKNOWN_PAGE_COUNT); }
-    void UpdateContinuePrinting() { m_bContinuePrinting = HasKnownPageCount() || m_nCurPage == 1; }
+    // The last page that is known to exist.
+    UINT GetLastPageFound() const { return std::max(HasKnownPageCount() ? GetMaxPage() : m_nPagesFound, GetMinPage()); }
+    void UpdateContinuePrinting() { m_bContinuePrinting = HasKnownPageCount() || m_nCurPage <= std::max(m_nPagesFound, 1u); }
 };

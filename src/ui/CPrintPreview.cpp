@@ -126,6 +126,11 @@ bool CPrintPreview::countMorePages()
     return false;
 }
 
+void CPrintPreview::countUpTo(UINT page)
+{
+    while (info_ && !info_->HasKnownPageCount() && info_->m_nPagesFound < page && countMorePages()) { }
+}
+
 void CPrintPreview::CountAllPages()
 {
     while (countMorePages()) { }
@@ -181,7 +186,13 @@ void CPrintPreview::GoToPage(UINT page)
 {
     if (!info_)
         return;
-    page = std::clamp(page, info_->GetMinPage(), std::max(info_->GetMaxPage(), info_->GetMinPage()));
+    // A page asked for while the pages are counted is shown as soon as it is
+    // laid out, rather than stepped back from.
+    const int shownSlots = zoom_ == ZoomOut ? pagesShown_ : 1;
+    countUpTo(page + UINT(shownSlots) - 1);
+    if (!info_)
+        return;
+    page = std::clamp(page, info_->GetMinPage(), info_->GetLastPageFound());
     currentPage_ = page;
     if (zoom_ == ZoomOut && verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
         settingScrollBar_ = true;
@@ -196,6 +207,7 @@ void CPrintPreview::GoToPage(UINT page)
 void CPrintPreview::SetPagesShown(int pages)
 {
     pagesShown_ = pagesShownZoomedOut_ = std::clamp(pages, 1, 2);
+    countUpTo(currentPage_ + UINT(pagesShown_) - 1);
     geometryKnown_ = false;
     viewport()->update();
     emit stateChanged();

@@ -83,6 +83,8 @@ private:
     int slotAt(const QPoint& point) const;
     // One round of counting; false when there is nothing more to count.
     bool countMorePages();
+    // While the pages are counted, lays out the pages up to the one asked for.
+    void countUpTo(UINT page);
     void countWhileIdle();
 
     CPrintPreviewDlg* dialog_;

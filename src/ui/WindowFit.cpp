@@ -52,6 +52,17 @@ void GrowToContents(Dialog* dialog)
     dialog->resize(dialog->size().expandedTo(least).boundedTo(room));
 }
 
+void WidenToPreferredWidth(Dialog* dialog)
+{
+    if (dialog->isBodyScrolled() || !dialog->layout())
+        return;
+    dialog->body()->updateGeometry();
+    dialog->layout()->activate();
+    const int wanted = std::min(dialog->layout()->sizeHint().width(), FreeScreenArea(dialog).width());
+    if (wanted > dialog->width())
+        dialog->resize(wanted, dialog->height());
+}
+
 bool FormGrowsBothWays(const QWidget* body)
 {
     const auto widgets = body->findChildren<QWidget*>();

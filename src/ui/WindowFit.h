@@ -21,6 +21,11 @@ bool FitOpeningSize(Dialog* dialog, QSize frameMinimum, bool placesInAnyRoom);
 // (texts its code set after it was sized), never past the screen's free area.
 void GrowToContents(Dialog* dialog);
 
+// Widens the dialog to the width its form would take (a list showing its
+// longest item whole), never past the screen's free area nor narrower than
+// it is.
+void WidenToPreferredWidth(Dialog* dialog);
+
 // Whether the form holds something that uses any room it is given both ways
 // (a grid, a list, an editor, a tab strip): such a window is worth sizing.
 bool FormGrowsBothWays(const QWidget* body);

@@ -1,6 +1,7 @@
 #include "ClippedText.h"
 
 #include "platform/widgets/CButtonST.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ui/CDoubleListBox.h"
 #include "ui/CFontStatic.h"
 #include "ui/CPropListBox.h"
@@ -232,16 +233,24 @@ private:
         }
     }
 
+    // The texts as the list draws them: an item shortened in its middle is
+    // no fault only where its window is as wide as the screen allows.
     void checkDoubleList(CDoubleListBox* list)
     {
         const int room = list->itemsArea().width() - 4;
         QFont bold = list->font();
         bold.setBold(true);
+        const bool noRoomToGrow = list->window()->width() >= FreeScreenArea(list->window()).width();
         for (int i = 0; i < list->itemCount(); ++i) {
-            checkFits(list, list->firstText(i), QStringLiteral("list item"),
-                QSize(textSize(bold, list->firstText(i)).width(), 0), QSize(room, 0));
-            checkFits(list, list->secondText(i), QStringLiteral("list item"),
-                QSize(textSize(list->font(), list->secondText(i)).width(), 0), QSize(room, 0));
+            for (int line : {0, 1}) {
+                const QString whole = line == 0 ? list->firstText(i) : list->secondText(i);
+                const QString shown = list->shownText(i, line);
+                if (shown != whole && !noRoomToGrow)
+                    faults_ << QStringLiteral("%1 \"%2\": shortened to \"%3\" where the window has room to grow")
+                                   .arg(nameOf(list), whole, shown);
+                checkFits(list, shown, QStringLiteral("list item"),
+                    QSize(textSize(line == 0 ? bold : list->font(), shown).width(), 0), QSize(room, 0));
+            }
         }
     }
 

@@ -174,8 +174,8 @@ TEST_F(PresentorConfigDlgTest, AChoiceMadeThroughTheAccessibilityActionIsApplied
         always->actionInterface()->doAction(actions.contains(QAccessibleActionInterface::toggleAction())
                 ? QAccessibleActionInterface::toggleAction()
                 : QAccessibleActionInterface::pressAction());
-        QTest::qWait(200); // a pressed button clicks after its animation
-        EXPECT_EQ(shown.IsDlgButtonChecked(D::ScrollAlways), BST_CHECKED);
+        // A press that clicks after its animation is waited for; one that clicks at once is not.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown.IsDlgButtonChecked(D::ScrollAlways) == BST_CHECKED; }));
         EXPECT_EQ(text->GetScrollMode(), CPresentorItem_RichText::ScrollAlways);
         EXPECT_TRUE(surface->IsChanged());
     }

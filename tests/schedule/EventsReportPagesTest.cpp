@@ -209,6 +209,28 @@ protected:
         pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
         return pages;
     }
+    // The dark pixels drawn on the preview's first page on the screen.
+    static int inkOnSheet(CPrintPreview& preview)
+    {
+        const QImage screen = preview.viewport()->grab().toImage();
+        const QRect sheet = preview.slotRect(0).intersected(screen.rect());
+        int ink = 0;
+        for (int y = sheet.top(); y <= sheet.bottom(); ++y)
+            for (int x = sheet.left(); x <= sheet.right(); ++x)
+                ink += qGray(screen.pixel(x, y)) < 128;
+        return ink;
+    }
+    // A year of a large congregation's chiuvs with their descriptions.
+    void manyChiuvs()
+    {
+        run("BEGIN");
+        for (int id = 100; id < 1100; ++id) {
+            member(id, QStringLiteral("Member%1").arg(id), QStringLiteral("Family%1").arg(id % 37), 0);
+            personal(id, PersonalDates::Obligation, AddHebrewDays(civil(4, 5, 2026), 7 * (id % 50)),
+                QStringLiteral("for his father, of blessed memory"));
+        }
+        run("COMMIT");
+    }
     static void choose(CEventsReportDlg& dialog, int type, int period)
     {
         dialog.pressButton(type);
@@ -405,13 +427,7 @@ TEST_F(EventsReportPagesTest, PagesLaidOutInRoundsAreThosePrintedAtOnce)
 // page, each numbered of their count.
 TEST_F(EventsReportPagesTest, ThePreviewShowsTheFirstPageAndCountsTheRestWhileShown)
 {
-    run("BEGIN");
-    for (int id = 100; id < 1100; ++id) {
-        member(id, QStringLiteral("Member%1").arg(id), QStringLiteral("Family%1").arg(id % 37), 0);
-        personal(id, PersonalDates::Obligation, AddHebrewDays(civil(4, 5, 2026), 7 * (id % 50)),
-            QStringLiteral("for his father, of blessed memory"));
-    }
-    run("COMMIT");
+    manyChiuvs();
     for (bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
@@ -425,13 +441,7 @@ TEST_F(EventsReportPagesTest, ThePreviewShowsTheFirstPageAndCountsTheRestWhileSh
         const CPrintInfo* shown = preview->previewInfo();
         EXPECT_FALSE(shown->HasKnownPageCount()) << "shown before the rest is laid out, " << hebrew;
         dialog->preview()->resize(800, 600);
-        const QImage screen = preview->viewport()->grab().toImage();
-        const QRect sheet = preview->slotRect(0).intersected(screen.rect());
-        int ink = 0;
-        for (int y = sheet.top(); y <= sheet.bottom(); ++y)
-            for (int x = sheet.left(); x <= sheet.right(); ++x)
-                ink += qGray(screen.pixel(x, y)) < 128;
-        EXPECT_GT(ink, 500) << "the first page drawn, " << hebrew;
+        EXPECT_GT(inkOnSheet(*preview), 500) << "the first page drawn, " << hebrew;
 
         for (int rounds = 0; !shown->HasKnownPageCount() && rounds < 10000; ++rounds)
             QCoreApplication::processEvents();
@@ -446,6 +456,44 @@ TEST_F(EventsReportPagesTest, ThePreviewShowsTheFirstPageAndCountsTheRestWhileSh
         for (int i = 0; i < pages.size() && !hebrew; ++i)
             EXPECT_TRUE(pages[i].contains(QString::asprintf(format.toUtf8().constData(), unsigned(i + 1), unsigned(counted))))
                 << "page " << i + 1;
+    }
+}
+
+// The pages asked for while the preview still counts are shown at once,
+// one press a page, and stay shown while the counting goes on.
+TEST_F(EventsReportPagesTest, NextPagePressedWhileThePreviewCountsShowsTheNextPage)
+{
+    manyChiuvs();
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(civil(9, 5, 2026));
+        choose(*dialog, D::TypeBoth, D::HebrewYear);
+        dialog->CheckDlgButton(D::ShowDescription, 1);
+        dialog->BuildReport();
+        dialog->CreatePreview();
+        CPrintPreviewDlg* window = dialog->preview();
+        ASSERT_TRUE(window->CreatePreview());
+        window->resize(800, 600);
+        CPrintPreview* preview = window->preview();
+        const CPrintInfo* shown = preview->previewInfo();
+        ASSERT_FALSE(shown->HasKnownPageCount()) << hebrew;
+        const QImage first = preview->viewport()->grab().toImage();
+        ASSERT_TRUE(window->item(CPrintPreviewDlg::ID_NEXT_PAGE)->isEnabled()) << hebrew;
+
+        for (UINT page : {2u, 3u}) {
+            window->pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
+            EXPECT_GT(inkOnSheet(*preview), 500) << "page " << page << " drawn, " << hebrew;
+            QCoreApplication::processEvents();
+            EXPECT_EQ(preview->currentPage(), page) << hebrew;
+        }
+        EXPECT_TRUE(preview->viewport()->grab().toImage() != first) << "another page drawn, " << hebrew;
+        for (int rounds = 0; !shown->HasKnownPageCount() && rounds < 10000; ++rounds)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(shown->HasKnownPageCount()) << hebrew;
+        EXPECT_EQ(preview->currentPage(), 3u) << "kept while counted, " << hebrew;
+        window->pressButton(CPrintPreviewDlg::ID_PREV_PAGE);
+        EXPECT_EQ(preview->currentPage(), 2u) << hebrew;
     }
 }
 
@@ -632,6 +680,43 @@ TEST_F(EventsReportPagesTest, HebrewDataOnAnEnglishPageKeepsItsPlaceInTheLine)
                     << page.text().toStdString();
             }
         EXPECT_GT(hebrew, 0) << c.after.toStdString() << "\n" << page.text().toStdString();
+    }
+}
+
+// A Shabbat's line that starts with a name of the other direction still reads
+// in the page's: the name stands at the line's start and its words after it
+// ("משה לוי - Chiyuv - yahrzeit" on an English page, not "- Chiyuv -
+// yahrzeitמשה לוי"; "Montefiore Moses - חיוב - אזכרה" on a Hebrew one).
+TEST_F(EventsReportPagesTest, AShabbatLineStartingWithANameOfTheOtherDirectionReadsInThePagesDirection)
+{
+    const HebrewDate fifth = civil(5, 5, 2026);
+    member(60, QStringLiteral("משה"), QStringLiteral("לוי"), 0);
+    personal(60, PersonalDates::Obligation, fifth, QStringLiteral("yahrzeit"));
+    member(61, QStringLiteral("Moses"), QStringLiteral("Montefiore"), 0);
+    personal(61, PersonalDates::Obligation, fifth, QStringLiteral("אזכרה"));
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        auto dialog = open(civil(9, 5, 2026));
+        choose(*dialog, D::TypeBoth, D::OneShabbat);
+        ASSERT_FALSE(printed(*dialog).isEmpty());
+        const PrintedWords words = readPdfWords(data.file(QStringLiteral("report%1.pdf").arg(runs_)));
+        ASSERT_EQ(words.pages.size(), 1u);
+        const PrintedPage& page = words.pages[0];
+        // The word that comes after the name as the page reads; the name's
+        // and the description's Hebrew words of its line stand on its left.
+        const PrintedWord* latin = wordHolding(page, hebrew ? QStringLiteral("Montefiore") : QStringLiteral("yahrzeit"));
+        ASSERT_TRUE(latin) << page.text().toStdString();
+        int beside = 0;
+        for (const PrintedWord& word : page.words)
+            if (std::abs(word.box.center().y() - latin->box.center().y()) < 2 && hasHebrew(word.text)
+                && std::abs(word.box.center().x() - latin->box.center().x()) < 150) {
+                ++beside;
+                EXPECT_LT(word.box.right(), latin->box.left())
+                    << word.text.toStdString() << " after " << latin->text.toStdString() << ", " << hebrew << "\n"
+                    << page.text().toStdString();
+            }
+        EXPECT_GT(beside, 0) << hebrew << "\n" << page.text().toStdString();
     }
 }
 

@@ -6,6 +6,8 @@
 #include "shell/Backups.h"
 #include "ui/BrowseForFolder.h"
 #include "shell/CBackupsDlg.h"
+#include "shell/CVelmo2Dlg.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "ui/CDoubleListBox.h"
 
 #include <QDir>
@@ -13,6 +15,9 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QThread>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -234,6 +239,64 @@ TEST_F(BackupsTest, WindowListsNewestFirstAndStoresTheMode)
     again.pressButton(CBackupsDlg::Delete);
     EXPECT_FALSE(QFile::exists(folder + "/2024_03_15_09_30_00.dat"));
     EXPECT_EQ(again.list()->itemCount(), 2);
+}
+
+// A backup's path is shown whole: the window opens wide enough for it where
+// the screen has room; where it has not, the path is shortened in its middle,
+// keeping the folder's start and the file's name, and the whole of it is
+// told when the mouse rests on it. In both languages, whatever the length of
+// the temporary folder the paths start with.
+TEST_F(BackupsTest, ABackupsPathIsShownWholeWhereTheScreenHasRoomAndShortenedInItsMiddleWhereNot)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (int depth : {2, 12}) {
+            QString folder = data.file(QStringLiteral("office%1").arg(depth));
+            for (int i = 0; i < depth; ++i)
+                folder += QStringLiteral("/Backups of the Ohel Yaakov congregation");
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString name = QStringLiteral("2025_01_02_03_04_05 Velmora2.dat");
+            QFile(folder + "/" + name).open(QIODevice::WriteOnly);
+            app->settings.Backup_Folder_Path = folder;
+            auto window = std::make_unique<CVelmo2Dlg>();
+            app->setMainWindow(window.get());
+            const auto forgetWindow = qScopeGuard([&] { app->setMainWindow(nullptr); });
+            window->Create();
+            window->show();
+            CBackupsDlg dialog(window.get());
+            dialog.settings = &app->settings;
+            dialog.Create();
+            dialog.show();
+            CDoubleListBox* list = dialog.list();
+            ASSERT_EQ(list->itemCount(), 1);
+            const QString path = folder + "/" + name;
+            const QString shown = list->shownText(0, 1);
+            const int room = list->itemsArea().width() - 4;
+            EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(shown), room) << shown.toStdString();
+            const QRect screen = FreeScreenArea(&dialog);
+            // the window's frame and the list's border take less than 200 pixels
+            const int pathWidth = QFontMetrics(list->font()).horizontalAdvance(path);
+            if (pathWidth > screen.width() - 200 && pathWidth <= screen.width())
+                continue; // a temporary folder of an unusual length: neither case is sure
+            if (pathWidth <= screen.width() - 200) {
+                EXPECT_EQ(shown, path) << "room on the screen, " << hebrew;
+                EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << hebrew;
+            } else {
+                EXPECT_EQ(dialog.width(), screen.width()) << "as wide as the screen allows, " << hebrew;
+                EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+                EXPECT_TRUE(shown.endsWith(name)) << shown.toStdString();
+                EXPECT_TRUE(shown.startsWith(data.file(QStringLiteral("office%1").arg(depth)).left(8)))
+                    << shown.toStdString();
+                const QPoint over(list->itemsArea().center().x(), list->itemsArea().top() + list->itemHeight() / 2);
+                QHelpEvent tip(QEvent::ToolTip, over, list->mapToGlobal(over));
+                QCoreApplication::sendEvent(list, &tip);
+                EXPECT_TRUE(QToolTip::isVisible()) << hebrew;
+                EXPECT_TRUE(QToolTip::text().contains(path)) << QToolTip::text().toStdString();
+                QToolTip::hideText();
+            }
+        }
+    }
 }
 
 TEST_F(BackupsTest, BackupNowShowsHowFarTheCopyHasComeWithItsButtonsResting)

@@ -66,6 +66,7 @@ const HeardField kFields[] = {
     {"Letters",             "sizeBox",               u"Font size",                   u"גודל הגופן"},
     {"Letters",             "textBox",               u"Text",                        u"טקסט"},
     {"Members",             "birthCivilEdit",        u"Birth date: Civil date",      u"תאריך לידה: תאריך לועזי"},
+    {"Members",             "mitzvaCivilEdit",       u"Bar/Bat mitzvah: Civil date", u"בר/בת מצווה: תאריך לועזי"},
     {"Members",             "birthPickButton",       u"Birth date: Choose a date",   u"תאריך לידה: בחירת תאריך"},
     {"Members",             "partnerBirthPickButton", u"Spouse's birth date: Choose a date", u"תאריך לידה של בן/בת הזוג: בחירת תאריך"},
     {"MemberFees",          "civilDayEdit",          u"Align to civil date: Day",    u"לפי תאריך לועזי: יום"},

@@ -205,10 +205,10 @@ TEST_F(PrintPreviewTest, AnOwnerThatNeverCountsItsPagesGetsPageOneOnly)
     CPrintPreviewDlg preview(&owner);
     ASSERT_TRUE(preview.CreatePreview());
     preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
-    EXPECT_EQ(2u, preview.preview()->currentPage());
+    EXPECT_EQ(1u, preview.preview()->currentPage()) << "no page 2 is found: page 1 stays";
     preview.preview()->viewport()->grab();
     QCoreApplication::processEvents();
-    EXPECT_EQ(1u, preview.preview()->currentPage()) << "page 2 cannot go on: back to page 1";
+    EXPECT_EQ(1u, preview.preview()->currentPage());
     EXPECT_FALSE(preview.preview()->verticalScrollBar()->isVisible());
 
     const QString pdf = printToPdf(owner);
