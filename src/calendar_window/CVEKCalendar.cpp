@@ -84,17 +84,30 @@ void CVEKCalendar::SetCivilDate(CivilDate date)
 {
     if (date == selected_)
         return;
-    selected_ = NormalizeCivilDate(date);
+    selected_ = withinRange(NormalizeCivilDate(date));
     FillMonth();
 }
 
 void CVEKCalendar::SetHebrewDate(HebrewDate date)
 {
-    const CivilDate civil = HebrewToCivil(date);
+    const CivilDate civil = withinRange(HebrewToCivil(date));
     if (civil == selected_)
         return;
     selected_ = civil;
     FillMonth();
+}
+
+void CVEKCalendar::SetDayRange(CivilDate first, CivilDate last)
+{
+    firstDay_ = first;
+    lastDay_ = last;
+    selected_ = withinRange(selected_);
+    FillMonth();
+}
+
+CivilDate CVEKCalendar::withinRange(CivilDate date) const
+{
+    return date < firstDay_ ? firstDay_ : lastDay_ < date ? lastDay_ : date;
 }
 
 void CVEKCalendar::ToggleMonthMode()
@@ -189,23 +202,28 @@ void CVEKCalendar::FillMonth()
             child->SetInactive(true);
             continue;
         }
-        if (child->civilDate() != civil || child->isInactive()) {
-            child->SetText(QStringLiteral("%1\t%2").arg(HebrewNumeral(hebrew.day)).arg(civil.day), true);
-            child->SetCivilDate(civil);
-            child->SetInactive(false);
-            child->SetMarked(IsMarkedDay(hebrew));
-            child->SetEventText(eventTextOf(column, civil, hebrew, english, place));
-        }
         CVEKCalendarChild* header = cell(0, column);
-        if (civil == todayCivil_) {
-            child->SetState(CVEKCalendarChild::Today);
-            header->SetState(CVEKCalendarChild::Today);
-        } else if (dayNumber == selectedDayNumber) {
-            child->SetState(CVEKCalendarChild::Selected);
-            if (header->state() == CVEKCalendarChild::Normal)
-                header->SetState(CVEKCalendarChild::Selected);
-        } else {
+        if (!offers(civil)) {
+            child->SetInactive(true);
             child->SetState(CVEKCalendarChild::Normal);
+        } else {
+            if (child->civilDate() != civil || child->isInactive()) {
+                child->SetText(QStringLiteral("%1\t%2").arg(HebrewNumeral(hebrew.day)).arg(civil.day), true);
+                child->SetCivilDate(civil);
+                child->SetInactive(false);
+                child->SetMarked(IsMarkedDay(hebrew));
+                child->SetEventText(eventTextOf(column, civil, hebrew, english, place));
+            }
+            if (civil == todayCivil_) {
+                child->SetState(CVEKCalendarChild::Today);
+                header->SetState(CVEKCalendarChild::Today);
+            } else if (dayNumber == selectedDayNumber) {
+                child->SetState(CVEKCalendarChild::Selected);
+                if (header->state() == CVEKCalendarChild::Normal)
+                    header->SetState(CVEKCalendarChild::Selected);
+            } else {
+                child->SetState(CVEKCalendarChild::Normal);
+            }
         }
 
         if (!civilMonthMode_) {
@@ -250,7 +268,7 @@ void CVEKCalendar::showFocusedDay()
 void CVEKCalendar::MoveSelection(int days)
 {
     const int target
-        = std::clamp(CivilDayNumber(selected_) + days, CivilDayNumber(kFirstCivilDate), CivilDayNumber(kLastCivilDate));
+        = std::clamp(CivilDayNumber(selected_) + days, CivilDayNumber(firstDay_), CivilDayNumber(lastDay_));
     const CivilDate day = CivilDateOfDayNumber(target);
     if (day == selected_)
         return;

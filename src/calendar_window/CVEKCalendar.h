@@ -15,6 +15,7 @@
 // moc cannot read the C++20 library headers behind the date type; it needs
 // nothing of it.
 #ifndef Q_MOC_RUN
+#include "calendar/CalendarArithmetic.h"
 #include "calendar/CalendarDate.h"
 #endif
 #include "calendar_window/CVEKCalendarChild.h"
@@ -47,9 +48,16 @@ public:
     // The same with the civil day of the Hebrew date, taken as it is.
     void SetHebrewDate(HebrewDate date);
 
+    // The days the grid offers, the whole calendar unless narrowed: the
+    // selection stays within them, and a day outside shows as no day.
+    void SetDayRange(CivilDate first, CivilDate last);
+    CivilDate firstDay() const { return firstDay_; }
+    CivilDate lastDay() const { return lastDay_; }
+    bool offers(CivilDate date) const { return !(date < firstDay_) && !(lastDay_ < date); }
+
     // Direct access for the window, which refills or relays out itself.
     CivilDate selectedDay() const { return selected_; }
-    void setSelectedDay(CivilDate date) { selected_ = date; }
+    void setSelectedDay(CivilDate date) { selected_ = withinRange(date); }
     CivilDate todayCivil() const { return todayCivil_; }
     HebrewDate todayHebrew() const { return todayHebrew_; }
     void setToday(CivilDate date);
@@ -101,12 +109,16 @@ private:
     int daysToTheLeft() const { return placeOfColumn(1) < placeOfColumn(0) ? 1 : -1; }
     // The focused day's frame, and the reader told which day has the focus.
     void showFocusedDay();
+    // The offered day nearest to the date.
+    CivilDate withinRange(CivilDate date) const;
     int rowWithState(int state) const;
     CVEKCalendarChild* cellOf(WPARAM wParam) const;
     QString eventTextOf(int column, CivilDate civil, HebrewDate hebrew, bool english, int place) const;
 
     std::array<CVEKCalendarChild*, kRows * kColumns> cells_ {};
     CivilDate selected_;
+    CivilDate firstDay_ = kFirstCivilDate;
+    CivilDate lastDay_ = kLastCivilDate;
     HebrewDate todayHebrew_;
     CivilDate todayCivil_;
     bool created_ = false;

@@ -361,8 +361,10 @@ void CVEKDlg::OnTypedField(int id)
     if (id == HebrewDay || id == HebrewYear) {
         const int value = ParseHebrewNumeral(text);
         HebrewDate hebrew = GetHebrewDate();
-        // An emptied or unreadable field waits for more typing instead of moving.
-        if (value > 0) {
+        // An emptied or unreadable field waits for more typing instead of
+        // moving, and so does a year short of the days offered: it may be the
+        // start of one of them.
+        if (value > 0 && !(id == HebrewYear && value < CivilToHebrew(grid()->firstDay()).year)) {
             if (id == HebrewDay)
                 hebrew.day = std::uint8_t(std::min(value, 255));
             else
@@ -373,7 +375,7 @@ void CVEKDlg::OnTypedField(int id)
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);
         CivilDate civil = GetCivilDate();
-        if (ok && value != 0) {
+        if (ok && value != 0 && !(id == CivilYear && value > 0 && value < grid()->firstDay().year)) {
             if (id == CivilDay)
                 civil.day = std::uint8_t(std::clamp(value, 0, 255));
             else

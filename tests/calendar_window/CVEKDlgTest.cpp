@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
+#include "calendar/CivilDateReading.h"
 #include "calendar/HebrewDateText.h"
 #include "calendar_window/CVEKCalendarChild.h"
 #include "calendar/VekLocation.h"
@@ -16,10 +17,12 @@
 #include "ui/CTabST.h"
 #include "ui/ListHelpers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -138,6 +141,50 @@ TEST_F(CVEKDlgTest, ThePickerAnswersOnlyADoubleClick)
     QTest::mouseDClick(window.grid()->cell(3, 3), Qt::LeftButton);
     settle();
     EXPECT_FALSE(window.isEnded()) << "the window only selects";
+}
+
+// The picker shows a day a date field would refuse as no day, and a typed year
+// short of the days offered waits for its next digit or letter.
+TEST_F(CVEKDlgTest, ThePickerOffersOnlyTheDaysADateFieldTakes)
+{
+    bool pickerShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* picker = qobject_cast<CVEKDlg*>(QApplication::activeModalWidget());
+        if (!picker)
+            return;
+        pickerShown = true;
+        int offered = 0;
+        for (const CVEKCalendarChild* child : picker->grid()->findChildren<CVEKCalendarChild*>()) {
+            if (child->isHeader() || child->isInactive())
+                continue;
+            ++offered;
+            EXPECT_FALSE(child->civilDate() < kFirstFieldDate) << "a day before the first a field takes is drawn";
+        }
+        EXPECT_GT(offered, 0);
+        HebrewDate sameDayIn5785 = CivilToHebrew(CivilDate(31, 12, 1000));
+        sameDayIn5785.year = 5785;
+        struct Case {
+            int field;
+            QString typed;
+            CivilDate expected;
+        };
+        const Case cases[] = {
+            {CVEKDlg::CivilYear, "999", CivilDate(1, 1, 1000)},
+            {CVEKDlg::CivilYear, "2025", CivilDate(1, 1, 2025)}, // digit by digit through 2, 20, 202
+            {CVEKDlg::CivilYear, "99999", CivilDate(31, 12, 9999)},
+            {CVEKDlg::CivilYear, "1000", CivilDate(31, 12, 1000)},
+            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ד'תשנט"), CivilDate(31, 12, 1000)}, // 998-999
+            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), HebrewToCivil(sameDayIn5785)},
+        };
+        for (const Case& c : cases) {
+            type(picker->edit(c.field), c.typed);
+            EXPECT_EQ(picker->GetCivilDate(), c.expected) << c.typed.toStdString();
+        }
+        QTest::keyClick(picker, Qt::Key_Escape);
+    });
+    CivilDate day(1, 1, 1000);
+    EXPECT_FALSE(PickCalendarDate(nullptr, day));
+    EXPECT_TRUE(pickerShown);
 }
 
 TEST_F(CVEKDlgTest, PickDateIntoEditWritesTheChosenDayOnly)
