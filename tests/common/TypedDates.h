@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ScopedSeam.h"
+#include "StepsInModal.h"
 #include "TypedHebrewDates.h"
 #include "../members/MemberBalloons.h"
 
@@ -219,18 +220,12 @@ struct DateWindow {
 // Runs the steps in the modal window that the caller's action opens.
 inline void inModal(const std::function<void()>& callersAction, const std::function<void(Dialog&)>& steps)
 {
-    bool reached = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        reached = true;
-        steps(*dialog);
+    const bool reached = StepsInModal<Dialog>(callersAction, [&](Dialog& dialog) {
+        steps(dialog);
         memberballoons::closeAll();
-        if (!dialog->isEnded())
-            dialog->EndDialog(IDCANCEL);
+        if (!dialog.isEnded())
+            dialog.EndDialog(IDCANCEL);
     });
-    callersAction();
     EXPECT_TRUE(reached) << "the window did not open";
 }
 

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "ClippedText.h"
+#include "StepsInModal.h"
 
 #include "settings/Velmo2Settings.h"
 #include "shell/CPasswordSettingsDlg.h"
@@ -254,9 +255,9 @@ TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksInHebrewBeforeAnEmptied
     ASSERT_TRUE(window.isTimerRunning(CVelmo2Dlg::IdleTimer));
     QString asked;
     bool stayedAfterNo = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CPasswordSettingsDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    const bool reached = StepsInModal<CPasswordSettingsDlg>(
+        [&] { window.pressButton(CVelmo2Dlg::PasswordSettings); }, [&](CPasswordSettingsDlg& shown) {
+        auto* dialog = &shown;
         dialog->SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, "Secret");
         dialog->SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, "");
         Dialog::answerNextModal(IDNO);
@@ -266,7 +267,7 @@ TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksInHebrewBeforeAnEmptied
         Dialog::answerNextModal(IDYES);
         dialog->pressButton(IDOK);
     });
-    window.pressButton(CVelmo2Dlg::PasswordSettings);
+    ASSERT_TRUE(reached) << "the padlock opened no window";
     EXPECT_EQ(asked,
         QString::fromUtf8("הזמן שב\"בקשת סיסמה לאחר\" ריק: התוכנה לא תינעל בזמן שהיא פתוחה, והסיסמה "
                           "תידרש רק בהפעלתה.\nהאם לשמור את ההגדרות ללא נעילה?"));
@@ -291,9 +292,9 @@ TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksTheCurrentPasswordAndSa
     QStringList seen;
     QStringList clipped;
     QString firstTold;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CPasswordSettingsDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    const bool reached = StepsInModal<CPasswordSettingsDlg>(
+        [&] { window.pressButton(CVelmo2Dlg::PasswordSettings); }, [&](CPasswordSettingsDlg& shown) {
+        auto* dialog = &shown;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             if (label->isVisible())
                 seen << label->text();
@@ -308,7 +309,7 @@ TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksTheCurrentPasswordAndSa
         dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, "New one");
         dialog->pressButton(IDOK);
     });
-    window.pressButton(CVelmo2Dlg::PasswordSettings);
+    ASSERT_TRUE(reached) << "the padlock opened no window";
     EXPECT_TRUE(seen.contains(u"סיסמה &נוכחית:")) << seen.join('\n').toStdString();
     EXPECT_TRUE(seen.contains(
         u"0: התוכנה אינה ננעלת בזמן שהיא פתוחה, והסיסמה נדרשת רק בהפעלתה. כל זמן אחר: 60 עד 86400 שניות (יממה)."))
@@ -348,13 +349,13 @@ TEST_F(CPasswordSettingsDlgTest, ANewFilesPasswordIsSetWithoutTouchingTheTime)
     window.Create();
     QString shownTime;
     QString told;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CPasswordSettingsDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    const bool reached = StepsInModal<CPasswordSettingsDlg>(
+        [&] { window.pressButton(CVelmo2Dlg::PasswordSettings); }, [&](CPasswordSettingsDlg& shown) {
+        auto* dialog = &shown;
         shownTime = dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds);
         told = pressOk(*dialog, QString(), "Secret", "Secret", shownTime);
     });
-    window.pressButton(CVelmo2Dlg::PasswordSettings);
+    ASSERT_TRUE(reached) << "the padlock opened no window";
     EXPECT_EQ(told, QString());
     EXPECT_EQ(shownTime, "600");
     EXPECT_TRUE(app->settings.CheckIdlePassword("Secret"));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "AppFixture.h"
+#include "StepsInModal.h"
 
 #include "app/DatabaseMove.h"
 
@@ -95,18 +96,12 @@ protected:
     // up, runs `inside` on it; a window left open is then closed with Back.
     static void openThrough(Dialog& caller, int buttonId, const std::function<void(Dialog&)>& inside)
     {
-        bool reached = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!window)
-                return;
-            reached = true;
+        const bool reached = StepsInModal<Dialog>([&] { caller.pressButton(buttonId); }, [&](Dialog& window) {
             QCoreApplication::processEvents();
-            inside(*window);
-            if (!window->isEnded())
-                window->pressButton(IDCANCEL);
+            inside(window);
+            if (!window.isEnded())
+                window.pressButton(IDCANCEL);
         });
-        caller.pressButton(buttonId);
         EXPECT_TRUE(reached) << "button " << buttonId << " opened no window";
     }
 
