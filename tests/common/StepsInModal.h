@@ -14,8 +14,7 @@
 
 // Whether a window of type W came up while the action ran; the steps ran in
 // the first one.
-template <class W = Dialog>
-bool StepsInModal(const std::function<void()>& action, const std::function<void(W&)>& steps)
+template <class W = Dialog> bool StepsInModal(const std::function<void()>& action, const std::function<void(W&)>& steps)
 {
     bool reached = false;
     QTimer watch;

@@ -255,18 +255,18 @@ TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksInHebrewBeforeAnEmptied
     ASSERT_TRUE(window.isTimerRunning(CVelmo2Dlg::IdleTimer));
     QString asked;
     bool stayedAfterNo = false;
-    const bool reached = StepsInModal<CPasswordSettingsDlg>(
-        [&] { window.pressButton(CVelmo2Dlg::PasswordSettings); }, [&](CPasswordSettingsDlg& shown) {
-        auto* dialog = &shown;
-        dialog->SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, "Secret");
-        dialog->SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, "");
-        Dialog::answerNextModal(IDNO);
-        dialog->pressButton(IDOK);
-        asked = Dialog::lastShownText();
-        stayedAfterNo = !dialog->isEnded() && app->settings.IdleTimeOut == 300;
-        Dialog::answerNextModal(IDYES);
-        dialog->pressButton(IDOK);
-    });
+    const bool reached = StepsInModal<CPasswordSettingsDlg>([&] { window.pressButton(CVelmo2Dlg::PasswordSettings); },
+        [&](CPasswordSettingsDlg& shown) {
+            auto* dialog = &shown;
+            dialog->SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, "Secret");
+            dialog->SetDlgItemText(CPasswordSettingsDlg::IdleSeconds, "");
+            Dialog::answerNextModal(IDNO);
+            dialog->pressButton(IDOK);
+            asked = Dialog::lastShownText();
+            stayedAfterNo = !dialog->isEnded() && app->settings.IdleTimeOut == 300;
+            Dialog::answerNextModal(IDYES);
+            dialog->pressButton(IDOK);
+        });
     ASSERT_TRUE(reached) << "the padlock opened no window";
     EXPECT_EQ(asked,
         QString::fromUtf8("הזמן שב\"בקשת סיסמה לאחר\" ריק: התוכנה לא תינעל בזמן שהיא פתוחה, והסיסמה "
@@ -292,23 +292,23 @@ TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksTheCurrentPasswordAndSa
     QStringList seen;
     QStringList clipped;
     QString firstTold;
-    const bool reached = StepsInModal<CPasswordSettingsDlg>(
-        [&] { window.pressButton(CVelmo2Dlg::PasswordSettings); }, [&](CPasswordSettingsDlg& shown) {
-        auto* dialog = &shown;
-        for (const QLabel* label : dialog->findChildren<QLabel*>())
-            if (label->isVisible())
-                seen << label->text();
-        clipped = FindClippedText(dialog);
-        dialog->SetDlgItemText(CPasswordSettingsDlg::Password, "New one");
-        dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, "New one");
-        Dialog::answerNextModal(IDOK);
-        dialog->pressButton(IDOK);
-        firstTold = Dialog::lastShownText();
-        dialog->SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, "Secret");
-        dialog->SetDlgItemText(CPasswordSettingsDlg::Password, "New one");
-        dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, "New one");
-        dialog->pressButton(IDOK);
-    });
+    const bool reached = StepsInModal<CPasswordSettingsDlg>([&] { window.pressButton(CVelmo2Dlg::PasswordSettings); },
+        [&](CPasswordSettingsDlg& shown) {
+            auto* dialog = &shown;
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->isVisible())
+                    seen << label->text();
+            clipped = FindClippedText(dialog);
+            dialog->SetDlgItemText(CPasswordSettingsDlg::Password, "New one");
+            dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, "New one");
+            Dialog::answerNextModal(IDOK);
+            dialog->pressButton(IDOK);
+            firstTold = Dialog::lastShownText();
+            dialog->SetDlgItemText(CPasswordSettingsDlg::CurrentPassword, "Secret");
+            dialog->SetDlgItemText(CPasswordSettingsDlg::Password, "New one");
+            dialog->SetDlgItemText(CPasswordSettingsDlg::Confirmation, "New one");
+            dialog->pressButton(IDOK);
+        });
     ASSERT_TRUE(reached) << "the padlock opened no window";
     EXPECT_TRUE(seen.contains(u"סיסמה &נוכחית:")) << seen.join('\n').toStdString();
     EXPECT_TRUE(seen.contains(
@@ -334,7 +334,8 @@ TEST_F(CPasswordSettingsDlgTest, TheFieldShowsTheTimeTheLockUses)
         const auto dialog = open();
         EXPECT_EQ(dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds), c.shown);
         EXPECT_EQ(app->settings.IdleLockSeconds(), QString::fromLatin1(c.shown).toInt());
-        EXPECT_EQ(pressOk(*dialog, QString(), QString(), QString(), dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds)),
+        EXPECT_EQ(pressOk(*dialog, QString(), QString(), QString(),
+                      dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds)),
             QString());
     }
 }
@@ -349,12 +350,12 @@ TEST_F(CPasswordSettingsDlgTest, ANewFilesPasswordIsSetWithoutTouchingTheTime)
     window.Create();
     QString shownTime;
     QString told;
-    const bool reached = StepsInModal<CPasswordSettingsDlg>(
-        [&] { window.pressButton(CVelmo2Dlg::PasswordSettings); }, [&](CPasswordSettingsDlg& shown) {
-        auto* dialog = &shown;
-        shownTime = dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds);
-        told = pressOk(*dialog, QString(), "Secret", "Secret", shownTime);
-    });
+    const bool reached = StepsInModal<CPasswordSettingsDlg>([&] { window.pressButton(CVelmo2Dlg::PasswordSettings); },
+        [&](CPasswordSettingsDlg& shown) {
+            auto* dialog = &shown;
+            shownTime = dialog->GetDlgItemText(CPasswordSettingsDlg::IdleSeconds);
+            told = pressOk(*dialog, QString(), "Secret", "Secret", shownTime);
+        });
     ASSERT_TRUE(reached) << "the padlock opened no window";
     EXPECT_EQ(told, QString());
     EXPECT_EQ(shownTime, "600");
