@@ -156,8 +156,11 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
     app.databasePathOverride = inItsPlace ? QString() : target;
     const std::unique_ptr<SQLite::Database> db(app.OpenOrMakeDatabase());
     if (!db->IsOpen() || app.databaseRefused) {
+        // A file refused while it was made has been told already.
+        const bool told = app.databaseRefused;
         openRecordedFile(app);
-        CMessageBoxDlg(&main).Show(globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
+        if (!told)
+            CMessageBoxDlg(&main).Show(globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
         return;
     }
     if (!inItsPlace)

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -452,6 +453,48 @@ TEST_P(DatabaseFolderJourney, MakeANewFileAsksFirstAndNeverCallsAnEarlierFileNew
     EXPECT_TRUE(heading().contains("Ohel Moshe")) << "the window names the file it works on";
     startAgain([&] { ASSERT_TRUE(QDir().rename(aside, folder)); });
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(defaultFile)) << "and goes on with it";
+}
+
+// A new file that cannot be finished (the disk fills up, or the folder takes
+// no more writes, at any step of its making) is not left half-made, where the
+// next start would refuse it as another program's: the file the program made
+// is removed, the user is told once that no file was made, and the box offers
+// its choices again. Each case fills the disk after so many writes.
+TEST_P(DatabaseFolderJourney, ANewFileThatCannotBeFinishedIsRemovedAndNothingMadeIsToldOnce)
+{
+    const int makeNew = 2;
+    const int yes = 0;
+    for (const int writes : {0, 1, 10, 60, 200}) {
+        SCOPED_TRACE(writes);
+        std::optional<FullDiskVfs> disk;
+        auto presses = std::make_shared<QList<int>>(QList<int> {makeNew, yes});
+        const QList<MetBox> met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::remove(file)); }); },
+            [&](const MetBox& box) {
+                if (box.text == globalText("DB_MISSING_NEW_PROMPT").arg(shown(file)))
+                    disk.emplace().fillUpAfter(writes); // the disk fills up as the file is made
+                return presses->isEmpty() ? pressEscape : presses->takeFirst();
+            });
+        ASSERT_EQ(met.size(), 4);
+        EXPECT_EQ(met[2].text, globalText("DB_NEW_FILE_UNFINISHED").arg(shown(file)));
+        EXPECT_EQ(met[3].text, met[0].text) << "asked again what follows";
+        EXPECT_FALSE(QFile::exists(file)) << "the half-made file is removed";
+        EXPECT_FALSE(QFile::exists(file + "-journal"));
+        EXPECT_TRUE(app->fileMissing());
+        disk.reset();
+
+        const QList<MetBox> next = meetBoxes([&] { startAgain(); }, [](const MetBox&) { return pressEscape; });
+        ASSERT_EQ(next.size(), 1);
+        EXPECT_EQ(next[0].text, met[0].text) << "the next start finds no file, not another program's";
+        // The disk has room again: the file is made whole.
+        meetBoxes([&] { startAgain(); }, [&](const MetBox& box) {
+            return box.text == met[0].text ? makeNew : box.buttons.size() > 1 ? yes : pressEnter;
+        });
+        ASSERT_FALSE(app->fileMissing());
+        ASSERT_FALSE(app->databaseRefused);
+        startAgain();
+        EXPECT_FALSE(app->fileMissing());
+        EXPECT_FALSE(app->databaseRefused);
+    }
 }
 
 // The file put back in its place (or its disk connected) is found without a
