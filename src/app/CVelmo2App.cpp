@@ -407,6 +407,17 @@ SQLite::Database* CVelmo2App::SwitchDatabase(const QString& path)
     return OpenDatabase();
 }
 
+bool CVelmo2App::TakeUpDatabase(const QString& path)
+{
+    const QString inUse = currentDatabasePath();
+    CloseSession();
+    if (const std::unique_ptr<SQLite::Database> db(SwitchDatabase(path)); db->IsOpen() && !databaseRefused)
+        return true;
+    CloseSession();
+    delete SwitchDatabase(inUse);
+    return false;
+}
+
 void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
 {
     openConnection(db, SQLite::Database::OpenMode::ReadWrite);

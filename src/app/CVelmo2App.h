@@ -119,6 +119,10 @@ public:
     // The words that say which file could not be opened, and why.
     QString fileMissingText() const;
     SQLite::Database* SwitchDatabase(const QString& path);
+    // Opens the file for this run in place of the one in use; true when it
+    // was taken up. A file refused (not ours, damaged, left as it was) or not
+    // opened at all leaves the office on the file it was on.
+    bool TakeUpDatabase(const QString& path);
     // Opens the connection on this pass's file, which must be where it was:
     // a file gone from its place is told with its path, and no new empty
     // file takes its place.

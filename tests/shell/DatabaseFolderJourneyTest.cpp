@@ -16,6 +16,7 @@
 #include "core/SettingsTable.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
+#include "shell/CSettingsPageGeneral.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/ChooseFileToOpen.h"
@@ -494,6 +495,60 @@ TEST_P(DatabaseFolderJourney, ANewFileThatCannotBeFinishedIsRemovedAndNothingMad
         startAgain();
         EXPECT_FALSE(app->fileMissing());
         EXPECT_FALSE(app->databaseRefused);
+    }
+}
+
+// A file refused when it is opened from the settings (another program's, or
+// an early one the user leaves as it is) leaves the office on the file it was
+// on, as looking for a missing file does: the window names that file, and the
+// settings the user then saves go into it, not into nothing with words about
+// room on the disk.
+TEST_P(DatabaseFolderJourney, AFileRefusedFromTheSettingsLeavesTheOfficeOnItsOwnFile)
+{
+    const QString foreign = data.file("other program/data.db");
+    const QString early = data.file("early/Velmora2.dat");
+    const struct {
+        const char* what;
+        QString file;
+        const char* tables;
+    } cases[] = {{"another program's file", foreign,
+                     "create table settings (name, value); insert into settings values ('theme', 'dark');"
+                     "create table members (id integer primary key, nickname)"},
+        {"an early file left as it is", early,
+            "create table members (id integer primary key, fname, lname); create table debts (member_id, amount);"
+            "create table credits (member_id, amount); create table receipts (member_id, amount);"
+            "create table settings (name, value); insert into members values (1, 'Moshe', 'Cohen')"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir().mkpath(QFileInfo(c.file).absolutePath());
+        {
+            SQLite::Database db;
+            ASSERT_EQ(db.Open(c.file), 0);
+            ASSERT_EQ(db.Execute(c.tables), 0);
+        }
+        const QByteArray bytes = testsupport::fileBytes(c.file);
+        testsupport::ScopedSeam chosen(ChooseFileToOpenAnswer, [&] { return c.file; });
+        const QList<MetBox> met = meetBoxes(
+            [&] {
+                openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+                    auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+                    ASSERT_NE(settingsWindow, nullptr);
+                    settingsWindow->databasePage()->pressButton(CSettingsPageDb::OpenExternal);
+                    type(*settingsWindow->generalPage(), CSettingsPageGeneral::GiftAmount, "77");
+                    window.pressButton(IDOK);
+                    EXPECT_TRUE(window.isEnded()) << "saved and closed";
+                });
+            },
+            [](const MetBox&) { return pressEnter; });
+        ASSERT_FALSE(met.isEmpty());
+        EXPECT_EQ(met.last().text, globalText(c.file == foreign ? "DB_NOT_VELMORA" : "DB_OLDER_FILE_LEFT"))
+            << "the refusal is the last word";
+        EXPECT_EQ(testsupport::fileBytes(c.file), bytes);
+        EXPECT_FALSE(app->databaseRefused);
+        EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
+        EXPECT_FALSE(main->windowTitle().contains(QDir::toNativeSeparators(c.file)));
+        EXPECT_TRUE(heading().contains("Beit El"));
+        EXPECT_EQ(storedIn(file).Gift_Amount, Money::fromCents(7700)) << "saved into the office's file";
     }
 }
 
