@@ -407,6 +407,17 @@ SQLite::Database* CVelmo2App::SwitchDatabase(const QString& path)
     return OpenDatabase();
 }
 
+bool CVelmo2App::TakeUpDatabase(const QString& path)
+{
+    const QString inUse = currentDatabasePath();
+    CloseSession();
+    if (const std::unique_ptr<SQLite::Database> db(SwitchDatabase(path)); db->IsOpen() && !databaseRefused)
+        return true;
+    CloseSession();
+    delete SwitchDatabase(inUse);
+    return false;
+}
+
 void CVelmo2App::OpenDatabaseConnection(SQLite::Database* db)
 {
     openConnection(db, SQLite::Database::OpenMode::ReadWrite);
@@ -532,6 +543,7 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     newDatabaseFile = !QFileInfo::exists(path);
     databaseRefused = false;
     openRefusalText_.clear();
+    makingFile_ = false;
     fileOpened_ = false;
     fileGoneTold_ = false;
     // The file the profile names is the office's: whatever keeps it from use
@@ -562,6 +574,7 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     // upgrade rewrites the tables and copies the file as a backup.
     FileCheckDepth depth = WasLeftMidWrite(path) ? FileCheckDepth::EveryPage : FileCheckDepth::Outline;
     // Only a file that is not there yet is made, and only here.
+    makingFile_ = newDatabaseFile;
     openConnection(db, newDatabaseFile ? SQLite::Database::OpenMode::ReadWriteCreate : SQLite::Database::OpenMode::ReadWrite,
         !recorded);
     if (recorded && !db->IsOpen())
@@ -576,9 +589,6 @@ SQLite::Database* CVelmo2App::OpenDatabase()
         if (*access == WriteAccess::ReadOnly)
             return notTakenUp(db, RecordedFileProblem::ReadOnly);
     }
-    // The default place's file is known as the office's once it is taken up.
-    if (db->IsOpen() && databasePathOverride.isEmpty() && recordedDatabaseFolder().isEmpty())
-        RecordDefaultDataFile(path);
     // A copy that is still running keeps the file: this one only reads it,
     // so that no two copies write beside each other.
     const bool heldByAnotherCopy = db->IsOpen() && !claimDatabaseFile(path);
@@ -648,6 +658,11 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     storedSettings_ = settings;
     if (databaseVersion > CurrentSchemaVersion)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER")));
+    makingFile_ = false;
+    // The default place's file is known as the office's once it is taken up,
+    // and a file made there only once it was finished.
+    if (db->IsOpen() && databasePathOverride.isEmpty() && recordedDatabaseFolder().isEmpty())
+        RecordDefaultDataFile(path);
     if (db->IsOpen() && !newDatabaseFile && depth == FileCheckDepth::Outline && !damageTold)
         checkEveryPageLater(path);
     return db;
@@ -847,9 +862,23 @@ void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
     const int primary = code & 0xFF;
     if (qstrcmp(key, "DB_UPGRADE_FAILED") == 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED))
         key = "DB_IN_USE";
-    openRefusalText_ = Translate(QStringLiteral("Global"), QString::fromLatin1(key));
+    openRefusalText_ = makingFile_ ? removeUnfinishedFile()
+                                   : Translate(QStringLiteral("Global"), QString::fromLatin1(key));
     SQLite::NoteLockTold(); // the refusal says why
     showNotice(openRefusalText_);
+}
+
+QString CVelmo2App::removeUnfinishedFile()
+{
+    // A file this open made and could not finish (a full disk, a folder that
+    // stopped taking writes) holds none of the office's work, and the next
+    // start would refuse it as another program's: it goes, and only it.
+    makingFile_ = false;
+    fileClaim_.release();
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(openedFile_ + QLatin1String(suffix));
+    return Translate(QStringLiteral("Global"), QStringLiteral("DB_NEW_FILE_UNFINISHED"))
+        .arg(IsolateLeftToRight(QDir::toNativeSeparators(openedFile_)));
 }
 
 bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)

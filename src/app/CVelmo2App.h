@@ -119,6 +119,10 @@ public:
     // The words that say which file could not be opened, and why.
     QString fileMissingText() const;
     SQLite::Database* SwitchDatabase(const QString& path);
+    // Opens the file for this run in place of the one in use; true when it
+    // was taken up. A file refused (not ours, damaged, left as it was) or not
+    // opened at all leaves the office on the file it was on.
+    bool TakeUpDatabase(const QString& path);
     // Opens the connection on this pass's file, which must be where it was:
     // a file gone from its place is told with its path, and no new empty
     // file takes its place.
@@ -216,6 +220,7 @@ private:
     // Stops the open sequence on a file that must not be used; closes the
     // connection and tells the user by the text of `key` (section "Global").
     void refuseDatabase(SQLite::Database* db, const char* key);
+    QString removeUnfinishedFile();
     // Checks the opened file to the depth given; false when it was refused.
     bool acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth);
     bool upgradeDue() const;
@@ -244,6 +249,7 @@ private:
     bool fileGoneTold_ = false; // its being gone was told, and it was not opened since
     RecordedFileProblem recordedFileProblem_ = RecordedFileProblem::None;
     bool newFileAsked_ = false; // the user asked for a new file where none is
+    bool makingFile_ = false; // this open sequence is making its file, which is not finished yet
     QString readOnlyAskedFor_; // the file the user asked to open read-only in this run
     bool olderFileAccepted_ = false; // the user said this open's file without signs is an early one of ours
     // The settings before this open read the file's: a file refused keeps none of its own.

@@ -189,8 +189,7 @@ void CSettingsPageDb::OnOpenExternal()
         nullptr, databaseFileName, DatabaseFileFilters());
     if (!app || path.isEmpty())
         return;
-    app->CloseSession();
-    deleteOpened(app->SwitchDatabase(path));
+    app->TakeUpDatabase(path);
     // The pages show the new file's settings, so that OK does not write the
     // old file's values into it.
     if (onDatabaseChanged)

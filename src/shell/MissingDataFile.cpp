@@ -66,19 +66,6 @@ void openRecordedFile(CVelmo2App& app)
     delete app.OpenDatabase();
 }
 
-// Opens the file for this run; true when it was taken up. A file refused
-// (not ours, damaged, left as it was) or not opened at all puts the office
-// on nothing: the program goes back to the file the profile names.
-bool takeUp(CVelmo2App& app, const QString& path)
-{
-    app.CloseSession();
-    const std::unique_ptr<SQLite::Database> db(app.SwitchDatabase(path));
-    if (db->IsOpen() && !app.databaseRefused)
-        return true;
-    openRecordedFile(app);
-    return false;
-}
-
 // The profile names the file opened at the default place, so that the next
 // start opens it; the folder recorded before is the missing file's.
 void keepAtTheDefaultPlace(CVelmo2App& app, const QString& path)
@@ -96,7 +83,7 @@ void keepAtTheDefaultPlace(CVelmo2App& app, const QString& path)
 // profile changes only for a file that was taken up.
 void openFound(CVelmo2App& app, const QString& found)
 {
-    if (!takeUp(app, found))
+    if (!app.TakeUpDatabase(found))
         return;
     if (QFileInfo(found).fileName() == databaseFileName
         && Profile::WriteMachineString(databaseFolderValue, QFileInfo(found).absolutePath()))
@@ -135,7 +122,7 @@ void offerFileInTheWay(CVelmo2App& app, CVelmo2Dlg& main, const QString& path)
     const QString question = synagogue.isEmpty()
         ? globalText("DB_MISSING_NEW_TAKEN_UNNAMED").arg(shown(path))
         : globalText("DB_MISSING_NEW_TAKEN").arg(shown(path), synagogue);
-    if (CMessageBoxDlg::AskBeforeLoss(&main, question) && takeUp(app, path))
+    if (CMessageBoxDlg::AskBeforeLoss(&main, question) && app.TakeUpDatabase(path))
         keepAtTheDefaultPlace(app, path);
 }
 
@@ -156,8 +143,11 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
     app.databasePathOverride = inItsPlace ? QString() : target;
     const std::unique_ptr<SQLite::Database> db(app.OpenOrMakeDatabase());
     if (!db->IsOpen() || app.databaseRefused) {
+        // A file refused while it was made has been told already.
+        const bool told = app.databaseRefused;
         openRecordedFile(app);
-        CMessageBoxDlg(&main).Show(globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
+        if (!told)
+            CMessageBoxDlg(&main).Show(globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
         return;
     }
     if (!inItsPlace)

@@ -129,6 +129,54 @@ TEST_F(CVelmo2AppTest, AStartMakesAFileOnlyWhereNoneWasRecorded)
     QFile::remove(documentsFile);
 }
 
+// A file a start makes and cannot finish (the disk fills up at any step of
+// its making) is removed, and the start says no file was made: the next
+// start is a first start again, not one that refuses a half-made file. A
+// file named on the command line is made the same way.
+TEST_F(CVelmo2AppTest, AFileAStartCouldNotFinishIsRemovedAndToldNotMade)
+{
+    installLanguages();
+    const QString documentsFile
+        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
+    const QString named = data.file("named/Velmora2 2027.dat");
+    QDir().mkpath(QFileInfo(named).absolutePath());
+    const struct {
+        const char* what;
+        QString file;
+        QStringList commandLine;
+    } roads[] = {{"a first start", documentsFile, {}}, {"a file named on the command line", named, {named}}};
+    for (const auto& road : roads) {
+        for (const int writes : {0, 10, 200}) {
+            SCOPED_TRACE(testing::Message() << road.what << ", room for " << writes << " writes");
+            Profile::DeleteMachineValue("Database Folder");
+            ForgetDefaultDataFile();
+            QFile::remove(road.file);
+            messages.clear();
+            {
+                FullDiskVfs disk;
+                disk.fillUpAfter(writes);
+                CVelmo2App app;
+                EXPECT_EQ(app.InitInstance(road.commandLine), 0);
+                EXPECT_TRUE(app.databaseRefused);
+            }
+            EXPECT_EQ(messages,
+                QStringList {Translate("Global", "DB_NEW_FILE_UNFINISHED").arg(IsolateLeftToRight(road.file))});
+            EXPECT_FALSE(QFile::exists(road.file));
+            EXPECT_FALSE(QFile::exists(road.file + "-journal"));
+            EXPECT_TRUE(RecordedDefaultDataFile().isEmpty());
+
+            messages.clear();
+            CVelmo2App again;
+            EXPECT_EQ(again.InitInstance(road.commandLine), 0);
+            EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n'));
+            EXPECT_FALSE(again.databaseRefused) << "made whole once the disk has room";
+            EXPECT_TRUE(QFile::exists(road.file));
+        }
+    }
+    QFile::remove(documentsFile);
+    ForgetDefaultDataFile();
+}
+
 // With no folder recorded, the file a start made or opened in the default
 // place is the office's all the same: a later start that does not find it
 // names it and makes none. A profile from before this was kept learns the

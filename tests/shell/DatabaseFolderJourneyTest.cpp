@@ -16,6 +16,7 @@
 #include "core/SettingsTable.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
+#include "shell/CSettingsPageGeneral.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/ChooseFileToOpen.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -452,6 +454,102 @@ TEST_P(DatabaseFolderJourney, MakeANewFileAsksFirstAndNeverCallsAnEarlierFileNew
     EXPECT_TRUE(heading().contains("Ohel Moshe")) << "the window names the file it works on";
     startAgain([&] { ASSERT_TRUE(QDir().rename(aside, folder)); });
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(defaultFile)) << "and goes on with it";
+}
+
+// A new file that cannot be finished (the disk fills up, or the folder takes
+// no more writes, at any step of its making) is not left half-made, where the
+// next start would refuse it as another program's: the file the program made
+// is removed, the user is told once that no file was made, and the box offers
+// its choices again. Each case fills the disk after so many writes.
+TEST_P(DatabaseFolderJourney, ANewFileThatCannotBeFinishedIsRemovedAndNothingMadeIsToldOnce)
+{
+    const int makeNew = 2;
+    const int yes = 0;
+    for (const int writes : {0, 1, 10, 60, 200}) {
+        SCOPED_TRACE(writes);
+        std::optional<FullDiskVfs> disk;
+        auto presses = std::make_shared<QList<int>>(QList<int> {makeNew, yes});
+        const QList<MetBox> met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::remove(file)); }); },
+            [&](const MetBox& box) {
+                if (box.text == globalText("DB_MISSING_NEW_PROMPT").arg(shown(file)))
+                    disk.emplace().fillUpAfter(writes); // the disk fills up as the file is made
+                return presses->isEmpty() ? pressEscape : presses->takeFirst();
+            });
+        ASSERT_EQ(met.size(), 4);
+        EXPECT_EQ(met[2].text, globalText("DB_NEW_FILE_UNFINISHED").arg(shown(file)));
+        EXPECT_EQ(met[3].text, met[0].text) << "asked again what follows";
+        EXPECT_FALSE(QFile::exists(file)) << "the half-made file is removed";
+        EXPECT_FALSE(QFile::exists(file + "-journal"));
+        EXPECT_TRUE(app->fileMissing());
+        disk.reset();
+
+        const QList<MetBox> next = meetBoxes([&] { startAgain(); }, [](const MetBox&) { return pressEscape; });
+        ASSERT_EQ(next.size(), 1);
+        EXPECT_EQ(next[0].text, met[0].text) << "the next start finds no file, not another program's";
+        // The disk has room again: the file is made whole.
+        meetBoxes([&] { startAgain(); }, [&](const MetBox& box) {
+            return box.text == met[0].text ? makeNew : box.buttons.size() > 1 ? yes : pressEnter;
+        });
+        ASSERT_FALSE(app->fileMissing());
+        ASSERT_FALSE(app->databaseRefused);
+        startAgain();
+        EXPECT_FALSE(app->fileMissing());
+        EXPECT_FALSE(app->databaseRefused);
+    }
+}
+
+// A file refused when it is opened from the settings (another program's, or
+// an early one the user leaves as it is) leaves the office on the file it was
+// on, as looking for a missing file does: the window names that file, and the
+// settings the user then saves go into it, not into nothing with words about
+// room on the disk.
+TEST_P(DatabaseFolderJourney, AFileRefusedFromTheSettingsLeavesTheOfficeOnItsOwnFile)
+{
+    const QString foreign = data.file("other program/data.db");
+    const QString early = data.file("early/Velmora2.dat");
+    const struct {
+        const char* what;
+        QString file;
+        const char* tables;
+    } cases[] = {{"another program's file", foreign,
+                     "create table settings (name, value); insert into settings values ('theme', 'dark');"
+                     "create table members (id integer primary key, nickname)"},
+        {"an early file left as it is", early,
+            "create table members (id integer primary key, fname, lname); create table debts (member_id, amount);"
+            "create table credits (member_id, amount); create table receipts (member_id, amount);"
+            "create table settings (name, value); insert into members values (1, 'Moshe', 'Cohen')"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir().mkpath(QFileInfo(c.file).absolutePath());
+        {
+            SQLite::Database db;
+            ASSERT_EQ(db.Open(c.file), 0);
+            ASSERT_EQ(db.Execute(c.tables), 0);
+        }
+        const QByteArray bytes = testsupport::fileBytes(c.file);
+        testsupport::ScopedSeam chosen(ChooseFileToOpenAnswer, [&] { return c.file; });
+        const QList<MetBox> met = meetBoxes(
+            [&] {
+                openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+                    auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+                    ASSERT_NE(settingsWindow, nullptr);
+                    settingsWindow->databasePage()->pressButton(CSettingsPageDb::OpenExternal);
+                    type(*settingsWindow->generalPage(), CSettingsPageGeneral::GiftAmount, "77");
+                    window.pressButton(IDOK);
+                    EXPECT_TRUE(window.isEnded()) << "saved and closed";
+                });
+            },
+            [](const MetBox&) { return pressEnter; });
+        ASSERT_FALSE(met.isEmpty());
+        EXPECT_EQ(met.last().text, globalText(c.file == foreign ? "DB_NOT_VELMORA" : "DB_OLDER_FILE_LEFT"))
+            << "the refusal is the last word";
+        EXPECT_EQ(testsupport::fileBytes(c.file), bytes);
+        EXPECT_FALSE(app->databaseRefused);
+        EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
+        EXPECT_FALSE(main->windowTitle().contains(QDir::toNativeSeparators(c.file)));
+        EXPECT_TRUE(heading().contains("Beit El"));
+        EXPECT_EQ(storedIn(file).Gift_Amount, Money::fromCents(7700)) << "saved into the office's file";
+    }
 }
 
 // The file put back in its place (or its disk connected) is found without a
