@@ -6,6 +6,7 @@
 #include "Journey.h"
 
 #include "ScopedSeam.h"
+#include "StepsInModal.h"
 
 #include "calendar/CivilDateFormat.h"
 #include "shell/CSettingsPageDb.h"
@@ -138,16 +139,12 @@ protected:
         ChooserSeen seen;
         bool reached = false;
         onDatabasePage([&](CSettingsPageDb& page) {
-            QTimer::singleShot(0, [&] {
-                auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!chooser)
-                    return;
-                reached = true;
-                goTo(*chooser, place);
-                seen = seenIn(*chooser, {"Older backups", "Velmora2.dat", "Last year.dat"});
-                QTest::keyClick(chooser, Qt::Key_Escape);
-            });
-            page.pressButton(button);
+            reached = StepsInModal<QFileDialog>([&] { page.pressButton(button); },
+                [&](QFileDialog& chooser) {
+                    goTo(chooser, place);
+                    seen = seenIn(chooser, {"Older backups", "Velmora2.dat", "Last year.dat"});
+                    QTest::keyClick(&chooser, Qt::Key_Escape);
+                });
         });
         EXPECT_TRUE(reached) << "button " << button << " opened no chooser";
         return seen;
