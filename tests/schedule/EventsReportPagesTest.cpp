@@ -236,6 +236,18 @@ protected:
         dialog.pressButton(type);
         dialog.pressButton(period);
     }
+    // The Hebrew year's events with their descriptions, in a preview that
+    // has laid out its first page and not yet counted the rest.
+    std::unique_ptr<CEventsReportDlg> yearPreviewedWithDescriptions()
+    {
+        auto dialog = open(civil(9, 5, 2026));
+        choose(*dialog, D::TypeBoth, D::HebrewYear);
+        dialog->CheckDlgButton(D::ShowDescription, 1);
+        dialog->BuildReport();
+        dialog->CreatePreview();
+        EXPECT_TRUE(dialog->preview()->CreatePreview());
+        return dialog;
+    }
     int runs_ = 0;
 };
 
@@ -431,12 +443,7 @@ TEST_F(EventsReportPagesTest, ThePreviewShowsTheFirstPageAndCountsTheRestWhileSh
     for (bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
-        auto dialog = open(civil(9, 5, 2026));
-        choose(*dialog, D::TypeBoth, D::HebrewYear);
-        dialog->CheckDlgButton(D::ShowDescription, 1);
-        dialog->BuildReport();
-        dialog->CreatePreview();
-        ASSERT_TRUE(dialog->preview()->CreatePreview());
+        auto dialog = yearPreviewedWithDescriptions();
         CPrintPreview* preview = dialog->preview()->preview();
         const CPrintInfo* shown = preview->previewInfo();
         EXPECT_FALSE(shown->HasKnownPageCount()) << "shown before the rest is laid out, " << hebrew;
@@ -467,13 +474,8 @@ TEST_F(EventsReportPagesTest, NextPagePressedWhileThePreviewCountsShowsTheNextPa
     for (bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
-        auto dialog = open(civil(9, 5, 2026));
-        choose(*dialog, D::TypeBoth, D::HebrewYear);
-        dialog->CheckDlgButton(D::ShowDescription, 1);
-        dialog->BuildReport();
-        dialog->CreatePreview();
+        auto dialog = yearPreviewedWithDescriptions();
         CPrintPreviewDlg* window = dialog->preview();
-        ASSERT_TRUE(window->CreatePreview());
         window->resize(800, 600);
         CPrintPreview* preview = window->preview();
         const CPrintInfo* shown = preview->previewInfo();
