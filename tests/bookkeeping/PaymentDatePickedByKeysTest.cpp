@@ -4,6 +4,7 @@
 // screen reader press it: the entry's date fields then show that day.
 #include "BookkeepingFixture.h"
 #include "CalendarPickerByKeys.h"
+#include "StepsInModal.h"
 
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
@@ -53,10 +54,7 @@ protected:
     {
         Fields shown;
         pickerShown = false;
-        QTimer::singleShot(0, [&] {
-            auto* entry = qobject_cast<CBkAddCreditDlg*>(QApplication::activeModalWidget());
-            if (!entry)
-                return;
+        const auto inEntry = [&](CBkAddCreditDlg& entry) {
             // Looked for until it shows: it may open after the press came back.
             QTimer watch;
             QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -68,16 +66,18 @@ protected:
             });
             watch.start(0);
             if (press)
-                press(*entry);
+                press(entry);
             else
-                entry->pressButton(CBkAddCreditDlg::PickDate);
+                entry.pressButton(CBkAddCreditDlg::PickDate);
             QCoreApplication::sendPostedEvents(); // what the press left to do
-            shown = {entry->GetDlgItemText(CBkAddCreditDlg::CivilDateEdit),
-                entry->GetDlgItemText(CBkAddCreditDlg::HebrewDateEdit)};
+            shown = {entry.GetDlgItemText(CBkAddCreditDlg::CivilDateEdit),
+                entry.GetDlgItemText(CBkAddCreditDlg::HebrewDateEdit)};
             Dialog::answerNextModal(IDNO); // should the entry ask before losing the picked date
-            entry->pressButton(IDCANCEL);
-        });
-        window->pane(BkPanePayments)->pressButton(CBkCreditsDlg::AddCredit);
+            entry.pressButton(IDCANCEL);
+        };
+        EXPECT_TRUE(StepsInModal<CBkAddCreditDlg>(
+            [&] { window->pane(BkPanePayments)->pressButton(CBkCreditsDlg::AddCredit); }, inEntry))
+            << "the Add button opened no entry";
         EXPECT_TRUE(pickerShown) << "the entry's button opened no calendar";
         Dialog::clearPreAnswers();
         return shown;

@@ -3,12 +3,13 @@
 // is the birth date the window shows and stores.
 #include "CalendarPickerByKeys.h"
 #include "MembersFixture.h"
+#include "StepsInModal.h"
 
 #include "calendar_window/DatePicker.h"
 #include "members/CMembersDlg.h"
 #include "ui/ListHelpers.h"
 
-#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -26,6 +27,12 @@ protected:
         DatePicker = nullptr;
         MembersFixture::TearDown();
     }
+    // Presses the birth date's "..." button and does `keys` in the calendar
+    // it opens; whether one opened.
+    static bool pickTheBirthDate(CMembersDlg& window, const std::function<void(CVEKDlg&)>& keys)
+    {
+        return StepsInModal<CVEKDlg>([&] { window.pressButton(CMembersDlg::BirthPick); }, keys);
+    }
 };
 
 TEST_P(BirthDatePickedByKeysTest, TheDayChosenByKeysIsShownAndStored)
@@ -34,19 +41,13 @@ TEST_P(BirthDatePickedByKeysTest, TheDayChosenByKeysIsShownAndStored)
     CMembersDlg window(nullptr, &app->database);
     window.memberId = 2;
     window.Create();
-    bool pickerShown = false;
-    QTimer::singleShot(0, [&] {
-        CVEKDlg* picker = shownCalendar();
-        if (!picker)
-            return;
-        pickerShown = true;
-        ASSERT_GT(tabToCalendarGrid(*picker), 0) << "Tab reaches the month grid";
+    const bool pickerShown = pickTheBirthDate(window, [](CVEKDlg& picker) {
+        ASSERT_GT(tabToCalendarGrid(picker), 0) << "Tab reaches the month grid";
         // The Hebrew month is drawn from the right in both languages: Left is the next day.
-        QTest::keyClick(picker->grid(), Qt::Key_Left);
-        QTest::keyClick(picker->grid(), Qt::Key_Down);
-        QTest::keyClick(picker->grid(), Qt::Key_Return);
+        QTest::keyClick(picker.grid(), Qt::Key_Left);
+        QTest::keyClick(picker.grid(), Qt::Key_Down);
+        QTest::keyClick(picker.grid(), Qt::Key_Return);
     });
-    window.pressButton(CMembersDlg::BirthPick);
     ASSERT_TRUE(pickerShown) << "the birth date's button opened no calendar";
     EXPECT_EQ(window.GetDlgItemText(CMembersDlg::BirthCivil), "20/06/2024");
     EXPECT_EQ(window.GetDlgItemText(CMembersDlg::BirthHebrew),
@@ -83,22 +84,16 @@ TEST_P(BirthDatePickedByKeysTest, ThePickerStopsAtTheDaysTheFieldTakes)
         CMembersDlg window(nullptr, &app->database);
         window.memberId = 2;
         window.Create();
-        bool pickerShown = false;
-        QTimer::singleShot(0, [&] {
-            CVEKDlg* picker = shownCalendar();
-            if (!picker)
-                return;
-            pickerShown = true;
+        const bool pickerShown = pickTheBirthDate(window, [&](CVEKDlg& picker) {
             if (c.field) {
-                picker->edit(c.field)->setFocus();
-                QTest::keyClick(picker->edit(c.field), c.key);
+                picker.edit(c.field)->setFocus();
+                QTest::keyClick(picker.edit(c.field), c.key);
             }
-            ASSERT_GT(tabToCalendarGrid(*picker), 0) << "Tab reaches the month grid";
+            ASSERT_GT(tabToCalendarGrid(picker), 0) << "Tab reaches the month grid";
             if (!c.field)
-                QTest::keyClick(picker->grid(), c.key);
-            QTest::keyClick(picker->grid(), Qt::Key_Return);
+                QTest::keyClick(picker.grid(), c.key);
+            QTest::keyClick(picker.grid(), Qt::Key_Return);
         });
-        window.pressButton(CMembersDlg::BirthPick);
         ASSERT_TRUE(pickerShown) << "the birth date's button opened no calendar";
         EXPECT_EQ(window.GetDlgItemText(CMembersDlg::BirthCivil), c.shown);
         EXPECT_TRUE(window.SaveMember()) << "the day chosen is one the field takes";
