@@ -114,6 +114,9 @@ CBkAdvancedDlg::~CBkAdvancedDlg()
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     SaveColumnSizes(membersGrid(), membersLayout, db, int(sortSpin(left_.get())->GetValue()));
     SaveColumnSizes(statementGrid(), statementLayout, db, int(sortSpin(right_.get())->GetValue()));
+    // The halves go next, and a date field that held the focus loses it as
+    // its half goes: nothing is taken from a half already gone.
+    initialised_ = false;
 }
 
 CGridCtrl* CBkAdvancedDlg::membersGrid() const { return left_->form()->grid; }

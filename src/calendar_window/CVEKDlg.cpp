@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <utility>
 
@@ -411,8 +412,13 @@ void CVEKDlg::OnTypedField(int id)
     const int selectionStart = field->selectionStart();
     const int selectionLength = int(field->selectedText().size());
     const GoToRequest request = readField(id);
+    // Said once the edit has told its text changed, which closes any balloon
+    // raised before, unless typing went on meanwhile.
     if (request.kind == GoToRequest::Refused)
-        refuseField(id);
+        QTimer::singleShot(0, field, [this, id, text = field->text()] {
+            if (edit(id)->text() == text)
+                refuseField(id);
+        });
     if (request.kind == GoToRequest::Go) {
         if (id == HebrewDay || id == HebrewYear) {
             HebrewDate hebrew = GetHebrewDate();

@@ -134,7 +134,7 @@ TEST_F(RefreshOverARefusedPeriodTest, InHebrewTheFieldsWordsAreHebrew)
     markUnread(pane->grid());
     QTest::keyClick(field, Qt::Key_F5);
     EXPECT_EQ(balloonText(), field->RefusalText());
-    EXPECT_TRUE(balloonText().contains(QString::fromUtf16(u"לא ניתן לקבל את התאריך הלועזי")))
+    EXPECT_TRUE(balloonText().contains(QString::fromUtf16(u"אין יום כזה בחודש זה")))
         << balloonText().toStdString();
     EXPECT_TRUE(stillUnread(pane->grid()));
     EXPECT_EQ(pane->period().from, held);

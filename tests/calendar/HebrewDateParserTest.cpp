@@ -99,8 +99,8 @@ TEST(HebrewDateParser, ReadsANumeralOnlyAsNumeralsAreWritten)
         // no other reordering
         {u"תדש\"מ", 0},
         {u"תשמד\"ם", 0},
-        {u"דמ", 0},
-        {u"הער", 0},
+        {u"מדש", 0},
+        {u"עדר", 0},
         {u"תפש\"ה", 0},
     };
     for (const auto& c : cases)
@@ -247,7 +247,7 @@ TEST(HebrewDateParser, ReadsAWholeDateOrSaysWhatKeepsItFromBeingOne)
         {u"ט\"ו ניסן התשפהה", {}, YearNotNumeral},
         {u"ט\"ו ניסן ה' תשפ\"הה", {}, YearNotNumeral},
         {u"ט\"ו ניסן תפש\"ה", {}, YearNotNumeral},
-        {u"ט\"ו ניסן שנה", {}, YearNotNumeral},
+        {u"ט\"ו ניסן שנת", {}, YearNotNumeral},
         {u"טטו באב תשפ\"ה", {}, DayNotNumeral},
         {u"יה ניסן תשפ\"ה", {}, DayNotNumeral},
         {u"טט' ניסן תשפ\"ה", {}, DayNotNumeral},
@@ -341,7 +341,7 @@ TEST(HebrewDateParser, ReadsYearsAsCustomarilyWrittenAndPassesOverWhatShowsNothi
         {u"ט\"ו באב תשמ\"ד", {15, 12, 5744}, None},
         {u"א' ניסן תער\"ב", {1, 7, 5672}, None},
         {u"א' ניסן תרע\"ב", {1, 7, 5672}, None},
-        {u"א' ניסן ה'תרח\"צ", {1, 7, 5698}, None},
+        {u"א' ניסן ה'תרח\"צ", {1, 8, 5698}, None}, // a leap year
         {u"ט\"ו ניסן תשפ\"ה.", {15, 7, 5785}, None},
         {u"ט\"ו ניסן תשפ\"ה .", {15, 7, 5785}, None},
         {u"ט\"ו. ניסן תשפ\"ה", {15, 7, 5785}, None},

@@ -196,6 +196,7 @@ TEST_F(CVEKDlgTest, ThePickerOffersOnlyTheDaysADateFieldTakes)
         for (const Case& c : cases) {
             closeBalloons();
             type(picker->edit(c.field), c.typed);
+            settle();
             EXPECT_EQ(picker->GetCivilDate(), c.expected) << c.typed.toStdString();
             EXPECT_EQ(balloonAt(picker->edit(c.field)),
                 c.refused ? Translate("Vek", "GOTO_CIVIL_YEAR").arg(1000).arg(9999) : QString())
@@ -294,6 +295,7 @@ TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsBeyondTheCalendarAreRefused)
         dialog.SetCivilDate(CivilDate(3, 3, 2025));
         closeBalloons();
         type(dialog.edit(c.field), c.typed);
+        settle();
         EXPECT_EQ(dialog.GetCivilDate(), c.expected) << c.typed.toStdString();
         EXPECT_EQ(balloonAt(dialog.edit(c.field)), c.words) << c.typed.toStdString();
         EXPECT_EQ(dialog.edit(c.field)->text(), c.typed) << "the text stays";

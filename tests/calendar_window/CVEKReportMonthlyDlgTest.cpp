@@ -511,9 +511,13 @@ TEST_F(MonthlyReportTest, MonthThirteenOfACommonYearBecomesElul)
     CVEKReportMonthlyDlg report(&window);
     report.SetHebrewDate(HebrewDate(5, 13, 5784)); // Elul of a leap year
     report.Create();
-    report.SetDlgItemText(CVEKReportMonthlyDlg::FirstYear, "5785");
-    report.OnYearTyped(CVEKReportMonthlyDlg::FirstYear);
+    // The last year first: a year typed never moves the other end.
+    for (int id : {CVEKReportMonthlyDlg::LastYear, CVEKReportMonthlyDlg::FirstYear}) {
+        report.SetDlgItemText(id, "5785");
+        report.OnYearTyped(id);
+    }
     EXPECT_EQ(report.range().first, HebrewDate(1, 12, 5785));
+    EXPECT_EQ(report.range().last, HebrewDate(1, 12, 5785));
     EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "Elul");
     EXPECT_EQ(report.range().monthCount(), 1);
     const QStringList pages = print(report);
