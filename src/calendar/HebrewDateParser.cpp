@@ -216,7 +216,7 @@ HebrewDateFault faultOfYear(const YearRead& year, const QList<QStringView>& year
         return HebrewDateFault::YearNotWhole;
     if (year.value < 1)
         return std::any_of(yearWords.begin(), yearWords.end(), lettersOfNoNumeral) ? HebrewDateFault::YearNotNumeral
-                                                                                     : HebrewDateFault::NoYear;
+                                                                                   : HebrewDateFault::NoYear;
     if (year.value > kLastHebrewYear)
         return HebrewDateFault::NotADate;
     if (!year.whole)
@@ -333,7 +333,8 @@ HebrewDateReading readHebrewWords(QList<QStringView> words)
         return RefusedHebrewDate(faultWithoutMonth(words));
     const int day = numberOfWord(words[0]);
     if (day < 1)
-        return RefusedHebrewDate(lettersOfNoNumeral(words[0]) ? HebrewDateFault::DayNotNumeral : HebrewDateFault::NoDay);
+        return RefusedHebrewDate(
+            lettersOfNoNumeral(words[0]) ? HebrewDateFault::DayNotNumeral : HebrewDateFault::NoDay);
     const int adarPart = words[1] == u"אדר" && words.size() > 2 ? adarPartOfWord(words[2]) : 0;
     const QList<QStringView> yearWords = words.mid(adarPart ? 3 : 2);
     if (yearWords.isEmpty())

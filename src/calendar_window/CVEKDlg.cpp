@@ -398,7 +398,9 @@ void CVEKDlg::refuseField(int id)
     } else if (id == CivilDay) {
         words = Translate(vek, QStringLiteral("GOTO_CIVIL_DAY"));
     } else {
-        words = Translate(vek, QStringLiteral("GOTO_CIVIL_YEAR")).arg(grid()->firstDay().year).arg(grid()->lastDay().year);
+        words = Translate(vek, QStringLiteral("GOTO_CIVIL_YEAR"))
+                    .arg(grid()->firstDay().year)
+                    .arg(grid()->lastDay().year);
     }
     ShowDateRefusal(edit(id), words);
 }

@@ -325,8 +325,8 @@ void CMemberFeesDlg::OnPickDate()
     } else {
         day = TodayCivilDate();
         day.month = std::uint8_t(typedReminderPart(CivilMonth).value_or(1));
-        day.day = std::uint8_t(
-            std::min(typedReminderPart(CivilDay).value_or(1), CivilMonthLength(day.year, day.month)));
+        day.day
+            = std::uint8_t(std::min(typedReminderPart(CivilDay).value_or(1), CivilMonthLength(day.year, day.month)));
     }
     if (!DatePicker(this, day))
         return;

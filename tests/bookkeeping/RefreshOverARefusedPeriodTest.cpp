@@ -32,18 +32,17 @@ std::vector<PeriodPane> periodPanes()
     const auto itself = [](CBkBaseDialog* pane) -> Dialog* { return pane; };
     const auto listGrid = [](CBkBaseDialog* pane) { return static_cast<CBkListPane*>(pane)->grid(); };
     std::vector<PeriodPane> panes;
-    for (auto [name, pane] : {std::pair {"payments", BkPanePayments}, {"debts", BkPaneDebts},
-             {"expenses", BkPaneExpenses}, {"transfers", BkPaneTransfers}, {"balance", BkPaneBalance},
-             {"movements", BkPaneMovements}})
+    for (auto [name, pane] :
+        {std::pair {"payments", BkPanePayments}, {"debts", BkPaneDebts}, {"expenses", BkPaneExpenses},
+            {"transfers", BkPaneTransfers}, {"balance", BkPaneBalance}, {"movements", BkPaneMovements}})
         panes.push_back({name, pane, itself, CBkListPane::ToDate, CBkListPane::RefreshButton, listGrid});
     const auto accounts = [](CBkBaseDialog* pane) { return static_cast<CBkAdvancedDlg*>(pane); };
     panes.push_back({"accounts, members' half", BkPaneAccounts,
         [accounts](CBkBaseDialog* pane) -> Dialog* { return accounts(pane)->membersPane(); }, CBkAdvancedDlg::FromLeft,
         CBkAdvancedDlg::RefreshMembers, [accounts](CBkBaseDialog* pane) { return accounts(pane)->membersGrid(); }});
     panes.push_back({"accounts, statement's half", BkPaneAccounts,
-        [accounts](CBkBaseDialog* pane) -> Dialog* { return accounts(pane)->statementPane(); },
-        CBkAdvancedDlg::ToRight, CBkAdvancedDlg::RefreshStatement,
-        [accounts](CBkBaseDialog* pane) { return accounts(pane)->membersGrid(); }});
+        [accounts](CBkBaseDialog* pane) -> Dialog* { return accounts(pane)->statementPane(); }, CBkAdvancedDlg::ToRight,
+        CBkAdvancedDlg::RefreshStatement, [accounts](CBkBaseDialog* pane) { return accounts(pane)->membersGrid(); }});
     return panes;
 }
 
@@ -134,8 +133,7 @@ TEST_F(RefreshOverARefusedPeriodTest, InHebrewTheFieldsWordsAreHebrew)
     markUnread(pane->grid());
     QTest::keyClick(field, Qt::Key_F5);
     EXPECT_EQ(balloonText(), field->RefusalText());
-    EXPECT_TRUE(balloonText().contains(QString::fromUtf16(u"אין יום כזה בחודש זה")))
-        << balloonText().toStdString();
+    EXPECT_TRUE(balloonText().contains(QString::fromUtf16(u"אין יום כזה בחודש זה"))) << balloonText().toStdString();
     EXPECT_TRUE(stillUnread(pane->grid()));
     EXPECT_EQ(pane->period().from, held);
 }

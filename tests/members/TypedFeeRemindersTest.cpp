@@ -48,8 +48,7 @@ protected:
         members.memberId = 1;
         members.Create();
         QApplication::setActiveWindow(&members);
-        const bool opened = StepsInModal<CMemberFeesDlg>(
-            [&] { members.pressButton(CMembersDlg::FeeDefinitions); },
+        const bool opened = StepsInModal<CMemberFeesDlg>([&] { members.pressButton(CMembersDlg::FeeDefinitions); },
             [&](CMemberFeesDlg& fees) {
                 typeddates::typeKeys(fees, CMemberFeesDlg::Name, QStringLiteral("Seat"));
                 typeddates::typeKeys(fees, CMemberFeesDlg::Amount, QStringLiteral("80"));
