@@ -114,6 +114,9 @@ CBkAdvancedDlg::~CBkAdvancedDlg()
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     SaveColumnSizes(membersGrid(), membersLayout, db, int(sortSpin(left_.get())->GetValue()));
     SaveColumnSizes(statementGrid(), statementLayout, db, int(sortSpin(right_.get())->GetValue()));
+    // The halves go next, and a date field that held the focus loses it as
+    // its half goes: nothing is taken from a half already gone.
+    initialised_ = false;
 }
 
 CGridCtrl* CBkAdvancedDlg::membersGrid() const { return left_->form()->grid; }
@@ -131,7 +134,7 @@ void CBkAdvancedDlg::connectMembersPane()
         enableDates(pane, {FromLeft, ToLeft, PickFromLeft, PickToLeft}, true);
         FillMembers();
     });
-    pane->onCommand(RefreshMembers, [this] { ReadAgain(); });
+    pane->onCommand(RefreshMembers, [this] { readAgainUnlessRefused(); });
     pane->onCommand(ShowZero, [this, pane] {
         AfxGetApp()->settings.Show_Empty_Balance = pane->IsDlgButtonChecked(ShowZero) == BST_CHECKED;
         FillMembers();
@@ -164,7 +167,7 @@ void CBkAdvancedDlg::connectStatementPane()
         enableDates(pane, {FromRight, ToRight, PickFromRight, PickToRight}, true);
         FillStatement();
     });
-    pane->onCommand(RefreshStatement, [this] { ReadAgain(); });
+    pane->onCommand(RefreshStatement, [this] { readAgainUnlessRefused(); });
     pane->onCommand(DebtsBox, [this] { OnPairedBox(DebtsBox, CreditsBox); });
     pane->onCommand(CreditsBox, [this] { OnPairedBox(CreditsBox, DebtsBox); });
     pane->onCommand(Marked, [this] { OnPairedBox(Marked, NotMarked); });
@@ -394,7 +397,7 @@ void CBkAdvancedDlg::keyPressEvent(QKeyEvent* event)
                  {right_.get(), FromRight}, {right_.get(), ToRight}})
             if (focused && focused == pane->item(id))
                 takeDate(pane, id);
-        ReadAgain();
+        readAgainUnlessRefused();
     }
     CBkBaseDialog::keyPressEvent(event);
 }
@@ -435,6 +438,13 @@ void CBkAdvancedDlg::Refresh()
         return;
     ClearPaneFlags();
     ReadAgain();
+}
+
+void CBkAdvancedDlg::readAgainUnlessRefused()
+{
+    if (!TellRefusedPeriodDate({dateEdit(left_.get(), FromLeft), dateEdit(left_.get(), ToLeft),
+            dateEdit(right_.get(), FromRight), dateEdit(right_.get(), ToRight)}))
+        ReadAgain();
 }
 
 void CBkAdvancedDlg::ReadAgain()

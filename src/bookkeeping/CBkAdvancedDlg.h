@@ -188,6 +188,9 @@ private:
     bool markDebtsPaid(const QString& sql);
     int statementKind(int row) const;
     CEditDate* dateEdit(CBkBaseDialog* pane, int id) const;
+    // F5 and the refresh buttons: both halves read again, unless a period
+    // field holds a text that is no day, which then says so.
+    void readAgainUnlessRefused();
     CivilDate& storedDate(CBkBaseDialog* pane, int editId);
     // Printing.
     QString remaindersTitle() const;

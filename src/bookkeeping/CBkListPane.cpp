@@ -200,7 +200,8 @@ void CBkListPane::keyPressEvent(QKeyEvent* event)
         // A date being typed counts, as if the focus had left its edit.
         if (QWidget* focused = focusWidget(); focused == item(FromDate) || focused == item(ToDate))
             takeDate(focused == item(FromDate) ? FromDate : ToDate);
-        Refresh();
+        if (!TellRefusedPeriodDate({dateEdit(FromDate), dateEdit(ToDate)}))
+            Refresh();
     }
     CBkBaseDialog::keyPressEvent(event);
 }
@@ -234,6 +235,8 @@ void CBkListPane::OnFilterDates()
 
 void CBkListPane::OnRefreshButton()
 {
+    if (TellRefusedPeriodDate({dateEdit(FromDate), dateEdit(ToDate)}))
+        return;
     ClearPaneFlags();
     Refresh();
 }

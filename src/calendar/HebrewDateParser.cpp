@@ -66,13 +66,46 @@ bool isFinalForm(QChar c)
 
 QChar plainForm(QChar c) { return isFinalForm(c) ? QChar(c.unicode() + 1) : c; }
 
+QString plainForms(QStringView letters)
+{
+    QString plain;
+    for (QChar c : letters)
+        plain += plainForm(c);
+    return plain;
+}
+
+// Numerals whose letters would spell a word of ill omen are written with
+// those letters reordered: 270-279 as ער (not רע: "evil"), 298 as רחצ (not
+// רצח: "murder"), 344 as שדמ (not שמד: "destruction"), and so with the
+// hundreds before them (תער"ב, תרח"צ, תשד"מ for 5744).
+struct CustomaryOrder {
+    const char16_t* written;
+    const char16_t* customary;
+};
+constexpr CustomaryOrder kCustomaryOrders[] = {
+    {u"\u05E8\u05E2", u"\u05E2\u05E8"}, // רע, ער
+    {u"\u05E8\u05E6\u05D7", u"\u05E8\u05D7\u05E6"}, // רצח, רחצ
+    {u"\u05E9\u05DE\u05D3", u"\u05E9\u05D3\u05DE"}, // שמד, שדמ
+};
+
+// The letters of a numeral below a thousand in the customary order, or the
+// numeral itself when nothing in it is avoided.
+QString customaryForm(const QString& plainWritten)
+{
+    QString customary = plainWritten;
+    for (const CustomaryOrder& order : kCustomaryOrders)
+        customary.replace(QString::fromUtf16(order.written), QString::fromUtf16(order.customary));
+    return customary;
+}
+
 // A number below a thousand written as numerals are written, as
-// HebrewNumeral writes it: the hundreds (tav first), one tens letter, one
-// units letter, 15 and 16 as tet-vav and tet-zayin; a gershayim only before
-// the last letter. Letters in any other order or form are no number
-// ("תשפהה", "טטו", "יה"), never added up into one: 0. A final form is its
-// letter wherever it stands: a field that shows "ה'תשף" and is typed on
-// reads "ה'תשףה" as the year it says.
+// HebrewNumeral writes it or in the customary order of a numeral that would
+// spell a word avoided: the hundreds (tav first), one tens letter, one units
+// letter, 15 and 16 as tet-vav and tet-zayin; a gershayim only before the
+// last letter. Letters in any other order or form are no number ("תשפהה",
+// "טטו", "יה"), never added up into one: 0. A final form is its letter
+// wherever it stands: a field that shows "ה'תשף" and is typed on reads
+// "ה'תשףה" as the year it says.
 int valueOfNumeral(QStringView part)
 {
     int value = 0;
@@ -88,14 +121,12 @@ int valueOfNumeral(QStringView part)
     }
     if (value < 1 || value > 999)
         return 0;
-    const QString written = HebrewNumeral(value);
+    const QString written = plainForms(HebrewNumeral(value));
     if (written.size() != letters)
         return 0;
-    qsizetype at = 0;
-    for (QChar c : part)
-        if (!isGershayim(c) && plainForm(c) != plainForm(written[at++]))
-            return 0;
-    return value;
+    QString typed = plainForms(part);
+    typed.remove(u'"').remove(kGershayim);
+    return typed == written || typed == customaryForm(written) ? value : 0;
 }
 
 bool isDigits(QStringView word)
@@ -149,6 +180,13 @@ struct YearRead {
     bool whole = true;
 };
 
+// Letters where a number stands that make none; the word of whole thousands
+// alone ("אלפים") is a year's thousands left out, not a misspelt numeral.
+bool lettersOfNoNumeral(QStringView word)
+{
+    return containsHebrewLetter(word) && word != QStringView(kWholeThousandsWord);
+}
+
 // The year at the start of the words: one word ("ה'תשפ"ה", "תשפ"ה", "5785"),
 // or two with its thousands written apart ("ה' תשפ"ה") or whole ("ה' אלפים").
 YearRead yearAtStart(const QList<QStringView>& words)
@@ -170,17 +208,20 @@ YearRead yearAtStart(const QList<QStringView>& words)
 
 // What keeps the year words from being a whole year, after which nothing
 // may follow.
-HebrewDateFault faultOfYear(const YearRead& year, qsizetype wordsAfterMonth)
+HebrewDateFault faultOfYear(const YearRead& year, const QList<QStringView>& yearWords)
 {
-    if (year.value < 1 && year.words < wordsAfterMonth)
+    if (year.value < 1 && year.words < yearWords.size())
         return HebrewDateFault::NotADate;
-    if (year.value < 1) // letters that are no numeral ("תשפ"הה"), or the year 0
-        return year.inDigits ? HebrewDateFault::YearNotWhole : HebrewDateFault::NoYear;
+    if (year.value < 1 && year.inDigits) // the year 0
+        return HebrewDateFault::YearNotWhole;
+    if (year.value < 1)
+        return std::any_of(yearWords.begin(), yearWords.end(), lettersOfNoNumeral) ? HebrewDateFault::YearNotNumeral
+                                                                                   : HebrewDateFault::NoYear;
     if (year.value > kLastHebrewYear)
         return HebrewDateFault::NotADate;
     if (!year.whole)
         return HebrewDateFault::YearNotWhole;
-    if (year.words < wordsAfterMonth)
+    if (year.words < yearWords.size())
         return HebrewDateFault::WordsAfterYear;
     return HebrewDateFault::None;
 }
@@ -252,6 +293,32 @@ bool readsAsCivilDate(QStringView text)
         [text](CivilDateOrder order) { return ReadCivilDate(text, order).ok(); });
 }
 
+// Marks that show nothing (direction marks, zero-width spaces and joiners, a
+// byte-order mark) come along when a date is copied from a document or a web
+// page, and so do spaces of other widths: the date is the text the user sees.
+QString withoutInvisibleMarks(QStringView text)
+{
+    QString seen;
+    seen.reserve(text.size());
+    for (QChar c : text) {
+        if (c.category() != QChar::Other_Format)
+            seen += c.isSpace() ? QChar(u' ') : c;
+    }
+    return seen.trimmed();
+}
+
+// A full stop closing the date ("... תשפ"ה.") or its day ("15. Nisan") ends a
+// sentence or an ordinal, and says nothing of the date.
+QString withoutClosingFullStops(QString text)
+{
+    if (text.endsWith(u'.'))
+        text = text.chopped(1).trimmed();
+    const qsizetype firstSpace = text.indexOf(u' ');
+    if (firstSpace > 0 && text[firstSpace - 1] == u'.')
+        text.remove(firstSpace - 1, 1);
+    return text;
+}
+
 // Day, month and year as words; "אדר-ב" and "אדר ב'" are one month.
 HebrewDateReading readHebrewWords(QList<QStringView> words)
 {
@@ -266,13 +333,14 @@ HebrewDateReading readHebrewWords(QList<QStringView> words)
         return RefusedHebrewDate(faultWithoutMonth(words));
     const int day = numberOfWord(words[0]);
     if (day < 1)
-        return RefusedHebrewDate(HebrewDateFault::NoDay);
+        return RefusedHebrewDate(
+            lettersOfNoNumeral(words[0]) ? HebrewDateFault::DayNotNumeral : HebrewDateFault::NoDay);
     const int adarPart = words[1] == u"אדר" && words.size() > 2 ? adarPartOfWord(words[2]) : 0;
     const QList<QStringView> yearWords = words.mid(adarPart ? 3 : 2);
     if (yearWords.isEmpty())
         return RefusedHebrewDate(HebrewDateFault::NoYear);
     const YearRead year = yearAtStart(yearWords);
-    if (const HebrewDateFault fault = faultOfYear(year, yearWords.size()); fault != HebrewDateFault::None) {
+    if (const HebrewDateFault fault = faultOfYear(year, yearWords); fault != HebrewDateFault::None) {
         HebrewDateReading refused = RefusedHebrewDate(fault);
         refused.yearInDigits = year.inDigits;
         return refused;
@@ -318,13 +386,42 @@ int HebrewMonthFromName(bool leap, QStringView name, bool english)
 
 HebrewDateReading ReadHebrewDate(QStringView input)
 {
-    QString spaced = input.toString();
-    spaced.replace(u',', u' ');
-    if (readsAsCivilDate(input))
+    const QString seen = withoutInvisibleMarks(input);
+    if (readsAsCivilDate(seen))
         return RefusedHebrewDate(HebrewDateFault::WholeCivilDate);
+    QString spaced = withoutClosingFullStops(seen);
+    spaced.replace(u',', u' ');
     if (!containsHebrewLetter(spaced))
         return ReadEnglishHebrewDate(spaced);
     return readHebrewWords(QStringView(spaced).split(u' ', Qt::SkipEmptyParts));
+}
+
+int ReadHebrewDayOfMonth(QStringView text)
+{
+    const QString seen = withoutClosingFullStops(withoutInvisibleMarks(text));
+    return seen.contains(u' ') ? 0 : numberOfWord(seen);
+}
+
+int CommonYearHebrewMonthOfName(QStringView name)
+{
+    QString spaced = withoutInvisibleMarks(name);
+    spaced.replace(u'-', u' ');
+    const QList<QStringView> words = QStringView(spaced).split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() > 2)
+        return 0;
+    if (words[0] == u"אדר")
+        return words.size() == 1 || adarPartOfWord(words[1]) ? 6 : 0;
+    return words.size() == 1 ? HebrewMonthFromName(false, tableSpelling(words[0]), false) : 0;
+}
+
+int ReadHebrewYear(QStringView text)
+{
+    const QString spaced = withoutClosingFullStops(withoutInvisibleMarks(text));
+    const QList<QStringView> words = QStringView(spaced).split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return 0;
+    const YearRead year = yearAtStart(words);
+    return year.words == words.size() && year.whole && year.value > 0 ? year.value : 0;
 }
 
 HebrewDate ParseHebrewDate(QStringView input) { return ReadHebrewDate(input).date; }

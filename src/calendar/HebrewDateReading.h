@@ -6,9 +6,11 @@
 
 enum class HebrewDateFault {
     None,
-    NoDay, // no day before the month, or one that is no number
+    NoDay, // no day before the month
+    DayNotNumeral, // letters where the day stands that are no Hebrew numeral ("טטו")
     NoMonth, // no month's name where it stands, or a name no month has
     NoYear, // nothing after the month
+    YearNotNumeral, // letters where the year stands that are no Hebrew numeral ("תשפ"הה")
     // a year that is no year of the days the text could mean ("85", "ב'"), or
     // one in letters cut short ("פ"ה", "ה'")
     YearNotWhole,

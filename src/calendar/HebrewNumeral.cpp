@@ -61,3 +61,5 @@ QString HebrewYearNumeral(int year)
     const QString numeral = HebrewNumeral(year);
     return year > 0 && year % 1000 == 0 ? numeral + u' ' + QString::fromUtf16(kWholeThousandsWord) : numeral;
 }
+
+QString HebrewYearFieldText(int year) { return year < 1000 ? QString::number(year) : HebrewYearNumeral(year); }

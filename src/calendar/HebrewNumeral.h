@@ -15,3 +15,9 @@ inline constexpr char16_t kWholeThousandsWord[] = u"\u05D0\u05DC\u05E4\u05D9\u05
 // thousands is its thousands letter and the word "אלפים" ("ה' אלפים" for
 // 5000), as a thousands letter alone ("ה'") is only the start of a year.
 QString HebrewYearNumeral(int year);
+
+// A year as a field that is typed into shows it, so that it reads back as
+// itself (ReadHebrewYear): HebrewYearNumeral, and a year below 1000 in
+// digits, as letters without thousands are read as a year of the current
+// millennium.
+QString HebrewYearFieldText(int year);

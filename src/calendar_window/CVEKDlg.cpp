@@ -27,6 +27,7 @@
 #include "ui/PrintJobName.h"
 #include "ui/PrinterDefaults.h"
 #include "ui/CTabST.h"
+#include "ui/DateRefusalBalloon.h"
 #include "ui/CWndMenuST.h"
 #include "ui/DrawingHelpers.h"
 #include "ui_CVEKDlg.h"
@@ -34,6 +35,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -120,6 +124,7 @@ void CVEKDlg::bindControls()
     for (QLineEdit* field : {ui_->hebrewDayEdit, ui_->hebrewYearEdit, ui_->civilDayEdit, ui_->civilYearEdit}) {
         const int id = field->property("ctrlId").toInt();
         connect(field, &QLineEdit::textEdited, this, [this, id] { OnTypedField(id); });
+        connect(field, &QLineEdit::editingFinished, this, [this, id] { OnFieldLeft(id); });
         field->installEventFilter(this);
     }
     for (QComboBox* list : {ui_->hebrewMonthCombo, ui_->civilMonthCombo}) {
@@ -254,16 +259,13 @@ LRESULT CVEKDlg::OnDateChanged(WPARAM wParam, LPARAM lParam)
     const HebrewDate hebrew = *reinterpret_cast<const HebrewDate*>(lParam);
     const bool english = !CalendarTextsInHebrew();
     updating_ = true;
-    SetDlgItemText(HebrewDay, HebrewNumeral(hebrew.day));
     if (hebrew.year != lastHebrewYearFilled_) {
         lastHebrewYearFilled_ = hebrew.year;
         fillMonthLists(hebrew.year);
     }
     ui_->hebrewMonthCombo->setCurrentIndex(
         ui_->hebrewMonthCombo->findText(HebrewMonthName(hebrew.year, hebrew.month, english), Qt::MatchStartsWith));
-    SetDlgItemText(HebrewYear, HebrewNumeral(hebrew.year));
-    SetDlgItemText(CivilDay, QString::number(civil.day));
-    SetDlgItemText(CivilYear, QString::number(civil.year));
+    showFields(false);
     ui_->civilMonthCombo->setCurrentIndex(ui_->civilMonthCombo->findText(
         QString::fromUtf16(VekLocale(english).CivilMonthNames()[std::clamp(int(civil.month), 1, 12) - 1]),
         Qt::MatchStartsWith));
@@ -272,6 +274,28 @@ LRESULT CVEKDlg::OnDateChanged(WPARAM wParam, LPARAM lParam)
     renewMonthKindCaption();
     updating_ = false;
     return 0;
+}
+
+// A field that already says the day's part keeps its text, as the user typed
+// it ("תשפד" stays while the calendar shows 5784); the others show it as the
+// calendar writes it, in a form that reads back as the same part.
+void CVEKDlg::showFields(bool rewriteAll)
+{
+    const HebrewDate hebrew = GetHebrewDate();
+    const CivilDate civil = GetCivilDate();
+    const std::pair<int, QString> shown[] = {
+        {HebrewDay, HebrewNumeral(hebrew.day)},
+        {HebrewYear, HebrewYearFieldText(hebrew.year)},
+        {CivilDay, QString::number(civil.day)},
+        {CivilYear, QString::number(civil.year)},
+    };
+    const bool wasUpdating = std::exchange(updating_, true);
+    for (const auto& [id, text] : shown) {
+        const GoToRequest request = readField(id);
+        if (rewriteAll || request.kind != GoToRequest::Go || request.value != shownValue(id))
+            SetDlgItemText(id, text);
+    }
+    updating_ = wasUpdating;
 }
 
 void CVEKDlg::fillMonthLists(int hebrewYear)
@@ -349,37 +373,68 @@ void CVEKDlg::OnSpinDelta(int id, int delta)
     }
 }
 
+GoToRequest CVEKDlg::readField(int id) const
+{
+    const GoToField field = id == HebrewDay ? GoToField::HebrewDay
+        : id == HebrewYear                  ? GoToField::HebrewYear
+        : id == CivilDay                    ? GoToField::CivilDay
+                                            : GoToField::CivilYear;
+    return ReadGoToField(field, edit(id)->text(), GetCivilDate(), grid()->firstDay(), grid()->lastDay());
+}
+
+// The words at a go-to field whose text the calendar does not go to: the
+// days or years it offers there.
+void CVEKDlg::refuseField(int id)
+{
+    const QString vek = QStringLiteral("Vek");
+    QString words;
+    if (id == HebrewDay) {
+        const HebrewDate shown = GetHebrewDate();
+        words = Translate(vek, QStringLiteral("GOTO_HEBREW_DAY")).arg(HebrewMonthLength(shown.year, shown.month));
+    } else if (id == HebrewYear) {
+        words = Translate(vek, QStringLiteral("GOTO_HEBREW_YEAR"))
+                    .arg(CivilToHebrew(grid()->firstDay()).year)
+                    .arg(CivilToHebrew(grid()->lastDay()).year);
+    } else if (id == CivilDay) {
+        words = Translate(vek, QStringLiteral("GOTO_CIVIL_DAY"));
+    } else {
+        words = Translate(vek, QStringLiteral("GOTO_CIVIL_YEAR"))
+                    .arg(grid()->firstDay().year)
+                    .arg(grid()->lastDay().year);
+    }
+    ShowDateRefusal(edit(id), words);
+}
+
 void CVEKDlg::OnTypedField(int id)
 {
     if (updating_)
         return;
     QLineEdit* field = edit(id);
-    const QString text = field->text();
     const int cursor = field->cursorPosition();
     const int selectionStart = field->selectionStart();
-    const int selectionLength = field->selectedText().size();
-    if (id == HebrewDay || id == HebrewYear) {
-        const int value = ParseHebrewNumeral(text);
-        HebrewDate hebrew = GetHebrewDate();
-        // An emptied or unreadable field waits for more typing instead of
-        // moving, and so does a year short of the days offered: it may be the
-        // start of one of them.
-        if (value > 0 && !(id == HebrewYear && value < CivilToHebrew(grid()->firstDay()).year)) {
+    const int selectionLength = int(field->selectedText().size());
+    const GoToRequest request = readField(id);
+    // Said once the edit has told its text changed, which closes any balloon
+    // raised before, unless typing went on meanwhile.
+    if (request.kind == GoToRequest::Refused)
+        QTimer::singleShot(0, field, [this, id, text = field->text()] {
+            if (edit(id)->text() == text)
+                refuseField(id);
+        });
+    if (request.kind == GoToRequest::Go) {
+        if (id == HebrewDay || id == HebrewYear) {
+            HebrewDate hebrew = GetHebrewDate();
             if (id == HebrewDay)
-                hebrew.day = std::uint8_t(std::min(value, 255));
+                hebrew.day = std::uint8_t(request.value);
             else
-                hebrew.year = value;
+                hebrew.year = request.value;
             grid()->SetHebrewDate(ClampTypedHebrewDate(hebrew));
-        }
-    } else {
-        bool ok = false;
-        const int value = text.trimmed().toInt(&ok);
-        CivilDate civil = GetCivilDate();
-        if (ok && value != 0 && !(id == CivilYear && value > 0 && value < grid()->firstDay().year)) {
+        } else {
+            CivilDate civil = GetCivilDate();
             if (id == CivilDay)
-                civil.day = std::uint8_t(std::clamp(value, 0, 255));
+                civil.day = std::uint8_t(request.value);
             else
-                civil.year = value;
+                civil.year = request.value;
             grid()->SetCivilDate(ClampTypedCivilDate(civil));
         }
     }
@@ -387,6 +442,28 @@ void CVEKDlg::OnTypedField(int id)
         field->setSelection(selectionStart, selectionLength);
     else
         field->setCursorPosition(std::min(cursor, int(field->text().size())));
+}
+
+// A field left empty shows the calendar's day again; one left with a text the
+// calendar did not go to says so, and keeps the text.
+void CVEKDlg::OnFieldLeft(int id)
+{
+    if (updating_)
+        return;
+    if (edit(id)->text().trimmed().isEmpty()) {
+        showFields(true);
+        return;
+    }
+    const GoToRequest request = readField(id);
+    if (request.kind != GoToRequest::Go || request.value != shownValue(id))
+        refuseField(id);
+}
+
+int CVEKDlg::shownValue(int id) const
+{
+    const HebrewDate hebrew = GetHebrewDate();
+    const CivilDate civil = GetCivilDate();
+    return id == HebrewDay ? hebrew.day : id == HebrewYear ? hebrew.year : id == CivilDay ? civil.day : civil.year;
 }
 
 void CVEKDlg::OnMonthSelected(int id)

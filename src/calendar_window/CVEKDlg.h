@@ -13,6 +13,7 @@
 // moc cannot read the C++20 library headers behind the date type.
 #ifndef Q_MOC_RUN
 #include "calendar/CalendarDate.h"
+#include "calendar_window/TypedDates.h"
 #endif
 #include "calendar/VekLocation.h"
 #include "settings/Velmo2Settings.h"
@@ -92,6 +93,7 @@ public:
     LRESULT OnDateChanged(WPARAM wParam, LPARAM lParam);
     void OnSpinDelta(int id, int delta);
     void OnTypedField(int id);
+    void OnFieldLeft(int id);
     void OnMonthSelected(int id);
     void OnMonthTyped(int id);
     void OnTabChanged(int index);
@@ -120,6 +122,13 @@ private:
     void renewDaylightSaving();
     void lookUpLocation();
     void moveTo(CivilDate civil);
+    GoToRequest readField(int id) const;
+    void refuseField(int id);
+    // The part of the day shown that a go-to field holds.
+    int shownValue(int id) const;
+    // The go-to fields from the day shown: every one, or those whose text
+    // does not already say their part.
+    void showFields(bool rewriteAll);
     void moveByKey(int id, bool up);
     void goToday();
     void toggleMonthKind();

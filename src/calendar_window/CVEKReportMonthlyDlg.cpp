@@ -18,6 +18,7 @@
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/PrintJobName.h"
 #include "ui/PrinterDefaults.h"
+#include "ui/DateRefusalBalloon.h"
 #include "ui_CVEKReportMonthlyDlg.h"
 
 #include <QLineEdit>
@@ -37,7 +38,8 @@ QStringList monthNamesOfYear(int year)
     return list;
 }
 
-QString yearText(int year) { return hebrewInterface() ? HebrewNumeral(year) : QString::number(year); }
+// A year as its field shows it, in a form that reads back as the same year.
+QString yearText(int year) { return hebrewInterface() ? HebrewYearFieldText(year) : QString::number(year); }
 
 } // namespace
 
@@ -54,8 +56,11 @@ CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
             {LastDecadeSpin, QT_TR_NOOP("To - ten years later"), QT_TR_NOOP("To - ten years earlier")},
         },
         [this](int id, int delta) { OnSpin(id, delta); });
-    for (int id : {FirstYear, LastYear})
-        connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::textEdited, this, [this, id] { OnYearTyped(id); });
+    for (int id : {FirstYear, LastYear}) {
+        auto* field = qobject_cast<QLineEdit*>(item(id));
+        connect(field, &QLineEdit::textEdited, this, [this, id] { OnYearTyped(id); });
+        connect(field, &QLineEdit::editingFinished, this, [this, id] { OnYearLeft(id); });
+    }
     for (QComboBox* list : {ui_->firstMonthCombo, ui_->lastMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthChosen(id); });
@@ -143,21 +148,60 @@ void CVEKReportMonthlyDlg::OnSpin(int id, int delta)
     showRange();
 }
 
+// A year typed moves its own bound only: a year that would put the bound
+// past the other end waits (it may be the start of a later one, "5" on the
+// way to 5786), and leaving the field or printing says so.
+CVEKReportMonthlyDlg::TypedYear CVEKReportMonthlyDlg::readYear(int id, HebrewDate& bound) const
+{
+    const bool first = isFirst(id);
+    const int year = ReadHebrewYear(GetDlgItemText(id));
+    if (year < 1 || year > kLastHebrewYear)
+        return TypedYear::NotAYear;
+    bound = first ? range_.first : range_.last;
+    bound.year = year;
+    bound = MonthWithinYear(bound);
+    if (first && range_.last < bound)
+        return TypedYear::AfterTheLast;
+    if (!first && bound < range_.first)
+        return TypedYear::BeforeTheFirst;
+    return TypedYear::Taken;
+}
+
+bool CVEKReportMonthlyDlg::takeYear(int id, bool sayWhyNot)
+{
+    HebrewDate bound;
+    const TypedYear read = readYear(id, bound);
+    if (read == TypedYear::Taken) {
+        if (bound != (isFirst(id) ? range_.first : range_.last)) {
+            moveBound(isFirst(id), bound);
+            showRange(id);
+        }
+        return true;
+    }
+    if (sayWhyNot) {
+        const char* key = read == TypedYear::AfterTheLast ? "REPORT_FIRST_AFTER_LAST"
+            : read == TypedYear::BeforeTheFirst           ? "REPORT_LAST_BEFORE_FIRST"
+                                                          : "REPORT_YEAR_NOT_READ";
+        ShowDateRefusal(item(id), vekText(key));
+    }
+    return false;
+}
+
 void CVEKReportMonthlyDlg::OnYearTyped(int id)
+{
+    if (!showing_)
+        takeYear(id, false);
+}
+
+// A field left empty shows its bound's year again.
+void CVEKReportMonthlyDlg::OnYearLeft(int id)
 {
     if (showing_)
         return;
-    const QString text = GetDlgItemText(id).trimmed();
-    bool ok = true;
-    const int year = hebrewInterface() ? ParseHebrewNumeral(text) : text.toInt(&ok);
-    // An emptied or unreadable field waits for more typing.
-    if (!ok || year <= 0)
-        return;
-    const bool first = isFirst(id);
-    HebrewDate bound = first ? range_.first : range_.last;
-    bound.year = year;
-    moveBound(first, bound);
-    showRange(id);
+    if (GetDlgItemText(id).trimmed().isEmpty())
+        SetDlgItemText(id, yearText((isFirst(id) ? range_.first : range_.last).year));
+    else
+        takeYear(id, true);
 }
 
 void CVEKReportMonthlyDlg::OnMonthChosen(int id)
@@ -211,6 +255,9 @@ void CVEKReportMonthlyDlg::OnCancel()
 
 void CVEKReportMonthlyDlg::OnPrintPreview()
 {
+    // The months printed are the ones the fields show, or nothing is printed.
+    if (!takeYear(FirstYear, true) || !takeYear(LastYear, true))
+        return;
     if (!preview_) {
         preview_ = std::make_unique<CPrintPreviewDlg>(this);
         preview_->SetProgramTexts(isRightToLeft());

@@ -57,6 +57,7 @@ public:
     // Handlers, reachable for tests.
     void OnSpin(int id, int delta);
     void OnYearTyped(int id);
+    void OnYearLeft(int id);
     void OnMonthChosen(int id);
     void OnMonthTyped(int id);
 
@@ -67,6 +68,12 @@ protected:
 private:
     bool isFirst(int id) const { return id == FirstMonth || id == FirstYear || id == FirstYearSpin || id == FirstDecadeSpin; }
     void moveBound(bool first, HebrewDate month);
+    enum class TypedYear { Taken, NotAYear, AfterTheLast, BeforeTheFirst };
+    // The year field's text as its bound (month kept, within its year).
+    TypedYear readYear(int id, HebrewDate& bound) const;
+    // Moves the field's bound to the year typed; false, after the words at
+    // the field when asked for them, for a text that is no year in order.
+    bool takeYear(int id, bool sayWhyNot);
     void showRange(int editedYear = 0);
     void showBound(QComboBox* months, int yearId, HebrewDate bound, int editedYear);
     VekSettings& windowSettings() const;

@@ -1,6 +1,7 @@
 #include "calendar_window/TypedDates.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewDateParser.h"
 
 #include <algorithm>
 
@@ -29,4 +30,49 @@ int MonthIndexOfTypedText(const QStringList& names, const QString& text)
             return i;
     const int number = text.right(1).toInt() + (text.size() == 2 ? 10 : 0);
     return number >= 1 && number <= names.size() ? number - 1 : -1;
+}
+
+namespace {
+
+GoToRequest go(int value) { return {GoToRequest::Go, value}; }
+constexpr GoToRequest kWait {GoToRequest::Wait};
+constexpr GoToRequest kRefused {GoToRequest::Refused};
+
+// Digits, with a minus sign for the years before the era; a lone sign or a
+// nought waits for more.
+GoToRequest civilPart(const QString& text, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value == 0)
+        return kWait;
+    if (value > highest || (value < lowest && value < 0))
+        return kRefused;
+    return value < lowest ? kWait : go(value);
+}
+
+} // namespace
+
+GoToRequest ReadGoToField(GoToField field, const QString& text, CivilDate shown, CivilDate first, CivilDate last)
+{
+    switch (field) {
+    case GoToField::HebrewDay: {
+        const HebrewDate month = CivilToHebrew(shown);
+        const int day = ReadHebrewDayOfMonth(text);
+        if (day == 0)
+            return kWait;
+        return day > HebrewMonthLength(month.year, month.month) ? kRefused : go(day);
+    }
+    case GoToField::HebrewYear: {
+        const int year = ReadHebrewYear(text);
+        if (year > CivilToHebrew(last).year)
+            return kRefused;
+        return year < CivilToHebrew(first).year ? kWait : go(year);
+    }
+    case GoToField::CivilDay:
+        return civilPart(text, 1, 31);
+    case GoToField::CivilYear:
+        return civilPart(text, first.year, last.year);
+    }
+    return kWait;
 }

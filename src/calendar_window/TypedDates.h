@@ -18,3 +18,20 @@ CivilDate ClampTypedCivilDate(CivilDate date);
 // with it; else a number read from its last character (a two-character text
 // is ten more), 1 for the first name. -1 when nothing fits.
 int MonthIndexOfTypedText(const QStringList& names, const QString& text);
+
+// The calendar window's go-to fields.
+enum class GoToField { HebrewDay, HebrewYear, CivilDay, CivilYear };
+
+// What a go-to field's text asks of a calendar that offers the days `first`
+// to `last` and now shows `shown`: a day or year to go to; to wait, for a
+// text that is none yet but may become one by typing on (an emptied field,
+// "ה'", a year short of the first one offered); or a text that no more typing
+// makes a part the calendar offers, refused: a year beyond the last one
+// offered (never brought back into the range), a civil day beyond 31 (31
+// February carries into March), a Hebrew day the shown month lacks. A Hebrew
+// year is read as a date's year is (ReadHebrewYear): "תשפד" is 5784.
+struct GoToRequest {
+    enum Kind { Go, Wait, Refused } kind = Wait;
+    int value = 0;
+};
+GoToRequest ReadGoToField(GoToField field, const QString& text, CivilDate shown, CivilDate first, CivilDate last);

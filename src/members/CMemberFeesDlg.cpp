@@ -11,10 +11,10 @@
 #include "core/SQLiteDatabase.h"
 #include "members/DebtTypes.h"
 #include "members/MemberFeeText.h"
-#include "platform/LeadingNumber.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CDoubleListBox.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/DateRefusalBalloon.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
 #include "ui/SaveFailureNotice.h"
@@ -22,6 +22,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <algorithm>
 #include "core/SectionTexts.h"
 
 namespace {
@@ -38,23 +40,29 @@ QString hebrewMonthName(int month)
     return month >= 1 && month <= 12 ? QString::fromUtf16(hebrew.HebrewMonthNames()[month - 1]) : QString();
 }
 
-int hebrewDayOf(const QString& text)
+// A number typed in digits alone, from 1 to the last one the part takes.
+std::optional<int> numberUpTo(const QString& text, int last)
 {
-    if (!hebrewUi())
-        return qBound(1, LeadingInteger(text), 30);
-    const int day = std::uint8_t(ParseHebrewNumeral(text.trimmed()));
-    return day == 0 ? 1 : qMin(day, 30);
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return ok && digits && number >= 1 && number <= last ? std::optional<int>(number) : std::nullopt;
 }
 
-// 0 when a Hebrew UI's text names no month.
-int hebrewMonthOf(const QString& text)
+std::optional<int> hebrewDayOf(const QString& text)
 {
     if (!hebrewUi())
-        return qBound(1, LeadingInteger(text), 12);
-    for (int month = 1; month <= 12; ++month)
-        if (text.trimmed() == hebrewMonthName(month))
-            return month;
-    return 0;
+        return numberUpTo(text, 30);
+    const int day = ReadHebrewDayOfMonth(text);
+    return day >= 1 && day <= 30 ? std::optional<int>(day) : std::nullopt;
+}
+
+std::optional<int> hebrewMonthOf(const QString& text)
+{
+    if (!hebrewUi())
+        return numberUpTo(text, 12);
+    const int month = CommonYearHebrewMonthOfName(text);
+    return month ? std::optional<int>(month) : std::nullopt;
 }
 
 QString hebrewDayText(int day) { return hebrewUi() ? HebrewNumeral(day) : QString::number(day); }
@@ -140,16 +148,53 @@ bool CMemberFeesDlg::nameTaken(const QString& name, int exceptEntry) const
     return false;
 }
 
-void CMemberFeesDlg::readReminder(MemberFee& fee) const
+std::optional<int> CMemberFeesDlg::typedReminderPart(int id) const
+{
+    const QString text = GetDlgItemText(id).trimmed();
+    switch (id) {
+    case CivilDay:
+        return numberUpTo(text, 31);
+    case CivilMonth:
+        return numberUpTo(text, 12);
+    case HebrewDay:
+        return hebrewDayOf(text);
+    default:
+        return hebrewMonthOf(text);
+    }
+}
+
+void CMemberFeesDlg::refuseReminderPart(int id) const
+{
+    const char* key = id == CivilDay ? "REMINDER_DAY_NOT_TAKEN"
+        : id == CivilMonth           ? "REMINDER_MONTH_NOT_TAKEN"
+        : id == HebrewDay            ? "REMINDER_HEBREW_DAY_NOT_TAKEN"
+                                     : "REMINDER_HEBREW_MONTH_NOT_TAKEN";
+    ShowDateRefusal(item(id), Translate(QStringLiteral("Members"), QString::fromLatin1(key)));
+}
+
+// A reminder that is off may leave its fields empty: its day and month are
+// then the first (or, for the Hebrew month, none), as they always were.
+bool CMemberFeesDlg::readReminder(MemberFee& fee) const
 {
     fee.remindHebrew = IsDlgButtonChecked(AlignHebrew);
-    if (fee.remindHebrew) {
-        fee.remindDay = hebrewDayOf(GetDlgItemText(HebrewDay));
-        fee.remindMonth = hebrewMonthOf(GetDlgItemText(HebrewMonth));
-    } else {
-        fee.remindDay = qBound(1, LeadingInteger(GetDlgItemText(CivilDay)), 31);
-        fee.remindMonth = qBound(1, LeadingInteger(GetDlgItemText(CivilMonth)), 12);
+    const int dayId = fee.remindHebrew ? HebrewDay : CivilDay;
+    const int monthId = fee.remindHebrew ? HebrewMonth : CivilMonth;
+    const bool remind = IsDlgButtonChecked(Remind);
+    int parts[2] = {1, fee.remindHebrew ? 0 : 1};
+    for (int i : {0, 1}) {
+        const int id = i == 0 ? dayId : monthId;
+        if (GetDlgItemText(id).trimmed().isEmpty() && !remind)
+            continue;
+        const std::optional<int> typed = typedReminderPart(id);
+        if (!typed) {
+            refuseReminderPart(id);
+            return false;
+        }
+        parts[i] = *typed;
     }
+    fee.remindDay = parts[0];
+    fee.remindMonth = parts[1];
+    return true;
 }
 
 bool CMemberFeesDlg::readFields(MemberFee& fee, int pressedButton) const
@@ -161,9 +206,10 @@ bool CMemberFeesDlg::readFields(MemberFee& fee, int pressedButton) const
     const std::optional<Money> amount = EntryAmount(typed, item(pressedButton));
     if (!amount)
         return false;
+    if (!readReminder(fee))
+        return false;
     fee.desc = name;
     fee.amount = *amount;
-    readReminder(fee);
     fee.remind = IsDlgButtonChecked(Remind);
     const qint64 type = ui_->debtTypeCombo->currentData().toLongLong();
     fee.hasDebtType = type != DefaultDebtType;
@@ -244,23 +290,22 @@ void CMemberFeesDlg::showCivilReminder(int day, int month)
     SetDlgItemText(HebrewMonth, QString());
 }
 
-// A reminder field the user leaves is put back into its range.
+// A reminder field the user leaves shows its part as the list will, or says
+// why the text there is none, which stays to be corrected.
 void CMemberFeesDlg::correctField(int id)
 {
-    const QString text = GetDlgItemText(id).trimmed();
-    if (text.isEmpty())
+    if (GetDlgItemText(id).trimmed().isEmpty())
         return;
-    QString corrected;
-    if (id == CivilDay)
-        corrected = QString::number(qBound(1, LeadingInteger(text), 31));
-    else if (id == CivilMonth)
-        corrected = QString::number(qBound(1, LeadingInteger(text), 12));
-    else if (id == HebrewDay)
-        corrected = hebrewDayText(hebrewDayOf(text));
-    else if (!hebrewUi()) // a Hebrew month name stays as typed
-        corrected = QString::number(hebrewMonthOf(text));
-    if (!corrected.isEmpty() && corrected != GetDlgItemText(id))
-        SetDlgItemText(id, corrected);
+    const std::optional<int> typed = typedReminderPart(id);
+    if (!typed) {
+        refuseReminderPart(id);
+        return;
+    }
+    const QString shown = id == HebrewDay ? hebrewDayText(*typed)
+        : id == HebrewMonth               ? hebrewMonthText(*typed)
+                                          : QString::number(*typed);
+    if (shown != GetDlgItemText(id))
+        SetDlgItemText(id, shown);
 }
 
 void CMemberFeesDlg::OnPickDate()
@@ -269,15 +314,19 @@ void CMemberFeesDlg::OnPickDate()
         return;
     const bool hebrew = IsDlgButtonChecked(AlignHebrew);
     CivilDate day;
+    // The picker opens on the day and month typed, as far as they are read;
+    // nothing is taken from it unless a day is picked.
     if (hebrew) {
         HebrewDate preset = GetTodayHebrewDate();
-        preset.month = qMax(1, hebrewMonthOf(GetDlgItemText(HebrewMonth)));
-        preset.day = qMin(hebrewDayOf(GetDlgItemText(HebrewDay)), HebrewMonthLength(preset.year, preset.month));
+        preset.month = std::uint8_t(typedReminderPart(HebrewMonth).value_or(1));
+        preset.day = std::uint8_t(
+            std::min(typedReminderPart(HebrewDay).value_or(1), HebrewMonthLength(preset.year, preset.month)));
         day = HebrewToCivil(preset);
     } else {
         day = TodayCivilDate();
-        day.month = qBound(1, LeadingInteger(GetDlgItemText(CivilMonth)), 12);
-        day.day = qBound(1, LeadingInteger(GetDlgItemText(CivilDay)), CivilMonthLength(day.year, day.month));
+        day.month = std::uint8_t(typedReminderPart(CivilMonth).value_or(1));
+        day.day
+            = std::uint8_t(std::min(typedReminderPart(CivilDay).value_or(1), CivilMonthLength(day.year, day.month)));
     }
     if (!DatePicker(this, day))
         return;

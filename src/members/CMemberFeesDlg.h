@@ -65,9 +65,14 @@ private:
     void OnSelChange();
     // The typed fields into the record; false when the name or amount is
     // empty, or, after a balloon at the pressed button, when the amount is
-    // no amount.
+    // no amount, or at its field when a reminder part is none.
     bool readFields(MemberFee& fee, int pressedButton) const;
-    void readReminder(MemberFee& fee) const;
+    // The reminder's day and month into the record; false, after a balloon
+    // at the field that says what to type, when one is no such part.
+    bool readReminder(MemberFee& fee) const;
+    // The day or month in the reminder field; none for a text that is no such part.
+    std::optional<int> typedReminderPart(int id) const;
+    void refuseReminderPart(int id) const;
     void showReminder(const MemberFee& fee);
     void showHebrewReminder(int day, int month);
     void showCivilReminder(int day, int month);

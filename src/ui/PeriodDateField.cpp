@@ -13,3 +13,14 @@ std::optional<CivilDate> TakePeriodDate(CEditDate* edit, CivilDate held)
         return std::nullopt;
     return typed;
 }
+
+bool TellRefusedPeriodDate(std::initializer_list<CEditDate*> fields)
+{
+    for (CEditDate* field : fields) {
+        if (field && field->isEnabled() && field->IsRefused()) {
+            field->ShowRefusal();
+            return true;
+        }
+    }
+    return false;
+}

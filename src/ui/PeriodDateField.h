@@ -6,9 +6,15 @@
 
 #include "calendar/CalendarDate.h"
 
+#include <initializer_list>
 #include <optional>
 
 class CEditDate;
 
 // The new day of the period, or none when it stays `held`.
 std::optional<CivilDate> TakePeriodDate(CEditDate* edit, CivilDate held);
+// Before a list is read again for its period: the first field in use that
+// holds a text that is no day says so, with its own words, and the list is
+// not read (it would show the period the field no longer shows). True when
+// one does.
+bool TellRefusedPeriodDate(std::initializer_list<CEditDate*> fields);

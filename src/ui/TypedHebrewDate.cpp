@@ -18,10 +18,14 @@ QString faultKey(HebrewDateFault fault)
     switch (fault) {
     case HebrewDateFault::NoDay:
         return QStringLiteral("HEBREW_DATE_NO_DAY");
+    case HebrewDateFault::DayNotNumeral:
+        return QStringLiteral("HEBREW_DATE_DAY_NOT_NUMERAL");
     case HebrewDateFault::NoMonth:
         return QStringLiteral("HEBREW_DATE_NO_MONTH");
     case HebrewDateFault::NoYear:
         return QStringLiteral("HEBREW_DATE_NO_YEAR");
+    case HebrewDateFault::YearNotNumeral:
+        return QStringLiteral("HEBREW_DATE_YEAR_NOT_NUMERAL");
     case HebrewDateFault::YearNotWhole:
         return QStringLiteral("HEBREW_DATE_YEAR_NOT_WHOLE");
     case HebrewDateFault::NoSuchDay:

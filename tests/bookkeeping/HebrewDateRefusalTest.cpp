@@ -119,9 +119,11 @@ TEST_F(HebrewDateRefusalTest, TheBalloonSaysWhatIsMissingFromTheDateTyped)
         {u"15.4.2025", "HEBREW_DATE_IS_CIVIL", u"בשדה התאריך הלועזי"},
         {u"יום ט\"ו ניסן תשפ\"ה", "HEBREW_DATE_NOT_READ", u"כתאריך עברי"},
         // letters not in the order numerals are written in: the day or the
-        // year to correct
-        {u"ט\"ו ניסן תשפ\"הה", "HEBREW_DATE_NO_YEAR", u"חסרה בו השנה"},
-        {u"טטו באב תשפ\"ה", "HEBREW_DATE_NO_DAY", u"חסר בו היום"},
+        // year to correct, named as misspelt rather than missing
+        {u"ט\"ו ניסן תשפ\"הה", "HEBREW_DATE_YEAR_NOT_NUMERAL", u"השנה אינה כתובה כמספר עברי תקין"},
+        {u"ט\"ו ניסן ה' תשפ\"הה", "HEBREW_DATE_YEAR_NOT_NUMERAL", u"השנה אינה כתובה כמספר עברי תקין"},
+        {u"טטו באב תשפ\"ה", "HEBREW_DATE_DAY_NOT_NUMERAL", u"היום בחודש אינו כתוב כמספר עברי תקין"},
+        {u"ט\"ו ניסן\u200F", "HEBREW_DATE_NO_YEAR", u"חסרה בו השנה"}, // a mark is no year
     };
     inTheHebrewDateField([&](QLineEdit& field) {
         for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+#include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateReading.h"
 #include "calendar/HebrewDateParser.h"
 #include "calendar/HebrewDateText.h"
@@ -78,6 +79,29 @@ TEST(HebrewDateParser, ReadsANumeralOnlyAsNumeralsAreWritten)
         {u"\"תשפה", 0},
         {u"ת\"שפה", 0},
         {u"ה'ה'", 0},
+        // the customary order of numerals that would spell a word avoided,
+        // and the order numerals are written in, both read
+        {u"תשד\"מ", 744},
+        {u"תשדמ", 744},
+        {u"תשד\"ם", 744},
+        {u"תשמ\"ד", 744},
+        {u"ה'תשד\"מ", 5744},
+        {u"התשד\"מ", 5744},
+        {u"התשדמ", 5744},
+        {u"שד\"מ", 344},
+        {u"ער\"ה", 275},
+        {u"רע\"ה", 275},
+        {u"ער", 270},
+        {u"תער\"ב", 672},
+        {u"תרע\"ב", 672},
+        {u"ה'תרח\"צ", 5698},
+        {u"רח\"צ", 298},
+        // no other reordering
+        {u"תדש\"מ", 0},
+        {u"תשמד\"ם", 0},
+        {u"מדש", 0},
+        {u"עדר", 0},
+        {u"תפש\"ה", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseHebrewNumeral(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
@@ -219,13 +243,14 @@ TEST(HebrewDateParser, ReadsAWholeDateOrSaysWhatKeepsItFromBeingOne)
         {u"י' חשון אלפים", {}, NoYear},
         {u"י' חשון ה' אלפים תשפ\"ה", {}, WordsAfterYear},
         // letters that are no numeral: the day or the year to correct
-        {u"ט\"ו ניסן תשפ\"הה", {}, NoYear},
-        {u"ט\"ו ניסן התשפהה", {}, NoYear},
-        {u"ט\"ו ניסן ה' תשפ\"הה", {}, NoYear},
-        {u"ט\"ו ניסן תפש\"ה", {}, NoYear},
-        {u"טטו באב תשפ\"ה", {}, NoDay},
-        {u"יה ניסן תשפ\"ה", {}, NoDay},
-        {u"טט' ניסן תשפ\"ה", {}, NoDay},
+        {u"ט\"ו ניסן תשפ\"הה", {}, YearNotNumeral},
+        {u"ט\"ו ניסן התשפהה", {}, YearNotNumeral},
+        {u"ט\"ו ניסן ה' תשפ\"הה", {}, YearNotNumeral},
+        {u"ט\"ו ניסן תפש\"ה", {}, YearNotNumeral},
+        {u"ט\"ו ניסן שנת", {}, YearNotNumeral},
+        {u"טטו באב תשפ\"ה", {}, DayNotNumeral},
+        {u"יה ניסן תשפ\"ה", {}, DayNotNumeral},
+        {u"טט' ניסן תשפ\"ה", {}, DayNotNumeral},
         {u"ט\"ו ניסן תשפ\"ה תשפ\"הה", {}, WordsAfterYear},
         {u"ז' אייר ק\"ה", {7, 8, 5105}, None}, // the hundreds written
         {u"ז' אייר ה'תשפ\"ה", {7, 8, 5785}, None},
@@ -294,6 +319,103 @@ TEST(HebrewDateParser, ReadsAWholeDateOrSaysWhatKeepsItFromBeingOne)
         EXPECT_EQ(read.date, c.date) << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(int(read.fault), int(c.fault)) << QString::fromUtf16(c.text).toStdString();
     }
+}
+
+// Years as they are customarily written, and dates pasted with marks that
+// show nothing (direction marks, zero-width spaces and joiners, a byte-order
+// mark), spaces of other widths, or a closing full stop: the date the text
+// shows. 5744 is a leap year: Av is its twelfth month.
+TEST(HebrewDateParser, ReadsYearsAsCustomarilyWrittenAndPassesOverWhatShowsNothing)
+{
+    using enum HebrewDateFault;
+    const struct {
+        const char16_t* text;
+        HebrewDate date;
+        HebrewDateFault fault;
+    } cases[] = {
+        {u"ט\"ו באב תשד\"מ", {15, 12, 5744}, None},
+        {u"ט\"ו באב ה'תשד\"מ", {15, 12, 5744}, None},
+        {u"ט\"ו באב התשד\"מ", {15, 12, 5744}, None},
+        {u"ט\"ו באב ה' תשד\"מ", {15, 12, 5744}, None},
+        {u"ט״ו באב תשד״ם", {15, 12, 5744}, None},
+        {u"ט\"ו באב תשמ\"ד", {15, 12, 5744}, None},
+        {u"א' ניסן תער\"ב", {1, 7, 5672}, None},
+        {u"א' ניסן תרע\"ב", {1, 7, 5672}, None},
+        {u"א' ניסן ה'תרח\"צ", {1, 8, 5698}, None}, // a leap year
+        {u"ט\"ו ניסן תשפ\"ה.", {15, 7, 5785}, None},
+        {u"ט\"ו ניסן תשפ\"ה .", {15, 7, 5785}, None},
+        {u"ט\"ו. ניסן תשפ\"ה", {15, 7, 5785}, None},
+        {u"ט\"ו ניסן תשפ\"ה\u200F", {15, 7, 5785}, None}, // right-to-left mark
+        {u"\u200Fט\"ו\u200F ניסן\u200F תשפ\"ה\u200F", {15, 7, 5785}, None},
+        {u"ט\"ו\u200E ניסן תשפ\"ה", {15, 7, 5785}, None}, // left-to-right mark
+        {u"ט\"ו ניסן תשפ\"ה\u061C", {15, 7, 5785}, None}, // Arabic letter mark
+        {u"ט\"ו ניסן\u200B תשפ\"ה", {15, 7, 5785}, None}, // zero-width space
+        {u"ט\"ו ניסן תש\u200Dפ\"ה", {15, 7, 5785}, None}, // zero-width joiner
+        {u"ט\"ו ניסן תשפ\u200C\"ה", {15, 7, 5785}, None}, // zero-width non-joiner
+        {u"\uFEFFט\"ו ניסן תשפ\"ה", {15, 7, 5785}, None}, // byte-order mark
+        {u"\u202Bט\"ו ניסן תשפ\"ה\u202C", {15, 7, 5785}, None}, // an embedding
+        {u"ט\"ו\u00A0ניסן\u00A0תשפ\"ה", {15, 7, 5785}, None}, // no-break spaces
+        {u"ט\"ו\tניסן תשפ\"ה.\u200F", {15, 7, 5785}, None},
+        {u"15 Nisan 5785.", {15, 7, 5785}, None},
+        {u"15th in Nisan, year 5785\u200E", {15, 7, 5785}, None},
+        {u"\u200E15/04/2025\u200E", {}, WholeCivilDate},
+        // a full stop elsewhere is no closing one
+        {u"ט\"ו ניסן תשפ\"ה..", {}, YearNotNumeral},
+        {u"ט\"ו ניסן. תשפ\"ה", {}, NoMonth},
+        {u"ט\"ו ניסן\u200F", {}, NoYear},
+    };
+    for (const auto& c : cases) {
+        const HebrewDateReading read = ReadHebrewDate(c.text);
+        EXPECT_EQ(read.date, c.date) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(int(read.fault), int(c.fault)) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
+// A year typed alone reads as a date's year: a year without its thousands is
+// of the current millennium; a year cut short or misspelt is none.
+TEST(HebrewDateParser, ReadsAYearTypedAlone)
+{
+    const struct {
+        const char16_t* text;
+        int year; // 0: no whole year
+    } cases[] = {
+        {u"ה'תשפ\"ד", 5784},
+        {u"התשפד", 5784},
+        {u"תשפ\"ד", 5784},
+        {u"תשפד", 5784},
+        {u"ה' תשפ\"ד", 5784},
+        {u" ה'תשפד\u200F ", 5784},
+        {u"תשד\"מ", 5744},
+        {u"ד'תשנט", 4759},
+        {u"ה' אלפים", 5000},
+        {u"5784", 5784},
+        {u"784", 784}, // digits are the year typed
+        {u"ת", 5400},
+        {u"ה'", 0},
+        {u"פ\"ה", 0},
+        {u"ה", 0},
+        {u"תשפהה", 0},
+        {u"ה'תשפד 5784", 0},
+        {u"", 0},
+        {u"-5", 0},
+        {u"Adar", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadHebrewYear(c.text), c.year) << QString::fromUtf16(c.text).toStdString();
+}
+
+// Every year a field shows reads back as itself: in letters from the year
+// 1000, where the thousands are written, and in digits below it.
+TEST(HebrewDateParser, EveryYearAFieldShowsReadsBack)
+{
+    QStringList wrong;
+    for (int year = 1; year <= kLastHebrewYear && wrong.size() < 10; ++year)
+        if (ReadHebrewYear(HebrewYearFieldText(year)) != year)
+            wrong << HebrewYearFieldText(year);
+    EXPECT_EQ(wrong, QStringList());
+    EXPECT_EQ(HebrewYearFieldText(5785), QString::fromUtf16(u"ה'תשפה"));
+    EXPECT_EQ(HebrewYearFieldText(5000), QString::fromUtf16(u"ה' אלפים"));
+    EXPECT_EQ(HebrewYearFieldText(784), "784");
 }
 
 // What the date fields show in English reads back as the same date.

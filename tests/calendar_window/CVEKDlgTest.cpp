@@ -16,6 +16,7 @@
 #include "ui/CMenuBarST.h"
 #include "ui/CTabST.h"
 #include "ui/ListHelpers.h"
+#include "platform/widgets/CBalloonHelp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,6 +58,21 @@ protected:
             typeMore(field, text);
     }
     CMenu settingsMenu(CVEKDlg& dialog) { return CalendarMenu::SettingsMenu(dialog.menuBar()->GetMenu()); }
+    // The words of the open balloon at the field; empty when none is.
+    static QString balloonAt(const QWidget* field)
+    {
+        QString words;
+        for (const CBalloonHelp* balloon : field->findChildren<CBalloonHelp*>())
+            if (balloon->isVisible())
+                words = balloon->content();
+        return words;
+    }
+    static void closeBalloons()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
+                balloon->closeBalloon();
+    }
 };
 
 TEST_F(CVEKDlgTest, OpensOnTodayWithEveryFieldFilled)
@@ -161,25 +177,32 @@ TEST_F(CVEKDlgTest, ThePickerOffersOnlyTheDaysADateFieldTakes)
             EXPECT_FALSE(child->civilDate() < kFirstFieldDate) << "a day before the first a field takes is drawn";
         }
         EXPECT_GT(offered, 0);
-        HebrewDate sameDayIn5785 = CivilToHebrew(CivilDate(31, 12, 1000));
+        HebrewDate sameDayIn5785 = CivilToHebrew(CivilDate(1, 1, 1000));
         sameDayIn5785.year = 5785;
         struct Case {
             int field;
             QString typed;
             CivilDate expected;
+            bool refused; // words at the field, the picker staying where the digits before took it
         };
         const Case cases[] = {
-            {CVEKDlg::CivilYear, "999", CivilDate(1, 1, 1000)},
-            {CVEKDlg::CivilYear, "2025", CivilDate(1, 1, 2025)}, // digit by digit through 2, 20, 202
-            {CVEKDlg::CivilYear, "99999", CivilDate(31, 12, 9999)},
-            {CVEKDlg::CivilYear, "1000", CivilDate(31, 12, 1000)},
-            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ד'תשנט"), CivilDate(31, 12, 1000)}, // 998-999
-            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), HebrewToCivil(sameDayIn5785)},
+            {CVEKDlg::CivilYear, "999", CivilDate(1, 1, 1000), false},
+            {CVEKDlg::CivilYear, "2025", CivilDate(1, 1, 2025), false}, // digit by digit through 2, 20, 202
+            {CVEKDlg::CivilYear, "99999", CivilDate(1, 1, 9999), true},
+            {CVEKDlg::CivilYear, "1000", CivilDate(1, 1, 1000), false},
+            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ד'תשנט"), CivilDate(1, 1, 1000), false}, // 998-999
+            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), HebrewToCivil(sameDayIn5785), false},
         };
         for (const Case& c : cases) {
+            closeBalloons();
             type(picker->edit(c.field), c.typed);
+            settle();
             EXPECT_EQ(picker->GetCivilDate(), c.expected) << c.typed.toStdString();
+            EXPECT_EQ(balloonAt(picker->edit(c.field)),
+                c.refused ? Translate("Vek", "GOTO_CIVIL_YEAR").arg(1000).arg(9999) : QString())
+                << c.typed.toStdString();
         }
+        closeBalloons();
         QTest::keyClick(picker, Qt::Key_Escape);
     });
     CivilDate day(1, 1, 1000);
@@ -235,7 +258,10 @@ TEST_F(CVEKDlgTest, TypingNumbersIntoTheMonthList)
     EXPECT_EQ(months->currentText(), "Adar") << "found by its beginning";
 }
 
-TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsStayInRange)
+// A day past the month's end carries into the next month; a year beyond the
+// calendar is refused with words, the calendar staying where the digits
+// before it took it, never brought to the calendar's last year.
+TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsBeyondTheCalendarAreRefused)
 {
     CVEKDlg dialog(nullptr, 0);
     dialog.Create();
@@ -249,18 +275,95 @@ TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsStayInRange)
         QString typed;
         CivilDate expected;
     };
-    const Case cases[] = {
-        {CVEKDlg::CivilYear, "", CivilDate(3, 3, 2025)}, // emptied: waits
-        {CVEKDlg::CivilYear, "0", CivilDate(3, 3, 2025)},
-        {CVEKDlg::CivilYear, "999999", CivilDate(3, 3, kLastCivilYear)},
-        {CVEKDlg::CivilYear, "-5000", NormalizeCivilDate(CivilDate(3, 3, kFirstCivilYear))},
-        {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), CivilDate(3, 3, 2025)},
-        {CVEKDlg::HebrewYear, "", CivilDate(3, 3, 2025)},
+    const QString civilYears = Translate("Vek", "GOTO_CIVIL_YEAR").arg(kFirstCivilYear).arg(kLastCivilYear);
+    struct Refusing {
+        int field;
+        QString typed;
+        CivilDate expected;
+        QString words;
     };
-    for (const Case& c : cases) {
+    const Refusing cases[] = {
+        {CVEKDlg::CivilYear, "", CivilDate(3, 3, 2025), ""}, // emptied: waits
+        {CVEKDlg::CivilYear, "0", CivilDate(3, 3, 2025), ""},
+        {CVEKDlg::CivilYear, "999999", CivilDate(3, 3, 99999), civilYears},
+        {CVEKDlg::CivilYear, "107241", CivilDate(3, 3, 10724), civilYears},
+        {CVEKDlg::CivilYear, "-5000", CivilDate(3, 3, -500), civilYears},
+        {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), CivilDate(3, 3, 2025), ""},
+        {CVEKDlg::HebrewYear, "", CivilDate(3, 3, 2025), ""},
+    };
+    for (const Refusing& c : cases) {
         dialog.SetCivilDate(CivilDate(3, 3, 2025));
+        closeBalloons();
         type(dialog.edit(c.field), c.typed);
+        settle();
         EXPECT_EQ(dialog.GetCivilDate(), c.expected) << c.typed.toStdString();
+        EXPECT_EQ(balloonAt(dialog.edit(c.field)), c.words) << c.typed.toStdString();
+        EXPECT_EQ(dialog.edit(c.field)->text(), c.typed) << "the text stays";
+    }
+    closeBalloons();
+}
+
+// A Hebrew year typed without its thousands is of the current millennium, as
+// every Hebrew date the program reads; customary spellings and digits read
+// as the year they say. A day the shown month lacks, or a text that is no
+// part, is refused with words as it is typed or left; an emptied field
+// shows the calendar's day again when left.
+TEST_F(CVEKDlgTest, GoToFieldsGoWhereTheTextSaysOrSayWhyNot)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        CVEKDlg dialog(nullptr, 0);
+        dialog.Create();
+        QApplication::setActiveWindow(&dialog);
+        const auto he = [](const char16_t* text) { return QString::fromUtf16(text); };
+        const QString hebrewYears = Translate("Vek", "GOTO_HEBREW_YEAR")
+                                        .arg(CivilToHebrew(kFirstCivilDate).year)
+                                        .arg(CivilToHebrew(kLastCivilDate).year);
+        const QString monthOf29 = Translate("Vek", "GOTO_HEBREW_DAY").arg(29);
+        struct Case {
+            int field;
+            QString typed;
+            HebrewDate expected; // from 10 Tevet 5785 (a month of 29 days)
+            QString words; // as typed, or when left
+            bool left; // the field left after typing
+        };
+        const Case cases[] = {
+            {CVEKDlg::HebrewYear, he(u"תשפד"), {10, 4, 5784}, "", false},
+            {CVEKDlg::HebrewYear, he(u"תשפ\"ד"), {10, 4, 5784}, "", true},
+            {CVEKDlg::HebrewYear, he(u"תשד\"מ"), {10, 4, 5744}, "", true},
+            {CVEKDlg::HebrewYear, he(u"התשד\"מ"), {10, 4, 5744}, "", true},
+            {CVEKDlg::HebrewYear, "5790", {10, 4, 5790}, "", true},
+            {CVEKDlg::HebrewYear, he(u"קיא'א"), {10, 4, 5111}, hebrewYears, false}, // through ק, קי, קיא
+            {CVEKDlg::HebrewYear, he(u"תשפהה"), {10, 4, 5785}, hebrewYears, true},
+            {CVEKDlg::HebrewYear, he(u"ה'"), {10, 4, 5785}, hebrewYears, true},
+            {CVEKDlg::HebrewDay, he(u"כט"), {29, 4, 5785}, "", true},
+            {CVEKDlg::HebrewDay, he(u"ט\"ו"), {15, 4, 5785}, "", true},
+            {CVEKDlg::HebrewDay, he(u"ל"), {10, 4, 5785}, monthOf29, false},
+            {CVEKDlg::CivilDay, "45", {4, 4, 5785}, Translate("Vek", "GOTO_CIVIL_DAY"), false}, // through 4 January
+            {CVEKDlg::CivilDay, "-3", {10, 4, 5785}, Translate("Vek", "GOTO_CIVIL_DAY"), false},
+        };
+        for (const Case& c : cases) {
+            dialog.SetHebrewDate(HebrewDate(10, 4, 5785));
+            closeBalloons();
+            QLineEdit* field = dialog.edit(c.field);
+            type(field, c.typed);
+            if (c.left)
+                dialog.edit(c.field == CVEKDlg::CivilDay ? CVEKDlg::CivilYear : CVEKDlg::CivilDay)->setFocus();
+            settle();
+            EXPECT_EQ(dialog.GetHebrewDate(), c.expected) << c.typed.toStdString();
+            EXPECT_EQ(balloonAt(field), c.words) << c.typed.toStdString();
+            EXPECT_EQ(field->text(), c.typed) << "the text typed stays";
+        }
+        closeBalloons();
+
+        dialog.SetHebrewDate(HebrewDate(10, 4, 5785));
+        type(dialog.edit(CVEKDlg::HebrewYear), "");
+        dialog.edit(CVEKDlg::CivilDay)->setFocus();
+        settle();
+        EXPECT_EQ(dialog.GetDlgItemText(CVEKDlg::HebrewYear), he(u"ה'תשפה")) << "an emptied field shows the year again";
+        EXPECT_EQ(balloonAt(dialog.edit(CVEKDlg::HebrewYear)), QString());
     }
 }
 

@@ -11,9 +11,14 @@
 #include "calendar_window/CVEKReportMonthlyDlg.h"
 #include "calendar_window/CalendarMenu.h"
 #include "calendar_window/MonthlyTimesPage.h"
+#include "core/SectionTexts.h"
+#include "platform/widgets/CBalloonHelp.h"
 #include "ui/PrinterDefaults.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QFileInfo>
 #include <QSet>
 #include <QImage>
@@ -62,6 +67,36 @@ protected:
     static QString shownMonth(CVEKReportMonthlyDlg& report, int id)
     {
         return qobject_cast<QComboBox*>(report.item(id))->currentText();
+    }
+    // Clicks into the year field, selects its text and types over it key by key.
+    static void typeYear(CVEKReportMonthlyDlg& report, int id, const QString& typed)
+    {
+        auto* field = qobject_cast<QLineEdit*>(report.item(id));
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        for (QChar ch : typed)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    // Tab out of the field.
+    static void leaveYear(CVEKReportMonthlyDlg& report, int id)
+    {
+        QTest::keyClick(report.item(id), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    static QString balloonAt(CVEKReportMonthlyDlg& report, int id)
+    {
+        QString words;
+        for (const CBalloonHelp* balloon : report.item(id)->findChildren<CBalloonHelp*>())
+            if (balloon->isVisible())
+                words = balloon->content();
+        return words;
+    }
+    static void closeBalloons()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
+                balloon->closeBalloon();
     }
 };
 
@@ -380,6 +415,95 @@ TEST_F(MonthlyReportTest, TheRangeStaysOrderedWhicheverBoundMoves)
     EXPECT_EQ(report.range().monthCount(), 88) << "Adar I 5793 to Adar 5800";
 }
 
+// A year typed key by key moves its own end of the range only: the other end
+// never moves unasked. A year that would turn the range round waits (its
+// first digits may be on the way to a later year); leaving the field, or
+// printing, says why, and nothing is printed.
+TEST_F(MonthlyReportTest, TypingAYearNeverMovesTheOtherEnd)
+{
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    CVEKReportMonthlyDlg report(&window);
+    report.SetHebrewDate(HebrewDate(1, 1, 5785));
+    report.Create();
+    QApplication::setActiveWindow(&report);
+    typeYear(report, CVEKReportMonthlyDlg::LastYear, "5786"); // through 5, 57 and 578
+    EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785)) << "the first month stays";
+    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5786));
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), "5785");
+    EXPECT_EQ(report.range().monthCount(), 13);
+
+    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), QString()) << "a year taken says nothing";
+
+    typeYear(report, CVEKReportMonthlyDlg::LastYear, "5780");
+    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
+    EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785)) << "never dragged down";
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), vekText("REPORT_LAST_BEFORE_FIRST"));
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::LastYear), "5780") << "the text stays";
+    closeBalloons();
+    report.pressButton(CVEKReportMonthlyDlg::PrintPreview);
+    EXPECT_EQ(report.printPreview(), nullptr) << "nothing printed for a range the fields do not show";
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), vekText("REPORT_LAST_BEFORE_FIRST"));
+
+    typeYear(report, CVEKReportMonthlyDlg::LastYear, "5787");
+    typeYear(report, CVEKReportMonthlyDlg::FirstYear, "5790");
+    leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
+    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5787)) << "never dragged up";
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), vekText("REPORT_FIRST_AFTER_LAST"));
+    closeBalloons();
+
+    for (const char* typed : {"57x", "111000", "0"}) {
+        typeYear(report, CVEKReportMonthlyDlg::FirstYear, typed);
+        leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
+        EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), vekText("REPORT_YEAR_NOT_READ")) << typed;
+        EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5787)) << typed;
+        closeBalloons();
+    }
+    typeYear(report, CVEKReportMonthlyDlg::FirstYear, "");
+    leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), QString::number(report.range().first.year))
+        << "an emptied field shows its year again";
+    typeYear(report, CVEKReportMonthlyDlg::FirstYear, "5786");
+    EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5786));
+    EXPECT_EQ(report.range().monthCount(), 13) << "Tishrei 5786 to Tishrei 5787";
+}
+
+// In Hebrew the years are typed in letters, without the thousands as dates
+// are written; they are read as every Hebrew date the program reads is.
+TEST_F(MonthlyReportTest, AHebrewYearTypedWithoutItsThousandsIsOfThisMillennium)
+{
+    useHebrew();
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    CVEKReportMonthlyDlg report(&window);
+    report.SetHebrewDate(HebrewDate(1, 1, 5785));
+    report.Create();
+    QApplication::setActiveWindow(&report);
+    typeYear(report, CVEKReportMonthlyDlg::LastYear, QString::fromUtf16(u"תשפ\"ו")); // through ת, תש, תשפ
+    EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785));
+    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5786));
+    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), QString());
+    typeYear(report, CVEKReportMonthlyDlg::LastYear, QString::fromUtf16(u"תשד\"מ"));
+    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
+    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5786));
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), vekText("REPORT_LAST_BEFORE_FIRST"));
+    EXPECT_TRUE(balloonAt(report, CVEKReportMonthlyDlg::LastYear).contains(QString::fromUtf16(u"הטווח נשאר כפי שהיה")));
+    closeBalloons();
+
+    // A year below a thousand is shown in digits, which read back as itself.
+    report.OnSpin(CVEKReportMonthlyDlg::FirstDecadeSpin, 1000);
+    EXPECT_EQ(report.range().first.year, 1);
+    for (int spin = 0; spin < 78; ++spin)
+        report.OnSpin(CVEKReportMonthlyDlg::FirstDecadeSpin, -1);
+    EXPECT_EQ(report.range().first.year, 781);
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), "781");
+    leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), QString());
+    EXPECT_EQ(report.range().first.year, 781);
+}
+
 TEST_F(MonthlyReportTest, MonthThirteenOfACommonYearBecomesElul)
 {
     CVEKDlg window(nullptr, 0);
@@ -387,9 +511,13 @@ TEST_F(MonthlyReportTest, MonthThirteenOfACommonYearBecomesElul)
     CVEKReportMonthlyDlg report(&window);
     report.SetHebrewDate(HebrewDate(5, 13, 5784)); // Elul of a leap year
     report.Create();
-    report.SetDlgItemText(CVEKReportMonthlyDlg::FirstYear, "5785");
-    report.OnYearTyped(CVEKReportMonthlyDlg::FirstYear);
+    // The last year first: a year typed never moves the other end.
+    for (int id : {CVEKReportMonthlyDlg::LastYear, CVEKReportMonthlyDlg::FirstYear}) {
+        report.SetDlgItemText(id, "5785");
+        report.OnYearTyped(id);
+    }
     EXPECT_EQ(report.range().first, HebrewDate(1, 12, 5785));
+    EXPECT_EQ(report.range().last, HebrewDate(1, 12, 5785));
     EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "Elul");
     EXPECT_EQ(report.range().monthCount(), 1);
     const QStringList pages = print(report);

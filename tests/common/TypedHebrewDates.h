@@ -65,6 +65,21 @@ inline const Case kCases[] = {
     {QString::fromUtf16(u"א' תשרי י' אלפים"), CivilDate(26, 9, 6239)},
     {QStringLiteral("10th in Heshvan, year 5000"), CivilDate(10, 10, 1239)},
     {QString::fromUtf16(u"י' חשון ד' אלפים"), std::nullopt}, // 239: before the fields' days
+    // Years whose numeral would spell a word avoided, in the customary order
+    // of their letters (5744 as תשד"מ, 5672 as תער"ב) and in the plain one.
+    {QString::fromUtf16(u"ט\"ו באב תשד\"מ"), CivilDate(13, 8, 1984)},
+    {QString::fromUtf16(u"ט\"ו באב ה'תשד\"מ"), CivilDate(13, 8, 1984)},
+    {QString::fromUtf16(u"ט\"ו באב התשד\"מ"), CivilDate(13, 8, 1984)},
+    {QString::fromUtf16(u"ט\"ו באב תשמ\"ד"), CivilDate(13, 8, 1984)},
+    {QString::fromUtf16(u"ט\"ו באב תדש\"מ"), std::nullopt}, // no custom orders these
+    // A closing full stop, and marks that show nothing, pasted with the date.
+    {QString::fromUtf16(u"ט\"ו ניסן תשפ\"ה."), CivilDate(13, 4, 2025)},
+    {QString::fromUtf16(u"ט\"ו ניסן תשפ\"ה\u200F"), CivilDate(13, 4, 2025)},
+    {QString::fromUtf16(u"\u200Fט\"ו\u200F ניסן\u200F תשפ\"ה\u200F"), CivilDate(13, 4, 2025)},
+    {QString::fromUtf16(u"ט\"ו\u200E ניסן\u200B תשפ\"ה"), CivilDate(13, 4, 2025)},
+    {QString::fromUtf16(u"\uFEFFט\"ו ניסן תש\u200Dפ\"ה\u061C"), CivilDate(13, 4, 2025)},
+    {QStringLiteral("15 Nisan 5785.\u200E"), CivilDate(13, 4, 2025)},
+    {QString::fromUtf16(u"ט\"ו ניסן\u200F"), std::nullopt},
 };
 
 } // namespace typedhebrewdates

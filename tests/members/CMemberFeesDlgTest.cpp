@@ -4,6 +4,7 @@
 #include "MembersFixture.h"
 
 #include "ScopedSeam.h"
+#include "TypedDates.h"
 #include "calendar/CalendarArithmetic.h"
 #include "members/CMemberFeesDlg.h"
 #include "members/FeeCharging.h"
@@ -177,23 +178,34 @@ TEST_F(CMemberFeesDlgTest, APickedAdarIIIsStoredAsAdar)
     EXPECT_EQ(stored().last(), "Purim|36.00|6|14|1|1|null");
 }
 
-TEST_F(CMemberFeesDlgTest, ReminderFieldsAreKeptInTheirRange)
+// Leaving a reminder field shows its part as the list will, or says why the
+// text is none and keeps it: never a day or month nobody typed.
+TEST_F(CMemberFeesDlgTest, LeavingAReminderFieldNeverPutsAnotherPartInItsPlace)
 {
     const struct {
         int field;
         const char* typed;
-        const char* corrected;
+        const char* shown;
+        const char* refusalKey; // empty: taken
     } cases[] = {
-        {CMemberFeesDlg::CivilDay, "0", "1"}, {CMemberFeesDlg::CivilDay, "45", "31"},
-        {CMemberFeesDlg::CivilMonth, "13", "12"}, {CMemberFeesDlg::HebrewDay, "31", "30"},
-        {CMemberFeesDlg::HebrewMonth, "0", "1"}, {CMemberFeesDlg::HebrewMonth, "7", "7"},
+        {CMemberFeesDlg::CivilDay, "05", "5", ""},
+        {CMemberFeesDlg::CivilDay, "0", "0", "REMINDER_DAY_NOT_TAKEN"},
+        {CMemberFeesDlg::CivilDay, "45", "45", "REMINDER_DAY_NOT_TAKEN"},
+        {CMemberFeesDlg::CivilDay, "1412", "1412", "REMINDER_DAY_NOT_TAKEN"},
+        {CMemberFeesDlg::CivilMonth, "13", "13", "REMINDER_MONTH_NOT_TAKEN"},
+        {CMemberFeesDlg::CivilMonth, "August", "August", "REMINDER_MONTH_NOT_TAKEN"},
+        {CMemberFeesDlg::HebrewDay, "31", "31", "REMINDER_HEBREW_DAY_NOT_TAKEN"},
+        {CMemberFeesDlg::HebrewMonth, "0", "0", "REMINDER_HEBREW_MONTH_NOT_TAKEN"},
+        {CMemberFeesDlg::HebrewMonth, "7", "7", ""},
     };
     for (const auto& c : cases) {
-        auto* edit = qobject_cast<QLineEdit*>(dialog->item(c.field));
-        edit->setText(c.typed);
-        emit edit->editingFinished();
-        EXPECT_EQ(edit->text(), c.corrected) << c.field << " " << c.typed;
+        memberballoons::closeAll();
+        typeddates::typeAndLeave(*dialog, c.field, c.typed);
+        EXPECT_EQ(dialog->GetDlgItemText(c.field), c.shown) << c.field << " " << c.typed;
+        EXPECT_EQ(memberballoons::at(*dialog, c.field), *c.refusalKey ? Translate("Members", c.refusalKey) : QString())
+            << c.field << " " << c.typed;
     }
+    memberballoons::closeAll();
 }
 
 TEST_F(CMemberFeesDlgTest, HebrewRemindersAreTypedInLettersInHebrew)
