@@ -19,15 +19,6 @@ bool TellFileChangeRefused(QWidget* parent, const char* leadKey)
     return true;
 }
 
-bool TellIfFileHeld(QWidget* parent, const char* leadKey, FileUse use)
-{
-    CVelmo2App* app = AfxGetApp();
-    if (!app || !FileHeldByAnotherProgram(*app, use))
-        return false;
-    CMessageBoxDlg(parent).Show(FileHeldText(leadKey), QString(), CMessageBoxDlg::Ok);
-    return true;
-}
-
 QString RefusalText(const char* leadKey, const QString& reason)
 {
     return settingsText(leadKey) + u' ' + reason;
