@@ -388,6 +388,7 @@ TEST_P(DataFileInUseJourney, EveryWindowThatReadsTheFileIsNotOpenedFromAnotherOn
     const QString said = RefusalText("WINDOW_NOT_OPENED", Translate("Global", "REFUSED_FILE_HELD_READING"));
     HeldDataFile held(file);
     ASSERT_TRUE(held.ok()) << "the other program took the file";
+    QStringList readers;
     for (const WindowOfTheProgram& w : EveryWindow()) {
         const QString name = QString::fromLatin1(w.name);
         if (name == "MainWindow" || name.startsWith("Settings"))
@@ -407,6 +408,7 @@ TEST_P(DataFileInUseJourney, EveryWindowThatReadsTheFileIsNotOpenedFromAnotherOn
         Dialog::clearPreAnswers();
         if (!reads)
             continue;
+        readers << name;
         // Opened from the main window as the windows open one another.
         SQLite::RenewLockPatience();
         std::unique_ptr<Dialog> opened = w.open(*app);
@@ -418,6 +420,8 @@ TEST_P(DataFileInUseJourney, EveryWindowThatReadsTheFileIsNotOpenedFromAnotherOn
         EXPECT_EQ(Dialog::lastShownText(), said);
         Dialog::clearPreAnswers();
     }
+    for (const char* window : {"Members", "MemberPreferences", "SearchMember", "AddCredit"})
+        EXPECT_TRUE(readers.contains(QString::fromLatin1(window))) << window << " is seen to read the file";
 }
 
 // A move that cannot be made leaves the program on the file it was started
