@@ -3,7 +3,6 @@
 #include "app/CVelmo2App.h"
 #include "core/SectionTexts.h"
 #include "ui/CMessageBoxDlg.h"
-#include "ui/SaveFailureNotice.h"
 
 bool TellFileChangeRefused(QWidget* parent, const char* leadKey)
 {

@@ -1,7 +1,7 @@
 // Asked before a window reads the data file or an action changes it: a file
-// that another program holds, or that is gone from its place, is told at
-// once, over the window the user acted in, instead of a window opening with
-// empty lists as if the congregation had no data.
+// that another program holds (past one short wait), or that is gone from its
+// place, is told over the window the user acted in, instead of a window
+// opening with empty lists as if the congregation had no data.
 #pragma once
 
 #include "app/FileHeld.h"

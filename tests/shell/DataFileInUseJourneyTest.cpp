@@ -14,6 +14,7 @@
 #include "EveryWindow.h"
 
 #include "aliyot/CManageQueuesDlg.h"
+#include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddExpenseDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBkExpensesDlg.h"
@@ -375,6 +376,39 @@ TEST_P(DataFileInUseJourney, AWindowOpenedFromAnotherOnAHeldFileSaysItWasNotOpen
         });
     }
     EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
+}
+
+// A member's number looked up while another program holds the file was not
+// read: the payment's field says that the file is held, not that no member
+// has the number, at Tab and at Save.
+TEST_P(DataFileInUseJourney, AMemberNumberLookedUpInAHeldFileIsToldAsHeld)
+{
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 200);
+    const QString said = RefusalText("NOTHING_SAVED", Translate("Global", "REFUSED_FILE_HELD"));
+    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+        auto& bookkeeping = static_cast<CBookKeepingDlg&>(window);
+        openThrough(*showTab(bookkeeping, BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& entry) {
+            auto* number = qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::MemberIdEdit));
+            ASSERT_NE(number, nullptr);
+            HeldDataFile held(file);
+            ASSERT_TRUE(held.ok()) << "the other program took the file";
+            SQLite::RenewLockPatience();
+            QApplication::setActiveWindow(&entry);
+            number->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(number, "1"); // Moshe Cohen's
+            QTest::keyClick(number, Qt::Key_Tab);
+            EXPECT_EQ(entry.focusWidget(), number);
+            EXPECT_EQ(BalloonTextAt(number), said);
+            SQLite::RenewLockPatience();
+            Dialog::clearPreAnswers();
+            entry.pressButton(IDOK);
+            EXPECT_FALSE(entry.isEnded());
+            EXPECT_EQ(BalloonTextAt(number), said);
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
+                    balloon->closeBalloon();
+        });
+    });
 }
 
 // Every window that reads the data file as it opens is not opened from
