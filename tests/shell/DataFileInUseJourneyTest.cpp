@@ -378,6 +378,27 @@ TEST_P(DataFileInUseJourney, AWindowOpenedFromAnotherOnAHeldFileSaysItWasNotOpen
     EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
 }
 
+// The file taken away while the member record is open: the record's
+// personal dates are not opened, and the words name the file where it was.
+TEST_P(DataFileInUseJourney, AWindowOpenedFromAnotherOnAFileTakenAwayTellsItsPath)
+{
+    const QString said = goneText(QFileInfo(file).canonicalFilePath());
+    testsupport::ScratchDir elsewhere;
+    openThrough(*main, CVelmo2Dlg::Members, [&](Dialog& record) {
+        type(record, CMembersDlg::MemberIdField, QStringLiteral("1"));
+        ASSERT_TRUE(QFile::rename(file, elsewhere.file("Velmora2.dat")));
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK); // the words
+        Dialog::answerNextModal(IDNO); // taken only by a window or a question, which must not come
+        record.pressButton(CMembersDlg::Preferences);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once, and nothing opened";
+        EXPECT_EQ(Dialog::lastShownText(), said);
+        Dialog::clearPreAnswers();
+        ASSERT_TRUE(QFile::rename(elsewhere.file("Velmora2.dat"), file));
+    });
+    EXPECT_FALSE(QFile::exists(elsewhere.file("Velmora2.dat")));
+}
+
 // A member's number looked up while another program holds the file was not
 // read: the payment's field says that the file is held, not that no member
 // has the number, at Tab and at Save.
