@@ -21,6 +21,9 @@ namespace {
 
 QByteArray quoted(const QString& text) { return SqlQuote(text).toUtf8(); }
 
+// A link cell's value: the member's id, or NULL for none.
+QByteArray link(int id) { return MemberRecord::IsLink(id) ? QByteArray::number(id) : QByteArrayLiteral("NULL"); }
+
 } // namespace
 
 CChildrenDlg::CChildrenDlg(QWidget* parent, AutoOpenDatabase* database)
@@ -108,8 +111,9 @@ void CChildrenDlg::OnSelectionChanged()
 
 void CChildrenDlg::tellAccessError() { ShowSaveFailureBox(this); }
 
-// A father's child takes his last name and tribe, and his partner for a
-// mother; a mother's child takes her last name and her partner for a father.
+// A father's child takes the family's last name and his tribe, and his
+// partner for a mother; a mother's child takes the family's last name and her
+// partner for a father.
 void CChildrenDlg::OnAdd()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
@@ -117,15 +121,17 @@ void CChildrenDlg::OnAdd()
     const QString first = GetDlgItemText(FirstName).trimmed();
     if (!SQLite::Database::IsOpen(db) || parentId() <= 0 || first.isEmpty())
         return;
+    const QByteArray partnerName = quoted(family.partnerName);
+    const QByteArray lastName = quoted(familyName.trimmed());
     const QString insert = parentIsMother()
-        ? FormatC("INSERT INTO members (father_id, father_name, mother_id, lname, fname) SELECT partner_id AS "
-                  "father_id, partner_name AS father_name, id AS mother_id, lname, '%s' AS fname FROM members WHERE "
-                  "id=%d",
-            quoted(first).constData(), motherId)
-        : FormatC("INSERT INTO members (father_id, mother_id, mother_name, lname, fname, status) SELECT id AS "
-                  "father_id, partner_id AS mother_id, partner_name AS mother_name, lname, '%s' AS fname, status FROM "
-                  "members WHERE id=%d",
-            quoted(first).constData(), fatherId);
+        ? FormatC("INSERT INTO members (father_id, father_name, mother_id, lname, fname) VALUES (%s, '%s', %d, '%s', "
+                  "'%s')",
+            link(family.partnerId).constData(), partnerName.constData(), motherId, lastName.constData(),
+            quoted(first).constData())
+        : FormatC("INSERT INTO members (father_id, mother_id, mother_name, lname, fname, status) VALUES (%d, %s, '%s', "
+                  "'%s', '%s', %d)",
+            fatherId, link(family.partnerId).constData(), partnerName.constData(), lastName.constData(),
+            quoted(first).constData(), family.status);
     if (db->Execute(insert) != 0) {
         tellAccessError(); // the name stays for another try
         return;
@@ -139,14 +145,9 @@ void CChildrenDlg::OnAdd()
 
 // The parent himself, the guest and the parent's own father or mother can
 // never be his child.
-bool CChildrenDlg::refusedAsChild(SQLite::Database* db, int id)
+bool CChildrenDlg::refusedAsChild(int id) const
 {
-    if (id == parentId() || id == MemberRecord::GuestId)
-        return true;
-    SQLite::Table parents;
-    if (CheckedQuery(db, FormatC("SELECT father_id, mother_id FROM members WHERE id=%d", parentId()), parents) != 0)
-        return true;
-    return parents.ResetRow() && (parents.Value(0).toInt() == id || parents.Value(1).toInt() == id);
+    return id == parentId() || id == MemberRecord::GuestId || id == family.fatherId || id == family.motherId;
 }
 
 void CChildrenDlg::OnAddFromList()
@@ -163,26 +164,18 @@ void CChildrenDlg::OnAddFromList()
     SQLite::TablePtr chosen = db->Query(FormatC("SELECT id, lname, fname FROM members WHERE id=%d", child));
     if (!chosen || !chosen->ResetRow())
         return;
-    if (refusedAsChild(db, child)) {
+    if (refusedAsChild(child)) {
         ShowFieldBalloon(item(AddFromList),
             Translate(QStringLiteral("Members"), QStringLiteral("INVALID_MEMBER_RELATION")), IDI_WARNING);
         return;
     }
     // The other parent is the linking parent's partner; the tribe is the father's.
-    SQLite::Table parent;
-    const QString partnerSql = parentIsMother()
-        ? FormatC("SELECT partner_id, partner_name FROM members WHERE id=%d", motherId)
-        : FormatC("SELECT partner_id,partner_name,status FROM members WHERE id=%d", fatherId);
-    if (CheckedQuery(db, partnerSql, parent) != 0 || !parent.ResetRow()) {
-        tellAccessError();
-        return;
-    }
-    const int partnerId = parent.Value(0).toInt(); // NULL reads 0
-    const QByteArray partnerName = quoted(parent.Value(1));
-    int status = 0;
+    const int partnerId = family.partnerId;
+    const QByteArray partnerName = quoted(family.partnerName);
     QString update;
     if (parentIsMother()) {
-        if (partnerId > 0) {
+        int status = 0;
+        if (MemberRecord::IsLink(partnerId)) {
             SQLite::Table father;
             if (CheckedQuery(db, FormatC("SELECT status FROM members WHERE id=%d", partnerId), father) != 0) {
                 tellAccessError();
@@ -190,12 +183,11 @@ void CChildrenDlg::OnAddFromList()
             }
             status = father.ResetRow() ? father.Value(0).toInt() : 0;
         }
-        update = FormatC("UPDATE members SET mother_id=%d, father_id=%d, father_name='%s', status=%d WHERE id=%d",
-            motherId, partnerId, partnerName.constData(), status, child);
+        update = FormatC("UPDATE members SET mother_id=%d, father_id=%s, father_name='%s', status=%d WHERE id=%d",
+            motherId, link(partnerId).constData(), partnerName.constData(), status, child);
     } else {
-        status = parent.Value(2).toInt();
-        update = FormatC("UPDATE members SET father_id=%d, mother_id=%d, mother_name='%s', status=%d WHERE id=%d",
-            fatherId, partnerId, partnerName.constData(), status, child);
+        update = FormatC("UPDATE members SET father_id=%d, mother_id=%s, mother_name='%s', status=%d WHERE id=%d",
+            fatherId, link(partnerId).constData(), partnerName.constData(), family.status, child);
     }
     if (db->Execute(update) != 0) {
         tellAccessError();

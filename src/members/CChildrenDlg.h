@@ -1,7 +1,9 @@
 // A member's children: the members whose father (or mother) he is. New
 // children are added by first name and take the family's last name, existing
 // members are linked as children, links are removed, and a child can be
-// opened in the member record. Every change is written at once.
+// opened in the member record. Every change is written at once. The family
+// is the one the member record shows, saved or not: a spouse added a moment
+// ago is the children's other parent before the record is saved.
 #pragma once
 
 #include "ui/CSKDialog.h"
@@ -37,6 +39,13 @@ public:
     int fatherId = -1;
     int motherId = -1;
     QString familyName;
+    // The rest of the family as the member record shows it, set by the caller.
+    struct ShownFamily {
+        int partnerId = -1; // the other parent when linked, else -1
+        QString partnerName; // the other parent's name when none is linked
+        int status = 0; // the tribe, which a father's children take
+        int fatherId = -1, motherId = -1; // the parent's own parents, never his children
+    } family;
     // The child chosen with "Go to...", read after IDOK.
     int childToOpen = -1;
 
@@ -57,7 +66,7 @@ private:
     void FillList();
     void addLine(const QString& id, const QString& first, const QString& last);
     void OnSelectionChanged();
-    bool refusedAsChild(SQLite::Database* db, int id);
+    bool refusedAsChild(int id) const;
     void tellAccessError();
 
     std::unique_ptr<Ui::CChildrenDlg> ui_;

@@ -19,7 +19,6 @@
 #include "members/MemberRecord.h"
 #include "members/MemberSave.h"
 #include "platform/FormatC.h"
-#include "platform/LeadingNumber.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/ControlNames.h"
@@ -51,9 +50,6 @@ constexpr int kLastSplitReading = 98;
 constexpr int kReadingCount = 123;
 
 bool readsEnglish() { return LanguageDocument::code != QLatin1String("he"); }
-
-// The edit's integer as the save and the relatives read it: leading digits, none 0.
-int idFieldValue(const QString& text) { return LeadingInteger(text.trimmed()); }
 
 } // namespace
 
@@ -588,16 +584,10 @@ bool CMembersDlg::collectSave(MemberSave& save) const
     r.isChildStatus = IsDlgButtonChecked(ChildStatus);
     r.dead = IsDlgButtonChecked(Deceased);
     r.status = qMax(0, ui_->statusCombo->currentIndex());
-    // A relative is linked by a typed id, else named in free text.
-    auto relative = [this](int idField, int nameField, int& id, QString& name) {
-        const QString idText = GetDlgItemText(idField).trimmed();
-        id = idText.isEmpty() ? -1 : idFieldValue(idText);
-        name = idText.isEmpty() ? GetDlgItemText(nameField) : QString();
-    };
-    relative(FatherId, FatherName, r.fatherId, r.fatherName);
-    relative(MotherId, MotherName, r.motherId, r.motherName);
-    relative(PartnerId, PartnerName, r.partnerId, r.partnerName);
-    relative(GuestOfId, GuestOfName, r.guestofId, r.guestofName);
+    shownRelative(Relation::Father, r.fatherId, r.fatherName);
+    shownRelative(Relation::Mother, r.motherId, r.motherName);
+    shownRelative(Relation::Partner, r.partnerId, r.partnerName);
+    shownRelative(Relation::GuestOf, r.guestofId, r.guestofName);
     r.partnerFatherName = GetDlgItemText(PartnerFatherName);
     r.partnerMotherName = GetDlgItemText(PartnerMotherName);
     CEditDate* partnerBirth = dateEdit(PartnerBirth);
@@ -635,7 +625,14 @@ bool CMembersDlg::SaveMember()
         return tellFailure();
     if (!DatesRead())
         return false;
-    takeShownRelatives();
+    switch (relativesConfirmed([](int id) { return members("NO_SUCH_RELATIVE_NUMBER").arg(id); })) {
+    case RelativesCheck::Confirmed:
+        break;
+    case RelativesCheck::Refused:
+        return false;
+    case RelativesCheck::Unread:
+        return tellFailure();
+    }
     MemberSave save;
     if (!collectSave(save)) {
         showSaveBalloon(members("NO_FLNAME_ENTERED"));

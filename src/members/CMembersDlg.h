@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -163,12 +164,15 @@ protected:
 
 private:
     enum class Relation { GuestOf, Father, Mother, Partner };
+    static constexpr Relation kRelations[] = {Relation::GuestOf, Relation::Father, Relation::Mother, Relation::Partner};
     struct RelationFields {
         int id, name, link, search, add;
         QList<int> compared; // id edits that may not hold the same member
     };
     static RelationFields fieldsOf(Relation relation);
-    void SetRelation(Relation relation, int id);
+    // False when the number is refused (the field says why) or cannot be read.
+    bool SetRelation(Relation relation, int id);
+    static QString noMemberText(int id);
     void ShowPartnerDetails(SQLite::Database* db, const SQLite::Table& partner);
     void setRelationText(int field, const QString& text);
     void clearRelation(const RelationFields& fields);
@@ -176,10 +180,13 @@ private:
     int sexSoughtFor(Relation relation) const;
     void OnSearchRelative(Relation relation);
     void OnAddRelative(Relation relation);
-    void OnRelativeIdDone(Relation relation);
+    bool OnRelativeIdDone(Relation relation);
     void OnRelativeNameDone(Relation relation);
     void OnRelativeLink(Relation relation);
-    void takeShownRelatives();
+    bool takeShownRelatives();
+    enum class RelativesCheck { Confirmed, Refused, Unread };
+    RelativesCheck relativesConfirmed(const std::function<QString(int id)>& saying);
+    void shownRelative(Relation relation, int& id, QString& name) const;
     void connectRelatives();
 
     void FillFeeCombo();

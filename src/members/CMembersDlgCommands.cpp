@@ -18,6 +18,7 @@
 #include "platform/FormatC.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/FileHeldNotice.h"
 #include "ui/ListHelpers.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CMembersDlg.h"
@@ -164,9 +165,27 @@ void CMembersDlg::OnChildren()
         warnAt(Children, Translate(QStringLiteral("Members"), QStringLiteral("SAVE_BEFORE_CHILDREN")), IDI_QUESTION);
         return;
     }
+    // The children are linked to the family the record shows, saved or not:
+    // a spouse added a moment ago is their other parent.
+    switch (relativesConfirmed(&CMembersDlg::noMemberText)) {
+    case RelativesCheck::Confirmed:
+        break;
+    case RelativesCheck::Refused:
+        return;
+    case RelativesCheck::Unread: // the file cannot be read now: the window says why it does not open
+        if (!TellWindowNotOpened(this))
+            ShowSaveFailureBox(this);
+        return;
+    }
     CChildrenDlg children(this, database_);
     (IsDlgButtonChecked(Male) ? children.fatherId : children.motherId) = memberId;
     children.familyName = GetDlgItemText(LastName);
+    CChildrenDlg::ShownFamily& family = children.family;
+    shownRelative(Relation::Partner, family.partnerId, family.partnerName);
+    QString named; // the parent's own parents count only when they are members
+    shownRelative(Relation::Father, family.fatherId, named);
+    shownRelative(Relation::Mother, family.motherId, named);
+    family.status = qMax(0, ui_->statusCombo->currentIndex());
     if (children.DoModal() != IDOK)
         return;
     saved = true;

@@ -51,7 +51,7 @@ void CMembersDlg::connectRelatives()
     // there never narrows the name fields.
     ui_->relativesGrid->setColumnStretch(1, 1);
     ui_->relativesGrid->setColumnStretch(5, 1);
-    for (Relation relation : {Relation::GuestOf, Relation::Father, Relation::Mother, Relation::Partner}) {
+    for (Relation relation : kRelations) {
         const RelationFields f = fieldsOf(relation);
         QWidget* link = item(f.link);
         link->setSizePolicy(QSizePolicy::Ignored, link->sizePolicy().verticalPolicy());
@@ -94,22 +94,30 @@ void CMembersDlg::warnAt(int field, const QString& text, int icon)
     ShowFieldBalloon(item(field), text, icon);
 }
 
-void CMembersDlg::SetRelation(Relation relation, int id)
+// "There is no member with the ID 4."
+QString CMembersDlg::noMemberText(int id)
+{
+    const QString format = TranslateFormat(
+        QStringLiteral("Members"), QStringLiteral("INVALID_MEMBER_ID"), QStringLiteral("There is no member with the ID %d."));
+    return FormatC(format.toUtf8().constData(), id);
+}
+
+bool CMembersDlg::SetRelation(Relation relation, int id)
 {
     const RelationFields f = fieldsOf(relation);
     if (id < 1) {
         clearRelation(f);
-        return;
+        return true;
     }
     if (id == memberId) {
         clearRelation(f);
         warnAt(f.id, members("INVALID_MEMBER_SAME"), IDI_WARNING);
-        return;
+        return false;
     }
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();
     if (!SQLite::Database::IsOpen(db))
-        return;
+        return false;
     bool invalid = false;
     if (memberId >= 1) {
         // The one proposed must not be this member's own child (or, as host, his guest).
@@ -118,7 +126,7 @@ void CMembersDlg::SetRelation(Relation relation, int id)
             : FormatC("SELECT id FROM members WHERE id=%d AND (father_id=%d OR mother_id=%d)", id, memberId, memberId);
         SQLite::Table rows;
         if (CheckedQuery(db, sql, rows) != 0)
-            return;
+            return false;
         if (rows.ResetRow()) {
             clearRelation(f);
             invalid = true;
@@ -131,7 +139,7 @@ void CMembersDlg::SetRelation(Relation relation, int id)
         setRelationText(f.id, QString());
         setRelationText(f.link, QString());
         warnAt(f.id, members("INVALID_MEMBER_RELATION"), IDI_WARNING);
-        return;
+        return false;
     }
     SQLite::Table found;
     const QString lookup = relation == Relation::Partner
@@ -140,19 +148,19 @@ void CMembersDlg::SetRelation(Relation relation, int id)
             id)
         : FormatC("SELECT lname, fname, mname FROM members WHERE id=%d AND deleted=0", id);
     if (CheckedQuery(db, lookup, found) != 0)
-        return;
-    if (found.ResetRow()) {
+        return false;
+    const bool linked = found.ResetRow();
+    if (linked) {
         setRelationText(f.link, QStringLiteral("%1 %2").arg(found.Value(0), found.Value(1)));
         setRelationText(f.name, QString());
         if (relation == Relation::Partner)
             ShowPartnerDetails(db, found);
     } else {
-        const QString format = TranslateFormat(QStringLiteral("Members"), QStringLiteral("INVALID_MEMBER_ID"),
-            QStringLiteral("There is no member with the ID %d."));
-        warnAt(f.id, FormatC(format.toUtf8().constData(), id), IDI_WARNING);
+        warnAt(f.id, noMemberText(id), IDI_WARNING);
         clearRelation(f);
     }
     setRelationText(f.id, QString::number(id));
+    return linked;
 }
 
 // The partner's parents by their current names when they are linked members,
@@ -222,26 +230,71 @@ void CMembersDlg::OnAddRelative(Relation relation)
         SetRelation(relation, add.newMemberId);
 }
 
-void CMembersDlg::OnRelativeIdDone(Relation relation)
+bool CMembersDlg::OnRelativeIdDone(Relation relation)
 {
     const RelationFields f = fieldsOf(relation);
     const QString text = GetDlgItemText(f.id).trimmed();
+    bool taken = true;
     if (text.isEmpty())
         setRelationText(f.link, QString());
     else
-        SetRelation(relation, idOf(text));
+        taken = SetRelation(relation, idOf(text));
     relationTextsShown_[f.id] = GetDlgItemText(f.id);
+    return taken;
 }
 
 // A number the relatives' fields show but were not left with (one a screen
-// reader set) goes through the checks before the record is saved.
-void CMembersDlg::takeShownRelatives()
+// reader set) goes through the checks the field makes as it is left; false
+// when one was refused, which its field then says.
+bool CMembersDlg::takeShownRelatives()
 {
-    for (Relation relation : {Relation::GuestOf, Relation::Father, Relation::Mother, Relation::Partner}) {
+    bool taken = true;
+    for (Relation relation : kRelations) {
         const int id = fieldsOf(relation).id;
-        if (GetDlgItemText(id) != relationTextsShown_.value(id))
-            OnRelativeIdDone(relation);
+        if (GetDlgItemText(id) != relationTextsShown_.value(id) && !OnRelativeIdDone(relation)) {
+            taken = false;
+            item(id)->setFocus();
+        }
     }
+    return taken;
+}
+
+// Before the record is saved or its family linked, every relative's number
+// names a member, however it came (typed, left as a deleted member's, set by
+// a screen reader): a number of no member is refused at its field, in the
+// words of `saying`, and the user is taken there to correct or empty it.
+CMembersDlg::RelativesCheck CMembersDlg::relativesConfirmed(const std::function<QString(int id)>& saying)
+{
+    const bool taken = takeShownRelatives();
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    SQLite::Database* db = database_->GetDatabase();
+    for (Relation relation : kRelations) {
+        const int field = fieldsOf(relation).id;
+        const QString number = GetDlgItemText(field).trimmed();
+        if (number.isEmpty())
+            continue;
+        SQLite::Table found;
+        if (CheckedQuery(db, FormatC("SELECT id FROM members WHERE id=%d AND deleted=0", idOf(number)), found) != 0)
+            return RelativesCheck::Unread;
+        if (found.ResetRow())
+            continue;
+        warnAt(field, saying(idOf(number)), IDI_WARNING);
+        auto* edit = qobject_cast<QLineEdit*>(item(field));
+        edit->setFocus();
+        edit->selectAll();
+        return RelativesCheck::Refused;
+    }
+    return taken ? RelativesCheck::Confirmed : RelativesCheck::Refused;
+}
+
+// A relative as the record shows him: linked by the number in his field,
+// else named in free text.
+void CMembersDlg::shownRelative(Relation relation, int& id, QString& name) const
+{
+    const RelationFields f = fieldsOf(relation);
+    const QString idText = GetDlgItemText(f.id).trimmed();
+    id = idText.isEmpty() ? -1 : idOf(idText);
+    name = idText.isEmpty() ? GetDlgItemText(f.name) : QString();
 }
 
 // Typing a name unlinks the relative.

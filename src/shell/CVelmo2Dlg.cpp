@@ -172,10 +172,9 @@ void CVelmo2Dlg::runCommand(int command, const QString& helpTopic, bool saveSett
     // settings stay open to the user, who opens the file where it is now.
     if (command != Settings && saveSettings && app()->fileMissing() && !takeUpMissingFile())
         return;
-    if (command != Settings && saveSettings && app()->TellIfFileGone(this))
-        return;
-    // Nor are they opened empty on a file another program holds.
-    if (command != Settings && saveSettings && TellIfFileHeld(this, "WINDOW_NOT_OPENED", FileUse::Read))
+    // Nor are they opened on a file gone from its place, or empty on a file
+    // another program holds.
+    if (command != Settings && saveSettings && TellWindowNotOpened(this))
         return;
     if (!helpTopic.isEmpty())
         app()->helpTopic = helpTopic;

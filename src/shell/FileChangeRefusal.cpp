@@ -3,7 +3,6 @@
 #include "app/CVelmo2App.h"
 #include "core/SectionTexts.h"
 #include "ui/CMessageBoxDlg.h"
-#include "ui/SaveFailureNotice.h"
 
 bool TellFileChangeRefused(QWidget* parent, const char* leadKey)
 {
@@ -16,15 +15,6 @@ bool TellFileChangeRefused(QWidget* parent, const char* leadKey)
     if (app->writeRefusal() == CVelmo2App::WriteRefusal::None)
         return TellIfFileHeld(parent, leadKey, FileUse::Change);
     CMessageBoxDlg(parent).Show(RefusalText(leadKey, app->refusalReasonText()), QString(), CMessageBoxDlg::Ok);
-    return true;
-}
-
-bool TellIfFileHeld(QWidget* parent, const char* leadKey, FileUse use)
-{
-    CVelmo2App* app = AfxGetApp();
-    if (!app || !FileHeldByAnotherProgram(*app, use))
-        return false;
-    CMessageBoxDlg(parent).Show(FileHeldText(leadKey), QString(), CMessageBoxDlg::Ok);
     return true;
 }
 

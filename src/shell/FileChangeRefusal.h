@@ -4,7 +4,7 @@
 // why before being asked anything.
 #pragma once
 
-#include "app/FileHeld.h"
+#include "ui/FileHeldNotice.h"
 
 #include <QString>
 
@@ -17,11 +17,6 @@ class QWidget;
 // `leadKey` (of the settings' texts), which says what was not done, and then
 // the reason.
 bool TellFileChangeRefused(QWidget* parent, const char* leadKey);
-
-// True when another program holds this pass's data file past one short
-// wait, so that what `use` needs cannot be had now; told over `parent`,
-// opening with the text of `leadKey` (of the settings' texts).
-bool TellIfFileHeld(QWidget* parent, const char* leadKey, FileUse use);
 
 // What was not done (a text of the settings' texts), then why.
 QString RefusalText(const char* leadKey, const QString& reason);

@@ -2,6 +2,7 @@
 
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
+#include "ui/FileHeldNotice.h"
 #include "ui/WindowFit.h"
 
 #include <QAbstractSpinBox>
@@ -18,6 +19,7 @@
 CSKDialog::CSKDialog(TemplatePair templates, QWidget* parent)
     : CSKDialog(templates.choose(languageRightToLeft()), languageRightToLeft(), parent)
 {
+    usesDataFile_ = templates.dataFile == DataFile::Used;
 }
 
 CSKDialog::CSKDialog(int templateId, bool rightToLeft, QWidget* parent) : Dialog(templateId, rightToLeft, parent)
@@ -27,6 +29,8 @@ CSKDialog::CSKDialog(int templateId, bool rightToLeft, QWidget* parent) : Dialog
 }
 
 CSKDialog::~CSKDialog() = default;
+
+bool CSKDialog::mayOpen() { return !usesDataFile_ || !parentWidget() || !TellWindowNotOpened(parentWidget()); }
 
 bool CSKDialog::languageRightToLeft() { return LanguageDocument::rightToLeft == 1; }
 

@@ -66,6 +66,10 @@ public:
     QRegion outline() const;
 
 protected:
+    // A window that works on the data file, opened from another window, is
+    // not opened while the file cannot be read: the user hears why instead
+    // of being shown empty lists.
+    bool mayOpen() override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -89,6 +93,7 @@ private:
     void updateCursor(int code);
     void startDrag(int code, QPoint globalPos);
 
+    bool usesDataFile_ = false;
     int skinIndex_ = -1;
     QString caption_;
     bool active_ = true;

@@ -5,6 +5,7 @@
 
 void ShowEntryBalloon(QWidget* anchor, const QString& text, int timeoutMs)
 {
+    CBalloonHelp::CloseBalloonsAt(anchor);
     CBalloonHelp::LaunchBalloon(QString(), text, QPoint(anchor->width() / 2, anchor->height() / 2), IDI_ERROR,
         LanguageDocument::rightToLeft ? CBalloonHelp::unRTL_LAYOUT : 0u, anchor, QString(), timeoutMs);
 }

@@ -13,7 +13,8 @@
 class QWidget;
 
 // The entry dialogs' refusal or failure: an error balloon without a title at
-// the control (the button that would have saved, or the field itself).
+// the control (the button that would have saved, or the field itself), in
+// the place of the one the control showed.
 void ShowEntryBalloon(QWidget* anchor, const QString& text, int timeoutMs);
 // The balloon that says why a typed amount was refused.
 void ShowAmountRefusal(TypedAmountFault fault, QWidget* anchor);

@@ -1,15 +1,23 @@
 #include "ui/MemberNumberField.h"
 
+#include "ui/NoMemberChosen.h"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 
-bool TakeMemberNumber(QLineEdit* field, int held, const std::function<bool(int id)>& load)
+QString ShownMemberNumber(const QLineEdit* field)
 {
     static const QRegularExpression number(QStringLiteral("^[0-9-]+$"));
     const QString text = field->text().trimmed();
-    if (!number.match(text).hasMatch() || text.toInt() == held || load(text.toInt()))
+    return number.match(text).hasMatch() ? text : QString();
+}
+
+bool TakeMemberNumber(QLineEdit* field, int held, const std::function<bool(int id)>& load)
+{
+    const QString number = ShownMemberNumber(field);
+    if (number.isEmpty() || number.toInt() == held || load(number.toInt()))
         return true;
-    field->setFocus();
+    ShowNoMemberChosen(field);
     field->selectAll();
     return false;
 }

@@ -124,7 +124,7 @@ TEST_F(CBkAddDebtDlgTest, TheGuestAndAWomanHiddenFromTheListsCanBeChosenByNumber
     // The field names no member, so OK saves none, not the guest held before.
     dialog->pressButton(IDOK);
     EXPECT_FALSE(dialog->isEnded());
-    EXPECT_EQ(balloonText(), Translate("Global", "NO_MEMBER_CHOSEN"));
+    EXPECT_EQ(balloonText(), Translate("Global", "NO_SUCH_MEMBER_NUMBER").arg(55));
     EXPECT_EQ(text("SELECT count(*) FROM debts"), "0");
     closeBalloons();
     number->setText("0");

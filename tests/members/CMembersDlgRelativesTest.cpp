@@ -261,7 +261,9 @@ TEST_F(CMembersDlgRelativesTest, AnEmptyLinkDoesNothingAndANameAppearingMovesNoF
 
 // A relative's number typed, or set whole by a screen reader without the
 // field ever being left: Save links it only after the checks the field makes
-// as it is left, and a number refused is not stored.
+// as it is left, and a number refused is not stored. Typed, it was refused as
+// the field was left; set by a reader, it is refused at Save, which then
+// stores nothing until it is pressed again.
 TEST_F(CMembersDlgRelativesTest, SaveChecksARelativeNumberHoweverItCame)
 {
     useHebrew();
@@ -279,13 +281,21 @@ TEST_F(CMembersDlgRelativesTest, SaveChecksARelativeNumberHoweverItCame)
         {"the father's number as mother", D::MotherId, "6", members("INVALID_MEMBER_RELATION"), "6|||"},
     };
     enum class Way { Typed, ScreenReader };
+    const auto stored = [this] {
+        // -1 is stored for a relative not linked.
+        return column("select ifnull(nullif(father_id, -1), '') || '|' || ifnull(nullif(mother_id, -1), '') || '|' "
+                      "|| ifnull(nullif(partner_id, -1), '') || '|' || fname from members where id=1")
+            .values()
+            .value(0);
+    };
     for (const auto& c : cases) {
         for (Way way : {Way::Typed, Way::ScreenReader}) {
             SCOPED_TRACE(std::string(c.what) + (way == Way::Typed ? ", typed" : ", set by a screen reader"));
-            run("update members set father_id=null, mother_id=null, partner_id=null where id=1");
+            run("update members set father_id=null, mother_id=null, partner_id=null, fname='Avraham' where id=1");
             auto d = open(1);
             if (c.field == D::MotherId) // the father linked first
                 type(*d, D::FatherId, "6");
+            d->SetDlgItemText(D::FirstName, "Avram");
             memberballoons::closeAll();
             auto* edit = qobject_cast<QLineEdit*>(d->item(c.field));
             if (way == Way::Typed)
@@ -294,16 +304,103 @@ TEST_F(CMembersDlgRelativesTest, SaveChecksARelativeNumberHoweverItCame)
                 typeddates::setByAScreenReader(edit, typeddates::Reader::Value, QString::fromLatin1(c.number));
             d->pressButton(D::Save);
             EXPECT_EQ(memberballoons::at(*d, c.field), c.balloon);
+            if (way == Way::ScreenReader && !c.balloon.isEmpty()) {
+                EXPECT_FALSE(d->saved) << "told before anything is stored";
+                EXPECT_EQ(stored(), "|||Avraham");
+                EXPECT_EQ(d->focusWidget(), edit);
+                d->pressButton(D::Save); // the refused number is gone from the field
+            }
             EXPECT_TRUE(d->saved);
-            // -1 is stored for a relative not linked.
-            EXPECT_EQ(column("select ifnull(nullif(father_id, -1), '') || '|' || ifnull(nullif(mother_id, -1), '') "
-                             "|| '|' || ifnull(nullif(partner_id, -1), '') || '|' from members where id=1")
-                          .values()
-                          .value(0),
-                QString::fromLatin1(c.stored));
+            EXPECT_EQ(stored(), QString::fromLatin1(c.stored) + "Avram");
             memberballoons::closeAll();
         }
     }
+}
+
+// A relative's number that names no member (none has it, or the member was
+// deleted since), however it came: Save says so at its field, in the
+// window's language, takes the user there and stores nothing, as often as it
+// is pressed; a member given that number later is nobody's relative. Emptied
+// or corrected, the record is saved.
+TEST_F(CMembersDlgRelativesTest, SaveRefusesARelativeNumberOfNoMember)
+{
+    using D = CMembersDlg;
+    enum class Way { Typed, ScreenReader, LoadedDeleted };
+    const struct {
+        const char* what;
+        Way way;
+    } ways[] = {{"typed and left", Way::Typed}, {"set by a screen reader", Way::ScreenReader},
+        {"a relative deleted since", Way::LoadedDeleted}};
+    const int fields[] = {D::FatherId, D::MotherId, D::PartnerId};
+    const auto stored = [this] {
+        return column("select ifnull(nullif(father_id, -1), '') || '|' || ifnull(nullif(mother_id, -1), '') || '|' "
+                      "|| ifnull(nullif(partner_id, -1), '') || '|' || fname from members where id=1")
+            .values()
+            .value(0);
+    };
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const auto& w : ways) {
+            for (const int field : fields) {
+                SCOPED_TRACE(std::string(hebrew ? "Hebrew, " : "English, ") + w.what + ", field "
+                    + std::to_string(field));
+                run("update members set father_id=null, mother_id=null, partner_id=null, fname='Avraham' where id=1");
+                const char* link = field == D::FatherId ? "father_id" : field == D::MotherId ? "mother_id" : "partner_id";
+                if (w.way == Way::LoadedDeleted) // Gone (4) is deleted
+                    run(QStringLiteral("update members set %1=4 where id=1").arg(link));
+                const QString before = stored();
+                const QString number = w.way == Way::LoadedDeleted ? "4" : "42";
+                auto d = open(1);
+                d->SetDlgItemText(D::FirstName, "Avram");
+                auto* edit = qobject_cast<QLineEdit*>(d->item(field));
+                if (w.way == Way::Typed)
+                    typeddates::typeAndLeave(*d, field, number);
+                else if (w.way == Way::ScreenReader)
+                    typeddates::setByAScreenReader(edit, typeddates::Reader::Value, number);
+                const QString said = Translate("Members", "NO_SUCH_RELATIVE_NUMBER").arg(number);
+                ASSERT_TRUE(said.contains(number));
+                for (int press = 0; press < 2; ++press) {
+                    memberballoons::closeAll();
+                    d->pressButton(D::Save);
+                    EXPECT_EQ(memberballoons::at(*d, field), said) << "press " << press;
+                    EXPECT_EQ(d->focusWidget(), edit);
+                    EXPECT_EQ(edit->selectedText(), number);
+                    EXPECT_FALSE(d->saved);
+                    EXPECT_EQ(stored(), before) << "nothing stored";
+                }
+                if (w.way != Way::LoadedDeleted) {
+                    run("insert into members (id, fname, lname, sex) values (42, 'Later', 'Comer', 0)");
+                    EXPECT_EQ(stored(), before) << "the member given the number later is nobody's relative";
+                    run("delete from members where id=42");
+                }
+                // Emptied, the record is saved without that relative.
+                typeddates::typeAndLeave(*d, field, QString());
+                memberballoons::closeAll();
+                d->pressButton(D::Save);
+                EXPECT_EQ(memberballoons::at(*d, field), QString());
+                EXPECT_TRUE(d->saved);
+                EXPECT_EQ(stored(), "|||Avram");
+                memberballoons::closeAll();
+            }
+        }
+    }
+}
+
+// A new member's record with a relative's number of no member is not
+// inserted at all.
+TEST_F(CMembersDlgRelativesTest, ANewMemberWithARelativeOfNoMemberIsNotInserted)
+{
+    const int before = column("select count(*) from members").values().value(0).toInt();
+    auto d = open();
+    d->SetDlgItemText(CMembersDlg::LastName, "Levi");
+    d->SetDlgItemText(CMembersDlg::FirstName, "Leah");
+    typeddates::setByAScreenReader(
+        qobject_cast<QLineEdit*>(d->item(CMembersDlg::PartnerId)), typeddates::Reader::Value, "42");
+    d->pressButton(CMembersDlg::Save);
+    EXPECT_EQ(memberballoons::at(*d, CMembersDlg::PartnerId), members("NO_SUCH_RELATIVE_NUMBER").arg(42));
+    EXPECT_EQ(column("select count(*) from members").values().value(0).toInt(), before);
+    EXPECT_EQ(d->memberId, -1);
 }
 
 } // namespace

@@ -250,8 +250,9 @@ TEST_F(TypedHebrewDatesTest, APersonalDateTakesAMemberSetByAScreenReaderInHebrew
     }
 }
 
-// A number that names no member, however it came, is no member chosen: OK
-// says so at the field rather than saving the member held before.
+// A number that names no member, however it came, chooses no member: OK
+// says so at the field, with the number, rather than saving the member held
+// before.
 TEST_F(TypedHebrewDatesTest, APersonalDateRefusesANumberOfNoMemberInHebrew)
 {
     useHebrew();
@@ -265,7 +266,8 @@ TEST_F(TypedHebrewDatesTest, APersonalDateRefusesANumberOfNoMemberInHebrew)
         memberballoons::closeAll();
         dialog.pressButton(IDOK);
         EXPECT_FALSE(dialog.isEnded());
-        EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit), Translate("Global", "NO_MEMBER_CHOSEN"));
+        EXPECT_EQ(memberballoons::at(dialog, CAddPrefDlg::MemberIdEdit),
+            Translate("Global", "NO_SUCH_MEMBER_NUMBER").arg(99));
         EXPECT_EQ(dialog.GetDlgItemText(CAddPrefDlg::MemberIdEdit), QStringLiteral("99"));
     });
     EXPECT_EQ(w.stored(), QString());

@@ -11,9 +11,16 @@
 #include "LiveCopyMark.h"
 #include "ScopedSeam.h"
 
+#include "EveryWindow.h"
+
+#include "aliyot/CManageQueuesDlg.h"
+#include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddExpenseDlg.h"
+#include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBkExpensesDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "members/CMemberPreferencesDlg.h"
+#include "members/CMembersDlg.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "shell/CSettingsPageInterface.h"
 #include "ui/CTabST.h"
@@ -302,6 +309,174 @@ TEST_P(DataFileInUseJourney, ALockTakenWhileAWindowIsOpenIsToldOnceAClick)
         }
     });
     EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
+}
+
+// A window opened from another window on a file another program holds: as
+// from the main window's buttons, one short wait, then the words that the
+// window was not opened and why, once; no window opens with empty lists as
+// if the congregation had no data, nor asks anything.
+TEST_P(DataFileInUseJourney, AWindowOpenedFromAnotherOnAHeldFileSaysItWasNotOpened)
+{
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 1000);
+    const QString said = RefusalText("WINDOW_NOT_OPENED", Translate("Global", "REFUSED_FILE_HELD_READING"));
+    // The window the road starts in, opened from the main window while the
+    // file is free: `press` is then the click on a file another program holds.
+    const auto inRecordOf = [](int member) {
+        return [member](Dialog& window, const std::function<void(Dialog&)>& press) {
+            type(window, CMembersDlg::MemberIdField, QString::number(member));
+            ASSERT_EQ(static_cast<CMembersDlg&>(window).memberId, member);
+            press(window);
+        };
+    };
+    const auto onTab = [](BkPane pane) {
+        return [pane](Dialog& window, const std::function<void(Dialog&)>& press) {
+            auto& bookkeeping = static_cast<CBookKeepingDlg&>(window);
+            press(*showTab(bookkeeping, pane));
+        };
+    };
+    const auto asOpened = [](Dialog& window, const std::function<void(Dialog&)>& press) { press(window); };
+    const struct {
+        const char* what;
+        int mainButton;
+        std::function<void(Dialog&, const std::function<void(Dialog&)>&)> startIn;
+        int button;
+    } roads[] = {
+        {"the record's personal dates", CVelmo2Dlg::Members, inRecordOf(1), CMembersDlg::Preferences},
+        {"the record's children", CVelmo2Dlg::Members, inRecordOf(1), CMembersDlg::Children},
+        {"the record's fees", CVelmo2Dlg::Members, inRecordOf(1), CMembersDlg::FeeDefinitions},
+        {"the record's search for a father", CVelmo2Dlg::Members, inRecordOf(1), CMembersDlg::FatherSearch},
+        {"the record's new spouse", CVelmo2Dlg::Members, inRecordOf(1), CMembersDlg::AddPartner},
+        {"the record's search", CVelmo2Dlg::Members, inRecordOf(1), CMembersDlg::Search},
+        {"a payment", CVelmo2Dlg::BookKeeping, onTab(BkPanePayments), CBkCreditsDlg::AddCredit},
+        {"an expense", CVelmo2Dlg::BookKeeping, onTab(BkPaneExpenses), CBkExpensesDlg::AddExpense},
+        {"a personal date", CVelmo2Dlg::MemberPreferences, asOpened, CMemberPreferencesDlg::Add},
+        {"an honour", CVelmo2Dlg::ManageQueues, asOpened, CManageQueuesDlg::Add},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        openThrough(*main, road.mainButton, [&](Dialog& window) {
+            road.startIn(window, [&](Dialog& caller) {
+                std::optional<HeldDataFile> held(std::in_place, file);
+                ASSERT_TRUE(held->ok()) << "the other program took the file";
+                SQLite::RenewLockPatience(); // a new click, as when the event loop waits again
+                Dialog::clearPreAnswers();
+                Dialog::answerNextModal(IDOK); // the words
+                Dialog::answerNextModal(IDNO); // taken only by a window or a question, which must not come
+                QElapsedTimer waited;
+                waited.start();
+                caller.pressButton(road.button);
+                EXPECT_LT(waited.elapsed(), 15000) << "one short wait, not one a statement";
+                EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once, and nothing opened or asked";
+                EXPECT_EQ(Dialog::lastShownText(), said);
+                EXPECT_EQ(QApplication::activeModalWidget(), &window);
+                Dialog::clearPreAnswers();
+                held.reset();
+                SQLite::RenewLockPatience();
+            });
+        });
+    }
+    EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
+}
+
+// The file taken away while the member record is open: the record's
+// personal dates are not opened, and the words name the file where it was.
+TEST_P(DataFileInUseJourney, AWindowOpenedFromAnotherOnAFileTakenAwayTellsItsPath)
+{
+    const QString said = goneText(QFileInfo(file).canonicalFilePath());
+    testsupport::ScratchDir elsewhere;
+    openThrough(*main, CVelmo2Dlg::Members, [&](Dialog& record) {
+        type(record, CMembersDlg::MemberIdField, QStringLiteral("1"));
+        ASSERT_TRUE(QFile::rename(file, elsewhere.file("Velmora2.dat")));
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK); // the words
+        Dialog::answerNextModal(IDNO); // taken only by a window or a question, which must not come
+        record.pressButton(CMembersDlg::Preferences);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 1) << "told once, and nothing opened";
+        EXPECT_EQ(Dialog::lastShownText(), said);
+        Dialog::clearPreAnswers();
+        ASSERT_TRUE(QFile::rename(elsewhere.file("Velmora2.dat"), file));
+    });
+    EXPECT_FALSE(QFile::exists(elsewhere.file("Velmora2.dat")));
+}
+
+// A member's number looked up while another program holds the file was not
+// read: the payment's field says that the file is held, not that no member
+// has the number, at Tab and at Save.
+TEST_P(DataFileInUseJourney, AMemberNumberLookedUpInAHeldFileIsToldAsHeld)
+{
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 200);
+    const QString said = RefusalText("NOTHING_SAVED", Translate("Global", "REFUSED_FILE_HELD"));
+    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+        auto& bookkeeping = static_cast<CBookKeepingDlg&>(window);
+        openThrough(*showTab(bookkeeping, BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& entry) {
+            auto* number = qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::MemberIdEdit));
+            ASSERT_NE(number, nullptr);
+            HeldDataFile held(file);
+            ASSERT_TRUE(held.ok()) << "the other program took the file";
+            SQLite::RenewLockPatience();
+            QApplication::setActiveWindow(&entry);
+            number->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(number, "1"); // Moshe Cohen's
+            QTest::keyClick(number, Qt::Key_Tab);
+            EXPECT_EQ(entry.focusWidget(), number);
+            EXPECT_EQ(BalloonTextAt(number), said);
+            SQLite::RenewLockPatience();
+            Dialog::clearPreAnswers();
+            entry.pressButton(IDOK);
+            EXPECT_FALSE(entry.isEnded());
+            EXPECT_EQ(BalloonTextAt(number), said);
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
+                    balloon->closeBalloon();
+        });
+    });
+}
+
+// Every window that reads the data file as it opens is not opened from
+// another window while another program holds the file: the one table of
+// such windows leaves none out. The settings open whatever the file's
+// state (the user opens the file there), and the main window is opened by
+// no other.
+TEST_P(DataFileInUseJourney, EveryWindowThatReadsTheFileIsNotOpenedFromAnotherOnAHeldFile)
+{
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 50);
+    const QString said = RefusalText("WINDOW_NOT_OPENED", Translate("Global", "REFUSED_FILE_HELD_READING"));
+    HeldDataFile held(file);
+    ASSERT_TRUE(held.ok()) << "the other program took the file";
+    QStringList readers;
+    for (const WindowOfTheProgram& w : EveryWindow()) {
+        const QString name = QString::fromLatin1(w.name);
+        if (name == "MainWindow" || name.startsWith("Settings"))
+            continue;
+        SCOPED_TRACE(w.name);
+        // Whether it reads the file as it opens: shown without asking.
+        SQLite::RenewLockPatience();
+        for (int box = 0; box < 4; ++box) // any box it shows for what it could not read
+            Dialog::answerNextModal(IDOK);
+        bool reads = false;
+        {
+            std::unique_ptr<Dialog> shown = w.open(*app);
+            shown->Create();
+            reads = SQLite::LockOutlastedWait();
+            shown->EndDialog(IDCANCEL);
+        }
+        Dialog::clearPreAnswers();
+        if (!reads)
+            continue;
+        readers << name;
+        // Opened from the main window as the windows open one another.
+        SQLite::RenewLockPatience();
+        std::unique_ptr<Dialog> opened = w.open(*app);
+        opened->setParent(main.get(), opened->windowFlags());
+        for (int answer = 0; answer < 4; ++answer) // the words; and anything that must not come
+            Dialog::answerNextModal(IDCANCEL);
+        EXPECT_EQ(opened->DoModal(), IDCANCEL);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 3) << "told once, and the window did not open";
+        EXPECT_EQ(Dialog::lastShownText(), said);
+        Dialog::clearPreAnswers();
+    }
+    for (const char* window : {"Members", "MemberPreferences", "SearchMember", "AddCredit"})
+        EXPECT_TRUE(readers.contains(QString::fromLatin1(window))) << window << " is seen to read the file";
 }
 
 // A move that cannot be made leaves the program on the file it was started

@@ -232,6 +232,12 @@ void CBalloonHelp::mouseReleaseEvent(QMouseEvent* event)
         closeBalloon();
 }
 
+void CBalloonHelp::CloseBalloonsAt(QWidget* anchor)
+{
+    for (CBalloonHelp* earlier : anchor->findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
+        earlier->closeBalloon();
+}
+
 void CBalloonHelp::closeBalloon()
 {
     if (closed_)

@@ -45,6 +45,9 @@ public:
         QObject* notify = nullptr);
 
     static UINT destroyedMessage(); // the registered "BalloonHelp Destroyed"
+    // Closes the balloons that point at the control: one that says something
+    // new takes the place of what it said before.
+    static void CloseBalloonsAt(QWidget* anchor);
 
     // Shows the balloon again with its stem at the anchor (in the parent's
     // coordinates) and its time-out started afresh: for a balloon launched

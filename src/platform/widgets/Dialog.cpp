@@ -132,6 +132,11 @@ bool Dialog::takePreAnswer(PreAnswer& answer, const QString& shownText, const QS
 int Dialog::DoModal()
 {
     ended_ = false;
+    if (!mayOpen()) {
+        ended_ = true;
+        endResult_ = IDCANCEL;
+        return endResult_;
+    }
     initDialog();
     if (!preAnswers().empty()) {
         const PreAnswer answer = preAnswers().front();

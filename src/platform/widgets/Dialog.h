@@ -128,6 +128,10 @@ public:
         PreAnswer& answer, const QString& shownText = QString(), const QString& caption = QString());
 
 protected:
+    // Asked by DoModal before anything of the window is made ready: false
+    // keeps it from opening (DoModal then gives IDCANCEL), whoever refused
+    // having told the user why.
+    virtual bool mayOpen() { return true; }
     virtual bool OnInitDialog() { return true; }
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
