@@ -20,6 +20,7 @@
 #include "bookkeeping/PaymentMeans.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "calendar/LocalClock.h"
+#include "calendar/StoredDates.h"
 #include "ui/CEditDate.h"
 #include "ui/TypedHebrewDate.h"
 #include "ui/CTabST.h"
@@ -342,7 +343,14 @@ TEST_F(TypedHebrewDatesTest, ACorrectedChequeDateIsTheDayTypedInHebrew)
 TEST_F(TypedHebrewDatesTest, ACorrectedPeriodIsTheDayTypedInEnglish)
 {
     LoadLanguageFile(program.file("Languages/English.xml"));
-    typeddates::checkEveryFilledDate(paymentsPeriod());
+    const DateWindow w = paymentsPeriod();
+    const QString before = w.stored();
+    typeddates::checkEveryFilledDate(w);
+    // The pane keeps its period while the program runs: typed back for the next test.
+    w.open([&](Dialog& pane) {
+        typeddates::typeAndLeave(pane, w.civil, FormatCivilDate(ParseStoredDashDate(before)));
+    });
+    EXPECT_EQ(w.stored(), before);
 }
 
 // A text without a digit of the mask's, pasted over a cheque's date, stays

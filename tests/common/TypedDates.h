@@ -451,8 +451,7 @@ inline void checkDateSetByAScreenReader(const DateWindow& window)
 // ---- Dates typed into a field that already shows one ----
 
 // Where the user's click puts the caret in one part of the date before
-// typing: at its start, inside it, at its end; or the part selected with a
-// double click.
+// typing: at its start, inside it, at its end; or the part selected.
 enum class Place { Start, Inside, End, Selected };
 
 // Keys other than characters, in a case's keys.
@@ -538,18 +537,19 @@ inline QPoint pointOf(QLineEdit& edit, int pos)
     return {};
 }
 
-// The user clicks where the case says (a double click for a part selected).
+// The user clicks where the case says; a part is selected with a click at
+// its start and a Shift+click at its end.
 inline void placeCaret(CEditDate& edit, Part part, Place place)
 {
     const int pos = placeOf(edit, part, place);
-    if (place != Place::Selected) {
-        QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, pointOf(edit, pos));
-        EXPECT_EQ(edit.cursorPosition(), pos) << "the click put the caret there";
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, pointOf(edit, pos));
+    EXPECT_EQ(edit.cursorPosition(), pos) << "the click put the caret there";
+    if (place != Place::Selected)
         return;
-    }
-    QTest::mouseDClick(&edit, Qt::LeftButton, Qt::NoModifier, pointOf(edit, pos + 1));
-    EXPECT_EQ(edit.selectionStart(), pos) << "the double click selected the part";
-    EXPECT_EQ(edit.selectedText().size(), part == Year ? 4 : 2) << "the double click selected the part";
+    const int end = placeOf(edit, part, Place::End);
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::ShiftModifier, pointOf(edit, end));
+    EXPECT_EQ(edit.selectionStart(), pos) << "the part selected";
+    EXPECT_EQ(edit.selectionEnd(), end) << "the part selected";
 }
 
 inline void pressKeys(QWidget* edit, const QString& keys)
