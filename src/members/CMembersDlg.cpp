@@ -458,9 +458,7 @@ bool CMembersDlg::DatesRead()
 void CMembersDlg::OnPickPartnerBirth()
 {
     CEditDate* edit = dateEdit(PartnerBirth);
-    CivilDate day = TodayCivilDate();
-    if (!edit->IsBlank())
-        edit->GetDate(day.day, day.month, day.year);
+    const CivilDate day = edit->TypedDate().value_or(TodayCivilDate());
     const QString before = edit->text();
     PickDateIntoEdit(this, PartnerBirth, day);
     if (edit->text() != before)

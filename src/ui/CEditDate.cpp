@@ -46,7 +46,9 @@ void CEditDate::GetDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& ye
         year = typed->year;
         return;
     }
-    const CivilDateReading read = ReadCivilDate(text(), layout_.partsOrder());
+    // A text that is not the mask has no fields: read as the empty mask.
+    const QString shown = layout_.isMaskText(text()) ? text() : layout_.emptyMask();
+    const CivilDateReading read = ReadCivilDate(shown, layout_.partsOrder());
     day = std::uint8_t(read.day);
     month = std::uint8_t(read.month);
     year = read.year;

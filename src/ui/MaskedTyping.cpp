@@ -269,19 +269,25 @@ bool DateTypingRun::type(QChar key)
     const auto typeAll = [&keys](PartTyping& typing) {
         return std::all_of(keys.begin(), keys.end(), [&typing](QChar k) { return typing.key(k); });
     };
-    PartTyping fromCaret(layout_, origin_, overtype_);
-    if (typeAll(fromCaret)) {
-        keys_ = keys;
-        shown_ = fromCaret.shown();
-        return true;
+    if (!fromStart_) {
+        PartTyping fromCaret(layout_, origin_, overtype_);
+        if (typeAll(fromCaret)) {
+            keys_ = keys;
+            shown_ = fromCaret.shown();
+            return true;
+        }
     }
+    // Once taken as a whole date, the keys go on as into the empty mask,
+    // where a day that cannot be stays as typed, to be refused.
     PartTyping fromStart(layout_, MaskedText {layout_.emptyMask(), 0, 0}, false);
-    if (!MaskedTyping::hasNoDigit(keys) && typeAll(fromStart) && couldBeADate(layout_, fromStart.text())) {
-        keys_ = keys;
-        shown_ = fromStart.shown();
-        return true;
-    }
-    return false;
+    if (!typeAll(fromStart))
+        return false;
+    if (!fromStart_ && (MaskedTyping::hasNoDigit(keys) || !couldBeADate(layout_, fromStart.text())))
+        return false;
+    fromStart_ = true;
+    keys_ = keys;
+    shown_ = fromStart.shown();
+    return true;
 }
 
 namespace MaskedTyping {

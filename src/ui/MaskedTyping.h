@@ -56,7 +56,7 @@ struct DateLayout {
 //   is taken as the one between them; a separator key elsewhere ends the part;
 // - keys that go past the last part are a whole date typed from wherever
 //   the caret was, so they are typed again into the empty mask from its
-//   start, where they must fit and could still be a date;
+//   start, where they must fit and, as they go past, could still be a date;
 // - a key that fits neither way is not taken, and the field stays as it was.
 class DateTypingRun {
 public:
@@ -77,6 +77,7 @@ private:
     bool overtype_;
     QString keys_;
     MaskedText shown_;
+    bool fromStart_ = false; // the keys are a whole date typed into the empty mask
 };
 
 namespace MaskedTyping {

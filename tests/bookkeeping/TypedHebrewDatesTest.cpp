@@ -344,6 +344,7 @@ TEST_F(TypedHebrewDatesTest, ACorrectedPeriodIsTheDayTypedInEnglish)
 {
     LoadLanguageFile(program.file("Languages/English.xml"));
     const DateWindow w = paymentsPeriod();
+    w.open([](Dialog&) {}); // the pane shows its period as it first opens
     const QString before = w.stored();
     typeddates::checkEveryFilledDate(w);
     // The pane keeps its period while the program runs: typed back for the next test.
