@@ -337,7 +337,7 @@ bool CMembersDlg::LoadMember(int id)
     if (const auto partnerBirth = MemberRecord::ReadStoredDate(value("partner_birth")))
         dateEdit(PartnerBirth)->SetDate(partnerBirth->day, partnerBirth->month, partnerBirth->year);
     else
-        dateEdit(PartnerBirth)->ShowEmptyMask();
+        dateEdit(PartnerBirth)->KeepUnshownText(value("partner_birth"));
     const int partner = MemberRecord::LinkOf(value("partner_id"));
     loadedPartnerId = partner;
 
@@ -419,7 +419,7 @@ void CMembersDlg::showStoredDate(bool birth, const QString& stored, bool afterSu
     if (const auto date = MemberRecord::ReadStoredDate(stored))
         pair->setDate(*date);
     else
-        pair->clear();
+        pair->keepUnshown(stored);
 }
 
 // The bar mitzvah's date and reading follow the birth date the user chooses;
@@ -454,9 +454,7 @@ bool CMembersDlg::DatesRead()
 void CMembersDlg::OnPickPartnerBirth()
 {
     CEditDate* edit = dateEdit(PartnerBirth);
-    CivilDate day = TodayCivilDate();
-    if (!edit->IsBlank())
-        edit->GetDate(day.day, day.month, day.year);
+    const CivilDate day = edit->TypedDate().value_or(TodayCivilDate());
     const QString before = edit->text();
     PickDateIntoEdit(this, PartnerBirth, day);
     if (edit->text() != before)
@@ -566,7 +564,7 @@ bool CMembersDlg::collectSave(MemberSave& save) const
     r.comment = GetDlgItemText(Comment);
     r.sex = IsDlgButtonChecked(Female) ? 1 : 0;
     const DateFieldPair* birth = dates(true);
-    r.birth = birth->isSet() ? MemberRecord::StoredDate(birth->date()) : QString();
+    r.birth = birth->isSet() ? MemberRecord::StoredDate(birth->date()) : birth->keptText();
     r.birthAs = IsDlgButtonChecked(BirthAfterSunset) ? 1 : 0;
     if (birth->isSet()) {
         r.mitzva
@@ -576,7 +574,7 @@ bool CMembersDlg::collectSave(MemberSave& save) const
     r.parasha = ui_->readingCombo->currentText();
     r.parashaId = ui_->readingCombo->currentIndex() < 0 ? -1 : ui_->readingCombo->currentData().toInt();
     const DateFieldPair* wedding = dates(false);
-    r.wedding = wedding->isSet() ? MemberRecord::StoredDate(wedding->date()) : QString();
+    r.wedding = wedding->isSet() ? MemberRecord::StoredDate(wedding->date()) : wedding->keptText();
     r.weddingAs = IsDlgButtonChecked(WeddingAfterSunset) ? 1 : 0;
     if (wedding->isSet())
         save.weddingHebrew = wedding->hebrewDate();
@@ -595,6 +593,8 @@ bool CMembersDlg::collectSave(MemberSave& save) const
         CivilDate day;
         partnerBirth->GetDate(day.day, day.month, day.year);
         r.partnerBirth = MemberRecord::StoredDate(day);
+    } else {
+        r.partnerBirth = partnerBirth->KeptText();
     }
     save.memberId = memberId;
     for (int i = 0; i < ui_->queueList->GetCount(); ++i) {

@@ -1,5 +1,6 @@
 #include "ui/CEditDate.h"
 
+#include "calendar/StoredDates.h"
 #include "core/LanguageDocument.h"
 #include "platform/widgets/ControlNames.h"
 #include "ui/DateRefusalBalloon.h"
@@ -9,21 +10,17 @@
 
 namespace {
 
-// Backspace blanks a separator as any other place; the mask keeps it there.
-QString withSeparators(const DateLayout& layout, QString text)
-{
-    for (int pos : {layout.sep1Pos, layout.sep2Pos})
-        if (pos < text.size() && text[pos] == QLatin1Char(' '))
-            text[pos] = layout.separator;
-    return text;
-}
+bool isAsciiDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+
+QString global(const char* key) { return Translate(QStringLiteral("Global"), QLatin1String(key)); }
 
 } // namespace
 
 CEditDate::CEditDate(QWidget* parent) : CMaskedEdit(parent), layout_(DateLayout::forOrder(0, QLatin1Char('/')))
 {
     // Beside a Hebrew date a reader is told which of the two this one is.
-    SetKindOfValue(this, Translate(QStringLiteral("Global"), QStringLiteral("CIVIL_DATE")));
+    SetKindOfValue(this, global("CIVIL_DATE"));
+    connect(this, &QLineEdit::textChanged, this, [this] { kept_.clear(); });
 }
 
 void CEditDate::SetLayout(QChar separator, int order)
@@ -35,12 +32,23 @@ void CEditDate::SetLayout(QChar separator, int order)
 
 void CEditDate::SetDate(std::uint8_t day, std::uint8_t month, std::int32_t year)
 {
-    setText(layout_.format(day, month, year));
+    const CivilDate date(day, month, year);
+    held_ = IsValidCivilDate(date) ? std::optional<CivilDate>(date) : std::nullopt;
+    heldText_ = layout_.format(day, month, year);
+    setText(heldText_);
 }
 
 void CEditDate::GetDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year) const
 {
-    const CivilDateReading read = ReadCivilDate(withSeparators(layout_, text()), layout_.partsOrder());
+    if (const std::optional<CivilDate> typed = TypedDate()) {
+        day = std::uint8_t(typed->day);
+        month = std::uint8_t(typed->month);
+        year = typed->year;
+        return;
+    }
+    // A text that is not the mask has no fields: read as the empty mask.
+    const QString shown = layout_.isMaskText(text()) ? text() : layout_.emptyMask();
+    const CivilDateReading read = ReadCivilDate(shown, layout_.partsOrder());
     day = std::uint8_t(read.day);
     month = std::uint8_t(read.month);
     year = read.year;
@@ -48,6 +56,18 @@ void CEditDate::GetDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& ye
 }
 
 void CEditDate::ShowEmptyMask() { setText(layout_.emptyMask()); }
+
+void CEditDate::KeepUnshownText(const QString& stored)
+{
+    ShowEmptyMask();
+    kept_ = stored;
+}
+
+bool CEditDate::IsBlank() const
+{
+    const QString shown = text();
+    return std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.isSpace() || DateTypingRun::isSeparatorKey(c); });
+}
 
 void CEditDate::Refresh()
 {
@@ -65,39 +85,64 @@ std::optional<CivilDate> CEditDate::TypedDate() const
 {
     if (IsBlank())
         return std::nullopt;
-    const CivilDateReading read = ReadCivilDate(withSeparators(layout_, text()), layout_.partsOrder());
+    if (held_ && text() == heldText_)
+        return held_; // shown as the window holds it, not typed
+    const CivilDateReading read = ReadCivilDate(text(), layout_.partsOrder());
     return read.ok() ? std::optional<CivilDate>(read.date()) : std::nullopt;
 }
 
-QString CEditDate::refusalTextOf(const QString& text) const
+QString CEditDate::example() const
 {
-    return CivilDateRefusalText(withSeparators(layout_, text), layout_.partsOrder(),
-        layout_.format(kExampleCivilDate.day, kExampleCivilDate.month, kExampleCivilDate.year));
+    return layout_.format(kExampleCivilDate.day, kExampleCivilDate.month, kExampleCivilDate.year);
 }
 
-QString CEditDate::RefusalText() const { return refusalTextOf(text()); }
+QString CEditDate::RefusalText() const { return CivilDateRefusalText(text(), layout_.partsOrder(), example()); }
 
 void CEditDate::ShowRefusal() { ShowDateRefusal(this, RefusalText()); }
 
-void CEditDate::refuseChar(QChar ch) { ShowDateRefusal(this, refusalTextOf(text() + ch)); }
+void CEditDate::typeKey(QChar ch, Run run)
+{
+    if (run != Run::GoesOn || !run_)
+        run_.emplace(layout_, shownState(), run == Run::AfterDeletion);
+    if (run_->type(ch))
+        showEdited(run_->shown());
+    else
+        refuseKey(ch);
+}
+
+void CEditDate::refuseKey(QChar ch)
+{
+    const bool dateKey = isAsciiDigit(ch) || DateTypingRun::isSeparatorKey(ch);
+    if (dateKey && !TypedDate())
+        ShowRefusal();
+    else if (isAsciiDigit(ch))
+        ShowDateRefusal(this, global("CIVIL_DATE_DIGIT_PAST_END"));
+    else
+        ShowDateRefusal(this, global("CIVIL_DATE_KEY_NOT_TAKEN").arg(example()));
+}
+
+void CEditDate::deleteKey(bool backward) { showEdited(MaskedTyping::deleteInDate(layout_, shownState(), backward)); }
 
 // A whole date pasted is the date it says, in whatever layout it was copied
 // from; digits alone are typed as keys would type them; any other text is
 // put in as pasted and refused, never read as another day.
 void CEditDate::takePasted(const QString& pasted)
 {
-    const CivilDateReading read = ReadCivilDate(pasted, layout_.partsOrder());
-    if (read.ok()) {
-        setText(layout_.format(read.day, read.month, read.year));
-        return;
-    }
-    if (std::all_of(pasted.begin(), pasted.end(), [](QChar c) { return c.isDigit(); })) {
+    if (std::all_of(pasted.begin(), pasted.end(), isAsciiDigit)) {
         typeText(pasted);
         return;
     }
-    if (IsBlank())
-        selectAll();
-    insert(pasted);
+    beginEdit();
+    const CivilDateReading read = ReadCivilDate(pasted, layout_.partsOrder());
+    if (read.ok()) {
+        const QString shown = layout_.format(read.day, read.month, read.year);
+        showEdited({shown, int(shown.size()), int(shown.size())});
+        return;
+    }
+    MaskedText state = IsBlank() ? MaskedText {} : shownState();
+    state.text.replace(state.selStart, state.selEnd - state.selStart, pasted);
+    state.selStart = state.selEnd = state.selStart + int(pasted.size());
+    showEdited(state);
     if (TypedDate())
         Refresh();
     else
@@ -108,5 +153,3 @@ void CEditDate::NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32
 {
     MaskedTyping::normalizeDate(day, month, year);
 }
-
-bool CEditDate::typeChar(MaskedText& state, QChar ch) { return MaskedTyping::typeDateChar(layout_, state, ch); }

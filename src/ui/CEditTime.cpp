@@ -25,8 +25,16 @@ void CEditTime::Refresh()
         QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0')));
 }
 
-bool CEditTime::typeChar(MaskedText& state, QChar ch)
+void CEditTime::typeKey(QChar ch, Run)
 {
+    MaskedText state = shownState();
     MaskedTyping::typeTimeChar(state, ch);
-    return true;
+    showEdited(state);
+}
+
+void CEditTime::deleteKey(bool backward)
+{
+    MaskedText state = shownState();
+    MaskedTyping::typeTimeChar(state, backward ? QLatin1Char('\b') : MaskedTyping::kDeleteKey);
+    showEdited(state);
 }

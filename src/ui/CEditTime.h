@@ -14,5 +14,6 @@ public:
     void Refresh() override;
 
 protected:
-    bool typeChar(MaskedText& state, QChar ch) override;
+    void typeKey(QChar ch, Run run) override;
+    void deleteKey(bool backward) override;
 };

@@ -65,6 +65,17 @@ void DateFieldPair::clear()
     hebrewTyped_ = false;
 }
 
+void DateFieldPair::keepUnshown(const QString& stored)
+{
+    clear();
+    civilEdit_->KeepUnshownText(stored);
+}
+
+QString DateFieldPair::keptText() const
+{
+    return set_ || !hebrewEdit_->text().trimmed().isEmpty() ? QString() : civilEdit_->KeptText();
+}
+
 void DateFieldPair::take(CivilDate date)
 {
     setDate(date);
@@ -90,7 +101,7 @@ void DateFieldPair::show()
 // refused text stays to be corrected.
 void DateFieldPair::takeCivil()
 {
-    if (civilEdit_->IsBlank()) { // an empty mask reads as 1 January 2000
+    if (civilEdit_->IsBlank()) {
         if (!set_)
             return;
         if (emptied_ == Emptied::NoDate)
@@ -118,6 +129,10 @@ void DateFieldPair::takeHebrew()
         } else if (hebrewTyped_) { // only the user's own emptying asks for today
             take(TodayCivilDate());
         }
+        return;
+    }
+    if (hebrewShowsHeld()) {
+        show();
         return;
     }
     const std::optional<HebrewDate> parsed = ReadTypedHebrewDate(text);
@@ -148,10 +163,15 @@ void DateFieldPair::refuseCivil()
     emit dateChanged();
 }
 
+bool DateFieldPair::hebrewShowsHeld() const
+{
+    return set_ && hebrewEdit_->text().trimmed() == FormatHebrewDate(hebrew_).trimmed();
+}
+
 bool DateFieldPair::holdsRefusedText() const
 {
     const QString hebrew = hebrewEdit_->text().trimmed();
-    return civilEdit_->IsRefused() || (!hebrew.isEmpty() && !ReadTypedHebrewDate(hebrew));
+    return civilEdit_->IsRefused() || (!hebrew.isEmpty() && !hebrewShowsHeld() && !ReadTypedHebrewDate(hebrew));
 }
 
 void DateFieldPair::takeShown()
@@ -162,7 +182,7 @@ void DateFieldPair::takeShown()
         return;
     }
     const QString hebrew = hebrewEdit_->text().trimmed();
-    if (hebrew.isEmpty() ? set_ : !(set_ && hebrew == FormatHebrewDate(hebrew_).trimmed()))
+    if (hebrew.isEmpty() ? set_ : !hebrewShowsHeld())
         takeHebrew();
 }
 

@@ -10,7 +10,9 @@
 //   passing through that emptied field changes nothing;
 // - the picker shows the day chosen in both fields;
 // - a save first takes what the fields show, however it came: a screen
-//   reader sets a text whole without the field ever being left.
+//   reader sets a text whole without the field ever being left;
+// - a day the window showed is kept as it is shown, even one the fields
+//   would not take typed.
 #pragma once
 
 // moc cannot read the C++20 library headers behind the date type.
@@ -49,6 +51,11 @@ public:
     // The window's own filling: shown in both fields, without dateChanged.
     void setDate(CivilDate date);
     void clear();
+    // A stored text that is no date the fields can show: they stay empty,
+    // and keptText gives the text back while the user changes neither, so
+    // that a save writes back what the window could not show.
+    void keepUnshown(const QString& stored);
+    QString keptText() const;
 
     // For a window that needs a date: true while one is held; else says why
     // at the field at fault, so that every save pressed without a date is
@@ -70,6 +77,9 @@ private:
     void takeShown();
     // Either field holds a text it refused (rather than being empty).
     bool holdsRefusedText() const;
+    // The Hebrew field shows the day held as this pair wrote it, which is
+    // kept without being read again (a day before the fields' first).
+    bool hebrewShowsHeld() const;
     bool afterSunset() const;
     HebrewDate hebrewOf(CivilDate civil) const;
     CivilDate civilOf(HebrewDate hebrew) const;

@@ -51,23 +51,144 @@ int placeAfterLastDigit(const DateLayout& layout, const QString& text)
     return -1;
 }
 
-bool canLengthenYear(const DateLayout& layout, const QString& text)
+int numberAt(const QString& text, int pos, int length)
 {
-    if (layout.yearPos < layout.dayPos || layout.yearPos >= text.size() || text[layout.yearPos] != QLatin1Char('-'))
-        return false;
-    const QStringView year = QStringView(text).mid(layout.yearPos);
-    return std::count_if(year.begin(), year.end(), isDigit) < 4;
+    const QStringView part = QStringView(text).mid(pos, length);
+    return std::all_of(part.begin(), part.end(), isDigit) ? part.toInt() : -1;
 }
 
-void backspace(MaskedText& state)
+// The parts typed in full are each one a date can have (the reader says
+// which day of the month exists): keys typed into the empty mask are taken
+// as a whole date only while they could still be one.
+bool couldBeADate(const DateLayout& layout, const QString& text)
 {
-    const int caret = state.selStart;
-    if (caret <= 0)
-        return;
-    if (state.text[caret - 1] != QLatin1Char(' '))
-        state.text[caret - 1] = QLatin1Char(' ');
-    setCaret(state, caret - 1);
+    const int day = numberAt(text, layout.dayPos, 2);
+    const int month = numberAt(text, layout.monthPos, 2);
+    const int year = numberAt(text, layout.yearPos, 4);
+    return day != 0 && day <= 31 && month != 0 && month <= 12 && (year < 0 || year >= kFirstFieldDate.year);
 }
+
+// The keys of a run typed from one place of the caret, part by part.
+class PartTyping {
+public:
+    PartTyping(const DateLayout& layout, const MaskedText& origin, bool overtype)
+        : layout_(layout), parts_(layout.partsInTextOrder())
+    {
+        const bool fromMask = layout.isMaskText(origin.text);
+        text_ = fromMask ? origin.text : layout.emptyMask();
+        const int caret = fromMask ? std::clamp<int>(origin.selStart, 0, text_.size()) : 0;
+        const int selEnd = fromMask ? std::clamp<int>(origin.selEnd, caret, text_.size()) : 0;
+        if (selEnd > caret) {
+            MaskedText selected {text_, caret, selEnd};
+            MaskedTyping::blankSelection(selected, layout.separator);
+            text_ = selected.text;
+        }
+        placeAt(caret, selEnd, overtype);
+    }
+
+    // False for a key that has no place: a digit or separator past the last
+    // part, or any other character.
+    bool key(QChar ch)
+    {
+        if (isDigit(ch))
+            return digit(ch);
+        if (!DateTypingRun::isSeparatorKey(ch))
+            return false;
+        if (advanced_) {
+            advanced_ = false; // the separator after a part typed full
+            return true;
+        }
+        if (part_ >= 2)
+            return false;
+        moveOn(part_ + 1, false);
+        return true;
+    }
+
+    const QString& text() const { return text_; }
+    MaskedText shown() const { return {text_, caret_, caret_}; }
+
+private:
+    // A selection that begins at a part's start and takes it to its end
+    // replaces the part, as a caret at its start does; one within a part is
+    // overwritten.
+    void placeAt(int caret, int selEnd, bool overtype)
+    {
+        for (int i = 0; i < 3; ++i) {
+            const DatePart& p = parts_[i];
+            if (caret >= p.start && caret < p.end()) {
+                const int offset = caret - p.start;
+                const bool wholePart = selEnd == caret || selEnd >= p.end();
+                enter(i, offset, offset == 0 && wholePart && !overtype, false);
+                return;
+            }
+            if (caret == p.end() && i < 2) {
+                enter(i + 1, 0, !overtype, true);
+                return;
+            }
+        }
+        // Past the last part the typing goes on where it left off.
+        const int place = placeAfterLastDigit(layout_, text_);
+        for (int i = 0; i < 3; ++i)
+            if (place >= parts_[i].start && place < parts_[i].end()) {
+                enter(i, place - parts_[i].start, place == parts_[i].start, true);
+                return;
+            }
+        moveOn(3, true);
+    }
+
+    void enter(int part, int entry, bool replace, bool advanced)
+    {
+        const DatePart& p = parts_[part];
+        part_ = part;
+        entry_ = entry;
+        digits_.clear();
+        before_ = text_.mid(p.start, p.length);
+        replace_ = replace;
+        advanced_ = advanced;
+        caret_ = p.start + entry;
+    }
+
+    void moveOn(int part, bool advanced)
+    {
+        if (part <= 2) {
+            enter(part, 0, true, advanced);
+            return;
+        }
+        part_ = 3;
+        advanced_ = advanced;
+        caret_ = parts_[2].end();
+    }
+
+    bool digit(QChar ch)
+    {
+        if (part_ > 2)
+            return false;
+        const DatePart& p = parts_[part_];
+        digits_ += ch;
+        if (!replace_ && entry_ + digits_.size() > p.length)
+            replace_ = true; // more than fit from the caret: they are the whole part
+        const QString shownPart = replace_
+            ? digits_.leftJustified(p.length, QLatin1Char(' '))
+            : before_.left(entry_) + digits_ + before_.mid(entry_ + digits_.size());
+        text_.replace(p.start, p.length, shownPart);
+        caret_ = p.start + (replace_ ? 0 : entry_) + int(digits_.size());
+        advanced_ = false;
+        if (digits_.size() == p.length)
+            moveOn(part_ + 1, true);
+        return true;
+    }
+
+    const DateLayout& layout_;
+    std::array<DatePart, 3> parts_;
+    QString text_;
+    int caret_ = 0;
+    int part_ = 0; // 3: past the last part
+    int entry_ = 0; // where in the part the typing began
+    QString digits_; // typed into the part since
+    QString before_; // the part as it was then
+    bool replace_ = true;
+    bool advanced_ = false; // a part was just typed full, or the caret was left at its end
+};
 
 } // namespace
 
@@ -115,6 +236,60 @@ QString DateLayout::format(int day, int month, int year) const
     }
 }
 
+std::array<DatePart, 3> DateLayout::partsInTextOrder() const
+{
+    std::array<DatePart, 3> parts {DatePart {dayPos, 2}, DatePart {monthPos, 2}, DatePart {yearPos, 4}};
+    std::sort(parts.begin(), parts.end(), [](const DatePart& a, const DatePart& b) { return a.start < b.start; });
+    return parts;
+}
+
+bool DateLayout::isMaskText(const QString& text) const
+{
+    if (text.size() != 10)
+        return false;
+    for (int i = 0; i < text.size(); ++i)
+        if (isSeparatorPlace(*this, i) ? text[i] != separator : !(isDigit(text[i]) || text[i] == QLatin1Char(' ')))
+            return false;
+    return true;
+}
+
+DateTypingRun::DateTypingRun(const DateLayout& layout, const MaskedText& origin, bool overtype)
+    : layout_(layout), origin_(origin), overtype_(overtype), shown_(origin)
+{
+}
+
+bool DateTypingRun::isSeparatorKey(QChar key)
+{
+    return key == QLatin1Char('/') || key == QLatin1Char('-') || key == QLatin1Char('.');
+}
+
+bool DateTypingRun::type(QChar key)
+{
+    const QString keys = keys_ + key;
+    const auto typeAll = [&keys](PartTyping& typing) {
+        return std::all_of(keys.begin(), keys.end(), [&typing](QChar k) { return typing.key(k); });
+    };
+    if (!fromStart_) {
+        PartTyping fromCaret(layout_, origin_, overtype_);
+        if (typeAll(fromCaret)) {
+            keys_ = keys;
+            shown_ = fromCaret.shown();
+            return true;
+        }
+    }
+    // Once taken as a whole date, the keys go on as into the empty mask,
+    // where a day that cannot be stays as typed, to be refused.
+    PartTyping fromStart(layout_, MaskedText {layout_.emptyMask(), 0, 0}, false);
+    if (!typeAll(fromStart))
+        return false;
+    if (!fromStart_ && (MaskedTyping::hasNoDigit(keys) || !couldBeADate(layout_, fromStart.text())))
+        return false;
+    fromStart_ = true;
+    keys_ = keys;
+    shown_ = fromStart.shown();
+    return true;
+}
+
 namespace MaskedTyping {
 
 bool hasNoDigit(const QString& text) { return std::none_of(text.begin(), text.end(), isDigit); }
@@ -128,64 +303,43 @@ void blankSelection(MaskedText& state, QChar keep)
     setCaret(state, state.selStart);
 }
 
-bool typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch)
+// A text that is not the mask (a refused paste) loses characters as any
+// text does.
+MaskedText deleteInDate(const DateLayout& layout, MaskedText state, bool backward)
 {
-    const bool hasSelection = state.selStart != state.selEnd;
-    if (ch == QLatin1Char('\b') && !hasSelection) {
-        backspace(state);
-        return true;
-    }
-    if (ch == QLatin1Char('.') || ch == QLatin1Char('\b')) {
-        if (hasSelection)
-            blankSelection(state, layout.separator);
-        return true;
-    }
-    if (hasSelection && state.selStart < state.text.size())
-        blankSelection(state, layout.separator);
-    int caret = state.selStart;
-    if (isSeparatorPlace(layout, caret))
-        ++caret;
-
     QString& text = state.text;
-    if (isDigit(ch)) {
-        if (caret >= text.size()) {
-            // Past the mask the typing goes on where it left off; a mask
-            // full to its end takes no more, save a year written with a
-            // minus sign, to its fourth digit.
-            caret = placeAfterLastDigit(layout, text);
-            if (caret < 0 && !canLengthenYear(layout, text))
-                return false;
+    const bool mask = layout.isMaskText(text);
+    if (state.selStart != state.selEnd) {
+        if (mask)
+            blankSelection(state, layout.separator);
+        else
+            text.remove(state.selStart, state.selEnd - state.selStart), setCaret(state, state.selStart);
+        return state;
+    }
+    const int caret = state.selStart;
+    if (!mask) {
+        if (backward && caret > 0)
+            text.remove(caret - 1, 1), setCaret(state, caret - 1);
+        else if (!backward && caret < text.size())
+            text.remove(caret, 1);
+        return state;
+    }
+    if (backward) {
+        int place = caret - 1;
+        while (place >= 0 && isSeparatorPlace(layout, place))
+            --place;
+        if (place >= 0) {
+            text[place] = QLatin1Char(' ');
+            setCaret(state, place);
         }
-        if (caret >= 0 && caret < text.size())
-            text[caret] = ch;
-        else
-            text.append(ch), caret = int(text.size()) - 1;
-        // A day or month that cannot be stays as typed, for the field to
-        // refuse when it is left: turned into another day it would be kept
-        // without a word.
-        setCaret(state, caret + 1);
-        return true;
+        return state;
     }
-    const bool minusForYear = ch == QLatin1Char('-') && layout.separator != QLatin1Char('-')
-        && (caret == layout.yearPos || caret == layout.yearPos - 1);
-    if (minusForYear) {
-        if (layout.yearPos < text.size())
-            text[layout.yearPos] = ch;
-        else
-            text.append(ch);
-        setCaret(state, layout.yearPos + 1);
-        return true;
-    }
-    if (ch == QLatin1Char('/') || ch == QLatin1Char('-')) {
-        if (caret <= layout.sep1Pos + 1)
-            caret = layout.sep1Pos + 1;
-        else if (caret <= layout.sep2Pos + 1)
-            caret = layout.sep2Pos + 1;
-        setCaret(state, caret);
-        return true;
-    }
-    // Any other character is ignored; the caret keeps its place.
-    return true;
+    int place = caret;
+    while (place < text.size() && !isDigit(text[place]))
+        ++place;
+    if (place < text.size())
+        text[place] = QLatin1Char(' ');
+    return state;
 }
 
 void typeTimeChar(MaskedText& state, QChar ch)
@@ -201,7 +355,7 @@ void typeTimeChar(MaskedText& state, QChar ch)
         setCaret(state, caret - 1);
         return;
     }
-    if (ch == QLatin1Char('.') || ch == QLatin1Char('\b')) {
+    if (ch == QLatin1Char('.') || ch == MaskedTyping::kDeleteKey || ch == QLatin1Char('\b')) {
         if (hasSelection)
             blankSelection(state, colon);
         return;

@@ -6,12 +6,22 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 struct MaskedText {
     QString text;
     int selStart = 0; // selection, [selStart, selEnd); the caret is selStart after an edit
     int selEnd = 0;
+
+    bool operator==(const MaskedText&) const = default;
+};
+
+// One of a date's three places in the mask: its first character and length.
+struct DatePart {
+    int start = 0;
+    int length = 0;
+    int end() const { return start + length; }
 };
 
 // The layout of a civil date inside the fixed-width mask.
@@ -28,13 +38,60 @@ struct DateLayout {
     CivilDateOrder partsOrder() const { return static_cast<CivilDateOrder>(order); }
     QString emptyMask() const;
     QString format(int day, int month, int year) const;
+    // The three places from the mask's left to its right.
+    std::array<DatePart, 3> partsInTextOrder() const;
+    // The text has the mask's shape: its separators in place, digits or
+    // blanks elsewhere (a pasted text that is no date has not).
+    bool isMaskText(const QString& text) const;
+};
+
+// The keys typed into a date mask since the caret was placed (by a click,
+// an arrow, the focus, or a deletion), replayed over the field as it was
+// then at each key, so that what the field shows is what those keys mean:
+// - a part typed over from its start, or selected, is replaced whole: a
+//   short year never keeps older digits; from inside a part the digits
+//   overwrite those at the caret, and once more come than fit there they
+//   are the whole part;
+// - a part typed full moves on to the next part, and a separator key then
+//   is taken as the one between them; a separator key elsewhere ends the part;
+// - keys that go past the last part are a whole date typed from wherever
+//   the caret was, so they are typed again into the empty mask from its
+//   start, where they must fit and, as they go past, could still be a date;
+// - a key that fits neither way is not taken, and the field stays as it was.
+class DateTypingRun {
+public:
+    // `overtype`: the caret was left by a deletion, so a digit typed at a
+    // part's start overwrites only its place.
+    DateTypingRun(const DateLayout& layout, const MaskedText& origin, bool overtype = false);
+
+    // False, the field unchanged, for a key not taken: no place is left for
+    // it, or it is no digit nor separator.
+    bool type(QChar key);
+    const MaskedText& shown() const { return shown_; }
+
+    static bool isSeparatorKey(QChar key);
+
+private:
+    DateLayout layout_;
+    MaskedText origin_;
+    bool overtype_;
+    QString keys_;
+    MaskedText shown_;
+    bool fromStart_ = false; // the keys are a whole date typed into the empty mask
 };
 
 namespace MaskedTyping {
 
-// One typed character (or Backspace as u'\b', Delete as u'.'); false for a
-// digit the mask does not take, typed past a mask full to its end.
-bool typeDateChar(const DateLayout& layout, MaskedText& state, QChar ch);
+// The control character that stands for the Delete key in typeTimeChar
+// (Backspace is u'\b').
+inline constexpr QChar kDeleteKey = QChar(0x7f);
+
+// Backspace (backward) or Delete in a date mask: the selection blanked, or
+// the nearest digit's place before or after the caret, past a separator; a
+// separator is never removed. Backspace moves the caret onto the place it
+// blanked, Delete leaves it where it was.
+MaskedText deleteInDate(const DateLayout& layout, MaskedText state, bool backward);
+
 void typeTimeChar(MaskedText& state, QChar ch);
 
 // Blanks the selection except separators; the caret goes to its start.

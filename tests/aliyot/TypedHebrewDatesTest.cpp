@@ -63,6 +63,14 @@ TEST_F(TypedHebrewDatesTest, AnHonourKeepsTheDayTypedOrTheFieldRefusesItInHebrew
     typeddates::checkEveryTypedDate(aliyah());
 }
 
+// The honour's date corrected in the field that shows it, by every way the
+// office corrects one: the day typed is stored, or the field says why not.
+TEST_F(TypedHebrewDatesTest, ACorrectedHonourDateIsTheDayTypedInHebrew)
+{
+    useHebrew();
+    typeddates::checkEveryFilledDate(aliyah());
+}
+
 TEST_F(TypedHebrewDatesTest, EveryAddWithoutADateSaysSoAgainInHebrew)
 {
     useHebrew();

@@ -7,6 +7,8 @@
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewDateText.h"
 #include "ui/CTabST.h"
 
 #include <QClipboard>
@@ -205,10 +207,10 @@ TEST_F(HebrewDateRefusalTest, TheCivilBalloonNamesThePartToCorrect)
 }
 
 // A digit typed past the end of the civil mask goes into no place left blank
-// before it: the field keeps what it shows and says so at the key, with the
-// words the text would have had; a click into the month of the empty mask,
-// then a whole date, leaves the day blank, refused as the field is left.
-TEST_F(HebrewDateRefusalTest, ADigitPastTheMaskIsRefusedAtTheKeyAndMovesNothing)
+// before it: the field keeps the date it shows and says so at the key; past
+// a text that is no date, the words say what is wrong with it. A click into
+// the month of the empty mask, then a whole date, is that date.
+TEST_F(HebrewDateRefusalTest, ADigitPastTheMaskIsAnsweredAtTheKeyAndMovesNothing)
 {
     inTheEntry([&](CBkAddCreditDlg& entry) {
         auto& civil = *qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::CivilDateEdit));
@@ -219,7 +221,8 @@ TEST_F(HebrewDateRefusalTest, ADigitPastTheMaskIsRefusedAtTheKeyAndMovesNothing)
         EXPECT_EQ(balloonAt(civil).toStdString(), "");
         type(civil, QStringLiteral("5"));
         EXPECT_EQ(civil.text(), QStringLiteral("1 /1 /2025"));
-        EXPECT_EQ(balloonAt(civil).toStdString(), civilRefusal("CIVIL_DATE_YEAR_NOT_FOUR_DIGITS").toStdString());
+        EXPECT_EQ(balloonAt(civil).toStdString(), Translate("Global", "CIVIL_DATE_DIGIT_PAST_END").toStdString());
+        EXPECT_TRUE(balloonAt(civil).contains(QString::fromUtf16(u"נשאר כפי שהיה")));
         QTest::keyClick(&civil, Qt::Key_Tab);
         QCoreApplication::processEvents();
         EXPECT_EQ(civil.text(), QStringLiteral("01/01/2025"));
@@ -228,17 +231,22 @@ TEST_F(HebrewDateRefusalTest, ADigitPastTheMaskIsRefusedAtTheKeyAndMovesNothing)
 
         civil.setFocus();
         civil.selectAll();
+        type(civil, QStringLiteral("31/02/20255"));
+        EXPECT_EQ(civil.text(), QStringLiteral("31/02/2025"));
+        EXPECT_EQ(balloonAt(civil).toStdString(), civilRefusal("CIVIL_DATE_NO_SUCH_DAY").toStdString());
+        closeBalloons();
+
+        civil.setFocus();
+        civil.selectAll();
         QTest::keyClick(&civil, Qt::Key_Delete);
         civil.setCursorPosition(3); // where a click into the month puts it
-        type(civil, QStringLiteral("010320"));
+        type(civil, QStringLiteral("01032012"));
+        EXPECT_EQ(civil.text(), QStringLiteral("01/03/2012"));
         EXPECT_EQ(balloonAt(civil).toStdString(), "");
-        type(civil, QStringLiteral("12"));
-        EXPECT_EQ(civil.text(), QStringLiteral("  /01/0320"));
-        EXPECT_EQ(balloonAt(civil).toStdString(), civilRefusal("CIVIL_DATE_NO_DAY").toStdString());
         QTest::keyClick(&civil, Qt::Key_Tab);
         QCoreApplication::processEvents();
-        EXPECT_EQ(civil.text(), QStringLiteral("  /01/0320")) << "kept for correcting";
-        EXPECT_EQ(balloonAt(civil).toStdString(), civilRefusal("CIVIL_DATE_NO_DAY").toStdString());
+        EXPECT_EQ(civil.text(), QStringLiteral("01/03/2012"));
+        EXPECT_EQ(hebrew.text(), FormatHebrewDate(CivilToHebrew(CivilDate(1, 3, 2012))));
     });
 }
 

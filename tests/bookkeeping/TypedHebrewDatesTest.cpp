@@ -5,6 +5,7 @@
 #include "BookkeepingFixture.h"
 #include "../common/TypedDates.h"
 
+#include "bookkeeping/CBkAddCreditCheckDlg.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
@@ -13,11 +14,14 @@
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBkExpensesDlg.h"
+#include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/CBkTransfersDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "calendar/LocalClock.h"
+#include "calendar/StoredDates.h"
+#include "ui/CEditDate.h"
 #include "ui/TypedHebrewDate.h"
 #include "ui/CTabST.h"
 
@@ -126,6 +130,54 @@ protected:
             dialog.SetDlgItemText(CBkAddCreditSplitDlg::Total, QStringLiteral("1000"));
             dialog.SetDlgItemText(CBkAddCreditSplitDlg::Count, QStringLiteral("10"));
         };
+        return w;
+    }
+    // The date of a cheque payment's first line, the payment's own date
+    // left as the entry shows it.
+    DateWindow chequeLine()
+    {
+        DateWindow w = payment();
+        w.name = "cheque line";
+        w.civil = w.hebrew = w.picker = 0;
+        w.fillTheRest = [](Dialog& dialog) {
+            chooseMember(dialog);
+            auto* means = qobject_cast<QComboBox*>(dialog.item(CBkAddCreditDlg::Means));
+            means->setCurrentIndex(means->findData(MeansCheque));
+            emit means->activated(means->currentIndex());
+            static_cast<CBkAddCreditDlg&>(dialog).chequeLines().front()->setNumber(QStringLiteral("1"));
+        };
+        w.civilField = [](Dialog& dialog) -> CEditDate* {
+            // The edit declares no meta-object of its own: found among the line edits.
+            for (QLineEdit* edit : static_cast<CBkAddCreditDlg&>(dialog).chequeLines().front()->findChildren<QLineEdit*>())
+                if (auto* date = dynamic_cast<CEditDate*>(edit))
+                    return date;
+            return nullptr;
+        };
+        w.stored = [this] {
+            const QString dates = text(QStringLiteral("SELECT group_concat(pay_date, char(10)) FROM credits"));
+            return dates == QStringLiteral("<none>") ? QString() : dates;
+        };
+        return w;
+    }
+    // The first day of the payments pane's period, taken as the field is left.
+    DateWindow paymentsPeriod()
+    {
+        DateWindow w = payment();
+        w.name = "payments' period";
+        w.open = [this](const std::function<void(Dialog&)>& steps) {
+            window->show();
+            window->tabs()->SetCurSel(BkPanePayments);
+            window->OnTabChanged(BkPanePayments);
+            steps(*window->pane(BkPanePayments));
+        };
+        w.civil = CBkListPane::FromDate;
+        w.hebrew = w.picker = 0;
+        w.fillTheRest = nullptr;
+        w.save = 0;
+        w.stored = [this] {
+            return FormatCivilDate(static_cast<CBkListPane*>(window->pane(BkPanePayments))->period().from, 21);
+        };
+        w.forget = [] {};
         return w;
     }
     // The first row of a pane, opened with its edit button.
@@ -265,6 +317,73 @@ TEST_F(TypedHebrewDatesTest, AMemberSetByAScreenReaderIsThePayerStoredInHebrew)
             });
             EXPECT_EQ(text(QStringLiteral("SELECT group_concat(member_id) FROM %1").arg(QLatin1String(table))), "7");
         }
+    }
+}
+
+// The payment's date corrected in the field that shows today, by every way
+// the office corrects one: the day typed is stored, or the field says why.
+TEST_F(TypedHebrewDatesTest, ACorrectedPaymentDateIsTheDayTypedInHebrew)
+{
+    useHebrew();
+    typeddates::checkEveryFilledDate(payment());
+}
+
+TEST_F(TypedHebrewDatesTest, ACorrectedExpenseDateIsTheDayTypedInEnglish)
+{
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    typeddates::checkEveryFilledDate(expense());
+}
+
+TEST_F(TypedHebrewDatesTest, ACorrectedChequeDateIsTheDayTypedInHebrew)
+{
+    useHebrew();
+    typeddates::checkEveryFilledDate(chequeLine());
+}
+
+TEST_F(TypedHebrewDatesTest, ACorrectedPeriodIsTheDayTypedInEnglish)
+{
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    const DateWindow w = paymentsPeriod();
+    w.open([](Dialog&) {}); // the pane shows its period as it first opens
+    const QString before = w.stored();
+    typeddates::checkEveryFilledDate(w);
+    // The pane keeps its period while the program runs: typed back for the next test.
+    w.open([&](Dialog& pane) {
+        typeddates::typeAndLeave(pane, w.civil, FormatCivilDate(ParseStoredDashDate(before)));
+    });
+    EXPECT_EQ(w.stored(), before);
+}
+
+// A text without a digit of the mask's, pasted over a cheque's date, stays
+// there: Save refuses it at each press rather than taking the cheque as
+// dated the payment's day, and nothing is stored.
+TEST_F(TypedHebrewDatesTest, ARefusedPasteOverAChequeDateIsNotTakenAsThePaymentsDayInHebrew)
+{
+    useHebrew();
+    const DateWindow w = chequeLine();
+    for (const QString& pasted :
+        {QStringLiteral("August"), QString::fromUtf16(u"ט\"ו באב תשפ\"ה"), QString::fromUtf16(u"١٥/٠٨/٢٠٢٥")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        w.forget();
+        w.open([&](Dialog& dialog) {
+            w.fillTheRest(dialog);
+            CEditDate* edit = w.civilField(dialog);
+            typeddates::pressKeys(edit, QStringLiteral("13/04/2025"));
+            QApplication::setActiveWindow(&dialog);
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->selectAll();
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            edit->clearFocus();
+            for (int press = 0; press < 2; ++press) {
+                memberballoons::closeAll();
+                dialog.pressButton(IDOK);
+                EXPECT_EQ(memberballoons::on(edit), edit->RefusalText()) << "press " << press;
+                EXPECT_FALSE(dialog.isEnded());
+                EXPECT_EQ(edit->text(), pasted) << "kept for correcting";
+            }
+        });
+        EXPECT_EQ(w.stored(), QString()) << "nothing stored";
     }
 }
 

@@ -110,19 +110,24 @@ inline std::vector<Case> cases()
         {Field::Civil, QStringLiteral("31/02/2025"), std::nullopt, false, Way::Paste},
         {Field::Civil, QStringLiteral("4/13/2025"), std::nullopt, false, Way::Paste},
         {Field::Civil, QStringLiteral("15 Nisan 5785"), std::nullopt, false, Way::Paste},
+        // Texts without a digit of the mask's: kept and refused as any other.
+        {Field::Civil, QStringLiteral("August"), std::nullopt, false, Way::Paste},
+        {Field::Civil, he(u"ט\"ו באב תשפ\"ה"), std::nullopt, false, Way::Paste},
+        {Field::Civil, he(u"١٥/٠٨/٢٠٢٥"), std::nullopt, false, Way::Paste},
+        {Field::Civil, he(u"١٥٠٨٢٠٢٥"), std::nullopt, false, Way::Paste},
         {Field::Hebrew, he(u"ט\"ו ניסן תשפ\"ה"), CivilDate(13, 4, 2025), false, Way::Paste},
         {Field::Hebrew, he(u"ז' אייר פ\"ה"), std::nullopt, false, Way::Paste},
     };
     all.insert(all.end(), std::begin(more), std::end(more));
     // Typing slips in the mask: a digit past its end goes into no place left
     // blank before it (the field keeps the day it shows, and says so at the
-    // key); a click into the month, then a whole date, leaves the day blank;
-    // a year below 1000 is a year cut short.
+    // key); a click into the month, then a whole date, is that date; a year
+    // below 1000 is a year cut short.
     const Case slips[] = {
         {Field::Civil, QStringLiteral("1/1/20255"), CivilDate(1, 1, 2025), true},
         {Field::Civil, QStringLiteral("2/3/20241"), CivilDate(2, 3, 2024), true},
         {Field::Civil, QStringLiteral("1/1/10000"), CivilDate(1, 1, 1000), true},
-        {Field::Civil, QStringLiteral("01032012"), std::nullopt, true, Way::KeysFromTheMonth},
+        {Field::Civil, QStringLiteral("01032012"), CivilDate(1, 3, 2012), true, Way::KeysFromTheMonth},
         {Field::Civil, QStringLiteral("12/01/0320"), std::nullopt},
         {Field::Civil, QStringLiteral("31/12/0999"), std::nullopt},
         {Field::Civil, QStringLiteral("10/10/1239"), CivilDate(10, 10, 1239)}, // Hebrew 5000, shown whole
@@ -215,7 +220,14 @@ struct DateWindow {
     int save = IDOK;
     std::function<QString()> stored; // the dates stored, one a line; empty for none
     std::function<void()> forget; // empties what was stored
+    // The civil field, for a window whose field has no id (a cheque line).
+    std::function<CEditDate*(Dialog&)> civilField;
 };
+
+inline CEditDate* civilFieldOf(const DateWindow& window, Dialog& dialog)
+{
+    return window.civilField ? window.civilField(dialog) : dynamic_cast<CEditDate*>(dialog.item(window.civil));
+}
 
 // Runs the steps in the modal window that the caller's action opens.
 inline void inModal(const std::function<void()>& callersAction, const std::function<void(Dialog&)>& steps)
@@ -433,6 +445,183 @@ inline void checkDateSetByAScreenReader(const DateWindow& window)
             });
             EXPECT_EQ(window.stored(), FormatCivilDate(CivilDate(13, 4, 2025), 21));
         }
+    }
+}
+
+// ---- Dates typed into a field that already shows one ----
+
+// Where the user's click puts the caret in one part of the date before
+// typing: at its start, inside it, at its end; or the part selected.
+enum class Place { Start, Inside, End, Selected };
+
+// Keys other than characters, in a case's keys.
+inline constexpr QChar kBackspace = u'\b';
+inline constexpr QChar kDelete = u'\x7f';
+inline constexpr QChar kUndo = u'\x1a'; // Ctrl+Z
+
+enum Part { Day, Month, Year };
+
+struct FilledCase {
+    const char* name;
+    Part part;
+    Place place;
+    QString keys;
+    std::optional<CivilDate> meant;
+    // The Global text the last key is answered with; none for a key taken.
+    const char* words = nullptr;
+    // Typed over the day the window shows as it opens (today), rather than
+    // over one typed and left before.
+    bool overShown = false;
+};
+
+// The day typed into the field before each case.
+inline constexpr CivilDate kFilledWith {5, 8, 2025};
+
+// The ways of correcting a date that people use, typed over 05/08/2025: a
+// part typed over from a click at its start, inside it or at its end, or
+// selected, replaces it (a short year never keeps older digits) or the
+// digit at the caret; a whole date typed after a click anywhere is that
+// date; Backspace and Delete take digits, never a separator; Ctrl+Z takes
+// the last edit back; a key not taken is answered and leaves no mixed day.
+inline std::vector<FilledCase> filledCases()
+{
+    const QString undo(kUndo), bs(kBackspace), del(kDelete);
+    return {
+        {"a date from the day's start", Day, Place::Start, "14/12/24", CivilDate(14, 12, 2024)},
+        {"digits from the day's start", Day, Place::Start, "14122024", CivilDate(14, 12, 2024)},
+        {"a digit inside the day", Day, Place::Inside, "4", CivilDate(4, 8, 2025)},
+        {"a month from the day's end", Day, Place::End, "12", CivilDate(5, 12, 2025)},
+        {"a whole date from the month's start", Month, Place::Start, "14/12/2024", CivilDate(14, 12, 2024)},
+        {"a digit inside the month", Month, Place::Inside, "9", CivilDate(5, 9, 2025)},
+        {"a whole date from inside the month", Month, Place::Inside, "01/03/2012", CivilDate(1, 3, 2012)},
+        {"a short year from the month's end", Month, Place::End, "24", CivilDate(5, 8, 2024)},
+        {"a short year over a long one", Year, Place::Start, "24", CivilDate(5, 8, 2024)},
+        {"a year from inside the year", Year, Place::Inside, "1976", CivilDate(5, 8, 1976)},
+        {"a whole date from inside the year", Year, Place::Inside, "14/12/24", CivilDate(14, 12, 2024)},
+        {"a whole date from the end", Year, Place::End, "01032012", CivilDate(1, 3, 2012)},
+        {"a whole date with separators from the end", Year, Place::End, "1/3/12", CivilDate(1, 3, 2012)},
+        {"the day selected", Day, Place::Selected, "14", CivilDate(14, 8, 2025)},
+        {"the month selected", Month, Place::Selected, "12", CivilDate(5, 12, 2025)},
+        {"the year selected, a short year", Year, Place::Selected, "24", CivilDate(5, 8, 2024)},
+        {"Backspace after a separator, then a digit", Year, Place::Start, bs + "9", CivilDate(5, 9, 2025)},
+        {"Delete twice before a separator, then the month", Day, Place::End, del + del + "12", CivilDate(5, 12, 2025)},
+        {"Backspace after a separator, and left so", Year, Place::Start, bs, std::nullopt},
+        {"a date typed, then Ctrl+Z", Day, Place::Start, "14/12/24" + undo, kFilledWith},
+        {"Backspace, then Ctrl+Z", Year, Place::Start, bs + undo, kFilledWith},
+        {"a fifth digit of the year", Year, Place::Start, "20245", CivilDate(5, 8, 2024), "CIVIL_DATE_DIGIT_PAST_END"},
+        {"a letter after a digit", Day, Place::Start, "1a", CivilDate(1, 8, 2025), "CIVIL_DATE_KEY_NOT_TAKEN"},
+        {"a day the month has not", Day, Place::Start, "31/02", std::nullopt},
+        {"a whole date over today, from the end", Year, Place::End, "01032012", CivilDate(1, 3, 2012), nullptr, true},
+        {"a whole date over today, from the start", Day, Place::Start, "14/12/24", CivilDate(14, 12, 2024), nullptr,
+            true},
+    };
+}
+
+// The caret's place in the field: the part's start, its second place, or
+// the place after it.
+inline int placeOf(const CEditDate& edit, Part part, Place place)
+{
+    const DateLayout& layout = edit.layout();
+    const int start = part == Day ? layout.dayPos : part == Month ? layout.monthPos : layout.yearPos;
+    const int length = part == Year ? 4 : 2;
+    return place == Place::Inside ? start + 1 : place == Place::End ? start + length : start;
+}
+
+// A point of the field where a click puts the caret at `pos`.
+inline QPoint pointOf(QLineEdit& edit, int pos)
+{
+    for (int x = 0; x < edit.width(); ++x)
+        if (edit.cursorPositionAt(QPoint(x, edit.height() / 2)) == pos)
+            return QPoint(x, edit.height() / 2);
+    ADD_FAILURE() << "no place on screen puts the caret at " << pos;
+    return {};
+}
+
+// The user clicks where the case says; a part is selected with a click at
+// its start and a Shift+click at its end.
+inline void placeCaret(CEditDate& edit, Part part, Place place)
+{
+    const int pos = placeOf(edit, part, place);
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, pointOf(edit, pos));
+    EXPECT_EQ(edit.cursorPosition(), pos) << "the click put the caret there";
+    if (place != Place::Selected)
+        return;
+    const int end = placeOf(edit, part, Place::End);
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::ShiftModifier, pointOf(edit, end));
+    EXPECT_EQ(edit.selectionStart(), pos) << "the part selected";
+    EXPECT_EQ(edit.selectionEnd(), end) << "the part selected";
+}
+
+inline void pressKeys(QWidget* edit, const QString& keys)
+{
+    for (QChar ch : keys) {
+        if (ch == kBackspace)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else if (ch == kDelete)
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else if (ch == kUndo)
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+inline QString wordsOf(const char* key, const CEditDate& edit)
+{
+    QString words = Translate("Global", key);
+    if (words.contains(QLatin1String("%1")))
+        words = words.arg(edit.layout().format(kExampleCivilDate.day, kExampleCivilDate.month, kExampleCivilDate.year));
+    EXPECT_FALSE(words.isEmpty()) << "no language loaded";
+    return words;
+}
+
+// Each way of correcting a filled civil date, through the window: the day
+// typed is stored, or the field says why not, keeps the text, and what was
+// stored before stays.
+inline void checkEveryFilledDate(const DateWindow& window)
+{
+    for (const FilledCase& c : filledCases()) {
+        SCOPED_TRACE(std::string(window.name) + ": " + c.name);
+        window.forget();
+        window.open([&](Dialog& dialog) {
+            if (window.fillTheRest)
+                window.fillTheRest(dialog);
+            CEditDate* edit = civilFieldOf(window, dialog);
+            ASSERT_NE(edit, nullptr);
+            QApplication::setActiveWindow(&dialog);
+            if (c.overShown && edit->IsBlank())
+                return; // the window shows no day as it opens
+            if (!c.overShown) {
+                edit->setFocus(Qt::MouseFocusReason);
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Delete);
+                pressKeys(edit, edit->layout().format(kFilledWith.day, kFilledWith.month, kFilledWith.year));
+                edit->clearFocus();
+            }
+            const QString storedBefore = window.stored();
+            const QString shownBefore = edit->text();
+            memberballoons::closeAll();
+            placeCaret(*edit, c.part, c.place);
+            pressKeys(edit, c.keys);
+            EXPECT_EQ(memberballoons::on(edit).toStdString(), (c.words ? wordsOf(c.words, *edit) : QString()).toStdString())
+                << "at the last key";
+            const QString shown = edit->text();
+            edit->clearFocus();
+            const QString refusal = memberballoons::on(edit);
+            if (window.save)
+                dialog.pressButton(window.save);
+            if (c.meant) {
+                // The answer to a key not taken may stay; the day is no refusal.
+                EXPECT_EQ(refusal.toStdString(),
+                    (c.words && !refusal.isEmpty() ? wordsOf(c.words, *edit) : QString()).toStdString());
+                EXPECT_EQ(window.stored().toStdString(), FormatCivilDate(*c.meant, 21).toStdString())
+                    << "typed over " << shownBefore.toStdString() << ", shown " << shown.toStdString();
+            } else {
+                EXPECT_EQ(refusal.toStdString(), edit->RefusalText().toStdString());
+                EXPECT_EQ(window.stored().toStdString(), storedBefore.toStdString()) << "nothing stored";
+                EXPECT_EQ(edit->text().toStdString(), shown.toStdString()) << "kept for correcting";
+            }
+        });
     }
 }
 

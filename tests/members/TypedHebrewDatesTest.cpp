@@ -10,6 +10,7 @@
 #include "members/CAddPrefDlg.h"
 #include "members/CMembersDlg.h"
 #include "members/CMemberPreferencesDlg.h"
+#include "ui/CEditDate.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -202,6 +203,95 @@ TEST_F(TypedHebrewDatesTest, ADateSetByAScreenReaderIsTheDayStoredInHebrew)
     useHebrew();
     for (const typeddates::DateWindow& w : everyWindow())
         typeddates::checkDateSetByAScreenReader(w);
+}
+
+// A birth date corrected in the field that shows it, by every way the
+// office corrects one: the day typed is stored, or the field says why not.
+TEST_F(TypedHebrewDatesTest, ACorrectedBirthDateIsTheDayTypedInHebrew)
+{
+    useHebrew();
+    typeddates::checkEveryFilledDate(member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"));
+}
+
+TEST_F(TypedHebrewDatesTest, ACorrectedPartnersBirthDateIsTheDayTypedInEnglish)
+{
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    typeddates::checkEveryFilledDate(member("partner's birth date", CMembersDlg::PartnerBirth, 0, "partner_birth"));
+}
+
+// A text without a digit of the mask's, pasted over a stored member's date:
+// it stays in the field past the Hebrew field, Save refuses it at each
+// press, and the stored date stays.
+TEST_F(TypedHebrewDatesTest, ARefusedPasteOverAStoredDateStaysAndIsNotStoredAsNoDateInHebrew)
+{
+    useHebrew();
+    const QString pasted[] = {QStringLiteral("August"), QString::fromUtf16(u"ט\"ו באב תשפ\"ה"),
+        QString::fromUtf16(u"١٥/٠٨/٢٠٢٥")};
+    const struct {
+        int civil, hebrew;
+        const char* column;
+    } fields[] = {{CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"},
+        {CMembersDlg::WeddingCivil, CMembersDlg::WeddingHebrew, "wedding"},
+        {CMembersDlg::PartnerBirth, 0, "partner_birth"}};
+    for (const auto& f : fields)
+        for (const QString& text : pasted) {
+            SCOPED_TRACE(std::string(f.column) + ": " + text.toStdString());
+            typeddates::DateWindow w = editedMember("a stored member", f.civil, f.hebrew, f.column);
+            run("update members set partner_birth='1999-09-09' where id=5");
+            const QString before = w.stored();
+            w.open([&](Dialog& dialog) {
+                typeddates::pasteAndLeave(dialog, f.civil, text);
+                if (f.hebrew)
+                    typeddates::enterAndLeave(dialog, f.hebrew);
+                EXPECT_EQ(dialog.GetDlgItemText(f.civil), text) << "kept for correcting";
+                const QString refusal = dynamic_cast<CEditDate*>(dialog.item(f.civil))->RefusalText();
+                for (int press = 0; press < 2; ++press) {
+                    memberballoons::closeAll();
+                    dialog.pressButton(CMembersDlg::Save);
+                    EXPECT_EQ(memberballoons::at(dialog, f.civil), refusal) << "press " << press;
+                }
+            });
+            EXPECT_EQ(w.stored(), before) << "the stored date stays";
+        }
+}
+
+// A stored date the window shows but would not take typed (the year 24,
+// kept as written) is kept on Save without being read again; a stored text
+// the window cannot show at all is kept while its field is not changed, and
+// replaced by the day typed once it is.
+TEST_F(TypedHebrewDatesTest, AStoredDateTheWindowShowsOrCannotShowIsKeptOnSaveInHebrew)
+{
+    useHebrew();
+    const QString stored[] = {QStringLiteral("0024-05-05"), QStringLiteral("2010-13-40")};
+    for (const char* column : {"birth", "wedding", "partner_birth"})
+        for (const QString& text : stored) {
+            SCOPED_TRACE(std::string(column) + " " + text.toStdString());
+            run(QStringLiteral("insert or replace into members (id, fname, lname, %1) values(5, 'Dina', 'Levi', '%2')")
+                    .arg(QLatin1String(column), text));
+            const auto cellOf = [&] {
+                return cell(QStringLiteral("select %1 from members where id=5").arg(QLatin1String(column)));
+            };
+            for (const bool withAnotherChange : {false, true}) {
+                CMembersDlg dialog(nullptr, &app->database);
+                dialog.memberId = 5;
+                dialog.Create();
+                if (withAnotherChange)
+                    typeddates::typeAndLeave(dialog, CMembersDlg::FirstName, QStringLiteral("Dinah"));
+                memberballoons::closeAll();
+                dialog.pressButton(CMembersDlg::Save);
+                EXPECT_EQ(memberballoons::at(dialog, CMembersDlg::BirthCivil), QString());
+                EXPECT_EQ(cellOf(), text) << (withAnotherChange ? "with the name changed" : "unchanged");
+            }
+            CMembersDlg dialog(nullptr, &app->database);
+            dialog.memberId = 5;
+            dialog.Create();
+            const int civil = QLatin1String(column) == QLatin1String("birth") ? CMembersDlg::BirthCivil
+                : QLatin1String(column) == QLatin1String("wedding")           ? CMembersDlg::WeddingCivil
+                                                                              : CMembersDlg::PartnerBirth;
+            typeddates::typeAndLeave(dialog, civil, QStringLiteral("13/04/2025"));
+            dialog.pressButton(CMembersDlg::Save);
+            EXPECT_EQ(cellOf(), QStringLiteral("2025-04-13")) << "the day typed";
+        }
 }
 
 // OK with no member chosen says so at the member's field, each time, and

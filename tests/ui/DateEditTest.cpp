@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AppFixture.h"
 #include "ui/CEditDate.h"
 #include "ui/CEditTime.h"
 #include "platform/widgets/CBalloonHelp.h"
@@ -29,6 +30,22 @@ template <class Edit> struct EditWindow {
     }
     void leave() { other->setFocus(); }
 };
+
+// The balloon the edit shows now; none when it shows none.
+std::optional<QString> shownRefusal(const CEditDate& edit)
+{
+    std::optional<QString> text;
+    for (CBalloonHelp* balloon : edit.findChildren<CBalloonHelp*>())
+        if (balloon->isVisible())
+            text = balloon->content();
+    return text;
+}
+
+void closeRefusals(const CEditDate& edit)
+{
+    for (CBalloonHelp* balloon : edit.findChildren<CBalloonHelp*>())
+        balloon->closeBalloon();
+}
 
 TEST(DateEdit, EmptyEditShowsTheMaskAndStaysBlank)
 {
@@ -66,15 +83,117 @@ TEST(DateEdit, TypedDatesReadBackInBothOrders)
     }
 }
 
-TEST(DateEdit, BackspaceOverTheSeparatorComesBackOnLeaving)
+// Backspace and Delete beside a separator take the digit past it; the
+// separator stays.
+TEST(DateEdit, BackspaceAndDeleteBesideASeparatorTakeTheDigitPastIt)
 {
     EditWindow<CEditDate> w;
     w.edit->SetDate(12, 5, 2023);
     w.edit->setCursorPosition(3);
     QTest::keyClick(w.edit, Qt::Key_Backspace);
-    EXPECT_EQ(QStringLiteral("12 05/2023"), w.edit->text());
+    EXPECT_EQ(QStringLiteral("1 /05/2023"), w.edit->text());
+    EXPECT_EQ(w.edit->cursorPosition(), 1);
+    w.edit->setCursorPosition(5);
+    QTest::keyClick(w.edit, Qt::Key_Delete);
+    EXPECT_EQ(QStringLiteral("1 /05/ 023"), w.edit->text());
+    EXPECT_EQ(w.edit->cursorPosition(), 5);
+    QTest::keyClicks(w.edit, QStringLiteral("3"));
+    EXPECT_EQ(QStringLiteral("1 /05/3023"), w.edit->text()) << "the digit goes where Delete took one";
     w.leave();
-    EXPECT_EQ(QStringLiteral("12/05/2023"), w.edit->text());
+    EXPECT_EQ(QStringLiteral("01/05/3023"), w.edit->text());
+}
+
+// Ctrl+Z takes back the last edit (the keys typed from one place of the
+// caret, a deletion, a paste), Ctrl+Shift+Z brings it again; a date the
+// program shows is no edit to take back.
+TEST(DateEdit, CtrlZTakesBackTheLastEdit)
+{
+    EditWindow<CEditDate> w;
+    w.edit->SetDate(5, 8, 2025);
+    w.edit->setCursorPosition(0);
+    QTest::keyClicks(w.edit, QStringLiteral("14/12/24"));
+    EXPECT_EQ(QStringLiteral("14/12/24  "), w.edit->text());
+    QTest::keyClick(w.edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(QStringLiteral("05/08/2025"), w.edit->text());
+    QTest::keyClick(w.edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QStringLiteral("14/12/24  "), w.edit->text());
+
+    w.edit->setCursorPosition(6);
+    QTest::keyClick(w.edit, Qt::Key_Backspace);
+    EXPECT_EQ(QStringLiteral("14/1 /24  "), w.edit->text());
+    QApplication::clipboard()->setText(QStringLiteral("August"));
+    w.edit->selectAll();
+    QTest::keyClick(w.edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(QStringLiteral("August"), w.edit->text());
+    QTest::keyClick(w.edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(QStringLiteral("14/1 /24  "), w.edit->text()) << "the paste taken back";
+    QTest::keyClick(w.edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(QStringLiteral("14/12/24  "), w.edit->text()) << "the Backspace taken back";
+
+    w.edit->SetDate(1, 1, 2020);
+    QTest::keyClick(w.edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(QStringLiteral("01/01/2020"), w.edit->text()) << "the program's date stays";
+}
+
+// Only the mask with nothing typed in it holds no date: a text without a
+// digit of its own (letters, another script's digits) is refused and kept.
+TEST(DateEdit, ATextWithoutAsciiDigitsIsRefusedNotEmpty)
+{
+    for (const QString& shown : {QStringLiteral("August"), QString::fromUtf16(u"ט\"ו באב תשפ\"ה"),
+             QString::fromUtf16(u"١٥/٠٨/٢٠٢٥")}) {
+        SCOPED_TRACE(shown.toStdString());
+        EditWindow<CEditDate> w;
+        w.edit->setText(shown);
+        EXPECT_FALSE(w.edit->IsBlank());
+        EXPECT_TRUE(w.edit->IsRefused());
+        w.leave();
+        EXPECT_EQ(w.edit->text(), shown) << "kept for correcting";
+        EXPECT_EQ(shownRefusal(*w.edit), w.edit->RefusalText());
+        closeRefusals(*w.edit);
+    }
+    EditWindow<CEditDate> w;
+    for (const QString& blank : {QString(), QStringLiteral("  /  /    ")}) {
+        w.edit->setText(blank);
+        EXPECT_TRUE(w.edit->IsBlank());
+        EXPECT_FALSE(w.edit->IsRefused());
+    }
+}
+
+// A date the program shows is taken back as that date while the field
+// shows it, even one the field would not take typed; typed, the same text
+// is refused.
+TEST(DateEdit, ADateShownIsTakenBackAsItIsShown)
+{
+    EditWindow<CEditDate> w;
+    w.edit->SetDate(5, 5, 24);
+    EXPECT_EQ(QStringLiteral("05/05/0024"), w.edit->text());
+    EXPECT_EQ(w.edit->TypedDate(), CivilDate(5, 5, 24));
+    w.leave();
+    EXPECT_EQ(QStringLiteral("05/05/0024"), w.edit->text());
+    EXPECT_FALSE(shownRefusal(*w.edit));
+    w.edit->SetDate(1, 1, 2020);
+    w.edit->setFocus();
+    w.edit->selectAll();
+    QTest::keyClicks(w.edit, QStringLiteral("05050024"));
+    EXPECT_EQ(QStringLiteral("05/05/0024"), w.edit->text());
+    EXPECT_TRUE(w.edit->IsRefused()) << "typed, a year cut short";
+    closeRefusals(*w.edit);
+}
+
+// A stored text the field cannot show stays to be written back until the
+// field's text changes.
+TEST(DateEdit, AStoredTextItCannotShowIsKeptUntilTheFieldChanges)
+{
+    EditWindow<CEditDate> w;
+    w.edit->KeepUnshownText(QStringLiteral("2010-13-40"));
+    EXPECT_TRUE(w.edit->IsBlank());
+    w.leave();
+    w.edit->setFocus();
+    w.leave();
+    EXPECT_EQ(w.edit->KeptText(), QStringLiteral("2010-13-40"));
+    w.edit->setFocus();
+    QTest::keyClicks(w.edit, QStringLiteral("1"));
+    EXPECT_EQ(w.edit->KeptText(), QString());
 }
 
 TEST(DateEdit, PastedDateIsShownNormalised)
@@ -84,22 +203,6 @@ TEST(DateEdit, PastedDateIsShownNormalised)
     w.edit->selectAll();
     w.edit->pasteAndRefresh();
     EXPECT_EQ(QStringLiteral("30/04/2024"), w.edit->text());
-}
-
-// The balloon the edit shows now; none when it shows none.
-std::optional<QString> shownRefusal(const CEditDate& edit)
-{
-    std::optional<QString> text;
-    for (CBalloonHelp* balloon : edit.findChildren<CBalloonHelp*>())
-        if (balloon->isVisible())
-            text = balloon->content();
-    return text;
-}
-
-void closeRefusals(const CEditDate& edit)
-{
-    for (CBalloonHelp* balloon : edit.findChildren<CBalloonHelp*>())
-        balloon->closeBalloon();
 }
 
 // Ctrl+V into every kind of mask: a whole date in the layouts people copy
@@ -170,7 +273,7 @@ TEST(DateEdit, APastedTextIsTheDayItSaysInEveryMask)
     }
 }
 
-// Typed past the mask the digits fill it from the start; a date with a year
+// Typed past the blank mask the digits fill it from the start; a date with a year
 // of five digits (pasted whole) or before the era is refused with a balloon
 // and the text stays in the field for correcting, holding no date.
 TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
@@ -191,14 +294,15 @@ TEST(DateEdit, ADateNoOneMeansIsRefusedWithABalloon)
     EXPECT_TRUE(w.edit->IsRefused());
     closeRefusals(*w.edit);
 
-    // A year before the era, typed with its minus sign, is no date the office keeps.
+    // A year before the era: its minus sign is not taken, and the year
+    // without it is cut short, no date the office keeps.
     w.edit->setFocus();
     w.edit->setText(QStringLiteral("01/01/    "));
     w.edit->setCursorPosition(6);
     QTest::keyClicks(w.edit, QStringLiteral("-761"));
-    EXPECT_EQ(QStringLiteral("01/01/-761"), w.edit->text());
+    EXPECT_EQ(QStringLiteral("01/01/761 "), w.edit->text());
     w.leave();
-    EXPECT_EQ(QStringLiteral("01/01/-761"), w.edit->text());
+    EXPECT_EQ(QStringLiteral("01/01/761 "), w.edit->text());
     EXPECT_TRUE(shownRefusal(*w.edit));
     EXPECT_TRUE(w.edit->IsRefused());
     closeRefusals(*w.edit);
@@ -249,6 +353,42 @@ TEST(DateEdit, DeleteBlanksTheSelection)
     w.edit->setSelection(0, 5);
     QTest::keyClick(w.edit, Qt::Key_Delete);
     EXPECT_EQ(QStringLiteral("  /  /2023"), w.edit->text());
+}
+
+class DateEditWords : public AppFixture { };
+
+// A key the field does not take is answered: a digit past a whole date
+// typed says that the date stays as it was; past a text that is no date,
+// what is wrong with it; any other character, that the field takes digits.
+TEST_F(DateEditWords, AKeyNotTakenIsAnsweredInBothLanguages)
+{
+    for (const char* file : {"English.xml", "Hebrew.xml"}) {
+        SCOPED_TRACE(file);
+        LoadLanguageFile(program.file(QStringLiteral("Languages/") + QLatin1String(file)));
+        const QString global = QStringLiteral("Global");
+        EditWindow<CEditDate> w;
+        w.edit->setCursorPosition(0);
+        QTest::keyClicks(w.edit, QStringLiteral("010120255"));
+        EXPECT_EQ(QStringLiteral("01/01/2025"), w.edit->text());
+        EXPECT_EQ(shownRefusal(*w.edit), Translate(global, QStringLiteral("CIVIL_DATE_DIGIT_PAST_END")));
+        w.leave();
+        EXPECT_EQ(w.edit->TypedDate(), CivilDate(1, 1, 2025)) << "the date stays as it was";
+        closeRefusals(*w.edit);
+
+        w.edit->setFocus();
+        w.edit->selectAll();
+        QTest::keyClicks(w.edit, QStringLiteral("310220255"));
+        EXPECT_EQ(QStringLiteral("31/02/2025"), w.edit->text());
+        EXPECT_EQ(shownRefusal(*w.edit), w.edit->RefusalText());
+        closeRefusals(*w.edit);
+
+        QTest::sendKeyEvent(QTest::Click, w.edit, Qt::Key_unknown, QString::fromUtf16(u"ב"), Qt::NoModifier);
+        EXPECT_EQ(QStringLiteral("31/02/2025"), w.edit->text());
+        EXPECT_EQ(shownRefusal(*w.edit),
+            Translate(global, QStringLiteral("CIVIL_DATE_KEY_NOT_TAKEN")).arg(QStringLiteral("15/04/2025")));
+        EXPECT_FALSE(Translate(global, QStringLiteral("CIVIL_DATE_KEY_NOT_TAKEN")).isEmpty());
+        closeRefusals(*w.edit);
+    }
 }
 
 TEST(TimeEdit, OverflowingTimeIsShownNormalised)

@@ -4,6 +4,8 @@
 #include "ui/CEditDate.h"
 #include "ui/MaskedTyping.h"
 
+#include <optional>
+
 namespace {
 
 struct NormalizeCase {
@@ -45,35 +47,89 @@ struct TypingCase {
     char separator;
     QString start;
     int caret;
-    QString keys;
+    QString keys; // u'\b' Backspace, u'\x7f' Delete
     QString wantText;
     int wantCaret;
     int wantNotTaken = 0; // keys the mask did not take
+    int selectTo = -1; // the selection's end, when the caret is its start
 };
+
+// The keys as the field takes them: each run of typed keys from where the
+// caret was placed (a deletion places it too), a refused key left out.
+MaskedText typeKeys(const TypingCase& c, int& notTaken)
+{
+    const DateLayout layout = DateLayout::forOrder(c.order, QLatin1Char(c.separator));
+    MaskedText state {c.start.isNull() ? layout.emptyMask() : c.start, c.caret, std::max(c.caret, c.selectTo)};
+    std::optional<DateTypingRun> run;
+    bool afterDeletion = false;
+    for (QChar ch : c.keys) {
+        if (ch == QLatin1Char('\b') || ch == MaskedTyping::kDeleteKey) {
+            state = MaskedTyping::deleteInDate(layout, state, ch == QLatin1Char('\b'));
+            run.reset();
+            afterDeletion = true;
+            continue;
+        }
+        if (!run)
+            run.emplace(layout, state, afterDeletion);
+        if (run->type(ch))
+            state = run->shown();
+        else
+            ++notTaken;
+    }
+    return state;
+}
 
 class DateTyping : public testing::TestWithParam<TypingCase> { };
 
 TEST_P(DateTyping, FollowsTheMask)
 {
     const TypingCase c = GetParam();
-    const DateLayout layout = DateLayout::forOrder(c.order, QLatin1Char(c.separator));
-    MaskedText state {c.start.isNull() ? layout.emptyMask() : c.start, c.caret, c.caret};
     int notTaken = 0;
-    for (QChar ch : c.keys)
-        notTaken += MaskedTyping::typeDateChar(layout, state, ch) ? 0 : 1;
+    const MaskedText state = typeKeys(c, notTaken);
     EXPECT_EQ(c.wantText, state.text) << c.name;
     EXPECT_EQ(c.wantCaret, state.selStart) << c.name;
     EXPECT_EQ(c.wantNotTaken, notTaken) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
-    testing::Values(TypingCase {"day digits", 0, '/', {}, 0, "12", "12/  /    ", 2},
+    testing::Values(TypingCase {"day digits", 0, '/', {}, 0, "12", "12/  /    ", 3},
         TypingCase {"jumps the separator", 0, '/', {}, 0, "120", "12/0 /    ", 4},
-        TypingCase {"a day that cannot be stays as typed", 0, '/', {}, 0, "45", "45/  /    ", 2},
-        TypingCase {"first day digit too big stays", 0, '/', "15/05/2023", 0, "7", "75/05/2023", 1},
-        TypingCase {"first month digit too big stays", 0, '/', "15/05/2023", 3, "3", "15/35/2023", 4},
+        TypingCase {"a day that cannot be stays as typed", 0, '/', {}, 0, "45", "45/  /    ", 3},
+        // A digit typed at a part's start replaces the part; from inside
+        // it, it overwrites the digit at the caret.
+        TypingCase {"a digit at the day's start", 0, '/', "15/05/2023", 0, "7", "7 /05/2023", 1},
+        TypingCase {"a digit at the month's start", 0, '/', "15/05/2023", 3, "3", "15/3 /2023", 4},
+        TypingCase {"a digit inside the day", 0, '/', "15/05/2023", 1, "7", "17/05/2023", 2},
+        TypingCase {"one digit of the year corrected", 0, '/', "14/03/1975", 9, "6", "14/03/1976", 10},
+        TypingCase {"two digits of the year corrected", 0, '/', "14/03/1975", 8, "80", "14/03/1980", 10},
+        TypingCase {"a whole year from inside the year", 0, '/', "14/03/1975", 8, "1976", "14/03/1976", 10},
+        TypingCase {"a day from inside the day", 0, '/', "05/08/2025", 1, "14", "14/08/2025", 3},
+        TypingCase {"a short year over a long one", 0, '/', "14/03/1975", 6, "24", "14/03/24  ", 8},
+        TypingCase {"a short year from the month's end", 0, '/', "14/03/1975", 5, "24", "14/03/24  ", 8},
+        TypingCase {"a date from the day's start", 0, '/', "12/12/2026", 0, "14/12/24", "14/12/24  ", 8},
+        TypingCase {"digits from the day's start", 0, '/', "01/03/2012", 0, "05042025", "05/04/2025", 10},
+        // A whole date typed from wherever the caret was is that date.
+        TypingCase {"a whole date from the end", 0, '/', "05/03/2024", 10, "01032012", "01/03/2012", 10},
+        TypingCase {"a whole date with separators from the end", 0, '/', "05/03/2024", 10, "1/3/12", "1 /3 /12  ", 8},
+        TypingCase {"a whole date from inside the month", 0, '/', "05/08/2025", 4, "14/12/2024", "14/12/2024", 10},
+        TypingCase {"a whole date from the year's start", 0, '/', "05/08/2025", 6, "14122024", "14/12/2024", 10},
+        TypingCase {"a whole date from inside the year", 0, '/', "05/08/2025", 8, "14/12/24", "14/12/24  ", 8},
+        TypingCase {"a day that cannot be, from the end, stays as typed", 0, '/', "05/08/2025", 10, "45/12/2024",
+            "45/12/2024", 10},
+        TypingCase {"a whole date, month first, from the end", 1, '-', "08-05-2025", 10, "12142024", "12-14-2024",
+            10},
+        TypingCase {"a whole date, year first, from the day", 2, '/', "2025/08/05", 8, "2024/12/14", "2024/12/14",
+            10},
+        // A selected part is replaced whole; part of a part is overwritten.
+        TypingCase {"the month selected", 0, '/', "05/08/2025", 3, "12", "05/12/2025", 6, 0, 5},
+        TypingCase {"the year selected, a short year", 0, '/', "05/08/2025", 6, "24", "05/08/24  ", 8, 0, 10},
+        TypingCase {"part of the year selected", 0, '/', "05/08/2025", 6, "19", "05/08/1925", 8, 0, 8},
+        TypingCase {"all selected, a whole date", 0, '/', "05/08/2025", 0, "1/3/2012", "1 /3 /2012", 10, 0, 10},
+        // Keys past the end that cannot be a date typed anew are not taken,
+        // and the field stays as it was.
+        TypingCase {"a fifth digit of the year", 0, '/', "05/08/2025", 6, "20245", "05/08/2024", 10, 1},
+        TypingCase {"a digit past a full date begins a date anew", 0, '/', "01/02/2024", 10, "5", "5 /  /    ", 1},
         TypingCase {"whole date", 0, '/', {}, 0, "01022024", "01/02/2024", 10},
-        TypingCase {"no digit past the year", 0, '/', "01/02/2024", 10, "5", "01/02/2024", 10, 1},
         TypingCase {"past a blank mask from its start", 0, '/', {}, 10, "14031975", "14/03/1975", 10},
         TypingCase {"past the mask into the blank year", 0, '/', "14/03/    ", 10, "1975", "14/03/1975", 10},
         // Past the end a digit never fills a place left blank before one
@@ -81,38 +137,58 @@ INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
         // taken.
         TypingCase {"an extra digit after the year", 0, '/', {}, 0, "1/1/20255", "1 /1 /2025", 10, 1},
         TypingCase {"an extra digit after a year and a short day", 0, '/', {}, 0, "2/3/20241", "2 /3 /2024", 10, 1},
-        TypingCase {"a fifth digit of the year", 0, '/', {}, 0, "1/1/10000", "1 /1 /1000", 10, 1},
-        TypingCase {"a click into the month, then eight digits", 0, '/', {}, 3, "01032012", "  /01/0320", 10, 2},
+        TypingCase {"a fifth digit of a year typed whole", 0, '/', {}, 0, "1/1/10000", "1 /1 /1000", 10, 1},
+        TypingCase {"a click into the month, then eight digits", 0, '/', {}, 3, "01032012", "01/03/2012", 10},
         TypingCase {"an extra digit, month first", 1, '/', {}, 0, "4/13/20255", "4 /13/2025", 10, 1},
         TypingCase {"an extra digit, year first", 2, '-', {}, 0, "2025-4-155", "2025-4 -15", 10, 1},
         TypingCase {"past the mask after a short day and month", 0, '/', "1 /1 /    ", 10, "2025", "1 /1 /2025", 10},
         TypingCase {"past the mask into the rest of the year", 0, '/', "14/03/19  ", 10, "75", "14/03/1975", 10},
         TypingCase {"past the mask after the day", 0, '/', "14/  /    ", 10, "031975", "14/03/1975", 10},
         TypingCase {"past the mask after the month, year first", 2, '/', "2025/04/  ", 10, "15", "2025/04/15", 10},
-        TypingCase {"a minus year takes a fourth digit", 0, '/', "01/02/-376", 10, "12", "01/02/-3761", 11, 1},
+        TypingCase {"a year of three digits takes a fourth", 0, '/', "01/02/376 ", 10, "1", "01/02/3761", 10},
         TypingCase {"slash to next field", 0, '/', {}, 0, "1/", "1 /  /    ", 3},
         TypingCase {"slash from month", 0, '/', {}, 4, "/", "  /  /    ", 6},
-        TypingCase {"minus before era", 0, '/', {}, 6, "-3", "  /  /-3  ", 8},
+        TypingCase {"a slash after a part typed full", 0, '/', {}, 0, "12/", "12/  /    ", 3},
+        TypingCase {"a slash in the year is not taken", 0, '/', {}, 6, "/3", "  /  /3   ", 7, 1},
         TypingCase {"minus as separator", 0, '/', {}, 0, "-", "  /  /    ", 3},
+        TypingCase {"a full stop as separator", 0, '/', {}, 0, "5.12.2025", "5 /12/2025", 10},
         TypingCase {"dash separator", 0, '-', {}, 0, "5-", "5 -  -    ", 3},
-        TypingCase {"letters ignored", 0, '/', {}, 0, "x", "  /  /    ", 0},
-        TypingCase {"backspace blanks separator", 0, '/', "12/05/2023", 3, "\b", "12 05/2023", 2},
+        TypingCase {"letters are not taken", 0, '/', {}, 0, "x", "  /  /    ", 0, 1},
+        TypingCase {"letters between digits", 0, '/', "05/08/2025", 0, "1a4", "14/08/2025", 3, 1},
+        // Backspace and Delete blank digits, never a separator; typing then
+        // overwrites the place they left.
+        TypingCase {"backspace beside a separator", 0, '/', "12/05/2023", 3, "\b", "1 /05/2023", 1},
+        TypingCase {"backspace after the second separator, then a digit", 0, '/', "05/08/2025", 6, "\b9",
+            "05/09/2025", 5},
+        TypingCase {"backspace, then a digit at a part's start", 0, '/', "12/05/2023", 1, "\b3", "32/05/2023", 1},
+        TypingCase {"delete before a separator", 0, '/', "12/05/2023", 2, "\x7f", "12/ 5/2023", 2},
+        TypingCase {"delete, then a digit", 0, '/', "12/05/2023", 5, "\x7f" "8", "12/05/8023", 7},
         TypingCase {"backspace at start", 0, '/', "12/05/2023", 0, "\b", "12/05/2023", 0},
-        TypingCase {"month first", 1, '/', {}, 0, "13", "13/  /    ", 2},
+        TypingCase {"month first", 1, '/', {}, 0, "13", "13/  /    ", 3},
         TypingCase {"year first", 2, '-', {}, 0, "20241209", "2024-12-09", 10},
         TypingCase {"a day that cannot be, year first", 2, '-', {}, 0, "20241299", "2024-12-99", 10}));
 
-TEST(DateTyping, DotBlanksTheSelectionButKeepsSeparators)
+TEST(DateTyping, DeleteBlanksTheSelectionButKeepsSeparators)
 {
     const DateLayout layout = DateLayout::forOrder(0, QLatin1Char('/'));
-    MaskedText state {QStringLiteral("12/05/2023"), 1, 7};
-    MaskedTyping::typeDateChar(layout, state, QLatin1Char('.'));
+    const MaskedText state = MaskedTyping::deleteInDate(layout, {QStringLiteral("12/05/2023"), 1, 7}, false);
     EXPECT_EQ(QStringLiteral("1 /  / 023"), state.text);
     EXPECT_EQ(1, state.selStart);
+}
 
-    MaskedText empty {QStringLiteral("12/05/2023"), 4, 4};
-    MaskedTyping::typeDateChar(layout, empty, QLatin1Char('.'));
-    EXPECT_EQ(QStringLiteral("12/05/2023"), empty.text);
+// A text that is not the mask (a pasted text refused) loses characters as
+// any text does; digits typed into it replace it with the date they make.
+TEST(DateTyping, ATextThatIsNotTheMaskIsEditedAsText)
+{
+    const DateLayout layout = DateLayout::forOrder(0, QLatin1Char('/'));
+    EXPECT_EQ(MaskedTyping::deleteInDate(layout, {QStringLiteral("August"), 6, 6}, true),
+        (MaskedText {QStringLiteral("Augus"), 5, 5}));
+    EXPECT_EQ(MaskedTyping::deleteInDate(layout, {QStringLiteral("August"), 0, 0}, false),
+        (MaskedText {QStringLiteral("ugust"), 0, 0}));
+    DateTypingRun run(layout, {QStringLiteral("August"), 3, 3});
+    for (QChar ch : QStringLiteral("13/04/2025"))
+        EXPECT_TRUE(run.type(ch));
+    EXPECT_EQ(run.shown().text, QStringLiteral("13/04/2025"));
 }
 
 struct ReadCase {
