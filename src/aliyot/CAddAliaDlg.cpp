@@ -118,9 +118,11 @@ bool CAddAliaDlg::OnInitDialog()
     AddDonationLine(nullptr);
     CheckDlgButton(MaftirQueue, settings().Maftir_Queue);
     CheckDlgButton(AutoComment, settings().Auto_Comment_Alia);
+    // An honour whose stored date is no day stays without one: Save then
+    // asks for a day rather than storing the default one unseen.
     if (aliaId > 0)
         LoadExisting();
-    if (!dateSet())
+    else
         SetDate(LatestHonoursDay(TodayCivilDate(), GetParashaMode()));
     LoadLastNameSuggestions();
     return true;
@@ -370,8 +372,8 @@ void CAddAliaDlg::LoadExisting()
             SelectComboByDataNoDefault(ui_->kindCombo, int(kind));
             SelectComboByDataNoDefault(ui_->minyanCombo, value("MinyanId").toInt());
             memberId = value("member_id").toInt();
-            if (const auto date = MemberRecord::ReadStoredDate(value("date")))
-                SetDate(*date);
+            dates_->showStored(value("date"));
+            ShowDayName();
             EvaluateStatusWarning();
         }
         SQLite::TablePtr debts

@@ -199,8 +199,7 @@ void CBkAddCreditDlg::loadEdited()
             ui_->accountCombo->setCurrentIndex(0);
             if (bank > 0)
                 SelectComboByDataNoDefault(ui_->accountCombo, int(bank));
-            if (const auto date = MemberRecord::ReadStoredDate(value("date")))
-                dates_->setDate(*date);
+            dates_->showStored(value("date"));
             hadReceipt_ = value("receipt_id").toInt() != 0;
             if (means == MeansCheque) {
                 ShowChequeList(false);

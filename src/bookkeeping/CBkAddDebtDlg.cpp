@@ -144,9 +144,7 @@ void CBkAddDebtDlg::loadEdited()
                 ui_->typeCombo->setCurrentIndex(-1);
                 unlistedType_ = type;
             }
-            const CivilDate date = ParseDashDate(value("date"));
-            if (date.day != 0)
-                dates_->setDate(date);
+            dates_->showStored(value("date"));
             mMemberId = value("member_id").toInt();
         }
     }

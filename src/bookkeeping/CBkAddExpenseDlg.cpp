@@ -127,9 +127,7 @@ void CBkAddExpenseDlg::loadEdited()
         selectStored(ui_->typeCombo, value("type").toLongLong());
         selectStored(ui_->providerCombo, value("provider_id").toLongLong());
         selectStored(ui_->accountCombo, value("bank_id").toLongLong());
-        const CivilDate date = ParseDashDate(value("date"));
-        if (date.day != 0)
-            dates_->setDate(date);
+        dates_->showStored(value("date"));
         CheckDlgButton(Paid, value("paid").toInt() != 0 ? BST_CHECKED : BST_UNCHECKED);
     }
     SetWindowText(accounting("UPDATE_EXPENSE"));

@@ -105,9 +105,7 @@ void CBkAddTransferDlg::loadEdited()
             SetDlgItemText(Reference, value("reference"));
             SelectComboByData(ui_->sourceCombo, value("source_bank").toInt());
             SelectComboByData(ui_->destCombo, value("dest_bank").toInt());
-            const CivilDate date = ParseDashDate(value("date"));
-            if (date.day != 0)
-                dates_->setDate(date);
+            dates_->showStored(value("date"));
         }
     }
     SetWindowText(accounting("UPDATE_TRANSFER"));

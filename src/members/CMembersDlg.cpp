@@ -415,11 +415,7 @@ void CMembersDlg::showTextStarts()
 void CMembersDlg::showStoredDate(bool birth, const QString& stored, bool afterSunset)
 {
     CheckDlgButton(birth ? BirthAfterSunset : WeddingAfterSunset, afterSunset);
-    DateFieldPair* pair = dates(birth);
-    if (const auto date = MemberRecord::ReadStoredDate(stored))
-        pair->setDate(*date);
-    else
-        pair->keepUnshown(stored);
+    dates(birth)->showStored(stored);
 }
 
 // The bar mitzvah's date and reading follow the birth date the user chooses;

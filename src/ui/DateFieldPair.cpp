@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/HebrewDateText.h"
+#include "calendar/StoredDates.h"
 #include "ui/CEditDate.h"
 #include "ui/ListHelpers.h"
 #include "ui/NoDateHeld.h"
@@ -69,6 +70,15 @@ void DateFieldPair::keepUnshown(const QString& stored)
 {
     clear();
     civilEdit_->KeepUnshownText(stored);
+}
+
+void DateFieldPair::showStored(const QString& stored)
+{
+    const CivilDate date = ParseStoredDashDate(stored);
+    if (!stored.isEmpty() && IsValidCivilDate(date))
+        setDate(date);
+    else
+        keepUnshown(stored);
 }
 
 QString DateFieldPair::keptText() const

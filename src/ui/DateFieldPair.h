@@ -56,6 +56,11 @@ public:
     // that a save writes back what the window could not show.
     void keepUnshown(const QString& stored);
     QString keptText() const;
+    // A row's stored date ("yyyy-mm-dd"): shown, or kept unshown when it is
+    // no day. Never another day in its place: a window that needs a day then
+    // asks for one at Save rather than writing over the stored text the day
+    // it happened to show.
+    void showStored(const QString& stored);
 
     // For a window that needs a date: true while one is held; else says why
     // at the field at fault, so that every save pressed without a date is

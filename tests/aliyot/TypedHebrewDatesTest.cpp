@@ -5,6 +5,7 @@
 #include "../members/MembersFixture.h"
 #include "aliyot/CAddAliaDlg.h"
 #include "aliyot/CManageQueuesDlg.h"
+#include "platform/widgets/CGridCtrl.h"
 
 #include <QComboBox>
 
@@ -131,6 +132,26 @@ TEST_F(TypedHebrewDatesTest, AnHonourWithNoDateAtAllIsRefusedWithAWordInHebrew)
         }
     });
     EXPECT_EQ(w.stored(), QString());
+}
+
+// An honour another tool stored with a date that is no day: its entry,
+// opened with Update, shows no day rather than another one, and Save & Close
+// asks for a day instead of storing the one it happened to show.
+TEST_F(TypedHebrewDatesTest, AnEditedHonourWhoseStoredDateIsNoDayAsksForADayInHebrew)
+{
+    useHebrew();
+    run("insert into aliot (id, member_id, type, date, MinyanId) values(1, 1, 0, '2010-13-40', 5)");
+    typeddates::DateWindow w = aliyah();
+    list->pressButton(CManageQueuesDlg::AllDates);
+    ASSERT_EQ(list->grid()->GetRowCount(), 2);
+    list->grid()->SetFocusCell(1, 0);
+    list->grid()->SetSelectedRange(1, 0, 1, 1);
+    emit list->grid()->cellSelectionChanged(1, 0);
+    w.open = [this](const std::function<void(Dialog&)>& steps) {
+        typeddates::inModal([this] { list->pressButton(CManageQueuesDlg::Update); }, steps);
+    };
+    w.save = IDOK;
+    typeddates::checkUnreadableStoredDateAsksForADay(w, QStringLiteral("2010-13-40"));
 }
 
 } // namespace

@@ -415,4 +415,25 @@ TEST_F(TypedHebrewDatesTest, AnEditedExpenseOrTransferKeepsItsDayWhileTheTextIsR
         keepsItsDayPastARefusedHebrewText(w);
 }
 
+// A row another tool stored with a date that is no day: the entry shows no
+// day rather than today, and Save asks for one instead of storing today.
+TEST_F(TypedHebrewDatesTest, AnEditedRowWhoseStoredDateIsNoDayAsksForADay)
+{
+    useHebrew();
+    storeRowsToEdit();
+    for (const char* table : {"credits", "expenses", "transfers"})
+        execute(QStringLiteral("UPDATE %1 SET date='2010-13-40'").arg(QLatin1String(table)));
+    window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
+    window->Create();
+    for (BkPane pane : {BkPanePayments, BkPaneExpenses, BkPaneTransfers}) {
+        window->tabs()->SetCurSel(pane);
+        window->OnTabChanged(pane);
+        window->pane(pane)->pressButton(CBkListPane::AllDates); // a day that is no day is in no period
+    }
+    for (const DateWindow& w : {edited("credits", BkPanePayments, CBkCreditsDlg::UpdateCredit),
+             edited("expenses", BkPaneExpenses, CBkExpensesDlg::UpdateExpense),
+             edited("transfers", BkPaneTransfers, CBkTransfersDlg::EditTransfer)})
+        typeddates::checkUnreadableStoredDateAsksForADay(w, QStringLiteral("2010-13-40"));
+}
+
 } // namespace

@@ -357,6 +357,28 @@ inline void checkRefusedTextThroughTheOtherField(const DateWindow& window, Field
     EXPECT_EQ(window.stored(), before) << "nothing stored";
 }
 
+// A row whose stored date is no day (a text another tool wrote) opens with
+// both fields empty, never on another day: Save asks for a day and leaves the
+// stored text as it was; a day typed is then the day stored.
+inline void checkUnreadableStoredDateAsksForADay(const DateWindow& window, const QString& storedText)
+{
+    window.open([&](Dialog& dialog) {
+        EXPECT_TRUE(civilFieldOf(window, dialog)->IsBlank())
+            << window.name << ": " << civilFieldOf(window, dialog)->text().toStdString();
+        EXPECT_EQ(dialog.GetDlgItemText(window.hebrew).trimmed(), QString()) << window.name;
+        dialog.pressButton(window.save);
+        EXPECT_FALSE(dialog.isEnded()) << window.name << ": saved without a day";
+        EXPECT_NE(memberballoons::at(dialog, window.civil), QString()) << window.name << ": Save said nothing";
+    });
+    EXPECT_EQ(window.stored(), storedText) << window.name;
+    window.open([&](Dialog& dialog) {
+        typeAndLeave(dialog, window.civil, QStringLiteral("01022024"));
+        dialog.pressButton(window.save);
+        EXPECT_TRUE(dialog.isEnded()) << window.name;
+    });
+    EXPECT_EQ(window.stored(), QStringLiteral("2024-02-01")) << window.name;
+}
+
 inline void checkRefusedCivilThroughTheOtherField(const DateWindow& window)
 {
     checkRefusedTextThroughTheOtherField(window, Field::Civil, QStringLiteral("31/02/2026"));
