@@ -3,6 +3,7 @@
 #include "calendar/CivilDateFormat.h"
 #include "core/DirectionalIsolate.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -93,12 +94,19 @@ void widenDateColumn(QFileDialog& chooser)
         details->header()->resizeSection(FileChooserColumns::DateColumn, wanted);
 }
 
+void showLocationLeftToRight(QFileDialog& chooser)
+{
+    if (auto* location = chooser.findChild<QComboBox*>(QStringLiteral("lookInCombo")))
+        location->setLayoutDirection(Qt::LeftToRight);
+}
+
 } // namespace
 
-void ShowColumnsInProgramsWords(QFileDialog& chooser)
+void ShowChooserTheProgramsWay(QFileDialog& chooser)
 {
     // Parented to the chooser as well, so that a native chooser, which takes
     // no proxy, still frees it.
     chooser.setProxyModel(new FileChooserColumns(&chooser));
     widenDateColumn(chooser);
+    showLocationLeftToRight(chooser);
 }
