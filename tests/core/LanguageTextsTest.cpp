@@ -476,6 +476,26 @@ TEST(LanguageTextsTest, TranslationsBreakIntoAsManyLines)
     }
 }
 
+// The file chooser names the file first in some of its questions. A Latin
+// name would give the whole Hebrew line its direction and put the period at
+// the wrong end, so such a line opens with the right-to-left mark.
+TEST(LanguageTextsTest, TheChoosersLinesThatOpenWithAFileNameStayRightToLeft)
+{
+    static const QRegularExpression opensWithName(QStringLiteral("^['\"]?%\\d.*[\\x{05D0}-\\x{05EA}]"));
+    EXPECT_TRUE(opensWithName.match(QStringLiteral("'%1' מוגן מפני כתיבה.")).hasMatch());
+    EXPECT_FALSE(opensWithName.match(QStringLiteral("\u200F'%1' מוגן מפני כתיבה.")).hasMatch());
+    EXPECT_FALSE(opensWithName.match(QStringLiteral("%1")).hasMatch()) << "a name on a line of its own";
+    QStringList turned;
+    for (const Translation& t : readTranslations()) {
+        if (t.context != u"QFileDialog")
+            continue;
+        for (const QString& line : t.translation.split(u'\n'))
+            if (line.contains(opensWithName))
+                turned << line;
+    }
+    EXPECT_TRUE(turned.isEmpty()) << turned.join(u'\n').toStdString();
+}
+
 TEST(LanguageTextsTest, CaptionsFileNamesEachContextOnceAndPairsEachMessage)
 {
     const QStringList faults = captionsFileFaults();
