@@ -389,23 +389,35 @@ TEST(LanguageTextsTest, TheProgramsNameKeepsItsNumberOnItsLine)
     EXPECT_GT(kept, 100) << "the texts name the program";
 }
 
-// A box wraps its text at spaces. A command's caption quoted in a message is
-// looked for on the screen as one name, so a line never ends inside it; and
-// an example the program fills in stays beside the words that introduce it,
-// rather than alone on the last line.
+// A box wraps its text at spaces. A caption quoted in a message (a command,
+// a page, a check box) is looked for on the screen as one name, so a line
+// never ends inside it; and an example the program fills in stays beside
+// the words that introduce it, rather than alone on the last line.
 TEST(LanguageTextsTest, QuotedCommandsAndExamplesAreNeverSplitAcrossLines)
 {
+    // A quoted name opens after anything but a Latin letter or digit (Hebrew
+    // joins its prefixes to the quote: שב"..."), and never with a letter
+    // standing alone: that quote is the gershayim of ש"ח or תשפ"ה.
     const struct {
         const char* what;
         QRegularExpression broken;
     } rules[] = {
-        {"a quoted command", QRegularExpression(QStringLiteral("\"[^\"]{0,80}? [^\"]{0,80}?\\.\\.\\.\""))},
+        {"a quoted name",
+            QRegularExpression(
+                QStringLiteral("(?<![A-Za-z0-9])\"(?![\\s,.;:!?)\\-])(?![\\x{05D0}-\\x{05EA}](?![\\x{05D0}-\\x{05EA}]))"
+                               "[^\"\\n]{0,80}? [^\"\\n]{0,80}?(?<![\\s(])\"(?![A-Za-z\\x{05D0}-\\x{05EA}])"))},
         {"an example", QRegularExpression(QStringLiteral("(for example|למשל) %\\d"))},
     };
     const std::pair<QString, bool> cases[] = {
         {QStringLiteral("with \"Set next receipt number...\" on the page"), true},
         {QStringLiteral("with \"Set\u00A0next\u00A0receipt\u00A0number...\" on the page"), false},
         {QStringLiteral("\"פתיחה...\" or \"Restore!\""), false},
+        {QStringLiteral("בדף \"מסד נתונים\" שבחלון \"הגדרות\""), true},
+        {QStringLiteral("בדף \"מסד\u00A0נתונים\" שבחלון \"הגדרות\""), false},
+        {QStringLiteral("הזמן שב\"בקשת סיסמה לאחר\" ריק"), true},
+        {QStringLiteral("with \"Issue Receipt\" cleared"), true},
+        {QStringLiteral("100 ש\"ח בשנת תשפ\"ה, על \"הפקת\u00A0קבלה\" ו\"אישור\""), false},
+        {QStringLiteral("press \"OK\" or \"Cancel\", then \"Close\""), false},
         {QStringLiteral("in the order the field shows, for example %1."), true},
         {QStringLiteral("in the order the field shows, for example\u00A0%1."), false},
         {QStringLiteral("בסדר שבשדה, למשל %1."), true},
