@@ -94,10 +94,35 @@ void widenDateColumn(QFileDialog& chooser)
         details->header()->resizeSection(FileChooserColumns::DateColumn, wanted);
 }
 
+// A widget's painter writes in the program's direction, whatever the
+// widget's own, so each path the location box shows carries its direction
+// in its text.
+class PathsLeftToRight : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant shown = QIdentityProxyModel::data(index, role);
+        if (role != Qt::DisplayRole || shown.typeId() != QMetaType::QString)
+            return shown;
+        return IsolateLeftToRight(shown.toString());
+    }
+};
+
 void showLocationLeftToRight(QFileDialog& chooser)
 {
-    if (auto* location = chooser.findChild<QComboBox*>(QStringLiteral("lookInCombo")))
-        location->setLayoutDirection(Qt::LeftToRight);
+    auto* location = chooser.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    if (!location || !location->model())
+        return;
+    location->setLayoutDirection(Qt::LeftToRight);
+    // The box drops a model it owns when given another, and the chooser
+    // goes on filling that one: it is handed to the chooser to keep.
+    QAbstractItemModel* paths = location->model();
+    paths->setParent(&chooser);
+    auto* shown = new PathsLeftToRight(location);
+    shown->setSourceModel(paths);
+    location->setModel(shown);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "StepsInModal.h"
 
 #include "calendar/CivilDateFormat.h"
+#include "core/DirectionalIsolate.h"
 #include "shell/CSettingsPageDb.h"
 #include "ui/FileFilters.h"
 
@@ -207,7 +208,8 @@ TEST_P(FileChoosersJourney, TheChoosersSpeakTheProgramsWordsAndDates)
         EXPECT_EQ(readable(seen.cutColumns), "");
         EXPECT_EQ(seen.chooserDirection, hebrew ? Qt::RightToLeft : Qt::LeftToRight);
         EXPECT_EQ(seen.lookInDirection, Qt::LeftToRight) << "a path reads left to right";
-        EXPECT_EQ(QDir::fromNativeSeparators(seen.lookInPath), place);
+        EXPECT_EQ(seen.lookInPath, IsolateLeftToRight(QDir::toNativeSeparators(place)))
+            << "the path carries its direction into the painter, which takes the program's";
         if (hebrew)
             EXPECT_TRUE(seen.latinWords.isEmpty()) << seen.latinWords.join(u'\n').toStdString();
         EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(app->databasePathOverride))
