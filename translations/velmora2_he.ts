@@ -3324,8 +3324,8 @@ one must consult the local rabbinate before changing any of the calendar's setti
 <context>
     <name>CBkAddCreditCheckDlg</name>
     <message>
-        <source>Amount</source>
-        <translation>סכום</translation>
+        <source>Cheque amount</source>
+        <translation>סכום ההמחאה</translation>
     </message>
     <message>
         <source>Cheque date</source>
@@ -5673,7 +5673,7 @@ Events/Chiyuvim Report</source>
     <message>
         <source>'%1' is write protected.
 Do you want to delete it anyway?</source>
-        <translation>'%1' מוגן מפני כתיבה.
+        <translation>&#x200F;'%1' מוגן מפני כתיבה.
 האם למחוק אותו בכל זאת?</translation>
     </message>
     <message>

@@ -401,7 +401,7 @@ void CBkAdvancedDlg::OnExportStatements()
     dialog.setNameFilters(SpreadsheetFileFilters(false));
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     dialog.selectFile(QStringLiteral("Member Account"));
-    ShowColumnsInProgramsWords(dialog);
+    ShowChooserTheProgramsWay(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();

@@ -244,15 +244,17 @@ void CSettingsPageDb::OnResetReceiptNumbering()
 // The box offers the number the next receipt would get anyway. While a
 // restore left the numbering unset, that number may be handed out already:
 // the office is asked what the restore asked, the last number handed out,
-// and the numbering follows it. No value when the question was closed; 0
-// for an answer that is no number the numbering can take.
+// and the numbering follows it. The question may come days after the
+// restore, so it opens with why it is asked this way. No value when the
+// question was closed; 0 for an answer that is no number the numbering can
+// take.
 std::optional<int> CSettingsPageDb::askNextReceiptNumber(SQLite::Database* db, qint64 lastUsed)
 {
     const qint64 offered = std::max(NextReceiptNumber(db), lastUsed + 1);
     if (ReceiptNumberingUnset(db).value_or(true)) {
         const qint64 highest
             = std::max(offered - 1, HighestReceiptNumberKept(GetBackupFolder(), CurrentDatabasePath()));
-        const qint64 last = AskLastReceiptHandedOut(this, QString(), highest);
+        const qint64 last = AskLastReceiptHandedOut(this, NumbersUnknownText(NumbersUnknown::NotSet), highest);
         if (last == 0)
             return std::nullopt;
         return last < std::numeric_limits<int>::max() ? int(last + 1) : 0;

@@ -36,7 +36,7 @@ bool BrowseForFolder(QWidget* owner, bool withEditBox, bool drivesOnly, const QS
         QFileDialog chooser(owner, title, initialFolder);
         chooser.setFileMode(QFileDialog::Directory);
         chooser.setOptions(options);
-        ShowColumnsInProgramsWords(chooser);
+        ShowChooserTheProgramsWay(chooser);
         if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
             chosen = chooser.selectedFiles().front();
     }

@@ -10,7 +10,7 @@ QString ChooseFileToOpen(QWidget* owner, const QString& startName, const QString
         return ChooseFileToOpenAnswer();
     QFileDialog chooser(owner, QString(), startName, filters);
     chooser.setFileMode(QFileDialog::ExistingFile);
-    ShowColumnsInProgramsWords(chooser);
+    ShowChooserTheProgramsWay(chooser);
     if (chooser.exec() != QDialog::Accepted)
         return QString();
     return chooser.selectedFiles().value(0);

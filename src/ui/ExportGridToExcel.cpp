@@ -30,7 +30,7 @@ std::optional<ChosenFile> askForFile(QWidget* parent, const QString& defaultFile
     dialog.selectNameFilter(exportFilters().at(xmlByDefault ? 0 : 1));
     dialog.setDefaultSuffix(xmlByDefault ? QStringLiteral("xml") : QStringLiteral("csv"));
     dialog.selectFile(PortableFileName(defaultFileName));
-    ShowColumnsInProgramsWords(dialog);
+    ShowChooserTheProgramsWay(dialog);
     // A name typed without a suffix takes the suffix of the chosen kind.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(exportFilters().indexOf(filter) == 0 ? QStringLiteral("xml") : QStringLiteral("csv"));

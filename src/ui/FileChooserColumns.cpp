@@ -3,6 +3,7 @@
 #include "calendar/CivilDateFormat.h"
 #include "core/DirectionalIsolate.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -93,12 +94,44 @@ void widenDateColumn(QFileDialog& chooser)
         details->header()->resizeSection(FileChooserColumns::DateColumn, wanted);
 }
 
+// A widget's painter writes in the program's direction, whatever the
+// widget's own, so each path the location box shows carries its direction
+// in its text.
+class PathsLeftToRight : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant shown = QIdentityProxyModel::data(index, role);
+        if (role != Qt::DisplayRole || shown.typeId() != QMetaType::QString)
+            return shown;
+        return IsolateLeftToRight(shown.toString());
+    }
+};
+
+void showLocationLeftToRight(QFileDialog& chooser)
+{
+    auto* location = chooser.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    if (!location || !location->model())
+        return;
+    location->setLayoutDirection(Qt::LeftToRight);
+    // The box drops a model it owns when given another, and the chooser
+    // goes on filling that one: it is handed to the chooser to keep.
+    QAbstractItemModel* paths = location->model();
+    paths->setParent(&chooser);
+    auto* shown = new PathsLeftToRight(location);
+    shown->setSourceModel(paths);
+    location->setModel(shown);
+}
+
 } // namespace
 
-void ShowColumnsInProgramsWords(QFileDialog& chooser)
+void ShowChooserTheProgramsWay(QFileDialog& chooser)
 {
     // Parented to the chooser as well, so that a native chooser, which takes
     // no proxy, still frees it.
     chooser.setProxyModel(new FileChooserColumns(&chooser));
     widenDateColumn(chooser);
+    showLocationLeftToRight(chooser);
 }

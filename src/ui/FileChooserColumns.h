@@ -5,10 +5,14 @@
 // given the program's own words here, and its dates the short civil format
 // the program writes everywhere else. The chooser's labels and buttons come
 // from the captions file, which is searched before Qt's own translation.
+// A path reads left to right in either language, as in the program's own
+// fields; a Hebrew chooser drew the location box's path mirrored, its
+// leading slash at the far right.
 #pragma once
 
 class QFileDialog;
 
-// Shows the chooser's size, kind and date columns in the program's words.
-// A native chooser of the desktop keeps its own.
-void ShowColumnsInProgramsWords(QFileDialog& chooser);
+// Shows the chooser's size, kind and date columns in the program's words,
+// and its location box left to right. A native chooser of the desktop keeps
+// its own.
+void ShowChooserTheProgramsWay(QFileDialog& chooser);

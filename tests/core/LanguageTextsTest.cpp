@@ -389,23 +389,35 @@ TEST(LanguageTextsTest, TheProgramsNameKeepsItsNumberOnItsLine)
     EXPECT_GT(kept, 100) << "the texts name the program";
 }
 
-// A box wraps its text at spaces. A command's caption quoted in a message is
-// looked for on the screen as one name, so a line never ends inside it; and
-// an example the program fills in stays beside the words that introduce it,
-// rather than alone on the last line.
+// A box wraps its text at spaces. A caption quoted in a message (a command,
+// a page, a check box) is looked for on the screen as one name, so a line
+// never ends inside it; and an example the program fills in stays beside
+// the words that introduce it, rather than alone on the last line.
 TEST(LanguageTextsTest, QuotedCommandsAndExamplesAreNeverSplitAcrossLines)
 {
+    // A quoted name opens after anything but a Latin letter or digit (Hebrew
+    // joins its prefixes to the quote: שב"..."), and never with a letter
+    // standing alone: that quote is the gershayim of ש"ח or תשפ"ה.
     const struct {
         const char* what;
         QRegularExpression broken;
     } rules[] = {
-        {"a quoted command", QRegularExpression(QStringLiteral("\"[^\"]{0,80}? [^\"]{0,80}?\\.\\.\\.\""))},
+        {"a quoted name",
+            QRegularExpression(
+                QStringLiteral("(?<![A-Za-z0-9])\"(?![\\s,.;:!?)\\-])(?![\\x{05D0}-\\x{05EA}](?![\\x{05D0}-\\x{05EA}]))"
+                               "[^\"\\n]{0,80}? [^\"\\n]{0,80}?(?<![\\s(])\"(?![A-Za-z\\x{05D0}-\\x{05EA}])"))},
         {"an example", QRegularExpression(QStringLiteral("(for example|למשל) %\\d"))},
     };
     const std::pair<QString, bool> cases[] = {
         {QStringLiteral("with \"Set next receipt number...\" on the page"), true},
         {QStringLiteral("with \"Set\u00A0next\u00A0receipt\u00A0number...\" on the page"), false},
         {QStringLiteral("\"פתיחה...\" or \"Restore!\""), false},
+        {QStringLiteral("בדף \"מסד נתונים\" שבחלון \"הגדרות\""), true},
+        {QStringLiteral("בדף \"מסד\u00A0נתונים\" שבחלון \"הגדרות\""), false},
+        {QStringLiteral("הזמן שב\"בקשת סיסמה לאחר\" ריק"), true},
+        {QStringLiteral("with \"Issue Receipt\" cleared"), true},
+        {QStringLiteral("100 ש\"ח בשנת תשפ\"ה, על \"הפקת\u00A0קבלה\" ו\"אישור\""), false},
+        {QStringLiteral("press \"OK\" or \"Cancel\", then \"Close\""), false},
         {QStringLiteral("in the order the field shows, for example %1."), true},
         {QStringLiteral("in the order the field shows, for example\u00A0%1."), false},
         {QStringLiteral("בסדר שבשדה, למשל %1."), true},
@@ -474,6 +486,26 @@ TEST(LanguageTextsTest, TranslationsBreakIntoAsManyLines)
         if (found != hebrew.texts.end())
             EXPECT_EQ(text.count(u'\n'), found->second.count(u'\n')) << key.toStdString();
     }
+}
+
+// The file chooser names the file first in some of its questions. A Latin
+// name would give the whole Hebrew line its direction and put the period at
+// the wrong end, so such a line opens with the right-to-left mark.
+TEST(LanguageTextsTest, TheChoosersLinesThatOpenWithAFileNameStayRightToLeft)
+{
+    static const QRegularExpression opensWithName(QStringLiteral("^['\"]?%\\d.*[\\x{05D0}-\\x{05EA}]"));
+    EXPECT_TRUE(opensWithName.match(QStringLiteral("'%1' מוגן מפני כתיבה.")).hasMatch());
+    EXPECT_FALSE(opensWithName.match(QStringLiteral("\u200F'%1' מוגן מפני כתיבה.")).hasMatch());
+    EXPECT_FALSE(opensWithName.match(QStringLiteral("%1")).hasMatch()) << "a name on a line of its own";
+    QStringList turned;
+    for (const Translation& t : readTranslations()) {
+        if (t.context != u"QFileDialog")
+            continue;
+        for (const QString& line : t.translation.split(u'\n'))
+            if (line.contains(opensWithName))
+                turned << line;
+    }
+    EXPECT_TRUE(turned.isEmpty()) << turned.join(u'\n').toStdString();
 }
 
 TEST(LanguageTextsTest, CaptionsFileNamesEachContextOnceAndPairsEachMessage)

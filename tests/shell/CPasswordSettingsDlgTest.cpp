@@ -269,7 +269,7 @@ TEST_F(CPasswordSettingsDlgTest, TheMainWindowsDialogAsksInHebrewBeforeAnEmptied
         });
     ASSERT_TRUE(reached) << "the padlock opened no window";
     EXPECT_EQ(asked,
-        QString::fromUtf8("הזמן שב\"בקשת סיסמה לאחר\" ריק: התוכנה לא תינעל בזמן שהיא פתוחה, והסיסמה "
+        QString::fromUtf8("הזמן שב\"בקשת\u00A0סיסמה\u00A0לאחר\" ריק: התוכנה לא תינעל בזמן שהיא פתוחה, והסיסמה "
                           "תידרש רק בהפעלתה.\nהאם לשמור את ההגדרות ללא נעילה?"));
     EXPECT_TRUE(stayedAfterNo);
     EXPECT_EQ(app->settings.IdleTimeOut, 0);

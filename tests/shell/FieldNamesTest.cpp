@@ -199,8 +199,8 @@ TEST_P(FieldNamesJourney, APeriodsFieldsAndPickersAreHeardByTheirOwnLabelsAndPan
 }
 
 // The cheque row's six fields had no name: each is heard by the heading of
-// its column (the date as the cheque's, apart from the payment's), and the
-// lines by their place when there are several.
+// its column (the date and the amount as the cheque's, apart from the
+// payment's), and the lines by their place when there are several.
 TEST_P(FieldNamesJourney, AChequesFieldsAreHeardByTheirColumnsHeadings)
 {
     onBookkeepingTab(BkPanePayments, [&](CBookKeepingDlg& bookkeeping) {
@@ -216,7 +216,7 @@ TEST_P(FieldNamesJourney, AChequesFieldsAreHeardByTheirColumnsHeadings)
                 const char16_t* english;
                 const char16_t* hebrew;
             } columns[] = {
-                {"amountEdit", u"Amount", u"סכום"},
+                {"amountEdit", u"Cheque amount", u"סכום ההמחאה"},
                 {"dateEdit", u"Cheque date: Civil date", u"תאריך ההמחאה: תאריך לועזי"},
                 {"numberEdit", u"Cheque No.", u"מס' המחאה"},
                 {"branchEdit", u"Branch", u"סניף"},
@@ -226,6 +226,8 @@ TEST_P(FieldNamesJourney, AChequesFieldsAreHeardByTheirColumnsHeadings)
             for (const auto& column : columns)
                 EXPECT_EQ(said(*entry->chequeLines().front(), column.control), inLanguage(column.english, column.hebrew))
                     << said(*entry->chequeLines().front(), column.control).toStdString();
+            // The payment's own amount is heard apart from the cheque's.
+            EXPECT_EQ(said(*entry, "amountEdit"), inLanguage(u"Amount:", u"סכום:"));
             entry->chequeLines().front()->addLineButton()->click();
             QCoreApplication::processEvents();
             ASSERT_EQ(entry->chequeLines().size(), 2u);

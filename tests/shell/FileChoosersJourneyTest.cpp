@@ -2,13 +2,16 @@
 // database page of the settings: in Hebrew every word the chooser shows is
 // the program's (a folder is "תיקייה", the button an action noun), no
 // English or month name is left in its columns, and its dates are written
-// in the program's own short civil format in either language.
+// in the program's own short civil format in either language. The folder's
+// path in its location box reads left to right, its first slash at the left,
+// in a chooser laid out right to left.
 #include "Journey.h"
 
 #include "ScopedSeam.h"
 #include "StepsInModal.h"
 
 #include "calendar/CivilDateFormat.h"
+#include "core/DirectionalIsolate.h"
 #include "shell/CSettingsPageDb.h"
 #include "ui/FileFilters.h"
 
@@ -33,6 +36,9 @@ struct ChooserSeen {
     QStringList rows; // "name | size | kind | date" of the entries placed for the test
     QStringList latinWords; // controls of its own that speak in Latin letters
     QStringList cutColumns; // size, kind and date columns narrower than what they show
+    // The directions the chooser and its location box lay out and draw in.
+    Qt::LayoutDirection chooserDirection = Qt::LayoutDirectionAuto, lookInDirection = Qt::LayoutDirectionAuto;
+    QString lookInPath; // the folder the location box shows
 };
 
 // Texts as a failure prints them: one line each.
@@ -78,6 +84,11 @@ ChooserSeen seenIn(QFileDialog& chooser, const QStringList& placed)
         for (QAbstractButton* button : buttons->buttons())
             if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
                 seen.accept = button->text();
+    seen.chooserDirection = chooser.layoutDirection();
+    if (const auto* location = chooser.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        seen.lookInDirection = location->layoutDirection();
+        seen.lookInPath = location->currentText();
+    }
     if (const auto* kinds = chooser.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
         for (int i = 0; i < kinds->count(); ++i)
             seen.kinds << kinds->itemText(i);
@@ -195,6 +206,10 @@ TEST_P(FileChoosersJourney, TheChoosersSpeakTheProgramsWordsAndDates)
         EXPECT_EQ(readable(seen.headings), readable(headings));
         EXPECT_EQ(readable(seen.rows), readable(chooser.rows));
         EXPECT_EQ(readable(seen.cutColumns), "");
+        EXPECT_EQ(seen.chooserDirection, hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(seen.lookInDirection, Qt::LeftToRight) << "a path reads left to right";
+        EXPECT_EQ(seen.lookInPath, IsolateLeftToRight(QDir::toNativeSeparators(place)))
+            << "the path carries its direction into the painter, which takes the program's";
         if (hebrew)
             EXPECT_TRUE(seen.latinWords.isEmpty()) << seen.latinWords.join(u'\n').toStdString();
         EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(app->databasePathOverride))

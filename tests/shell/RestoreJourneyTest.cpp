@@ -267,6 +267,11 @@ TEST_P(RestoreJourney, WhenNoReceiptNumberCanBeReadTheLastOneHandedOutIsAskedAnd
             {asked, refused, asked, refused, asked, backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(10003), asked,
                 "done", backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)},
             10006},
+        // The question names the backups' highest number as the lowest it takes.
+        {"the backups' highest number itself is taken", true, {"10002", "10003"},
+            {asked, backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(10003), asked, "done",
+                backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10004)},
+            10004},
         {"closed without a number", true, {}, {asked, "done", backupText("RESTORE_RECEIPTS_NOT_TYPED")}, 10004},
         {"no backup holds a receipt", false, {"10005"},
             {question(backupText("RESTORE_RECEIPTS_UNREAD"), backupText("RESTORE_RECEIPTS_ASK")), "done",
@@ -500,9 +505,10 @@ TEST_P(RestoreJourney, ALockTakenPartwayThroughARestoreIsToldAsHeld)
 // A restore that cannot tell which receipts were handed out after the backup
 // asks for the last one; closed without a number, the numbering waits to be
 // set, and the settings ask the very same question, with the highest number
-// the file and its backups hold shown: the last receipt of the receipt book
-// typed there is never handed out again. In both languages: the question's
-// words are asserted.
+// the file and its backups hold shown as the lowest they take, after the
+// reason it is asked so long after the restore: the last receipt of the
+// receipt book typed there is never handed out again. In both languages:
+// the question's words are asserted.
 class ReceiptNumberingAskedAfterRestoreJourney : public RestoreJourney { };
 
 TEST_P(ReceiptNumberingAskedAfterRestoreJourney, SettingsAskForTheLastReceiptHandedOutAsTheRestoreDid)
@@ -510,7 +516,8 @@ TEST_P(ReceiptNumberingAskedAfterRestoreJourney, SettingsAskForTheLastReceiptHan
     const QString backup = backupBetweenReceipts();
     ASSERT_FALSE(backup.isEmpty());
     ASSERT_TRUE(QFile::remove(file)); // deleted from outside: no file tells its numbers
-    const QString ask = drawnWords(backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003));
+    const QString ask
+        = question(backupText("RESTORE_RECEIPTS_NOT_SET_BEFORE"), backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(10003));
 
     const QList<ShownBox> restored = answerEachBox({}, [&] { restoreThroughTheWindow(backup); });
     ASSERT_EQ(restored.size(), 3);

@@ -151,6 +151,12 @@ TEST_P(Screenshots, InputBox)
     shootNextModal(QStringLiteral("inputbox") + suffix_);
     box.Show(Translate(QStringLiteral("Settings"), QStringLiteral("INIT_RECEIPTS_NUMBERING")),
         QStringLiteral("Velmora 2"), QStringLiteral("1001"));
+    // The receipt numbering's question, its bound beside the field.
+    CInputBoxDlg lastReceipt;
+    shootNextModal(QStringLiteral("inputbox-last-receipt") + suffix_);
+    lastReceipt.Show(Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_NOT_SET_BEFORE")) + u'\n'
+            + Translate(QStringLiteral("Backup"), QStringLiteral("RESTORE_RECEIPTS_ASK_KEPT")).arg(1000),
+        QString(), QString());
     CInputBoxDlg password;
     password.password = true;
     shootNextModal(QStringLiteral("inputbox-password") + suffix_);
