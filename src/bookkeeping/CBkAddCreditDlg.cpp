@@ -11,7 +11,6 @@
 #include "bookkeeping/CBkAddCreditWireTransferDlg.h"
 #include "bookkeeping/CBkAdvancedDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
-#include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CPaymentMethodsDlg.h"
 #include "bookkeeping/ChequeNumber.h"
 #include "ui/DateFieldPair.h"
@@ -44,7 +43,6 @@
 namespace {
 
 const QString kDropDownName = QStringLiteral("add_credit__name");
-
 
 // An amount as typed, once SavePayment has refused what is no amount.
 Money readAmount(const QString& typed) { return ReadTypedAmount(typed).amount; }
@@ -121,7 +119,8 @@ bool CBkAddCreditDlg::OnInitDialog()
         lockPayer();
     SetDlgItemText(Comment, m_comment);
     if (!m_payers.isEmpty()) {
-        for (int id : {int(Amount), int(SearchMember), int(MemberIdEdit), int(LastName), int(FirstName), int(MiddleName)})
+        for (int id :
+            {int(Amount), int(SearchMember), int(MemberIdEdit), int(LastName), int(FirstName), int(MiddleName)})
             EnableDlgItem(id, false);
     } else {
         LoadLastNameSuggestions();
@@ -238,8 +237,8 @@ void CBkAddCreditDlg::loadCheques(SQLite::Database* db)
 
 void CBkAddCreditDlg::lockPayer()
 {
-    for (QLineEdit* edit : {ui_->memberIdEdit, static_cast<QLineEdit*>(ui_->lastNameEdit),
-             static_cast<QLineEdit*>(ui_->firstNameEdit)})
+    for (QLineEdit* edit :
+        {ui_->memberIdEdit, static_cast<QLineEdit*>(ui_->lastNameEdit), static_cast<QLineEdit*>(ui_->firstNameEdit)})
         edit->setReadOnly(true);
     EnableDlgItem(SearchMember, !m_payerLocked);
 }
@@ -252,8 +251,8 @@ bool CBkAddCreditDlg::LoadMember(int id)
     SQLite::Database* db = database_->GetDatabase();
     if (!SQLite::Database::IsOpen(db))
         return false;
-    SQLite::TablePtr row = db->Query(
-        FormatC("SELECT fname, lname, mname, prefix, suffix FROM members WHERE id=%d AND deleted=0", id));
+    SQLite::TablePtr row
+        = db->Query(FormatC("SELECT fname, lname, mname, prefix, suffix FROM members WHERE id=%d AND deleted=0", id));
     if (!row || !row->ResetRow())
         return false;
     m_memberId = id;
@@ -353,9 +352,6 @@ void CBkAddCreditDlg::OnPaymentMethods()
         if (!SQLite::Database::IsOpen(db))
             return;
         CPaymentMethodsDlg(this, db).DoModal();
-        for (QWidget* up = parentWidget(); up; up = up->parentWidget())
-            if (auto* window = qobject_cast<CBookKeepingDlg*>(up))
-                LoadPaymentMeans(window->m_paymentMeansNames, window->m_paymentMeansCodes, db, true);
     }
     fillMeans(selected);
 }
@@ -570,10 +566,7 @@ PaymentEntry CBkAddCreditDlg::collectEntry() const
     return e;
 }
 
-void CBkAddCreditDlg::showBalloon(const QString& text, int timeoutMs)
-{
-    ShowEntryBalloon(item(IDOK), text, timeoutMs);
-}
+void CBkAddCreditDlg::showBalloon(const QString& text, int timeoutMs) { ShowEntryBalloon(item(IDOK), text, timeoutMs); }
 
 bool CBkAddCreditDlg::SavePayment()
 {

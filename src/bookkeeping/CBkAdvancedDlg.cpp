@@ -143,9 +143,8 @@ void CBkAdvancedDlg::connectMembersPane()
         AfxGetApp()->settings.Show_Credit_Balance = pane->IsDlgButtonChecked(ShowPlus) == BST_CHECKED;
         FillMembers();
     });
-    pane->onCommand(PrintAnonymous, [pane] {
-        AfxGetApp()->settings.Anonymous_Print = pane->IsDlgButtonChecked(PrintAnonymous) == BST_CHECKED;
-    });
+    pane->onCommand(PrintAnonymous,
+        [pane] { AfxGetApp()->settings.Anonymous_Print = pane->IsDlgButtonChecked(PrintAnonymous) == BST_CHECKED; });
     pane->onCommand(PrintSumColumns, [pane] {
         AfxGetApp()->settings.Accounting_Advanced_PrintSumColumns
             = pane->IsDlgButtonChecked(PrintSumColumns) == BST_CHECKED;
@@ -473,6 +472,12 @@ void CBkAdvancedDlg::selectMember(int memberId)
     OnMemberSelChanged(row);
 }
 
+void CBkAdvancedDlg::OnSharedListChanged(SharedList list)
+{
+    if (list == SharedList::DebtTypes)
+        LoadDebtTypeNames();
+}
+
 void CBkAdvancedDlg::LoadDebtTypeNames()
 {
     names_.debtTypes.clear();
@@ -562,8 +567,8 @@ void CBkAdvancedDlg::showMemberRemainder()
     }
     const bool owes = grid->GetItemData(memberRow_, MemberColId) == 0;
     right_->SetDlgItemText(Remainder, grid->GetItemText(memberRow_, owes ? MemberColDebit : MemberColCredit));
-    right_->SetDlgItemText(
-        RemainderKind, Translate(QStringLiteral("Accounting"), owes ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")));
+    right_->SetDlgItemText(RemainderKind,
+        Translate(QStringLiteral("Accounting"), owes ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")));
 }
 
 void CBkAdvancedDlg::OnMemberSelChanged(int row)
