@@ -37,6 +37,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QWindow>
 #include <QKeyEvent>
 #include "core/SectionTexts.h"
 
@@ -477,14 +478,19 @@ void CBkAddCreditDlg::HideCardPane()
     fitToPanes();
 }
 
-// The window grows and shrinks with its panes.
+// The window grows and shrinks with its panes, and stays centred on the
+// window it was opened from as it does.
 void CBkAddCreditDlg::fitToPanes()
 {
     ui_->detailsArea->setVisible(chequeListShown_ || wireShown_ || cardShown_);
     ensurePolished();
     body()->layout()->activate();
     layout()->activate();
+    const QSize before = size();
     resize(qMax(width(), sizeHint().width()), sizeHint().expandedTo(minimumSizeHint()).height());
+    // Before it is first shown, showing it centres it.
+    if (size() != before && isVisible() && windowHandle() && windowHandle()->isExposed())
+        CenterWindow();
 }
 
 void CBkAddCreditDlg::showEvent(QShowEvent* event)

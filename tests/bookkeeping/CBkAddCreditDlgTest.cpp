@@ -2,12 +2,14 @@
 // means and their panes, cheque lines and splits, the payer, the balloons,
 // and a failed save that keeps the form and doubles nothing on retry.
 #include "BookkeepingFixture.h"
+#include "StepsInModal.h"
 
 #include "bookkeeping/CBkAddCreditCheckDlg.h"
 #include "bookkeeping/CBkAddCreditCreditDetailsDlg.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/CBkAddCreditWireTransferDlg.h"
+#include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "calendar/LocalClock.h"
 #include "ui/TypedHebrewDate.h"
@@ -15,6 +17,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -49,7 +52,8 @@ protected:
     }
     QString credits(const QString& columns)
     {
-        return text(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT %1 AS r FROM credits ORDER BY id)").arg(columns));
+        return text(
+            QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT %1 AS r FROM credits ORDER BY id)").arg(columns));
     }
 };
 
@@ -113,7 +117,8 @@ TEST_F(CBkAddCreditDlgTest, ChequeLinesFollowTheLineBeforeAndSaveAsOneGroupWithI
     ASSERT_TRUE(second->date());
     EXPECT_EQ(*second->date(), CivilDate(29, 2, 2024));
     dialog->pressButton(IDOK);
-    EXPECT_EQ(credits("id || '|' || main_id || '|' || amount || '|' || reference || '|' || pay_date || '|' || receipt_id"),
+    EXPECT_EQ(
+        credits("id || '|' || main_id || '|' || amount || '|' || reference || '|' || pay_date || '|' || receipt_id"),
         "1|1|180.0|000123|2024-01-31|1;2|1|180.0|000124|2024-02-29|1");
     EXPECT_EQ(text("SELECT credit_ids || ' ' || amount FROM receipts"), "1,2 360.0");
 }
@@ -152,7 +157,8 @@ TEST_F(CBkAddCreditDlgTest, TheSplitRefusesAZeroInstalmentOrTooManyPayments)
         split.SetDlgItemText(CBkAddCreditSplitDlg::Count, c.count);
         split.pressButton(IDOK);
         EXPECT_EQ(split.isEnded(), c.refusal == nullptr) << c.total << "/" << c.count;
-        EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString()) << c.total << "/" << c.count;
+        EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString())
+            << c.total << "/" << c.count;
     }
 }
 
@@ -263,6 +269,40 @@ TEST_F(CBkAddCreditDlgTest, AnUnknownMemberIdIsNotTakenAndTheGuestIs)
     EXPECT_EQ(dialog->m_memberId, 0);
     dialog->pressButton(IDOK);
     EXPECT_EQ(credits("member_id || '|' || amount"), "0|10.0");
+}
+
+// The entry grows for the cheque rows after it is shown; it stays centred on
+// the bookkeeping window it was opened from, whatever rows it grows by.
+TEST_F(CBkAddCreditDlgTest, TheEntryStaysCentredOnItsWindowAsItGrowsForCheques)
+{
+    useHebrew();
+    auto window = bookkeepingOn(BkPanePayments);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* payments = qobject_cast<CBkCreditsDlg*>(window->pane(BkPanePayments));
+    QList<QPoint> offCentre;
+    QList<int> heights;
+    const bool opened = StepsInModal<CBkAddCreditDlg>([&] { payments->pressButton(CBkCreditsDlg::AddCredit); },
+        [&](CBkAddCreditDlg& entry) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&entry));
+            const auto look = [&] {
+                offCentre << entry.frameGeometry().center() - window->frameGeometry().center();
+                heights << entry.frameGeometry().height();
+            };
+            look();
+            chooseMeans(entry, MeansCheque);
+            look();
+            entry.chequeLines().front()->addLineButton()->click();
+            QApplication::processEvents();
+            look();
+            entry.pressButton(IDCANCEL);
+        });
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(heights.size(), 3);
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_LT(heights[1], heights[2]);
+    for (const QPoint& off : offCentre)
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
 }
 
 } // namespace
