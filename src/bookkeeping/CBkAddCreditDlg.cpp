@@ -30,6 +30,7 @@
 #include "ui/AmountTyping.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/TabStops.h"
 #include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
@@ -51,7 +52,7 @@ Money readAmount(const QString& typed) { return ReadTypedAmount(typed).amount; }
 } // namespace
 
 CBkAddCreditDlg::CBkAddCreditDlg(QWidget* parent, AutoOpenDatabase* database)
-    : CSKDialog(DialogTemplates::CBkAddCreditDlg, parent), ui_(std::make_unique<Ui::CBkAddCreditDlg>()),
+    : CBkEntryDialog(DialogTemplates::CBkAddCreditDlg, parent), ui_(std::make_unique<Ui::CBkAddCreditDlg>()),
       database_(database)
 {
     ui_->setupUi(body());
@@ -410,8 +411,6 @@ CBkAddCreditCheckDlg* CBkAddCreditDlg::AddChequeLine(CBkAddCreditCheckDlg* after
     ui_->detailsLayout->insertWidget(index + 1, line); // below the header
     for (CBkAddCreditCheckDlg* each : lines_)
         each->setRemovable(lines_.size() > 1);
-    QWidget* before = index == 0 ? static_cast<QWidget*>(ui_->meansCombo) : lines_[std::size_t(index - 1)]->lastField();
-    setTabOrder(before, line->amountEdit());
     if (after) {
         line->setAmountText(after->amountText());
         line->setBranch(after->branch());
@@ -483,6 +482,7 @@ void CBkAddCreditDlg::HideCardPane()
 void CBkAddCreditDlg::fitToPanes()
 {
     ui_->detailsArea->setVisible(chequeListShown_ || wireShown_ || cardShown_);
+    chainDetails();
     ensurePolished();
     body()->layout()->activate();
     layout()->activate();
@@ -493,9 +493,20 @@ void CBkAddCreditDlg::fitToPanes()
         CenterWindow();
 }
 
+// The panes and cheque rows, made as they are needed, are reached by Tab
+// after the payment's own amount and reference, as they stand below them.
+void CBkAddCreditDlg::chainDetails()
+{
+    QList<QWidget*> parts;
+    for (int i = 0; i < ui_->detailsLayout->count(); ++i)
+        if (QWidget* part = ui_->detailsLayout->itemAt(i)->widget())
+            parts << part;
+    ChainTabStopsAfter(ui_->referenceEdit, parts);
+}
+
 void CBkAddCreditDlg::showEvent(QShowEvent* event)
 {
-    CSKDialog::showEvent(event);
+    CBkEntryDialog::showEvent(event);
     fitToPanes();
 }
 
@@ -707,25 +718,11 @@ void CBkAddCreditDlg::clearForNext()
 }
 
 // Enter presses the three buttons; anywhere else it moves on as Tab does.
-void CBkAddCreditDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        CSKDialog::keyPressEvent(event);
-        return;
-    }
-    for (int id : {int(Add), int(IDOK), int(IDCANCEL)})
-        if (focusWidget() == item(id)) {
-            pressButton(id);
-            return;
-        }
-    focusNextChild();
-}
-
 void CBkAddCreditDlg::done(int result)
 {
     if (helpTopicPushed_) {
         PopHelpTopic();
         helpTopicPushed_ = false;
     }
-    CSKDialog::done(result);
+    CBkEntryDialog::done(result);
 }

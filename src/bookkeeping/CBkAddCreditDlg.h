@@ -10,7 +10,7 @@
 #include "bookkeeping/PaymentSave.h"
 #include "core/Money.h"
 #endif
-#include "ui/CSKDialog.h"
+#include "bookkeeping/CBkEntryDialog.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,7 +29,7 @@ class CBkAddCreditCreditDetailsDlg;
 class CBkAddCreditWireTransferDlg;
 class DateFieldPair;
 
-class CBkAddCreditDlg : public CSKDialog {
+class CBkAddCreditDlg : public CBkEntryDialog {
     Q_OBJECT
 public:
     enum Control : int {
@@ -92,7 +92,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
@@ -117,6 +116,7 @@ private:
     void HideCardPane();
     void clearForNext();
     void fitToPanes();
+    void chainDetails();
     // Every amount the payment takes from its fields is one; a balloon names
     // the first that is not.
     bool typedAmountsAreAmounts();

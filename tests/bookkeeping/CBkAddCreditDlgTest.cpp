@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 class CBkAddCreditDlgTest : public BookkeepingFixture {
@@ -303,6 +305,65 @@ TEST_F(CBkAddCreditDlgTest, TheEntryStaysCentredOnItsWindowAsItGrowsForCheques)
     EXPECT_LT(heights[1], heights[2]);
     for (const QPoint& off : offCentre)
         EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+}
+
+// Tab, Shift+Tab and Enter through the cheque rows, as they stand in the
+// window: each row's fields in reading order, row after row, then on to the
+// comment; nothing of a row is left to come after the window's buttons.
+TEST_F(CBkAddCreditDlgTest, TabAndEnterGoThroughTheChequeRowsInReadingOrder)
+{
+    useHebrew();
+    auto window = bookkeepingOn(BkPanePayments);
+    auto* payments = qobject_cast<CBkCreditsDlg*>(window->pane(BkPanePayments));
+    // Where the focus stands: the field's name, and the row it belongs to.
+    const auto focused = [](CBkAddCreditDlg& entry) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at)
+            return QStringLiteral("<none>");
+        const auto& lines = entry.chequeLines();
+        for (std::size_t row = 0; row < lines.size(); ++row)
+            if (lines[row]->isAncestorOf(at))
+                return QStringLiteral("%1:%2").arg(row + 1).arg(at->objectName());
+        return at->objectName();
+    };
+    const QStringList row = {"amountEdit", "dateEdit", "numberEdit", "branchEdit", "bankEdit", "accountEdit",
+        "addLineButton", "removeLineButton"};
+    QStringList forward;
+    for (int line : {1, 2})
+        for (const QString& field : row)
+            forward << QStringLiteral("%1:%2").arg(line).arg(field);
+    forward << "commentEdit";
+    QStringList byTab, byShiftTab, byEnter;
+    const bool opened = StepsInModal<CBkAddCreditDlg>([&] { payments->pressButton(CBkCreditsDlg::AddCredit); },
+        [&](CBkAddCreditDlg& entry) {
+            QApplication::setActiveWindow(&entry);
+            entry.SetDlgItemText(CBkAddCreditDlg::Amount, "180");
+            chooseMeans(entry, MeansCheque);
+            entry.chequeLines().front()->addLineButton()->click();
+            QApplication::processEvents();
+            const auto walk
+                = [&](QStringList& seen, int key, Qt::KeyboardModifiers modifiers, QWidget* start, int steps) {
+                      start->setFocus(Qt::OtherFocusReason);
+                      seen << focused(entry);
+                      for (int step = 0; step < steps; ++step) {
+                          QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+                          seen << focused(entry);
+                      }
+                  };
+            QWidget* firstAmount = entry.chequeLines().front()->amountEdit();
+            const int steps = int(forward.size()) - 1;
+            walk(byTab, Qt::Key_Tab, Qt::NoModifier, firstAmount, steps);
+            walk(byShiftTab, Qt::Key_Backtab, Qt::ShiftModifier, entry.item(CBkAddCreditDlg::Comment), steps);
+            // up to the row's own button, which Enter presses as it does every button
+            walk(byEnter, Qt::Key_Return, Qt::NoModifier, firstAmount, int(row.size()) - 2);
+            entry.pressButton(IDCANCEL);
+        });
+    ASSERT_TRUE(opened);
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(byTab.join(u' ').toStdString(), forward.join(u' ').toStdString());
+    EXPECT_EQ(byShiftTab.join(u' ').toStdString(), backward.join(u' ').toStdString());
+    EXPECT_EQ(byEnter.join(u' ').toStdString(), forward.mid(0, row.size() - 1).join(u' ').toStdString());
 }
 
 } // namespace
