@@ -640,6 +640,7 @@ bool CBkAddCreditDlg::SavePayment()
     }
     NotifyOpener(result);
     m_saved = true;
+    m_savedTotal += PaymentEntryTotal(entry);
     // Not set up, the report window's way tells once why the receipt waits.
     const bool report = IsDlgButtonChecked(ReportTax) || !OnlineTaxReportingSetUp();
     if (entry.issueReceipt && entry.donation && report && RunTaxReportWindow) {

@@ -71,8 +71,9 @@ public:
     bool m_fromPayments = false;
     // The payer stays as preset: not even the member search changes it.
     bool m_payerLocked = false;
-    // Result: at least one save succeeded.
+    // Result: at least one save succeeded, and what the saves paid in all.
     bool m_saved = false;
+    Money m_savedTotal;
 
     bool SavePayment();
     bool LoadMember(int id);

@@ -1,6 +1,7 @@
 #include "bookkeeping/CBkAdvancedDlg.h"
 
 #include "app/CVelmo2App.h"
+#include "bookkeeping/BkNotices.h"
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkAdvanced1Dlg.h"
 #include "bookkeeping/CBkAdvanced2Dlg.h"
@@ -608,11 +609,14 @@ void CBkAdvancedDlg::PayMemberDebt(int row)
         return;
     memberRow_ = row;
     bool saved = false;
+    Money paid;
     // The payment is this member's: the search cannot hand his debts to someone else.
-    runPaymentEntry(0, member, owed, QString(), true, &saved);
+    runPaymentEntry(0, member, owed, QString(), true, &saved, &paid);
     if (!saved)
         return;
     MarkChanged(PaymentsChanged);
+    if (!MayMarkDebtsPaid(this, owed, paid))
+        return;
     if (markDebtsPaid(QStringLiteral("UPDATE debts SET mark=1 WHERE member_id=%1").arg(member)))
         FillStatement();
 }

@@ -184,8 +184,8 @@ private:
     void noteWritten(int kind, int ownId);
     void readAgainAfterEntry();
     void selectStatementEntry(int kind, int ownId);
-    void runPaymentEntry(
-        int creditId, int memberId, Money amount, const QString& comment, bool payerLocked, bool* saved);
+    void runPaymentEntry(int creditId, int memberId, Money amount, const QString& comment, bool payerLocked,
+        bool* saved, Money* paid = nullptr);
     bool markDebtsPaid(const QString& sql);
     int statementKind(int row) const;
     CEditDate* dateEdit(CBkBaseDialog* pane, int id) const;

@@ -438,7 +438,11 @@ void CBkDebtsDlg::PaySelectedDebts()
     if (!entry.m_saved)
         return;
     MarkChanged(PaymentsChanged);
-    markPaid(rows);
+    Money owed;
+    for (const auto& payer : payers)
+        owed += payer.second;
+    if (MayMarkDebtsPaid(this, owed, entry.m_savedTotal))
+        markPaid(rows);
 }
 
 void CBkDebtsDlg::markPaid(const std::vector<int>& rows)
