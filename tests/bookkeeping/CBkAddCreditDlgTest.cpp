@@ -366,4 +366,30 @@ TEST_F(CBkAddCreditDlgTest, TabAndEnterGoThroughTheChequeRowsInReadingOrder)
     EXPECT_EQ(byEnter.join(u' ').toStdString(), forward.mid(0, row.size() - 1).join(u' ').toStdString());
 }
 
+// The wire and card panes, shown for their means, stand between the
+// payment's reference and its comment in the Tab order as on screen.
+TEST_F(CBkAddCreditDlgTest, TabReachesTheWireAndCardPanesWhereTheyStand)
+{
+    const struct {
+        int means;
+        QStringList order;
+    } cases[] = {
+        {MeansWireTransfer, {"amountEdit", "referenceEdit", "branchEdit", "bankEdit", "accountEdit", "commentEdit"}},
+        {MeansCreditCard, {"amountEdit", "referenceEdit", "digitsEdit", "commentEdit"}},
+    };
+    for (const auto& c : cases) {
+        auto dialog = open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        chooseMeans(*dialog, c.means);
+        dialog->item(CBkAddCreditDlg::Amount)->setFocus(Qt::OtherFocusReason);
+        QStringList byTab {QApplication::focusWidget()->objectName()};
+        for (qsizetype step = 1; step < c.order.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            byTab << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(byTab.join(u' ').toStdString(), c.order.join(u' ').toStdString()) << c.means;
+    }
+}
+
 } // namespace
