@@ -920,7 +920,7 @@ for Aliyah types</source>
         <translation>קוד בנק:</translation>
     </message>
     <message>
-        <source>Bank #:</source>
+        <source>Branch #:</source>
         <translation>מס' סניף:</translation>
     </message>
     <message>

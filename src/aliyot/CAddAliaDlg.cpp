@@ -30,6 +30,7 @@
 #include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
+#include "ui/TabStops.h"
 #include "ui_CAddAliaDlg.h"
 
 #include <QCheckBox>
@@ -63,8 +64,8 @@ CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
     onCommand(Minyanim, &CAddAliaDlg::OnMinyanim);
     onCommand(Kinds, &CAddAliaDlg::OnKinds);
     connect(ui_->kindCombo, &QComboBox::activated, this, [this] { OnKindChange(); });
-    dates_ = new DateFieldPair(this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton,
-        DateFieldPair::Emptied::NoDate);
+    dates_ = new DateFieldPair(
+        this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::NoDate);
     connect(dates_, &DateFieldPair::dateChanged, this, &CAddAliaDlg::ShowDayName);
     connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CAddAliaDlg::OnMemberIdDone);
     onMessage(WM_ACEDIT_CHOICE, [this](WPARAM, LPARAM id) {
@@ -302,8 +303,8 @@ CAddAliaDonDlg* CAddAliaDlg::AddDonationLine(CAddAliaDonDlg* after)
     const int index = int(position - lines_.begin());
     lines_.insert(position, line);
     ui_->donationLayout->insertWidget(index, line);
-    if (index == 0)
-        setTabOrder(ui_->commentEdit, line);
+    // Every line's fields after the comment, line after line, as they stand.
+    ChainTabStopsAfter(ui_->commentEdit, QList<QWidget*>(lines_.begin(), lines_.end()));
     line->show();
     fitToLines();
     return line;

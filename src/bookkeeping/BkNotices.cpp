@@ -11,10 +11,20 @@ bool AskDeleteRecord(QWidget* parent)
         parent, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")));
 }
 
+bool MayMarkDebtsPaid(QWidget* parent, Money owed, Money paid)
+{
+    if (paid >= owed)
+        return true;
+    const QString text = Translate(QStringLiteral("Accounting"), QStringLiteral("MARK_PAID_SHORT_PAYMENT"))
+                             .arg(paid.toString(), owed.toString());
+    return CMessageBoxDlg(parent).Show(text, QString(), CMessageBoxDlg::YesNo) == IDYES;
+}
+
 void ShowRecordConnected(QWidget* parent)
 {
-    CMessageBoxDlg(parent).Show(Translate(QStringLiteral("Accounting"), QStringLiteral("CANNOT_DELETE_RECORD_CONNECTED")),
-        QString(), CMessageBoxDlg::Ok);
+    CMessageBoxDlg(parent).Show(
+        Translate(QStringLiteral("Accounting"), QStringLiteral("CANNOT_DELETE_RECORD_CONNECTED")), QString(),
+        CMessageBoxDlg::Ok);
 }
 
 void ShowWriteFailure(QWidget* parent) { ShowSaveFailureBox(parent); }

@@ -3,12 +3,17 @@
 // balloons anchored to a control, and a word at a page's filter.
 #pragma once
 
+#include "core/Money.h"
+
 #include <QString>
 
 class QWidget;
 
 // ("Global", "DELETE_RECORD_PROMPT") with Yes and No; true for Yes.
 bool AskDeleteRecord(QWidget* parent);
+// A payment saved for debts marks them paid when it covers them; one that
+// covers less marks them only when the user says so (Yes).
+bool MayMarkDebtsPaid(QWidget* parent, Money owed, Money paid);
 // ("Accounting", "CANNOT_DELETE_RECORD_CONNECTED") with OK.
 void ShowRecordConnected(QWidget* parent);
 // ("Global", "DB_ACCESS_ERROR") with OK: a statement failed and nothing was

@@ -12,6 +12,8 @@ void BkRefreshTable::MarkChanged(BkChange kind, BkPane writer)
     flags_[kind][writer] = false;
 }
 
+void BkRefreshTable::MarkChangedForAll(BkChange kind) { flags_[kind].fill(true); }
+
 void BkRefreshTable::ClearPaneFlags(BkPane pane)
 {
     for (auto& row : flags_)
@@ -28,6 +30,9 @@ bool BkRefreshTable::NeedsRefresh(BkPane pane) const
 
 bool BkRefreshTable::DependsOn(BkPane pane, BkChange kind)
 {
+    // The members' sums name none of the lists; the other panes' rows do.
+    if (kind == ListsChanged)
+        return pane != BkPaneAccounts;
     switch (pane) {
     case BkPaneAccounts:
         return kind == DebtsChanged || kind == PaymentsChanged;

@@ -25,6 +25,7 @@ enum BkChange : int {
     ReceiptsChanged,
     ExpensesChanged,
     TransfersChanged,
+    ListsChanged, // accounts, debt types or payment means: the names rows show
     BkChangeCount
 };
 
@@ -35,6 +36,8 @@ public:
 
     // Flags the change for every pane but the writer, which already shows it.
     void MarkChanged(BkChange kind, BkPane writer);
+    // Flags the change for every pane, none of which wrote it.
+    void MarkChangedForAll(BkChange kind);
     void ClearPaneFlags(BkPane pane);
     // True when a change that the pane shows was flagged for it.
     bool NeedsRefresh(BkPane pane) const;

@@ -1,6 +1,7 @@
 #include "bookkeeping/CAddBankAccountDlg.h"
 
 #include "bookkeeping/BkNotices.h"
+#include "bookkeeping/SharedListChanges.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
@@ -89,7 +90,8 @@ void CAddBankAccountDlg::OnOK()
             : NumberFieldValue(GetDlgItemText(numberFields[i]));
         if (!value) {
             item(numberFields[i])->setFocus();
-            ShowRefusalBalloon(item(numberFields[i]), Translate(QStringLiteral("Accounting"), QStringLiteral("DIGITS_ONLY")));
+            ShowRefusalBalloon(
+                item(numberFields[i]), Translate(QStringLiteral("Accounting"), QStringLiteral("DIGITS_ONLY")));
             return;
         }
         numbers[i] = *value;
@@ -103,6 +105,7 @@ void CAddBankAccountDlg::OnOK()
     }
     if (m_accountId == 0)
         m_accountId = int(m_db->GetLastInsertRowId());
+    SharedListChanges::announce(SharedList::BankAccounts);
     EndDialog(IDOK);
 }
 

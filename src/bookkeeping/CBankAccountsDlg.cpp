@@ -6,6 +6,7 @@
 #include "bookkeeping/BkNotices.h"
 #include "bookkeeping/CAddBankAccountDlg.h"
 #include "bookkeeping/RowExists.h"
+#include "bookkeeping/SharedListChanges.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
 #include "platform/widgets/CButtonST.h"
@@ -136,12 +137,14 @@ void CBankAccountsDlg::OnDelete()
         return;
     }
     if (*used) {
-        ShowRefusalBalloon(item(Delete), Translate(QStringLiteral("Accounting"), QStringLiteral("CANNOT_DELETE_BANK_ACCOUNT")));
+        ShowRefusalBalloon(
+            item(Delete), Translate(QStringLiteral("Accounting"), QStringLiteral("CANNOT_DELETE_BANK_ACCOUNT")));
         return;
     }
     if (db->Execute(QStringLiteral("DELETE FROM bank_accounts WHERE id=%1").arg(id)) != 0) {
         ShowWriteFailure(this);
         return;
     }
+    SharedListChanges::announce(SharedList::BankAccounts);
     ui_->accountList->DeleteItem(selected);
 }

@@ -53,8 +53,8 @@ void CBkAddCreditCheckDlg::setAccountNo(const QString& text) { ui_->accountEdit-
 
 void CBkAddCreditCheckDlg::clear()
 {
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(ui_->amountEdit), ui_->numberEdit, ui_->branchEdit, ui_->bankEdit,
-             ui_->accountEdit})
+    for (QLineEdit* edit :
+        {static_cast<QLineEdit*>(ui_->amountEdit), ui_->numberEdit, ui_->branchEdit, ui_->bankEdit, ui_->accountEdit})
         edit->clear();
     setDate(std::nullopt);
     rowId = 0;

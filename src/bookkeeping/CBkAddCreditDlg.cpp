@@ -11,7 +11,6 @@
 #include "bookkeeping/CBkAddCreditWireTransferDlg.h"
 #include "bookkeeping/CBkAdvancedDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
-#include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/CPaymentMethodsDlg.h"
 #include "bookkeeping/ChequeNumber.h"
 #include "ui/DateFieldPair.h"
@@ -31,6 +30,7 @@
 #include "ui/AmountTyping.h"
 #include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
+#include "ui/TabStops.h"
 #include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
 #include "ui/SaveFailureNotice.h"
@@ -38,6 +38,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QWindow>
 #include <QKeyEvent>
 #include "core/SectionTexts.h"
 
@@ -45,14 +46,13 @@ namespace {
 
 const QString kDropDownName = QStringLiteral("add_credit__name");
 
-
 // An amount as typed, once SavePayment has refused what is no amount.
 Money readAmount(const QString& typed) { return ReadTypedAmount(typed).amount; }
 
 } // namespace
 
 CBkAddCreditDlg::CBkAddCreditDlg(QWidget* parent, AutoOpenDatabase* database)
-    : CSKDialog(DialogTemplates::CBkAddCreditDlg, parent), ui_(std::make_unique<Ui::CBkAddCreditDlg>()),
+    : CBkEntryDialog(DialogTemplates::CBkAddCreditDlg, parent), ui_(std::make_unique<Ui::CBkAddCreditDlg>()),
       database_(database)
 {
     ui_->setupUi(body());
@@ -121,7 +121,8 @@ bool CBkAddCreditDlg::OnInitDialog()
         lockPayer();
     SetDlgItemText(Comment, m_comment);
     if (!m_payers.isEmpty()) {
-        for (int id : {int(Amount), int(SearchMember), int(MemberIdEdit), int(LastName), int(FirstName), int(MiddleName)})
+        for (int id :
+            {int(Amount), int(SearchMember), int(MemberIdEdit), int(LastName), int(FirstName), int(MiddleName)})
             EnableDlgItem(id, false);
     } else {
         LoadLastNameSuggestions();
@@ -237,8 +238,8 @@ void CBkAddCreditDlg::loadCheques(SQLite::Database* db)
 
 void CBkAddCreditDlg::lockPayer()
 {
-    for (QLineEdit* edit : {ui_->memberIdEdit, static_cast<QLineEdit*>(ui_->lastNameEdit),
-             static_cast<QLineEdit*>(ui_->firstNameEdit)})
+    for (QLineEdit* edit :
+        {ui_->memberIdEdit, static_cast<QLineEdit*>(ui_->lastNameEdit), static_cast<QLineEdit*>(ui_->firstNameEdit)})
         edit->setReadOnly(true);
     EnableDlgItem(SearchMember, !m_payerLocked);
 }
@@ -251,8 +252,8 @@ bool CBkAddCreditDlg::LoadMember(int id)
     SQLite::Database* db = database_->GetDatabase();
     if (!SQLite::Database::IsOpen(db))
         return false;
-    SQLite::TablePtr row = db->Query(
-        FormatC("SELECT fname, lname, mname, prefix, suffix FROM members WHERE id=%d AND deleted=0", id));
+    SQLite::TablePtr row
+        = db->Query(FormatC("SELECT fname, lname, mname, prefix, suffix FROM members WHERE id=%d AND deleted=0", id));
     if (!row || !row->ResetRow())
         return false;
     m_memberId = id;
@@ -352,9 +353,6 @@ void CBkAddCreditDlg::OnPaymentMethods()
         if (!SQLite::Database::IsOpen(db))
             return;
         CPaymentMethodsDlg(this, db).DoModal();
-        for (QWidget* up = parentWidget(); up; up = up->parentWidget())
-            if (auto* window = qobject_cast<CBookKeepingDlg*>(up))
-                LoadPaymentMeans(window->m_paymentMeansNames, window->m_paymentMeansCodes, db, true);
     }
     fillMeans(selected);
 }
@@ -412,8 +410,6 @@ CBkAddCreditCheckDlg* CBkAddCreditDlg::AddChequeLine(CBkAddCreditCheckDlg* after
     ui_->detailsLayout->insertWidget(index + 1, line); // below the header
     for (CBkAddCreditCheckDlg* each : lines_)
         each->setRemovable(lines_.size() > 1);
-    QWidget* before = index == 0 ? static_cast<QWidget*>(ui_->meansCombo) : lines_[std::size_t(index - 1)]->lastField();
-    setTabOrder(before, line->amountEdit());
     if (after) {
         line->setAmountText(after->amountText());
         line->setBranch(after->branch());
@@ -480,19 +476,36 @@ void CBkAddCreditDlg::HideCardPane()
     fitToPanes();
 }
 
-// The window grows and shrinks with its panes.
+// The window grows and shrinks with its panes, and stays centred on the
+// window it was opened from as it does.
 void CBkAddCreditDlg::fitToPanes()
 {
     ui_->detailsArea->setVisible(chequeListShown_ || wireShown_ || cardShown_);
+    chainDetails();
     ensurePolished();
     body()->layout()->activate();
     layout()->activate();
+    const QSize before = size();
     resize(qMax(width(), sizeHint().width()), sizeHint().expandedTo(minimumSizeHint()).height());
+    // Before it is first shown, showing it centres it.
+    if (size() != before && isVisible() && windowHandle() && windowHandle()->isExposed())
+        CenterWindow();
+}
+
+// The panes and cheque rows, made as they are needed, are reached by Tab
+// after the payment's own amount and reference, as they stand below them.
+void CBkAddCreditDlg::chainDetails()
+{
+    QList<QWidget*> parts;
+    for (int i = 0; i < ui_->detailsLayout->count(); ++i)
+        if (QWidget* part = ui_->detailsLayout->itemAt(i)->widget())
+            parts << part;
+    ChainTabStopsAfter(ui_->referenceEdit, parts);
 }
 
 void CBkAddCreditDlg::showEvent(QShowEvent* event)
 {
-    CSKDialog::showEvent(event);
+    CBkEntryDialog::showEvent(event);
     fitToPanes();
 }
 
@@ -569,10 +582,7 @@ PaymentEntry CBkAddCreditDlg::collectEntry() const
     return e;
 }
 
-void CBkAddCreditDlg::showBalloon(const QString& text, int timeoutMs)
-{
-    ShowEntryBalloon(item(IDOK), text, timeoutMs);
-}
+void CBkAddCreditDlg::showBalloon(const QString& text, int timeoutMs) { ShowEntryBalloon(item(IDOK), text, timeoutMs); }
 
 bool CBkAddCreditDlg::SavePayment()
 {
@@ -629,6 +639,7 @@ bool CBkAddCreditDlg::SavePayment()
     }
     NotifyOpener(result);
     m_saved = true;
+    m_savedTotal += PaymentEntryTotal(entry);
     // Not set up, the report window's way tells once why the receipt waits.
     const bool report = IsDlgButtonChecked(ReportTax) || !OnlineTaxReportingSetUp();
     if (entry.issueReceipt && entry.donation && report && RunTaxReportWindow) {
@@ -707,25 +718,11 @@ void CBkAddCreditDlg::clearForNext()
 }
 
 // Enter presses the three buttons; anywhere else it moves on as Tab does.
-void CBkAddCreditDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        CSKDialog::keyPressEvent(event);
-        return;
-    }
-    for (int id : {int(Add), int(IDOK), int(IDCANCEL)})
-        if (focusWidget() == item(id)) {
-            pressButton(id);
-            return;
-        }
-    focusNextChild();
-}
-
 void CBkAddCreditDlg::done(int result)
 {
     if (helpTopicPushed_) {
         PopHelpTopic();
         helpTopicPushed_ = false;
     }
-    CSKDialog::done(result);
+    CBkEntryDialog::done(result);
 }

@@ -10,7 +10,7 @@
 #include "bookkeeping/PaymentSave.h"
 #include "core/Money.h"
 #endif
-#include "ui/CSKDialog.h"
+#include "bookkeeping/CBkEntryDialog.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,7 +29,7 @@ class CBkAddCreditCreditDetailsDlg;
 class CBkAddCreditWireTransferDlg;
 class DateFieldPair;
 
-class CBkAddCreditDlg : public CSKDialog {
+class CBkAddCreditDlg : public CBkEntryDialog {
     Q_OBJECT
 public:
     enum Control : int {
@@ -71,8 +71,9 @@ public:
     bool m_fromPayments = false;
     // The payer stays as preset: not even the member search changes it.
     bool m_payerLocked = false;
-    // Result: at least one save succeeded.
+    // Result: at least one save succeeded, and what the saves paid in all.
     bool m_saved = false;
+    Money m_savedTotal;
 
     bool SavePayment();
     bool LoadMember(int id);
@@ -92,7 +93,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
@@ -117,6 +117,7 @@ private:
     void HideCardPane();
     void clearForNext();
     void fitToPanes();
+    void chainDetails();
     // Every amount the payment takes from its fields is one; a balloon names
     // the first that is not.
     bool typedAmountsAreAmounts();

@@ -35,7 +35,6 @@ namespace {
 
 const QString kDropDownName = QStringLiteral("add_debt__name");
 
-
 CBookKeepingDlg* bookKeepingAbove(QWidget* widget)
 {
     for (QWidget* up = widget; up; up = up->parentWidget())
@@ -47,7 +46,7 @@ CBookKeepingDlg* bookKeepingAbove(QWidget* widget)
 } // namespace
 
 CBkAddDebtDlg::CBkAddDebtDlg(QWidget* parent, AutoOpenDatabase* database)
-    : CSKDialog(DialogTemplates::CBkAddDebtDlg, parent), ui_(std::make_unique<Ui::CBkAddDebtDlg>()),
+    : CBkEntryDialog(DialogTemplates::CBkAddDebtDlg, parent), ui_(std::make_unique<Ui::CBkAddDebtDlg>()),
       database_(database)
 {
     ui_->setupUi(body());
@@ -214,8 +213,8 @@ void CBkAddDebtDlg::addFirstNames(const QString& lastName)
     LoadFirstNameSuggestions(&family, db, lastName);
     const QAbstractItemModel* names = family.suggestions()->model();
     for (int row = 0; row < names->rowCount(); ++row)
-        ui_->firstNameEdit->AddString(names->index(row, 0).data().toString(),
-            names->index(row, 0).data(Qt::UserRole).toInt());
+        ui_->firstNameEdit->AddString(
+            names->index(row, 0).data().toString(), names->index(row, 0).data(Qt::UserRole).toInt());
 }
 
 // ---- amount and type ----
@@ -288,10 +287,10 @@ bool CBkAddDebtDlg::SaveDebt()
     const QString sql = update
         ? FormatC("UPDATE debts SET member_id=%d, amount=%.2f, type=%d, comment='%s', date='%0.4d-%0.2d-%0.2d' WHERE "
                   "id=%d",
-              mMemberId, amount, *type, comment.constData(), int(date.year), int(date.month), int(date.day), mDebtId)
+            mMemberId, amount, *type, comment.constData(), int(date.year), int(date.month), int(date.day), mDebtId)
         : FormatC("INSERT INTO debts (member_id, amount, type, comment, date) VALUES(%d, %.2f, %d, '%s', "
                   "'%0.4d-%0.2d-%0.2d')",
-              mMemberId, amount, *type, comment.constData(), int(date.year), int(date.month), int(date.day));
+            mMemberId, amount, *type, comment.constData(), int(date.year), int(date.month), int(date.day));
     // An edited debt that is no longer there was not saved either.
     if (db->Execute(sql) != 0 || db->GetChanges() != 1) {
         ShowSaveFailure(item(IDOK), 10000);
@@ -337,16 +336,3 @@ void CBkAddDebtDlg::OnAdd()
 }
 
 // Enter presses the three buttons; anywhere else it moves on as Tab does.
-void CBkAddDebtDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        CSKDialog::keyPressEvent(event);
-        return;
-    }
-    for (int id : {int(Add), int(IDOK), int(IDCANCEL)})
-        if (focusWidget() == item(id)) {
-            pressButton(id);
-            return;
-        }
-    focusNextChild();
-}

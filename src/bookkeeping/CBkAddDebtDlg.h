@@ -5,7 +5,7 @@
 // every debt written.
 #pragma once
 
-#include "ui/CSKDialog.h"
+#include "bookkeeping/CBkEntryDialog.h"
 
 #include <QList>
 #include <QStringList>
@@ -19,7 +19,7 @@ class CBkAddDebtDlg;
 class AutoOpenDatabase;
 class DateFieldPair;
 
-class CBkAddDebtDlg : public CSKDialog {
+class CBkAddDebtDlg : public CBkEntryDialog {
     Q_OBJECT
 public:
     enum Control : int {
@@ -60,7 +60,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fillTypes();

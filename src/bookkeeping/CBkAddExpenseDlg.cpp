@@ -26,7 +26,6 @@
 
 namespace {
 
-
 // The SQL value of a lookup box: "NULL" for its none entry or no choice.
 QString lookupValue(const QComboBox* combo)
 {
@@ -35,15 +34,12 @@ QString lookupValue(const QComboBox* combo)
 }
 
 // The entry of a stored id; an empty or 0 cell is the none entry.
-void selectStored(QComboBox* combo, qint64 id)
-{
-    SelectComboByDataNoDefault(combo, id >= 1 || id < -1 ? int(id) : -1);
-}
+void selectStored(QComboBox* combo, qint64 id) { SelectComboByDataNoDefault(combo, id >= 1 || id < -1 ? int(id) : -1); }
 
 } // namespace
 
 CBkAddExpenseDlg::CBkAddExpenseDlg(QWidget* parent, AutoOpenDatabase* database)
-    : CSKDialog(DialogTemplates::CBkAddExpenseDlg, parent), ui_(std::make_unique<Ui::CBkAddExpenseDlg>()),
+    : CBkEntryDialog(DialogTemplates::CBkAddExpenseDlg, parent), ui_(std::make_unique<Ui::CBkAddExpenseDlg>()),
       database_(database)
 {
     ui_->setupUi(body());
@@ -99,8 +95,8 @@ void CBkAddExpenseDlg::FillProviders()
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (SQLite::Database::IsOpen(db))
-        FillLookupCombo(ui_->providerCombo, NoneEntryText("Global", "NONE"), db,
-            QStringLiteral("SELECT id,name FROM providers"));
+        FillLookupCombo(
+            ui_->providerCombo, NoneEntryText("Global", "NONE"), db, QStringLiteral("SELECT id,name FROM providers"));
 }
 
 void CBkAddExpenseDlg::FillExpenseTypes()
@@ -108,8 +104,8 @@ void CBkAddExpenseDlg::FillExpenseTypes()
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (SQLite::Database::IsOpen(db))
-        FillLookupCombo(ui_->typeCombo, NoneEntryText("Global", "NONE"), db,
-            QStringLiteral("SELECT id,name FROM expense_types"));
+        FillLookupCombo(
+            ui_->typeCombo, NoneEntryText("Global", "NONE"), db, QStringLiteral("SELECT id,name FROM expense_types"));
 }
 
 void CBkAddExpenseDlg::loadEdited()
@@ -244,16 +240,3 @@ void CBkAddExpenseDlg::OnAdd()
 }
 
 // Enter presses the three buttons; anywhere else it moves on as Tab does.
-void CBkAddExpenseDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        CSKDialog::keyPressEvent(event);
-        return;
-    }
-    for (int id : {int(Add), int(IDOK), int(IDCANCEL)})
-        if (focusWidget() == item(id)) {
-            pressButton(id);
-            return;
-        }
-    focusNextChild();
-}

@@ -5,7 +5,7 @@
 // for the next expense; the expenses pane is told of each one.
 #pragma once
 
-#include "ui/CSKDialog.h"
+#include "bookkeeping/CBkEntryDialog.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class CBkAddExpenseDlg;
 class AutoOpenDatabase;
 class DateFieldPair;
 
-class CBkAddExpenseDlg : public CSKDialog {
+class CBkAddExpenseDlg : public CBkEntryDialog {
     Q_OBJECT
 public:
     enum Control : int {
@@ -52,7 +52,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FillAccounts();

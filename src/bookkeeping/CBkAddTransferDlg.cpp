@@ -27,11 +27,11 @@ namespace {
 
 const QString kCommentDropDown = QStringLiteral("add_transfer__name");
 
-
 } // namespace
 
 CBkAddTransferDlg::CBkAddTransferDlg(QWidget* parent, SQLite::Database* db)
-    : CSKDialog(DialogTemplates::CBkAddTransferDlg, parent), ui_(std::make_unique<Ui::CBkAddTransferDlg>()), m_db(db)
+    : CBkEntryDialog(DialogTemplates::CBkAddTransferDlg, parent), ui_(std::make_unique<Ui::CBkAddTransferDlg>()),
+      m_db(db)
 {
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
@@ -88,8 +88,7 @@ void CBkAddTransferDlg::LoadComments()
 {
     if (!SQLite::Database::IsOpen(m_db))
         return;
-    SQLite::TablePtr rows
-        = m_db->Query(FormatC("SELECT text FROM comments_history WHERE type=%d", CommentType));
+    SQLite::TablePtr rows = m_db->Query(FormatC("SELECT text FROM comments_history WHERE type=%d", CommentType));
     for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow())
         ui_->commentEdit->AddString(rows->Value(0), 0);
 }
@@ -141,12 +140,12 @@ bool CBkAddTransferDlg::SaveTransfer()
     const QString sql = update
         ? FormatC("UPDATE transfers SET amount=%.2f, comment='%s', date='%0.4d-%0.2d-%0.2d', source_bank=%d, "
                   "dest_bank=%d, reference='%s' WHERE id=%d",
-              amount, quotedComment.constData(), int(date.year), int(date.month), int(date.day), source, dest,
-              reference.constData(), mTransferId)
+            amount, quotedComment.constData(), int(date.year), int(date.month), int(date.day), source, dest,
+            reference.constData(), mTransferId)
         : FormatC("INSERT INTO transfers (amount, comment, date, source_bank, dest_bank, reference) VALUES(%.2f, "
                   "'%s', '%0.4d-%0.2d-%0.2d', %d, %d, '%s')",
-              amount, quotedComment.constData(), int(date.year), int(date.month), int(date.day), source, dest,
-              reference.constData());
+            amount, quotedComment.constData(), int(date.year), int(date.month), int(date.day), source, dest,
+            reference.constData());
     // An edited transfer that is no longer there was not saved either; a
     // transaction that SQLite ended itself takes nothing more.
     if (savepoint.openResult() != 0 || !m_db->InTransaction() || m_db->Execute(sql) != 0 || m_db->GetChanges() != 1
@@ -192,16 +191,3 @@ void CBkAddTransferDlg::OnDeleteComment()
 }
 
 // Enter presses the three buttons; anywhere else it moves on as Tab does.
-void CBkAddTransferDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        CSKDialog::keyPressEvent(event);
-        return;
-    }
-    for (int id : {int(Add), int(IDOK), int(IDCANCEL)})
-        if (focusWidget() == item(id)) {
-            pressButton(id);
-            return;
-        }
-    focusNextChild();
-}

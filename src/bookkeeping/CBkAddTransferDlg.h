@@ -4,7 +4,7 @@
 // saves and stays open for the next transfer; the pane is told of each one.
 #pragma once
 
-#include "ui/CSKDialog.h"
+#include "bookkeeping/CBkEntryDialog.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class Database;
 class CBkTransfersDlg;
 class DateFieldPair;
 
-class CBkAddTransferDlg : public CSKDialog {
+class CBkAddTransferDlg : public CBkEntryDialog {
     Q_OBJECT
 public:
     enum Control : int {
@@ -48,7 +48,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void LoadAccounts();

@@ -1,6 +1,7 @@
 #include "bookkeeping/CBkAdvancedDlg.h"
 
 #include "app/CVelmo2App.h"
+#include "bookkeeping/BkNotices.h"
 #include "bookkeeping/BkPaneTemplates.h"
 #include "bookkeeping/CBkAdvanced1Dlg.h"
 #include "bookkeeping/CBkAdvanced2Dlg.h"
@@ -143,9 +144,8 @@ void CBkAdvancedDlg::connectMembersPane()
         AfxGetApp()->settings.Show_Credit_Balance = pane->IsDlgButtonChecked(ShowPlus) == BST_CHECKED;
         FillMembers();
     });
-    pane->onCommand(PrintAnonymous, [pane] {
-        AfxGetApp()->settings.Anonymous_Print = pane->IsDlgButtonChecked(PrintAnonymous) == BST_CHECKED;
-    });
+    pane->onCommand(PrintAnonymous,
+        [pane] { AfxGetApp()->settings.Anonymous_Print = pane->IsDlgButtonChecked(PrintAnonymous) == BST_CHECKED; });
     pane->onCommand(PrintSumColumns, [pane] {
         AfxGetApp()->settings.Accounting_Advanced_PrintSumColumns
             = pane->IsDlgButtonChecked(PrintSumColumns) == BST_CHECKED;
@@ -473,6 +473,12 @@ void CBkAdvancedDlg::selectMember(int memberId)
     OnMemberSelChanged(row);
 }
 
+void CBkAdvancedDlg::OnSharedListChanged(SharedList list)
+{
+    if (list == SharedList::DebtTypes)
+        LoadDebtTypeNames();
+}
+
 void CBkAdvancedDlg::LoadDebtTypeNames()
 {
     names_.debtTypes.clear();
@@ -562,8 +568,8 @@ void CBkAdvancedDlg::showMemberRemainder()
     }
     const bool owes = grid->GetItemData(memberRow_, MemberColId) == 0;
     right_->SetDlgItemText(Remainder, grid->GetItemText(memberRow_, owes ? MemberColDebit : MemberColCredit));
-    right_->SetDlgItemText(
-        RemainderKind, Translate(QStringLiteral("Accounting"), owes ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")));
+    right_->SetDlgItemText(RemainderKind,
+        Translate(QStringLiteral("Accounting"), owes ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")));
 }
 
 void CBkAdvancedDlg::OnMemberSelChanged(int row)
@@ -603,11 +609,14 @@ void CBkAdvancedDlg::PayMemberDebt(int row)
         return;
     memberRow_ = row;
     bool saved = false;
+    Money paid;
     // The payment is this member's: the search cannot hand his debts to someone else.
-    runPaymentEntry(0, member, owed, QString(), true, &saved);
+    runPaymentEntry(0, member, owed, QString(), true, &saved, &paid);
     if (!saved)
         return;
     MarkChanged(PaymentsChanged);
+    if (!MayMarkDebtsPaid(this, owed, paid))
+        return;
     if (markDebtsPaid(QStringLiteral("UPDATE debts SET mark=1 WHERE member_id=%1").arg(member)))
         FillStatement();
 }

@@ -97,6 +97,7 @@ public:
     ~CBkAdvancedDlg() override;
 
     void Refresh() override;
+    void OnSharedListChanged(SharedList list) override;
     QSize minimumSizeHint() const override;
 
     CBkAdvanced1Dlg* membersPane() const { return left_.get(); }
@@ -184,7 +185,7 @@ private:
     void readAgainAfterEntry();
     void selectStatementEntry(int kind, int ownId);
     void runPaymentEntry(int creditId, int memberId, Money amount, const QString& comment, bool payerLocked,
-        bool* saved);
+        bool* saved, Money* paid = nullptr);
     bool markDebtsPaid(const QString& sql);
     int statementKind(int row) const;
     CEditDate* dateEdit(CBkBaseDialog* pane, int id) const;

@@ -145,8 +145,8 @@ void CBkAdvancedDlg::OnMarkPaidEdited(int row, int col)
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     const bool written = SQLite::Database::IsOpen(db)
-        && db->Execute(FormatC("UPDATE debts SET mark=%d WHERE id=%d", checked ? 1 : 0,
-               int(grid->GetItemData(row, StatementColDebit))))
+        && db->Execute(FormatC(
+               "UPDATE debts SET mark=%d WHERE id=%d", checked ? 1 : 0, int(grid->GetItemData(row, StatementColDebit))))
             == 0
         && db->GetChanges() == 1;
     if (written)
@@ -193,7 +193,7 @@ void CBkAdvancedDlg::selectStatementEntry(int kind, int ownId)
 }
 
 void CBkAdvancedDlg::runPaymentEntry(
-    int creditId, int memberId, Money amount, const QString& comment, bool payerLocked, bool* saved)
+    int creditId, int memberId, Money amount, const QString& comment, bool payerLocked, bool* saved, Money* paid)
 {
     CBkAddCreditDlg entry(right_.get(), m_database);
     entry.m_creditId = creditId;
@@ -206,6 +206,8 @@ void CBkAdvancedDlg::runPaymentEntry(
     entry.m_opener = this;
     entry.DoModal();
     *saved = entry.m_saved;
+    if (paid)
+        *paid = entry.m_savedTotal;
     readAgainAfterEntry();
 }
 
@@ -259,7 +261,8 @@ void CBkAdvancedDlg::OnDelete()
     const int id = LeadingInteger(statementGrid()->GetItemText(row, StatementColId));
     if (kind == PaymentRow) {
         // The whole payment goes, every row of its group, unless a receipt was issued for it.
-        if (db->Execute(FormatC("DELETE FROM credits WHERE (id=%d OR main_id=%d) AND receipt_id IS NULL", id, id)) != 0) {
+        if (db->Execute(FormatC("DELETE FROM credits WHERE (id=%d OR main_id=%d) AND receipt_id IS NULL", id, id))
+            != 0) {
             ShowWriteFailure(this);
             return;
         }
@@ -311,12 +314,15 @@ void CBkAdvancedDlg::PayStatementDebt(int row)
     statementRow_ = row;
     const int debtId = int(grid->GetItemData(row, StatementColDebit));
     bool saved = false;
+    Money paid;
+    const Money owed = Money::fromText(grid->GetItemText(row, StatementColDebit));
     // The payment is this member's: the search cannot hand his debt to someone else.
-    runPaymentEntry(0, member, Money::fromText(grid->GetItemText(row, StatementColDebit)),
-        grid->GetItemText(row, StatementColComment), true, &saved);
+    runPaymentEntry(0, member, owed, grid->GetItemText(row, StatementColComment), true, &saved, &paid);
     if (!saved)
         return;
     MarkChanged(PaymentsChanged);
+    if (!MayMarkDebtsPaid(this, owed, paid))
+        return;
     if (markDebtsPaid(FormatC("UPDATE debts SET mark=1 WHERE id=%d", debtId)))
         FillStatement();
 }

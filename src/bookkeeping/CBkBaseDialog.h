@@ -6,6 +6,7 @@
 #pragma once
 
 #include "bookkeeping/BkRefreshTable.h"
+#include "bookkeeping/SharedListChanges.h"
 #include "platform/widgets/Dialog.h"
 #include "ui/DialogTemplates.h"
 
@@ -33,6 +34,9 @@ public:
     // Reads the pane's data again; the window calls it when a change that the
     // pane shows was announced since its last refresh.
     virtual void Refresh() { }
+    // The window read the list again: the pane offers it anew in its filters
+    // and names its entries by it.
+    virtual void OnSharedListChanged(SharedList list) { }
 
 protected:
     // The bookkeeping window the pane stands in, or null on its own (tests).

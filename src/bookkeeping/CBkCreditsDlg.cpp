@@ -21,13 +21,14 @@
 #include <QComboBox>
 #include "core/SectionTexts.h"
 
+#include <algorithm>
+
 namespace {
 
 ListPanePeriod creditsPeriod;
 const ListPaneTraits creditsTraits {
     "bk_credits", "Credits", "CREDITS_REPORT", CBkCreditsDlg::ColLastName, CBkCreditsDlg::ColAmount, true};
 constexpr COLORREF negativeAmount = RGB(255, 210, 210);
-
 
 // A date cell's data orders as year, then month, then day.
 qint64 dateOrder(CivilDate date) { return qint64(date.year) * 65536 + date.month * 256 + date.day; }
@@ -96,10 +97,20 @@ void CBkCreditsDlg::FillAccounts()
     SQLite::Table* accounts = window ? window->bankAccounts().get() : nullptr;
     for (bool more = accounts && accounts->ResetRow(); more; more = accounts->NextRow())
         if (accounts->Value(QStringLiteral("id")).toInt() != -1)
-            combo->addItem(accounts->Value(QStringLiteral("name")),
-                int(accounts->Value(QStringLiteral("id")).toLongLong()));
+            combo->addItem(
+                accounts->Value(QStringLiteral("name")), int(accounts->Value(QStringLiteral("id")).toLongLong()));
     // The box lists its entries sorted, the default account among them.
     combo->model()->sort(0);
+}
+
+void CBkCreditsDlg::OnSharedListChanged(SharedList list)
+{
+    CBkListPane::OnSharedListChanged(list);
+    if (list != SharedList::BankAccounts)
+        return;
+    const int kept = ui_->accountCombo->currentData().toInt();
+    FillAccounts();
+    ui_->accountCombo->setCurrentIndex(std::max(0, ui_->accountCombo->findData(kept)));
 }
 
 CreditsFilter CBkCreditsDlg::filter() const
@@ -150,7 +161,8 @@ void CBkCreditsDlg::fillCells(int row, const SQLite::Table& result)
         g->SetItemText(row, ColReceiptId, QString::number(receiptId));
     const QString member = value("member_id");
     g->SetItemText(row, ColMember,
-        member == u'0' ? QStringLiteral("0 - ") + Translate(QStringLiteral("Global"), QStringLiteral("GUEST")) : member);
+        member == u'0' ? QStringLiteral("0 - ") + Translate(QStringLiteral("Global"), QStringLiteral("GUEST"))
+                       : member);
     g->SetItemText(row, ColLastName, value("lname"));
     g->SetItemText(row, ColFirstName, value("fname"));
     const CivilDate date = ParseDashDate(value("date"));
@@ -215,9 +227,8 @@ CBkCreditsDlg::HiddenNotice CBkCreditsDlg::whyHidden(SQLite::Database& db, int c
         std::optional<QString> id;
         return db.QueryScalar(CreditShownQuery(looser, creditId), id) == 0 && id.has_value();
     };
-    const auto caption = [this](int control) {
-        return qobject_cast<QAbstractButton*>(item(control))->text().remove(u'&');
-    };
+    const auto caption
+        = [this](int control) { return qobject_cast<QAbstractButton*>(item(control))->text().remove(u'&'); };
     if (listedWith([](CreditsFilter& f) { f.withReceipts = f.withoutReceipts = true; })) {
         const int box = shown.withReceipts ? WithoutReceipts : WithReceipts;
         return {box, accounting("SAVED_PAYMENT_RECEIPT_FILTER").arg(caption(box))};

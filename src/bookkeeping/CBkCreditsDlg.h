@@ -58,6 +58,7 @@ public:
     void OnViewReceipt();
     void UpdateButtons();
     void FillAccounts();
+    void OnSharedListChanged(SharedList list) override;
     CreditsFilter filter() const;
 
 protected:

@@ -23,12 +23,16 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <QHash>
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 namespace {
 
 ListPanePeriod debtsPeriod;
-const ListPaneTraits debtsTraits {"bk_debts", "Debts", "DEBTS_REPORT", CBkDebtsDlg::ColLastName, CBkDebtsDlg::ColAmount, false};
+const ListPaneTraits debtsTraits {
+    "bk_debts", "Debts", "DEBTS_REPORT", CBkDebtsDlg::ColLastName, CBkDebtsDlg::ColAmount, false};
 
 } // namespace
 
@@ -133,6 +137,25 @@ void CBkDebtsDlg::FillTypeFilter()
     fillingTypeFilter_ = false;
 }
 
+// A new type is offered checked when every type was, so that the filter
+// still lists all; the others keep their marks.
+void CBkDebtsDlg::OnSharedListChanged(SharedList list)
+{
+    CBkListPane::OnSharedListChanged(list);
+    if (list != SharedList::DebtTypes)
+        return;
+    QListWidget* filter = ui_->typeFilterList;
+    QHash<qint64, Qt::CheckState> marks;
+    for (int i = 0; i < filter->count(); ++i)
+        marks.insert(filter->item(i)->data(Qt::UserRole).toLongLong(), filter->item(i)->checkState());
+    const Qt::CheckState all = marks.value(-1, Qt::Checked);
+    FillTypeFilter();
+    const QSignalBlocker quiet(filter);
+    for (int i = 1; i < filter->count(); ++i)
+        filter->item(i)->setCheckState(marks.value(filter->item(i)->data(Qt::UserRole).toLongLong(), all));
+    filter->item(0)->setCheckState(all);
+}
+
 void CBkDebtsDlg::FillGroupBox()
 {
     QComboBox* combo = ui_->groupCombo;
@@ -194,8 +217,8 @@ DebtsFilter CBkDebtsDlg::filter() const
     const bool notMarked = IsDlgButtonChecked(NotMarked) == BST_CHECKED;
     if (marked != notMarked)
         f.mark = marked ? 1 : 0;
-    f.grouping = ui_->groupCombo->currentIndex() >= 0 ? ui_->groupCombo->currentData().toInt()
-                                                      : int(DebtsFilter::NoGrouping);
+    f.grouping
+        = ui_->groupCombo->currentIndex() >= 0 ? ui_->groupCombo->currentData().toInt() : int(DebtsFilter::NoGrouping);
     return f;
 }
 
@@ -232,7 +255,8 @@ void CBkDebtsDlg::fillCells(int row, const SQLite::Table& result, bool withAliya
     const int id = value("id").toInt();
     const QString member = value("member_id");
     g->SetItemText(row, ColMember,
-        member == u'0' ? QStringLiteral("0 - ") + Translate(QStringLiteral("Global"), QStringLiteral("GUEST")) : member);
+        member == u'0' ? QStringLiteral("0 - ") + Translate(QStringLiteral("Global"), QStringLiteral("GUEST"))
+                       : member);
     g->SetItemData(row, ColMember, id);
     g->SetItemText(row, ColLastName, value("lname"));
     g->SetItemText(row, ColFirstName, value("fname"));
@@ -414,7 +438,11 @@ void CBkDebtsDlg::PaySelectedDebts()
     if (!entry.m_saved)
         return;
     MarkChanged(PaymentsChanged);
-    markPaid(rows);
+    Money owed;
+    for (const auto& payer : payers)
+        owed += payer.second;
+    if (MayMarkDebtsPaid(this, owed, entry.m_savedTotal))
+        markPaid(rows);
 }
 
 void CBkDebtsDlg::markPaid(const std::vector<int>& rows)

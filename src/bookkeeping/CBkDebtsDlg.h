@@ -55,6 +55,7 @@ public:
     ~CBkDebtsDlg() override;
 
     void Refresh() override;
+    void OnSharedListChanged(SharedList list) override;
     // The debt entry wrote this debt; it is read again and shown.
     void OnDebtSaved(int debtId, bool wasUpdate);
 

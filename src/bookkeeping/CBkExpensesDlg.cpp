@@ -22,13 +22,14 @@
 #include <QComboBox>
 #include "core/SectionTexts.h"
 
+#include <algorithm>
+
 namespace {
 
 ListPanePeriod expensesPeriod;
 const ListPaneTraits expensesTraits {
     "bk_expenses", "Expenses", "EXPENSES_REPORT", CBkExpensesDlg::ColProvider, CBkExpensesDlg::ColAmount, true};
 constexpr COLORREF negativeExpense = RGB(255, 210, 210);
-
 
 // A date cell's data orders as year, then month, then day.
 qint64 expenseDateOrder(CivilDate date) { return qint64(date.year) * 65536 + date.month * 256 + date.day; }
@@ -99,13 +100,23 @@ void CBkExpensesDlg::FillAccounts()
     FillLookupCombo(ui_->accountCombo, NoneEntryText("Accounting", "DEFAULT_ACCOUNT"), accountTable());
 }
 
+void CBkExpensesDlg::OnSharedListChanged(SharedList list)
+{
+    CBkListPane::OnSharedListChanged(list);
+    if (list != SharedList::BankAccounts)
+        return;
+    const qint64 kept = ChosenLookupData(ui_->accountCombo);
+    FillAccounts();
+    ui_->accountCombo->setCurrentIndex(std::max(0, ui_->accountCombo->findData(int(kept))));
+}
+
 void CBkExpensesDlg::FillProviders()
 {
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     if (SQLite::Database::IsOpen(db))
-        FillLookupCombo(ui_->providerCombo, NoneEntryText("Global", "NONE"), db,
-            QStringLiteral("SELECT id,name FROM providers"));
+        FillLookupCombo(
+            ui_->providerCombo, NoneEntryText("Global", "NONE"), db, QStringLiteral("SELECT id,name FROM providers"));
 }
 
 void CBkExpensesDlg::FillExpenseTypes()
@@ -113,8 +124,8 @@ void CBkExpensesDlg::FillExpenseTypes()
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     if (SQLite::Database::IsOpen(db))
-        FillLookupCombo(ui_->typeCombo, NoneEntryText("Global", "NONE"), db,
-            QStringLiteral("SELECT id,name FROM expense_types"));
+        FillLookupCombo(
+            ui_->typeCombo, NoneEntryText("Global", "NONE"), db, QStringLiteral("SELECT id,name FROM expense_types"));
 }
 
 void CBkExpensesDlg::OnFilterChoice(int box)
@@ -261,8 +272,10 @@ void CBkExpensesDlg::OnContextMenu(const QPoint& screenPoint)
         return;
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, MarkPaidCommand, Translate(QStringLiteral("ContextMenu_Expenses"), QStringLiteral("MENU_ITEM_1")));
-    menu.AppendMenu(MF_STRING, MarkUnpaidCommand, Translate(QStringLiteral("ContextMenu_Expenses"), QStringLiteral("MENU_ITEM_2")));
+    menu.AppendMenu(
+        MF_STRING, MarkPaidCommand, Translate(QStringLiteral("ContextMenu_Expenses"), QStringLiteral("MENU_ITEM_1")));
+    menu.AppendMenu(
+        MF_STRING, MarkUnpaidCommand, Translate(QStringLiteral("ContextMenu_Expenses"), QStringLiteral("MENU_ITEM_2")));
     UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON;
     if (isRightToLeft())
         flags |= TPM_LAYOUTRTL | TPM_RIGHTALIGN;
@@ -278,7 +291,7 @@ bool CBkExpensesDlg::writePaid(int expenseId, bool paid)
     const QString sql = paid
         ? FormatC("UPDATE expenses SET paid=1, paid_date=(CASE WHEN paid_date IS NOT NULL AND 1 THEN paid_date ELSE "
                   "'%0.4d-%0.2d-%0.2d' END)  WHERE id=%d",
-              int(today.year), int(today.month), int(today.day), expenseId)
+            int(today.year), int(today.month), int(today.day), expenseId)
         : FormatC("UPDATE expenses SET paid=0, paid_date=NULL  WHERE id=%d", expenseId);
     return db->Execute(sql) == 0 && db->GetChanges() == 1;
 }
@@ -320,5 +333,6 @@ QString CBkExpensesDlg::filterDescription() const
     for (const auto& [box, labelled] : boxes)
         if (IsDlgButtonChecked(box) == BST_CHECKED)
             parts << QStringLiteral("%1: %2").arg(accounting(labelled.first), labelled.second->currentText());
-    return parts.isEmpty() ? QString() : QStringLiteral("\n( ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" )");
+    return parts.isEmpty() ? QString()
+                           : QStringLiteral("\n( ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" )");
 }

@@ -50,6 +50,7 @@ public:
     void UpdateButtons();
     ExpensesFilter filter() const;
     void FillAccounts();
+    void OnSharedListChanged(SharedList list) override;
     void FillProviders();
     void FillExpenseTypes();
 

@@ -61,7 +61,8 @@ CBkListPane::~CBkListPane()
     if (!m_initialised || !grid())
         return;
     AutoOpenDatabase::AutoIncrement guard(m_database);
-    SaveColumnSizes(grid(), QString::fromLatin1(m_traits.layoutName), m_database ? m_database->GetDatabase() : nullptr, 1);
+    SaveColumnSizes(
+        grid(), QString::fromLatin1(m_traits.layoutName), m_database ? m_database->GetDatabase() : nullptr, 1);
 }
 
 CGridCtrl* CBkListPane::grid() const { return qobject_cast<CGridCtrl*>(item(Grid)); }
@@ -113,7 +114,20 @@ SQLite::Table* CBkListPane::accountTable() const
     return window ? window->bankAccounts().get() : m_ownAccounts.get();
 }
 
-// The accounts are read once with the window, so a name found stays right.
+void CBkListPane::OnSharedListChanged(SharedList list)
+{
+    if (list != SharedList::BankAccounts)
+        return;
+    m_accountNames.clear();
+    if (bookKeeping())
+        return;
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    if (SQLite::Database::IsOpen(db))
+        m_ownAccounts = db->Query(QStringLiteral("SELECT id,name,init_amount FROM bank_accounts"));
+}
+
+// A name found stays right until the accounts are written again.
 QString CBkListPane::GetAccountName(qint64 accountId) const
 {
     if (const auto known = m_accountNames.constFind(accountId); known != m_accountNames.cend())
@@ -140,7 +154,8 @@ void CBkListPane::setUpGrid()
     g->m_bColumnChooser = true;
     g->SetFixedRowCount(1);
     for (const ListPaneColumn& column : columns()) {
-        const int col = g->InsertColumn(Translate(QString::fromLatin1(column.section), QString::fromLatin1(column.key)));
+        const int col
+            = g->InsertColumn(Translate(QString::fromLatin1(column.section), QString::fromLatin1(column.key)));
         g->SetColumnType(col, column.sortKind);
     }
     g->SetHeaderSort(true);
@@ -325,7 +340,8 @@ QStringList CBkListPane::closingLines() const
     qint64 cents = 0;
     for (int row = 1; row < g->GetRowCount(); ++row)
         cents += AmountFromText(g->GetItemText(row, m_traits.sumColumn));
-    const QString format = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"));
+    const QString format
+        = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"));
     return {FormatC(format.toUtf8().constData(), double(cents) / 100.0)};
 }
 

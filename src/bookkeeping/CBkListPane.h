@@ -72,6 +72,7 @@ public:
 
     // Rebuilds the grid from the database by the current filters.
     void Refresh() override;
+    void OnSharedListChanged(SharedList list) override;
 
     CGridCtrl* grid() const;
     const ListPanePeriod& period() const { return m_period; }

@@ -17,17 +17,20 @@
 #include <QComboBox>
 #include "core/SectionTexts.h"
 
+#include <algorithm>
+
 namespace {
 
 ListPanePeriod movementsPeriod;
-const ListPaneTraits movementsTraits {"bk_movements", "Movements", "MOVEMENTS_REPORT", CBkMovementsDlg::ColDate, -1, true};
+const ListPaneTraits movementsTraits {
+    "bk_movements", "Movements", "MOVEMENTS_REPORT", CBkMovementsDlg::ColDate, -1, true};
 constexpr COLORREF negativeMovement = RGB(255, 210, 210);
-
 
 // Money in less money out of a result row.
 Money netOf(const SQLite::Table& row)
 {
-    return Money::fromColumn(row.Value(QStringLiteral("income"))) - Money::fromColumn(row.Value(QStringLiteral("expense")));
+    return Money::fromColumn(row.Value(QStringLiteral("income")))
+        - Money::fromColumn(row.Value(QStringLiteral("expense")));
 }
 
 QString signedAmount(const Money& amount)
@@ -78,6 +81,16 @@ QList<ListPaneColumn> CBkMovementsDlg::columns() const
         {"Accounting", "REFERENCE", 1},
         {"Reports", "LINE_NO", 1},
     };
+}
+
+void CBkMovementsDlg::OnSharedListChanged(SharedList list)
+{
+    CBkListPane::OnSharedListChanged(list);
+    if (list != SharedList::BankAccounts)
+        return;
+    const int kept = ui_->accountCombo->currentData().toInt();
+    LoadAccounts();
+    ui_->accountCombo->setCurrentIndex(std::max(0, ui_->accountCombo->findData(kept)));
 }
 
 void CBkMovementsDlg::LoadAccounts()
@@ -137,7 +150,8 @@ Money CBkMovementsDlg::accountOpening() const
 void CBkMovementsDlg::writeBalanceRow(int row, const Money& amount, const char* key)
 {
     CGridCtrl* g = grid();
-    g->SetItemText(row, amount.cents() < 0 ? ColExpense : ColIncome, (amount.cents() < 0 ? -amount : amount).toString());
+    g->SetItemText(
+        row, amount.cents() < 0 ? ColExpense : ColIncome, (amount.cents() < 0 ? -amount : amount).toString());
     g->SetItemText(row, ColComment, accounting(key));
 }
 

@@ -36,6 +36,7 @@ public:
     ~CBkMovementsDlg() override;
 
     void Refresh() override;
+    void OnSharedListChanged(SharedList list) override;
     void LoadAccounts();
     QString BuildQuery() const;
     MovementsFilter filter() const;

@@ -78,7 +78,15 @@ CBookKeepingDlg::CBookKeepingDlg(QWidget* parent, AutoOpenDatabase* database)
     for (int pane = 0; pane < BkPaneCount; ++pane)
         m_panes[pane] = makePane(BkPane(pane), database);
     keepRoomForPanes();
-    loadSharedLists();
+    {
+        AutoOpenDatabase::AutoIncrement guard(m_database);
+        SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+        if (SQLite::Database::IsOpen(db))
+            LoadReceiptLogo(db);
+    }
+    for (SharedList list : {SharedList::BankAccounts, SharedList::DebtTypes, SharedList::PaymentMeans})
+        loadSharedList(list);
+    connect(&SharedListChanges::instance(), &SharedListChanges::changed, this, &CBookKeepingDlg::OnSharedListChanged);
     connect(ui_->tabs, &CTabST::selectionChanged, this, &CBookKeepingDlg::OnTabChanged);
     onCommand(Help, [] { AfxGetApp()->OnHelp(); });
     ui_->tabs->installEventFilter(this);
@@ -86,21 +94,32 @@ CBookKeepingDlg::CBookKeepingDlg(QWidget* parent, AutoOpenDatabase* database)
 
 CBookKeepingDlg::~CBookKeepingDlg() = default;
 
-void CBookKeepingDlg::loadSharedLists()
+void CBookKeepingDlg::loadSharedList(SharedList list)
 {
-    {
-        AutoOpenDatabase::AutoIncrement guard(m_database);
-        SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
-        if (SQLite::Database::IsOpen(db))
-            m_bankAccounts = db->Query(QStringLiteral("SELECT id,name,init_amount FROM bank_accounts"));
-    }
     AutoOpenDatabase::AutoIncrement guard(m_database);
     SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
     if (!SQLite::Database::IsOpen(db))
         return;
-    LoadReceiptLogo(db);
-    LoadDebtTypes(db, m_debtTypeNames, m_debtTypeCodes);
-    LoadPaymentMeans(m_paymentMeansNames, m_paymentMeansCodes, db, true);
+    switch (list) {
+    case SharedList::BankAccounts:
+        m_bankAccounts = db->Query(QStringLiteral("SELECT id,name,init_amount FROM bank_accounts"));
+        break;
+    case SharedList::DebtTypes:
+        LoadDebtTypes(db, m_debtTypeNames, m_debtTypeCodes);
+        break;
+    case SharedList::PaymentMeans:
+        LoadPaymentMeans(m_paymentMeansNames, m_paymentMeansCodes, db, true);
+        break;
+    }
+}
+
+void CBookKeepingDlg::OnSharedListChanged(SharedList list)
+{
+    loadSharedList(list);
+    m_refresh.MarkChangedForAll(ListsChanged);
+    for (const auto& pane : m_panes)
+        if (pane->isCreated())
+            pane->OnSharedListChanged(list);
 }
 
 CTabST* CBookKeepingDlg::tabs() const { return ui_->tabs; }

@@ -1,11 +1,13 @@
 // The window of the whole bookkeeping: eight panes on one tab strip, the
-// lists they all read (bank accounts, debt types, payment means), loaded once
-// when the window is built, and the refresh table through which panes and
+// lists they all read (bank accounts, debt types, payment means), read when
+// the window is built and again whenever one of them is written, and the
+// refresh table through which panes and
 // editors announce their changes. A pane is made the first time its tab is
 // shown and reads the database on showing only when data it shows changed.
 #pragma once
 
 #include "bookkeeping/BkRefreshTable.h"
+#include "bookkeeping/SharedListChanges.h"
 #include "core/SQLiteTable.h"
 #include "ui/CSKDialog.h"
 
@@ -56,7 +58,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void loadSharedLists();
+    void loadSharedList(SharedList list);
+    // A list written anywhere reaches every pane made so far at once; their
+    // rows, which name its entries, are read again on their next showing.
+    void OnSharedListChanged(SharedList list);
     void keepRoomForPanes();
     void placePanes();
     COLORREF paneColor() const;

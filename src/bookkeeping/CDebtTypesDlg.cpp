@@ -5,6 +5,7 @@
 #include "members/DebtTypes.h"
 #include "bookkeeping/NameListItems.h"
 #include "bookkeeping/RowExists.h"
+#include "bookkeeping/SharedListChanges.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
@@ -60,6 +61,7 @@ void CDebtTypesDlg::OnAdd()
         ShowWriteFailure(this);
         return;
     }
+    SharedListChanges::announce(SharedList::DebtTypes);
     const QSignalBlocker quiet(ui_->typeList);
     AddNameItem(ui_->typeList, name, m_db->GetLastInsertRowId() + kFirstUserDebtType);
     SetDlgItemText(NameEdit, QString());
@@ -91,6 +93,7 @@ void CDebtTypesDlg::OnUpdate()
         ShowWriteFailure(this);
         return;
     }
+    SharedListChanges::announce(SharedList::DebtTypes);
     SetNameItem(ui_->typeList, row, name, code);
 }
 
@@ -120,6 +123,7 @@ void CDebtTypesDlg::OnDelete()
         ShowWriteFailure(this);
         return;
     }
+    SharedListChanges::announce(SharedList::DebtTypes);
     delete ui_->typeList->takeItem(row);
 }
 

@@ -4,6 +4,7 @@
 #include "bookkeeping/NameListItems.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "bookkeeping/RowExists.h"
+#include "bookkeeping/SharedListChanges.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
@@ -61,6 +62,7 @@ void CPaymentMethodsDlg::OnAdd()
         ShowWriteFailure(this);
         return;
     }
+    SharedListChanges::announce(SharedList::PaymentMeans);
     const QSignalBlocker quiet(ui_->methodList);
     AddNameItem(ui_->methodList, name, m_db->GetLastInsertRowId());
     SetDlgItemText(NameEdit, QString());
@@ -71,7 +73,8 @@ bool CPaymentMethodsDlg::refusedAsTaken(const QString& name, int ownRow)
     const int listed = FindNameItem(ui_->methodList, name);
     if (!builtInNames_.contains(name, Qt::CaseInsensitive) && (listed < 0 || listed == ownRow))
         return false;
-    ShowRefusalBalloon(item(NameEdit), Translate(QStringLiteral("Accounting"), QStringLiteral("PAYMENT_METHOD_EXISTS")));
+    ShowRefusalBalloon(
+        item(NameEdit), Translate(QStringLiteral("Accounting"), QStringLiteral("PAYMENT_METHOD_EXISTS")));
     return true;
 }
 
@@ -84,11 +87,13 @@ void CPaymentMethodsDlg::OnUpdate()
     if (name.isEmpty() || name == ui_->methodList->item(row)->text() || refusedAsTaken(name, row))
         return;
     const qint64 id = NameItemData(ui_->methodList, row);
-    if (m_db->Execute(QStringLiteral("UPDATE payment_method SET name='%1' WHERE id=%2").arg(SqlQuote(name), QString::number(id)))
+    if (m_db->Execute(
+            QStringLiteral("UPDATE payment_method SET name='%1' WHERE id=%2").arg(SqlQuote(name), QString::number(id)))
         != 0) {
         ShowWriteFailure(this);
         return;
     }
+    SharedListChanges::announce(SharedList::PaymentMeans);
     SetNameItem(ui_->methodList, row, name, id);
 }
 
@@ -114,5 +119,6 @@ void CPaymentMethodsDlg::OnDelete()
         ShowWriteFailure(this);
         return;
     }
+    SharedListChanges::announce(SharedList::PaymentMeans);
     delete ui_->methodList->takeItem(row);
 }

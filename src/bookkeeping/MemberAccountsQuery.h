@@ -21,8 +21,11 @@ struct StatementFilter {
     bool marked = true;
     bool notMarked = true;
 
-    // The opening and closing rows show only for a period, both kinds ticked.
-    bool showsBalanceRows() const { return debts && credits && byDate; }
+    // The opening and closing rows show only for a period and a statement
+    // that leaves nothing out: both kinds ticked, and the debts marked paid
+    // as well as those not marked. A balance of only some debts against every
+    // payment would tell a member who owes that he is in credit.
+    bool showsBalanceRows() const { return debts && credits && marked && notMarked && byDate; }
 };
 
 enum StatementMode : int { StatementBefore = 0, StatementPeriod = 1, StatementAfter = 2 };

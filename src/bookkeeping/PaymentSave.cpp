@@ -50,7 +50,8 @@ std::optional<bool> touchesAReceipt(SQLite::Database* db, const PaymentEntry& e)
 {
     std::optional<QString> count;
     if (db->QueryScalar(
-            QStringLiteral("SELECT COUNT(*) FROM credits WHERE %1 AND receipt_id IS NOT NULL").arg(touchedRows(e)), count)
+            QStringLiteral("SELECT COUNT(*) FROM credits WHERE %1 AND receipt_id IS NOT NULL").arg(touchedRows(e)),
+            count)
             != 0
         || !count)
         return std::nullopt;
@@ -68,7 +69,8 @@ public:
     {
         const int rc = db_->Execute(FormatC(
             "INSERT INTO credits (member_id, amount, comment, branch, bank, accountno, last_4_digits, date, pay_date, "
-            "bank_id, means, reference, receipt_id) VALUES(%d, %s, '%s', %s, %s, %s, %s, '%s', '%s', %s, %d, '%s', NULL)",
+            "bank_id, means, reference, receipt_id) VALUES(%d, %s, '%s', %s, %s, %s, %s, '%s', '%s', %s, %d, '%s', "
+            "NULL)",
             memberId, money(amount).constData(), SqlQuoteUtf8(e_.comment).constData(),
             quotedOrNull(wirePart(e_, &BankDetails::branch)).constData(),
             quotedOrNull(wirePart(e_, &BankDetails::bank)).constData(),
@@ -172,16 +174,18 @@ private:
                 "UPDATE credits SET member_id=%d, amount=%s, comment='%s', date='%s', pay_date='%s', bank_id=%s, "
                 "means=%d, reference='%s', branch='%s', bank='%s', accountno='%s', main_id=%d WHERE id=%d AND "
                 "receipt_id IS NULL",
-                memberId, money(line.amount).constData(), SqlQuoteUtf8(e_.comment).constData(), day(e_.date).constData(),
-                day(paid).constData(), account(e_).constData(), e_.means, SqlQuoteUtf8(line.number).constData(),
-                SqlQuoteUtf8(line.branch).constData(), SqlQuoteUtf8(line.bank).constData(), SqlQuoteUtf8(line.accountNo).constData(), mainId,
-                line.rowId));
+                memberId, money(line.amount).constData(), SqlQuoteUtf8(e_.comment).constData(),
+                day(e_.date).constData(), day(paid).constData(), account(e_).constData(), e_.means,
+                SqlQuoteUtf8(line.number).constData(), SqlQuoteUtf8(line.branch).constData(),
+                SqlQuoteUtf8(line.bank).constData(), SqlQuoteUtf8(line.accountNo).constData(), mainId, line.rowId));
         const int rc = db_->Execute(FormatC(
             "INSERT INTO credits (member_id, amount, comment, date, pay_date, bank_id, means, reference, branch, bank, "
-            "accountno, main_id, receipt_id) VALUES(%d, %s, '%s', '%s', '%s', %s, %d, '%s', '%s', '%s', '%s', %d, NULL)",
+            "accountno, main_id, receipt_id) VALUES(%d, %s, '%s', '%s', '%s', %s, %d, '%s', '%s', '%s', '%s', %d, "
+            "NULL)",
             memberId, money(line.amount).constData(), SqlQuoteUtf8(e_.comment).constData(), day(e_.date).constData(),
             day(paid).constData(), account(e_).constData(), e_.means, SqlQuoteUtf8(line.number).constData(),
-            SqlQuoteUtf8(line.branch).constData(), SqlQuoteUtf8(line.bank).constData(), SqlQuoteUtf8(line.accountNo).constData(), mainId));
+            SqlQuoteUtf8(line.branch).constData(), SqlQuoteUtf8(line.bank).constData(),
+            SqlQuoteUtf8(line.accountNo).constData(), mainId));
         if (rc == 0)
             line.rowId = int(db_->GetLastInsertRowId());
         return rc;
@@ -237,4 +241,19 @@ ReceiptNames MemberReceiptNames(SQLite::Database* db, int memberId)
     if (row && row->ResetRow())
         names = {row->Value(0), row->Value(1), row->Value(2), row->Value(3), row->Value(4)};
     return names;
+}
+
+Money PaymentEntryTotal(const PaymentEntry& entry)
+{
+    Money total;
+    if (entry.cheques) {
+        for (const ChequeLine& cheque : *entry.cheques)
+            total += cheque.amount;
+    } else if (!entry.payers.isEmpty()) {
+        for (const auto& payer : entry.payers)
+            total += payer.second;
+    } else {
+        total = entry.amount;
+    }
+    return total;
 }

@@ -58,6 +58,9 @@ struct PaymentEntry {
     ReceiptNames names; // the form's names (one payer)
 };
 
+// What the entry pays in all: its cheques, its payers' amounts, or its amount.
+Money PaymentEntryTotal(const PaymentEntry& entry);
+
 struct SavedPayment {
     int mainId = 0;
     bool existed = false;

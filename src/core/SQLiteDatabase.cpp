@@ -2,6 +2,7 @@
 
 #include "LockPatience.h"
 #include "SqlConcat.h"
+#include "SqlMoneySum.h"
 
 #include <sqlite3.h>
 
@@ -26,7 +27,8 @@ QString fromUtf8(const char* text) { return text ? QString::fromUtf8(text) : QSt
 bool isFailedCommit(const QString& sql, int rc)
 {
     const QString text = sql.trimmed();
-    const auto startsWith = [&text](const char* keyword) { return text.startsWith(QLatin1String(keyword), Qt::CaseInsensitive); };
+    const auto startsWith
+        = [&text](const char* keyword) { return text.startsWith(QLatin1String(keyword), Qt::CaseInsensitive); };
     return startsWith("COMMIT") || startsWith("END") || (startsWith("RELEASE") && IsFileFailure(rc));
 }
 
@@ -137,6 +139,7 @@ int Database::Open(const QString& path, OpenMode mode)
     // each visit goes back to the file. 32 MB holds them for a large file.
     sqlite3_exec(handle_, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     RegisterConcatFunction(handle_);
+    RegisterMoneySumFunction(handle_);
     followWriteRefusal();
     return rc;
 }

@@ -80,8 +80,8 @@ TEST_F(CAddAliaDlgTest, ADonationIsSavedWholeOrTheHonourIsNot)
 {
     struct Case {
         const char* typed;
-        const char* stored;   // the debt's amount; empty: no debt; null: refused
-        const char* section;  // of the balloon, when refused
+        const char* stored; // the debt's amount; empty: no debt; null: refused
+        const char* section; // of the balloon, when refused
         const char* key;
     } const cases[] = {
         {"1,000.50", "1000.5", nullptr, nullptr},
@@ -120,8 +120,8 @@ TEST_F(CAddAliaDlgTest, ADonationIsSavedWholeOrTheHonourIsNot)
         for (bool edit : {false, true}) {
             for (const Case& c : cases) {
                 const QString typed = testsupport::inUsersLocale(c.typed);
-                SCOPED_TRACE((hebrew ? "Hebrew, " : "English, ") + std::string(edit ? "edited " : "new ")
-                    + typed.toStdString());
+                SCOPED_TRACE(
+                    (hebrew ? "Hebrew, " : "English, ") + std::string(edit ? "edited " : "new ") + typed.toStdString());
                 freshHonour();
                 if (edit) {
                     CGridCtrl* grid = list.grid();
@@ -171,6 +171,49 @@ TEST_F(CAddAliaDlgTest, ADonationIsSavedWholeOrTheHonourIsNot)
 // An honour saved before a member is chosen: opened from the aliyot list,
 // in Hebrew, either saving button says so at the member's field and takes
 // the user there; nothing is saved and the entry stays.
+// Tab and Shift+Tab through the donation lines: each line's fields in reading
+// order, line after line, right after the honour's comment.
+TEST_F(CAddAliaDlgTest, TabGoesThroughTheDonationLinesInReadingOrder)
+{
+    useHebrew();
+    auto dialog = open();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_FALSE(dialog->donationLines().empty());
+    dialog->donationLines().front()->addLineButton()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(dialog->donationLines().size(), 2u);
+    const auto focused = [&] {
+        QWidget* at = QApplication::focusWidget();
+        const auto& lines = dialog->donationLines();
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            if (at && lines[line]->isAncestorOf(at))
+                return QStringLiteral("%1:%2").arg(line + 1).arg(at->objectName());
+        return at ? at->objectName() : QStringLiteral("<none>");
+    };
+    QStringList expected {"commentEdit"};
+    // The first line is never removed: it has no remove button to stop at.
+    for (int line : {1, 2})
+        for (const char* field :
+            {"amountEdit", "giftButton", "debtTypeCombo", "commentEdit", "addLineButton", "removeLineButton"})
+            if (line == 2 || QLatin1String(field) != QLatin1String("removeLineButton"))
+                expected << QStringLiteral("%1:%2").arg(line).arg(QLatin1String(field));
+    QStringList byTab, byShiftTab;
+    dialog->item(CAddAliaDlg::Comment)->setFocus(Qt::OtherFocusReason);
+    byTab << focused();
+    for (qsizetype step = 1; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        byTab << focused();
+    }
+    for (qsizetype step = 1; step < expected.size(); ++step) {
+        byShiftTab.prepend(focused());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    byShiftTab.prepend(focused());
+    EXPECT_EQ(byTab.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_EQ(byShiftTab.join(u' ').toStdString(), expected.join(u' ').toStdString());
+}
+
 TEST_F(CAddAliaDlgTest, AnHonourWithoutAMemberSaysSoAtTheMembersField)
 {
     useHebrew();
@@ -196,9 +239,9 @@ TEST_F(CAddAliaDlgTest, AnHonourWithoutAMemberSaysSoAtTheMembersField)
         });
         list.pressButton(CManageQueuesDlg::Add);
         EXPECT_FALSE(ended);
-        EXPECT_EQ(
-            balloon, QString::fromUtf8("לא נבחר מתפלל, ולכן דבר לא נשמר.\nיש להקליד את שם המשפחה ולבחור את המתפלל מהרשימה, "
-                                  "להקליד את מס' המתפלל, או ללחוץ על \"...\" לחיפוש."));
+        EXPECT_EQ(balloon,
+            QString::fromUtf8("לא נבחר מתפלל, ולכן דבר לא נשמר.\nיש להקליד את שם המשפחה ולבחור את המתפלל מהרשימה, "
+                              "להקליד את מס' המתפלל, או ללחוץ על \"...\" לחיפוש."));
         EXPECT_TRUE(atTheField);
         EXPECT_EQ(cell("select count(*) from aliot"), "0");
     }
@@ -245,8 +288,7 @@ TEST_F(CAddAliaDlgTest, AddSavesAndKeepsTheServiceForTheNextHonour)
     line->setComment("it's pledged");
     dialog->pressButton(CAddAliaDlg::Add);
 
-    EXPECT_EQ(rows("select member_id, MinyanId, type, date, comment from aliot"),
-        "1|5|0|2024-12-07|it's his yahrzeit");
+    EXPECT_EQ(rows("select member_id, MinyanId, type, date, comment from aliot"), "1|5|0|2024-12-07|it's his yahrzeit");
     EXPECT_EQ(rows("select member_id, amount, comment, type, alia_id = (select id from aliot) from debts"),
         "1|18.0|it's pledged|0|1");
     EXPECT_EQ(cell("select last_date from queue_positions where member_id=1 and queue_type_id=1"), "2024-12-07");
@@ -267,8 +309,8 @@ TEST_F(CAddAliaDlgTest, TheAutomaticCommentNamesKindMinyanAndReading)
     dialog->CheckDlgButton(CAddAliaDlg::AutoComment, BST_CHECKED);
     ASSERT_TRUE(dialog->LookupMember(1));
     dialog->donationLines().front()->setAmountText("5");
-    const QString expected = combo(*dialog, CAddAliaDlg::Kind)->currentText() + ", Early, "
-        + dialog->GetDlgItemText(CAddAliaDlg::DayName);
+    const QString expected
+        = combo(*dialog, CAddAliaDlg::Kind)->currentText() + ", Early, " + dialog->GetDlgItemText(CAddAliaDlg::DayName);
     dialog->pressButton(CAddAliaDlg::Add);
     EXPECT_EQ(cell("select comment from aliot"), expected);
     EXPECT_EQ(cell("select comment from debts"), expected);

@@ -8,6 +8,7 @@
 #include "bookkeeping/AccountBalanceQuery.h"
 #include "bookkeeping/CBkAddExpenseDlg.h"
 #include "bookkeeping/CBkBalanceDlg.h"
+#include "bookkeeping/CBkExpensesDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "calendar/LocalClock.h"
 #include "core/Money.h"
@@ -28,12 +29,19 @@ TEST(AccountBalanceQueryTest, DatesAndAccountMakeTheConditionOfEveryPart)
     const QString w = " where (date>='2024-01-01' and date<='2024-12-31') and  bank_id=4";
     EXPECT_EQ(text,
         "select sum(expense) as expense, sum(income) as income from (select null as expense, -amount as income, date "
-        "from expenses " + w + " and amount<0 and paid=1 union all select amount as expense, null as income, date from "
-        "expenses " + w + " and amount>=0 and paid=1 union all select null as expense, amount as income, date from "
-        "credits " + w + " and amount>=0 union all select -amount as expense, null as income, date from credits " + w +
-        " and amount<0 union all select amount AS expense, null AS income, date from transfers " +
-        QString(w).replace("bank_id", "source_bank") + " union all select null AS expense, amount AS income, date from "
-        "transfers " + QString(w).replace("bank_id", "dest_bank") + ")");
+        "from expenses "
+            + w
+            + " and amount<0 and paid=1 union all select amount as expense, null as income, date from "
+              "expenses "
+            + w
+            + " and amount>=0 and paid=1 union all select null as expense, amount as income, date from "
+              "credits "
+            + w + " and amount>=0 union all select -amount as expense, null as income, date from credits " + w
+            + " and amount<0 union all select amount AS expense, null AS income, date from transfers "
+            + QString(w).replace("bank_id", "source_bank")
+            + " union all select null AS expense, amount AS income, date from "
+              "transfers "
+            + QString(w).replace("bank_id", "dest_bank") + ")");
 
     struct Case {
         int account;
@@ -43,8 +51,10 @@ TEST(AccountBalanceQueryTest, DatesAndAccountMakeTheConditionOfEveryPart)
     };
     const Case cases[] = {
         {4, {}, {}, "from expenses  where  bank_id=4 and amount<0"},
-        {-1, {}, CivilDate(29, 2, 2024), "from expenses  where (date<='2024-02-29') and  (bank_id<1 OR bank_id IS NULL) and"},
-        {0, CivilDate(5, 3, 2024), {}, "from expenses  where (date>='2024-03-05') and  (bank_id<1 OR bank_id IS NULL) and"},
+        {-1, {}, CivilDate(29, 2, 2024),
+            "from expenses  where (date<='2024-02-29') and  (bank_id<1 OR bank_id IS NULL) and"},
+        {0, CivilDate(5, 3, 2024), {},
+            "from expenses  where (date>='2024-03-05') and  (bank_id<1 OR bank_id IS NULL) and"},
     };
     for (const Case& c : cases) {
         const QString query = BuildAccountBalanceQuery(c.account, c.from, c.to);
@@ -69,7 +79,8 @@ protected:
     }
     void fillFile()
     {
-        execute("INSERT INTO bank_accounts (id, name, init_amount) VALUES (-1, NULL, 100), (4, 'A', 1000), (5, 'B', 0)");
+        execute(
+            "INSERT INTO bank_accounts (id, name, init_amount) VALUES (-1, NULL, 100), (4, 'A', 1000), (5, 'B', 0)");
         execute("INSERT INTO credits (id, main_id, member_id, amount, means, bank_id, date) VALUES "
                 "(1, 1, 7, 200, -1, NULL, '2024-03-01'), (2, 2, 7, -50, -1, 4, '2024-03-02'), "
                 "(3, 3, 7, 70, -1, 4, '2023-12-31'), (4, 4, 7, 40, -1, 5, '2025-01-05')");
@@ -192,15 +203,17 @@ TEST_F(BalanceTest, AllDatesOpenWithTheAccountsOpeningAmounts)
     pane->pressButton(CBkListPane::AllDates);
     const QStringList all = lines();
     ASSERT_EQ(all.size(), 20);
-    EXPECT_EQ(all.mid(2, 4), (QStringList {"|- Default account (cash box) -|100.00|135.00|200.00|165.00",
-                                 "|A|1000.00|150.00|125.00|975.00", "|B|0.00|0.00|140.00|140.00",
-                                 "Total Money:||1100.00|285.00|465.00|1280.00"}));
+    EXPECT_EQ(all.mid(2, 4),
+        (QStringList {"|- Default account (cash box) -|100.00|135.00|200.00|165.00", "|A|1000.00|150.00|125.00|975.00",
+            "|B|0.00|0.00|140.00|140.00", "Total Money:||1100.00|285.00|465.00|1280.00"}));
     QStringList debts = all.mid(8, 4);
     debts.sort();
-    EXPECT_EQ(debts, (QStringList {"|Donation|0.00|0.00|270.00|270.00", "|Member fees - Yearly fee|0.00|0.00|300.00|300.00",
-                          "|Member fees|0.00|0.00|50.00|50.00", "||0.00|0.00|10.00|10.00"}));
-    EXPECT_EQ(all.mid(15, 4), (QStringList {"|Electricity|0.00|0.00|30.00|30.00", "|Water|0.00|100.00|0.00|-100.00",
-                                  "|Flowers|0.00|0.00|0.00|0.00", "|- None -|0.00|10.00|0.00|-10.00"}));
+    EXPECT_EQ(debts,
+        (QStringList {"|Donation|0.00|0.00|270.00|270.00", "|Member fees - Yearly fee|0.00|0.00|300.00|300.00",
+            "|Member fees|0.00|0.00|50.00|50.00", "||0.00|0.00|10.00|10.00"}));
+    EXPECT_EQ(all.mid(15, 4),
+        (QStringList {"|Electricity|0.00|0.00|30.00|30.00", "|Water|0.00|100.00|0.00|-100.00",
+            "|Flowers|0.00|0.00|0.00|0.00", "|- None -|0.00|10.00|0.00|-10.00"}));
 }
 
 TEST_F(BalanceTest, AFromDateAfterTheToDateLeavesThePeriodEmpty)
@@ -216,10 +229,11 @@ TEST_F(BalanceTest, AnEmptyFileHasTheDefaultAccountAlone)
 {
     openPane();
     pane->pressButton(CBkListPane::AllDates);
-    EXPECT_EQ(lines(), (QStringList {"|||||", "Money:|||||", "|- Default account (cash box) -|0.00|0.00|0.00|0.00",
-                           "Total Money:||0.00|0.00|0.00|0.00", "|||||", "Debts and Donations:|||||",
-                           "Total Debts and Donations:||0.00|0.00|0.00|0.00", "|||||", "Expenses:|||||",
-                           "Total Expenses:||0.00|0.00|0.00|0.00"}));
+    EXPECT_EQ(lines(),
+        (QStringList {"|||||", "Money:|||||", "|- Default account (cash box) -|0.00|0.00|0.00|0.00",
+            "Total Money:||0.00|0.00|0.00|0.00", "|||||", "Debts and Donations:|||||",
+            "Total Debts and Donations:||0.00|0.00|0.00|0.00", "|||||", "Expenses:|||||",
+            "Total Expenses:||0.00|0.00|0.00|0.00"}));
 }
 
 TEST_F(BalanceTest, ANewPaymentShowsWhenTheTabIsShownAgain)
@@ -227,7 +241,8 @@ TEST_F(BalanceTest, ANewPaymentShowsWhenTheTabIsShownAgain)
     fillFile();
     openPane();
     pane->pressButton(CBkListPane::AllDates);
-    execute("INSERT INTO credits (id, main_id, member_id, amount, means, bank_id, date) VALUES (9, 9, 7, 5, -1, 5, '2024-04-01')");
+    execute("INSERT INTO credits (id, main_id, member_id, amount, means, bank_id, date) VALUES (9, 9, 7, 5, -1, 5, "
+            "'2024-04-01')");
     window->MarkChanged(PaymentsChanged, BkPanePayments);
     window->OnTabChanged(BkPaneBalance);
     EXPECT_EQ(lines()[4], "|B|0.00|0.00|145.00|145.00");
@@ -296,12 +311,13 @@ TEST_F(BalanceTest, ExpensesOfNoTypeHaveALineOfTheirOwn)
         const QStringList all = lines();
         ASSERT_EQ(all.size(), 12);
         // 40.50 entered and 9.50 of the deleted type paid out, 5.00 refunded; 20.00 paid before the period.
-        EXPECT_EQ(all.mid(9, 3), (QStringList {"|Electricity|0.00|100.00|0.00|-100.00",
-                                     "|" + none + "|-20.00|50.00|5.00|-65.00",
-                                     QString("%1 %2:||-20.00|150.00|5.00|-165.00")
-                                         .arg(Translate("Reports", "SUM"), Translate("Accounting", "EXPENSES"))}));
-        EXPECT_EQ(text("SELECT printf('%.2f', sum(amount)) FROM expenses WHERE paid=1 AND amount>=0 AND date>='2024-01-01' "
-                       "AND date<='2024-12-31'"),
+        EXPECT_EQ(all.mid(9, 3),
+            (QStringList {"|Electricity|0.00|100.00|0.00|-100.00", "|" + none + "|-20.00|50.00|5.00|-65.00",
+                QString("%1 %2:||-20.00|150.00|5.00|-165.00")
+                    .arg(Translate("Reports", "SUM"), Translate("Accounting", "EXPENSES"))}));
+        EXPECT_EQ(
+            text("SELECT printf('%.2f', sum(amount)) FROM expenses WHERE paid=1 AND amount>=0 AND date>='2024-01-01' "
+                 "AND date<='2024-12-31'"),
             "150.00");
 
         const QString pdf = data.file("balance.pdf");
@@ -309,7 +325,8 @@ TEST_F(BalanceTest, ExpensesOfNoTypeHaveALineOfTheirOwn)
         const QList<QStringList> printed = testsupport::PrintedRows(pdf, 1);
         EXPECT_FALSE(testsupport::PrintedRowWith(printed, {Translate("Global", "NONE"), "50.00", "5.00"}).isEmpty())
             << testsupport::PrintedRowsText(printed);
-        EXPECT_FALSE(testsupport::PrintedRowWith(printed, {"150.00"}).isEmpty()) << testsupport::PrintedRowsText(printed);
+        EXPECT_FALSE(testsupport::PrintedRowWith(printed, {"150.00"}).isEmpty())
+            << testsupport::PrintedRowsText(printed);
 
         const QString csvPath = data.file(hebrew ? "balance-he.csv" : "balance-en.csv");
         QString proposed;
@@ -318,10 +335,36 @@ TEST_F(BalanceTest, ExpensesOfNoTypeHaveALineOfTheirOwn)
         QFile csv(csvPath);
         ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
         const QString exported = QString::fromUtf8(csv.readAll());
-        EXPECT_TRUE(exported.contains(QRegularExpression(QRegularExpression::escape(none) + "[^\n]*50(\.00)?"))) << exported.toStdString();
+        EXPECT_TRUE(exported.contains(QRegularExpression(QRegularExpression::escape(none) + "[^\n]*50(\.00)?")))
+            << exported.toStdString();
         EXPECT_TRUE(exported.contains("150")) << exported.toStdString();
         window.reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+// An older file's amounts with fractions of a cent: the balance totals them
+// as the expenses list shows and sums them, each rounded once to the cent.
+TEST_F(BalanceTest, AmountsWithFractionsOfACentTotalAsTheListShowsThem)
+{
+    execute("INSERT INTO expense_types (id, name) VALUES (1, 'Electricity')");
+    execute("INSERT INTO expenses (amount, date, type, bank_id, paid) VALUES "
+            "(10.125, '2024-03-03', 1, -1, 1), (10.125, '2024-03-04', 1, -1, 1)");
+    openPane();
+    auto* expenses = qobject_cast<CBkExpensesDlg*>(window->createdPane(BkPaneExpenses));
+    window->tabs()->SetCurSel(BkPaneExpenses);
+    window->OnTabChanged(BkPaneExpenses);
+    expenses->pressButton(CBkListPane::AllDates);
+    EXPECT_EQ(expenses->grid()->GetItemText(1, CBkExpensesDlg::ColAmount), "10.13");
+    EXPECT_EQ(expenses->GetDlgItemText(CBkExpensesDlg::Sum), "20.26");
+    window->tabs()->SetCurSel(BkPaneBalance);
+    window->OnTabChanged(BkPaneBalance);
+    pane->pressButton(CBkListPane::AllDates);
+    EXPECT_EQ(lines()[2], "|- Default account (cash box) -|0.00|20.26|0.00|-20.26");
+    EXPECT_EQ(lines().last(), "Total Expenses:||0.00|20.26|0.00|-20.26");
 }
 
 } // namespace

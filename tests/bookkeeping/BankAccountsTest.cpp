@@ -5,6 +5,8 @@
 #include "bookkeeping/CBankAccountsDlg.h"
 #include "ui/CDoubleListBox.h"
 
+#include <QAccessible>
+
 namespace {
 
 class BankAccountsTest : public BookkeepingFixture {
@@ -74,8 +76,9 @@ TEST_F(BankAccountsTest, TheDefaultAccountComesFirstAndKeepsOnlyItsOpeningBalanc
             "(4, 'Zion''s fund', 'Leumi', 10, 800, 123456, 250.5), (5, 'Building', 'Poalim', 12, NULL, 345, 0)");
     CBankAccountsDlg dialog(nullptr, &app->database);
     dialog.Create();
-    EXPECT_EQ(shown(dialog), (QStringList {defaultAccount() + "|1500.00|-1", "Building|Poalim, 12--345, 0.00|5",
-                                 "Zion's fund|Leumi, 10-800-123456, 250.50|4"}));
+    EXPECT_EQ(shown(dialog),
+        (QStringList {defaultAccount() + "|1500.00|-1", "Building|Poalim, 12--345, 0.00|5",
+            "Zion's fund|Leumi, 10-800-123456, 250.50|4"}));
 }
 
 TEST_F(BankAccountsTest, NumberFieldsTakeWholeNumbersOnly)
@@ -116,8 +119,10 @@ TEST_F(BankAccountsTest, AnEmptyNumberIsStoredAsNull)
     editor.Create();
     ASSERT_EQ(save(editor, {"  Moshe's box ", " Leumi ", "", "", "", "abc"}), IDOK);
     EXPECT_GE(editor.m_accountId, 1);
-    EXPECT_EQ(scalar("SELECT count(*) FROM bank_accounts WHERE bank IS NULL AND bank_code IS NULL AND account IS NULL"), 1);
-    EXPECT_EQ(text("SELECT name || '|' || bank_name || '|' || init_amount FROM bank_accounts"), "Moshe's box|Leumi|0.0");
+    EXPECT_EQ(
+        scalar("SELECT count(*) FROM bank_accounts WHERE bank IS NULL AND bank_code IS NULL AND account IS NULL"), 1);
+    EXPECT_EQ(
+        text("SELECT name || '|' || bank_name || '|' || init_amount FROM bank_accounts"), "Moshe's box|Leumi|0.0");
 
     CAddBankAccountDlg again(nullptr, db());
     again.m_accountId = editor.m_accountId;
@@ -167,7 +172,8 @@ TEST_F(BankAccountsTest, AnAccountInUseIsNotDeleted)
         dialog.pressButton(CBankAccountsDlg::Delete);
         EXPECT_EQ(scalar("SELECT count(*) FROM bank_accounts"), c.deleted ? 0 : 1) << c.use;
         EXPECT_EQ(dialog.accountList()->itemCount(), c.deleted ? 1 : 2) << c.use;
-        EXPECT_EQ(balloonText(), c.deleted ? QString() : Translate("Accounting", "CANNOT_DELETE_BANK_ACCOUNT")) << c.use;
+        EXPECT_EQ(balloonText(), c.deleted ? QString() : Translate("Accounting", "CANNOT_DELETE_BANK_ACCOUNT"))
+            << c.use;
         closeBalloons();
     }
 }
@@ -183,6 +189,23 @@ TEST_F(BankAccountsTest, TheHelpTopicIsTheAccountsWhileOpen)
         EXPECT_TRUE(dialog.isEnded());
     }
     EXPECT_EQ(app->helpTopic, "Main.htm");
+}
+
+// A reader hears each number field by its own label: the branch is not
+// announced as the bank.
+TEST_F(BankAccountsTest, EachNumberFieldIsHeardByWhatItHolds)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CAddBankAccountDlg editor(nullptr, db());
+        editor.Create();
+        const auto heard
+            = [&](int id) { return QAccessible::queryAccessibleInterface(editor.item(id))->text(QAccessible::Name); };
+        EXPECT_EQ(heard(CAddBankAccountDlg::Branch), hebrew ? QString::fromUtf8("מס' סניף:") : "Branch #:");
+        EXPECT_EQ(heard(CAddBankAccountDlg::BankCode), hebrew ? QString::fromUtf8("קוד בנק:") : "Bank Code:");
+        EXPECT_EQ(heard(CAddBankAccountDlg::AccountNumber), hebrew ? QString::fromUtf8("מס' חשבון:") : "Account #:");
+    }
 }
 
 } // namespace

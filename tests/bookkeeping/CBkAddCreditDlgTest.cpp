@@ -2,12 +2,14 @@
 // means and their panes, cheque lines and splits, the payer, the balloons,
 // and a failed save that keeps the form and doubles nothing on retry.
 #include "BookkeepingFixture.h"
+#include "StepsInModal.h"
 
 #include "bookkeeping/CBkAddCreditCheckDlg.h"
 #include "bookkeeping/CBkAddCreditCreditDetailsDlg.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/CBkAddCreditWireTransferDlg.h"
+#include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "calendar/LocalClock.h"
 #include "ui/TypedHebrewDate.h"
@@ -15,6 +17,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +54,8 @@ protected:
     }
     QString credits(const QString& columns)
     {
-        return text(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT %1 AS r FROM credits ORDER BY id)").arg(columns));
+        return text(
+            QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT %1 AS r FROM credits ORDER BY id)").arg(columns));
     }
 };
 
@@ -113,7 +119,8 @@ TEST_F(CBkAddCreditDlgTest, ChequeLinesFollowTheLineBeforeAndSaveAsOneGroupWithI
     ASSERT_TRUE(second->date());
     EXPECT_EQ(*second->date(), CivilDate(29, 2, 2024));
     dialog->pressButton(IDOK);
-    EXPECT_EQ(credits("id || '|' || main_id || '|' || amount || '|' || reference || '|' || pay_date || '|' || receipt_id"),
+    EXPECT_EQ(
+        credits("id || '|' || main_id || '|' || amount || '|' || reference || '|' || pay_date || '|' || receipt_id"),
         "1|1|180.0|000123|2024-01-31|1;2|1|180.0|000124|2024-02-29|1");
     EXPECT_EQ(text("SELECT credit_ids || ' ' || amount FROM receipts"), "1,2 360.0");
 }
@@ -152,7 +159,8 @@ TEST_F(CBkAddCreditDlgTest, TheSplitRefusesAZeroInstalmentOrTooManyPayments)
         split.SetDlgItemText(CBkAddCreditSplitDlg::Count, c.count);
         split.pressButton(IDOK);
         EXPECT_EQ(split.isEnded(), c.refusal == nullptr) << c.total << "/" << c.count;
-        EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString()) << c.total << "/" << c.count;
+        EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString())
+            << c.total << "/" << c.count;
     }
 }
 
@@ -263,6 +271,125 @@ TEST_F(CBkAddCreditDlgTest, AnUnknownMemberIdIsNotTakenAndTheGuestIs)
     EXPECT_EQ(dialog->m_memberId, 0);
     dialog->pressButton(IDOK);
     EXPECT_EQ(credits("member_id || '|' || amount"), "0|10.0");
+}
+
+// The entry grows for the cheque rows after it is shown; it stays centred on
+// the bookkeeping window it was opened from, whatever rows it grows by.
+TEST_F(CBkAddCreditDlgTest, TheEntryStaysCentredOnItsWindowAsItGrowsForCheques)
+{
+    useHebrew();
+    auto window = bookkeepingOn(BkPanePayments);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* payments = qobject_cast<CBkCreditsDlg*>(window->pane(BkPanePayments));
+    QList<QPoint> offCentre;
+    QList<int> heights;
+    const bool opened = StepsInModal<CBkAddCreditDlg>([&] { payments->pressButton(CBkCreditsDlg::AddCredit); },
+        [&](CBkAddCreditDlg& entry) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&entry));
+            const auto look = [&] {
+                offCentre << entry.frameGeometry().center() - window->frameGeometry().center();
+                heights << entry.frameGeometry().height();
+            };
+            look();
+            chooseMeans(entry, MeansCheque);
+            look();
+            entry.chequeLines().front()->addLineButton()->click();
+            QApplication::processEvents();
+            look();
+            entry.pressButton(IDCANCEL);
+        });
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(heights.size(), 3);
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_LT(heights[1], heights[2]);
+    for (const QPoint& off : offCentre)
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+}
+
+// Tab, Shift+Tab and Enter through the cheque rows, as they stand in the
+// window: each row's fields in reading order, row after row, then on to the
+// comment; nothing of a row is left to come after the window's buttons.
+TEST_F(CBkAddCreditDlgTest, TabAndEnterGoThroughTheChequeRowsInReadingOrder)
+{
+    useHebrew();
+    auto window = bookkeepingOn(BkPanePayments);
+    auto* payments = qobject_cast<CBkCreditsDlg*>(window->pane(BkPanePayments));
+    // Where the focus stands: the field's name, and the row it belongs to.
+    const auto focused = [](CBkAddCreditDlg& entry) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at)
+            return QStringLiteral("<none>");
+        const auto& lines = entry.chequeLines();
+        for (std::size_t row = 0; row < lines.size(); ++row)
+            if (lines[row]->isAncestorOf(at))
+                return QStringLiteral("%1:%2").arg(row + 1).arg(at->objectName());
+        return at->objectName();
+    };
+    const QStringList row = {"amountEdit", "dateEdit", "numberEdit", "branchEdit", "bankEdit", "accountEdit",
+        "addLineButton", "removeLineButton"};
+    QStringList forward;
+    for (int line : {1, 2})
+        for (const QString& field : row)
+            forward << QStringLiteral("%1:%2").arg(line).arg(field);
+    forward << "commentEdit";
+    QStringList byTab, byShiftTab, byEnter;
+    const bool opened = StepsInModal<CBkAddCreditDlg>([&] { payments->pressButton(CBkCreditsDlg::AddCredit); },
+        [&](CBkAddCreditDlg& entry) {
+            QApplication::setActiveWindow(&entry);
+            entry.SetDlgItemText(CBkAddCreditDlg::Amount, "180");
+            chooseMeans(entry, MeansCheque);
+            entry.chequeLines().front()->addLineButton()->click();
+            QApplication::processEvents();
+            const auto walk
+                = [&](QStringList& seen, int key, Qt::KeyboardModifiers modifiers, QWidget* start, int steps) {
+                      start->setFocus(Qt::OtherFocusReason);
+                      seen << focused(entry);
+                      for (int step = 0; step < steps; ++step) {
+                          QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+                          seen << focused(entry);
+                      }
+                  };
+            QWidget* firstAmount = entry.chequeLines().front()->amountEdit();
+            const int steps = int(forward.size()) - 1;
+            walk(byTab, Qt::Key_Tab, Qt::NoModifier, firstAmount, steps);
+            walk(byShiftTab, Qt::Key_Backtab, Qt::ShiftModifier, entry.item(CBkAddCreditDlg::Comment), steps);
+            // up to the row's own button, which Enter presses as it does every button
+            walk(byEnter, Qt::Key_Return, Qt::NoModifier, firstAmount, int(row.size()) - 2);
+            entry.pressButton(IDCANCEL);
+        });
+    ASSERT_TRUE(opened);
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(byTab.join(u' ').toStdString(), forward.join(u' ').toStdString());
+    EXPECT_EQ(byShiftTab.join(u' ').toStdString(), backward.join(u' ').toStdString());
+    EXPECT_EQ(byEnter.join(u' ').toStdString(), forward.mid(0, row.size() - 1).join(u' ').toStdString());
+}
+
+// The wire and card panes, shown for their means, stand between the
+// payment's reference and its comment in the Tab order as on screen.
+TEST_F(CBkAddCreditDlgTest, TabReachesTheWireAndCardPanesWhereTheyStand)
+{
+    const struct {
+        int means;
+        QStringList order;
+    } cases[] = {
+        {MeansWireTransfer, {"amountEdit", "referenceEdit", "branchEdit", "bankEdit", "accountEdit", "commentEdit"}},
+        {MeansCreditCard, {"amountEdit", "referenceEdit", "digitsEdit", "commentEdit"}},
+    };
+    for (const auto& c : cases) {
+        auto dialog = open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        chooseMeans(*dialog, c.means);
+        dialog->item(CBkAddCreditDlg::Amount)->setFocus(Qt::OtherFocusReason);
+        QStringList byTab {QApplication::focusWidget()->objectName()};
+        for (qsizetype step = 1; step < c.order.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            byTab << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(byTab.join(u' ').toStdString(), c.order.join(u' ').toStdString()) << c.means;
+    }
 }
 
 } // namespace

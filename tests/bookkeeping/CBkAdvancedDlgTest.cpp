@@ -5,6 +5,7 @@
 #include "BookkeepingFixture.h"
 #include "PaneOutput.h"
 #include "PrintedWords.h"
+#include "StepsInModal.h"
 
 #include "app/CVelmo2App.h"
 #include "bookkeeping/CBkAdvanced1Dlg.h"
@@ -118,9 +119,8 @@ protected:
         QStringList lines;
         for (int row = 1; row < statement()->GetRowCount(); ++row)
             lines << QStringList {statement()->GetItemText(row, StatementColId),
-                         statement()->GetItemText(row, StatementColDebit),
-                         statement()->GetItemText(row, StatementColCredit),
-                         statement()->GetItemText(row, StatementColBalance)}
+                statement()->GetItemText(row, StatementColDebit), statement()->GetItemText(row, StatementColCredit),
+                statement()->GetItemText(row, StatementColBalance)}
                          .join(u'|');
         return lines;
     }
@@ -212,8 +212,8 @@ TEST_F(CBkAdvancedDlgTest, TheStatementRunsItsBalanceWithOrWithoutThePeriod)
     selectMember("1");
     // 2024: opening (30 owed before), the Kiddush, the payment, closing where the
     // running balance ends (50 owed; the 10 paid after the period is not in it).
-    EXPECT_EQ(statementLines(), (QStringList {"Opening balance|30.00||", "1|100.00||-130.00", "1||80.00|-50.00",
-                                    "Closing balance|50.00||"}));
+    EXPECT_EQ(statementLines(),
+        (QStringList {"Opening balance|30.00||", "1|100.00||-130.00", "1||80.00|-50.00", "Closing balance|50.00||"}));
     EXPECT_EQ(statement()->GetItemData(1, StatementColId), Pane::BalanceRow);
     EXPECT_EQ(pane->statementPane()->GetDlgItemText(Pane::Remainder), "40.00");
     EXPECT_EQ(pane->statementPane()->GetDlgItemText(Pane::RemainderKind), "Debit");
@@ -223,8 +223,8 @@ TEST_F(CBkAdvancedDlgTest, TheStatementRunsItsBalanceWithOrWithoutThePeriod)
 
     pane->statementPane()->pressButton(Pane::AllDatesRight);
     // Without a period the balance starts at 0 and ends at the remainder.
-    EXPECT_EQ(statementLines(),
-        (QStringList {"2|30.00||-30.00", "1|100.00||-130.00", "1||80.00|-50.00", "2||10.00|-40.00"}));
+    EXPECT_EQ(
+        statementLines(), (QStringList {"2|30.00||-30.00", "1|100.00||-130.00", "1||80.00|-50.00", "2||10.00|-40.00"}));
     EXPECT_EQ(statement()->GetItemText(1, StatementColType), "Member fees");
 
     // Only one kind ticked: no balance rows, even for a period.
@@ -247,6 +247,76 @@ TEST_F(CBkAdvancedDlgTest, TheMarkBoxesFilterDebtsAndOneOfEachPairStaysTicked)
     setBox(right, Pane::CreditsBox, false);
     setBox(right, Pane::DebtsBox, false);
     EXPECT_EQ(right->IsDlgButtonChecked(Pane::CreditsBox), BST_CHECKED);
+}
+
+// A balance over some of the debts and every payment would show a member who
+// owes as in credit: the opening and closing rows stand only when no debt is
+// left out, on screen and on paper.
+TEST_F(CBkAdvancedDlgTest, TheBalanceRowsStandOnlyOverEveryDebt)
+{
+    selectMember("1");
+    Dialog* right = pane->statementPane();
+    const struct {
+        bool marked, notMarked, balanceRows;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        setBox(right, Pane::Marked, true);
+        setBox(right, Pane::NotMarked, true);
+        setBox(right, Pane::Marked, c.marked);
+        setBox(right, Pane::NotMarked, c.notMarked);
+        const QStringList lines = statementLines();
+        EXPECT_EQ(lines.first().startsWith("Opening balance"), c.balanceRows) << lines.join(" / ").toStdString();
+        EXPECT_EQ(lines.last().startsWith("Closing balance"), c.balanceRows) << lines.join(" / ").toStdString();
+        EXPECT_EQ(pane->statementFilter().showsBalanceRows(), c.balanceRows);
+    }
+}
+
+// Paying less than the debt marks it paid only when the user says so; the
+// full amount marks it without a question. Both ways of paying from the
+// accounts tab: one debt of the statement, and the member's whole debt.
+TEST_F(CBkAdvancedDlgTest, ALowerPaymentMarksTheDebtOnlyWhenTheUserSaysSo)
+{
+    const struct {
+        const char* paid;
+        bool wholeDebt;
+        int answer; // to the question; 0 when none is asked
+        int marksAfter; // Cohen's debts marked paid
+    } cases[] = {
+        {"40", false, IDNO, 0},
+        {"40", false, IDYES, 1},
+        {"100", false, 0, 1},
+        {"10", true, IDNO, 0},
+        {"10", true, IDYES, 2},
+        {"40", true, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.paid) + (c.wholeDebt ? " for the whole debt" : " for the Kiddush"));
+        execute("UPDATE debts SET mark=0 WHERE member_id=1; DELETE FROM credits WHERE id > 12");
+        window->MarkChanged(PaymentsChanged, BkPanePayments); // as another tab would
+        pane->Refresh();
+        selectMember("1");
+        const bool entered = StepsInModal<CBkAddCreditDlg>(
+            [&] {
+                if (c.wholeDebt)
+                    pane->PayMemberDebt(memberRow("1"));
+                else
+                    pane->PayStatementDebt(statementRowOf(Pane::DebtRow, 1));
+            },
+            [&](CBkAddCreditDlg& entry) {
+                entry.SetDlgItemText(CBkAddCreditDlg::Amount, c.paid);
+                if (c.answer)
+                    Dialog::answerNextModal(c.answer);
+                entry.pressButton(IDOK);
+            });
+        ASSERT_TRUE(entered);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the question was asked";
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE member_id=1 AND mark=1"), c.marksAfter);
+        if (c.answer)
+            EXPECT_TRUE(Dialog::lastShownText().contains(QStringLiteral("%1.00").arg(c.paid)))
+                << Dialog::lastShownText().toStdString();
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits WHERE id > 12 AND member_id=1"), 1);
+        Dialog::clearPreAnswers();
+    }
 }
 
 TEST_F(CBkAdvancedDlgTest, TheGuestRowHasAStatementAndTakesNewEntries)
@@ -329,7 +399,8 @@ TEST_F(CBkAdvancedDlgTest, PayingOneDebtFromTheStatementKeepsTheMemberAndMarksIt
     pane->PayStatementDebt(statementRowOf(Pane::DebtRow, 1));
     EXPECT_EQ(amount, "100.00");
     EXPECT_FALSE(searchEnabled) << "the debt's member stays the payer";
-    EXPECT_EQ(text("SELECT member_id || ':' || amount || ':' || comment FROM credits WHERE id > 12"), "1:100.0:Kiddush");
+    EXPECT_EQ(
+        text("SELECT member_id || ':' || amount || ':' || comment FROM credits WHERE id > 12"), "1:100.0:Kiddush");
     EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=1"), 1);
     EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=2"), 0);
     EXPECT_TRUE(statement()->GetCell(statementRowOf(Pane::DebtRow, 1), StatementColMark)->checked);
@@ -423,8 +494,8 @@ TEST_F(CBkAdvancedDlgTest, TheStatementClosesOnTheBalanceAfterEveryPaymentAndTab
                 QTest::keyClicks(member, "2");
                 emit member->editingFinished();
             }
-            QTest::keyClicks(qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::Amount)),
-                testsupport::inUsersLocale(amount));
+            QTest::keyClicks(
+                qobject_cast<QLineEdit*>(entry->item(CBkAddCreditDlg::Amount)), testsupport::inUsersLocale(amount));
             entry->pressButton(IDOK);
         });
     };
@@ -450,8 +521,8 @@ TEST_F(CBkAdvancedDlgTest, TheStatementClosesOnTheBalanceAfterEveryPaymentAndTab
     window->pane(BkPanePayments)->pressButton(CBkCreditsDlg::AddCredit);
     clickTab(BkPaneAccounts);
     EXPECT_EQ(pane->selectedMemberRow(), memberRow("2")) << "the member stays chosen";
-    EXPECT_EQ(statementLines().mid(4),
-        (QStringList {"13||1000.50|-200.25", "14||200.25|0.00", "Closing balance||0.00|"}));
+    EXPECT_EQ(
+        statementLines().mid(4), (QStringList {"13||1000.50|-200.25", "14||200.25|0.00", "Closing balance||0.00|"}));
     EXPECT_EQ(shown(), (QStringList {"0.00", "Credit"}));
 }
 
@@ -522,8 +593,9 @@ TEST_F(CBkAdvancedDlgTest, AFullRemaindersReportPrintsLegibly)
         execute(QStringLiteral("INSERT INTO members (id, fname, lname, idnum, deleted) VALUES "
                                "(%1, 'Avraham Yehoshua', 'Ben-Yehuda Montefiore', '0%1123456', 0)")
                     .arg(n));
-        execute(QStringLiteral("INSERT INTO debts (member_id, amount, date, type) VALUES (%1, 9999999.99, '2024-05-01', 0)")
-                    .arg(n));
+        execute(
+            QStringLiteral("INSERT INTO debts (member_id, amount, date, type) VALUES (%1, 9999999.99, '2024-05-01', 0)")
+                .arg(n));
     }
     db()->CommitTransaction();
     pane->FillMembers();

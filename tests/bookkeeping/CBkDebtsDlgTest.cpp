@@ -82,12 +82,12 @@ protected:
         int last = -1;
         for (int id : ids) {
             last = rowOfId(id);
-            g->selectionModel()->select(g->model()->index(last - 1, 0),
-                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            g->selectionModel()->select(
+                g->model()->index(last - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         g->SetFocusCell(last, 1);
-        g->selectionModel()->select(g->model()->index(last - 1, 0),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        g->selectionModel()->select(
+            g->model()->index(last - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         emit g->cellSelectionChanged(last, 1);
     }
     QStringList idsListed() const
@@ -98,10 +98,7 @@ protected:
         ids.sort();
         return ids;
     }
-    bool markShown(int id) const
-    {
-        return pane->grid()->GetCell(rowOfId(id), CBkDebtsDlg::ColMark)->checked;
-    }
+    bool markShown(int id) const { return pane->grid()->GetCell(rowOfId(id), CBkDebtsDlg::ColMark)->checked; }
 
     std::unique_ptr<CBookKeepingDlg> window;
     CBkDebtsDlg* pane = nullptr;
@@ -257,6 +254,32 @@ TEST_F(CBkDebtsDlgTest, APaymentOfOneMembersDebtsKeepsThatMemberAsPayer)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE mark=1"), 3);
 }
 
+// The amount lowered in the entry: the debt is marked paid only when the
+// user says so, and the question names both amounts.
+TEST_F(CBkDebtsDlgTest, ALowerPaymentOfTheSelectedDebtsMarksThemOnlyWhenTheUserSaysSo)
+{
+    for (int answer : {IDNO, IDYES}) {
+        execute("UPDATE debts SET mark=0 WHERE id=1");
+        pane->Refresh();
+        select({1});
+        QTimer::singleShot(0, [answer] {
+            auto* entry = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->GetDlgItemText(1022), "180.00");
+            entry->SetDlgItemText(1022, "100");
+            Dialog::answerNextModal(answer);
+            entry->pressButton(IDOK);
+        });
+        pane->PaySelectedDebts();
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "the question was asked";
+        EXPECT_TRUE(Dialog::lastShownText().contains("100.00") && Dialog::lastShownText().contains("180.00"))
+            << Dialog::lastShownText().toStdString();
+        EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=1"), answer == IDYES ? 1 : 0);
+        EXPECT_EQ(markShown(1), answer == IDYES);
+    }
+    EXPECT_EQ(text("SELECT group_concat(amount, ' ') FROM credits"), "100.0 100.0");
+}
+
 TEST_F(CBkDebtsDlgTest, DebtsTheEntryWritesAreAddedOrRewrittenInPlace)
 {
     const int rows = pane->grid()->GetRowCount();
@@ -360,8 +383,9 @@ TEST_F(CBkDebtsDlgTest, MemberFeesSaysWhomItChargedOrWhyNobody)
         pane->pressButton(CBkDebtsDlg::MemberFees);
         chargeAll(true);
         pane->pressButton(CBkDebtsDlg::MemberFees);
-        EXPECT_EQ(told, QStringList({Translate("Accounting", "NO_MEMBER_LINKED_TO_FEES"),
-                            Translate("Accounting", "NO_MEMBER_LINKED_TO_CHOSEN_FEES")}));
+        EXPECT_EQ(told,
+            QStringList({Translate("Accounting", "NO_MEMBER_LINKED_TO_FEES"),
+                Translate("Accounting", "NO_MEMBER_LINKED_TO_CHOSEN_FEES")}));
         EXPECT_EQ(lastCharge, QStringList(2, Translate("Accounting", "NO_FEE_CHARGES")));
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM fee_charges"), 0);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE fee_charge_id IS NOT NULL"), 0);

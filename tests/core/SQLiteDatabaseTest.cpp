@@ -175,6 +175,44 @@ TEST_F(SQLiteDatabaseTest, ConcatIsAvailableWithSQLitesMeaning)
     EXPECT_NE(0, db.Execute("select concat()"));
 }
 
+// Amounts of older files carry fractions of a cent; a sum adds each as the
+// lists show it, rounded to the cent, so that a report's total is the total of
+// its list. Whole numbers add exactly and stay integers, none gives NULL.
+TEST_F(SQLiteDatabaseTest, SumAddsEachAmountRoundedToTheCentAsTheListsShowIt)
+{
+    struct Case {
+        const char* values;
+        const char* sum;
+        const char* type;
+    } const cases[] = {
+        {"(10.125), (10.125)", "20.26", "real"}, // 10.13 twice; not 20.25 rounded once
+        {"(-10.125), (-10.125)", "-20.26", "real"},
+        {"(0.004), (0.004), (0.004)", "0.0", "real"},
+        {"(33.333333), (33.333333), (33.333334)", "99.99", "real"},
+        {"(5), ('1.006'), (NULL)", "6.01", "real"},
+        {"(2), (3), (NULL)", "5.0", "real"},
+        {"(NULL)", "", "null"},
+    };
+    ASSERT_EQ(0, db.Execute("create table amounts (amount real)"));
+    for (const Case& c : cases) {
+        ASSERT_EQ(
+            0, db.Execute(QStringLiteral("delete from amounts; insert into amounts (amount) values %1").arg(c.values)));
+        std::optional<QString> sum;
+        std::optional<QString> type;
+        db.QueryScalar(QStringLiteral("select round(sum(amount), 2) from amounts"), sum);
+        db.QueryScalar(QStringLiteral("select typeof(sum(amount)) from amounts"), type);
+        EXPECT_EQ(sum.value_or(QString()), QString::fromUtf8(c.sum)) << c.values;
+        EXPECT_EQ(type.value_or(QString()), QString::fromUtf8(c.type)) << c.values;
+    }
+    std::optional<QString> empty;
+    db.QueryScalar(QStringLiteral("select sum(amount) from amounts where 0"), empty);
+    EXPECT_FALSE(empty.has_value() && !empty->isEmpty());
+    std::optional<QString> counted;
+    db.QueryScalar(
+        QStringLiteral("select sum(x) || ' ' || typeof(sum(x)) from (select 2 as x union all select 1 = 1)"), counted);
+    EXPECT_EQ(counted.value_or(QString()), "3 integer");
+}
+
 // Another copy of the program holding a read open for longer than the busy
 // timeout makes the commit fail. The connection must then be outside any
 // transaction: otherwise the next save nests inside the failed one, reports
@@ -342,8 +380,8 @@ TEST_F(SQLiteDatabaseTest, ResultTablesKeepTheirShapeWhateverTheStatements)
 // Every kind of value reads as the text SQLite itself makes of it.
 TEST_F(SQLiteDatabaseTest, CellsReadAsTheTextSQLiteMakesOfThem)
 {
-    const char* values[] = {"0", "-5", "123456789012345", "-9223372036854775808", "9223372036854775807", "1.5",
-        "-0.25", "1e300", "3.0", "'text'", "'05'", "x'414243'", "NULL", "2/3", "7/2"};
+    const char* values[] = {"0", "-5", "123456789012345", "-9223372036854775808", "9223372036854775807", "1.5", "-0.25",
+        "1e300", "3.0", "'text'", "'05'", "x'414243'", "NULL", "2/3", "7/2"};
     for (const char* value : values) {
         const QString sql = QStringLiteral("select %1").arg(QString::fromLatin1(value));
         sqlite3_stmt* statement = nullptr;
@@ -377,8 +415,8 @@ TEST_F(SQLiteDatabaseTest, AFileWhoseWritesAreRefusedIsReadButNeverChanged)
         EXPECT_EQ(SQLITE_READONLY, connection->Execute("insert into t (name) values('lost')"));
         EXPECT_EQ(SQLITE_READONLY, connection->WriteBlob("update t set b=?", QByteArray("x")));
         EXPECT_EQ(told, 2);
-        EXPECT_NE(SQLITE_OK,
-            sqlite3_exec(connection->Handle(), "delete from t", nullptr, nullptr, nullptr)) << "the library's own way";
+        EXPECT_NE(SQLITE_OK, sqlite3_exec(connection->Handle(), "delete from t", nullptr, nullptr, nullptr))
+            << "the library's own way";
         std::optional<QString> names;
         connection->QueryScalar("select group_concat(name) from t", names);
         EXPECT_EQ(names.value_or("<none>"), "kept");
