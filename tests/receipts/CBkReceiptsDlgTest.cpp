@@ -347,7 +347,9 @@ TEST_F(CBkReceiptsDlgTest, APrintedReceiptThatLeavesTheListIsAccountedFor)
         EXPECT_EQ(column(0), (QStringList {"1"}));
         EXPECT_EQ(memberballoons::at(*pane, CBkReceiptsDlg::ShowPrinted),
             Translate("Accounting", "PRINTED_RECEIPTS_ARE_COPIES"));
+        // The quoted name is held whole by no-break spaces.
         EXPECT_TRUE(Translate("Accounting", "PRINTED_RECEIPTS_ARE_COPIES")
+                        .replace(QChar::Nbsp, u' ')
                         .contains(pane->item(CBkReceiptsDlg::ShowPrinted)->property("text").toString()))
             << "it names the box as the tab shows it";
         expectTheTabsFree(*window, *pane->item(CBkReceiptsDlg::ShowPrinted));
