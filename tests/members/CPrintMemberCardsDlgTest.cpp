@@ -431,6 +431,47 @@ TEST_F(CPrintMemberCardsDlgTest, ALongCommentInSevenFullRowsEndsInAMark)
     }
 }
 
+// A line of the card's language that ends in a long comment of the other
+// direction, cut in seven full rows: the mark stands where the comment is
+// cut, against its last letters printed, not at the far end of the line.
+TEST_F(CPrintMemberCardsDlgTest, ACommentOfTheOtherDirectionIsMarkedWhereItIsCut)
+{
+    const QString hebrewComment = QStringLiteral("לעילוי נשמת סבו הרב יהושע השל מונטיפיורי, קדיש במניין של שחרית "
+                                                 "וקידוש אחרי התפילה בבית הכנסת הגדול של העיר");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        run("delete from member_prefs");
+        const QString label = hebrew ? QStringLiteral("יארצייט") : QStringLiteral("Yahrzeit");
+        const QString comment = hebrew ? longComment() : hebrewComment;
+        addPreferences(1, QStringList {label + u' ' + comment} + wishes(6));
+        const PrintedWords printed = printedCards({1});
+        ASSERT_EQ(printed.pages.size(), 1u) << hebrew;
+        const PrintedPage& page = printed.pages.front();
+        const std::vector<PrintedWord> labels = page.find(label);
+        ASSERT_EQ(labels.size(), 1u) << hebrew << "\n" << page.text().toStdString();
+        const QRectF start = labels[0].box;
+        // The comment's words on the label's line, and the one that bears the mark.
+        const PrintedWord* marked = nullptr;
+        std::vector<const PrintedWord*> others;
+        for (const PrintedWord& word : page.words) {
+            if (std::abs(word.box.center().y() - start.center().y()) > 1 || word.box == start)
+                continue;
+            if (word.text.contains(QChar(0x2026)))
+                marked = &word;
+            else if (comment.split(u' ').contains(word.text))
+                others.push_back(&word);
+        }
+        ASSERT_TRUE(marked) << "the cut comment is marked, " << hebrew << "\n" << page.text().toStdString();
+        ASSERT_GE(others.size(), 2u) << hebrew << "\n" << page.text().toStdString();
+        const auto away
+            = [&start](const PrintedWord* word) { return std::abs(word->box.center().x() - start.center().x()); };
+        for (const PrintedWord* word : others)
+            EXPECT_LT(away(marked), away(word))
+                << "the mark by the cut letters, not beyond " << word->text.toStdString() << ", " << hebrew;
+    }
+}
+
 TEST_F(CPrintMemberCardsDlgTest, EveryCardOfTheTickedMembersOverThePages)
 {
     addThirdLivingMember();
