@@ -21,7 +21,9 @@ PrintProgress::PrintProgress(QWidget* over, const QString& title, bool rightToLe
 {
     dialog_->setWindowTitle(title);
     dialog_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    dialog_->setCancelButtonText(Translate(QStringLiteral("Global"), QStringLiteral("BUTTON_CANCEL")));
+    // A null text would take the button away.
+    const QString cancel = Translate(QStringLiteral("Global"), QStringLiteral("BUTTON_CANCEL"));
+    dialog_->setCancelButtonText(cancel.isEmpty() ? QStringLiteral("Cancel") : cancel);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);

@@ -287,10 +287,11 @@ TEST_F(CEventsReportDlgTest, AnEmptyReportSaysSoInsteadOfABlankPage)
 // The cursor the program shows while each statement on the connection runs.
 class CursorAtEachStatement {
 public:
-    explicit CursorAtEachStatement(SQLite::Database* db) : db_(db)
+    explicit CursorAtEachStatement(SQLite::Database* db) : db_(db) { start(); }
+    void start()
     {
         sqlite3_trace_v2(
-            db->Handle(), SQLITE_TRACE_STMT,
+            db_->Handle(), SQLITE_TRACE_STMT,
             [](unsigned, void* self, void*, void*) {
                 const QCursor* cursor = QGuiApplication::overrideCursor();
                 static_cast<CursorAtEachStatement*>(self)->shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
@@ -298,7 +299,8 @@ public:
             },
             this);
     }
-    ~CursorAtEachStatement() { sqlite3_trace_v2(db_->Handle(), 0, nullptr, nullptr); }
+    ~CursorAtEachStatement() { stop(); }
+    void stop() { sqlite3_trace_v2(db_->Handle(), 0, nullptr, nullptr); }
     QList<Qt::CursorShape> shapes;
 
 private:
@@ -319,6 +321,7 @@ TEST_F(CEventsReportDlgTest, TheReportIsGatheredUnderTheWaitCursor)
     std::optional<bool> waitingWhileShown;
     const bool shown = StepsInModal<CPrintPreviewDlg>([&] { dialog->pressButton(D::Print); },
         [&](CPrintPreviewDlg& preview) {
+            cursors.stop(); // what the preview reads while the user looks is the user's own wait
             waitingWhileShown = QGuiApplication::overrideCursor() != nullptr;
             preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
         });
@@ -329,12 +332,15 @@ TEST_F(CEventsReportDlgTest, TheReportIsGatheredUnderTheWaitCursor)
 
     run("delete from member_prefs");
     cursors.shapes.clear();
+    cursors.start();
     std::optional<bool> waitingAtMessage;
     StepsInModal<Dialog>([&] { dialog->pressButton(D::Print); },
         [&](Dialog& message) {
+            cursors.stop();
             waitingAtMessage = QGuiApplication::overrideCursor() != nullptr;
             message.pressButton(IDOK);
         });
+    ASSERT_FALSE(cursors.shapes.isEmpty());
     EXPECT_EQ(cursors.shapes.count(Qt::WaitCursor), cursors.shapes.size());
     EXPECT_EQ(waitingAtMessage, false);
 }
