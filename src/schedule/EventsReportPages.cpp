@@ -261,11 +261,13 @@ void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice,
             // A page that begins inside a group repeats its heading in the row above the first
             // one, where nothing else stands: the heading has the whole row, not one column.
             if (column == 0 && slice.repeatedHeading) {
+                // One of the year's lines below the cell's inset: it prints at the headings' size.
+                const int height = std::max(rowHeight, measure.step() + p.y(1));
                 CReportTable above;
-                above.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), top - rowHeight, 1, 0,
+                above.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), top - height, 1, 0,
                     {double(area.width())});
                 above.m_bFixedRowHeight = 1;
-                above.m_nFixedRowHeight = rowHeight;
+                above.m_nFixedRowHeight = height;
                 above.AddCellInRow(measure.select(*slice.repeatedHeading, nullptr));
             }
         }

@@ -448,27 +448,26 @@ TEST_F(CPrintMemberCardsDlgTest, ACommentOfTheOtherDirectionIsMarkedWhereItIsCut
         const PrintedWords printed = printedCards({1});
         ASSERT_EQ(printed.pages.size(), 1u) << hebrew;
         const PrintedPage& page = printed.pages.front();
-        const std::vector<PrintedWord> labels = page.find(label);
-        ASSERT_EQ(labels.size(), 1u) << hebrew << "\n" << page.text().toStdString();
-        const QRectF start = labels[0].box;
-        // The comment's words on the label's line, and the one that bears the mark.
-        const PrintedWord* marked = nullptr;
-        std::vector<const PrintedWord*> others;
+        // The mark, and the comment's letters on its line (the reader may take each letter apart).
+        const auto mark = std::find_if(page.words.begin(), page.words.end(),
+            [](const PrintedWord& word) { return word.text.contains(QChar(0x2026)); });
+        ASSERT_NE(mark, page.words.end()) << "the cut comment is marked, " << hebrew << "\n"
+                                          << page.text().toStdString();
+        std::vector<double> letters;
         for (const PrintedWord& word : page.words) {
-            if (std::abs(word.box.center().y() - start.center().y()) > 1 || word.box == start)
-                continue;
-            if (word.text.contains(QChar(0x2026)))
-                marked = &word;
-            else if (comment.split(u' ').contains(word.text))
-                others.push_back(&word);
+            const bool ofComment = std::any_of(word.text.begin(), word.text.end(), [hebrew](QChar c) {
+                return hebrew ? c.isLetter() && c.script() == QChar::Script_Latin : c.script() == QChar::Script_Hebrew;
+            });
+            if (ofComment && &word != &*mark && std::abs(word.box.center().y() - mark->box.center().y()) < 1)
+                letters.push_back(word.box.center().x());
         }
-        ASSERT_TRUE(marked) << "the cut comment is marked, " << hebrew << "\n" << page.text().toStdString();
-        ASSERT_GE(others.size(), 2u) << hebrew << "\n" << page.text().toStdString();
-        const auto away
-            = [&start](const PrintedWord* word) { return std::abs(word->box.center().x() - start.center().x()); };
-        for (const PrintedWord* word : others)
-            EXPECT_LT(away(marked), away(word))
-                << "the mark by the cut letters, not beyond " << word->text.toStdString() << ", " << hebrew;
+        ASSERT_GE(letters.size(), 2u) << hebrew << "\n" << page.text().toStdString();
+        // The comment reads away from the label: its cut end is the side nearest the label.
+        const auto [leftmost, rightmost] = std::minmax_element(letters.begin(), letters.end());
+        if (hebrew)
+            EXPECT_GT(mark->box.center().x(), *rightmost) << page.text().toStdString();
+        else
+            EXPECT_LT(mark->box.center().x(), *leftmost) << page.text().toStdString();
     }
 }
 

@@ -579,13 +579,14 @@ TEST_F(EventsReportPagesTest, APageDrawnBeforeTheCountSaysItsNumberInThePagesLan
         ASSERT_FALSE(rounds.Complete());
         DrawEventReportPage(&dc, rect, 1, report, layout, rounds);
     }
-    const PrintedWords printed = readPdfWords(pdf);
-    ASSERT_EQ(printed.pages.size(), 1u);
-    const QString page = printed.pages[0].text();
-    EXPECT_FALSE(page.contains(QStringLiteral("Page"))) << page.toStdString();
-    const std::vector<PrintedWord> foot = printed.pages[0].find(QStringLiteral("עמוד"));
-    ASSERT_EQ(foot.size(), 1u) << page.toStdString();
-    EXPECT_FALSE(printed.pages[0].find(QStringLiteral("1")).empty()) << page.toStdString();
+    // The letters as they stand, whichever way the reader takes them.
+    QString page = PdfPageText(pdf, 1);
+    page.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+    QString reversed = page;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_FALSE(page.contains(QStringLiteral("Page"), Qt::CaseInsensitive)) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("עמוד1")) || reversed.contains(QStringLiteral("עמוד1")))
+        << page.toStdString();
 }
 
 // The pages asked for while the preview still counts are shown at once,
