@@ -34,6 +34,18 @@ std::optional<HebrewDate> blessedRoshChodesh(HebrewDate date)
     return std::nullopt;
 }
 
+// The parts after the minute as announced: none said when there are none,
+// and one part in the singular.
+QString chalakimText(bool english, int chalakim)
+{
+    if (chalakim == 0)
+        return QString();
+    if (english)
+        return chalakim == 1 ? QStringLiteral(" and 1 chelek") : QStringLiteral(" and %1 chalakim").arg(chalakim);
+    return chalakim == 1 ? QStringLiteral(" \u05D5- 1 \u05D7\u05DC\u05E7")
+                         : QStringLiteral(" \u05D5- %1 \u05D7\u05DC\u05E7\u05D9\u05DD").arg(chalakim);
+}
+
 } // namespace
 
 QString MoladText(bool english, HebrewDate date)
@@ -50,13 +62,14 @@ QString MoladText(bool english, HebrewDate date)
     const int clockHour = (hourOfDay + 5) % 12 + 1;
     const QString month = HebrewMonthName(date.year, date.month, english);
     if (english) {
-        return QString::asprintf("Molad %ls of %ls, %ls, %02d:%02d O'Clock and %d chalakim",
-            qUtf16Printable(locale.NumberText(weekday + 1, 0)), qUtf16Printable(month), qUtf16Printable(partOfDay),
-            clockHour, minutes, chalakim);
+        return QString::asprintf("Molad %ls of %ls, %ls, %02d:%02d O'Clock",
+                   qUtf16Printable(locale.NumberText(weekday + 1, 0)), qUtf16Printable(month),
+                   qUtf16Printable(partOfDay), clockHour, minutes)
+            + chalakimText(true, chalakim);
     }
-    return QString::asprintf("\u05DE\u05D5\u05DC\u05D3 %ls %ls %lc' \u05E9\u05E2\u05D4 %02d:%02d \u05D5- %d "
-                             "\u05D7\u05DC\u05E7\u05D9\u05DD",
-        qUtf16Printable(month), qUtf16Printable(partOfDay), char16_t(0x05D0 + weekday), clockHour, minutes, chalakim);
+    return QString::asprintf("\u05DE\u05D5\u05DC\u05D3 %ls %ls %lc' \u05E9\u05E2\u05D4 %02d:%02d",
+               qUtf16Printable(month), qUtf16Printable(partOfDay), char16_t(0x05D0 + weekday), clockHour, minutes)
+        + chalakimText(false, chalakim);
 }
 
 int RoshChodeshDay(HebrewDate date)

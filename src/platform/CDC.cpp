@@ -1,5 +1,7 @@
 #include "platform/CDC.h"
 
+#include "platform/EllipsisAtCut.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -543,8 +545,11 @@ int CDC::DrawText(const QString& input, QRect& rect, UINT format)
     if (ellipsis) {
         QStringList lines = text.split(QLatin1Char('\n'));
         for (QString& line : lines) {
-            if (fm.horizontalAdvance(line) > rect.width())
-                line = fm.elidedText(line, elide, rect.width(), flags & Qt::TextShowMnemonic);
+            if (fm.horizontalAdvance(line) <= rect.width())
+                continue;
+            line = elide == Qt::ElideRight
+                ? ElidedAtEnd(fm, line, rect.width(), format & DT_RTLREADING, flags & Qt::TextShowMnemonic)
+                : fm.elidedText(line, elide, rect.width(), flags & Qt::TextShowMnemonic);
         }
         text = lines.join(QLatin1Char('\n'));
     }

@@ -13,11 +13,13 @@
 #include "platform/widgets/FooButton.h"
 #include "schedule/CEventsReportDlg.h"
 #include "schedule/CWeeksEventsDlg.h"
+#include "schedule/EventsReportPages.h"
 #include "schedule/DiaryWindows.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/ListHelpers.h"
+#include "ui/PrintJobName.h"
 #include "ui_CDiaryDlg.h"
 
 #include <QAbstractButton>
@@ -218,10 +220,23 @@ void CDiaryDlg::PrepareCards()
 {
     m_printMode = kPrintCards;
     LoadCardRows();
-    if (m_preview)
-        return;
-    m_preview = std::make_unique<CPrintPreviewDlg>(this);
-    m_preview->SetProgramTexts(isRightToLeft());
+    if (!m_preview) {
+        m_preview = std::make_unique<CPrintPreviewDlg>(this);
+        m_preview->SetProgramTexts(isRightToLeft());
+    }
+    m_preview->SetDocumentName(cardsDocument());
+}
+
+// The cards are a document of their own, of their week: printed to a file
+// they are not offered the diary's name, nor another week's file.
+QString CDiaryDlg::cardsDocument() const
+{
+    const QString cards = GetDlgItemText(GreetingCards).remove(u'&'); // the caption's shortcut mark
+    EventReportLayout week;
+    week.reportDate = m_date;
+    week.readingText = GetDlgItemText(Reading);
+    week.hebrew = CalendarTextsInHebrew();
+    return DocumentHolding(cards.simplified(), EventReportPeriod(week));
 }
 
 void CDiaryDlg::OnGreetingCards()

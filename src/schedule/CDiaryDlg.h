@@ -81,6 +81,7 @@ protected:
 private:
     void setPictures();
     void ShowDate(HebrewDate day);
+    QString cardsDocument() const;
     // Runs a window over the held connection, with its help topic (when one is
     // given) and "Diary.htm" again afterwards.
     void runWindow(const QString& helpTopic, const std::function<void()>& open);

@@ -12,6 +12,7 @@
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
 #include "platform/CDC.h"
+#include "platform/CWaitCursor.h"
 #include "platform/widgets/FooButton.h"
 #include "ui/ApplyPageMargins.h"
 #include "ui/CMessageBoxDlg.h"
@@ -251,7 +252,11 @@ void CEventsReportDlg::CreatePreview()
 
 void CEventsReportDlg::OnPrint()
 {
-    BuildReport();
+    {
+        // A year of a large congregation takes seconds to gather.
+        const CWaitCursor wait;
+        BuildReport();
+    }
     // A preview of nothing would be a blank page: say why there is nothing instead.
     const bool empty = std::all_of(m_report.groups.begin(), m_report.groups.end(),
         [](const EventReportGroup& group) { return group.entries.empty(); });

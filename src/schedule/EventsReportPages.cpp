@@ -161,7 +161,9 @@ void drawFooter(PagePainter& p, const QRect& rect, int page, int pageCount)
     p.line(GetProductCaption(), rect, DT_CENTER, DT_BOTTOM);
     const QString format = pageCount > 0
         ? TranslateFormat(QStringLiteral("PrintPreview"), QStringLiteral("PAGE_OF_PAGE"), QStringLiteral("Page %u of %u"))
-        : TranslateFormat(QStringLiteral("PrintPreview"), QStringLiteral("PAGES_DESC"), QStringLiteral("Page %u"))
+        // The page description's first line; the whole is checked, as the language file writes it.
+        : TranslateFormat(
+            QStringLiteral("PrintPreview"), QStringLiteral("PAGES_DESC"), QStringLiteral("Page %u\nPages %u-%u\n"))
               .section(u'\n', 0, 0);
     p.line(QString::asprintf(format.toUtf8().constData(), unsigned(page), unsigned(pageCount)), rect, p.readingEnd(),
         DT_BOTTOM);
@@ -255,15 +257,18 @@ void drawYearPage(PagePainter& p, const QRect& rect, const YearPageSlice& slice,
         if (item.column != column) {
             column = item.column;
             const int x = p.rtl() ? area.right() - column * width : area.left() + column * width;
-            // A page that begins inside a group repeats its heading in the room above the first row.
-            const bool repeat = column == 0 && slice.repeatedHeading;
-            table.Restart(p.dc(), p.rtl(), x, top - (repeat ? rowHeight : 0), 1, 0, {double(width)});
-            if (repeat) {
-                const QString heading = measure.select(*slice.repeatedHeading, nullptr);
-                table.m_bFixedRowHeight = 1;
-                table.m_nFixedRowHeight = rowHeight;
-                table.AddCellInRow(heading);
-                table.NewRow();
+            table.Restart(p.dc(), p.rtl(), x, top, 1, 0, {double(width)});
+            // A page that begins inside a group repeats its heading in the row above the first
+            // one, where nothing else stands: the heading has the whole row, not one column.
+            if (column == 0 && slice.repeatedHeading) {
+                // One of the year's lines below the cell's inset: it prints at the headings' size.
+                const int height = std::max(rowHeight, measure.step() + p.y(1));
+                CReportTable above;
+                above.Begin(p.dc(), p.rtl(), p.rtl() ? area.right() : area.left(), top - height, 1, 0,
+                    {double(area.width())});
+                above.m_bFixedRowHeight = 1;
+                above.m_nFixedRowHeight = height;
+                above.AddCellInRow(measure.select(*slice.repeatedHeading, nullptr));
             }
         }
         const QString text = measure.select(*item.group, item.entry);

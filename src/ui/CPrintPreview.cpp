@@ -131,9 +131,13 @@ void CPrintPreview::countUpTo(UINT page)
     while (info_ && !info_->HasKnownPageCount() && info_->m_nPagesFound < page && countMorePages()) { }
 }
 
-void CPrintPreview::CountAllPages()
+bool CPrintPreview::CountAllPages(const std::function<bool(UINT pagesFound)>& goOn)
 {
-    while (countMorePages()) { }
+    while (countMorePages()) {
+        if (goOn && info_ && !goOn(info_->m_nPagesFound))
+            return false;
+    }
+    return true;
 }
 
 void CPrintPreview::EndPreview(bool tellOwner)
@@ -338,6 +342,13 @@ void CPrintPreview::drawPage(QPainter& painter, int slot, UINT page)
 {
     const QRect frame = slotRect(slot);
     const QSize size = frame.size() - QSize(kPageShadow, kPageShadow);
+    // While the pages go to the printer the owner has laid them out for it:
+    // a sheet uncovered meanwhile shows what it showed.
+    if (dialog_->IsPrinting()) {
+        if (shown_[slot].page == page && shown_[slot].image.size() == size)
+            painter.drawImage(frame.topLeft(), shown_[slot].image);
+        return;
+    }
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPrinter& printer = PrinterDefaults::printer();
@@ -356,6 +367,7 @@ void CPrintPreview::drawPage(QPainter& painter, int slot, UINT page)
         dialog_->sendToOwner(WM_PREVIEW_PRINT, WPARAM(&dc), LPARAM(info_.get()));
     }
     painter.drawImage(frame.topLeft(), image);
+    shown_[slot] = {page, image};
 }
 
 void CPrintPreview::drawMarginGuides(QPainter& painter, const QRect& sheet)

@@ -10,6 +10,8 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+#include <functional>
+
 #include <memory>
 
 class CDC;
@@ -36,8 +38,9 @@ public:
     // the owner leaves the page count unknown, the pages are counted while
     // idle after the first is shown.
     bool StartPreview();
-    // Counts the pages still uncounted at once.
-    void CountAllPages();
+    // Counts the pages still uncounted at once, asking between two rounds
+    // whether to go on (with the pages found so far); false when stopped.
+    bool CountAllPages(const std::function<bool(UINT pagesFound)>& goOn = {});
     // Ends the preview; tells the owner unless the record is only discarded.
     void EndPreview(bool tellOwner);
     void GoToPage(UINT page);
@@ -105,4 +108,9 @@ private:
     int run_ = 0; // the preview's starts, so that a restarted one stops the counting of the last
     bool showGuides_ = false;
     int guides_[4] = {0, 0, 0, 0};
+    struct ShownPage {
+        UINT page = 0;
+        QImage image;
+    };
+    ShownPage shown_[2];
 };

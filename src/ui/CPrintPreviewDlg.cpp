@@ -5,9 +5,11 @@
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "platform/CDC.h"
+#include "platform/CWaitCursor.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreview.h"
 #include "ui/PrintJobName.h"
+#include "ui/PrintProgress.h"
 #include "ui/PrinterDefaults.h"
 
 #include <QResizeEvent>
@@ -192,7 +194,11 @@ void CPrintPreviewDlg::beginShow()
     QResizeEvent layout(size(), size());
     resizeEvent(&layout);
 
-    startFailed_ = !preview_->StartPreview();
+    {
+        // The owner lays out the first page before the preview can show it.
+        const CWaitCursor wait;
+        startFailed_ = !preview_->StartPreview();
+    }
     if (startFailed_) {
         preview_->EndPreview(true);
         EndDialog(IDOK);
@@ -331,7 +337,8 @@ QString CPrintPreviewDlg::documentTitle() const
 void CPrintPreviewDlg::OnPrint()
 {
     // The print dialog offers the whole range: the pages still uncounted are counted first.
-    preview_->CountAllPages();
+    if (!countAllPages())
+        return; // cancelled: the preview stays and counts on
     CPrintInfo info;
     info.m_bPreview = false;
     const std::unique_ptr<QPrinter> printer = PrinterDefaults::makeRunPrinter();
@@ -340,18 +347,33 @@ void CPrintPreviewDlg::OnPrint()
         return; // the print dialog was cancelled: the preview stays
 
     printing_ = true;
+    PrintProgress progress(this, windowTitle(), rightToLeft_);
     CDC measure(printer.get(), CDC::Mode::MeasureOnly);
     info.m_rectDraw = QRect(0, 0, printer->width(), printer->height());
-    sendToOwner(WM_PREVIEW_BEGIN_PRINTING, WPARAM(&measure), LPARAM(&info));
+    {
+        // The owner may lay every page out for the printer before the first.
+        const CWaitCursor wait;
+        sendToOwner(WM_PREVIEW_BEGIN_PRINTING, WPARAM(&measure), LPARAM(&info));
+    }
     sendToOwner(WM_PREVIEW_SHOW_STATUS, WPARAM(this), LPARAM(this));
-    printPages(info, *printer);
+    printPages(info, *printer, progress);
     printing_ = false;
 
     // The preview ends once a printing run is over.
     preview_->EndPreview(true);
 }
 
-void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer)
+// Counting many pages takes a while: the user sees how far it is and may stop it.
+bool CPrintPreviewDlg::countAllPages()
+{
+    const CPrintInfo* shown = preview_->previewInfo();
+    if (!shown || shown->HasKnownPageCount())
+        return true;
+    PrintProgress progress(this, windowTitle(), rightToLeft_);
+    return preview_->CountAllPages([&progress](UINT found) { return progress.counting(found); });
+}
+
+void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProgress& progress)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -359,6 +381,7 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer)
         sendToOwner(WM_PREVIEW_END_PRINTING, WPARAM(&measure), LPARAM(&info));
         EndDialog(IDOK);
         sendToOwner(WM_PREVIEW_HIDE_STATUS, WPARAM(this), LPARAM(this));
+        progress.window()->hide();
         const QString text = Translate(QStringLiteral("PrintPreview"), QStringLiteral("PRINT_NOT_STARTED"));
         CMessageBoxDlg(parentWidget())
             .Show(text.isEmpty() ? QStringLiteral("The print job could not be started.") : text, QString(),
@@ -372,6 +395,7 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer)
     const int step = end < start ? -1 : 1;
     const int unknown = int(PRINT_UNKNOWN_PAGE_COUNT);
     int stop = end == unknown ? unknown : end + step;
+    const auto runPages = [&] { return info.HasKnownPageCount() ? std::abs(stop - start) : 0; };
 
     bool failed = false;
     bool firstPage = true;
@@ -379,6 +403,10 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer)
         if (!info.HasKnownPageCount() && page != 1)
             break;
         sendToOwner(WM_PREVIEW_SET_STATUS_PAGE, WPARAM(page), LPARAM(this));
+        // Cancelled: the pages printed so far go out, and no page after them.
+        const UINT pages = info.HasKnownPageCount() ? info.GetMaxPage() : UINT(page);
+        if (!progress.printing(UINT(page), pages, std::abs(page - start), runPages()))
+            break;
         info.m_rectDraw = QRect(0, 0, printer.width(), printer.height());
         if (!firstPage && !printer.newPage()) {
             failed = true;

@@ -21,6 +21,7 @@
 
 struct CPrintInfo;
 class CPrintPreview;
+class PrintProgress;
 class QPrinter;
 class QCheckBox;
 class QPushButton;
@@ -103,7 +104,8 @@ private:
     void OnClose();
     void OnLandscape();
     bool askForPrinter(CPrintInfo& info, QPrinter& printer);
-    void printPages(CPrintInfo& info, QPrinter& printer);
+    bool countAllPages();
+    void printPages(CPrintInfo& info, QPrinter& printer, PrintProgress& progress);
     QString documentTitle() const;
 
     QObject* owner_;

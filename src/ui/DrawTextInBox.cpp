@@ -2,6 +2,7 @@
 
 #include "core/DirectionalIsolate.h"
 #include "platform/CDC.h"
+#include "platform/EllipsisAtCut.h"
 #include "ui/DrawTextWhole.h"
 #include "ui/DrawnLineStep.h"
 #include "ui/PrintedCellLines.h"
@@ -51,7 +52,8 @@ void cutToBox(FittedLines& fitted, const QFontMetrics& metrics, int width, int h
     fitted.lines = fitted.lines.mid(0, held);
     QString& last = fitted.lines.last();
     if (dropped || metrics.horizontalAdvance(last) > width)
-        last = metrics.elidedText(last + (dropped ? QStringLiteral(" \u2026") : QString()), Qt::ElideRight, width);
+        last = ElidedAtEnd(
+            metrics, last + (dropped ? QStringLiteral(" \u2026") : QString()), width, FirstStrongIsRightToLeft(last));
 }
 
 } // namespace

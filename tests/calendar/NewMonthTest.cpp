@@ -31,7 +31,8 @@ TEST(NewMonth, RoshChodeshDays)
 }
 
 // Molad announcements as a printed calendar (hebcal -M) gives them; the
-// weekday counts from the evening before, as the Hebrew day does.
+// weekday counts from the evening before, as the Hebrew day does. One part
+// is said in the singular and no parts are not said, in both languages.
 TEST(NewMonth, MoladTexts)
 {
     struct Case {
@@ -39,8 +40,8 @@ TEST(NewMonth, MoladTexts)
         const char* english;
     };
     const Case cases[] = {
-        {{1, 7, 5785}, "Molad 7th of Nisan, Morning, 07:46 O'Clock and 1 chalakim"}, // Sat 7:46 AM
-        {{10, 6, 5785}, "Molad 6th of Adar, Evening, 07:02 O'Clock and 0 chalakim"}, // Thu 7:02 PM
+        {{1, 7, 5785}, "Molad 7th of Nisan, Morning, 07:46 O'Clock and 1 chelek"}, // Sat 7:46 AM
+        {{10, 6, 5785}, "Molad 6th of Adar, Evening, 07:02 O'Clock"}, // Thu 7:02 PM
         {{30, 1, 5786}, "Molad 4th of Heshvan, Night, 12:54 O'Clock and 8 chalakim"}, // day 30 opens Heshvan
         {{1, 5, 5785}, "Molad 4th of Shebat, Morning, 06:17 O'Clock and 17 chalakim"}, // Wed 6:17 AM
         {{1, 3, 5785}, "Molad 1st of Kislev, Morning, 04:49 O'Clock and 15 chalakim"}, // Sun 4:49 AM
@@ -48,7 +49,16 @@ TEST(NewMonth, MoladTexts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MoladText(true, c.date), QString::fromLatin1(c.english)) << c.english;
-    EXPECT_EQ(MoladText(false, HebrewDate(1, 7, 5785)), QString::fromUtf16(u"מולד ניסן בוקר ז' שעה 07:46 ו- 1 חלקים"));
+    const struct {
+        HebrewDate date;
+        const char16_t* hebrew;
+    } hebrewCases[] = {
+        {{1, 7, 5785}, u"מולד ניסן בוקר ז' שעה 07:46 ו- 1 חלק"},
+        {{10, 6, 5785}, u"מולד אדר ערב ו' שעה 07:02"},
+        {{1, 5, 5785}, u"מולד שבט בוקר ד' שעה 06:17 ו- 17 חלקים"},
+    };
+    for (const auto& c : hebrewCases)
+        EXPECT_EQ(MoladText(false, c.date), QString::fromUtf16(c.hebrew));
 }
 
 TEST(NewMonth, ShabbatotThatBlessTheMonth)

@@ -431,6 +431,46 @@ TEST_F(CPrintMemberCardsDlgTest, ALongCommentInSevenFullRowsEndsInAMark)
     }
 }
 
+// A line of the card's language that ends in a long comment of the other
+// direction, cut in seven full rows: the mark stands where the comment is
+// cut, against its last letters printed, not at the far end of the line.
+TEST_F(CPrintMemberCardsDlgTest, ACommentOfTheOtherDirectionIsMarkedWhereItIsCut)
+{
+    const QString hebrewComment = QStringLiteral("לעילוי נשמת סבו הרב יהושע השל מונטיפיורי, קדיש במניין של שחרית "
+                                                 "וקידוש אחרי התפילה בבית הכנסת הגדול של העיר");
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        run("delete from member_prefs");
+        const QString label = hebrew ? QStringLiteral("יארצייט") : QStringLiteral("Yahrzeit");
+        const QString comment = hebrew ? longComment() : hebrewComment;
+        addPreferences(1, QStringList {label + u' ' + comment} + wishes(6));
+        const PrintedWords printed = printedCards({1});
+        ASSERT_EQ(printed.pages.size(), 1u) << hebrew;
+        const PrintedPage& page = printed.pages.front();
+        // The mark, and the comment's letters on its line (the reader may take each letter apart).
+        const auto mark = std::find_if(page.words.begin(), page.words.end(),
+            [](const PrintedWord& word) { return word.text.contains(QChar(0x2026)); });
+        ASSERT_NE(mark, page.words.end()) << "the cut comment is marked, " << hebrew << "\n"
+                                          << page.text().toStdString();
+        std::vector<double> letters;
+        for (const PrintedWord& word : page.words) {
+            const bool ofComment = std::any_of(word.text.begin(), word.text.end(), [hebrew](QChar c) {
+                return hebrew ? c.isLetter() && c.script() == QChar::Script_Latin : c.script() == QChar::Script_Hebrew;
+            });
+            if (ofComment && &word != &*mark && std::abs(word.box.center().y() - mark->box.center().y()) < 1)
+                letters.push_back(word.box.center().x());
+        }
+        ASSERT_GE(letters.size(), 2u) << hebrew << "\n" << page.text().toStdString();
+        // The comment reads away from the label: its cut end is the side nearest the label.
+        const auto [leftmost, rightmost] = std::minmax_element(letters.begin(), letters.end());
+        if (hebrew)
+            EXPECT_GT(mark->box.center().x(), *rightmost) << page.text().toStdString();
+        else
+            EXPECT_LT(mark->box.center().x(), *leftmost) << page.text().toStdString();
+    }
+}
+
 TEST_F(CPrintMemberCardsDlgTest, EveryCardOfTheTickedMembersOverThePages)
 {
     addThirdLivingMember();

@@ -6,11 +6,16 @@
 #include "core/LanguageDocument.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
+#include "StepsInModal.h"
+#include "core/SQLiteDatabase.h"
+#include "ui/CPrintPreviewDlg.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
@@ -19,6 +24,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -274,6 +282,67 @@ TEST_F(CEventsReportDlgTest, AnEmptyReportSaysSoInsteadOfABlankPage)
     Dialog::answerNextModal(IDOK); // the preview
     dialog->pressButton(D::Print);
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+}
+
+// The cursor the program shows while each statement on the connection runs.
+class CursorAtEachStatement {
+public:
+    explicit CursorAtEachStatement(SQLite::Database* db) : db_(db) { start(); }
+    void start()
+    {
+        sqlite3_trace_v2(
+            db_->Handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* self, void*, void*) {
+                const QCursor* cursor = QGuiApplication::overrideCursor();
+                static_cast<CursorAtEachStatement*>(self)->shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
+                return 0;
+            },
+            this);
+    }
+    ~CursorAtEachStatement() { stop(); }
+    void stop() { sqlite3_trace_v2(db_->Handle(), 0, nullptr, nullptr); }
+    QList<Qt::CursorShape> shapes;
+
+private:
+    SQLite::Database* db_;
+};
+
+// A year of a large congregation takes seconds to gather before the
+// preview: the wait cursor shows meanwhile, and is gone when the preview
+// waits for the user, as when the message of an empty report does.
+TEST_F(CEventsReportDlgTest, TheReportIsGatheredUnderTheWaitCursor)
+{
+    member(1, "Dan", "Levi", 0);
+    personal(1, PersonalDates::Obligation, civil(6, 5, 2026));
+    auto dialog = open(civil(9, 5, 2026));
+    dialog->pressButton(D::TypeBoth);
+    dialog->pressButton(D::HebrewYear);
+    CursorAtEachStatement cursors(db);
+    std::optional<bool> waitingWhileShown;
+    const bool shown = StepsInModal<CPrintPreviewDlg>([&] { dialog->pressButton(D::Print); },
+        [&](CPrintPreviewDlg& preview) {
+            cursors.stop(); // what the preview reads while the user looks is the user's own wait
+            waitingWhileShown = QGuiApplication::overrideCursor() != nullptr;
+            preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+        });
+    ASSERT_TRUE(shown);
+    ASSERT_FALSE(cursors.shapes.isEmpty());
+    EXPECT_EQ(cursors.shapes.count(Qt::WaitCursor), cursors.shapes.size()) << "statements without the wait cursor";
+    EXPECT_EQ(waitingWhileShown, false);
+
+    run("delete from member_prefs");
+    cursors.shapes.clear();
+    cursors.start();
+    std::optional<bool> waitingAtMessage;
+    StepsInModal<Dialog>([&] { dialog->pressButton(D::Print); },
+        [&](Dialog& message) {
+            cursors.stop();
+            waitingAtMessage = QGuiApplication::overrideCursor() != nullptr;
+            message.pressButton(IDOK);
+        });
+    ASSERT_FALSE(cursors.shapes.isEmpty());
+    EXPECT_EQ(cursors.shapes.count(Qt::WaitCursor), cursors.shapes.size());
+    EXPECT_EQ(waitingAtMessage, false);
 }
 
 } // namespace

@@ -16,7 +16,14 @@
 #include "ui/CPrintPreview.h"
 #include "ui/CPrintPreviewDlg.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QFileInfo>
 #include <QPdfWriter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 
@@ -464,6 +471,122 @@ TEST_F(EventsReportPagesTest, ThePreviewShowsTheFirstPageAndCountsTheRestWhileSh
             EXPECT_TRUE(pages[i].contains(QString::asprintf(format.toUtf8().constData(), unsigned(i + 1), unsigned(counted))))
                 << "page " << i + 1;
     }
+}
+
+// Print pressed while the preview still counts a large year's pages: the
+// rest are counted under a window that says how far the count is, with
+// Cancel, in the user's language. Cancel prints nothing and leaves the
+// preview counting on; Print pressed again prints every page.
+TEST_F(EventsReportPagesTest, APrintPressedWhileCountingShowsTheCountWhichCanBeCancelled)
+{
+    manyChiuvs();
+    useHebrew();
+    auto dialog = yearPreviewedWithDescriptions();
+    CPrintPreviewDlg* window = dialog->preview();
+    const CPrintInfo* shown = window->preview()->previewInfo();
+    ASSERT_FALSE(shown->HasKnownPageCount());
+
+    // The user's first chance to act while Print is at work.
+    QString label;
+    QString cancelName;
+    bool cancelled = false;
+    QTimer::singleShot(0, [&] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        auto* cancel = progress ? progress->findChild<QPushButton*>() : nullptr;
+        if (!cancel || !progress->isVisible())
+            return;
+        label = progress->labelText();
+        cancelName = QAccessible::queryAccessibleInterface(cancel)->text(QAccessible::Name);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        cancelled = true;
+    });
+    const QString pdf = data.file(QStringLiteral("counted.pdf"));
+    CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+    window->pressButton(CPrintPreviewDlg::ID_PRINT);
+    ASSERT_TRUE(cancelled) << "no progress offered while the pages are counted";
+    EXPECT_TRUE(label.startsWith(QStringLiteral("ספירת העמודים"))) << label.toStdString();
+    EXPECT_EQ(cancelName, Translate("Global", "BUTTON_CANCEL"));
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "printed although cancelled";
+    EXPECT_FALSE(window->isEnded());
+
+    for (int rounds = 0; !shown->HasKnownPageCount() && rounds < 10000; ++rounds)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(shown->HasKnownPageCount()) << "the preview counts on";
+    const int counted = int(shown->GetMaxPage());
+    window->pressButton(CPrintPreviewDlg::ID_PRINT);
+    EXPECT_TRUE(window->isEnded());
+    EXPECT_EQ(PdfPageCount(pdf), counted);
+}
+
+// A page that begins inside a week repeats the week's heading in the row
+// above its columns, where nothing else stands: the longest reading's name
+// of an English civil year prints there whole at the headings' size, not
+// cut small to the width of one column.
+TEST_F(EventsReportPagesTest, ARepeatedHeadingHasTheWholeRowAboveTheColumns)
+{
+    EventReportLayout layout;
+    layout.yearLayout = true;
+    layout.place = app->settings.Vek_Parsha_Mode;
+    EventReportGroup week;
+    QString heading;
+    HebrewDate longest;
+    for (HebrewDate shabbat = civil(3, 1, 2026); HebrewToCivil(shabbat).year == 2026;
+         shabbat = AddHebrewDays(shabbat, 7)) {
+        week.date = shabbat;
+        if (const QString name = YearGroupHeading(week, layout); name.size() > heading.size()) {
+            heading = name;
+            longest = shabbat;
+        }
+    }
+    ASSERT_GE(heading.size(), 30) << heading.toStdString();
+    run("BEGIN");
+    for (int id = 10; id < 400; ++id) {
+        member(id, QStringLiteral("Member%1").arg(id), "Many", 0);
+        personal(id, PersonalDates::Obligation, longest);
+    }
+    run("COMMIT");
+    auto dialog = open(longest);
+    choose(*dialog, D::TypeChiuvs, D::CivilYear);
+    const QStringList pages = printed(*dialog);
+    ASSERT_GE(pages.size(), 2);
+    const PrintedWords words = readPdfWords(data.file(QStringLiteral("report%1.pdf").arg(runs_)));
+    EXPECT_TRUE(PrintsLegibly(words));
+    const QString last = heading.split(u' ', Qt::SkipEmptyParts).last();
+    const std::vector<PrintedWord> first = words.pages[0].find(last);
+    const std::vector<PrintedWord> repeated = words.pages[1].find(last);
+    ASSERT_EQ(first.size(), 1u) << pages[0].toStdString();
+    ASSERT_EQ(repeated.size(), 1u) << "the heading repeated whole\n" << pages[1].toStdString();
+    EXPECT_NEAR(repeated[0].points, first[0].points, 0.5);
+}
+
+// Until the pages are counted a page's foot gives its number alone, in the
+// page's own language.
+TEST_F(EventsReportPagesTest, APageDrawnBeforeTheCountSaysItsNumberInThePagesLanguage)
+{
+    useHebrew();
+    const EventReport report = reportOf({440, 7, 590, 3, 460}, true);
+    EventReportLayout layout;
+    layout.yearLayout = true;
+    layout.hebrew = true;
+    const QString pdf = data.file(QStringLiteral("counting.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(100);
+        CDC dc(&writer);
+        const QRect rect(0, 0, writer.width(), writer.height());
+        EventReportPaging rounds(&dc, rect, report, layout);
+        rounds.LayOutUpTo(&dc, 1);
+        ASSERT_FALSE(rounds.Complete());
+        DrawEventReportPage(&dc, rect, 1, report, layout, rounds);
+    }
+    // The letters as they stand, whichever way the reader takes them.
+    QString page = PdfPageText(pdf, 1);
+    page.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+    QString reversed = page;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_FALSE(page.contains(QStringLiteral("Page"), Qt::CaseInsensitive)) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("עמוד1")) || reversed.contains(QStringLiteral("עמוד1")))
+        << page.toStdString();
 }
 
 // The pages asked for while the preview still counts are shown at once,

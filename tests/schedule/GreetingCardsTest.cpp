@@ -6,12 +6,15 @@
 
 #include "app/ProductTitle.h"
 #include "calendar/HebrewDateText.h"
+#include "calendar/HebrewNumeral.h"
 #include "core/LanguageDocument.h"
 #include "platform/CDC.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/GreetingCards.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/PrintJobName.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include "core/SectionTexts.h"
 
@@ -229,6 +232,34 @@ TEST_F(PrintedGreetingCardsTest, CardsOfLongNamesPrintLegiblyInBothLanguages)
                                              : QStringLiteral("Ohel Yaakov and the Great Study Hall of Bnei Brak");
         ASSERT_FALSE(printed().isEmpty());
         EXPECT_TRUE(PrintsLegibly(readPdfWords(data.file(QStringLiteral("cards.pdf"))))) << (hebrew ? "Hebrew" : "English");
+    }
+}
+
+// The cards pressed in the diary are printed, and offered as a file, under
+// their own name and week in either language: never the diary's name, and
+// two weeks never share a file.
+TEST_F(PrintedGreetingCardsTest, TheCardsAreOfferedUnderTheirOwnNameAndWeek)
+{
+    fillMembers();
+    app->settings.SynagogueName = "Ohel Yaakov";
+    LocalClock::setToday(QDate(2026, 5, 6));
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CDiaryDlg diary(nullptr, &app->database);
+        diary.Create();
+        const QString cards = diary.GetDlgItemText(CDiaryDlg::GreetingCards).remove(u'&');
+        const QString reading = diary.GetDlgItemText(CDiaryDlg::Reading);
+        const QString year = hebrew ? HebrewNumeral(5786) : QStringLiteral("5786 (Hebrew)");
+        const QString pdf = data.file(QStringLiteral("offered%1.pdf").arg(hebrew));
+        Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
+        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+        diary.pressButton(CDiaryDlg::GreetingCards);
+        ASSERT_EQ(Dialog::pendingPreAnswers(), 0) << hebrew;
+        const QString expected = PortableFileName("Ohel Yaakov - " + cards + " - " + reading + " " + year);
+        EXPECT_EQ(PdfTitle(pdf), expected) << hebrew;
+        EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).completeBaseName(), expected) << hebrew;
+        EXPECT_FALSE(PdfTitle(pdf).contains(diary.windowTitle())) << hebrew;
     }
 }
 

@@ -25,6 +25,11 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QPrintDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QAccessible>
+#include <functional>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
@@ -38,6 +43,8 @@ public:
     int pages = 2; // 0: never sets the page count
     QString title = QStringLiteral("Members Report");
     QStringList log;
+    // Runs as each page is announced to the owner, before it is printed.
+    std::function<void(int page)> onStatus;
 
     bool event(QEvent* e) override { return dispatchMessage(e) || QObject::event(e); }
 
@@ -67,6 +74,8 @@ protected:
             log << "hide status";
         } else if (message == WM_PREVIEW_SET_STATUS_PAGE) {
             log << QStringLiteral("status %1").arg(wParam);
+            if (onStatus)
+                onStatus(int(wParam));
         } else {
             return false;
         }
@@ -236,6 +245,54 @@ TEST_F(PrintPreviewTest, LandscapeStartsThePreviewAgainWithoutEndingIt)
     again.pressButton(CPrintPreviewDlg::ID_LANDSCAPE);
     EXPECT_EQ(DMORIENT_PORTRAIT, PrinterDefaults::GetOrientation());
     again.pressButton(CPrintPreviewDlg::ID_CLOSE);
+}
+
+// A print says which page it is at, of how many, with Cancel, in the
+// user's language (a screen reader hears Cancel by its name). Cancel stops
+// the run between two pages: the pages printed so far are in the file, and
+// no page after them is drawn.
+TEST_F(PrintPreviewTest, APrintShowsItsProgressAndCancelStopsItBetweenTwoPages)
+{
+    for (const bool hebrew : {false, true}) {
+        if (hebrew) {
+            useLanguage(QStringLiteral("Hebrew.xml"));
+            AfxGetApp()->languageCode = QStringLiteral("he");
+        }
+        ReportOwner owner;
+        owner.pages = 6;
+        QStringList labels;
+        QString cancelName;
+        owner.onStatus = [&](int page) {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(progress && progress->isVisible()) << "no progress at page " << page;
+            if (page > 1)
+                labels << progress->labelText();
+            if (page == 3) {
+                auto* cancel = progress->findChild<QPushButton*>();
+                ASSERT_TRUE(cancel);
+                cancelName = QAccessible::queryAccessibleInterface(cancel)->text(QAccessible::Name);
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+        };
+        const QString pdf = dir.file(QStringLiteral("cancelled-%1.pdf").arg(hebrew));
+        CPrintPreviewDlg preview(&owner);
+        preview.SetProgramTexts(hebrew);
+        ASSERT_TRUE(preview.CreatePreview());
+        CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+        preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+        EXPECT_TRUE(preview.isEnded());
+
+        const QString format = TranslateFormat("PrintPreview", "PRINTING_PAGE", "Printing page %u of %u...");
+        EXPECT_TRUE(format.contains(hebrew ? QStringLiteral("הדפסת") : QStringLiteral("Printing")));
+        EXPECT_EQ(labels,
+            QStringList({QString::asprintf(format.toUtf8().constData(), 1u, 6u),
+                QString::asprintf(format.toUtf8().constData(), 2u, 6u)}));
+        EXPECT_EQ(cancelName, Translate("Global", "BUTTON_CANCEL"));
+        EXPECT_EQ(PdfPageCount(pdf), 2) << hebrew;
+        EXPECT_FALSE(owner.log.contains(QStringLiteral("print 3 printer"))) << owner.log.join(", ").toStdString();
+        EXPECT_EQ(owner.log.mid(owner.log.size() - 3), QStringList({"end printer", "hide status", "end preview"}))
+            << owner.log.join(", ").toStdString();
+    }
 }
 
 TEST_F(PrintPreviewTest, ACancelledPrintDialogKeepsThePreviewOpen)
