@@ -39,7 +39,8 @@ struct BackupNote {
 
 BackupNote noteOf(const QString& backupPath)
 {
-    const QHash<QString, QString> rows = SettingsRowsOf(backupPath, {QStringLiteral("data_file_identity"), recordedFileSetting});
+    const QHash<QString, QString> rows
+        = SettingsRowsOf(backupPath, {QStringLiteral("data_file_identity"), recordedFileSetting});
     return {rows.value(QStringLiteral("data_file_identity")), rows.value(recordedFileSetting)};
 }
 
@@ -65,7 +66,14 @@ std::optional<BackupOrigin> originByIdentity(const BackupNote& note, const DataF
         return twinsBackup ? BackupOrigin::OtherFile : BackupOrigin::ThisFile;
     }
     // Made before the file was found to be a copy, under the identity it carried.
-    return file.identities.contains(note.identity) && madeHere ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
+    if (file.identities.contains(note.identity))
+        return madeHere ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
+    // A file made new where the office's went missing takes a new identity:
+    // the backups made at that very path before it are the office's earlier
+    // data, still within its reach.
+    const bool madeAtThisPath
+        = !note.recorded.isEmpty() && FullDataFilePath(note.recorded) == FullDataFilePath(file.path);
+    return madeAtThisPath ? BackupOrigin::EarlierFileHere : BackupOrigin::OtherFile;
 }
 
 } // namespace
@@ -99,7 +107,9 @@ bool RecordMoveFrom(const QString& databasePath)
 
 QStringList FormerPathsOf(const QString& databasePath)
 {
-    return SettingsRowsOf(databasePath, {formerPathsSetting}).value(formerPathsSetting).split(u'\n', Qt::SkipEmptyParts);
+    return SettingsRowsOf(databasePath, {formerPathsSetting})
+        .value(formerPathsSetting)
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 DataFileMarks DataFileMarksOf(const QString& databasePath)
@@ -126,7 +136,7 @@ QString DataFileNamedBy(const QString& backupFileName)
 bool ListedForDataFile(const QString& backupPath, const DataFileMarks& file)
 {
     if (const auto origin = originByIdentity(noteOf(backupPath), file))
-        return *origin == BackupOrigin::ThisFile;
+        return *origin != BackupOrigin::OtherFile;
     // Where the identities cannot tell, the name still does.
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
     return named.isEmpty() || namesDataFile(named, file.path, file.formerPaths);

@@ -76,7 +76,9 @@ TEST_F(FailedSavesTest, ADialogWhoseSettingsCannotBeStoredSaysSoAndStaysOpen)
         Dialog::answerNextModal(IDOK);
         dialog->pressButton(IDOK);
         EXPECT_FALSE(dialog->isEnded());
-        EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_FAILED"));
+        EXPECT_EQ(Dialog::lastShownText(),
+            Translate("Settings", "NOTHING_SAVED") + ' ' + Translate("Global", "REFUSED_FILE_READ_ONLY"))
+            << "the file takes no write, not a word of room on the disk";
         EXPECT_TRUE(app->settings == inUse);
         EXPECT_FALSE(app->settings.HasIdlePassword()) << "no password that the next start would not ask for";
 

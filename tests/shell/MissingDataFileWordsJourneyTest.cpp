@@ -8,6 +8,7 @@
 #include "Journey.h"
 
 #include "AnswerEachBox.h"
+#include "BoxesAsMet.h"
 #include "EnterAtTheQuestion.h"
 #include "ScopedSeam.h"
 
@@ -17,6 +18,7 @@
 #include "shell/CBackupsDlg.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
+#include "shell/CSettingsPageGeneral.h"
 #include "ui/BrowseForFolder.h"
 
 #include <QDir>
@@ -70,6 +72,8 @@ protected:
     // What the program says of the file not in its place.
     QString goneText() const { return Translate("Global", "DB_FILE_GONE").arg(shown(shownFile)); }
     QString noBackupText() const { return Translate("Backup", "BACKUP_NO_FILE").arg(shown(shownFile)); }
+    // What the start said of it.
+    QString missingText() const { return Translate("Global", "DB_FILE_MISSING").arg(shown(shownFile)); }
 
     void onSettings(const std::function<void(CSettingsMainDlg&)>& inside)
     {
@@ -90,14 +94,15 @@ INSTANTIATE_TEST_SUITE_P(Languages, MissingDataFileWordsJourney,
 
 } // namespace
 
-// Every road is tried on both grounds: the file missing since the start, and
-// the file taken away from under the running program.
+// Every road is tried on both grounds: the file missing since the start,
+// told with the start's own words, and the file taken away from under the
+// running program.
 TEST_P(MissingDataFileWordsJourney, EachRoadSaysOnceWhatHappenedToWhichFile)
 {
     const struct {
         const char* what;
         std::function<void()> road;
-        bool backup; // says there is nothing to back up, else that the file is not in its place
+        const char* lead; // what was not done, of the settings' texts; none for Backup now
     } roads[] = {
         {"Save & Close in the settings",
             [&] {
@@ -106,29 +111,34 @@ TEST_P(MissingDataFileWordsJourney, EachRoadSaysOnceWhatHappenedToWhichFile)
                     EXPECT_FALSE(window.isEnded()) << "the settings stay as typed";
                 });
             },
-            false},
+            "NOTHING_SAVED"},
         {"compacting",
-            [&] { onSettings([](CSettingsMainDlg& window) { window.databasePage()->pressButton(CSettingsPageDb::Vacuum); }); },
-            false},
+            [&] {
+                onSettings(
+                    [](CSettingsMainDlg& window) { window.databasePage()->pressButton(CSettingsPageDb::Vacuum); });
+            },
+            "NOT_COMPACTED"},
         {"the receipt numbering",
             [&] {
                 onSettings([](CSettingsMainDlg& window) {
                     window.databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
                 });
             },
-            false},
+            "NUMBERING_NOT_CHANGED"},
         {"Backup now",
             [&] {
-                openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) { window.pressButton(CBackupsDlg::BackupNow); });
+                openThrough(
+                    *main, CVelmo2Dlg::Backups, [](Dialog& window) { window.pressButton(CBackupsDlg::BackupNow); });
             },
-            true},
+            nullptr},
     };
     const struct {
         const char* ground;
         std::function<void()> takeAway;
+        bool sinceTheStart; // the start's own words, else that the file is gone
     } grounds[] = {
-        {"missing since the start", [&] { startWithoutTheFile(); }},
-        {"taken away while the program runs", [&] { takeTheFileAway(); }},
+        {"missing since the start", [&] { startWithoutTheFile(); }, true},
+        {"taken away while the program runs", [&] { takeTheFileAway(); }, false},
     };
     for (const auto& g : grounds) {
         SCOPED_TRACE(g.ground);
@@ -136,7 +146,10 @@ TEST_P(MissingDataFileWordsJourney, EachRoadSaysOnceWhatHappenedToWhichFile)
         for (const auto& road : roads) {
             SCOPED_TRACE(road.what);
             const QList<ShownBox> told = answerEachBox({}, road.road);
-            EXPECT_EQ(told, (QList<ShownBox> {{road.backup ? noBackupText() : goneText(), QString()}}));
+            const QString expected = !road.lead ? noBackupText()
+                : g.sinceTheStart               ? Translate("Settings", road.lead) + u'\n' + missingText()
+                                                : goneText();
+            EXPECT_EQ(told, (QList<ShownBox> {{expected, QString()}}));
             EXPECT_FALSE(QFile::exists(file)) << "no file made in its place";
         }
         startProgramAgain(QString(), [&] { ASSERT_TRUE(QFile::rename(aside, file)); });
@@ -230,4 +243,27 @@ TEST_P(MissingDataFileWordsJourney, AFolderHoldingADataFileUnderAnotherNameIsNot
         EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
         EXPECT_EQ(scalar("select count(*) from members"), members) << "the office's data are shown still";
     }
+}
+
+// Missing since the start, the file is put back while the settings are open:
+// "Try again" in the box of Save & Close closes the settings, whose pages hold
+// no file's settings, and the main window takes the file up; the typed
+// amount is in no file.
+TEST_P(MissingDataFileWordsJourney, TryAgainFromTheSettingsTakesUpTheFilePutBack)
+{
+    startWithoutTheFile();
+    QList<MetBox> met;
+    onSettings([&](CSettingsMainDlg& window) {
+        type(*window.generalPage(), CSettingsPageGeneral::GiftAmount, "99");
+        ASSERT_TRUE(QFile::rename(aside, file));
+        met = meetBoxes([&] { window.pressButton(IDOK); }, [](const MetBox&) { return 1; });
+        EXPECT_TRUE(window.isEnded()) << "the settings close";
+    });
+    ASSERT_EQ(met.size(), 1);
+    EXPECT_EQ(met[0].text, Translate("Settings", "NOTHING_SAVED") + u'\n' + missingText());
+    EXPECT_EQ(
+        met[0].buttons, QStringList({Translate("Global", "BUTTON_OK"), Translate("Global", "DB_MISSING_TRY_AGAIN")}));
+    EXPECT_EQ(met[0].focused, 0) << "Enter keeps the settings as typed";
+    EXPECT_FALSE(app->fileMissing()) << "the file put back is in use";
+    EXPECT_NE(app->settings.Gift_Amount, Money::fromCents(9900)) << "with its own settings";
 }
