@@ -180,7 +180,8 @@ bool keepReplacedData(bool overDamagedFile, QString& made, RestoreResult& refuse
         const QString folder = MakeLongPath(GetBackupFolder());
         RunFileStep(runFileSteps, [&](const BackupProgress&) { made = KeepDamagedCopy(source, folder); });
     }
-    refused = RestoreResult::SafetyBackupFailed;
+    refused = failure == BackupFailure::SourceUnreadable ? RestoreResult::CurrentFileUnreadable
+                                                         : RestoreResult::SafetyBackupFailed;
     return !made.isEmpty();
 }
 

@@ -260,6 +260,8 @@ QString restoreFailureText(RestoreResult result, const RestoreWriteFailure& writ
         return BackupText("RESTORE_BACKUP_HELD");
     case RestoreResult::NotDatabase:
         return BackupText("RESTORE_NOT_DATABASE");
+    case RestoreResult::CurrentFileUnreadable:
+        return BackupText("RESTORE_FILE_UNREADABLE").arg(IsolatedPath(QFileInfo(CurrentDatabasePath()).absoluteFilePath()));
     default:
         return BackupText("RESTORE_ERROR");
     }

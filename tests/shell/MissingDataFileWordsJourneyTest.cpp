@@ -13,6 +13,7 @@
 #include "ScopedSeam.h"
 
 #include "app/BackupFolder.h"
+#include "app/DatabaseBackup.h"
 #include "core/DirectionalIsolate.h"
 #include "shell/Backups.h"
 #include "shell/CBackupsDlg.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 
 #include <functional>
 
@@ -266,4 +268,50 @@ TEST_P(MissingDataFileWordsJourney, TryAgainFromTheSettingsTakesUpTheFilePutBack
     EXPECT_EQ(met[0].focused, 0) << "Enter keeps the settings as typed";
     EXPECT_FALSE(app->fileMissing()) << "the file put back is in use";
     EXPECT_NE(app->settings.Gift_Amount, Money::fromCents(9900)) << "with its own settings";
+}
+
+// The file in its place but unreadable at the start (no rights, a failing
+// disk: here a socket, which no program reads, whatever the rights of the
+// one running the test). "Backup now" says the file cannot be read, in a box
+// of the Backups window, not that its folder is at fault; a restore over it
+// says why it changed nothing. The file and the backups are left as they were.
+TEST_P(MissingDataFileWordsJourney, AnUnreadableFileIsToldSoByBackupNowAndByARestore)
+{
+    const QString backup = CopyDatabaseBackup(file, GetBackupFolder());
+    ASSERT_FALSE(backup.isEmpty());
+    QLocalServer unreadable;
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDCANCEL); // the start's question closed without a choice
+    startProgramAgain(QString(), [&] {
+        ASSERT_TRUE(QFile::rename(file, aside));
+        ASSERT_TRUE(unreadable.listen(file));
+    });
+    ASSERT_EQ(Dialog::pendingPreAnswers(), 0);
+    ASSERT_EQ(app->recordedFileProblem(), CVelmo2App::RecordedFileProblem::Unreadable);
+    const QStringList backupsBefore = QDir(GetBackupFolder()).entryList(QDir::Files);
+
+    const QList<MetBox> met = meetBoxes(
+        [&] {
+            openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
+                window.pressButton(CBackupsDlg::BackupNow);
+                auto& list = *static_cast<CBackupsDlg&>(window).list();
+                for (int item = 0; item < list.itemCount(); ++item)
+                    if (QFileInfo(list.secondText(item)) == QFileInfo(backup))
+                        list.SetCurSel(item);
+                ASSERT_GE(list.selectedItem(), 0) << "the backup is listed";
+                window.pressButton(CBackupsDlg::Restore);
+            });
+        },
+        [](const MetBox& box) { return box.buttons.size() > 1 ? 0 : pressEnter; }); // Yes to the question
+    ASSERT_EQ(met.size(), 3);
+    EXPECT_EQ(met[0].text, Translate("Backup", "BACKUP_FILE_UNREADABLE").arg(shown(shownFile)));
+    EXPECT_EQ(met[2].text, Translate("Backup", "RESTORE_FILE_UNREADABLE").arg(shown(shownFile)));
+    EXPECT_EQ(QDir(GetBackupFolder()).entryList(QDir::Files), backupsBefore) << "no backup made or removed";
+    EXPECT_TRUE(QFileInfo(file).exists() && !QFileInfo(file).isFile()) << "the file is left in its place";
+    unreadable.close();
+    startProgramAgain(QString(), [&] {
+        QFile::remove(file); // the socket, where a listener's end leaves it
+        ASSERT_TRUE(QFile::rename(aside, file));
+    });
+    ASSERT_FALSE(app->fileMissing());
 }
