@@ -261,7 +261,8 @@ QString restoreFailureText(RestoreResult result, const RestoreWriteFailure& writ
     case RestoreResult::NotDatabase:
         return BackupText("RESTORE_NOT_DATABASE");
     case RestoreResult::CurrentFileUnreadable:
-        return BackupText("RESTORE_FILE_UNREADABLE").arg(IsolatedPath(QFileInfo(CurrentDatabasePath()).absoluteFilePath()));
+        return BackupText("RESTORE_FILE_UNREADABLE")
+            .arg(IsolatedPath(QFileInfo(CurrentDatabasePath()).absoluteFilePath()));
     default:
         return BackupText("RESTORE_ERROR");
     }

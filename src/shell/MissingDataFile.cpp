@@ -133,10 +133,10 @@ QString placeForNewFile(const CVelmo2App& app, CVelmo2Dlg& main)
 void offerFileInTheWay(CVelmo2App& app, CVelmo2Dlg& main, const QString& path)
 {
     const std::optional<QString> synagogue = synagogueOf(path);
-    const char* key = !synagogue ? "DB_MISSING_NEW_TAKEN_UNREAD"
-        : synagogue->isEmpty()   ? "DB_MISSING_NEW_TAKEN_UNNAMED"
-                                 : "DB_MISSING_NEW_TAKEN";
-    const QString question = globalText(key).arg(shown(path), synagogue.value_or(QString()));
+    QString question = globalText("DB_MISSING_NEW_TAKEN").arg(shown(path), synagogue.value_or(QString()));
+    if (!synagogue || synagogue->isEmpty())
+        question
+            = globalText(synagogue ? "DB_MISSING_NEW_TAKEN_UNNAMED" : "DB_MISSING_NEW_TAKEN_UNREAD").arg(shown(path));
     if (CMessageBoxDlg::AskBeforeLoss(&main, question) && app.TakeUpDatabase(path))
         keepAtTheDefaultPlace(app, path);
 }

@@ -15,7 +15,6 @@
 #include "app/DatabaseMove.h"
 #include "app/DatabaseSchema.h"
 #include "core/DirectionalIsolate.h"
-#include "core/FileUtils.h"
 #include "core/SettingsTable.h"
 #include "shell/CBackupsDlg.h"
 #include "shell/CSettingsMainDlg.h"
@@ -670,7 +669,7 @@ TEST_P(DatabaseFolderJourney, AnotherProgramsFileWithASettingsTableIsLeftAloneBy
 namespace {
 
 // A backup's moment as the Backups window's questions name it.
-QString shownMoment(const QString& backup)
+QString backupMomentAsAsked(const QString& backup)
 {
     const QString moment = CBackupsDlg::BackupListText(QFileInfo(backup).fileName());
     return IsolateLeftToRight(moment.section(u' ', 0, 0)) + QChar(0x00A0)
@@ -710,8 +709,10 @@ TEST_P(DatabaseFolderJourney, ANewFileInTheMissingFilesPlaceKeepsTheEarlierBacku
         EXPECT_TRUE(backups.list()->firstText(item).endsWith(Translate("Backup", "EARLIER_FILE_BACKUP_NOTE")));
         backups.list()->SetCurSel(item);
         const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
-        EXPECT_EQ(
-            asked, Translate("Backup", "RESTORE_EARLIER_FILE_PROMPT").arg(shownMoment(backup)).arg(IsolatedPath(file)));
+        EXPECT_EQ(asked,
+            Translate("Backup", "RESTORE_EARLIER_FILE_PROMPT")
+                .arg(backupMomentAsAsked(backup))
+                .arg(IsolatedPath(file)));
         EXPECT_EQ(answer, IDNO) << "Enter answers No";
     });
     EXPECT_EQ(testsupport::fileBytes(file), madeNew) << "the new file is left as it was";
