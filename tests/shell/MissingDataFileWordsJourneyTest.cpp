@@ -21,6 +21,7 @@
 #include "shell/CSettingsPageDb.h"
 #include "shell/CSettingsPageGeneral.h"
 #include "ui/BrowseForFolder.h"
+#include "ui/CDoubleListBox.h"
 
 #include <QDir>
 #include <QFileInfo>
