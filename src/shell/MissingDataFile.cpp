@@ -153,10 +153,13 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
 {
     const QString missing = app.currentDatabasePath();
     const QString target = placeForNewFile(app, main);
-    if (target.isEmpty() || samePath(target, missing))
+    if (target.isEmpty())
         return;
+    // The office's own file, chosen again as the folder for a new one, is
+    // no other file in the way.
     if (QFileInfo::exists(target)) {
-        offerFileInTheWay(app, main, target);
+        if (!samePath(target, missing))
+            offerFileInTheWay(app, main, target);
         return;
     }
     if (!CMessageBoxDlg::AskBeforeLoss(&main, newFileQuestion(target, target == missing)))

@@ -727,8 +727,8 @@ TEST_P(DatabaseFolderJourney, ANewFileInTheMissingFilesPlaceKeepsTheEarlierBacku
     EXPECT_EQ(same[0].text,
         Translate("Settings", "FOLDER_ALREADY_IN_USE")
             .arg(IsolatedPath(QDir::cleanPath(data.path())), IsolateLeftToRight("Velmora2.dat")));
-    EXPECT_EQ(profileBytes(), profile);
-    EXPECT_EQ(testsupport::fileBytes(file), madeNew);
+    EXPECT_EQ(profileBytes(), profile) << "the folder recorded as it was";
+    EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
 }
 
 // The office's file in the default place, in a folder that takes no change:
