@@ -17,6 +17,7 @@ namespace {
 const QString recordedFileSetting = QStringLiteral("backup_of_data_file");
 // One full path a line, oldest first.
 const QString formerPathsSetting = QStringLiteral("data_file_former_paths");
+const QString madeInPlaceSetting = QStringLiteral("data_file_made_in_missing_place");
 
 // A name takes at most 255 bytes on the usual file systems; a backup's adds
 // its moment, its extension and those of its partial copy and lock, and a
@@ -71,8 +72,8 @@ std::optional<BackupOrigin> originByIdentity(const BackupNote& note, const DataF
     // A file made new where the office's went missing takes a new identity:
     // the backups made at that very path before it are the office's earlier
     // data, still within its reach.
-    const bool madeAtThisPath
-        = !note.recorded.isEmpty() && FullDataFilePath(note.recorded) == FullDataFilePath(file.path);
+    const bool madeAtThisPath = file.madeInMissingFilesPlace && !note.recorded.isEmpty()
+        && FullDataFilePath(note.recorded) == FullDataFilePath(file.path);
     return madeAtThisPath ? BackupOrigin::EarlierFileHere : BackupOrigin::OtherFile;
 }
 
@@ -114,7 +115,14 @@ QStringList FormerPathsOf(const QString& databasePath)
 
 DataFileMarks DataFileMarksOf(const QString& databasePath)
 {
-    return {databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath)};
+    return {databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath),
+        !SettingsRowsOf(databasePath, {madeInPlaceSetting}).value(madeInPlaceSetting).isEmpty()};
+}
+
+int NoteMadeInMissingFilesPlace(SQLite::Database& file)
+{
+    return file.Execute(
+        QStringLiteral("replace into settings (name, value) values ('%1', '1')").arg(madeInPlaceSetting));
 }
 
 QString BackupFileName(const QDateTime& when, const QString& databasePath)

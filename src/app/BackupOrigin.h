@@ -31,7 +31,12 @@ struct DataFileMarks {
     QString path;
     QStringList identities; // its own first; empty when it cannot be read
     QStringList formerPaths;
+    bool madeInMissingFilesPlace = false; // made new where the office's file had gone missing
 };
+
+// Notes in the open file, just made where the office's file had gone
+// missing, that the backups made at its path before are the earlier file's.
+int NoteMadeInMissingFilesPlace(SQLite::Database& file);
 DataFileMarks DataFileMarksOf(const QString& databasePath);
 
 // Whether the backup belongs in the list of the data file's backups: one
@@ -57,7 +62,7 @@ int RecordDataFileIn(SQLite::Database& copy, const QString& databasePath);
 enum class BackupOrigin {
     ThisFile,
     OtherFile,
-    EarlierFileHere, // made at this very path from a file of another identity, before this one was made there
+    EarlierFileHere, // made at this very path from the file that went missing there, before this one was made in its place
     Unknown, // an older backup, which records no file
 };
 

@@ -1,5 +1,6 @@
 #include "shell/MissingDataFile.h"
 
+#include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
 #include "app/DefaultDataFile.h"
 #include "core/DirectionalIsolate.h"
@@ -181,6 +182,9 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
     }
     if (!inItsPlace)
         keepAtTheDefaultPlace(app, target);
+    else if (NoteMadeInMissingFilesPlace(*db) != 0)
+        qWarning("%s does not note that it took a missing file's place: the earlier file's backups are not listed",
+            qPrintable(target));
     CMessageBoxDlg(&main).Show(
         globalText(inItsPlace ? "DB_NEW_FILE_MADE_IN_PLACE" : "DB_NEW_FILE_MADE").arg(shown(target)), QString(),
         CMessageBoxDlg::Ok);

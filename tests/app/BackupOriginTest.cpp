@@ -132,7 +132,7 @@ TEST(BackupOriginTest, BackupsMadeBeforeTheProgramMovedTheFileStayItsOwn)
 // A backup that holds its file's identity is that file's wherever the file
 // went and whatever now stands at the path it records; one without keeps the
 // rule of the path and the name.
-TEST(BackupOriginTest, ABackupHoldingAnIdentityIsThatFilesAndTheEarlierFileOfItsPath)
+TEST(BackupOriginTest, ABackupHoldingAnIdentityIsOnlyThatFilesWhateverStandsAtItsPath)
 {
     testsupport::ScratchDir scratch;
     const QString office = dataFile(scratch, "office.dat");
@@ -164,15 +164,14 @@ TEST(BackupOriginTest, ABackupHoldingAnIdentityIsThatFilesAndTheEarlierFileOfIts
         BackupOrigin origin;
     } cases[] = {
         {"the moved file's own", ofTheOffice, moved, BackupOrigin::ThisFile},
-        {"the moved file's, for the file made later at its old path", ofTheOffice, newcomer,
-            BackupOrigin::EarlierFileHere},
+        {"the moved file's, for the file at its old path", ofTheOffice, newcomer, BackupOrigin::OtherFile},
         {"the new file's own", ofTheNewcomer, newcomer, BackupOrigin::ThisFile},
         {"the new file's, for the moved file", ofTheNewcomer, moved, BackupOrigin::OtherFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(OriginOfBackup(c.backup, c.databasePath), c.origin);
-        EXPECT_EQ(BackupFilesOf(folder, c.databasePath).contains(c.backup), c.origin != BackupOrigin::OtherFile);
+        EXPECT_EQ(BackupFilesOf(folder, c.databasePath).contains(c.backup), c.origin == BackupOrigin::ThisFile);
     }
 }
 
