@@ -17,6 +17,7 @@ namespace {
 const QString recordedFileSetting = QStringLiteral("backup_of_data_file");
 // One full path a line, oldest first.
 const QString formerPathsSetting = QStringLiteral("data_file_former_paths");
+const QString madeInPlaceSetting = QStringLiteral("data_file_made_in_missing_place");
 
 // A name takes at most 255 bytes on the usual file systems; a backup's adds
 // its moment, its extension and those of its partial copy and lock, and a
@@ -39,7 +40,8 @@ struct BackupNote {
 
 BackupNote noteOf(const QString& backupPath)
 {
-    const QHash<QString, QString> rows = SettingsRowsOf(backupPath, {QStringLiteral("data_file_identity"), recordedFileSetting});
+    const QHash<QString, QString> rows
+        = SettingsRowsOf(backupPath, {QStringLiteral("data_file_identity"), recordedFileSetting});
     return {rows.value(QStringLiteral("data_file_identity")), rows.value(recordedFileSetting)};
 }
 
@@ -65,7 +67,14 @@ std::optional<BackupOrigin> originByIdentity(const BackupNote& note, const DataF
         return twinsBackup ? BackupOrigin::OtherFile : BackupOrigin::ThisFile;
     }
     // Made before the file was found to be a copy, under the identity it carried.
-    return file.identities.contains(note.identity) && madeHere ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
+    if (file.identities.contains(note.identity))
+        return madeHere ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
+    // A file made new where the office's went missing takes a new identity:
+    // the backups made at that very path before it are the office's earlier
+    // data, still within its reach.
+    const bool madeAtThisPath = file.madeInMissingFilesPlace && !note.recorded.isEmpty()
+        && FullDataFilePath(note.recorded) == FullDataFilePath(file.path);
+    return madeAtThisPath ? BackupOrigin::EarlierFileHere : BackupOrigin::OtherFile;
 }
 
 } // namespace
@@ -99,12 +108,21 @@ bool RecordMoveFrom(const QString& databasePath)
 
 QStringList FormerPathsOf(const QString& databasePath)
 {
-    return SettingsRowsOf(databasePath, {formerPathsSetting}).value(formerPathsSetting).split(u'\n', Qt::SkipEmptyParts);
+    return SettingsRowsOf(databasePath, {formerPathsSetting})
+        .value(formerPathsSetting)
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 DataFileMarks DataFileMarksOf(const QString& databasePath)
 {
-    return {databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath)};
+    return {databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath),
+        !SettingsRowsOf(databasePath, {madeInPlaceSetting}).value(madeInPlaceSetting).isEmpty()};
+}
+
+int NoteMadeInMissingFilesPlace(SQLite::Database& file)
+{
+    return file.Execute(
+        QStringLiteral("replace into settings (name, value) values ('%1', '1')").arg(madeInPlaceSetting));
 }
 
 QString BackupFileName(const QDateTime& when, const QString& databasePath)
@@ -126,7 +144,7 @@ QString DataFileNamedBy(const QString& backupFileName)
 bool ListedForDataFile(const QString& backupPath, const DataFileMarks& file)
 {
     if (const auto origin = originByIdentity(noteOf(backupPath), file))
-        return *origin == BackupOrigin::ThisFile;
+        return *origin != BackupOrigin::OtherFile;
     // Where the identities cannot tell, the name still does.
     const QString named = DataFileNamedBy(QFileInfo(backupPath).fileName());
     return named.isEmpty() || namesDataFile(named, file.path, file.formerPaths);

@@ -31,11 +31,17 @@ struct DataFileMarks {
     QString path;
     QStringList identities; // its own first; empty when it cannot be read
     QStringList formerPaths;
+    bool madeInMissingFilesPlace = false; // made new where the office's file had gone missing
 };
+
+// Notes in the open file, just made where the office's file had gone
+// missing, that the backups made at its path before are the earlier file's.
+int NoteMadeInMissingFilesPlace(SQLite::Database& file);
 DataFileMarks DataFileMarksOf(const QString& databasePath);
 
 // Whether the backup belongs in the list of the data file's backups: one
-// that holds an identity when it was made from this file (see OriginOfBackup);
+// that holds an identity when it was made from this file, or at its very path
+// from the file that stood there before (see OriginOfBackup);
 // an older one, or any where the data file's identity is not known, when its
 // name gives that file (or a path the program moved it from), or no file at
 // all.
@@ -56,12 +62,14 @@ int RecordDataFileIn(SQLite::Database& copy, const QString& databasePath);
 enum class BackupOrigin {
     ThisFile,
     OtherFile,
+    EarlierFileHere, // made at this very path from the file that went missing there, before this one was made in its place
     Unknown, // an older backup, which records no file
 };
 
 // Where the backup came from: the data file's identity, where both hold one
 // (a backup of the same identity made at another file that still stands and
-// holds it is that file's: one of the two was copied from the other); else
+// holds it is that file's: one of the two was copied from the other; one of
+// another identity made at this very path is the earlier file's); else
 // (an older backup, a file gone or held) the path recorded inside it or the
 // name its file name gives, compared with the data file and the paths the
 // program moved it from. `madeFrom` receives that path or name.

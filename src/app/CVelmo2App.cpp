@@ -575,7 +575,8 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     FileCheckDepth depth = WasLeftMidWrite(path) ? FileCheckDepth::EveryPage : FileCheckDepth::Outline;
     // Only a file that is not there yet is made, and only here.
     makingFile_ = newDatabaseFile;
-    openConnection(db, newDatabaseFile ? SQLite::Database::OpenMode::ReadWriteCreate : SQLite::Database::OpenMode::ReadWrite,
+    openConnection(db,
+        newDatabaseFile ? SQLite::Database::OpenMode::ReadWriteCreate : SQLite::Database::OpenMode::ReadWrite,
         !recorded);
     if (recorded && !db->IsOpen())
         return notTakenUp(db, RecordedFileProblem::Unreadable);
@@ -653,8 +654,12 @@ SQLite::Database* CVelmo2App::OpenDatabase()
         settings.LanguageFile = languageFile;
         settings.LanguageCode = languageCode;
     }
-    if (databaseReadOnly && !heldByAnotherCopy)
+    if (databaseReadOnly && !heldByAnotherCopy) {
+        // A file opened read-only at the user's choice says so at every
+        // refused save, and in the title, rather than blaming the disk.
+        followWriteRefusal();
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_READ_ONLY")));
+    }
     storedSettings_ = settings;
     if (databaseVersion > CurrentSchemaVersion)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DBVER_LARGER")));
@@ -733,7 +738,9 @@ CVelmo2App::WriteRefusal CVelmo2App::writeRefusal() const
 {
     if (heldByAnotherCopy_)
         return WriteRefusal::HeldByAnotherCopy;
-    return fileDamaged() ? WriteRefusal::Damaged : WriteRefusal::None;
+    if (fileDamaged())
+        return WriteRefusal::Damaged;
+    return databaseReadOnly && readOnlyAskedFor_ == openedFile_ ? WriteRefusal::OpenedReadOnly : WriteRefusal::None;
 }
 
 bool CVelmo2App::fileDamaged() const { return damagedFiles_.contains(openedFile_); }
@@ -775,6 +782,8 @@ QString CVelmo2App::refusalText(const QString& prefix) const
             return Translate(QStringLiteral("Global"), prefix + QStringLiteral("MARKED_COPY"))
                 .arg(IsolateLeftToRight(holderComputer_));
         return Translate(QStringLiteral("Global"), prefix + QStringLiteral("OTHER_COPY"));
+    case WriteRefusal::OpenedReadOnly:
+        return Translate(QStringLiteral("Global"), prefix + QStringLiteral("OPENED_READ_ONLY"));
     case WriteRefusal::None:
         break;
     }
@@ -862,8 +871,8 @@ void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
     const int primary = code & 0xFF;
     if (qstrcmp(key, "DB_UPGRADE_FAILED") == 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED))
         key = "DB_IN_USE";
-    openRefusalText_ = makingFile_ ? removeUnfinishedFile()
-                                   : Translate(QStringLiteral("Global"), QString::fromLatin1(key));
+    openRefusalText_
+        = makingFile_ ? removeUnfinishedFile() : Translate(QStringLiteral("Global"), QString::fromLatin1(key));
     SQLite::NoteLockTold(); // the refusal says why
     showNotice(openRefusalText_);
 }

@@ -59,6 +59,7 @@ public:
         None,
         Damaged, // a page of the file was found damaged
         HeldByAnotherCopy, // another copy of the program has it open (or its mark says so)
+        OpenedReadOnly, // the user chose to open for reading a file that takes no change
     };
     WriteRefusal writeRefusal() const;
     // The words of a refused save, by the reason (and by whether there is a

@@ -78,8 +78,9 @@ QString BackupText(const char* key) { return Translate(QStringLiteral("Backup"),
 QString BackupFailureText(BackupFailure failure)
 {
     // Nothing to copy is no fault of the backups folder.
-    if (failure == BackupFailure::SourceUnreadable && !QFileInfo::exists(CurrentDatabasePath()))
-        return BackupText("BACKUP_NO_FILE")
+    // Nor is a file in its place that cannot be read.
+    if (failure == BackupFailure::SourceUnreadable)
+        return BackupText(QFileInfo::exists(CurrentDatabasePath()) ? "BACKUP_FILE_UNREADABLE" : "BACKUP_NO_FILE")
             .arg(IsolatedPath(QFileInfo(CurrentDatabasePath()).absoluteFilePath()));
     if (failure != BackupFailure::SourceDamaged) {
         const QString why = WriteFailureText("NOT_BACKED_UP", WriteFailureOf(failure), GetBackupFolder());
@@ -146,7 +147,8 @@ bool continueReceiptNumbering(SQLite::Database& copy, const QString& replaced, c
     if (progress.checking)
         progress.checking();
     const qint64 restoredLast = std::max<qint64>(nextReceiptNumberOf(&copy) - 1, 0);
-    const ReceiptNumbersRead read = replaced.isEmpty() ? ReceiptNumbersRead() : ReadReceiptNumbers(replaced, restoredLast);
+    const ReceiptNumbersRead read
+        = replaced.isEmpty() ? ReceiptNumbersRead() : ReadReceiptNumbers(replaced, restoredLast);
     numbers.first = read.firstIssuedAbove;
     numbers.lastIssued = read.lastIssued;
     numbers.unread = !read.whole || (!replaced.isEmpty() && numberingWasUnset(replaced));
@@ -178,7 +180,8 @@ bool keepReplacedData(bool overDamagedFile, QString& made, RestoreResult& refuse
         const QString folder = MakeLongPath(GetBackupFolder());
         RunFileStep(runFileSteps, [&](const BackupProgress&) { made = KeepDamagedCopy(source, folder); });
     }
-    refused = RestoreResult::SafetyBackupFailed;
+    refused = failure == BackupFailure::SourceUnreadable ? RestoreResult::CurrentFileUnreadable
+                                                         : RestoreResult::SafetyBackupFailed;
     return !made.isEmpty();
 }
 

@@ -41,6 +41,7 @@ enum class RestoreResult {
     BackupHeld, // another program holds the chosen backup: nothing changed
     NotDatabase, // the chosen file is no sound database of the program: nothing changed
     SafetyBackupFailed, // the current file could not be backed up first: nothing changed
+    CurrentFileUnreadable, // the current file cannot be read, so no copy of it could be kept: nothing changed
     CurrentFileDamaged, // the current file is damaged, so no sound backup of it can be made: nothing changed
     CopyFailed, // the backup could not be copied over the file: it is unchanged
 };

@@ -75,7 +75,8 @@ bool CBackupsDlg::OnInitDialog()
     SetSkin(1);
     // The bar that shows a copy's progress has its room from the start, so
     // that nothing moves over the list when it shows.
-    for (QWidget* shownWhileWorking : {static_cast<QWidget*>(ui_->progressCaption), static_cast<QWidget*>(ui_->backupProgress)}) {
+    for (QWidget* shownWhileWorking :
+        {static_cast<QWidget*>(ui_->progressCaption), static_cast<QWidget*>(ui_->backupProgress)}) {
         QSizePolicy keptRoom = shownWhileWorking->sizePolicy();
         keptRoom.setRetainSizeWhenHidden(true);
         shownWhileWorking->setSizePolicy(keptRoom);
@@ -135,6 +136,9 @@ void CBackupsDlg::LoadBackupList()
             note = QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("SAFETY_BACKUP_NOTE"));
         else if (DataFileNamedBy(name).isEmpty())
             note = QStringLiteral(" - ") + Translate(QStringLiteral("Backup"), QStringLiteral("UNNAMED_BACKUP_NOTE"));
+        else if (OriginOfBackup(path, CurrentDatabasePath()) == BackupOrigin::EarlierFileHere)
+            note = QStringLiteral(" - ")
+                + Translate(QStringLiteral("Backup"), QStringLiteral("EARLIER_FILE_BACKUP_NOTE"));
         // One left-to-right unit: beside a Hebrew note the date and the time
         // would otherwise swap places, unlike the rows without one.
         ui_->backupList->AddItem(IsolateLeftToRight(BackupListText(name)) + note, path, 0);
@@ -218,10 +222,11 @@ void CBackupsDlg::backupNow()
         LoadBackupList();
         return;
     }
-    // A damaged file, a full disk or a folder that takes nothing is no
-    // passing trouble: the box stays until it is read, here where Restore
-    // and the folder's button are at hand.
-    if (failure == BackupFailure::SourceDamaged || WriteFailureOf(failure) != WriteFailure::Unknown) {
+    // A damaged or unreadable file, a full disk or a folder that takes
+    // nothing is no passing trouble: the box stays until it is read, here
+    // where Restore and the folder's button are at hand.
+    if (failure == BackupFailure::SourceDamaged || failure == BackupFailure::SourceUnreadable
+        || WriteFailureOf(failure) != WriteFailure::Unknown) {
         CMessageBoxDlg(this).Show(BackupFailureText(failure), QString(), CMessageBoxDlg::Ok);
         return;
     }
@@ -255,6 +260,9 @@ QString restoreFailureText(RestoreResult result, const RestoreWriteFailure& writ
         return BackupText("RESTORE_BACKUP_HELD");
     case RestoreResult::NotDatabase:
         return BackupText("RESTORE_NOT_DATABASE");
+    case RestoreResult::CurrentFileUnreadable:
+        return BackupText("RESTORE_FILE_UNREADABLE")
+            .arg(IsolatedPath(QFileInfo(CurrentDatabasePath()).absoluteFilePath()));
     default:
         return BackupText("RESTORE_ERROR");
     }
@@ -441,7 +449,11 @@ bool CBackupsDlg::confirmRestore(int item)
         break;
     case BackupOrigin::OtherFile:
         return CMessageBoxDlg::AskBeforeLoss(this,
-            textAbout(QStringLiteral("RESTORE_OTHER_FILE_PROMPT"), item).arg(IsolatedPath(madeFrom), IsolatedPath(current)));
+            textAbout(QStringLiteral("RESTORE_OTHER_FILE_PROMPT"), item)
+                .arg(IsolatedPath(madeFrom), IsolatedPath(current)));
+    case BackupOrigin::EarlierFileHere:
+        return CMessageBoxDlg::AskBeforeLoss(
+            this, textAbout(QStringLiteral("RESTORE_EARLIER_FILE_PROMPT"), item).arg(IsolatedPath(current)));
     case BackupOrigin::Unknown:
         return CMessageBoxDlg::AskBeforeLoss(
             this, textAbout(QStringLiteral("RESTORE_UNNAMED_BACKUP_PROMPT"), item).arg(IsolatedPath(current)));

@@ -41,7 +41,6 @@ namespace {
 
 const QString databaseFileName = QStringLiteral("Velmora2.dat");
 
-
 void deleteOpened(SQLite::Database* db) { delete db; }
 
 } // namespace
@@ -90,8 +89,14 @@ void CSettingsPageDb::OnChangeFolder()
         || !IsDirectoryPath(MakeLongPath(chosen)))
         return;
     const QString newPath = QDir(chosen).filePath(databaseFileName);
-    if (QDir::cleanPath(newPath).compare(QDir::cleanPath(current), Qt::CaseInsensitive) == 0)
+    // Said rather than skipped: the way back to an earlier file sends the
+    // user here, and a folder of the same place would change nothing.
+    if (QDir::cleanPath(newPath).compare(QDir::cleanPath(current), Qt::CaseInsensitive) == 0) {
+        CMessageBoxDlg(this).Show(settingsText("FOLDER_ALREADY_IN_USE")
+                                      .arg(IsolatedPath(QDir::cleanPath(chosen)), IsolateLeftToRight(databaseFileName)),
+            QString(), CMessageBoxDlg::Ok);
         return;
+    }
 
     const bool move
         = CMessageBoxDlg(this).Show(settingsText("PROMPT_MOVE_DATABASE"), QString(), CMessageBoxDlg::YesNo) == IDYES;
@@ -185,8 +190,7 @@ void CSettingsPageDb::keepBackupsFolder(const QString& databasePath)
 void CSettingsPageDb::OnOpenExternal()
 {
     CVelmo2App* app = AfxGetApp();
-    const QString path = ChooseFileToOpen(
-        nullptr, databaseFileName, DatabaseFileFilters());
+    const QString path = ChooseFileToOpen(nullptr, databaseFileName, DatabaseFileFilters());
     if (!app || path.isEmpty())
         return;
     app->TakeUpDatabase(path);

@@ -39,6 +39,7 @@
 #include "ui_CVelmo2Dlg.h"
 
 #include <array>
+#include <utility>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QToolButton>
@@ -157,7 +158,10 @@ void CVelmo2Dlg::bindCommands()
         });
     });
     onCommand(Settings, &CVelmo2Dlg::openSettings);
-    onCommand(PasswordSettings, &CVelmo2Dlg::openPasswordSettings);
+    onCommand(PasswordSettings, [this] {
+        openPasswordSettings();
+        lookAgainIfAsked();
+    });
     onCommand(Backups, &CVelmo2Dlg::openBackups);
     onCommand(About,
         [this] { runCommand(About, QStringLiteral("Welcome.htm"), false, [this] { CAboutDlg(this).DoModal(); }); });
@@ -170,7 +174,7 @@ void CVelmo2Dlg::runCommand(int command, const QString& helpTopic, bool saveSett
     // The windows that keep their settings in the data file show its data:
     // without the file they would show the congregation as having none. The
     // settings stay open to the user, who opens the file where it is now.
-    if (command != Settings && saveSettings && app()->fileMissing() && !takeUpMissingFile())
+    if (command != Settings && saveSettings && app()->fileMissing() && !TakeUpMissingFile())
         return;
     // Nor are they opened on a file gone from its place, or empty on a file
     // another program holds.
@@ -181,6 +185,7 @@ void CVelmo2Dlg::runCommand(int command, const QString& helpTopic, bool saveSett
     open();
     if (!helpTopic.isEmpty())
         app()->helpTopic = QStringLiteral("Main.htm");
+    lookAgainIfAsked();
     if (saveSettings)
         app()->SaveSettings();
     FollowFileLanguage();
@@ -213,7 +218,8 @@ bool CVelmo2Dlg::OnInitDialog()
     ui_->mainPicture->setPixmap(QPixmap::fromImage(picture.isNull() ? DefaultMainPicture() : picture));
     ui_->synagogueTitle->hasBackground = true;
     ui_->synagogueTitle->backgroundColor = backgroundColor();
-    ui_->synagogueTitle->SetFontStyle(QStringLiteral("Tahoma"), 20, RGB(0, 0, 0), CFontStatic::Bold | CFontStatic::Antialiased);
+    ui_->synagogueTitle->SetFontStyle(
+        QStringLiteral("Tahoma"), 20, RGB(0, 0, 0), CFontStatic::Bold | CFontStatic::Antialiased);
     SetDlgItemText(Version, GetVersionString(QStringLiteral("ProductVersion")));
     // Image buttons a shade darker than the background, as the skin wants.
     const QColor face
@@ -247,7 +253,13 @@ bool CVelmo2Dlg::OnInitDialog()
     return true;
 }
 
-bool CVelmo2Dlg::takeUpMissingFile()
+void CVelmo2Dlg::lookAgainIfAsked()
+{
+    if (std::exchange(lookAgainOnceClosed_, false) && app()->fileMissing() && !isEnded())
+        TakeUpMissingFile();
+}
+
+bool CVelmo2Dlg::TakeUpMissingFile()
 {
     LookAgainForMissingFile(*this);
     if (app()->fileMissing() || isEnded())
@@ -317,6 +329,8 @@ QString CVelmo2Dlg::readOnlyMark()
         return Translate(QStringLiteral("Global"), QStringLiteral("TITLE_READ_ONLY_DAMAGED"));
     case CVelmo2App::WriteRefusal::HeldByAnotherCopy:
         return Translate(QStringLiteral("Global"), QStringLiteral("TITLE_READ_ONLY_OTHER_COPY"));
+    case CVelmo2App::WriteRefusal::OpenedReadOnly:
+        return Translate(QStringLiteral("Global"), QStringLiteral("TITLE_READ_ONLY_ASKED"));
     case CVelmo2App::WriteRefusal::None:
         break;
     }

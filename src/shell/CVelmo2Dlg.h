@@ -103,6 +103,14 @@ public:
     // The main picture when no artwork is installed.
     static QImage DefaultMainPicture();
 
+    // The file the profile names was not taken up at the start: looked for
+    // again, and asked about as at the start while it is still not to be
+    // had; true when it is in use now and the window asked for may open.
+    bool TakeUpMissingFile();
+    // Asked from a window over this one: the file is looked for again once
+    // that window has closed, as its pages hold no file's settings.
+    void LookAgainOnceClosed() { lookAgainOnceClosed_ = true; }
+
 protected:
     bool OnInitDialog() override;
     void OnOK() override { } // Enter never closes the main window
@@ -115,14 +123,13 @@ protected:
 
 private:
     std::optional<QImage> receiptLogo_;
+    bool lookAgainOnceClosed_ = false;
+    void lookAgainIfAsked();
     void bindCommands();
     void runCommand(int id, const QString& helpTopic, bool saveSettings, const std::function<void()>& open);
     // What a data file's first showing in the window asks and starts: its
     // password, idle lock, locations, automatic backup and reminders.
     void beginOnFile();
-    // The file the profile names was not taken up at the start: looked for
-    // again; true when it is in use now and the window asked for may open.
-    bool takeUpMissingFile();
     void showAbout();
     void openSettings();
     void openPasswordSettings();
@@ -130,7 +137,8 @@ private:
     void automaticBackup();
     void buildBackupProgress();
     void showBackupProgress(int done, int total);
-    void automaticBackupEnded(const QString& databasePath, const QString& day, const QString& backup, BackupFailure failure);
+    void automaticBackupEnded(
+        const QString& databasePath, const QString& day, const QString& backup, BackupFailure failure);
     void disableWindowsNotBuilt();
     void installSystemMenu();
     void showPendingBalloons();

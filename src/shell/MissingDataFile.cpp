@@ -1,5 +1,6 @@
 #include "shell/MissingDataFile.h"
 
+#include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
 #include "app/DefaultDataFile.h"
 #include "core/DirectionalIsolate.h"
@@ -10,6 +11,7 @@
 #include "settings/Velmo2Settings.h"
 #include "shell/CVelmo2Dlg.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/BrowseForFolder.h"
 #include "ui/ChooseFileToOpen.h"
 #include "ui/FileFilters.h"
 
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -90,27 +93,39 @@ void openFound(CVelmo2App& app, const QString& found)
         app.databasePathOverride.clear();
 }
 
-// The synagogue a data file names, read without changing it; empty when it
-// names none or cannot be read.
-QString synagogueOf(const QString& path)
+// The synagogue a data file names, read without changing it: empty when it
+// names none, nothing when its settings cannot be read.
+std::optional<QString> synagogueOf(const QString& path)
 {
     SQLite::Database file;
     Velmo2Settings stored;
     if (file.Open(path, SQLite::Database::OpenMode::ReadOnly) != 0
         || !LoadSerializable(QStringLiteral("Velmo2Settings"), &file, &stored))
-        return QString();
+        return std::nullopt;
     return stored.SynagogueName.trimmed();
 }
 
+bool samePath(const QString& one, const QString& other) { return QFileInfo(one) == QFileInfo(other); }
+
 // A new file where the missing one was, when its folder is there to take
-// it; else in the default place.
-QString placeForNewFile(const CVelmo2App& app)
+// it; else in the default place, unless the office's own file, which cannot
+// be used, stands there: then in a folder the user chooses (empty when she
+// chose none).
+QString placeForNewFile(const CVelmo2App& app, CVelmo2Dlg& main)
 {
     const QString missing = app.currentDatabasePath();
     const QFileInfo folder(QFileInfo(missing).absolutePath());
     if (app.recordedFileProblem() == Problem::Missing && folder.isDir() && folder.isWritable())
         return missing;
-    return DefaultDataFilePath();
+    if (!samePath(DefaultDataFilePath(), missing))
+        return DefaultDataFilePath();
+    CMessageBoxDlg(&main).Show(globalText("DB_MISSING_NEW_NO_PLACE"), QString(), CMessageBoxDlg::Ok);
+    QString chosen;
+    if (!BrowseForFolder(&main, true, false, QFileInfo(missing).absolutePath(),
+            Translate(QStringLiteral("Settings"), QStringLiteral("CHOOSE_WORKING_FOLDER")), chosen)
+        || !QFileInfo(chosen).isDir())
+        return QString();
+    return QDir(chosen).filePath(databaseFileName);
 }
 
 // An earlier file where the new one would go is never opened under the
@@ -118,23 +133,37 @@ QString placeForNewFile(const CVelmo2App& app)
 // the user says so.
 void offerFileInTheWay(CVelmo2App& app, CVelmo2Dlg& main, const QString& path)
 {
-    const QString synagogue = synagogueOf(path);
-    const QString question = synagogue.isEmpty()
-        ? globalText("DB_MISSING_NEW_TAKEN_UNNAMED").arg(shown(path))
-        : globalText("DB_MISSING_NEW_TAKEN").arg(shown(path), synagogue);
+    const std::optional<QString> synagogue = synagogueOf(path);
+    QString question = globalText("DB_MISSING_NEW_TAKEN").arg(shown(path), synagogue.value_or(QString()));
+    if (!synagogue || synagogue->isEmpty())
+        question
+            = globalText(synagogue ? "DB_MISSING_NEW_TAKEN_UNNAMED" : "DB_MISSING_NEW_TAKEN_UNREAD").arg(shown(path));
     if (CMessageBoxDlg::AskBeforeLoss(&main, question) && app.TakeUpDatabase(path))
         keepAtTheDefaultPlace(app, path);
+}
+
+// The words before a new file say how the earlier data stay within reach:
+// a new file in the missing one's own place is what putting the earlier
+// file back would replace.
+QString newFileQuestion(const QString& target, bool inItsPlace)
+{
+    return globalText(inItsPlace ? "DB_MISSING_NEW_IN_PLACE_PROMPT" : "DB_MISSING_NEW_PROMPT").arg(shown(target));
 }
 
 void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
 {
     const QString missing = app.currentDatabasePath();
-    const QString target = placeForNewFile(app);
+    const QString target = placeForNewFile(app, main);
+    if (target.isEmpty())
+        return;
+    // The office's own file, chosen again as the folder for a new one, is
+    // no other file in the way.
     if (QFileInfo::exists(target)) {
-        offerFileInTheWay(app, main, target);
+        if (!samePath(target, missing))
+            offerFileInTheWay(app, main, target);
         return;
     }
-    if (!CMessageBoxDlg::AskBeforeLoss(&main, globalText("DB_MISSING_NEW_PROMPT").arg(shown(target))))
+    if (!CMessageBoxDlg::AskBeforeLoss(&main, newFileQuestion(target, target == missing)))
         return;
     app.CloseSession();
     const bool inItsPlace = target == missing;
@@ -147,12 +176,18 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
         const bool told = app.databaseRefused;
         openRecordedFile(app);
         if (!told)
-            CMessageBoxDlg(&main).Show(globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
+            CMessageBoxDlg(&main).Show(
+                globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
         return;
     }
     if (!inItsPlace)
         keepAtTheDefaultPlace(app, target);
-    CMessageBoxDlg(&main).Show(globalText("DB_NEW_FILE_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
+    else if (NoteMadeInMissingFilesPlace(*db) != 0)
+        qWarning("%s does not note that it took a missing file's place: the earlier file's backups are not listed",
+            qPrintable(target));
+    CMessageBoxDlg(&main).Show(
+        globalText(inItsPlace ? "DB_NEW_FILE_MADE_IN_PLACE" : "DB_NEW_FILE_MADE").arg(shown(target)), QString(),
+        CMessageBoxDlg::Ok);
 }
 
 } // namespace

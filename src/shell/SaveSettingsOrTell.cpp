@@ -2,29 +2,11 @@
 
 #include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
-#include "core/LockPatience.h"
+#include "shell/RecordedFileNotTakenUp.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/CMessageBoxDlg.h"
 
-#include <QFileInfo>
-
-#include <sqlite3.h>
-
 #include <optional>
-
-namespace {
-
-// Why the settings did not reach the file, as its connection knows it.
-WriteFailure failureOfSave(const SQLite::Database* db)
-{
-    if (SQLite::LockOutlastedWait())
-        return WriteFailure::Held;
-    if (!SQLite::Database::IsOpen(db))
-        return WriteFailure::Unknown;
-    return WriteFailureOfSQLite(db->GetLastError(), sqlite3_system_errno(db->Handle()));
-}
-
-} // namespace
 
 bool SaveSettingsOrTell(QWidget* parent)
 {
@@ -32,8 +14,9 @@ bool SaveSettingsOrTell(QWidget* parent)
     if (!app)
         return true;
     // A file not in its place takes nothing: the words say which file and
-    // what to do, not that a disk is full.
-    if (app->TellIfFileGone(parent))
+    // what to do, not that a disk is full; one not taken up at the start, why
+    // it was not, as the start said.
+    if (TellRecordedFileNotTakenUp(parent, "NOTHING_SAVED") || app->TellIfFileGone(parent))
         return false;
     // The connection is kept open past the save, so that its failure can be
     // read; a file the program refused or did not find is not opened for it.
@@ -47,8 +30,7 @@ bool SaveSettingsOrTell(QWidget* parent)
     // folder that takes nothing each for what it is.
     QString said = app->writeRefusalText();
     if (said.isEmpty())
-        said = WriteFailureText("NOTHING_SAVED", failureOfSave(app->database.GetDatabase()),
-            QFileInfo(app->currentDatabasePath()).absolutePath());
+        said = NothingSavedBecause(app->database.GetDatabase());
     if (said.isEmpty())
         said = Translate(QStringLiteral("Global"), QStringLiteral("SAVE_FAILED"));
     guard.reset();

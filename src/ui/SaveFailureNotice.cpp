@@ -10,6 +10,26 @@
 #include "ui/EntryAmount.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+QString NothingSavedBecause(const SQLite::Database* db)
+{
+    if (SQLite::LockOutlastedWait())
+        return FileHeldText("NOTHING_SAVED");
+    const CVelmo2App* app = AfxGetApp();
+    if (!app || !SQLite::Database::IsOpen(db))
+        return QString();
+    const int code = db->GetLastError();
+    // The file itself takes no write (its rights, a read-only disk): no new
+    // file in its folder is in question, as the folder's words would say.
+    if ((code & 0xFF) == SQLITE_READONLY && code != SQLITE_READONLY_DIRECTORY)
+        return settingsText("NOTHING_SAVED") + u' '
+            + Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_READ_ONLY"));
+    return WriteFailureText("NOTHING_SAVED", WriteFailureOfSQLite(code, sqlite3_system_errno(db->Handle())),
+        QFileInfo(app->currentDatabasePath()).absolutePath());
+}
 
 QString SaveFailureText() { return SaveFailureText("DB_ACCESS_ERROR"); }
 
@@ -23,9 +43,11 @@ QString SaveFailureText(const char* key)
             + app->openRefusalText();
     if (app && app->writeRefusal() != CVelmo2App::WriteRefusal::None)
         return QString();
-    // A lock that outlasted the wait is no want of room nor of rights.
-    if (SQLite::LockOutlastedWait())
-        return FileHeldText("NOTHING_SAVED");
+    // A lock that outlasted the wait is no want of room nor of rights, and a
+    // full disk and a file that takes no write are each told for what they
+    // are; "could not be opened" is left for what is not known.
+    if (const QString why = NothingSavedBecause(app ? app->database.GetDatabase() : nullptr); !why.isEmpty())
+        return why;
     return Translate(QStringLiteral("Global"), QLatin1String(key));
 }
 

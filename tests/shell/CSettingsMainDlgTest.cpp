@@ -543,9 +543,12 @@ TEST_F(CSettingsMainDlgTest, MovingTheDatabaseFolder)
     EXPECT_EQ(QDir::cleanPath(newPath), QDir::cleanPath(GetDatabasePath()));
     EXPECT_EQ(QStringLiteral("77.00"), dialog->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount));
 
-    // The same folder again asks nothing.
+    // The same folder again asks nothing, and says that nothing changed.
+    Dialog::answerNextModal(IDOK);
     dialog->databasePage()->pressButton(CSettingsPageDb::ChangeFolder);
     EXPECT_EQ(0, Dialog::pendingPreAnswers());
+    EXPECT_TRUE(Dialog::lastShownText().startsWith(Translate("Settings", "FOLDER_ALREADY_IN_USE").section(u'%', 0, 0)));
+    EXPECT_EQ(QDir::cleanPath(newPath), QDir::cleanPath(GetDatabasePath()));
     Profile::WriteMachineString(QStringLiteral("Database Folder"), QString());
 }
 

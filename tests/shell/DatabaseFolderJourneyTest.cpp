@@ -6,19 +6,23 @@
 #include "Journey.h"
 
 #include "BoxesAsMet.h"
+#include "EnterAtTheQuestion.h"
 #include "FullDiskVfs.h"
 #include "LiveCopy.h"
 #include "ScopedSeam.h"
 
+#include "app/DatabaseBackup.h"
 #include "app/DatabaseMove.h"
 #include "app/DatabaseSchema.h"
 #include "core/DirectionalIsolate.h"
 #include "core/SettingsTable.h"
+#include "shell/CBackupsDlg.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
 #include "shell/CSettingsPageGeneral.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/CDoubleListBox.h"
 #include "ui/ChooseFileToOpen.h"
 
 #include <QDir>
@@ -97,10 +101,7 @@ protected:
         return {globalText("DB_MISSING_LOOK"), globalText(readOnly ? "DB_MISSING_READ_ONLY" : "DB_MISSING_RESTORE"),
             globalText("DB_MISSING_NEW"), globalText("DB_MISSING_TRY_AGAIN")};
     }
-    static int buttonNamed(const MetBox& box, const char* key)
-    {
-        return int(box.buttons.indexOf(globalText(key)));
-    }
+    static int buttonNamed(const MetBox& box, const char* key) { return int(box.buttons.indexOf(globalText(key))); }
     // The main window as the user sees it: the synagogue's name heads it.
     QString heading() const { return main->GetDlgItemText(CVelmo2Dlg::SynagogueTitle); }
     // Both profile files, to see that nothing was changed in them.
@@ -252,7 +253,8 @@ TEST_P(DatabaseFolderJourney, AStartWithoutTheFileOfTheDefaultPlaceSaysSoAndMake
     startAgain();
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_FALSE(app->fileMissing());
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE").arg(shown(defaultFile)));
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(defaultFile)))
+        << "made in the missing file's own place";
     EXPECT_TRUE(QFile::exists(defaultFile));
     EXPECT_TRUE(app->settings.SynagogueName.isEmpty()) << "a new file's own settings";
 }
@@ -282,7 +284,7 @@ TEST_P(DatabaseFolderJourney, AMissingFileIsLookedForOrMadeAnewOnlyWhenTheUserCh
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_FALSE(app->fileMissing());
     EXPECT_TRUE(QFile::exists(found));
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE").arg(shown(found)));
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(found)));
     EXPECT_TRUE(app->settings.SynagogueName.isEmpty());
 }
 
@@ -394,6 +396,24 @@ TEST_P(DatabaseFolderJourney, ARecordedFolderThatTakesNoChangeIsToldAndItsFileOp
         EXPECT_TRUE(app->databaseReadOnly);
         EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
         EXPECT_TRUE(heading().contains("Beit El"));
+        EXPECT_TRUE(main->windowTitle().contains(globalText("TITLE_READ_ONLY_ASKED")))
+            << "the title says it only reads";
+
+        // A setting changed and saved: refused for the reason the user chose,
+        // not for room on the disk.
+        const QList<MetBox> saved = meetBoxes(
+            [&] {
+                openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+                    auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+                    ASSERT_NE(settingsWindow, nullptr);
+                    type(*settingsWindow->generalPage(), CSettingsPageGeneral::GiftAmount, "99");
+                    window.pressButton(IDOK);
+                    EXPECT_FALSE(window.isEnded()) << "the settings stay as typed";
+                });
+            },
+            [](const MetBox&) { return pressEnter; });
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_EQ(saved[0].text, globalText("SAVE_REFUSED_OPENED_READ_ONLY"));
     }
     EXPECT_EQ(testsupport::fileBytes(file), bytes) << "nothing was written to it";
 
@@ -426,7 +446,7 @@ TEST_P(DatabaseFolderJourney, MakeANewFileAsksFirstAndNeverCallsAnEarlierFileNew
     QList<MetBox> met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); }); },
         answerBy({makeNew, pressEnter}));
     ASSERT_EQ(met.size(), 3);
-    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_PROMPT").arg(shown(file)));
+    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(file)));
     EXPECT_EQ(met[1].focused, 1) << "No has the focus";
     EXPECT_EQ(met[2].text, met[0].text) << "asked again what follows";
     EXPECT_FALSE(QFile::exists(file)) << "no file made at No";
@@ -437,8 +457,8 @@ TEST_P(DatabaseFolderJourney, MakeANewFileAsksFirstAndNeverCallsAnEarlierFileNew
     makeDataFile(defaultFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000));
     const QByteArray earlier = testsupport::fileBytes(defaultFile);
     const QString taken = globalText("DB_MISSING_NEW_TAKEN").arg(shown(defaultFile), QStringLiteral("Ohel Moshe"));
-    met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QDir().rename(folder, aside)); }); },
-        answerBy({makeNew, pressEnter}));
+    met = meetBoxes(
+        [&] { startAgain([&] { ASSERT_TRUE(QDir().rename(folder, aside)); }); }, answerBy({makeNew, pressEnter}));
     ASSERT_EQ(met.size(), 3);
     EXPECT_EQ(met[1].text, taken);
     EXPECT_EQ(met[1].focused, 1) << "No has the focus";
@@ -471,7 +491,7 @@ TEST_P(DatabaseFolderJourney, ANewFileThatCannotBeFinishedIsRemovedAndNothingMad
         auto presses = std::make_shared<QList<int>>(QList<int> {makeNew, yes});
         const QList<MetBox> met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::remove(file)); }); },
             [&](const MetBox& box) {
-                if (box.text == globalText("DB_MISSING_NEW_PROMPT").arg(shown(file)))
+                if (box.text == globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(file)))
                     disk.emplace().fillUpAfter(writes); // the disk fills up as the file is made
                 return presses->isEmpty() ? pressEscape : presses->takeFirst();
             });
@@ -487,9 +507,10 @@ TEST_P(DatabaseFolderJourney, ANewFileThatCannotBeFinishedIsRemovedAndNothingMad
         ASSERT_EQ(next.size(), 1);
         EXPECT_EQ(next[0].text, met[0].text) << "the next start finds no file, not another program's";
         // The disk has room again: the file is made whole.
-        meetBoxes([&] { startAgain(); }, [&](const MetBox& box) {
-            return box.text == met[0].text ? makeNew : box.buttons.size() > 1 ? yes : pressEnter;
-        });
+        meetBoxes([&] { startAgain(); },
+            [&](const MetBox& box) {
+                return box.text == met[0].text ? makeNew : box.buttons.size() > 1 ? yes : pressEnter;
+            });
         ASSERT_FALSE(app->fileMissing());
         ASSERT_FALSE(app->databaseRefused);
         startAgain();
@@ -643,4 +664,101 @@ TEST_P(DatabaseFolderJourney, AnotherProgramsFileWithASettingsTableIsLeftAloneBy
         EXPECT_FALSE(app->fileMissing());
         EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
     }
+}
+
+namespace {
+
+// A backup's moment as the Backups window's questions name it.
+QString backupMomentAsAsked(const QString& backup)
+{
+    const QString moment = CBackupsDlg::BackupListText(QFileInfo(backup).fileName());
+    return IsolateLeftToRight(moment.section(u' ', 0, 0)) + QChar(0x00A0)
+        + IsolateLeftToRight(moment.section(u' ', 1, 1));
+}
+
+} // namespace
+
+// The office's file gone from a folder that is still there, a backup made of
+// it before: "Make a new file" says it takes the missing file's place and how
+// the earlier data stay within reach. Its Backups window then lists the
+// earlier file's backup, marked as such; restoring it says what it replaces,
+// and Enter answers No. "Change folder" to that very folder says that nothing
+// changes, rather than nothing at all.
+TEST_P(DatabaseFolderJourney, ANewFileInTheMissingFilesPlaceKeepsTheEarlierBackupsWithinReach)
+{
+    const QString backup = CopyDatabaseBackup(file, DefaultBackupFolder(file));
+    ASSERT_FALSE(backup.isEmpty());
+    const int makeNew = 2;
+    const int yes = 0;
+    auto presses = std::make_shared<QList<int>>(QList<int> {makeNew, yes});
+    const QList<MetBox> met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); }); },
+        [&](const MetBox&) { return presses->isEmpty() ? pressEnter : presses->takeFirst(); });
+    ASSERT_EQ(met.size(), 3);
+    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(file)));
+    EXPECT_EQ(met[1].focused, 1) << "No has the focus";
+    EXPECT_EQ(met[2].text, globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(file)));
+    ASSERT_FALSE(app->fileMissing());
+    const QByteArray madeNew = testsupport::fileBytes(file);
+
+    openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
+        auto& backups = static_cast<CBackupsDlg&>(window);
+        int item = 0;
+        while (item < backups.list()->itemCount() && QFileInfo(backups.list()->secondText(item)) != QFileInfo(backup))
+            ++item;
+        ASSERT_LT(item, backups.list()->itemCount()) << "the earlier file's backup is listed";
+        EXPECT_TRUE(backups.list()->firstText(item).endsWith(Translate("Backup", "EARLIER_FILE_BACKUP_NOTE")));
+        backups.list()->SetCurSel(item);
+        const auto [asked, answer] = enterAtTheQuestion([&] { backups.pressButton(CBackupsDlg::Restore); });
+        EXPECT_EQ(asked,
+            Translate("Backup", "RESTORE_EARLIER_FILE_PROMPT")
+                .arg(backupMomentAsAsked(backup))
+                .arg(IsolatedPath(file)));
+        EXPECT_EQ(answer, IDNO) << "Enter answers No";
+    });
+    EXPECT_EQ(testsupport::fileBytes(file), madeNew) << "the new file is left as it was";
+
+    const QByteArray profile = profileBytes();
+    const QList<MetBox> same = meetBoxes(
+        [&] {
+            changeFolderTo(data.path(), [](CSettingsPageDb& page) { page.pressButton(CSettingsPageDb::ChangeFolder); });
+        },
+        [](const MetBox&) { return pressEnter; });
+    ASSERT_EQ(same.size(), 1);
+    EXPECT_EQ(same[0].text,
+        Translate("Settings", "FOLDER_ALREADY_IN_USE")
+            .arg(IsolatedPath(QDir::cleanPath(data.path())), IsolateLeftToRight("Velmora2.dat")));
+    EXPECT_EQ(profileBytes(), profile) << "the folder recorded as it was";
+    EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
+}
+
+// The office's file in the default place, in a folder that takes no change:
+// "Make a new file" does not offer that very file as another one in the way,
+// but says why a new file cannot stand there and asks for another folder;
+// the question then names the file to be made there, and No makes nothing.
+TEST_P(DatabaseFolderJourney, MakeANewFileBesideTheUnwritableFileOfTheDefaultPlaceAsksForAnotherFolder)
+{
+    startAgain([] { ASSERT_TRUE(Profile::DeleteMachineValue(QStringLiteral("Database Folder"))); });
+    ASSERT_FALSE(app->fileMissing());
+    ASSERT_TRUE(QFile::exists(defaultFile));
+    const QByteArray bytes = testsupport::fileBytes(defaultFile);
+    const QString elsewhere = data.file("elsewhere");
+    QDir().mkpath(elsewhere);
+    testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(elsewhere); });
+    const int makeNew = 2;
+    QList<MetBox> met;
+    {
+        FullDiskVfs readOnlyFolder;
+        readOnlyFolder.refuseJournals();
+        auto presses = std::make_shared<QList<int>>(QList<int> {makeNew, pressEnter, pressEnter});
+        met = meetBoxes([&] { startAgain(); },
+            [&](const MetBox&) { return presses->isEmpty() ? pressEscape : presses->takeFirst(); });
+    }
+    ASSERT_EQ(met.size(), 4);
+    EXPECT_EQ(met[0].text, globalText("DB_FILE_NOT_WRITABLE").arg(shown(defaultFile)));
+    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_NO_PLACE"));
+    EXPECT_EQ(met[2].text, globalText("DB_MISSING_NEW_PROMPT").arg(shown(elsewhere + "/Velmora2.dat")));
+    EXPECT_EQ(met[2].focused, 1) << "No has the focus";
+    EXPECT_EQ(met[3].text, met[0].text) << "asked again what follows";
+    EXPECT_FALSE(QFile::exists(elsewhere + "/Velmora2.dat")) << "nothing made at No";
+    EXPECT_EQ(testsupport::fileBytes(defaultFile), bytes) << "the office's file is left whole";
 }

@@ -5,6 +5,9 @@
 #include "shell/CPasswordSettingsDlg.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSynagogueDetailsDlg.h"
+#include "ui/SaveFailureNotice.h"
+
+#include <QFileInfo>
 
 #include <functional>
 
@@ -76,7 +79,9 @@ TEST_F(FailedSavesTest, ADialogWhoseSettingsCannotBeStoredSaysSoAndStaysOpen)
         Dialog::answerNextModal(IDOK);
         dialog->pressButton(IDOK);
         EXPECT_FALSE(dialog->isEnded());
-        EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_FAILED"));
+        EXPECT_EQ(Dialog::lastShownText(),
+            Translate("Settings", "NOTHING_SAVED") + ' ' + Translate("Global", "REFUSED_FILE_READ_ONLY"))
+            << "the file takes no write, not a word of room on the disk";
         EXPECT_TRUE(app->settings == inUse);
         EXPECT_FALSE(app->settings.HasIdlePassword()) << "no password that the next start would not ask for";
 
@@ -86,6 +91,51 @@ TEST_F(FailedSavesTest, ADialogWhoseSettingsCannotBeStoredSaysSoAndStaysOpen)
         EXPECT_TRUE(dialog->isEnded()) << "once the file can be written, OK stores and closes";
         app->settings = inUse;
         ASSERT_TRUE(app->SaveSettings());
+    }
+}
+
+// A window's save that did not reach the file is told by its cause, as the
+// connection met it: a full disk and a file that takes no write each in
+// their words, and only what is not known in the general ones.
+TEST_F(FailedSavesTest, AFailedSaveOfAWindowIsToldByItsCause)
+{
+    const QString folder = QFileInfo(app->currentDatabasePath()).absolutePath();
+    const struct {
+        const char* what;
+        std::function<void(SQLite::Database&)> before;
+        const char* statement;
+        QString said;
+    } cases[] = {
+        {"a full disk",
+            [](SQLite::Database& db) {
+                std::optional<QString> pages;
+                db.QueryScalar("pragma page_count", pages);
+                db.Execute(QStringLiteral("pragma max_page_count = %1").arg(pages.value_or("0")));
+            },
+            "insert into members (id, fname) values (90, hex(zeroblob(400000)))",
+            WriteFailureText("NOTHING_SAVED", WriteFailure::NoRoom, folder)},
+        {"a file that takes no write", {}, "insert into members (id, fname) values (91, 'Levi')",
+            Translate("Settings", "NOTHING_SAVED") + ' ' + Translate("Global", "REFUSED_FILE_READ_ONLY")},
+        {"a refusal of no known cause",
+            [](SQLite::Database& db) {
+                db.Execute("create temp trigger refused before insert on members begin select raise(abort, 'no'); end");
+            },
+            "insert into members (id, fname) values (92, 'Levi')", Translate("Global", "DB_ACCESS_ERROR")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SQLite::Database::OpenAllReadOnly = c.before == nullptr;
+        {
+            AutoOpenDatabase::AutoIncrement guard(&app->database);
+            SQLite::Database* db = app->database.GetDatabase();
+            ASSERT_TRUE(SQLite::Database::IsOpen(db));
+            if (c.before)
+                c.before(*db);
+            ASSERT_NE(db->Execute(c.statement), 0);
+            EXPECT_EQ(SaveFailureText(), c.said);
+        }
+        SQLite::Database::OpenAllReadOnly = false;
+        EXPECT_EQ(scalar("select count(*) from members where id >= 90"), 0) << "nothing was written";
     }
 }
 

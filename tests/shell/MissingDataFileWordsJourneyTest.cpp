@@ -8,19 +8,24 @@
 #include "Journey.h"
 
 #include "AnswerEachBox.h"
+#include "BoxesAsMet.h"
 #include "EnterAtTheQuestion.h"
 #include "ScopedSeam.h"
 
 #include "app/BackupFolder.h"
+#include "app/DatabaseBackup.h"
 #include "core/DirectionalIsolate.h"
 #include "shell/Backups.h"
 #include "shell/CBackupsDlg.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
+#include "shell/CSettingsPageGeneral.h"
 #include "ui/BrowseForFolder.h"
+#include "ui/CDoubleListBox.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 
 #include <functional>
 
@@ -70,6 +75,8 @@ protected:
     // What the program says of the file not in its place.
     QString goneText() const { return Translate("Global", "DB_FILE_GONE").arg(shown(shownFile)); }
     QString noBackupText() const { return Translate("Backup", "BACKUP_NO_FILE").arg(shown(shownFile)); }
+    // What the start said of it.
+    QString missingText() const { return Translate("Global", "DB_FILE_MISSING").arg(shown(shownFile)); }
 
     void onSettings(const std::function<void(CSettingsMainDlg&)>& inside)
     {
@@ -90,14 +97,15 @@ INSTANTIATE_TEST_SUITE_P(Languages, MissingDataFileWordsJourney,
 
 } // namespace
 
-// Every road is tried on both grounds: the file missing since the start, and
-// the file taken away from under the running program.
+// Every road is tried on both grounds: the file missing since the start,
+// told with the start's own words, and the file taken away from under the
+// running program.
 TEST_P(MissingDataFileWordsJourney, EachRoadSaysOnceWhatHappenedToWhichFile)
 {
     const struct {
         const char* what;
         std::function<void()> road;
-        bool backup; // says there is nothing to back up, else that the file is not in its place
+        const char* lead; // what was not done, of the settings' texts; none for Backup now
     } roads[] = {
         {"Save & Close in the settings",
             [&] {
@@ -106,29 +114,34 @@ TEST_P(MissingDataFileWordsJourney, EachRoadSaysOnceWhatHappenedToWhichFile)
                     EXPECT_FALSE(window.isEnded()) << "the settings stay as typed";
                 });
             },
-            false},
+            "NOTHING_SAVED"},
         {"compacting",
-            [&] { onSettings([](CSettingsMainDlg& window) { window.databasePage()->pressButton(CSettingsPageDb::Vacuum); }); },
-            false},
+            [&] {
+                onSettings(
+                    [](CSettingsMainDlg& window) { window.databasePage()->pressButton(CSettingsPageDb::Vacuum); });
+            },
+            "NOT_COMPACTED"},
         {"the receipt numbering",
             [&] {
                 onSettings([](CSettingsMainDlg& window) {
                     window.databasePage()->pressButton(CSettingsPageDb::ResetReceiptNumbering);
                 });
             },
-            false},
+            "NUMBERING_NOT_CHANGED"},
         {"Backup now",
             [&] {
-                openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) { window.pressButton(CBackupsDlg::BackupNow); });
+                openThrough(
+                    *main, CVelmo2Dlg::Backups, [](Dialog& window) { window.pressButton(CBackupsDlg::BackupNow); });
             },
-            true},
+            nullptr},
     };
     const struct {
         const char* ground;
         std::function<void()> takeAway;
+        bool sinceTheStart; // the start's own words, else that the file is gone
     } grounds[] = {
-        {"missing since the start", [&] { startWithoutTheFile(); }},
-        {"taken away while the program runs", [&] { takeTheFileAway(); }},
+        {"missing since the start", [&] { startWithoutTheFile(); }, true},
+        {"taken away while the program runs", [&] { takeTheFileAway(); }, false},
     };
     for (const auto& g : grounds) {
         SCOPED_TRACE(g.ground);
@@ -136,7 +149,10 @@ TEST_P(MissingDataFileWordsJourney, EachRoadSaysOnceWhatHappenedToWhichFile)
         for (const auto& road : roads) {
             SCOPED_TRACE(road.what);
             const QList<ShownBox> told = answerEachBox({}, road.road);
-            EXPECT_EQ(told, (QList<ShownBox> {{road.backup ? noBackupText() : goneText(), QString()}}));
+            const QString expected = !road.lead ? noBackupText()
+                : g.sinceTheStart               ? Translate("Settings", road.lead) + u'\n' + missingText()
+                                                : goneText();
+            EXPECT_EQ(told, (QList<ShownBox> {{expected, QString()}}));
             EXPECT_FALSE(QFile::exists(file)) << "no file made in its place";
         }
         startProgramAgain(QString(), [&] { ASSERT_TRUE(QFile::rename(aside, file)); });
@@ -230,4 +246,73 @@ TEST_P(MissingDataFileWordsJourney, AFolderHoldingADataFileUnderAnotherNameIsNot
         EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
         EXPECT_EQ(scalar("select count(*) from members"), members) << "the office's data are shown still";
     }
+}
+
+// Missing since the start, the file is put back while the settings are open:
+// "Try again" in the box of Save & Close closes the settings, whose pages hold
+// no file's settings, and the main window takes the file up; the typed
+// amount is in no file.
+TEST_P(MissingDataFileWordsJourney, TryAgainFromTheSettingsTakesUpTheFilePutBack)
+{
+    startWithoutTheFile();
+    QList<MetBox> met;
+    onSettings([&](CSettingsMainDlg& window) {
+        type(*window.generalPage(), CSettingsPageGeneral::GiftAmount, "99");
+        ASSERT_TRUE(QFile::rename(aside, file));
+        met = meetBoxes([&] { window.pressButton(IDOK); }, [](const MetBox&) { return 1; });
+        EXPECT_TRUE(window.isEnded()) << "the settings close";
+    });
+    ASSERT_EQ(met.size(), 1);
+    EXPECT_EQ(met[0].text, Translate("Settings", "NOTHING_SAVED") + u'\n' + missingText());
+    EXPECT_EQ(
+        met[0].buttons, QStringList({Translate("Global", "BUTTON_OK"), Translate("Global", "DB_MISSING_TRY_AGAIN")}));
+    EXPECT_EQ(met[0].focused, 0) << "Enter keeps the settings as typed";
+    EXPECT_FALSE(app->fileMissing()) << "the file put back is in use";
+    EXPECT_NE(app->settings.Gift_Amount, Money::fromCents(9900)) << "with its own settings";
+}
+
+// The file in its place but unreadable at the start (no rights, a failing
+// disk: here a socket, which no program reads, whatever the rights of the
+// one running the test). "Backup now" says the file cannot be read, in a box
+// of the Backups window, not that its folder is at fault; a restore over it
+// says why it changed nothing. The file and the backups are left as they were.
+TEST_P(MissingDataFileWordsJourney, AnUnreadableFileIsToldSoByBackupNowAndByARestore)
+{
+    const QString backup = CopyDatabaseBackup(file, GetBackupFolder());
+    ASSERT_FALSE(backup.isEmpty());
+    QLocalServer unreadable;
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDCANCEL); // the start's question closed without a choice
+    startProgramAgain(QString(), [&] {
+        ASSERT_TRUE(QFile::rename(file, aside));
+        ASSERT_TRUE(unreadable.listen(file));
+    });
+    ASSERT_EQ(Dialog::pendingPreAnswers(), 0);
+    ASSERT_EQ(app->recordedFileProblem(), CVelmo2App::RecordedFileProblem::Unreadable);
+    const QStringList backupsBefore = QDir(GetBackupFolder()).entryList(QDir::Files);
+
+    const QList<MetBox> met = meetBoxes(
+        [&] {
+            openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
+                window.pressButton(CBackupsDlg::BackupNow);
+                auto& list = *static_cast<CBackupsDlg&>(window).list();
+                for (int item = 0; item < list.itemCount(); ++item)
+                    if (QFileInfo(list.secondText(item)) == QFileInfo(backup))
+                        list.SetCurSel(item);
+                ASSERT_GE(list.selectedItem(), 0) << "the backup is listed";
+                window.pressButton(CBackupsDlg::Restore);
+            });
+        },
+        [](const MetBox& box) { return box.buttons.size() > 1 ? 0 : pressEnter; }); // Yes to the question
+    ASSERT_EQ(met.size(), 3);
+    EXPECT_EQ(met[0].text, Translate("Backup", "BACKUP_FILE_UNREADABLE").arg(shown(shownFile)));
+    EXPECT_EQ(met[2].text, Translate("Backup", "RESTORE_FILE_UNREADABLE").arg(shown(shownFile)));
+    EXPECT_EQ(QDir(GetBackupFolder()).entryList(QDir::Files), backupsBefore) << "no backup made or removed";
+    EXPECT_TRUE(QFileInfo(file).exists() && !QFileInfo(file).isFile()) << "the file is left in its place";
+    unreadable.close();
+    startProgramAgain(QString(), [&] {
+        QFile::remove(file); // the socket, where a listener's end leaves it
+        ASSERT_TRUE(QFile::rename(aside, file));
+    });
+    ASSERT_FALSE(app->fileMissing());
 }
