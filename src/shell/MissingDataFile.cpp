@@ -58,11 +58,14 @@ QString captionOf(Choice choice)
     return globalText("DB_MISSING_TRY_AGAIN");
 }
 
-// Looks again for the file the profile names: a file put back in its place,
-// or a disk connected since, is opened; else it is told missing again.
+// Looks again for the file the profile names, or the one named for this
+// run: a file put back in its place, or a disk connected since, is opened;
+// else it is told missing again.
 void openRecordedFile(CVelmo2App& app)
 {
+    const QString named = app.databasePathOverride;
     app.CloseSession();
+    app.databasePathOverride = named;
     delete app.OpenDatabase();
 }
 
@@ -129,22 +132,27 @@ void offerFileInTheWay(CVelmo2App& app, CVelmo2Dlg& main, const QString& path)
 void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
 {
     const QString missing = app.currentDatabasePath();
+    const QString named = app.databasePathOverride;
     const QString target = placeForNewFile(app);
     if (QFileInfo::exists(target)) {
         offerFileInTheWay(app, main, target);
         return;
     }
-    if (!CMessageBoxDlg::AskBeforeLoss(&main, globalText("DB_MISSING_NEW_PROMPT").arg(shown(target))))
+    // A file that is there but cannot be used now is not called missing.
+    const char* asked
+        = app.recordedFileProblem() == Problem::Missing ? "DB_MISSING_NEW_PROMPT" : "DB_UNUSABLE_NEW_PROMPT";
+    if (!CMessageBoxDlg::AskBeforeLoss(&main, globalText(asked).arg(shown(target))))
         return;
     app.CloseSession();
     const bool inItsPlace = target == missing;
     if (!inItsPlace)
         QDir().mkpath(QFileInfo(target).absolutePath());
-    app.databasePathOverride = inItsPlace ? QString() : target;
+    app.databasePathOverride = inItsPlace ? named : target;
     const std::unique_ptr<SQLite::Database> db(app.OpenOrMakeDatabase());
     if (!db->IsOpen() || app.databaseRefused) {
         // A file refused while it was made has been told already.
         const bool told = app.databaseRefused;
+        app.databasePathOverride = named;
         openRecordedFile(app);
         if (!told)
             CMessageBoxDlg(&main).Show(globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
