@@ -564,13 +564,17 @@ TEST_P(DatabaseFolderJourney, ChangesTypedOnOtherPagesAreAskedAboutBeforeTheFile
         {"open external database, Yes", CSettingsPageDb::OpenExternal, Yes, "44"},
     };
     const QString asked = Translate("Settings", "OTHER_PAGES_NOT_SAVED");
+    // No automatic backup at each start, whose save would wait for the files
+    // read here.
+    app->settings.Backup_Mode = 0;
+    ASSERT_TRUE(app->SaveSettings());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString otherFolder = data.file(QStringLiteral("other office %1").arg(c.typed));
         const QString otherFile = otherFolder + "/Velmora2.dat";
         makeDataFile(otherFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000), app->settings.LanguageFile,
             app->settings.LanguageCode);
-        const Money before = storedIn(file).Gift_Amount;
+        const Money before = app->settings.Gift_Amount; // as the file holds it
         const Money typed = Money::fromCents(QString::fromLatin1(c.typed).toInt() * 100);
         testsupport::ScopedSeam folderAnswer(
             BrowseForFolderAnswer, [&] { return std::optional<QString>(otherFolder); });
