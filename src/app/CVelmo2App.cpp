@@ -159,8 +159,11 @@ protected:
 private:
     void tellLockMet()
     {
-        const QString text = Translate(QStringLiteral("Global"), QStringLiteral("FILE_HELD_NOT_READ"));
         QWidget* front = QApplication::activeModalWidget();
+        // Over the main window alone no list shows what was not read.
+        const bool windowOpen = front && front != AfxGetMainWnd();
+        const QString text = Translate(QStringLiteral("Global"),
+            windowOpen ? QStringLiteral("FILE_HELD_NOT_READ") : QStringLiteral("FILE_HELD_NOT_READ_NO_WINDOW"));
         if (CVelmo2App::ShowMessageBox)
             CVelmo2App::ShowMessageBox(front ? front : AfxGetMainWnd(), text, 1); // OK only
         else
@@ -300,6 +303,7 @@ bool CVelmo2App::RunPass(const QStringList& arguments)
             if (argument.startsWith(u'-'))
                 continue;
             const QString path = QFileInfo(argument).absoluteFilePath();
+            commandLineFile = path;
             databasePathOverride = samePath(path, GetDatabasePath()) ? QString() : path;
             break;
         }
@@ -549,6 +553,11 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     // The file the profile names is the office's: whatever keeps it from use
     // is told, and no other file takes its place unasked.
     const bool recorded = !newFileAsked_ && databasePathOverride.isEmpty() && fileExpectedIn(path);
+    // So is the file named on the command line: one that is not there was
+    // mistyped, or is on a disk not connected, and the user chooses what
+    // follows rather than finding a new empty file.
+    const bool named = !newFileAsked_ && !databasePathOverride.isEmpty() && !commandLineFile.isEmpty()
+        && samePath(fullPathOf(path), fullPathOf(commandLineFile));
     recordedFileProblem_ = RecordedFileProblem::None;
     olderFileAccepted_ = false;
     settingsBeforeOpen_ = settings;
@@ -560,7 +569,7 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     followWriteRefusal();
     preUpgradeBackup_.clear();
     auto* db = new SQLite::Database;
-    if (recorded && newDatabaseFile)
+    if ((recorded || named) && newDatabaseFile)
         return notTakenUp(db, problemOfAbsentFile(path));
     if (QFileInfo(path).isDir()) {
         refuseDatabase(db, "DB_IS_FOLDER");

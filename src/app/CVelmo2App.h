@@ -40,6 +40,9 @@ public:
     QString helpFile; // help folder name of the current language
     AutoOpenDatabase database; // the shared, lazily opened connection holder
     QString databasePathOverride; // this pass's file; empty: GetDatabasePath()
+    // The file named on the command line, which the start tells missing
+    // rather than makes; empty when none was named.
+    QString commandLineFile;
     int databaseVersion = 0; // "dbver" of the open database
     Velmo2Settings settings;
     bool newDatabaseFile = true; // the last open sequence created the file

@@ -12,6 +12,9 @@ namespace {
 // The rows every file of ours has had since the schema's version was kept.
 const char* const ownSettingsRows
     = "select count(*) from settings where name in ('dbver', 'Velmo2Settings')";
+// The row of the settings object, named after the program: no other
+// program's.
+const char* const programsOwnRow = "select count(*) from settings where name = 'Velmo2Settings'";
 // The tables and columns that every file of ours has had from the first.
 const char* const earliestCoreTables
     = "select members.fname, members.lname, debts.member_id, debts.amount, credits.member_id, credits.amount, "
@@ -110,11 +113,20 @@ DatabaseFileState CheckDatabaseFile(SQLite::Database& database, FileCheckDepth d
     QString signs;
     if (const int rc = firstRowOf(database.Handle(), ownSettingsRows, signs); rc != SQLITE_OK)
         return rc == SQLITE_ERROR ? DatabaseFileState::NotDatabase : stateOfFailure(rc); // columns of its own
-    if (signs.toInt() > 0)
+    // A row of the schema's version alone ("dbver" is a common name) is no
+    // sign without the tables every file of ours has: another program's
+    // file would be upgraded in place and take the office's settings. A file
+    // with the settings object's row is ours even with a table lost, which
+    // the open sequence tells as damage.
+    QString ownRow;
+    if (const int rc = firstRowOf(database.Handle(), programsOwnRow, ownRow); rc != SQLITE_OK)
+        return stateOfFailure(rc);
+    if (ownRow.toInt() > 0)
         return DatabaseFileState::Usable;
     QString unused;
-    return firstRowOf(database.Handle(), earliestCoreTables, unused) == SQLITE_OK ? DatabaseFileState::Unsigned
-                                                                                  : DatabaseFileState::NotDatabase;
+    if (const int rc = firstRowOf(database.Handle(), earliestCoreTables, unused); rc != SQLITE_OK)
+        return rc == SQLITE_ERROR ? DatabaseFileState::NotDatabase : stateOfFailure(rc);
+    return signs.toInt() > 0 ? DatabaseFileState::Usable : DatabaseFileState::Unsigned;
 }
 
 WriteAccess ProbeWriteAccess(SQLite::Database& database)

@@ -10,7 +10,9 @@ class Database;
 }
 
 enum class DatabaseFileState {
-    Usable, // a database whose settings table holds the rows the program keeps there
+    // The settings object's row, or the schema's version with the core tables
+    // of the program's files.
+    Usable,
     Empty, // a database without any table (a file made just now, or a zero-byte file)
     // The core tables of the program's earliest files, but none of the rows
     // it keeps in the settings: a file of ours older than those rows, or

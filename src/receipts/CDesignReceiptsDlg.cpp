@@ -17,6 +17,7 @@
 #include "ui/ChooseFileToOpen.h"
 #include "ui/FileFilters.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CDesignReceiptsDlg.h"
 
 #include <QFileInfo>
@@ -216,12 +217,16 @@ bool CDesignReceiptsDlg::storeLogo()
 
 void CDesignReceiptsDlg::OnOK()
 {
-    storeLogo();
+    // OK means stored: a window that closed on a refused write would leave
+    // the office believing its receipts look as chosen.
+    if (!storeLogo())
+        return;
     if (IMainWindow* window = AfxGetApp()->mainWindow()) {
         window->receiptLogo().reset();
         LoadReceiptLogo(m_db);
     }
     Velmo2Settings& s = AppSettings();
+    const Velmo2Settings before = s;
     for (const RadioKey& radio : radioKeys)
         for (int i = 0; i < radio.count; ++i)
             if (IsDlgButtonChecked(radio.first + i) == BST_CHECKED)
@@ -233,5 +238,13 @@ void CDesignReceiptsDlg::OnOK()
         s.*text.key = text.trimmed ? typed.trimmed() : typed;
     }
     s.Receipt_BkColor = ui_->backColorPicker->GetColour();
+    // In the file when the window closes, not only once the bookkeeping
+    // window does: a program ended before that would lose them.
+    if (!AfxGetApp()->SaveSettings()) {
+        s = before;
+        if (const QString failure = SaveFailureText("SAVE_FAILED"); !failure.isEmpty())
+            CMessageBoxDlg(this).Show(failure, QString(), CMessageBoxDlg::Ok);
+        return;
+    }
     EndDialog(IDOK);
 }

@@ -48,6 +48,7 @@ CSettingsMainDlg::CSettingsMainDlg(QWidget* parent, AutoOpenDatabase* database)
             return;
         LoadPages();
     };
+    m_database->settleOtherPages = [this] { return settleTypedChanges(); };
     onCommand(Help, [] {
         if (CVelmo2App* app = AfxGetApp())
             app->OnHelp();
@@ -149,17 +150,58 @@ void CSettingsMainDlg::LoadPages()
     m_reports->LoadFromSettings();
     m_israelTax->UpdateGrantButton();
     m_israelTax->UpdateStatus();
+    bool whole = true;
+    m_loaded = std::make_unique<Velmo2Settings>(typedSettings(*m_settings, whole));
+}
+
+Velmo2Settings CSettingsMainDlg::typedSettings(const Velmo2Settings& base, bool& whole)
+{
+    Velmo2Settings typed = base;
+    whole = m_general->TakeInto(typed);
+    m_interface->TakeInto(typed);
+    m_vek->TakeInto(typed);
+    m_email->TakeInto(typed);
+    m_reports->TakeInto(typed);
+    return typed;
+}
+
+// Compared with what the pages took as they were loaded, not with the
+// settings: a value the pages show in their own way (a port of 0 shown as
+// 25) is no change.
+bool CSettingsMainDlg::pagesChanged()
+{
+    if (!m_settings || !m_loaded)
+        return false;
+    bool whole = true;
+    return !(typedSettings(*m_loaded, whole) == *m_loaded) || !whole;
+}
+
+bool CSettingsMainDlg::settleTypedChanges()
+{
+    if (!pagesChanged())
+        return true;
+    switch (CMessageBoxDlg(this).Show(Translate(QStringLiteral("Settings"), QStringLiteral("OTHER_PAGES_NOT_SAVED")),
+        QString(), CMessageBoxDlg::YesNoCancel)) {
+    case IDYES:
+        return storePages();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CSettingsMainDlg::OnOK()
 {
-    if (!m_settings) {
+    if (!m_settings || storePages())
         EndDialog(IDOK);
-        return;
-    }
+}
+
+bool CSettingsMainDlg::storePages()
+{
     const Velmo2Settings before = *m_settings;
     if (!m_general->SaveToSettings())
-        return;
+        return false;
     const bool languageChanged = m_interface->SaveToSettings();
     m_vek->SaveToSettings();
     const bool emailPasswordKept = m_email->SaveToSettings();
@@ -167,7 +209,7 @@ void CSettingsMainDlg::OnOK()
     // OK means stored: a file that cannot be written keeps the dialog open.
     if (!SaveSettingsOrTell(this)) {
         *m_settings = before;
-        return;
+        return false;
     }
     m_interface->StoreLanguageChoice();
     if (languageChanged) {
@@ -184,5 +226,8 @@ void CSettingsMainDlg::OnOK()
                                                  : text,
             QString(), CMessageBoxDlg::Ok);
     }
-    EndDialog(IDOK);
+    // Saved: what the pages hold is now what the file holds.
+    bool whole = true;
+    m_loaded = std::make_unique<Velmo2Settings>(typedSettings(*m_settings, whole));
+    return true;
 }

@@ -55,6 +55,16 @@ protected:
 
 private:
     QWidget* page(int index) const;
+    // What OK does short of closing: the pages into the settings, stored in
+    // the file; false (told, the settings as they were) when not stored.
+    bool storePages();
+    // The settings with what the pages hold, as OK would take them; false in
+    // `whole` when a page holds what OK would refuse.
+    Velmo2Settings typedSettings(const Velmo2Settings& base, bool& whole);
+    bool pagesChanged();
+    // Before the pages are loaded from another file: changes typed on them
+    // are saved, dropped or kept by the user's answer; false to keep them.
+    bool settleTypedChanges();
 
     std::unique_ptr<Ui::CSettingsMainDlg> ui_;
     Velmo2Settings* m_settings;
@@ -65,4 +75,6 @@ private:
     std::unique_ptr<CSettingsPageEmail> m_email;
     std::unique_ptr<CSettingsPageReports> m_reports;
     std::unique_ptr<CSettingsPageIsraelTax> m_israelTax;
+    // What the pages held as they were loaded.
+    std::unique_ptr<Velmo2Settings> m_loaded;
 };

@@ -68,6 +68,8 @@ bool CSettingsPageDb::OnInitDialog()
     return true;
 }
 
+bool CSettingsPageDb::otherPagesSettled() const { return !settleOtherPages || settleOtherPages(); }
+
 void CSettingsPageDb::Tell(const QString& key, const QString& english)
 {
     const QString text = Translate(QStringLiteral("Settings"), key);
@@ -112,6 +114,9 @@ void CSettingsPageDb::OnChangeFolder()
     // Another folder's file is opened as it is; an empty folder gets a new
     // file only when the user asks for one.
     if (!move && !QFile::exists(newPath) && !newFileWanted(chosen))
+        return;
+    // The pages show the file's settings after the change.
+    if (!otherPagesSettled())
         return;
     if (move)
         keepBackupsFolder(current);
@@ -172,7 +177,8 @@ bool CSettingsPageDb::newFileWanted(const QString& folder)
         other = IsolatedPath(other);
     const QString asked = others.isEmpty()
         ? settingsText("FOLDER_HOLDS_NO_DATA_FILE").arg(IsolatedPath(folder))
-        : settingsText("FOLDER_HOLDS_OTHER_DATA_FILE").arg(others.join(u'\n'), IsolateLeftToRight(databaseFileName));
+        : settingsText(others.size() == 1 ? "FOLDER_HOLDS_OTHER_DATA_FILE" : "FOLDER_HOLDS_OTHER_DATA_FILES")
+              .arg(others.join(u'\n'), IsolateLeftToRight(databaseFileName));
     return CMessageBoxDlg::AskBeforeLoss(this, asked);
 }
 
@@ -191,7 +197,7 @@ void CSettingsPageDb::OnOpenExternal()
 {
     CVelmo2App* app = AfxGetApp();
     const QString path = ChooseFileToOpen(nullptr, databaseFileName, DatabaseFileFilters());
-    if (!app || path.isEmpty())
+    if (!app || path.isEmpty() || !otherPagesSettled())
         return;
     app->TakeUpDatabase(path);
     // The pages show the new file's settings, so that OK does not write the

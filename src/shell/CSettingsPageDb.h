@@ -27,6 +27,9 @@ public:
 
     // Called after another database file was opened, so that every page shows its settings.
     std::function<void()> onDatabaseChanged;
+    // Asked before another file is taken up, whose settings the pages then
+    // show: false when what the other pages hold is to stay as it is.
+    std::function<bool()> settleOtherPages;
 
     void OnChangeFolder();
     void OnOpenExternal();
@@ -49,6 +52,7 @@ protected:
 
 private:
     void Tell(const QString& key, const QString& english);
+    bool otherPagesSettled() const;
     bool newFileWanted(const QString& folder);
     std::optional<int> askNextReceiptNumber(SQLite::Database* db, qint64 lastUsed);
     void keepBackupsFolder(const QString& databasePath);

@@ -32,7 +32,12 @@ void CSettingsPageEmail::LoadFromSettings()
 
 bool CSettingsPageEmail::SaveToSettings()
 {
-    Velmo2Settings& s = *m_settings;
+    TakeInto(*m_settings);
+    return m_settings->StoreSecrets() == SecretStore::Status::Ok;
+}
+
+void CSettingsPageEmail::TakeInto(Velmo2Settings& s)
+{
     s.EmailAccAddress = GetDlgItemText(Address).trimmed();
     s.EmailAccDisplayName = GetDlgItemText(DisplayName).trimmed();
     s.EmailAccUserName = GetDlgItemText(UserName).trimmed();
@@ -43,5 +48,4 @@ bool CSettingsPageEmail::SaveToSettings()
     s.EmailAccSmtpPort = port > 0 ? port : 25;
     s.EmailAccSmtpSecure = IsDlgButtonChecked(Secure);
     s.EmailMaxAddresses = LeadingInteger(GetDlgItemText(MaxAddresses));
-    return s.StoreSecrets() == SecretStore::Status::Ok;
 }

@@ -31,6 +31,8 @@ public:
     // Stores the values; false when the password could not be put into the
     // desktop's secret store (the user is told it cannot be remembered).
     bool SaveToSettings();
+    // What the page holds, written into `s`; nothing is stored.
+    void TakeInto(Velmo2Settings& s);
 
 private:
     std::unique_ptr<Ui::CSettingsPageEmail> ui_;

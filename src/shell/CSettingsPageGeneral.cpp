@@ -91,10 +91,18 @@ bool CSettingsPageGeneral::SaveToSettings()
         ShowAmountRefusal(gift.fault, item(GiftAmount));
         return false;
     }
-    Velmo2Settings& s = *m_settings;
+    TakeInto(*m_settings);
+    CivilDateFormatCode = m_settings->ShortCivilDateFormat;
+    return true;
+}
+
+bool CSettingsPageGeneral::TakeInto(Velmo2Settings& s)
+{
+    const TypedAmountReading gift = ReadTypedAmount(GetDlgItemText(GiftAmount));
     if (QListWidgetItem* item = ui_->currencyList->currentItem())
         s.CurrencyType = item->data(Qt::UserRole).toInt();
-    s.Gift_Amount = gift.amount < Money() ? -gift.amount : gift.amount;
+    if (gift.ok())
+        s.Gift_Amount = gift.amount < Money() ? -gift.amount : gift.amount;
     s.Gift_Comment = GetDlgItemText(GiftComment);
     s.FeesRemind = IsDlgButtonChecked(FeesRemind);
     if (IsDlgButtonChecked(CivilYear))
@@ -104,6 +112,5 @@ bool CSettingsPageGeneral::SaveToSettings()
     if (ui_->dateFormatCombo->currentIndex() >= 0)
         s.ShortCivilDateFormat = ui_->dateFormatCombo->currentData().toInt();
     s.MemorialsRecurInAdarA = IsDlgButtonChecked(AdarA);
-    CivilDateFormatCode = s.ShortCivilDateFormat;
-    return true;
+    return gift.ok();
 }

@@ -33,6 +33,9 @@ public:
     // False when the gift amount is no amount, or one too large: the page
     // comes forward with a balloon at the field, and nothing is saved.
     bool SaveToSettings();
+    // What the page holds, written into `s` as OK would take it, telling
+    // nothing: false (and the gift amount left) when that is no amount.
+    bool TakeInto(Velmo2Settings& s);
 
 protected:
     bool OnInitDialog() override;

@@ -80,21 +80,23 @@ void CSettingsPageInterface::LoadFromSettings()
 
 bool CSettingsPageInterface::SaveToSettings()
 {
-    Velmo2Settings& s = *m_settings;
-    bool restart = false;
+    const QString oldFile = m_settings->LanguageFile;
+    TakeInto(*m_settings);
+    return oldFile.compare(m_settings->LanguageFile, Qt::CaseInsensitive) != 0;
+}
+
+void CSettingsPageInterface::TakeInto(Velmo2Settings& s)
+{
     if (QListWidgetItem* item = ui_->languageList->currentItem()) {
         const LanguageInfo& chosen = m_languages[item->data(Qt::UserRole).toInt()];
-        const QString oldFile = s.LanguageFile;
         s.LanguageFile = GetFileNamePart(chosen.filePath);
         s.LanguageCode = chosen.code;
-        restart = oldFile.compare(s.LanguageFile, Qt::CaseInsensitive) != 0;
     }
     s.HideWomenFromLists = IsDlgButtonChecked(HideWomen);
     for (int format = 0; format <= 4; ++format) {
         if (IsDlgButtonChecked(TitleAsItIs + format))
             s.Synagogue_Format = format;
     }
-    return restart;
 }
 
 void CSettingsPageInterface::StoreLanguageChoice() const

@@ -24,6 +24,8 @@ public:
     void LoadFromSettings();
     // True when another language file was chosen: the program restarts in it.
     bool SaveToSettings();
+    // What the page holds, written into `s`.
+    void TakeInto(Velmo2Settings& s);
     // Writes the language of the settings into the user's profile, where the
     // next start looks first: only once the settings themselves were stored.
     void StoreLanguageChoice() const;

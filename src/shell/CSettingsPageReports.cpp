@@ -123,9 +123,9 @@ void CSettingsPageReports::LoadFromSettings()
     CheckDlgButton(HideWebsite, r.HideSoftwareWebsiteUrl);
 }
 
-void CSettingsPageReports::SaveToSettings()
+void CSettingsPageReports::TakeInto(Velmo2Settings& s)
 {
-    ReportSettings& r = m_settings->DefaultReportSettings;
+    ReportSettings& r = s.DefaultReportSettings;
     r.HeaderFontFace = chosenFace(ui_->headingFontCombo, r.HeaderFontFace);
     r.HeaderFontSize = float(spin(HeaderSize)->GetValue());
     r.HeaderFontBold = IsDlgButtonChecked(HeaderBold);

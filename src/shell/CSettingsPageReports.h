@@ -46,7 +46,9 @@ public:
     };
 
     void LoadFromSettings();
-    void SaveToSettings();
+    void SaveToSettings() { TakeInto(*m_settings); }
+    // What the page holds, written into `s`.
+    void TakeInto(Velmo2Settings& s);
 
     // The colour of one of the six colour buttons.
     COLORREF ButtonColor(int id) const;

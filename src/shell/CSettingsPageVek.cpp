@@ -55,9 +55,8 @@ void CSettingsPageVek::LoadFromSettings()
         CheckDlgButton(Combined + s.Vek_Parsha_Mode, BST_CHECKED);
 }
 
-void CSettingsPageVek::SaveToSettings()
+void CSettingsPageVek::TakeInto(Velmo2Settings& s)
 {
-    Velmo2Settings& s = *m_settings;
     const int index = ui_->locationCombo->currentIndex();
     if (index >= 0) {
         const int data = ui_->locationCombo->itemData(index).toInt();

@@ -26,7 +26,9 @@ public:
     void SetUserLocations(const QList<VekLocation>& locations) { m_userLocations = locations; }
 
     void LoadFromSettings();
-    void SaveToSettings();
+    void SaveToSettings() { TakeInto(*m_settings); }
+    // What the page holds, written into `s`.
+    void TakeInto(Velmo2Settings& s);
 
 protected:
     bool OnInitDialog() override;

@@ -61,11 +61,14 @@ QString captionOf(Choice choice)
     return globalText("DB_MISSING_TRY_AGAIN");
 }
 
-// Looks again for the file the profile names: a file put back in its place,
-// or a disk connected since, is opened; else it is told missing again.
+// Looks again for the file the profile names, or the one named for this
+// run: a file put back in its place, or a disk connected since, is opened;
+// else it is told missing again.
 void openRecordedFile(CVelmo2App& app)
 {
+    const QString named = app.databasePathOverride;
     app.CloseSession();
+    app.databasePathOverride = named;
     delete app.OpenDatabase();
 }
 
@@ -145,14 +148,19 @@ void offerFileInTheWay(CVelmo2App& app, CVelmo2Dlg& main, const QString& path)
 // The words before a new file say how the earlier data stay within reach:
 // a new file in the missing one's own place is what putting the earlier
 // file back would replace.
-QString newFileQuestion(const QString& target, bool inItsPlace)
+// A file that is there but cannot be used now is not called missing.
+QString newFileQuestion(const CVelmo2App& app, const QString& target, bool inItsPlace)
 {
-    return globalText(inItsPlace ? "DB_MISSING_NEW_IN_PLACE_PROMPT" : "DB_MISSING_NEW_PROMPT").arg(shown(target));
+    const char* asked = app.recordedFileProblem() != Problem::Missing ? "DB_UNUSABLE_NEW_PROMPT"
+        : inItsPlace                                                  ? "DB_MISSING_NEW_IN_PLACE_PROMPT"
+                                                                      : "DB_MISSING_NEW_PROMPT";
+    return globalText(asked).arg(shown(target));
 }
 
 void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
 {
     const QString missing = app.currentDatabasePath();
+    const QString named = app.databasePathOverride;
     const QString target = placeForNewFile(app, main);
     if (target.isEmpty())
         return;
@@ -163,17 +171,18 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
             offerFileInTheWay(app, main, target);
         return;
     }
-    if (!CMessageBoxDlg::AskBeforeLoss(&main, newFileQuestion(target, target == missing)))
+    if (!CMessageBoxDlg::AskBeforeLoss(&main, newFileQuestion(app, target, target == missing)))
         return;
     app.CloseSession();
     const bool inItsPlace = target == missing;
     if (!inItsPlace)
         QDir().mkpath(QFileInfo(target).absolutePath());
-    app.databasePathOverride = inItsPlace ? QString() : target;
+    app.databasePathOverride = inItsPlace ? named : target;
     const std::unique_ptr<SQLite::Database> db(app.OpenOrMakeDatabase());
     if (!db->IsOpen() || app.databaseRefused) {
         // A file refused while it was made has been told already.
         const bool told = app.databaseRefused;
+        app.databasePathOverride = named;
         openRecordedFile(app);
         if (!told)
             CMessageBoxDlg(&main).Show(

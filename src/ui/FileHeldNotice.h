@@ -14,6 +14,6 @@ class QWidget;
 bool TellIfFileHeld(QWidget* parent, const char* leadKey, FileUse use);
 
 // True when a window that works on the data file cannot be opened now (the
-// file gone from its place, or held by another program); that it was not
-// opened, and why, was then told over `parent`.
+// file refused when it was opened, gone from its place, or held by another
+// program); that it was not opened, and why, was then told over `parent`.
 bool TellWindowNotOpened(QWidget* parent);

@@ -6,6 +6,8 @@
 #include "app/CVelmo2App.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
+#include "settings/Velmo2Settings.h"
+#include "core/SettingsTable.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFolder.h"
 
@@ -117,11 +119,32 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A file of the current version, with a synagogue name in its settings.
-void makeCurrentFile(const QString& path)
+// A new data file where none is, made as the start box's "Make a new file"
+// makes one for a file named on the command line: a start alone makes none.
+void makeNewFile(const QString& path)
 {
     CVelmo2App app;
-    app.settings.SynagogueName = "Ohel Moshe";
+    app.LoadLanguageChoice();
+    app.LoadUiLanguage(app.languageFile);
+    app.databasePathOverride = path;
+    delete app.OpenOrMakeDatabase();
+    app.CloseSession();
+}
+
+// A file of the current version, with a synagogue name in its settings, and
+// the profile as a start on it leaves it.
+void makeCurrentFile(const QString& path)
+{
+    makeNewFile(path);
+    {
+        SQLite::Database db;
+        Velmo2Settings stored;
+        ASSERT_EQ(db.Open(path), 0);
+        ASSERT_TRUE(LoadSerializable("Velmo2Settings", &db, &stored));
+        stored.SynagogueName = "Ohel Moshe";
+        ASSERT_TRUE(SaveSerializable("Velmo2Settings", &db, &stored));
+    }
+    CVelmo2App app;
     app.InitInstance({path});
 }
 

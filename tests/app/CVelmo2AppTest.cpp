@@ -1,5 +1,6 @@
 #include "AppOpenFixture.h"
 #include "FullDiskVfs.h"
+#include "app/DatabaseSchema.h"
 #include "app/DefaultDataFile.h"
 #include "core/DirectionalIsolate.h"
 #include "OlderDatabaseFixture.h"
@@ -132,7 +133,8 @@ TEST_F(CVelmo2AppTest, AStartMakesAFileOnlyWhereNoneWasRecorded)
 // A file a start makes and cannot finish (the disk fills up at any step of
 // its making) is removed, and the start says no file was made: the next
 // start is a first start again, not one that refuses a half-made file. A
-// file named on the command line is made the same way.
+// file named on the command line, made from the start box, is made the same
+// way.
 TEST_F(CVelmo2AppTest, AFileAStartCouldNotFinishIsRemovedAndToldNotMade)
 {
     installLanguages();
@@ -140,11 +142,28 @@ TEST_F(CVelmo2AppTest, AFileAStartCouldNotFinishIsRemovedAndToldNotMade)
         = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
     const QString named = data.file("named/Velmora2 2027.dat");
     QDir().mkpath(QFileInfo(named).absolutePath());
+    // Whether the start refused the file it was making.
+    const auto firstStart = [] {
+        CVelmo2App app;
+        EXPECT_EQ(app.InitInstance({}), 0);
+        return app.databaseRefused;
+    };
+    const auto madeFromTheStartBox = [&] {
+        CVelmo2App app;
+        app.LoadLanguageChoice();
+        app.LoadUiLanguage(app.languageFile);
+        app.databasePathOverride = named;
+        delete app.OpenOrMakeDatabase();
+        const bool refused = app.databaseRefused;
+        app.CloseSession();
+        return refused;
+    };
     const struct {
         const char* what;
         QString file;
-        QStringList commandLine;
-    } roads[] = {{"a first start", documentsFile, {}}, {"a file named on the command line", named, {named}}};
+        std::function<bool()> start;
+    } roads[] = {{"a first start", documentsFile, firstStart},
+        {"a file named on the command line", named, madeFromTheStartBox}};
     for (const auto& road : roads) {
         for (const int writes : {0, 10, 200}) {
             SCOPED_TRACE(testing::Message() << road.what << ", room for " << writes << " writes");
@@ -155,9 +174,7 @@ TEST_F(CVelmo2AppTest, AFileAStartCouldNotFinishIsRemovedAndToldNotMade)
             {
                 FullDiskVfs disk;
                 disk.fillUpAfter(writes);
-                CVelmo2App app;
-                EXPECT_EQ(app.InitInstance(road.commandLine), 0);
-                EXPECT_TRUE(app.databaseRefused);
+                EXPECT_TRUE(road.start());
             }
             EXPECT_EQ(messages,
                 QStringList {Translate("Global", "DB_NEW_FILE_UNFINISHED").arg(IsolateLeftToRight(road.file))});
@@ -166,10 +183,8 @@ TEST_F(CVelmo2AppTest, AFileAStartCouldNotFinishIsRemovedAndToldNotMade)
             EXPECT_TRUE(RecordedDefaultDataFile().isEmpty());
 
             messages.clear();
-            CVelmo2App again;
-            EXPECT_EQ(again.InitInstance(road.commandLine), 0);
+            EXPECT_FALSE(road.start()) << "made whole once the disk has room";
             EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n'));
-            EXPECT_FALSE(again.databaseRefused) << "made whole once the disk has room";
             EXPECT_TRUE(QFile::exists(road.file));
         }
     }
@@ -199,8 +214,7 @@ TEST_F(CVelmo2AppTest, AStartWithoutTheFileOfTheDefaultPlaceSaysSoAndMakesNone)
             }},
         {"beside the program, found by a profile that kept no place", programFile,
             [&] {
-                CVelmo2App older; // a file made before: the profile names no place
-                older.InitInstance({programFile});
+                makeNewFile(programFile); // a file made before: the profile names no place
                 ASSERT_TRUE(RecordedDefaultDataFile().isEmpty());
                 CVelmo2App first;
                 first.InitInstance({});
@@ -229,6 +243,7 @@ TEST_F(CVelmo2AppTest, NewFileGetsTablesVersionGuestAndQueueTypesOnce)
 {
     installLanguages();
     const QString path = data.file("new.dat");
+    makeNewFile(path);
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         CVelmo2App app;
@@ -262,6 +277,7 @@ TEST_F(CVelmo2AppTest, GuestFollowsTheProfileLanguage)
 {
     installLanguages();
     Profile::WriteProfileInt("Language", 1); // the older choice: English
+    makeNewFile(data.file("english.dat"));
     CVelmo2App app;
     app.InitInstance({data.file("english.dat")});
     EXPECT_EQ(app.languageCode, "en");
@@ -279,8 +295,8 @@ TEST_F(CVelmo2AppTest, NewerFileKeepsItsVersionAndWarns)
     {
         SQLite::Database db;
         ASSERT_EQ(db.Open(path), 0);
-        db.Execute(
-            "create table settings (name text primary key, value text); insert into settings values ('dbver', '53')");
+        CreateDatabaseTables(&db);
+        db.Execute("replace into settings values ('dbver', '53')");
     }
     CVelmo2App app;
     app.InitInstance({path});
@@ -303,7 +319,7 @@ TEST_F(CVelmo2AppTest, NoLanguagesFolderShowsTheBilingualErrorOnce)
     EXPECT_TRUE(platformErrors[0].contains(QStringLiteral("לא נמצאו קבצי שפה")));
     EXPECT_EQ(LanguageDocument::code, "");
     EXPECT_EQ(LanguageDocument::rightToLeft, 0);
-    EXPECT_TRUE(QFileInfo::exists(data.file("x.dat"))) << "start-up goes on";
+    EXPECT_TRUE(app.fileMissing()) << "start-up goes on, to the file named, which is not there";
 }
 
 TEST_F(CVelmo2AppTest, DamagedHebrewFallsBackToTheNextLanguage)
@@ -315,6 +331,7 @@ TEST_F(CVelmo2AppTest, DamagedHebrewFallsBackToTheNextLanguage)
         "\xEF\xBB\xBF<?xml version=\"1.0\"?><Language language=\"Hebrew\" code=\"he\"><Section name=\"Global\">");
     hebrew.close();
 
+    makeNewFile(data.file("y.dat"));
     CVelmo2App app;
     app.InitInstance({data.file("y.dat")});
     EXPECT_TRUE(platformErrors.isEmpty());
@@ -472,6 +489,12 @@ TEST_F(CVelmo2AppTest, FilesThatAreNoDatabaseOfOursAreRefusedAndLeftAlone)
                         "create table members (id integer primary key, nick text)"),
             "DB_NOT_VELMORA"},
         {"empty-settings.dat", foreignFile("create table settings (name text primary key, value text)"),
+            "DB_NOT_VELMORA"},
+        // Nor a row of the schema's version, a common name, without its tables.
+        {"dbver.dat",
+            foreignFile("create table settings (name text primary key, value text);"
+                        "insert into settings values ('dbver', '3');"
+                        "create table members (id integer primary key, nick text)"),
             "DB_NOT_VELMORA"},
         {"own-columns.dat", foreignFile("create table settings (key text, data blob)"), "DB_NOT_VELMORA"},
         {"cut.dat", soundBytes.left(soundBytes.size() / 2), "DB_DAMAGED"},

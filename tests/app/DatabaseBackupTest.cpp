@@ -149,7 +149,7 @@ TEST(DatabaseBackupTest, CopiesTakenWhileAnotherConnectionCommitsAreWhole)
 namespace {
 
 // A data file of about `megabytes` MB of receipts' pictures, each row on
-// pages of its own.
+// pages of its own, with the tables every data file has.
 QString largeFile(const testsupport::ScratchDir& scratch, int megabytes)
 {
     const QString path = scratch.file("Velmora2.dat");
@@ -158,7 +158,11 @@ QString largeFile(const testsupport::ScratchDir& scratch, int megabytes)
         return {};
     db.Execute(QStringLiteral("create table settings (name text, value text);"
                               "insert into settings values ('dbver', '52');"
-                              "create table receipts (id integer primary key, date text, body blob);"
+                              "create table members (id integer primary key, fname text, lname text);"
+                              "create table debts (member_id integer, amount real);"
+                              "create table credits (member_id integer, amount real);"
+                              "create table receipts (id integer primary key, member_id integer, amount real, "
+                              "date text, body blob);"
                               "create index receipts_date on receipts (date);"
                               "insert into receipts (date, body) select printf('2024-%02d-01', i % 12 + 1), "
                               "randomblob(8000) from (with recursive n(i) as (select 1 union all select i+1 from n "

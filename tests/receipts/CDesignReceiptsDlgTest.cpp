@@ -6,6 +6,7 @@
 
 #include "TestMainWindow.h"
 #include "core/PictureBlob.h"
+#include "core/SettingsTable.h"
 #include "receipts/CDesignReceiptsDlg.h"
 #include "platform/widgets/CColourPicker.h"
 #include "platform/widgets/ColourPalette.h"
@@ -120,6 +121,39 @@ TEST_F(CDesignReceiptsDlgTest, TheChoicesAreTakenOnlyOnOkButTheSpacingAtOnce)
     dialog->CheckDlgButton(1528, BST_CHECKED);
     dialog->pressButton(IDOK);
     EXPECT_EQ(app->settings.Receipt_DesignMode, 3);
+}
+
+// What OK takes is in the data file when the window closes, not only once
+// the bookkeeping window it came from does; a write the file refuses is
+// told, and the window stays open with the choices made and nothing taken.
+TEST_F(CDesignReceiptsDlgTest, WhatOkTakesIsInTheFileWhenTheWindowCloses)
+{
+    const auto stored = [&] {
+        Velmo2Settings inFile;
+        EXPECT_TRUE(LoadSerializable("Velmo2Settings", db(), &inFile));
+        return inFile;
+    };
+    dialog = open();
+    dialog->CheckDlgButton(1525, BST_UNCHECKED);
+    dialog->CheckDlgButton(1527, BST_CHECKED);
+    dialog->SetDlgItemText(1145, "Shana tova");
+    dialog->pressButton(IDOK);
+    EXPECT_TRUE(dialog->isEnded());
+    EXPECT_EQ(stored().Receipt_DesignMode, 2);
+    EXPECT_EQ(stored().Receipt_Greeting, "Shana tova");
+
+    const Velmo2Settings before = app->settings;
+    execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    dialog = open();
+    dialog->SetDlgItemText(1145, "Chag sameach");
+    Dialog::answerNextModal(IDOK);
+    dialog->pressButton(IDOK);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "told";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_FAILED"));
+    EXPECT_FALSE(dialog->isEnded());
+    EXPECT_EQ(dialog->GetDlgItemText(1145), "Chag sameach");
+    EXPECT_EQ(stored().Receipt_Greeting, "Shana tova");
+    EXPECT_TRUE(app->settings == before) << "nothing taken that the file does not hold";
 }
 
 // "Default" in the back colour's palette is the white the strip receipt is

@@ -311,6 +311,28 @@ TEST_P(DataFileInUseJourney, ALockTakenWhileAWindowIsOpenIsToldOnceAClick)
     EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::None) << "a lock is no damage";
 }
 
+// The settings closed with Cancel while another program holds the file: the
+// save that follows meets the lock, and the words say so without speaking
+// of a window showing empty lists, as none is open.
+TEST_P(DataFileInUseJourney, ALockMetWithNoWindowOpenIsToldWithoutAWindow)
+{
+    const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 1000);
+    std::optional<HeldDataFile> held;
+    openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+        held.emplace(file);
+        ASSERT_TRUE(held->ok()) << "the other program took the file";
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK);
+        QTest::mouseClick(window.item(IDCANCEL), Qt::LeftButton);
+    });
+    QEventLoop loop; // the click has been answered when the event loop waits again
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "told";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "FILE_HELD_NOT_READ_NO_WINDOW"));
+    Dialog::clearPreAnswers();
+}
+
 // A window opened from another window on a file another program holds: as
 // from the main window's buttons, one short wait, then the words that the
 // window was not opened and why, once; no window opens with empty lists as
@@ -633,9 +655,9 @@ TEST_P(DataFileInUseJourney, ACopyThatOnlyReadsTellsAFileMovedAwayUnderIt)
     StopLiveCopy(first);
 }
 
-// A file refused when it was opened, as damaged, takes no entry: Save & Close
-// says so, with the reason told at the start, and the window stays with what
-// was typed.
+// A file refused when it was opened, as damaged, takes no entry: the
+// bookkeeping window is not opened on it, and the words give the reason told
+// at the start rather than lists shown empty.
 TEST_P(DataFileInUseJourney, AnEntryOnAFileRefusedAtOpenAsDamagedSaysWhyItWasNotSaved)
 {
     Dialog::clearPreAnswers();
@@ -646,19 +668,16 @@ TEST_P(DataFileInUseJourney, AnEntryOnAFileRefusedAtOpenAsDamagedSaysWhyItWasNot
     });
     ASSERT_TRUE(app->databaseRefused);
     ASSERT_EQ(Dialog::lastShownText(), Translate("Global", "DB_DAMAGED"));
-    const QString said = Translate("Global", "SAVE_REFUSED_NOT_OPENED") + u'\n' + Translate("Global", "DB_DAMAGED");
+    const QString said = Translate("Global", "WINDOW_REFUSED_NOT_OPENED") + u'\n' + Translate("Global", "DB_DAMAGED");
+    const QByteArray bytes = testsupport::fileBytes(file);
 
-    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
-        auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
-        ASSERT_NE(bookkeeping, nullptr);
-        openThrough(*showTab(*bookkeeping, BkPaneExpenses), CBkExpensesDlg::AddExpense, [&](Dialog& entry) {
-            type(entry, CBkAddExpenseDlg::Amount, QStringLiteral("52"));
-            Dialog::clearPreAnswers();
-            entry.pressButton(IDOK);
-            EXPECT_FALSE(entry.isEnded()) << "the entry stays with what was typed";
-            EXPECT_EQ(BalloonTextAt(entry.item(IDOK)), said);
-        });
-    });
+    Dialog::clearPreAnswers();
+    Dialog::answerNextModal(IDOK);
+    EXPECT_FALSE(opens(CVelmo2Dlg::BookKeeping)) << "no empty bookkeeping";
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "told";
+    EXPECT_EQ(Dialog::lastShownText(), said);
+    EXPECT_EQ(testsupport::fileBytes(file), bytes);
+    Dialog::clearPreAnswers();
 }
 
 // The receipt designer on a file that takes no change: the refusal is told

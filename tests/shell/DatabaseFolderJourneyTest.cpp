@@ -70,7 +70,8 @@ protected:
     }
 
     // Another office's data file, with its own settings.
-    static void makeDataFile(const QString& path, const QString& synagogue, Money gift)
+    static void makeDataFile(const QString& path, const QString& synagogue, Money gift,
+        const QString& languageFile = "English.xml", const QString& languageCode = "en")
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         SQLite::Database db;
@@ -80,8 +81,8 @@ protected:
         Velmo2Settings stored;
         stored.SynagogueName = synagogue;
         stored.Gift_Amount = gift;
-        stored.LanguageFile = "English.xml";
-        stored.LanguageCode = "en";
+        stored.LanguageFile = languageFile;
+        stored.LanguageCode = languageCode;
         ASSERT_TRUE(SaveSerializable("Velmo2Settings", &db, &stored));
     }
     // The settings as the file holds them.
@@ -386,6 +387,15 @@ TEST_P(DatabaseFolderJourney, ARecordedFolderThatTakesNoChangeIsToldAndItsFileOp
         EXPECT_FALSE(QFile::exists(defaultFile)) << "no empty file in the default place";
         EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(data.path()));
 
+        // "Make a new file": the question speaks of a file that cannot be
+        // used now, not of one that is not in its place; No makes none.
+        int pressed = 0;
+        const QList<MetBox> asked = meetBoxes([&] { startAgain(); },
+            [&](const MetBox&) { return pressed++ == 0 ? buttonNamed(met[0], "DB_MISSING_NEW") : pressEscape; });
+        ASSERT_GE(asked.size(), 2);
+        EXPECT_EQ(asked[1].text, globalText("DB_UNUSABLE_NEW_PROMPT").arg(shown(defaultFile)));
+        EXPECT_FALSE(QFile::exists(defaultFile));
+
         // A window asked for: the same question, where the user asks for the
         // file read-only and is told what that means.
         Dialog::answerNextModal(IDNO); // open read-only
@@ -519,6 +529,105 @@ TEST_P(DatabaseFolderJourney, ANewFileThatCannotBeFinishedIsRemovedAndNothingMad
     }
 }
 
+// A file named on the command line that is not there (mistyped, or on a
+// disk not connected) is not made silently: the start box names it, and a
+// new file is made there only when the user chooses so; the office's
+// recorded folder stays as it was.
+TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbout)
+{
+    const QString named = data.file("elsewhere/Velmora2 2027.dat");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(named).absolutePath()));
+    const QByteArray profile = profileBytes();
+    QList<MetBox> met = meetBoxes([&] { startProgramAgain(named); }, [](const MetBox&) { return pressEscape; });
+    ASSERT_EQ(met.size(), 1);
+    EXPECT_EQ(met[0].text, globalText("DB_FILE_MISSING").arg(shown(named)));
+    EXPECT_EQ(met[0].buttons, missingFileChoices(false));
+    EXPECT_TRUE(app->fileMissing());
+    EXPECT_FALSE(QFile::exists(named)) << "not made";
+    EXPECT_EQ(profileBytes(), profile);
+
+    int step = 0;
+    met = meetBoxes([&] { startProgramAgain(named); },
+        [&](const MetBox& box) {
+            switch (step++) {
+            case 0:
+                return buttonNamed(box, "DB_MISSING_NEW");
+            case 1:
+                return 0; // Yes
+            default:
+                return pressEnter;
+            }
+        });
+    ASSERT_GE(met.size(), 2);
+    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_PROMPT").arg(shown(named)));
+    EXPECT_FALSE(app->fileMissing());
+    EXPECT_TRUE(QFile::exists(named)) << "made where it was named";
+    EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(named));
+    EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(data.path())) << "the office's folder stays recorded";
+}
+
+// A value typed on another page of the settings, then the folder changed or
+// another file opened: the pages are to show that file's settings, so the
+// window asks first. Yes saves what was typed into the file in use before
+// the change, No lets it go, Cancel changes nothing and leaves it typed.
+TEST_P(DatabaseFolderJourney, ChangesTypedOnOtherPagesAreAskedAboutBeforeTheFileChanges)
+{
+    enum Answer { Yes, No, Cancel };
+    const struct {
+        const char* what;
+        int button;
+        Answer answer;
+        const char* typed;
+    } cases[] = {
+        {"change folder, Yes", CSettingsPageDb::ChangeFolder, Yes, "11"},
+        {"change folder, No", CSettingsPageDb::ChangeFolder, No, "22"},
+        {"change folder, Cancel", CSettingsPageDb::ChangeFolder, Cancel, "33"},
+        {"open external database, Yes", CSettingsPageDb::OpenExternal, Yes, "44"},
+    };
+    const QString asked = Translate("Settings", "OTHER_PAGES_NOT_SAVED");
+    // No automatic backup at each start, whose save would wait for the files
+    // read here.
+    app->settings.Backup_Mode = 0;
+    ASSERT_TRUE(app->SaveSettings());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString otherFolder = data.file(QStringLiteral("other office %1").arg(c.typed));
+        const QString otherFile = otherFolder + "/Velmora2.dat";
+        makeDataFile(otherFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000), app->settings.LanguageFile,
+            app->settings.LanguageCode);
+        const Money before = app->settings.Gift_Amount; // as the file holds it
+        const Money typed = Money::fromCents(QString::fromLatin1(c.typed).toInt() * 100);
+        testsupport::ScopedSeam folderAnswer(
+            BrowseForFolderAnswer, [&] { return std::optional<QString>(otherFolder); });
+        testsupport::ScopedSeam fileAnswer(ChooseFileToOpenAnswer, [&] { return otherFile; });
+        QList<MetBox> met;
+        openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+            auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+            ASSERT_NE(settingsWindow, nullptr);
+            type(*settingsWindow->generalPage(), CSettingsPageGeneral::GiftAmount, QString::fromLatin1(c.typed));
+            met = meetBoxes([&] { settingsWindow->databasePage()->pressButton(c.button); },
+                [&](const MetBox& box) { return box.text == asked ? int(c.answer) : 1; }); // not moved: No
+            if (c.answer == Cancel) {
+                EXPECT_EQ(settingsWindow->generalPage()->GetDlgItemText(CSettingsPageGeneral::GiftAmount),
+                    QString::fromLatin1(c.typed))
+                    << "left as typed";
+                window.pressButton(IDOK);
+                EXPECT_TRUE(window.isEnded());
+            }
+        });
+        ASSERT_FALSE(met.isEmpty());
+        EXPECT_EQ(met.last().text, asked) << "asked last, once the change is sure";
+        EXPECT_EQ(met.last().buttons.size(), 3);
+        EXPECT_EQ(storedIn(otherFile).Gift_Amount, Money::fromCents(5000)) << "nothing typed goes into the other file";
+        EXPECT_EQ(storedIn(file).Gift_Amount, c.answer == No ? before : typed);
+        EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(c.answer == Cancel ? file : otherFile));
+        // Back to the office's file for the next case.
+        ASSERT_TRUE(Profile::WriteMachineString(QStringLiteral("Database Folder"), data.path()));
+        startAgain();
+        ASSERT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
+    }
+}
+
 // A file refused when it is opened from the settings (another program's, or
 // an early one the user leaves as it is) leaves the office on the file it was
 // on, as looking for a missing file does: the window names that file, and the
@@ -604,65 +713,75 @@ TEST_P(DatabaseFolderJourney, AFilePutBackInItsPlaceIsOpenedByTheNextActionOrByT
 }
 
 // Another program's database with a table named "settings" is no data file
-// of ours by any way it comes in: named on the command line, chosen when the
+// of ours by any way it comes in, even with a row named as one of ours
+// ("dbver" is a common name): named on the command line, chosen when the
 // office's file is looked for, or opened from the settings. It is refused
 // with words, and it and the profile are left byte for byte as they were.
 TEST_P(DatabaseFolderJourney, AnotherProgramsFileWithASettingsTableIsLeftAloneByEveryWayIn)
 {
     const QString foreign = data.file("other program/Velmora2.dat");
     QDir().mkpath(QFileInfo(foreign).absolutePath());
-    {
-        SQLite::Database db;
-        ASSERT_EQ(db.Open(foreign), 0);
-        ASSERT_EQ(db.Execute("create table settings (name text primary key, value text);"
-                             "insert into settings values ('theme', 'dark');"
-                             "create table members (id integer primary key, nickname text)"),
-            0);
-    }
-    const QByteArray bytes = testsupport::fileBytes(foreign);
-    const QByteArray profile = profileBytes();
+    const char* const kinds[] = {
+        "create table settings (name text primary key, value text);"
+        "insert into settings values ('theme', 'dark');"
+        "create table members (id integer primary key, nickname text)",
+        "create table settings (name text primary key, value text);"
+        "insert into settings values ('dbver', '7'), ('theme', 'dark');"
+        "create table members (id integer primary key, nickname text)",
+    };
     const QString language = app->settings.LanguageFile;
     const QString refused = globalText("DB_NOT_VELMORA");
     testsupport::ScopedSeam chosen(ChooseFileToOpenAnswer, [&] { return foreign; });
-    const struct {
-        const char* way;
-        std::function<void()> in;
-    } ways[] = {
-        {"the command line",
-            [&] {
-                Dialog::answerNextModal(IDOK); // refused
-                startProgramAgain(foreign);
-            }},
-        {"looking for the missing file",
-            [&] {
-                Dialog::answerNextModal(IDYES); // look for the file
-                Dialog::answerNextModal(IDOK); // refused
-                Dialog::answerNextModal(IDCANCEL); // asked again, and closed
-                startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); });
-                EXPECT_TRUE(app->fileMissing()) << "the office's file is still the one looked for";
-                EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(data.path()));
-                startAgain([&] { ASSERT_TRUE(QFile::rename(file + ".aside", file)); });
-            }},
-        {"open external database",
-            [&] {
-                onDatabasePage([&](CSettingsPageDb& page) {
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        QFile::remove(foreign);
+        {
+            SQLite::Database db;
+            ASSERT_EQ(db.Open(foreign), 0);
+            ASSERT_EQ(db.Execute(kind), 0);
+        }
+        const QByteArray bytes = testsupport::fileBytes(foreign);
+        const QByteArray profile = profileBytes();
+        const struct {
+            const char* way;
+            std::function<void()> in;
+        } ways[] = {
+            {"the command line",
+                [&] {
                     Dialog::answerNextModal(IDOK); // refused
-                    page.pressButton(CSettingsPageDb::OpenExternal);
-                    EXPECT_EQ(Dialog::lastShownText(), refused);
-                });
-            }},
-    };
-    for (const auto& w : ways) {
-        SCOPED_TRACE(w.way);
-        Dialog::clearPreAnswers();
-        w.in();
-        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
-        EXPECT_EQ(testsupport::fileBytes(foreign), bytes) << "not a byte of it changed";
-        EXPECT_EQ(profileBytes(), profile) << "nor of the profile";
-        EXPECT_EQ(app->settings.LanguageFile, language) << "nor the language the profile keeps at the end";
-        startAgain();
-        EXPECT_FALSE(app->fileMissing());
-        EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
+                    startProgramAgain(foreign);
+                }},
+            {"looking for the missing file",
+                [&] {
+                    Dialog::answerNextModal(IDYES); // look for the file
+                    Dialog::answerNextModal(IDOK); // refused
+                    Dialog::answerNextModal(IDCANCEL); // asked again, and closed
+                    startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); });
+                    EXPECT_TRUE(app->fileMissing()) << "the office's file is still the one looked for";
+                    EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(data.path()));
+                    startAgain([&] { ASSERT_TRUE(QFile::rename(file + ".aside", file)); });
+                }},
+            {"open external database",
+                [&] {
+                    onDatabasePage([&](CSettingsPageDb& page) {
+                        Dialog::answerNextModal(IDOK); // refused
+                        page.pressButton(CSettingsPageDb::OpenExternal);
+                        EXPECT_EQ(Dialog::lastShownText(), refused);
+                    });
+                }},
+        };
+        for (const auto& w : ways) {
+            SCOPED_TRACE(w.way);
+            Dialog::clearPreAnswers();
+            w.in();
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+            EXPECT_EQ(testsupport::fileBytes(foreign), bytes) << "not a byte of it changed";
+            EXPECT_EQ(profileBytes(), profile) << "nor of the profile";
+            EXPECT_EQ(app->settings.LanguageFile, language) << "nor the language the profile keeps at the end";
+            startAgain();
+            EXPECT_FALSE(app->fileMissing());
+            EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file));
+        }
     }
 }
 

@@ -128,6 +128,7 @@ protected:
         if (whileClosed)
             whileClosed();
         FinishInterruptedMove();
+        app->commandLineFile = commandLineFile;
         app->databasePathOverride = commandLineFile;
         delete app->OpenDatabase();
         FinishInterruptedRestore();

@@ -205,14 +205,18 @@ TEST_P(MissingDataFileWordsJourney, BackupNowFromTheStartsQuestionSaysThereIsNot
 }
 
 // "Change folder", not moving the file, towards a folder without a file of
-// the name the program looks for: a data file there under another name is
-// named, with the way to open it, rather than the folder called empty; a
+// the name the program looks for: data files there under other names are
+// named, with the way to open one, rather than the folder called empty; a
 // new file is made only with Yes, and Enter answers No.
 TEST_P(MissingDataFileWordsJourney, AFolderHoldingADataFileUnderAnotherNameIsNotCalledEmpty)
 {
     testsupport::ScratchDir other;
     const QString otherFile = other.file("HE.dat");
     ASSERT_TRUE(QFile::copy(file, otherFile)); // another office's data file, as the file manager left it
+    testsupport::ScratchDir two;
+    const QStringList twoFiles {two.file("HE copy.dat"), two.file("HE.dat")}; // in the order they are listed
+    for (const QString& copy : twoFiles)
+        ASSERT_TRUE(QFile::copy(file, copy));
     testsupport::ScratchDir notes;
     {
         QFile text(notes.file("notes.dat"));
@@ -228,6 +232,10 @@ TEST_P(MissingDataFileWordsJourney, AFolderHoldingADataFileUnderAnotherNameIsNot
         {"a data file under another name", other.path(),
             Translate("Settings", "FOLDER_HOLDS_OTHER_DATA_FILE")
                 .arg(shown(otherFile), IsolateLeftToRight(QStringLiteral("Velmora2.dat")))},
+        {"two data files under other names", two.path(),
+            Translate("Settings", "FOLDER_HOLDS_OTHER_DATA_FILES")
+                .arg(shown(twoFiles[0]) + '\n' + shown(twoFiles[1]),
+                    IsolateLeftToRight(QStringLiteral("Velmora2.dat")))},
         {"a file of that extension that is no data file", notes.path(),
             Translate("Settings", "FOLDER_HOLDS_NO_DATA_FILE").arg(shown(notes.path()))},
         {"an empty folder", empty.path(), Translate("Settings", "FOLDER_HOLDS_NO_DATA_FILE").arg(shown(empty.path()))},

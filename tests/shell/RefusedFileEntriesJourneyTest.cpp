@@ -1,26 +1,11 @@
 // A data file refused when it was opened (found damaged), met through every
-// window that enters a record: Save, Add and OK tell the refusal's own reason
-// before any field is checked, rather than "choose the member from the list"
-// in a list the file could not fill, and "Design receipts" says it rather
-// than doing nothing. Nothing reaches the file.
+// window that works on its data: the window is not opened, and the words say
+// why, with the refusal's own reason, rather than lists shown empty as if the
+// congregation had no data and entries refused one by one. Nothing reaches
+// the file.
 #include "Journey.h"
 
-#include "BalloonOnScreen.h"
 #include "DamagedDataFile.h"
-#include "../members/MemberBalloons.h"
-
-#include "aliyot/CAddAliaDlg.h"
-#include "aliyot/CManageQueuesDlg.h"
-#include "bookkeeping/CBkAddCreditDlg.h"
-#include "bookkeeping/CBkCreditsDlg.h"
-#include "bookkeeping/CBkDebtsDlg.h"
-#include "bookkeeping/CBkExpensesDlg.h"
-#include "bookkeeping/CBkTransfersDlg.h"
-#include "bookkeeping/CBookKeepingDlg.h"
-#include "members/CMemberPreferencesDlg.h"
-#include "members/CMembersDlg.h"
-#include "receipts/CBkReceiptsDlg.h"
-#include "ui/CTabST.h"
 
 namespace {
 
@@ -55,87 +40,38 @@ protected:
     }
     static QString refusal()
     {
-        return Translate("Global", "SAVE_REFUSED_NOT_OPENED") + u'\n' + Translate("Global", "DB_DAMAGED");
+        return Translate("Global", "WINDOW_REFUSED_NOT_OPENED") + u'\n' + Translate("Global", "DB_DAMAGED");
     }
-    // Each press of the buttons says the reason at the anchor, the window
-    // staying with what was typed.
-    static void expectEachPressTold(Dialog& entry, std::initializer_list<int> buttons, int anchor)
+    // The main window's button opens nothing, and one box says why.
+    void expectNotOpened(int button)
     {
-        for (int button : buttons) {
-            if (!entry.IsDlgItemEnabled(button))
-                continue;
-            memberballoons::closeAll();
-            entry.pressButton(button);
-            EXPECT_FALSE(entry.isEnded()) << button;
-            EXPECT_EQ(BalloonTextAt(entry.item(anchor)), refusal()) << button;
-        }
-    }
-    static CBkBaseDialog* showTab(CBookKeepingDlg& bookkeeping, BkPane pane)
-    {
-        CTabST* tabs = bookkeeping.tabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
-        return bookkeeping.pane(pane);
+        SCOPED_TRACE(button);
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK);
+        EXPECT_FALSE(opens(button));
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "a box told it";
+        EXPECT_EQ(Dialog::lastShownText(), refusal());
+        Dialog::clearPreAnswers();
     }
 };
 
 TEST_P(RefusedFileEntriesJourney, EveryBookkeepingEntrySaysWhyTheFileTakesNothing)
 {
-    const struct {
-        const char* name;
-        BkPane pane;
-    } entries[] = {{"payment", BkPanePayments}, {"debt", BkPaneDebts}, {"expense", BkPaneExpenses}};
-    openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
-        auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
-        ASSERT_NE(bookkeeping, nullptr);
-        for (const auto& e : entries) {
-            SCOPED_TRACE(e.name);
-            // Add is the button 1002 of each pane and of each entry.
-            openThrough(*showTab(*bookkeeping, e.pane), CBkCreditsDlg::AddCredit, [&](Dialog& entry) {
-                type(entry, CBkAddCreditDlg::Amount, QStringLiteral("52"));
-                expectEachPressTold(entry, {IDOK, CBkAddCreditDlg::Add}, IDOK);
-            });
-        }
-        // The transfer's entry and the receipts' design work on the open file:
-        // they say why they do not open.
-        const struct {
-            BkPane pane;
-            int button;
-        } boxes[] = {{BkPaneTransfers, CBkTransfersDlg::AddTransfer}, {BkPaneReceipts, CBkReceiptsDlg::DesignReceipts}};
-        for (const auto& b : boxes) {
-            Dialog::clearPreAnswers();
-            Dialog::answerNextModal(IDOK);
-            showTab(*bookkeeping, b.pane)->pressButton(b.button);
-            EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "a box told it: " << b.button;
-            EXPECT_EQ(Dialog::lastShownText(), refusal()) << b.button;
-        }
-        Dialog::clearPreAnswers();
-    });
+    const QString file = app->currentDatabasePath();
+    const QByteArray bytes = testsupport::fileBytes(file);
+    // The payments, debts, expenses, transfers and the receipts' design are
+    // all reached through it.
+    expectNotOpened(CVelmo2Dlg::BookKeeping);
+    EXPECT_EQ(testsupport::fileBytes(file), bytes);
 }
 
 TEST_P(RefusedFileEntriesJourney, TheHonourMemberAndPersonalDateEntriesSayWhyTheFileTakesNothing)
 {
-    openThrough(*main, CVelmo2Dlg::ManageQueues, [&](Dialog& honours) {
-        openThrough(honours, CManageQueuesDlg::Add, [&](Dialog& entry) {
-            expectEachPressTold(entry, {CAddAliaDlg::Add}, CAddAliaDlg::Add);
-            expectEachPressTold(entry, {IDOK}, IDOK);
-        });
-    });
-    openThrough(*main, CVelmo2Dlg::Members, [&](Dialog& members) {
-        type(members, CMembersDlg::LastName, QStringLiteral("Levi"));
-        expectEachPressTold(members, {CMembersDlg::Save}, CMembersDlg::Save);
-        Dialog::answerNextModal(IDNO); // "save the changes?" as the window closes
-    });
-    Dialog::clearPreAnswers();
-    openThrough(*main, CVelmo2Dlg::MemberPreferences, [&](Dialog& preferences) {
-        openThrough(preferences, CMemberPreferencesDlg::Add, [&](Dialog& entry) {
-            Dialog::answerNextModal(IDOK);
-            entry.pressButton(IDOK);
-            EXPECT_FALSE(entry.isEnded());
-            EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "a box told it";
-            EXPECT_EQ(Dialog::lastShownText(), refusal());
-            Dialog::clearPreAnswers();
-        });
-    });
+    const QString file = app->currentDatabasePath();
+    const QByteArray bytes = testsupport::fileBytes(file);
+    for (const int button : {CVelmo2Dlg::ManageQueues, CVelmo2Dlg::Members, CVelmo2Dlg::MemberPreferences})
+        expectNotOpened(button);
+    EXPECT_EQ(testsupport::fileBytes(file), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RefusedFileEntriesJourney,

@@ -391,6 +391,14 @@ TEST_P(RestoreIntoAFolderMadeAgainJourney, AFileWhoseWholeFolderIsGoneIsRestored
     const QString office = data.file("office");
     const QString officeFile = office + "/Velmora2.dat";
     QDir().mkpath(office);
+    // The office's file made as the start box's "Make a new file" makes a
+    // file named on the command line: a start alone makes none.
+    // Its start makes no automatic backup, as none is made on a new file.
+    app->CloseSession();
+    app->databasePathOverride = officeFile;
+    delete app->OpenOrMakeDatabase();
+    app->settings.Backup_Mode = 0;
+    ASSERT_TRUE(app->SaveSettings());
     startProgramAgain(officeFile);
     app->settings.Backup_Folder_Path = folder;
     const QString backup = backupBetweenReceipts();
