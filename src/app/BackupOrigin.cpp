@@ -113,6 +113,11 @@ QStringList FormerPathsOf(const QString& databasePath)
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
+int ForgetFormerPaths(SQLite::Database& copy)
+{
+    return copy.Execute(QStringLiteral("delete from settings where name='%1'").arg(formerPathsSetting));
+}
+
 DataFileMarks DataFileMarksOf(const QString& databasePath)
 {
     return {databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath),

@@ -53,6 +53,9 @@ bool RecordMoveFrom(const QString& databasePath);
 
 // The paths the program moved the data file from, oldest first.
 QStringList FormerPathsOf(const QString& databasePath);
+// A file found to be a copy never stood at the paths the file it was copied
+// from left: those, and the backups made there, stay that file's.
+int ForgetFormerPaths(SQLite::Database& copy);
 
 // Writes the data file's full path into the open copy of it, where a restore
 // reads it back. The SQLite result code: SQLITE_ERROR for a copy without the

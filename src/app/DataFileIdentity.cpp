@@ -1,5 +1,7 @@
 #include "app/DataFileIdentity.h"
 
+#include "app/BackupOrigin.h"
+
 #include "core/SQLiteDatabase.h"
 #include "core/SettingsTable.h"
 #include "core/TextQuoting.h"
@@ -122,6 +124,8 @@ bool GiveDataFileIdentity(SQLite::Database& db)
         // Its backups made before keep telling it by the identity it carried.
         line.former << line.identity;
         line.identity = newIdentity();
+        if (ForgetFormerPaths(db) != 0)
+            return false;
     }
     return SetDataFileIdentity(db, line, path) == 0;
 }

@@ -269,6 +269,35 @@ TEST(BackupOriginTest, AFileCopiedOutsideTheProgramListsOnlyItsOwnBackups)
     EXPECT_EQ(BackupFilesOf(folder, moved), QStringList({ofOffice}));
 }
 
+// A copy of a file the program had moved carries the paths that file left;
+// the backups made there before the move stay the file's, never the copy's.
+TEST(BackupOriginTest, ACopyOfAMovedFileDoesNotClaimTheBackupsMadeBeforeTheMove)
+{
+    testsupport::ScratchDir scratch;
+    const QString office = dataFile(scratch, "office.dat");
+    openedForWriting(office);
+    const QString folder = scratch.file("Backups");
+    const QString beforeTheMove = CopyDatabaseBackup(office, folder);
+    ASSERT_FALSE(beforeTheMove.isEmpty());
+    ASSERT_TRUE(RecordMoveFrom(office));
+    const QString moved = scratch.file("new disk/Velmora2.dat");
+    QDir().mkpath(QFileInfo(moved).absolutePath());
+    ASSERT_TRUE(QFile::rename(office, moved));
+    openedForWriting(moved);
+
+    const QString copy = scratch.file("on the laptop/Velmora2.dat");
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    ASSERT_TRUE(QFile::copy(moved, copy));
+    openedForWriting(copy);
+
+    EXPECT_EQ(OriginOfBackup(beforeTheMove, moved), BackupOrigin::ThisFile);
+    EXPECT_EQ(BackupFilesOf(folder, moved), QStringList({beforeTheMove}));
+    EXPECT_EQ(OriginOfBackup(beforeTheMove, copy), BackupOrigin::OtherFile);
+    EXPECT_TRUE(BackupFilesOf(folder, copy).isEmpty());
+    EXPECT_TRUE(FormerPathsOf(copy).isEmpty());
+    EXPECT_FALSE(FormerPathsOf(moved).isEmpty()) << "the moved file keeps the paths it left";
+}
+
 // Files copied by an earlier version, which noted no path beside the
 // identity, keep the one identity; what each backup records still tells
 // them apart.
