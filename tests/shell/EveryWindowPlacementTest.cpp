@@ -13,6 +13,7 @@
 #include "platform/widgets/Dialog.h"
 #include "platform/widgets/WindowPlacement.h"
 #include "seating/CSeatsMappingDlg.h"
+#include "seating/CSeatsMappingWnd.h"
 #include "shell/CBackupsDlg.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/CPrintPreviewDlg.h"
