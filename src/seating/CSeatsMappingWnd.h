@@ -34,6 +34,7 @@
 constexpr UINT WM_COMMAND = 0x0111;
 
 class CSeatsMappingWnd : public QWidget {
+    Q_OBJECT
 public:
     static constexpr double kMinZoom = 1.0 / 64;
     static constexpr double kMaxZoom = 64;
