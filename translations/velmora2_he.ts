@@ -677,6 +677,45 @@ Details...</source>
     </message>
 </context>
 <context>
+    <name>CSeatsMappingWnd</name>
+    <message>
+        <source>Seats map</source>
+        <translation>מפת המקומות</translation>
+    </message>
+    <message>
+        <source>The arrow keys move from seat to seat; Enter connects the selected seat to a member.</source>
+        <translation>מקשי החיצים עוברים ממקום למקום; Enter מקשר את המקום שנבחר למתפלל.</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>שורה %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>גוש %1</translation>
+    </message>
+    <message>
+        <source>seat %1</source>
+        <translation>מקום %1</translation>
+    </message>
+    <message>
+        <source>seat without a number</source>
+        <translation>מקום ללא מספר</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>פנוי</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>מתפלל %1</translation>
+    </message>
+    <message>
+        <source>Object without a name</source>
+        <translation>פריט ללא שם</translation>
+    </message>
+</context>
+<context>
     <name>CLoadMapDlg</name>
     <message>
         <source>Load hall</source>

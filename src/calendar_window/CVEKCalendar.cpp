@@ -276,6 +276,22 @@ void CVEKCalendar::MoveSelection(int days)
     FillMonth();
 }
 
+void CVEKCalendar::MoveSelectionByMonth(bool forward, bool hebrewMonths)
+{
+    CivilDate day;
+    if (hebrewMonths) {
+        const HebrewDate hebrew = CivilToHebrew(selected_);
+        day = HebrewToCivil(forward ? NextHebrewMonth(hebrew) : PrevHebrewMonth(hebrew));
+    } else {
+        day = forward ? NextCivilMonth(selected_) : PrevCivilMonth(selected_);
+    }
+    day = withinRange(day);
+    if (day == selected_)
+        return;
+    selected_ = day;
+    FillMonth();
+}
+
 void CVEKCalendar::ChooseSelectedDay()
 {
     if (QWidget* owner = window(); owner != this)
@@ -341,8 +357,8 @@ void CVEKCalendar::OnChildHover(CVEKCalendarChild* hovered)
     if (balloon_)
         balloon_->closeBalloon();
     const unsigned options = hovered->isRightToLeft() ? kBalloonOptionsRtl : kBalloonOptionsLtr;
-    balloon_ = CBalloonHelp::LaunchBalloon(hovered->text(), hovered->eventText(), QPoint(hovered->width() / 2, 5), 0,
-        options, hovered, QString(), 5000);
+    balloon_ = CBalloonHelp::LaunchBalloon(
+        hovered->text(), hovered->eventText(), QPoint(hovered->width() / 2, 5), 0, options, hovered, QString(), 5000);
 }
 
 bool CVEKCalendar::event(QEvent* event) { return dispatchMessage(event) || QWidget::event(event); }
@@ -379,6 +395,10 @@ void CVEKCalendar::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Down:
         MoveSelection(kColumns);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        MoveSelectionByMonth(event->key() == Qt::Key_PageDown, !civilMonthMode_);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -4,7 +4,8 @@
 // selected day and today, marks both, lets the mouse select a day, shows a
 // day's texts in a balloon tip, and re-reads the clock every minute so that
 // today moves at midnight. It takes the focus: the arrow keys move the
-// selected day as the cells stand on the screen, a week up or down.
+// selected day as the cells stand on the screen, a week up or down, and
+// Page Up and Page Down a month back or on, in the kind of month shown.
 //
 // Every refill ends by sending "VEK Calendar Date Changed" to the window
 // (wParam: the selected CivilDate, lParam: its HebrewDate, both valid during
@@ -27,7 +28,6 @@
 #include <QWidget>
 
 #include <array>
-
 
 class CVEKCalendar : public QWidget, public MessageTarget {
     Q_OBJECT
@@ -84,6 +84,9 @@ public:
     CVEKCalendarChild* selectedCell() const;
     // The selection moves by days (negative: back) and the grid refills.
     void MoveSelection(int days);
+    // The selection moves to the same day of the next or the previous month,
+    // Hebrew or civil (the last day of a shorter month), and the grid refills.
+    void MoveSelectionByMonth(bool forward, bool hebrewMonths);
     // Tells the window that the user chose the selected day.
     void ChooseSelectedDay();
 

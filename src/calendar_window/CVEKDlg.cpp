@@ -146,7 +146,8 @@ void CVEKDlg::bindMenu()
     });
     onCommand(DaylightSavingOn,
         [this] { setDaylightSaving(true, settings_.iDaylightSaving <= 0 ? 1 : settings_.iDaylightSaving); });
-    const std::initializer_list<std::pair<UINT, int>> clocks {{DaylightSaving1, 1}, {DaylightSaving2, 2}, {DaylightSaving3, 3}};
+    const std::initializer_list<std::pair<UINT, int>> clocks {
+        {DaylightSaving1, 1}, {DaylightSaving2, 2}, {DaylightSaving3, 3}};
     for (const auto& clock : clocks) {
         const int hours = clock.second;
         onCommand(int(clock.first), [this, hours] {
@@ -312,8 +313,8 @@ void CVEKDlg::fillMonthLists(int hebrewYear)
 void CVEKDlg::renewTimesText()
 {
     if (pane_)
-        pane_->SetTimesText(CalendarTimesText(
-            GetCivilDate(), settings_, location_, readingsPlace(), !CalendarTextsInHebrew()));
+        pane_->SetTimesText(
+            CalendarTimesText(GetCivilDate(), settings_, location_, readingsPlace(), !CalendarTextsInHebrew()));
 }
 
 void CVEKDlg::renewEventsText()
@@ -524,8 +525,13 @@ bool CVEKDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && !updating_) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        const int id = watched->property("ctrlId").toInt();
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
-            moveByKey(watched->property("ctrlId").toInt(), key->key() == Qt::Key_Up);
+            moveByKey(id, key->key() == Qt::Key_Up);
+        // a month on or back in the field's own calendar, as in the grid
+        const bool dateField = id == HebrewDay || id == HebrewYear || id == CivilDay || id == CivilYear;
+        if (dateField && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown))
+            grid()->MoveSelectionByMonth(key->key() == Qt::Key_PageDown, id == HebrewDay || id == HebrewYear);
     }
     return CSKDialog::eventFilter(watched, event);
 }

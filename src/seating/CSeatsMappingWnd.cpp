@@ -2,13 +2,18 @@
 
 #include "core/RegisteredMessages.h"
 #include "seating/SeatBlocks.h"
+#include "seating/SeatMapAccessible.h"
 #include "seating/SeatMapGeometry.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -38,14 +43,63 @@ QPen objectPen(const SeatMapObject& object)
     return CDC::CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
 }
 
+std::optional<SeatMapStep> arrowStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return SeatMapStep::Left;
+    case Qt::Key_Right:
+        return SeatMapStep::Right;
+    case Qt::Key_Up:
+        return SeatMapStep::Up;
+    case Qt::Key_Down:
+        return SeatMapStep::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The hall units an arrow moves the selection by.
+QPoint arrowMove(SeatMapStep step, int units)
+{
+    switch (step) {
+    case SeatMapStep::Left:
+        return QPoint(-units, 0);
+    case SeatMapStep::Right:
+        return QPoint(units, 0);
+    case SeatMapStep::Up:
+        return QPoint(0, -units);
+    case SeatMapStep::Down:
+        break;
+    }
+    return QPoint(0, units);
+}
+
+bool asksToBind(const QKeyEvent& event, Qt::KeyboardModifiers keys)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu:
+        return keys == Qt::NoModifier;
+    case Qt::Key_F10:
+        return keys == Qt::ShiftModifier;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CSeatsMappingWnd::CSeatsMappingWnd(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     UpdateFonts();
+    InstallSeatMapAccessibility();
+    setAccessibleName(SeatMapCanvasName());
+    setAccessibleDescription(SeatMapCanvasDescription());
 }
 
 CSeatsMappingWnd::~CSeatsMappingWnd() = default;
@@ -295,11 +349,14 @@ QString CSeatsMappingWnd::SeatNameAt(const QPoint& client) const
 {
     const QPoint hall = ClientToHall(client);
     const SeatMapObject* seat = HitTest(hall.x(), hall.y());
-    if (!seat || !seat->isSeat())
-        return QString();
-    if (seat->memberId != SeatMapObject::NoMember)
-        return memberName ? memberName(seat->memberId) : QString();
-    return (seat->name.value_or(QString()) + u' ' + seat->firstName.value_or(QString())).trimmed();
+    return seat && seat->isSeat() ? OccupantOf(*seat) : QString();
+}
+
+QString CSeatsMappingWnd::OccupantOf(const SeatMapObject& seat) const
+{
+    if (seat.memberId != SeatMapObject::NoMember)
+        return memberName ? memberName(seat.memberId) : QString();
+    return (seat.name.value_or(QString()) + u' ' + seat.firstName.value_or(QString())).trimmed();
 }
 
 bool CSeatsMappingWnd::event(QEvent* event)
@@ -356,6 +413,12 @@ void CSeatsMappingWnd::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, *backBuffer_.image());
     CDC dc(&painter);
     paintPreviews(dc);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 void CSeatsMappingWnd::resizeEvent(QResizeEvent*) { backBufferValid_ = false; }
@@ -631,28 +694,88 @@ void CSeatsMappingWnd::leaveEvent(QEvent*)
 
 void CSeatsMappingWnd::keyPressEvent(QKeyEvent* event)
 {
-    const int step = magnet_ ? 10 : 1;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        MoveSelection(0, -step);
-        break;
-    case Qt::Key_Down:
-        MoveSelection(0, step);
-        break;
-    case Qt::Key_Left:
-        MoveSelection(-step, 0);
-        break;
-    case Qt::Key_Right:
-        MoveSelection(step, 0);
-        break;
-    case Qt::Key_Delete:
+    const Qt::KeyboardModifiers keys = event->modifiers() & ~Qt::KeypadModifier;
+    const std::optional<SeatMapStep> arrow = arrowStep(event->key());
+    if (arrow && keys == Qt::ControlModifier) {
+        const QPoint d = arrowMove(*arrow, magnet_ ? 10 : 1);
+        MoveSelection(d.x(), d.y());
+    } else if (arrow && keys == Qt::NoModifier) {
+        if (!StepTo(*arrow))
+            QApplication::beep(); // the edge of the hall
+    } else if (event->key() == Qt::Key_Delete) {
         DeleteSelection();
-        break;
-    default:
+    } else if (asksToBind(*event, keys)) {
+        // Enter binds, and never reaches the window: there it would do nothing.
+        ConnectSelected();
+    } else {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
+}
+
+void CSeatsMappingWnd::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CSeatsMappingWnd::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+SeatMapObject* CSeatsMappingWnd::CurrentObject() const
+{
+    return hall_.selection.empty() ? nullptr : hall_.selection.back();
+}
+
+bool CSeatsMappingWnd::StepTo(SeatMapStep step)
+{
+    const SeatMapObject* from = CurrentObject();
+    SeatMapObject* to = from ? NeighbourToward(hall_, *from, step) : FirstObjectOnTop(hall_);
+    if (!to)
+        return false;
+    hall_.selection = {to};
+    duplicateOnDrag_ = false;
+    scrollIntoView(*to);
+    Redraw();
+    tellReader(*to, true);
+    sendToParent(WM_COMMAND, WPARAM(property("ctrlId").toInt() & 0xFFFF), LPARAM(this));
+    return true;
+}
+
+bool CSeatsMappingWnd::ConnectSelected()
+{
+    if (hall_.selection.size() != 1)
+        return false;
+    connectSeat(hall_.selection.front());
+    return true;
+}
+
+void CSeatsMappingWnd::scrollIntoView(const SeatMapObject& object)
+{
+    if (rect().contains(HallRectToClient(object.x, object.y, object.right(), object.bottom())))
+        return;
+    // the object in the middle of the canvas, at the same zoom
+    panX_ = ClampToInt32(std::int64_t(std::trunc(width() / (2 * zoom_))) - (std::int64_t(object.x) + object.width / 2));
+    panY_
+        = ClampToInt32(std::int64_t(std::trunc(height() / (2 * zoom_))) - (std::int64_t(object.y) + object.height / 2));
+}
+
+void CSeatsMappingWnd::tellReader(const SeatMapObject& object, bool focused)
+{
+    const auto at
+        = std::find_if(hall_.objects.begin(), hall_.objects.end(), [&](const auto& o) { return o.get() == &object; });
+    if (at == hall_.objects.end())
+        return;
+    const int child = int(at - hall_.objects.begin());
+    if (focused && !hasFocus())
+        return;
+    QAccessibleEvent told(this, focused ? QAccessible::Focus : QAccessible::NameChanged);
+    told.setChild(child);
+    QAccessible::updateAccessibility(&told);
 }
 
 // Editing helpers -----------------------------------------------------------
@@ -694,6 +817,7 @@ void CSeatsMappingWnd::connectSeat(SeatMapObject* object)
     if (sendToParent(WM_SEATSMAP_CONNECT_SEAT, WPARAM(object), LPARAM(object)) != 0) {
         hall_.modified = true;
         Redraw();
+        tellReader(*object, false);
     }
 }
 

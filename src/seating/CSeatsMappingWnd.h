@@ -7,6 +7,12 @@
 // and "... Context menu", all sent, and WM_COMMAND after each release of the
 // left button.
 //
+// The map is a stop of the Tab key: the arrows walk from seat to seat,
+// selecting each, Ctrl with an arrow moves the selection, and Enter or the
+// menu key asks to bind the selected seat, as a double click does. A screen
+// reader hears each seat's row, number and who sits there
+// (SeatMapAccessible).
+//
 // Previews (the object about to be placed, copies pulled from a handle, the
 // selection band, the view being panned) are painted over a copy of the
 // buffer; the hall itself is redrawn only when it changed.
@@ -14,6 +20,7 @@
 
 #include "seating/HallBlob.h"
 #include "seating/SeatMapHall.h"
+#include "seating/SeatMapNavigation.h"
 #include "ui/CMemoryDC.h"
 
 #include <QFont>
@@ -27,6 +34,7 @@
 constexpr UINT WM_COMMAND = 0x0111;
 
 class CSeatsMappingWnd : public QWidget {
+    Q_OBJECT
 public:
     static constexpr double kMinZoom = 1.0 / 64;
     static constexpr double kMaxZoom = 64;
@@ -92,6 +100,17 @@ public:
     // the free name; empty elsewhere. A seat is too small for a name, so the
     // pointer resting on it tells.
     QString SeatNameAt(const QPoint& client) const;
+    // Who sits on the seat: the bound member's name or the free name; empty for none.
+    QString OccupantOf(const SeatMapObject& seat) const;
+
+    // The object the keys act on: the one selected last; null with none selected.
+    SeatMapObject* CurrentObject() const;
+    // Selects the neighbour the arrow leads to (the top object when nothing
+    // is selected) and brings it into view; false at the edge of the hall.
+    bool StepTo(SeatMapStep step);
+    // Asks the parent to bind the one selected seat or name the one selected
+    // object; false, asking nothing, with any other selection.
+    bool ConnectSelected();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,6 +121,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -122,6 +143,9 @@ private:
     SeatMapObject newObjectAt(const QPoint& p) const;
     void appendDuplicates(const QPoint& hallPoint);
     void connectSeat(SeatMapObject* object);
+    void scrollIntoView(const SeatMapObject& object);
+    // Tells a screen reader that the object has the focus, or that its name changed.
+    void tellReader(const SeatMapObject& object, bool focused);
     LRESULT sendToParent(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void showCursor();
     void hideCursor();

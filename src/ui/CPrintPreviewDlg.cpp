@@ -20,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 
 namespace {
 
@@ -189,8 +188,9 @@ void CPrintPreviewDlg::beginShow()
     for (int i = 0; i < 7; ++i)
         buttons_[i]->setText(text(captions[i]));
     landscape_->setText(text(Landscape));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // on the report's window, at every showing: the window kept between
+    // runs is shown again over a window that may have moved
+    CenterWindow();
     QResizeEvent layout(size(), size());
     resizeEvent(&layout);
 

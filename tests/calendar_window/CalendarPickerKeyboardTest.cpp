@@ -84,6 +84,49 @@ TEST_P(CalendarPickerKeyboardTest, ArrowsMoveTheDayAsTheCellsStandOnTheScreen)
     }
 }
 
+// Page Up and Page Down did nothing: on the grid they move a month back or
+// on in the kind of month it shows, in a date field in that field's calendar;
+// a day the month lacks becomes its last day.
+TEST_P(CalendarPickerKeyboardTest, PageUpAndPageDownMoveAMonth)
+{
+    struct Case {
+        bool civilMonths;
+        int field; // 0: the grid
+        Qt::Key key;
+        CivilDate from;
+        CivilDate expected;
+    };
+    const Case cases[] = {
+        {false, 0, Qt::Key_PageDown, kWednesday, {12, 7, 2024}}, // 6 Tammuz
+        {false, 0, Qt::Key_PageUp, kWednesday, {14, 5, 2024}}, // 6 Iyar
+        {false, 0, Qt::Key_PageDown, {10, 3, 2024}, {8, 4, 2024}}, // 30 Adar I, 29 Adar II
+        {true, 0, Qt::Key_PageDown, kWednesday, {12, 7, 2024}},
+        {true, 0, Qt::Key_PageUp, kWednesday, {12, 5, 2024}},
+        {true, 0, Qt::Key_PageDown, {31, 1, 2024}, {29, 2, 2024}},
+        {true, CVEKDlg::HebrewDay, Qt::Key_PageUp, kWednesday, {14, 5, 2024}},
+        {false, CVEKDlg::HebrewYear, Qt::Key_PageUp, kWednesday, {14, 5, 2024}},
+        {false, CVEKDlg::CivilDay, Qt::Key_PageUp, kWednesday, {12, 5, 2024}},
+        {false, CVEKDlg::CivilYear, Qt::Key_PageDown, {31, 1, 2024}, {29, 2, 2024}},
+    };
+    auto calendar = open(1);
+    ASSERT_GT(tabToCalendarGrid(*calendar), 0);
+    bool civilMonths = false;
+    for (const Case& c : cases) {
+        if (c.civilMonths != civilMonths) {
+            calendar->dispatchCommand(CalendarMenu::MonthKind);
+            civilMonths = c.civilMonths;
+        }
+        calendar->SetCivilDate(c.from);
+        QWidget* pressed = c.field ? static_cast<QWidget*>(calendar->edit(c.field)) : calendar->grid();
+        QTest::keyClick(pressed, c.key);
+        const std::string what = std::string(civilMonths ? "civil" : "Hebrew") + " month shown, field "
+            + std::to_string(c.field) + ", key " + std::to_string(c.key);
+        EXPECT_EQ(calendar->GetCivilDate(), c.expected) << what;
+        EXPECT_EQ(calendar->GetDlgItemText(CVEKDlg::CivilDay), QString::number(c.expected.day)) << what;
+    }
+    EXPECT_FALSE(calendar->isEnded());
+}
+
 TEST_P(CalendarPickerKeyboardTest, EnterOnTheGridOrTheReadersPressHandsTheDayBack)
 {
     auto window = open(0);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -97,9 +98,9 @@ struct Canvas {
         mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, p);
         release(p);
     }
-    void key(int key)
+    void key(int key, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent event(QEvent::KeyPress, key, keys);
         QApplication::sendEvent(wnd, &event);
     }
 };
@@ -118,7 +119,8 @@ TEST(SeatsMappingWnd, AClickOnOverlappingObjectsSelectsTheLastAppended)
     EXPECT_FALSE(c.wnd->IsModified());
 }
 
-TEST(SeatsMappingWnd, ArrowKeysSnapTheAnchorToTheGridWithTheMagnet)
+// Ctrl with an arrow moves the selection; the arrows alone walk the seats.
+TEST(SeatsMappingWnd, CtrlArrowKeysSnapTheAnchorToTheGridWithTheMagnet)
 {
     struct Case {
         int key;
@@ -137,7 +139,7 @@ TEST(SeatsMappingWnd, ArrowKeysSnapTheAnchorToTheGridWithTheMagnet)
         SeatMapObject* anchor = c.add(15, 25);
         SeatMapObject* other = c.add(100, 107);
         c.select({other, anchor});
-        c.key(k.key);
+        c.key(k.key, Qt::ControlModifier);
         const QPoint moved = at(anchor) - QPoint(15, 25);
         if (k.x >= 0) {
             EXPECT_EQ(k.x, anchor->x) << k.key;
@@ -150,14 +152,14 @@ TEST(SeatsMappingWnd, ArrowKeysSnapTheAnchorToTheGridWithTheMagnet)
     }
 }
 
-TEST(SeatsMappingWnd, ArrowKeysWithoutTheMagnetMoveByOneUnit)
+TEST(SeatsMappingWnd, CtrlArrowKeysWithoutTheMagnetMoveByOneUnit)
 {
     Canvas c;
     c.wnd->SetMagnet(false);
     SeatMapObject* seat = c.add(15, 25);
     c.select({seat});
     for (int key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Down})
-        c.key(key);
+        c.key(key, Qt::ControlModifier);
     EXPECT_EQ(QPoint(13, 26), at(seat));
 }
 
@@ -165,14 +167,107 @@ TEST(SeatsMappingWnd, ArrowsWithNothingSelectedAndDeleteKey)
 {
     Canvas c;
     SeatMapObject* seat = c.add(15, 25);
-    c.key(Qt::Key_Right);
+    c.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(QPoint(15, 25), at(seat));
     EXPECT_FALSE(c.wnd->IsModified());
+    c.key(Qt::Key_Right);
+    EXPECT_EQ(std::vector {seat}, c.selection()) << "the walk starts at the top seat";
+    EXPECT_EQ(QPoint(15, 25), at(seat));
+    EXPECT_FALSE(c.wnd->IsModified());
+    c.select({});
     c.select({seat});
     c.key(Qt::Key_Delete);
     EXPECT_EQ(0u, c.objectCount());
     EXPECT_TRUE(c.selection().empty());
     EXPECT_TRUE(c.wnd->IsModified());
+}
+
+// Enter, the menu key and Shift+F10 ask to bind the one selected seat, as a
+// double click does; with no seat or several selected they ask nothing.
+TEST(SeatsMappingWnd, EnterAndTheMenuKeyAskToBindTheOneSelectedSeat)
+{
+    struct Press {
+        int key;
+        Qt::KeyboardModifiers keys;
+    };
+    const Press presses[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const Press& press : presses) {
+        Canvas c;
+        SeatMapObject* first = c.add(0, 0);
+        SeatMapObject* second = c.add(30, 0);
+        c.key(press.key, press.keys);
+        EXPECT_EQ(0, c.parent.count(WM_SEATSMAP_CONNECT_SEAT)) << "nothing selected, key " << press.key;
+        c.key(Qt::Key_Right);
+        c.key(Qt::Key_Right);
+        c.key(press.key, press.keys);
+        ASSERT_EQ(1, c.parent.count(WM_SEATSMAP_CONNECT_SEAT)) << press.key;
+        EXPECT_EQ(LPARAM(second), c.parent.received.back().lParam) << press.key;
+        EXPECT_TRUE(c.wnd->IsModified()) << "bound, key " << press.key;
+        c.select({first, second});
+        c.key(press.key, press.keys);
+        EXPECT_EQ(1, c.parent.count(WM_SEATSMAP_CONNECT_SEAT)) << "two selected, key " << press.key;
+    }
+}
+
+// What a reader meets in the map: a list of its objects, each seat told by
+// its row, its block and number and who sits there; its press binds the seat.
+TEST(SeatsMappingWnd, AReaderHearsEachSeatAndItsPressAsksToBindIt)
+{
+    Canvas c;
+    c.wnd->memberName = [](std::int32_t id) { return id == 7 ? QStringLiteral("Cohen Moshe") : QString(); };
+    SeatMapObject* bound = c.add(0, 0);
+    bound->memberId = 7;
+    SeatMapObject* guest = c.add(30, 0);
+    guest->name = QStringLiteral("Levi");
+    guest->firstName = QStringLiteral("Dana");
+    SeatMapObject* below = c.add(0, 30);
+    SeatMapObject* gone = c.add(30, 30);
+    gone->memberId = 99; // a member no longer on the file
+    for (SeatMapObject* seat : {bound, guest, below, gone})
+        seat->block = 1;
+    bound->seatNumber = 1;
+    guest->seatNumber = 2;
+    below->seatNumber = 3;
+    SeatMapObject* ark = c.add(100, 0, SeatMapObject::NamedObject);
+    ark->name = QStringLiteral("Ark");
+    c.add(200, 0, SeatMapObject::NamedObject);
+
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(c.wnd);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->role(), QAccessible::List);
+    EXPECT_EQ(map->text(QAccessible::Name), "Seats map");
+    ASSERT_EQ(map->childCount(), 6);
+    const QString heard[] = {"Row 1, block A, seat 1, Cohen Moshe", "Row 1, block A, seat 2, Levi Dana",
+        "Row 2, block A, seat 3, free", "Row 2, seat without a number, member 99", "Ark", "Object without a name"};
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface* item = map->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), heard[i]);
+        EXPECT_EQ(map->indexOfChild(item), i);
+        EXPECT_EQ(item, map->child(i)) << "one interface per object";
+    }
+
+    c.key(Qt::Key_Down); // the walk starts at the top-left seat
+    c.key(Qt::Key_Down);
+    EXPECT_EQ(std::vector {below}, c.selection());
+    EXPECT_TRUE(map->child(2)->state().selected);
+    EXPECT_FALSE(map->child(0)->state().selected);
+    EXPECT_EQ(map->text(QAccessible::Value), heard[2]);
+
+    QAccessibleActionInterface* press = map->child(1)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(1, c.parent.count(WM_SEATSMAP_CONNECT_SEAT));
+    EXPECT_EQ(LPARAM(guest), c.parent.received.back().lParam);
+
+    QAccessibleInterface* arkHeard = map->child(4);
+    c.select({ark});
+    c.wnd->DeleteSelection();
+    EXPECT_EQ(map->childCount(), 5);
+    EXPECT_FALSE(arkHeard->isValid()) << "an object deleted is no longer read";
+    EXPECT_EQ(map->child(4)->text(QAccessible::Name), "Object without a name");
 }
 
 TEST(SeatsMappingWnd, ResizingANamedObjectStopsAtTenAndSnapsToTheGrid)

@@ -75,6 +75,11 @@ void nameWordlessButtons(QWidget* window)
 
 } // namespace
 
+namespace {
+// Defined with the placing of windows, below.
+void centreQtDialogsOnTheirOpeners();
+} // namespace
+
 Dialog::Dialog(int templateId, bool rightToLeft, QWidget* parent)
     : QDialog(parent), templateId_(templateId), rightToLeft_(rightToLeft), body_(new QWidget(this))
 {
@@ -85,6 +90,7 @@ Dialog::Dialog(int templateId, bool rightToLeft, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(body_);
     TakePlacesFromServerOnEveryMap();
+    centreQtDialogsOnTheirOpeners();
     InstallCheckableButtonAccessibility();
     InstallInputAccessibility();
 }
@@ -415,10 +421,10 @@ void Dialog::SetWindowSize(int width, int height)
 namespace {
 
 // The parent's frame where the display server shows it, not Qt's record of it.
-QRect centreOver(const Dialog* dialog)
+QRect centreOver(const QWidget* window)
 {
-    const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    return owner && owner->isVisible() ? FrameOnScreen(owner) : FreeScreenArea(dialog);
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return owner && owner->isVisible() ? FrameOnScreen(owner) : FreeScreenArea(window);
 }
 
 // How the window was placed, and its placing again once mapped: the place
@@ -428,16 +434,16 @@ QRect centreOver(const Dialog* dialog)
 // already mended, see TakePlaceFromServer).
 class Placement : public QObject {
 public:
-    explicit Placement(Dialog* dialog) : QObject(dialog), dialog_(dialog) { setObjectName(name()); }
+    explicit Placement(QWidget* window) : QObject(window), window_(window) { setObjectName(name()); }
 
-    static Placement* of(Dialog* dialog)
+    static Placement* of(QWidget* window)
     {
-        for (QObject* child : dialog->children()) {
+        for (QObject* child : window->children()) {
             if (child->objectName() == name())
                 if (auto* placement = dynamic_cast<Placement*>(child))
                     return placement;
         }
-        return new Placement(dialog);
+        return new Placement(window);
     }
 
     bool centred = false; // by CenterWindow, not at a place of its own
@@ -447,10 +453,34 @@ public:
     // Waits for the map: the window's first expose after it shows.
     void watch()
     {
-        if (QWindow* handle = dialog_->windowHandle()) {
+        if (QWindow* handle = window_->windowHandle()) {
             armed_ = true;
             handle->installEventFilter(this);
         }
+    }
+
+    // An explicit place: a window manager left to choose puts a window where
+    // it likes (a corner, under the mouse).
+    void placeOnScreen(const QRect& frame)
+    {
+        // A window just hidden still counts as exposed until the display server's
+        // notice of the hide is read: hidden, it is not mapped whatever Qt says.
+        const bool mapped = window_->isVisible() && window_->windowHandle() && window_->windowHandle()->isExposed();
+        settlePending = !mapped;
+        placedAt = KeptWithin(frame, FreeScreenArea(window_)).topLeft();
+        // A window already shown is not placed again once mapped: it is moved by
+        // the frame the window manager drew, not by Qt's record of that frame,
+        // which may still be the one before the window manager framed it.
+        if (mapped)
+            MoveFrameTo(window_, placedAt);
+        else
+            window_->move(placedAt);
+    }
+
+    void centre()
+    {
+        centred = true;
+        placeOnScreen(CentredOn(centreOver(window_), window_->frameGeometry().size()));
     }
 
 protected:
@@ -469,30 +499,63 @@ private:
         if (!settlePending)
             return;
         settlePending = false;
-        if (!dialog_->isWindow() || dialog_->windowState() != Qt::WindowNoState)
+        if (!window_->isWindow() || window_->windowState() != Qt::WindowNoState)
             return;
-        TakePlaceFromServer(dialog_);
-        const QRect frame = FrameOnScreen(dialog_);
+        TakePlaceFromServer(window_);
+        const QRect frame = FrameOnScreen(window_);
         // A window manager may map the window where it likes (centred on its
         // owner): a place of its own is taken again, with the frame's real size.
-        const QRect wanted = KeptWithin(
-            centred ? CentredOn(centreOver(dialog_), frame.size()) : QRect(placedAt, frame.size()), FreeScreenArea(dialog_));
+        const QRect wanted
+            = KeptWithin(centred ? CentredOn(centreOver(window_), frame.size()) : QRect(placedAt, frame.size()),
+                FreeScreenArea(window_));
         if (wanted.topLeft() != frame.topLeft())
-            MoveFrameTo(dialog_, wanted.topLeft());
+            MoveFrameTo(window_, wanted.topLeft());
     }
 
     static QString name() { return QStringLiteral("windowPlacement"); }
 
-    Dialog* dialog_;
+    QWidget* window_;
     bool armed_ = false;
 };
+
+// The dialogs Qt builds (the file and folder choosers, the drive list, the
+// printer's dialog) are placed as the program's own: centred on the window
+// they were opened from each time they show, not where Qt reckons the middle
+// of the opener from its stale record, before the window manager framed them.
+class QtDialogsCentred : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (!window || !window->isWindow() || qobject_cast<Dialog*>(window))
+            return false;
+        Placement* placement = Placement::of(window);
+        placement->watch();
+        placement->centre();
+        return false;
+    }
+};
+
+void centreQtDialogsOnTheirOpeners()
+{
+    static QtDialogsCentred* watcher = nullptr;
+    if (watcher || !qApp)
+        return;
+    watcher = new QtDialogsCentred(qApp);
+    qApp->installEventFilter(watcher);
+}
 
 } // namespace
 
 void Dialog::CenterWindow()
 {
-    Placement::of(this)->centred = true;
-    placeOnScreen(CentredOn(centreOver(this), frameGeometry().size()));
+    placed_ = true;
+    Placement::of(this)->centre();
 }
 
 void Dialog::PlaceFrameAt(QPoint topLeft)
@@ -501,25 +564,11 @@ void Dialog::PlaceFrameAt(QPoint topLeft)
     placeOnScreen(QRect(topLeft, frameGeometry().size()));
 }
 
-// An explicit place: a window manager left to choose puts a window where it
-// likes (a corner, under the mouse), and one the program placed itself
-// keeps that place when it grows.
+// A window the program placed itself keeps that place when it grows.
 void Dialog::placeOnScreen(const QRect& frame)
 {
     placed_ = true;
-    Placement* placement = Placement::of(this);
-    // A window just hidden still counts as exposed until the display server's
-    // notice of the hide is read: hidden, it is not mapped whatever Qt says.
-    const bool mapped = isVisible() && windowHandle() && windowHandle()->isExposed();
-    placement->settlePending = !mapped;
-    placement->placedAt = KeptWithin(frame, FreeScreenArea(this)).topLeft();
-    // A window already shown is not placed again once mapped: it is moved by
-    // the frame the window manager drew, not by Qt's record of that frame,
-    // which may still be the one before the window manager framed it.
-    if (mapped)
-        MoveFrameTo(this, placement->placedAt);
-    else
-        move(placement->placedAt);
+    Placement::of(this)->placeOnScreen(frame);
 }
 
 void Dialog::showEvent(QShowEvent* event)

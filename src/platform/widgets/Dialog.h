@@ -69,6 +69,8 @@ public:
     // on the free area of the screen. A window does so by itself when it
     // first shows, unless it was placed before; one that grows later keeps
     // its place as long as it stays wholly on the screen.
+    // The dialogs Qt builds (file and folder choosers, input boxes) are
+    // centred on their opener the same way each time they show.
     void CenterWindow();
     // Puts the window's frame at the point, wholly on the free area of the
     // screen, and keeps it there when it is mapped, also after a CenterWindow.
