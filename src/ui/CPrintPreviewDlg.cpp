@@ -244,6 +244,16 @@ void CPrintPreviewDlg::updateToolbar()
     buttons_[4]->setEnabled(preview_->zoom() != CPrintPreview::ZoomIn);
     buttons_[5]->setEnabled(preview_->zoom() != CPrintPreview::ZoomOut);
     landscape_->setChecked(preview_->landscape());
+    preview_->setAccessibleName(pagesShownText(*info));
+}
+
+// The pages area takes the focus: a reader hears it by the pages it shows.
+QString CPrintPreviewDlg::pagesShownText(const CPrintInfo& info) const
+{
+    const UINT first = preview_->currentPage();
+    const bool two = preview_->pagesShown() == 2 && first < info.GetMaxPage();
+    const QString format = text(PagesDesc).split(u'\n').value(two ? 1 : 0);
+    return QString::asprintf(format.toUtf8().constData(), first, first + 1);
 }
 
 LRESULT CPrintPreviewDlg::sendToOwner(UINT message, WPARAM wParam, LPARAM lParam)

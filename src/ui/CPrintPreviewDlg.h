@@ -99,6 +99,7 @@ protected:
 private:
     void buildToolbar();
     void beginShow();
+    QString pagesShownText(const CPrintInfo& info) const;
     void updateToolbar();
     void OnPrint();
     void OnClose();

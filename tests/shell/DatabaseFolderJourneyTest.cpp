@@ -559,7 +559,8 @@ TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbo
             }
         });
     ASSERT_GE(met.size(), 2);
-    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_PROMPT").arg(shown(named)));
+    // Its folder is there: the new file takes the named file's own place.
+    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(named)));
     EXPECT_FALSE(app->fileMissing());
     EXPECT_TRUE(QFile::exists(named)) << "made where it was named";
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(named));
@@ -875,7 +876,8 @@ TEST_P(DatabaseFolderJourney, MakeANewFileBesideTheUnwritableFileOfTheDefaultPla
     ASSERT_EQ(met.size(), 4);
     EXPECT_EQ(met[0].text, globalText("DB_FILE_NOT_WRITABLE").arg(shown(defaultFile)));
     EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_NO_PLACE"));
-    EXPECT_EQ(met[2].text, globalText("DB_MISSING_NEW_PROMPT").arg(shown(elsewhere + "/Velmora2.dat")));
+    // The file in its place is not called missing.
+    EXPECT_EQ(met[2].text, globalText("DB_UNUSABLE_NEW_PROMPT").arg(shown(elsewhere + "/Velmora2.dat")));
     EXPECT_EQ(met[2].focused, 1) << "No has the focus";
     EXPECT_EQ(met[3].text, met[0].text) << "asked again what follows";
     EXPECT_FALSE(QFile::exists(elsewhere + "/Velmora2.dat")) << "nothing made at No";

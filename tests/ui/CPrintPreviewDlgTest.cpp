@@ -295,6 +295,29 @@ TEST_F(PrintPreviewTest, APrintShowsItsProgressAndCancelStopsItBetweenTwoPages)
     }
 }
 
+// The pages area takes the focus, so a reader hears it by the pages it shows,
+// in the program's language.
+TEST_F(PrintPreviewTest, AReaderHearsThePagesAreaByThePagesItShows)
+{
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useLanguage(QStringLiteral("Hebrew.xml"));
+        ReportOwner owner;
+        owner.pages = 3;
+        CPrintPreviewDlg preview(&owner);
+        preview.SetProgramTexts(hebrew);
+        ASSERT_TRUE(preview.CreatePreview());
+        CPrintPreview* pages = preview.preview();
+        const auto heard = [pages] { return QAccessible::queryAccessibleInterface(pages)->text(QAccessible::Name); };
+        EXPECT_EQ(heard(), hebrew ? QString::fromUtf16(u"עמוד 1") : QStringLiteral("Page 1"));
+        preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
+        EXPECT_EQ(heard(), hebrew ? QString::fromUtf16(u"עמוד 2") : QStringLiteral("Page 2"));
+        preview.pressButton(CPrintPreviewDlg::ID_ONE_TWO_PAGES);
+        EXPECT_EQ(heard(), hebrew ? QString::fromUtf16(u"עמודים 2-3") : QStringLiteral("Pages 2-3"));
+        preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+    }
+}
+
 TEST_F(PrintPreviewTest, ACancelledPrintDialogKeepsThePreviewOpen)
 {
     ReportOwner owner;
