@@ -683,8 +683,8 @@ Details...</source>
         <translation>מפת המקומות</translation>
     </message>
     <message>
-        <source>The arrow keys move from seat to seat; Enter connects the selected seat to a member.</source>
-        <translation>מקשי החיצים עוברים ממקום למקום; Enter מקשר את המקום שנבחר למתפלל.</translation>
+        <source>Ctrl and the arrow keys move from seat to seat; Enter connects the selected seat to a member.</source>
+        <translation>Ctrl עם מקשי החיצים עובר ממקום למקום; Enter מקשר את המקום שנבחר למתפלל.</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -2255,6 +2255,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
     <message>
         <source>Find a member</source>
         <translation>חיפוש מתפלל</translation>
+    </message>
+    <message>
+        <source>Members found</source>
+        <translation>המתפללים שנמצאו</translation>
     </message>
     <message>
         <source>Look for:</source>
@@ -4405,6 +4409,10 @@ Events/Chiyuvim Report</source>
     <message>
         <source>Presentation</source>
         <translation>מצגת</translation>
+    </message>
+    <message>
+        <source>Presentation screen</source>
+        <translation>מסך המצגת</translation>
     </message>
     <message>
         <source>Add Text</source>

@@ -47,6 +47,9 @@ CPresentorEditDlg::CPresentorEditDlg(QWidget* parent, SQLite::Database* database
 {
     ui_->setupUi(body());
     setWindowTitle(tr("Presentation"));
+    // The surface and its frame take the focus: a reader hears what they are.
+    surface_->setAccessibleName(tr("Presentation screen"));
+    surfaceFrame()->setAccessibleName(surface_->accessibleName());
     surface_->setParent(body());
     surface_->hide();
     body()->installEventFilter(this);

@@ -696,10 +696,13 @@ void CSeatsMappingWnd::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers keys = event->modifiers() & ~Qt::KeypadModifier;
     const std::optional<SeatMapStep> arrow = arrowStep(event->key());
-    if (arrow && keys == Qt::ControlModifier) {
+    // The arrows nudge the selection, as the hall's editing always had them;
+    // with Ctrl they walk from seat to seat, so that a seat is bound without
+    // the mouse.
+    if (arrow && keys == Qt::NoModifier) {
         const QPoint d = arrowMove(*arrow, magnet_ ? 10 : 1);
         MoveSelection(d.x(), d.y());
-    } else if (arrow && keys == Qt::NoModifier) {
+    } else if (arrow && keys == Qt::ControlModifier) {
         if (!StepTo(*arrow))
             QApplication::beep(); // the edge of the hall
     } else if (event->key() == Qt::Key_Delete) {

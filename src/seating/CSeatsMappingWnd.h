@@ -7,8 +7,8 @@
 // and "... Context menu", all sent, and WM_COMMAND after each release of the
 // left button.
 //
-// The map is a stop of the Tab key: the arrows walk from seat to seat,
-// selecting each, Ctrl with an arrow moves the selection, and Enter or the
+// The map is a stop of the Tab key: the arrows move the selection, Ctrl
+// with an arrow walks from seat to seat, selecting each, and Enter or the
 // menu key asks to bind the selected seat, as a double click does. A screen
 // reader hears each seat's row, number and who sits there
 // (SeatMapAccessible).

@@ -215,7 +215,7 @@ QString SeatMapCanvasName() { return seatMapText("Seats map"); }
 
 QString SeatMapCanvasDescription()
 {
-    return seatMapText("The arrow keys move from seat to seat; Enter connects the selected seat to a member.");
+    return seatMapText("Ctrl and the arrow keys move from seat to seat; Enter connects the selected seat to a member.");
 }
 
 QString SeatMapObjectWords(const CSeatsMappingWnd& canvas, const SeatMapObject& object)

@@ -119,8 +119,8 @@ TEST(SeatsMappingWnd, AClickOnOverlappingObjectsSelectsTheLastAppended)
     EXPECT_FALSE(c.wnd->IsModified());
 }
 
-// Ctrl with an arrow moves the selection; the arrows alone walk the seats.
-TEST(SeatsMappingWnd, CtrlArrowKeysSnapTheAnchorToTheGridWithTheMagnet)
+// The arrows alone move the selection; Ctrl with an arrow walks the seats.
+TEST(SeatsMappingWnd, ArrowKeysSnapTheAnchorToTheGridWithTheMagnet)
 {
     struct Case {
         int key;
@@ -139,7 +139,7 @@ TEST(SeatsMappingWnd, CtrlArrowKeysSnapTheAnchorToTheGridWithTheMagnet)
         SeatMapObject* anchor = c.add(15, 25);
         SeatMapObject* other = c.add(100, 107);
         c.select({other, anchor});
-        c.key(k.key, Qt::ControlModifier);
+        c.key(k.key);
         const QPoint moved = at(anchor) - QPoint(15, 25);
         if (k.x >= 0) {
             EXPECT_EQ(k.x, anchor->x) << k.key;
@@ -152,14 +152,14 @@ TEST(SeatsMappingWnd, CtrlArrowKeysSnapTheAnchorToTheGridWithTheMagnet)
     }
 }
 
-TEST(SeatsMappingWnd, CtrlArrowKeysWithoutTheMagnetMoveByOneUnit)
+TEST(SeatsMappingWnd, ArrowKeysWithoutTheMagnetMoveByOneUnit)
 {
     Canvas c;
     c.wnd->SetMagnet(false);
     SeatMapObject* seat = c.add(15, 25);
     c.select({seat});
     for (int key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Down})
-        c.key(key, Qt::ControlModifier);
+        c.key(key);
     EXPECT_EQ(QPoint(13, 26), at(seat));
 }
 
@@ -167,10 +167,10 @@ TEST(SeatsMappingWnd, ArrowsWithNothingSelectedAndDeleteKey)
 {
     Canvas c;
     SeatMapObject* seat = c.add(15, 25);
-    c.key(Qt::Key_Right, Qt::ControlModifier);
+    c.key(Qt::Key_Right);
     EXPECT_EQ(QPoint(15, 25), at(seat));
     EXPECT_FALSE(c.wnd->IsModified());
-    c.key(Qt::Key_Right);
+    c.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(std::vector {seat}, c.selection()) << "the walk starts at the top seat";
     EXPECT_EQ(QPoint(15, 25), at(seat));
     EXPECT_FALSE(c.wnd->IsModified());
@@ -198,8 +198,8 @@ TEST(SeatsMappingWnd, EnterAndTheMenuKeyAskToBindTheOneSelectedSeat)
         SeatMapObject* second = c.add(30, 0);
         c.key(press.key, press.keys);
         EXPECT_EQ(0, c.parent.count(WM_SEATSMAP_CONNECT_SEAT)) << "nothing selected, key " << press.key;
-        c.key(Qt::Key_Right);
-        c.key(Qt::Key_Right);
+        c.key(Qt::Key_Right, Qt::ControlModifier);
+        c.key(Qt::Key_Right, Qt::ControlModifier);
         c.key(press.key, press.keys);
         ASSERT_EQ(1, c.parent.count(WM_SEATSMAP_CONNECT_SEAT)) << press.key;
         EXPECT_EQ(LPARAM(second), c.parent.received.back().lParam) << press.key;
@@ -249,8 +249,8 @@ TEST(SeatsMappingWnd, AReaderHearsEachSeatAndItsPressAsksToBindIt)
         EXPECT_EQ(item, map->child(i)) << "one interface per object";
     }
 
-    c.key(Qt::Key_Down); // the walk starts at the top-left seat
-    c.key(Qt::Key_Down);
+    c.key(Qt::Key_Down, Qt::ControlModifier); // the walk starts at the top-left seat
+    c.key(Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(std::vector {below}, c.selection());
     EXPECT_TRUE(map->child(2)->state().selected);
     EXPECT_FALSE(map->child(0)->state().selected);

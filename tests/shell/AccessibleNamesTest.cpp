@@ -363,6 +363,25 @@ TEST_P(ListNamesJourney, AReaderHearsEachListByTheHeadingTheWindowShows)
     QAccessible::setActive(false);
 }
 
+// Every control Tab stops at is heard by a name: a holder that only scrolls
+// others takes no stop of its own.
+TEST_P(AccessibleNamesTest, EveryTabStopHasAName)
+{
+    QStringList nameless;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(window.get()))
+            continue;
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
+        if (heard && saysSomething(heard->text(QAccessible::Name)))
+            continue;
+        nameless << QStringLiteral("%1 %2 in %3")
+                        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                            QString::fromLatin1(
+                                widget->parentWidget() ? widget->parentWidget()->metaObject()->className() : ""));
+    }
+    EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char('\n')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Journeys, ListNamesJourney,
     testing::Values(JourneyGround {false, false}, JourneyGround {true, false}), JourneyName);
 

@@ -1,6 +1,6 @@
 // A seat bound without the mouse, as an office with a screen reader binds it:
 // the seat map opened from the main window on a hall already saved, Tab
-// until the map has the focus, the arrows from seat to seat, Enter for the
+// until the map has the focus, Ctrl and the arrows from seat to seat, Enter for the
 // binding box, the member's number typed; what the reader hears at each seat
 // and what the saved hall keeps.
 #include "Journey.h"
@@ -76,11 +76,11 @@ TEST_P(SeatBoundByKeysJourney, TabArrowsAndEnterBindASeatThatTheReaderNamesAndTh
             EXPECT_EQ(QAccessible::queryAccessibleInterface(map)->text(QAccessible::Name),
                 words("Seats map", u"מפת המקומות"));
 
-            QTest::keyClick(map, Qt::Key_Right);
+            QTest::keyClick(map, Qt::Key_Right, Qt::ControlModifier);
             EXPECT_EQ(heard(*map), words("Row 1, block A, seat 1, free", u"שורה 1, גוש א, מקום 1, פנוי"));
-            QTest::keyClick(map, Qt::Key_Right);
+            QTest::keyClick(map, Qt::Key_Right, Qt::ControlModifier);
             EXPECT_EQ(heard(*map), words("Row 1, block A, seat 2, free", u"שורה 1, גוש א, מקום 2, פנוי"));
-            QTest::keyClick(map, Qt::Key_Down);
+            QTest::keyClick(map, Qt::Key_Down, Qt::ControlModifier);
             EXPECT_EQ(heard(*map), words("Row 2, block A, seat 4, free", u"שורה 2, גוש א, מקום 4, פנוי"));
 
             const bool bound = StepsInModal<CSeatsMappingConnectSeatDlg>([&] { QTest::keyClick(map, Qt::Key_Return); },
@@ -103,7 +103,7 @@ TEST_P(SeatBoundByKeysJourney, TabArrowsAndEnterBindASeatThatTheReaderNamesAndTh
             EXPECT_EQ(heard(*map), words("Row 2, block A, seat 4, Cohen Moshe", u"שורה 2, גוש א, מקום 4, Cohen Moshe"));
 
             // The menu key opens it as well; Escape there leaves the seat as it was.
-            QTest::keyClick(map, Qt::Key_Up);
+            QTest::keyClick(map, Qt::Key_Up, Qt::ControlModifier);
             EXPECT_EQ(heard(*map), words("Row 1, block A, seat 1, free", u"שורה 1, גוש א, מקום 1, פנוי"));
             const bool asked = StepsInModal<CSeatsMappingConnectSeatDlg>([&] { QTest::keyClick(map, Qt::Key_Menu); },
                 [](CSeatsMappingConnectSeatDlg& binding) { QTest::keyClick(&binding, Qt::Key_Escape); });

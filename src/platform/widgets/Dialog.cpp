@@ -611,6 +611,8 @@ void Dialog::scrollBody()
     scroll->setObjectName(QStringLiteral("bodyScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // Only a holder: Tab goes to the controls it holds, and scrolls them into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
     layout()->replaceWidget(body_, scroll);
     scroll->setWidget(body_);
     scroll_ = scroll;
