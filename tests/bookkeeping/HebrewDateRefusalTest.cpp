@@ -210,7 +210,7 @@ TEST_F(HebrewDateRefusalTest, TheCivilBalloonNamesThePartToCorrect)
 // before it: the field keeps the date it shows and says so at the key; past
 // a text that is no date, the words say what is wrong with it. A click into
 // the month of the empty mask, then a whole date, is that date.
-TEST_F(HebrewDateRefusalTest, ADigitPastTheMaskIsAnsweredAtTheKeyAndMovesNothing)
+TEST_F(HebrewDateRefusalTest, ADigitPastTheMaskIsRefusedAtTheKeyAndMovesNothing)
 {
     inTheEntry([&](CBkAddCreditDlg& entry) {
         auto& civil = *qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::CivilDateEdit));

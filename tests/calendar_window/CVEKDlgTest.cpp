@@ -1,4 +1,5 @@
 #include "CalendarWindowFixture.h"
+#include "../members/MemberBalloons.h"
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
@@ -59,20 +60,8 @@ protected:
     }
     CMenu settingsMenu(CVEKDlg& dialog) { return CalendarMenu::SettingsMenu(dialog.menuBar()->GetMenu()); }
     // The words of the open balloon at the field; empty when none is.
-    static QString balloonAt(const QWidget* field)
-    {
-        QString words;
-        for (const CBalloonHelp* balloon : field->findChildren<CBalloonHelp*>())
-            if (balloon->isVisible())
-                words = balloon->content();
-        return words;
-    }
-    static void closeBalloons()
-    {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
-                balloon->closeBalloon();
-    }
+    static QString balloonAt(const QWidget* field) { return memberballoons::on(field); }
+    static void closeBalloons() { memberballoons::closeAll(); }
 };
 
 TEST_F(CVEKDlgTest, OpensOnTodayWithEveryFieldFilled)
@@ -261,7 +250,7 @@ TEST_F(CVEKDlgTest, TypingNumbersIntoTheMonthList)
 // A day past the month's end carries into the next month; a year beyond the
 // calendar is refused with words, the calendar staying where the digits
 // before it took it, never brought to the calendar's last year.
-TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsBeyondTheCalendarAreRefused)
+TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsStayInRange)
 {
     CVEKDlg dialog(nullptr, 0);
     dialog.Create();

@@ -1,4 +1,5 @@
 #include "CalendarWindowFixture.h"
+#include "../members/MemberBalloons.h"
 #include "PrintedFrames.h"
 #include "PrintedPages.h"
 #include "PrintedWords.h"
@@ -84,20 +85,8 @@ protected:
         QTest::keyClick(report.item(id), Qt::Key_Tab);
         QCoreApplication::processEvents();
     }
-    static QString balloonAt(CVEKReportMonthlyDlg& report, int id)
-    {
-        QString words;
-        for (const CBalloonHelp* balloon : report.item(id)->findChildren<CBalloonHelp*>())
-            if (balloon->isVisible())
-                words = balloon->content();
-        return words;
-    }
-    static void closeBalloons()
-    {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
-                balloon->closeBalloon();
-    }
+    static QString balloonAt(CVEKReportMonthlyDlg& report, int id) { return memberballoons::at(report, id); }
+    static void closeBalloons() { memberballoons::closeAll(); }
 };
 
 TEST_F(MonthlyReportTest, AdarIIToNisanIsTwoMonthsOnOneHalfPage)

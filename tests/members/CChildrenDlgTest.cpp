@@ -107,7 +107,7 @@ TEST_F(CChildrenDlgTest, TheParentsSideIsListedDeletedChildrenToo)
     EXPECT_EQ(father->memberId, 4) << "the record shows the child chosen";
 }
 
-TEST_F(CChildrenDlgTest, ANewChildTakesTheFamilyOfTheSavedParent)
+TEST_F(CChildrenDlgTest, ANewChildTakesTheFamilyFromTheStoredParent)
 {
     run("update members set lname='Cohen-Tzedek' where id=2");
     const struct {

@@ -180,7 +180,7 @@ TEST_F(CMemberFeesDlgTest, APickedAdarIIIsStoredAsAdar)
 
 // Leaving a reminder field shows its part as the list will, or says why the
 // text is none and keeps it: never a day or month nobody typed.
-TEST_F(CMemberFeesDlgTest, LeavingAReminderFieldNeverPutsAnotherPartInItsPlace)
+TEST_F(CMemberFeesDlgTest, ReminderFieldsAreKeptInTheirRange)
 {
     const struct {
         int field;
