@@ -42,6 +42,13 @@ struct MemberSave {
     QSet<qint64> tickedQueues;
     std::optional<QImage> picture; // none empties the picture column
     int loadedPartnerId = -1; // the partner as loaded or last saved
+    // The values of the partner's own row that the card shows and the user
+    // changed in this sitting. Only these reach the partner: the card's
+    // copy of a value may be empty or older than what the partner's own
+    // card holds. A new partner also takes the couple's wedding.
+    struct PartnerChanges {
+        bool birth = false, fatherName = false, motherName = false, wedding = false;
+    } partnerChanged;
     QString loadedLastName;
     QList<qint64> feesToAdd, feesToRemove;
     // Asked, with the transaction open, when an existing member's last name
@@ -51,3 +58,6 @@ struct MemberSave {
 
 // The SQLite result code: 0 when everything was written and committed.
 int WriteMember(SQLite::Database* database, MemberSave& save);
+
+// The stored bar or bat mitzvah date of a birth whose Hebrew date is given.
+QString StoredMitzvaDate(HebrewDate birth, bool female);
