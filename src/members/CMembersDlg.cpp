@@ -146,8 +146,8 @@ bool CMembersDlg::OnInitDialog()
     // field of its own kind: heard as the civil date, as the pairs above it
     SetKindOfValue(ui_->mitzvaCivilEdit, Translate(QStringLiteral("Global"), QStringLiteral("CIVIL_DATE")));
     fitHebrewDateFields();
-    // The spouse's birth date shares a column with the relatives' names, in
-    // Hebrew narrower than the date: it keeps the width of the other dates.
+    // The spouse's birth date keeps the width of the other civil dates: its
+    // row's column is the relatives' names', in Hebrew narrower than a date.
     ui_->partnerBirthEdit->setMinimumWidth(ui_->birthCivilEdit->sizeHint().width());
     for (const char* tribe : {"ISRAEL", "LEVI", "COHEN"})
         ui_->statusCombo->addItem(Translate(QStringLiteral("Velmo2"), QLatin1String(tribe)));
