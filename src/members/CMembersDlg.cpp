@@ -477,7 +477,7 @@ QString CMembersDlg::shownWedding() const
 CMembersDlg::PartnerValues CMembersDlg::shownPartnerValues() const
 {
     return {shownPartnerBirth(), GetDlgItemText(PartnerFatherName), GetDlgItemText(PartnerMotherName), shownWedding(),
-        IsDlgButtonChecked(WeddingAfterSunset) != 0};
+        IsDlgButtonChecked(WeddingAfterSunset) != 0, IsDlgButtonChecked(Married) != 0};
 }
 
 void CMembersDlg::OnPickPartnerBirth()
@@ -624,6 +624,7 @@ bool CMembersDlg::collectSave(MemberSave& save) const
     save.partnerChanged.motherName = partner.motherName != before.motherName;
     save.partnerChanged.wedding
         = partner.wedding != before.wedding || partner.weddingAfterSunset != before.weddingAfterSunset;
+    save.partnerChanged.married = partner.married != before.married;
     save.memberId = memberId;
     for (int i = 0; i < ui_->queueList->GetCount(); ++i) {
         save.listedQueues << ui_->queueList->GetItemData(i);

@@ -203,11 +203,11 @@ private:
     void OnDateChosen(bool birth);
     void OnPickPartnerBirth();
     // The values of the partner's own row that the card shows (the wedding
-    // is the couple's): a save passes on only those changed since they were
-    // last shown from the file.
+    // and the married mark are the couple's): a save passes on only those
+    // changed since they were last shown from the file.
     struct PartnerValues {
         QString birth, fatherName, motherName, wedding;
-        bool weddingAfterSunset = false;
+        bool weddingAfterSunset = false, married = false;
     };
     PartnerValues shownPartnerValues() const;
     QString shownPartnerBirth() const;

@@ -129,8 +129,7 @@ int writePartnerSide(SQLite::Database* db, const MemberSave& save)
 {
     const MemberRow& r = save.row;
     const int partner = r.partnerId;
-    int rc = db->Execute(
-        FormatC("UPDATE members SET partner_id=%d, married=%d WHERE id=%d", save.memberId, r.married, partner));
+    int rc = db->Execute(FormatC("UPDATE members SET partner_id=%d WHERE id=%d", save.memberId, partner));
     if (rc != 0)
         return rc;
     SQLite::Table own;
@@ -140,25 +139,31 @@ int writePartnerSide(SQLite::Database* db, const MemberSave& save)
     const bool known = partner == save.loadedPartnerId;
     const MemberSave::PartnerChanges& changed = save.partnerChanged;
     // A value emptied on the card is passed on only to the partner who was
-    // linked before; a new partner keeps what his own card holds.
-    const auto passes = [known](bool typed, const QString& value) { return typed && (known || !value.isEmpty()); };
+    // linked before; a new partner keeps what his own card holds, but for
+    // what the card gives of the couple's.
+    const auto passes = [known](bool typed, bool given) { return typed && (known || given); };
+    const auto couplePasses = [&](bool typed, bool given) { return passes(typed, given) || (!known && given); };
+    if (couplePasses(changed.married, r.married != 0)) {
+        if ((rc = db->Execute(FormatC("UPDATE members SET married=%d WHERE id=%d", r.married, partner))) != 0)
+            return rc;
+    }
     // A parent's name goes only where the partner has no linked parent.
     const std::tuple<int, const char*, bool, QString> parents[] = {
         {0, "father_name", changed.fatherName, r.partnerFatherName.trimmed()},
         {1, "mother_name", changed.motherName, r.partnerMotherName.trimmed()}};
     for (const auto& [column, name, typed, value] : parents) {
-        if (MemberRecord::IsLink(own.Value(column).toLongLong()) || !passes(typed, value))
+        if (MemberRecord::IsLink(own.Value(column).toLongLong()) || !passes(typed, !value.isEmpty()))
             continue;
         if ((rc = db->Execute(FormatC(
                  "UPDATE members SET %s='%s' WHERE id=%d", name, SqlQuoteUtf8(value).constData(), partner)))
             != 0)
             return rc;
     }
-    if (passes(changed.wedding, r.wedding) || (!known && !r.wedding.isEmpty())) {
+    if (couplePasses(changed.wedding, !r.wedding.isEmpty())) {
         if ((rc = writePartnerWedding(db, save)) != 0)
             return rc;
     }
-    if (passes(changed.birth, r.partnerBirth))
+    if (passes(changed.birth, !r.partnerBirth.isEmpty()))
         rc = writePartnerBirth(db, partner, r.partnerBirth, own.Value(2).toInt() == 1, own.Value(3).toInt() == 1);
     return rc;
 }

@@ -1,6 +1,7 @@
 // Writing the member record that the members dialog holds: the members row,
-// the queue links, the partner's side of the partner link, the birthday and
-// anniversary rows, the picture, the fee links and, on request, the children's
+// the queue links, the partner's side of the partner link (with what the
+// user changed of the partner's values, and the partner's birthday and
+// anniversary rows that follow them), the birthday and anniversary rows, the picture, the fee links and, on request, the children's
 // new last name. All of it is one transaction: any failed statement rolls the
 // whole save back, so the dialog keeps its edits and can try again.
 #pragma once
@@ -45,9 +46,10 @@ struct MemberSave {
     // The values of the partner's own row that the card shows and the user
     // changed in this sitting. Only these reach the partner: the card's
     // copy of a value may be empty or older than what the partner's own
-    // card holds. A new partner also takes the couple's wedding.
+    // card holds. A new partner also takes the couple's wedding and married
+    // mark where the card gives them.
     struct PartnerChanges {
-        bool birth = false, fatherName = false, motherName = false, wedding = false;
+        bool birth = false, fatherName = false, motherName = false, wedding = false, married = false;
     } partnerChanged;
     QString loadedLastName;
     QList<qint64> feesToAdd, feesToRemove;

@@ -134,15 +134,16 @@ TEST_F(MemberSaveTest, PartnersAreLinkedBothWaysAndUnlinked)
 }
 
 // The partner's values on the card (her birth, her parents' names, the
-// couple's wedding) reach her row only when typed in this sitting: a copy
-// the card holds unchanged is never written over hers, an emptied value is
-// passed on only to the partner linked before, and a new partner takes the
-// couple's wedding. Her birthday and anniversary rows follow her dates.
+// couple's wedding and married mark) reach her row only when changed in this
+// sitting: a copy the card holds unchanged is never written over hers, an
+// emptied value is passed on only to the partner linked before, and a new
+// partner takes what the card gives of the couple's. Her birthday and
+// anniversary rows follow her dates.
 TEST_F(MemberSaveTest, OnlyValuesTypedReachThePartnersRow)
 {
-    enum Field { Birth, Father, Mother, Wedding };
-    const char* columns[] = {"birth", "father_name", "mother_name", "wedding"};
-    const QString own[] = {"1980-01-01", "Her father", "Her mother", "1999-09-09"};
+    enum Field { Birth, Father, Mother, Wedding, Married };
+    const char* columns[] = {"birth", "father_name", "mother_name", "wedding", "married"};
+    const QString own[] = {"1980-01-01", "Her father", "Her mother", "1999-09-09", "1"};
     enum Link { Known, New };
     const struct {
         Field field;
@@ -174,6 +175,10 @@ TEST_F(MemberSaveTest, OnlyValuesTypedReachThePartnersRow)
         {Wedding, New, true, "", "1999-09-09"},
         {Wedding, New, false, "2001-01-01", "2001-01-01"}, // the couple's wedding, linked now
         {Wedding, New, false, "", "1999-09-09"},
+        {Married, Known, false, "0", "1"},
+        {Married, Known, true, "0", "0"},
+        {Married, New, true, "0", "1"},
+        {Married, New, false, "0", "1"},
     };
     const auto dateRow = [this](qint64 pref) {
         return cell(QStringLiteral("select date || ' ' || hebmonth || '/' || hebday from member_prefs where "
@@ -193,9 +198,9 @@ TEST_F(MemberSaveTest, OnlyValuesTypedReachThePartnersRow)
         run("delete from members; delete from member_prefs");
         run(QStringLiteral("insert into members (id, fname, lname, sex, married, partner_id, birth, father_name, "
                            "mother_name, wedding) values (1, 'A', 'X', 0, 1, %1, '', '', '', '%2'), "
-                           "(2, 'B', 'X', 1, 1, %3, '%4', '%5', '%6', '%2')")
+                           "(2, 'B', 'X', 1, %7, %3, '%4', '%5', '%6', '%2')")
                 .arg(c.link == Known ? "2" : "null", own[Wedding], c.link == Known ? "1" : "null", own[Birth],
-                    own[Father], own[Mother]));
+                    own[Father], own[Mother], own[Married]));
         for (const auto& [pref, date] : {std::pair {PersonalDates::Birthday, own[Birth]},
                  std::pair {PersonalDates::WeddingAnniversary, own[Wedding]}}) {
             const HebrewDate h = CivilToHebrew(*MemberRecord::ReadStoredDate(date));
@@ -206,32 +211,32 @@ TEST_F(MemberSaveTest, OnlyValuesTypedReachThePartnersRow)
                     .arg(PersonalDates::EncodeRecurringMonth(h))
                     .arg(h.day));
         }
+        // The card shows her values as her row holds them, but the one at test.
+        QString card[] = {own[Birth], own[Father], own[Mother], c.link == Known ? own[Wedding] : QString(),
+            c.link == Known ? own[Married] : QStringLiteral("0")};
+        card[c.field] = QString::fromLatin1(c.value);
         MemberSave save = newMember("A", "X");
         save.memberId = 1;
         save.loadedLastName = "X";
         save.loadedPartnerId = c.link == Known ? 2 : -1;
         save.row.partnerId = 2;
-        save.row.married = 1;
-        save.row.partnerBirth = own[Birth];
-        save.row.partnerFatherName = own[Father];
-        save.row.partnerMotherName = own[Mother];
-        save.row.wedding = c.link == Known ? own[Wedding] : QString();
-        QString* shown[] = {&save.row.partnerBirth, &save.row.partnerFatherName, &save.row.partnerMotherName,
-            &save.row.wedding};
-        *shown[c.field] = QString::fromLatin1(c.value);
+        save.row.partnerBirth = card[Birth];
+        save.row.partnerFatherName = card[Father];
+        save.row.partnerMotherName = card[Mother];
+        save.row.wedding = card[Wedding];
         if (const auto wedding = MemberRecord::ReadStoredDate(save.row.wedding))
             save.weddingHebrew = CivilToHebrew(*wedding);
+        save.row.married = card[Married].toInt();
         bool* typed[] = {&save.partnerChanged.birth, &save.partnerChanged.fatherName,
-            &save.partnerChanged.motherName, &save.partnerChanged.wedding};
+            &save.partnerChanged.motherName, &save.partnerChanged.wedding, &save.partnerChanged.married};
         *typed[c.field] = c.typed;
         ASSERT_EQ(WriteMember(db, save), 0);
-        for (int f = Birth; f <= Wedding; ++f)
+        for (int f = Birth; f <= Married; ++f)
             EXPECT_EQ(cell(QStringLiteral("select %1 from members where id=2").arg(QLatin1String(columns[f]))),
                 f == c.field ? QString::fromLatin1(c.stored) : own[f])
                 << columns[f];
-        EXPECT_EQ(cell("select partner_id || '/' || married from members where id=2"), "1/1");
-        EXPECT_EQ(dateRow(PersonalDates::Birthday),
-            rowOf(cell("select birth from members where id=2")));
+        EXPECT_EQ(cell("select partner_id from members where id=2"), "1");
+        EXPECT_EQ(dateRow(PersonalDates::Birthday), rowOf(cell("select birth from members where id=2")));
         EXPECT_EQ(dateRow(PersonalDates::WeddingAnniversary), rowOf(cell("select wedding from members where id=2")));
     }
 }

@@ -302,8 +302,8 @@ TEST_P(SpouseCardJourney, DatesTypedOnTheOtherCardReachTheEventsReport)
 // spouse's birth, her parents' names and the couple's wedding and married
 // mark go to her row when typed here, emptied too where she was linked
 // before, and never as the card's own older copy; a new spouse keeps what
-// her own card holds, but for the couple's wedding; a father and a host
-// linked here take nothing from the card.
+// her own card holds, but for the wedding and the married mark the card
+// gives the couple; a father and a host linked here take nothing from it.
 TEST_P(SpouseCardJourney, OnlyWhatIsTypedReachesARelativesRow)
 {
     const auto family = [this] {
@@ -317,7 +317,7 @@ TEST_P(SpouseCardJourney, OnlyWhatIsTypedReachesARelativesRow)
         execute("INSERT INTO members (id, fname, lname, sex, married, partner_id, birth, mitzva, wedding, "
                 "father_name, mother_name) VALUES "
                 "(2, 'Sarah', 'Cohen', 1, 1, 1, '1978-05-02', '1990-04-29', '1999-03-03', 'Her father', 'Her mother'),"
-                "(3, 'Dina', 'Levi', 1, 0, null, '1980-02-02', '1992-01-31', '', 'Dina''s father', 'Dina''s mother'),"
+                "(3, 'Dina', 'Levi', 1, 1, null, '1980-02-02', '1992-01-31', '', 'Dina''s father', 'Dina''s mother'),"
                 "(5, 'Terach', 'Cohen', 0, 0, null, '1940-01-01', '', '', '', ''),"
                 "(6, 'Eliezer', 'Damesek', 0, 0, null, '', '', '', '', ''),"
                 "(7, 'Nachor', 'Cohen', 0, 0, null, '', '', '', '', '')");
@@ -358,7 +358,7 @@ TEST_P(SpouseCardJourney, OnlyWhatIsTypedReachesARelativesRow)
                 r.SetDlgItemText(D::PartnerMotherName, QString());
             },
             {{1, {{"partner_id", "3"}}}, {2, {{"partner_id", ""}, {"married", "0"}}},
-                {3, {{"partner_id", "1"}, {"married", "1"}, {"wedding", "2000-06-01"}}}},
+                {3, {{"partner_id", "1"}, {"wedding", "2000-06-01"}}}},
             {{3, {anniversaryRow(CivilDate(1, 6, 2000))}}}},
         {"a new spouse by number, her birth typed",
             [&](D& r) {
@@ -366,9 +366,17 @@ TEST_P(SpouseCardJourney, OnlyWhatIsTypedReachesARelativesRow)
                 typeDate(r, D::PartnerBirth, herBirth);
             },
             {{1, {{"partner_id", "3"}}}, {2, {{"partner_id", ""}, {"married", "0"}}},
-                {3, {{"partner_id", "1"}, {"married", "1"}, {"wedding", "2000-06-01"}, {"birth", dateText(herBirth)},
+                {3, {{"partner_id", "1"}, {"wedding", "2000-06-01"}, {"birth", dateText(herBirth)},
                         {"mitzva", mitzva(herBirth, true)}}}},
             {{3, {birthdayRow(herBirth), anniversaryRow(CivilDate(1, 6, 2000))}}}},
+        {"a new spouse linked on a card not marked married",
+            [](D& r) {
+                r.pressButton(D::Married);
+                type(r, D::PartnerId, "3");
+            },
+            {{1, {{"partner_id", "3"}, {"married", "0"}}}, {2, {{"partner_id", ""}, {"married", "0"}}},
+                {3, {{"partner_id", "1"}, {"wedding", "2000-06-01"}}}},
+            {}},
         {"another father and host linked",
             [](D& r) {
                 type(r, D::FatherId, "7");
