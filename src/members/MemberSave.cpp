@@ -125,25 +125,40 @@ int writePartnerWedding(SQLite::Database* db, const MemberSave& save)
         : writeDateRow(db, r.partnerId, true, PersonalDates::WeddingAnniversary, r.wedding, save.weddingHebrew);
 }
 
+// The condition on a partner's row that it links no member but this one: a
+// card loaded before its partner was linked to another member neither takes
+// the partner back nor unlinks the new couple.
+QString linksNoOtherThan(int memberId)
+{
+    return FormatC("(partner_id IS NULL OR partner_id<=0 OR partner_id=%d)", memberId);
+}
+
 int writePartnerSide(SQLite::Database* db, const MemberSave& save)
 {
     const MemberRow& r = save.row;
     const int partner = r.partnerId;
-    int rc = db->Execute(FormatC("UPDATE members SET partner_id=%d WHERE id=%d", save.memberId, partner));
+    const bool known = partner == save.loadedPartnerId;
+    // A partner linked in this sitting is linked back whatever she linked.
+    QString link = FormatC("UPDATE members SET partner_id=%d WHERE id=%d", save.memberId, partner);
+    if (known)
+        link += QStringLiteral(" AND ") + linksNoOtherThan(save.memberId);
+    int rc = db->Execute(link);
     if (rc != 0)
         return rc;
     SQLite::Table own;
-    rc = CheckedQuery(db, FormatC("SELECT father_id, mother_id, birth_as, sex FROM members WHERE id=%d", partner), own);
+    rc = CheckedQuery(
+        db, FormatC("SELECT father_id, mother_id, birth_as, sex, partner_id FROM members WHERE id=%d", partner), own);
     if (rc != 0 || !own.ResetRow())
         return rc;
-    const bool known = partner == save.loadedPartnerId;
+    // The couple's values go only where she is this member's partner.
+    const bool couple = own.Value(4).toInt() == save.memberId;
     const MemberSave::PartnerChanges& changed = save.partnerChanged;
     // A value emptied on the card is passed on only to the partner who was
     // linked before; a new partner keeps what his own card holds, but for
     // what the card gives of the couple's.
     const auto passes = [known](bool typed, bool given) { return typed && (known || given); };
     const auto couplePasses = [&](bool typed, bool given) { return passes(typed, given) || (!known && given); };
-    if (couplePasses(changed.married, r.married != 0)) {
+    if (couple && couplePasses(changed.married, r.married != 0)) {
         if ((rc = db->Execute(FormatC("UPDATE members SET married=%d WHERE id=%d", r.married, partner))) != 0)
             return rc;
     }
@@ -159,7 +174,7 @@ int writePartnerSide(SQLite::Database* db, const MemberSave& save)
             != 0)
             return rc;
     }
-    if (couplePasses(changed.wedding, !r.wedding.isEmpty())) {
+    if (couple && couplePasses(changed.wedding, !r.wedding.isEmpty())) {
         if ((rc = writePartnerWedding(db, save)) != 0)
             return rc;
     }
@@ -218,8 +233,8 @@ int WriteMember(SQLite::Database* db, MemberSave& save)
     if (rc == 0 && r.partnerId > 0)
         rc = writePartnerSide(db, save);
     if (rc == 0 && save.loadedPartnerId > 0 && save.loadedPartnerId != r.partnerId)
-        rc = db->Execute(
-            FormatC("UPDATE members SET partner_id=null, married=0 WHERE id=%d", save.loadedPartnerId));
+        rc = db->Execute(FormatC("UPDATE members SET partner_id=null, married=0 WHERE id=%d AND ", save.loadedPartnerId)
+            + linksNoOtherThan(save.memberId));
     if (rc == 0)
         rc = writeDateRow(db, save.memberId, existing, PersonalDates::Birthday, r.birth, save.birthHebrew);
     if (rc == 0)

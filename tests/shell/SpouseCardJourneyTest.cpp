@@ -333,8 +333,16 @@ TEST_P(SpouseCardJourney, OnlyWhatIsTypedReachesARelativesRow)
         std::function<void(D&)> steps;
         QMap<int, Row> changed; // by member; every other row stays as it was
         QMap<int, QStringList> dates; // the birthday and anniversary rows after, where checked
+        const char* since = ""; // changed in the file after his card was opened
     } cases[] = {
         {"a plain save", [](D&) {}, {}, {{2, {birthdayRow(kHerBirth)}}}},
+        {"a plain save where her link back is missing", [](D&) {}, {{2, {{"partner_id", "1"}}}}, {},
+            "UPDATE members SET partner_id=null WHERE id=2"},
+        {"a plain save after she was linked to another", [](D& r) { r.pressButton(D::Married); },
+            {{1, {{"married", "0"}}}}, {}, "UPDATE members SET partner_id=7 WHERE id=2"},
+        {"a new spouse after the former was linked to another", [](D& r) { type(r, D::PartnerId, "3"); },
+            {{1, {{"partner_id", "3"}}}, {3, {{"partner_id", "1"}, {"wedding", "2000-06-01"}}}}, {},
+            "UPDATE members SET partner_id=7 WHERE id=2"},
         {"her birth typed", [&](D& r) { typeDate(r, D::PartnerBirth, herBirth); },
             {{2, {{"birth", dateText(herBirth)}, {"mitzva", mitzva(herBirth, true)}}}},
             {{2, {birthdayRow(herBirth)}}}},
@@ -389,6 +397,8 @@ TEST_P(SpouseCardJourney, OnlyWhatIsTypedReachesARelativesRow)
             SCOPED_TRACE(c.what);
             family();
             openCard(record, 1);
+            if (*c.since)
+                execute(QString::fromLatin1(c.since));
             EXPECT_EQ(record.GetDlgItemText(D::PartnerBirth), FormatCivilDate(kHerBirth)) << "her birth as she has it";
             EXPECT_EQ(record.GetDlgItemText(D::PartnerFatherName), "Her father");
             EXPECT_EQ(record.GetDlgItemText(D::PartnerMotherName), "Her mother");
