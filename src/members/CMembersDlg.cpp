@@ -146,6 +146,9 @@ bool CMembersDlg::OnInitDialog()
     // field of its own kind: heard as the civil date, as the pairs above it
     SetKindOfValue(ui_->mitzvaCivilEdit, Translate(QStringLiteral("Global"), QStringLiteral("CIVIL_DATE")));
     fitHebrewDateFields();
+    // The spouse's birth date keeps the width of the other civil dates: its
+    // row's column is the relatives' names', in Hebrew narrower than a date.
+    ui_->partnerBirthEdit->setMinimumWidth(ui_->birthCivilEdit->sizeHint().width());
     for (const char* tribe : {"ISRAEL", "LEVI", "COHEN"})
         ui_->statusCombo->addItem(Translate(QStringLiteral("Velmo2"), QLatin1String(tribe)));
     FillFeeCombo();
@@ -260,6 +263,7 @@ void CMembersDlg::ClearRecord()
     loadedPartnerId = -1;
     loadedLastName.clear();
     feeChoice = MemberFeeChoice();
+    partnerValuesShown_ = shownPartnerValues();
     modified = false;
     loading_ = false;
 }
@@ -327,17 +331,22 @@ bool CMembersDlg::LoadMember(int id)
         clearRelation(fieldsOf(r.relation));
     SetDlgItemText(PartnerMotherName, value("partner_mother_name"));
     SetDlgItemText(PartnerFatherName, value("partner_father_name"));
+    bool partnerShown = false;
     for (const auto& r : relatives) {
         const int linked = MemberRecord::LinkOf(value(r.idColumn));
-        if (MemberRecord::IsLink(linked))
-            SetRelation(r.relation, linked);
-        else
+        if (!MemberRecord::IsLink(linked))
             SetDlgItemText(fieldsOf(r.relation).name, value(r.nameColumn));
+        else if (SetRelation(r.relation, linked) && r.relation == Relation::Partner)
+            partnerShown = true;
     }
-    if (const auto partnerBirth = MemberRecord::ReadStoredDate(value("partner_birth")))
-        dateEdit(PartnerBirth)->SetDate(partnerBirth->day, partnerBirth->month, partnerBirth->year);
-    else
-        dateEdit(PartnerBirth)->KeepUnshownText(value("partner_birth"));
+    // A linked partner's birth is the one his own row holds, shown as he was
+    // linked: the copy in this row may be empty or older.
+    if (!partnerShown) {
+        if (const auto partnerBirth = MemberRecord::ReadStoredDate(value("partner_birth")))
+            dateEdit(PartnerBirth)->SetDate(partnerBirth->day, partnerBirth->month, partnerBirth->year);
+        else
+            dateEdit(PartnerBirth)->KeepUnshownText(value("partner_birth"));
+    }
     const int partner = MemberRecord::LinkOf(value("partner_id"));
     loadedPartnerId = partner;
 
@@ -359,6 +368,7 @@ bool CMembersDlg::LoadMember(int id)
         if (entry >= 0)
             ui_->queueList->SetCheck(entry, true);
     }
+    partnerValuesShown_ = shownPartnerValues();
     modified = false;
     showTextStarts();
     loading_ = false;
@@ -445,6 +455,29 @@ bool CMembersDlg::DatesRead()
         return false;
     }
     return true;
+}
+
+// A civil date edit's day as stored, or the stored text it could not show.
+QString CMembersDlg::shownPartnerBirth() const
+{
+    const CEditDate* edit = dateEdit(PartnerBirth);
+    if (edit->IsBlank())
+        return edit->KeptText();
+    CivilDate day;
+    edit->GetDate(day.day, day.month, day.year);
+    return MemberRecord::StoredDate(day);
+}
+
+QString CMembersDlg::shownWedding() const
+{
+    const DateFieldPair* wedding = dates(false);
+    return wedding->isSet() ? MemberRecord::StoredDate(wedding->date()) : wedding->keptText();
+}
+
+CMembersDlg::PartnerValues CMembersDlg::shownPartnerValues() const
+{
+    return {shownPartnerBirth(), GetDlgItemText(PartnerFatherName), GetDlgItemText(PartnerMotherName), shownWedding(),
+        IsDlgButtonChecked(WeddingAfterSunset) != 0, IsDlgButtonChecked(Married) != 0};
 }
 
 void CMembersDlg::OnPickPartnerBirth()
@@ -563,14 +596,13 @@ bool CMembersDlg::collectSave(MemberSave& save) const
     r.birth = birth->isSet() ? MemberRecord::StoredDate(birth->date()) : birth->keptText();
     r.birthAs = IsDlgButtonChecked(BirthAfterSunset) ? 1 : 0;
     if (birth->isSet()) {
-        r.mitzva
-            = MemberRecord::StoredDate(HebrewToCivil(AddHebrewYears(birth->hebrewDate(), r.sex == 1 ? 12 : 13)));
+        r.mitzva = StoredMitzvaDate(birth->hebrewDate(), r.sex == 1);
         save.birthHebrew = birth->hebrewDate();
     }
     r.parasha = ui_->readingCombo->currentText();
     r.parashaId = ui_->readingCombo->currentIndex() < 0 ? -1 : ui_->readingCombo->currentData().toInt();
     const DateFieldPair* wedding = dates(false);
-    r.wedding = wedding->isSet() ? MemberRecord::StoredDate(wedding->date()) : wedding->keptText();
+    r.wedding = shownWedding();
     r.weddingAs = IsDlgButtonChecked(WeddingAfterSunset) ? 1 : 0;
     if (wedding->isSet())
         save.weddingHebrew = wedding->hebrewDate();
@@ -582,16 +614,17 @@ bool CMembersDlg::collectSave(MemberSave& save) const
     shownRelative(Relation::Mother, r.motherId, r.motherName);
     shownRelative(Relation::Partner, r.partnerId, r.partnerName);
     shownRelative(Relation::GuestOf, r.guestofId, r.guestofName);
-    r.partnerFatherName = GetDlgItemText(PartnerFatherName);
-    r.partnerMotherName = GetDlgItemText(PartnerMotherName);
-    CEditDate* partnerBirth = dateEdit(PartnerBirth);
-    if (!partnerBirth->IsBlank()) {
-        CivilDate day;
-        partnerBirth->GetDate(day.day, day.month, day.year);
-        r.partnerBirth = MemberRecord::StoredDate(day);
-    } else {
-        r.partnerBirth = partnerBirth->KeptText();
-    }
+    const PartnerValues partner = shownPartnerValues();
+    r.partnerFatherName = partner.fatherName;
+    r.partnerMotherName = partner.motherName;
+    r.partnerBirth = partner.birth;
+    const PartnerValues& before = partnerValuesShown_;
+    save.partnerChanged.birth = partner.birth != before.birth;
+    save.partnerChanged.fatherName = partner.fatherName != before.fatherName;
+    save.partnerChanged.motherName = partner.motherName != before.motherName;
+    save.partnerChanged.wedding
+        = partner.wedding != before.wedding || partner.weddingAfterSunset != before.weddingAfterSunset;
+    save.partnerChanged.married = partner.married != before.married;
     save.memberId = memberId;
     for (int i = 0; i < ui_->queueList->GetCount(); ++i) {
         save.listedQueues << ui_->queueList->GetItemData(i);
@@ -647,6 +680,7 @@ bool CMembersDlg::SaveMember()
     showTextStarts();
     loadedLastName = save.row.lname;
     loadedPartnerId = save.row.partnerId > 0 ? save.row.partnerId : -1;
+    partnerValuesShown_ = shownPartnerValues();
     return true;
 }
 

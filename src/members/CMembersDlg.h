@@ -202,6 +202,16 @@ private:
     void fitHebrewDateFields();
     void OnDateChosen(bool birth);
     void OnPickPartnerBirth();
+    // The values of the partner's own row that the card shows (the wedding
+    // and the married mark are the couple's): a save passes on only those
+    // changed since they were last shown from the file.
+    struct PartnerValues {
+        QString birth, fatherName, motherName, wedding;
+        bool weddingAfterSunset = false, married = false;
+    };
+    PartnerValues shownPartnerValues() const;
+    QString shownPartnerBirth() const;
+    QString shownWedding() const;
     void OnReadingDone();
     void ShowMitzvaDates();
     void SelectMitzvaReading();
@@ -225,4 +235,6 @@ private:
     bool askingForId_ = false; // the member-id edit's question is open
     // The relatives' texts as the window last wrote or checked them, by field.
     QHash<int, QString> relationTextsShown_;
+    // As loaded, saved, or shown when the partner was linked.
+    PartnerValues partnerValuesShown_;
 };

@@ -189,6 +189,11 @@ void CMembersDlg::ShowPartnerDetails(SQLite::Database* db, const SQLite::Table& 
             && parent.ResetRow())
             setRelationText(field, QStringLiteral("%1 %2").arg(parent.Value(0), parent.Value(1)).trimmed());
     }
+    // What the partner's row holds now is no change of the user's.
+    const PartnerValues shown = shownPartnerValues();
+    partnerValuesShown_.birth = shown.birth;
+    partnerValuesShown_.fatherName = shown.fatherName;
+    partnerValuesShown_.motherName = shown.motherName;
 }
 
 // The partner is sought among the other sex; a member with neither box

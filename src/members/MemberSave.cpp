@@ -1,12 +1,16 @@
 #include "members/MemberSave.h"
 
+#include "calendar/CalendarArithmetic.h"
 #include "core/PictureBlob.h"
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "members/CheckedQuery.h"
+#include "members/MemberRecord.h"
 #include "members/PersonalDates.h"
 #include "members/Savepoint.h"
 #include "platform/FormatC.h"
+
+#include <tuple>
 
 namespace {
 
@@ -69,42 +73,9 @@ int writeQueueLinks(SQLite::Database* db, const MemberSave& save)
     return sql.isEmpty() ? 0 : db->Execute(sql);
 }
 
-int writePartnerSide(SQLite::Database* db, const MemberSave& save)
-{
-    const MemberRow& r = save.row;
-    const int partner = r.partnerId;
-    int rc = db->Execute(FormatC("UPDATE members SET partner_id=%d, married=%d, wedding='%s' WHERE id=%d",
-        save.memberId, r.married, SqlQuoteUtf8(r.wedding).constData(), partner));
-    if (rc != 0)
-        return rc;
-    SQLite::Table parents;
-    if ((rc = CheckedQuery(db, FormatC("SELECT father_id, mother_id FROM members WHERE id=%d", partner), parents)) != 0)
-        return rc;
-    const bool known = partner == save.loadedPartnerId;
-    const bool hasRow = parents.ResetRow();
-    // A parent's name is passed on only where the partner has no linked parent;
-    // an emptied name only to the partner who was linked before.
-    if (hasRow && parents.Value(0).toLongLong() <= 0 && (!r.partnerFatherName.trimmed().isEmpty() || known)) {
-        rc = db->Execute(FormatC("UPDATE members SET father_name='%s' WHERE id=%d",
-            SqlQuoteUtf8(r.partnerFatherName.trimmed()).constData(), partner));
-        if (rc != 0)
-            return rc;
-    }
-    if (hasRow && parents.Value(1).toLongLong() <= 0 && (!r.partnerMotherName.trimmed().isEmpty() || known)) {
-        rc = db->Execute(FormatC("UPDATE members SET mother_name='%s' WHERE id=%d",
-            SqlQuoteUtf8(r.partnerMotherName.trimmed()).constData(), partner));
-        if (rc != 0)
-            return rc;
-    }
-    if (!r.partnerBirth.isEmpty() || known)
-        rc = db->Execute(
-            FormatC("UPDATE members SET birth='%s' WHERE id=%d", SqlQuoteUtf8(r.partnerBirth).constData(), partner));
-    return rc;
-}
-
 // The birthday (-1) or anniversary (-2) row: kept when it already says the
 // same, else replaced, or removed when the date was cleared.
-int writeDateRow(SQLite::Database* db, const MemberSave& save, bool existing, qint64 pref, const QString& civil,
+int writeDateRow(SQLite::Database* db, int memberId, bool existing, qint64 pref, const QString& civil,
     const std::optional<HebrewDate>& hebrew)
 {
     const int month = hebrew ? PersonalDates::EncodeRecurringMonth(*hebrew) : -1;
@@ -115,16 +86,100 @@ int writeDateRow(SQLite::Database* db, const MemberSave& save, bool existing, qi
         rc = CheckedQuery(db,
             FormatC("SELECT * FROM member_prefs WHERE member_id=%d AND date='%s' AND pref=%I64d AND hebmonth=%d AND "
                     "hebday=%d",
-                save.memberId, SqlQuoteUtf8(civil).constData(), pref, month, day),
+                memberId, SqlQuoteUtf8(civil).constData(), pref, month, day),
             same);
         if (rc != 0 || same.GetRowCount() > 0)
             return rc;
-        rc = db->Execute(FormatC("DELETE FROM member_prefs WHERE member_id=%d AND pref=%I64d", save.memberId, pref));
+        rc = db->Execute(FormatC("DELETE FROM member_prefs WHERE member_id=%d AND pref=%I64d", memberId, pref));
     }
     if (rc == 0 && hebrew)
         rc = db->Execute(FormatC("INSERT INTO member_prefs (member_id, date, pref, hebmonth, hebday) VALUES(%d, '%s', "
                                  "%I64d, %d, %d)",
-            save.memberId, SqlQuoteUtf8(civil).constData(), pref, month, day));
+            memberId, SqlQuoteUtf8(civil).constData(), pref, month, day));
+    return rc;
+}
+
+// The partner's birth as his own card would store it: with his bar or bat
+// mitzvah date and his birthday row, his after-sunset mark kept.
+int writePartnerBirth(SQLite::Database* db, int partner, const QString& birth, bool afterSunset, bool female)
+{
+    std::optional<HebrewDate> hebrew;
+    QString mitzva;
+    if (const auto civil = MemberRecord::ReadStoredDate(birth)) {
+        hebrew = afterSunset ? NextHebrewDay(CivilToHebrew(*civil)) : CivilToHebrew(*civil);
+        mitzva = StoredMitzvaDate(*hebrew, female);
+    }
+    const int rc = db->Execute(FormatC("UPDATE members SET birth='%s', mitzva='%s' WHERE id=%d",
+        SqlQuoteUtf8(birth).constData(), SqlQuoteUtf8(mitzva).constData(), partner));
+    return rc != 0 ? rc : writeDateRow(db, partner, true, PersonalDates::Birthday, birth, hebrew);
+}
+
+// The couple's wedding on the partner's row, with his anniversary row.
+int writePartnerWedding(SQLite::Database* db, const MemberSave& save)
+{
+    const MemberRow& r = save.row;
+    const int rc = db->Execute(FormatC("UPDATE members SET wedding='%s', wedding_as=%d WHERE id=%d",
+        SqlQuoteUtf8(r.wedding).constData(), r.weddingAs, r.partnerId));
+    return rc != 0
+        ? rc
+        : writeDateRow(db, r.partnerId, true, PersonalDates::WeddingAnniversary, r.wedding, save.weddingHebrew);
+}
+
+// The condition on a partner's row that it links no member but this one: a
+// card loaded before its partner was linked to another member neither takes
+// the partner back nor unlinks the new couple.
+QString linksNoOtherThan(int memberId)
+{
+    return FormatC("(partner_id IS NULL OR partner_id<=0 OR partner_id=%d)", memberId);
+}
+
+int writePartnerSide(SQLite::Database* db, const MemberSave& save)
+{
+    const MemberRow& r = save.row;
+    const int partner = r.partnerId;
+    const bool known = partner == save.loadedPartnerId;
+    // A partner linked in this sitting is linked back whatever she linked.
+    QString link = FormatC("UPDATE members SET partner_id=%d WHERE id=%d", save.memberId, partner);
+    if (known)
+        link += QStringLiteral(" AND ") + linksNoOtherThan(save.memberId);
+    int rc = db->Execute(link);
+    if (rc != 0)
+        return rc;
+    SQLite::Table own;
+    rc = CheckedQuery(
+        db, FormatC("SELECT father_id, mother_id, birth_as, sex, partner_id FROM members WHERE id=%d", partner), own);
+    if (rc != 0 || !own.ResetRow())
+        return rc;
+    // The couple's values go only where she is this member's partner.
+    const bool couple = own.Value(4).toInt() == save.memberId;
+    const MemberSave::PartnerChanges& changed = save.partnerChanged;
+    // A value emptied on the card is passed on only to the partner who was
+    // linked before; a new partner keeps what his own card holds, but for
+    // what the card gives of the couple's.
+    const auto passes = [known](bool typed, bool given) { return typed && (known || given); };
+    const auto couplePasses = [&](bool typed, bool given) { return passes(typed, given) || (!known && given); };
+    if (couple && couplePasses(changed.married, r.married != 0)) {
+        if ((rc = db->Execute(FormatC("UPDATE members SET married=%d WHERE id=%d", r.married, partner))) != 0)
+            return rc;
+    }
+    // A parent's name goes only where the partner has no linked parent.
+    const std::tuple<int, const char*, bool, QString> parents[] = {
+        {0, "father_name", changed.fatherName, r.partnerFatherName.trimmed()},
+        {1, "mother_name", changed.motherName, r.partnerMotherName.trimmed()}};
+    for (const auto& [column, name, typed, value] : parents) {
+        if (MemberRecord::IsLink(own.Value(column).toLongLong()) || !passes(typed, !value.isEmpty()))
+            continue;
+        if ((rc = db->Execute(FormatC(
+                 "UPDATE members SET %s='%s' WHERE id=%d", name, SqlQuoteUtf8(value).constData(), partner)))
+            != 0)
+            return rc;
+    }
+    if (couple && couplePasses(changed.wedding, !r.wedding.isEmpty())) {
+        if ((rc = writePartnerWedding(db, save)) != 0)
+            return rc;
+    }
+    if (passes(changed.birth, !r.partnerBirth.isEmpty()))
+        rc = writePartnerBirth(db, partner, r.partnerBirth, own.Value(2).toInt() == 1, own.Value(3).toInt() == 1);
     return rc;
 }
 
@@ -178,12 +233,13 @@ int WriteMember(SQLite::Database* db, MemberSave& save)
     if (rc == 0 && r.partnerId > 0)
         rc = writePartnerSide(db, save);
     if (rc == 0 && save.loadedPartnerId > 0 && save.loadedPartnerId != r.partnerId)
-        rc = db->Execute(
-            FormatC("UPDATE members SET partner_id=null, married=0 WHERE id=%d", save.loadedPartnerId));
+        rc = db->Execute(FormatC("UPDATE members SET partner_id=null, married=0 WHERE id=%d AND ", save.loadedPartnerId)
+            + linksNoOtherThan(save.memberId));
     if (rc == 0)
-        rc = writeDateRow(db, save, existing, -1, r.birth, save.birthHebrew);
+        rc = writeDateRow(db, save.memberId, existing, PersonalDates::Birthday, r.birth, save.birthHebrew);
     if (rc == 0)
-        rc = writeDateRow(db, save, existing, -2, r.wedding, save.weddingHebrew);
+        rc = writeDateRow(
+            db, save.memberId, existing, PersonalDates::WeddingAnniversary, r.wedding, save.weddingHebrew);
     if (rc == 0)
         rc = writePicture(db, save);
     if (rc == 0)
@@ -195,4 +251,9 @@ int WriteMember(SQLite::Database* db, MemberSave& save)
     if (rc != 0)
         save.memberId = idBefore; // the insert was rolled back with the rest
     return rc;
+}
+
+QString StoredMitzvaDate(HebrewDate birth, bool female)
+{
+    return MemberRecord::StoredDate(HebrewToCivil(AddHebrewYears(birth, female ? 12 : 13)));
 }

@@ -1,6 +1,7 @@
 // Writing the member record that the members dialog holds: the members row,
-// the queue links, the partner's side of the partner link, the birthday and
-// anniversary rows, the picture, the fee links and, on request, the children's
+// the queue links, the partner's side of the partner link (with what the
+// user changed of the partner's values, and the partner's birthday and
+// anniversary rows that follow them), the birthday and anniversary rows, the picture, the fee links and, on request, the children's
 // new last name. All of it is one transaction: any failed statement rolls the
 // whole save back, so the dialog keeps its edits and can try again.
 #pragma once
@@ -42,6 +43,14 @@ struct MemberSave {
     QSet<qint64> tickedQueues;
     std::optional<QImage> picture; // none empties the picture column
     int loadedPartnerId = -1; // the partner as loaded or last saved
+    // The values of the partner's own row that the card shows and the user
+    // changed in this sitting. Only these reach the partner: the card's
+    // copy of a value may be empty or older than what the partner's own
+    // card holds. A new partner also takes the couple's wedding and married
+    // mark where the card gives them.
+    struct PartnerChanges {
+        bool birth = false, fatherName = false, motherName = false, wedding = false, married = false;
+    } partnerChanged;
     QString loadedLastName;
     QList<qint64> feesToAdd, feesToRemove;
     // Asked, with the transaction open, when an existing member's last name
@@ -51,3 +60,6 @@ struct MemberSave {
 
 // The SQLite result code: 0 when everything was written and committed.
 int WriteMember(SQLite::Database* database, MemberSave& save);
+
+// The stored bar or bat mitzvah date of a birth whose Hebrew date is given.
+QString StoredMitzvaDate(HebrewDate birth, bool female);

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 namespace {
@@ -261,3 +263,16 @@ private:
 } // namespace
 
 QStringList FindClippedText(QWidget* window) { return Finder(window).run(); }
+
+QString FindCutLineEditText(const QLineEdit* edit)
+{
+    // The room for text inside the frame, less the line edit's own margins.
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width() - 4;
+    const int need = edit->fontMetrics().horizontalAdvance(edit->text());
+    if (need <= room)
+        return QString();
+    return QStringLiteral("%1 \"%2\": needs %3, has %4").arg(nameOf(edit), edit->text()).arg(need).arg(room);
+}

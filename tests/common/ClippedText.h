@@ -7,8 +7,13 @@
 
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 // One line per fault, naming the control by its object name and text; empty
 // when nothing is cut off. The window must be shown and laid out.
 QStringList FindClippedText(QWidget* window);
+
+// What a line edit shows cut off: its text, with the width it needs and the
+// room its frame leaves for text; empty when it shows whole.
+QString FindCutLineEditText(const QLineEdit* edit);

@@ -3,6 +3,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "members/MemberRecord.h"
 #include "members/MemberSave.h"
+#include "members/PersonalDates.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ TEST_F(MemberSaveTest, PartnersAreLinkedBothWaysAndUnlinked)
     save.row.partnerFatherName = "Avraham";
     save.row.partnerMotherName = "Sara";
     save.row.partnerBirth = "1985-01-02";
+    save.partnerChanged = {true, true, true, true}; // all typed on this card
     ASSERT_EQ(WriteMember(db, save), 0);
     const int a = save.memberId;
     EXPECT_EQ(cell("select partner_id || married || wedding || birth from members where id=2"),
@@ -129,6 +131,114 @@ TEST_F(MemberSaveTest, PartnersAreLinkedBothWaysAndUnlinked)
     save.row.partnerId = -1;
     ASSERT_EQ(WriteMember(db, save), 0);
     EXPECT_EQ(cell("select ifnull(partner_id, 'null') || married from members where id=3"), "null0");
+}
+
+// The partner's values on the card (her birth, her parents' names, the
+// couple's wedding and married mark) reach her row only when changed in this
+// sitting: a copy the card holds unchanged is never written over hers, an
+// emptied value is passed on only to the partner linked before, and a new
+// partner takes what the card gives of the couple's. Her birthday and
+// anniversary rows follow her dates.
+TEST_F(MemberSaveTest, OnlyValuesTypedReachThePartnersRow)
+{
+    enum Field { Birth, Father, Mother, Wedding, Married };
+    const char* columns[] = {"birth", "father_name", "mother_name", "wedding", "married"};
+    const QString own[] = {"1980-01-01", "Her father", "Her mother", "1999-09-09", "1"};
+    enum Link { Known, New };
+    const struct {
+        Field field;
+        Link link;
+        bool typed;
+        const char* value; // on the card
+        const char* stored; // in her row afterwards
+    } cases[] = {
+        {Birth, Known, false, "1970-07-07", "1980-01-01"},
+        {Birth, Known, false, "", "1980-01-01"},
+        {Birth, Known, true, "1981-02-03", "1981-02-03"},
+        {Birth, Known, true, "", ""},
+        {Birth, New, true, "1981-02-03", "1981-02-03"},
+        {Birth, New, true, "", "1980-01-01"},
+        {Birth, New, false, "1970-07-07", "1980-01-01"},
+        {Father, Known, false, "Old copy", "Her father"},
+        {Father, Known, true, " Moshe ", "Moshe"},
+        {Father, Known, true, "", ""},
+        {Father, New, true, "Moshe", "Moshe"},
+        {Father, New, true, "  ", "Her father"},
+        {Mother, Known, false, "", "Her mother"},
+        {Mother, Known, true, "Rivka", "Rivka"},
+        {Mother, Known, true, "", ""},
+        {Mother, New, true, "", "Her mother"},
+        {Wedding, Known, false, "2001-01-01", "1999-09-09"},
+        {Wedding, Known, false, "", "1999-09-09"},
+        {Wedding, Known, true, "2002-02-02", "2002-02-02"},
+        {Wedding, Known, true, "", ""},
+        {Wedding, New, true, "", "1999-09-09"},
+        {Wedding, New, false, "2001-01-01", "2001-01-01"}, // the couple's wedding, linked now
+        {Wedding, New, false, "", "1999-09-09"},
+        {Married, Known, false, "0", "1"},
+        {Married, Known, true, "0", "0"},
+        {Married, New, true, "0", "1"},
+        {Married, New, false, "0", "1"},
+    };
+    const auto dateRow = [this](qint64 pref) {
+        return cell(QStringLiteral("select date || ' ' || hebmonth || '/' || hebday from member_prefs where "
+                                   "member_id=2 and pref=%1")
+                        .arg(pref));
+    };
+    const auto rowOf = [](const QString& stored) {
+        const auto civil = MemberRecord::ReadStoredDate(stored);
+        if (!civil)
+            return QString();
+        const HebrewDate h = CivilToHebrew(*civil);
+        return QStringLiteral("%1 %2/%3").arg(stored).arg(PersonalDates::EncodeRecurringMonth(h)).arg(h.day);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(columns[c.field]) + (c.link == Known ? ", linked before" : ", linked now")
+            + (c.typed ? ", typed " : ", as shown ") + c.value);
+        run("delete from members; delete from member_prefs");
+        run(QStringLiteral("insert into members (id, fname, lname, sex, married, partner_id, birth, father_name, "
+                           "mother_name, wedding) values (1, 'A', 'X', 0, 1, %1, '', '', '', '%2'), "
+                           "(2, 'B', 'X', 1, %7, %3, '%4', '%5', '%6', '%2')")
+                .arg(c.link == Known ? "2" : "null", own[Wedding], c.link == Known ? "1" : "null", own[Birth],
+                    own[Father], own[Mother], own[Married]));
+        for (const auto& [pref, date] : {std::pair {PersonalDates::Birthday, own[Birth]},
+                 std::pair {PersonalDates::WeddingAnniversary, own[Wedding]}}) {
+            const HebrewDate h = CivilToHebrew(*MemberRecord::ReadStoredDate(date));
+            run(QStringLiteral("insert into member_prefs (member_id, date, pref, hebmonth, hebday) values (2, '%1', %2, "
+                               "%3, %4)")
+                    .arg(date)
+                    .arg(pref)
+                    .arg(PersonalDates::EncodeRecurringMonth(h))
+                    .arg(h.day));
+        }
+        // The card shows her values as her row holds them, but the one at test.
+        QString card[] = {own[Birth], own[Father], own[Mother], c.link == Known ? own[Wedding] : QString(),
+            c.link == Known ? own[Married] : QStringLiteral("0")};
+        card[c.field] = QString::fromLatin1(c.value);
+        MemberSave save = newMember("A", "X");
+        save.memberId = 1;
+        save.loadedLastName = "X";
+        save.loadedPartnerId = c.link == Known ? 2 : -1;
+        save.row.partnerId = 2;
+        save.row.partnerBirth = card[Birth];
+        save.row.partnerFatherName = card[Father];
+        save.row.partnerMotherName = card[Mother];
+        save.row.wedding = card[Wedding];
+        if (const auto wedding = MemberRecord::ReadStoredDate(save.row.wedding))
+            save.weddingHebrew = CivilToHebrew(*wedding);
+        save.row.married = card[Married].toInt();
+        bool* typed[] = {&save.partnerChanged.birth, &save.partnerChanged.fatherName,
+            &save.partnerChanged.motherName, &save.partnerChanged.wedding, &save.partnerChanged.married};
+        *typed[c.field] = c.typed;
+        ASSERT_EQ(WriteMember(db, save), 0);
+        for (int f = Birth; f <= Married; ++f)
+            EXPECT_EQ(cell(QStringLiteral("select %1 from members where id=2").arg(QLatin1String(columns[f]))),
+                f == c.field ? QString::fromLatin1(c.stored) : own[f])
+                << columns[f];
+        EXPECT_EQ(cell("select partner_id from members where id=2"), "1");
+        EXPECT_EQ(dateRow(PersonalDates::Birthday), rowOf(cell("select birth from members where id=2")));
+        EXPECT_EQ(dateRow(PersonalDates::WeddingAnniversary), rowOf(cell("select wedding from members where id=2")));
+    }
 }
 
 TEST_F(MemberSaveTest, AChangedLastNamePassesToSonsAndUnmarriedDaughtersWhenAsked)

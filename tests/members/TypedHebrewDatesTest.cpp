@@ -4,6 +4,7 @@
 // saying why at each press.
 #include "MemberBalloons.h"
 #include "MembersFixture.h"
+#include "../common/ClippedText.h"
 #include "../common/TypedDates.h"
 
 #include "calendar/CivilDateFormat.h"
@@ -14,8 +15,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace {
 
@@ -392,15 +391,8 @@ TEST_F(TypedHebrewDatesTest, InEnglishTheHebrewDateFieldsShowTheWholeDate)
     QApplication::processEvents();
     EXPECT_EQ(dialog.GetDlgItemText(CMembersDlg::BirthHebrew), QStringLiteral("11th in Teveth, year 5741"));
     EXPECT_EQ(dialog.GetDlgItemText(CMembersDlg::MitzvaHebrew), QStringLiteral("11th in Teveth, year 5754"));
-    for (int id : {CMembersDlg::BirthHebrew, CMembersDlg::MitzvaHebrew, CMembersDlg::WeddingHebrew}) {
-        auto* edit = qobject_cast<QLineEdit*>(dialog.item(id));
-        // The room for text inside the frame and the line edit's own margins.
-        QStyleOptionFrame frame;
-        frame.initFrom(edit);
-        frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
-        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width() - 4;
-        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), room) << edit->text().toStdString();
-    }
+    for (int id : {CMembersDlg::BirthHebrew, CMembersDlg::MitzvaHebrew, CMembersDlg::WeddingHebrew})
+        EXPECT_EQ(FindCutLineEditText(qobject_cast<QLineEdit*>(dialog.item(id))), QString());
 }
 
 } // namespace
