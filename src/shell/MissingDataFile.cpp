@@ -207,7 +207,9 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
     else if (NoteMadeInMissingFilesPlace(*db) != 0)
         qWarning("%s does not note that it took a missing file's place: the earlier file's backups are not listed",
             qPrintable(target));
-    const char* made = !inItsPlace ? "DB_NEW_FILE_MADE" : earlierKnown ? "DB_NEW_FILE_MADE_IN_PLACE" : "DB_NAMED_NEW_FILE_MADE";
+    const char* made = !inItsPlace ? "DB_NEW_FILE_MADE"
+        : earlierKnown             ? "DB_NEW_FILE_MADE_IN_PLACE"
+                                   : "DB_NAMED_NEW_FILE_MADE";
     CMessageBoxDlg(&main).Show(globalText(made).arg(shown(target)), QString(), CMessageBoxDlg::Ok);
 }
 

@@ -15,6 +15,21 @@
 
 namespace {
 
+// A start on a profile whose file it cannot use (the folder refusing new
+// files when asked, for whoever runs the test): its words name the file and
+// why, the start's box is to ask what follows, and nothing is saved.
+void expectStartTellsWhy(const QString& file, const char* told, bool refusingJournals)
+{
+    std::optional<FullDiskVfs> folder;
+    if (refusingJournals)
+        folder.emplace().refuseJournals();
+    CVelmo2App app;
+    EXPECT_EQ(app.InitInstance({}), 0);
+    EXPECT_EQ(app.lastOpenWarning, Translate("Global", told).arg(IsolateLeftToRight(file)));
+    EXPECT_TRUE(app.fileMissing()) << "the start's box asks what follows";
+    EXPECT_FALSE(app.SaveSettings());
+}
+
 TEST_F(CVelmo2AppTest, DatabasePathRules)
 {
     const QString documentsFile
@@ -108,16 +123,7 @@ TEST_F(CVelmo2AppTest, AStartMakesAFileOnlyWhereNoneWasRecorded)
         const QByteArray bytes = fileBytes(file);
         ASSERT_TRUE(Profile::WriteMachineString("Database Folder", c.folder));
         messages.clear();
-        {
-            std::optional<FullDiskVfs> folder;
-            if (c.refusingJournals)
-                folder.emplace().refuseJournals();
-            CVelmo2App app;
-            EXPECT_EQ(app.InitInstance({}), 0);
-            EXPECT_EQ(app.lastOpenWarning, Translate("Global", c.told).arg(IsolateLeftToRight(file)));
-            EXPECT_TRUE(app.fileMissing());
-            EXPECT_FALSE(app.SaveSettings());
-        }
+        expectStartTellsWhy(file, c.told, c.refusingJournals);
         EXPECT_TRUE(messages.isEmpty()) << "told by the main window's box, not before it";
         EXPECT_EQ(fileBytes(file), bytes) << "nothing is made or written there";
         EXPECT_FALSE(QFile::exists(documentsFile)) << "nor anywhere else";
@@ -158,16 +164,7 @@ TEST_F(CVelmo2AppTest, TheDefaultPlacesFileIsTheOfficesAlsoWhereTheProfileKeepsN
         ForgetDefaultDataFile();
         const QByteArray bytes = fileBytes(documentsFile);
         messages.clear();
-        {
-            std::optional<FullDiskVfs> folder;
-            if (c.refusingJournals)
-                folder.emplace().refuseJournals();
-            CVelmo2App app;
-            EXPECT_EQ(app.InitInstance({}), 0);
-            EXPECT_EQ(app.lastOpenWarning, Translate("Global", c.told).arg(IsolateLeftToRight(documentsFile)));
-            EXPECT_TRUE(app.fileMissing()) << "the start's box asks what follows";
-            EXPECT_FALSE(app.SaveSettings());
-        }
+        expectStartTellsWhy(documentsFile, c.told, c.refusingJournals);
         EXPECT_TRUE(messages.isEmpty()) << "no general words before the main window";
         EXPECT_EQ(fileBytes(documentsFile), bytes) << "nothing is made or written there";
         socket.close();

@@ -547,18 +547,22 @@ TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbo
     EXPECT_FALSE(QFile::exists(named)) << "not made";
     EXPECT_EQ(profileBytes(), profile);
 
-    int step = 0;
-    met = meetBoxes([&] { startProgramAgain(named); },
-        [&](const MetBox& box) {
-            switch (step++) {
-            case 0:
-                return buttonNamed(box, "DB_MISSING_NEW");
-            case 1:
-                return 0; // Yes
-            default:
-                return pressEnter;
-            }
-        });
+    // Started on it again, "Make a new file" chosen and Yes to its question.
+    const auto makeNewInItsPlace = [&](const std::function<void()>& whileClosed) {
+        int step = 0;
+        return meetBoxes([&] { startProgramAgain(named, whileClosed); },
+            [&](const MetBox& box) {
+                switch (step++) {
+                case 0:
+                    return buttonNamed(box, "DB_MISSING_NEW");
+                case 1:
+                    return 0; // Yes
+                default:
+                    return pressEnter;
+                }
+            });
+    };
+    met = makeNewInItsPlace({});
     ASSERT_EQ(met.size(), 3);
     // Its folder is there: the new file takes the named file's own place. No
     // backup of a file there tells of an earlier one (the name may have been
@@ -574,18 +578,7 @@ TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbo
     // earlier file the words speak of.
     const QString backup = CopyDatabaseBackup(named, GetBackupFolder());
     ASSERT_FALSE(backup.isEmpty());
-    step = 0;
-    met = meetBoxes([&] { startProgramAgain(named, [&] { ASSERT_TRUE(QFile::remove(named)); }); },
-        [&](const MetBox& box) {
-            switch (step++) {
-            case 0:
-                return buttonNamed(box, "DB_MISSING_NEW");
-            case 1:
-                return 0; // Yes
-            default:
-                return pressEnter;
-            }
-        });
+    met = makeNewInItsPlace([&] { ASSERT_TRUE(QFile::remove(named)); });
     ASSERT_EQ(met.size(), 3);
     EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(named)));
     EXPECT_EQ(met[2].text, globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(named)));

@@ -69,7 +69,8 @@ TEST_P(FullDiskSavesJourney, APaymentAndAMemberSavedOnAFullDiskSayTheDiskIsFull)
             auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
             ASSERT_NE(bookkeeping, nullptr);
             CTabST* tabs = bookkeeping->tabs();
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPanePayments, false).boundingRect().center());
+            QTest::mouseClick(
+                tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPanePayments, false).boundingRect().center());
             openThrough(*bookkeeping->pane(BkPanePayments), CBkCreditsDlg::AddCredit, [&](Dialog& entry) {
                 type(entry, CBkAddCreditDlg::MemberIdEdit, QString::number(payer()));
                 type(entry, CBkAddCreditDlg::Amount, QStringLiteral("52"));

@@ -110,9 +110,8 @@ TEST_P(RefusalsByTheirOwnCauseJourney, TheSettingsOnAFileRefusedAtTheStartSayWhy
         Dialog::clearPreAnswers();
         Dialog::answerNextModal(IDOK); // the start's refusal
         // The profile names that folder from the next start on.
-        startAgain([&] {
-            ASSERT_TRUE(Profile::WriteMachineString(QStringLiteral("Database Folder"), refusedFolder.path()));
-        });
+        startAgain(
+            [&] { ASSERT_TRUE(Profile::WriteMachineString(QStringLiteral("Database Folder"), refusedFolder.path())); });
         ASSERT_EQ(Dialog::pendingPreAnswers(), 0);
         ASSERT_TRUE(app->databaseRefused);
         const QByteArray bytes = testsupport::fileBytes(refused);
@@ -177,8 +176,7 @@ TEST_P(RefusalsByTheirOwnCauseJourney, TheSettingsOnAFileRefusedAtTheStartSayWhy
             EXPECT_TRUE(app->databaseRefused);
         }
         EXPECT_EQ(testsupport::fileBytes(file), office) << "nor of the office's own file";
-        startAgain(
-            [&] { ASSERT_TRUE(Profile::WriteMachineString(QStringLiteral("Database Folder"), data.path())); });
+        startAgain([&] { ASSERT_TRUE(Profile::WriteMachineString(QStringLiteral("Database Folder"), data.path())); });
         ASSERT_FALSE(app->databaseRefused);
     }
 }
@@ -199,13 +197,14 @@ TEST_P(RefusalsByTheirOwnCauseJourney, DesignReceiptsOkOnAFileOpenedReadOnlySays
             auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
             ASSERT_NE(bookkeeping, nullptr);
             CTabST* tabs = bookkeeping->tabs();
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPaneReceipts, false).boundingRect().center());
+            QTest::mouseClick(
+                tabs, Qt::LeftButton, {}, tabs->tabOutline(BkPaneReceipts, false).boundingRect().center());
             openThrough(*bookkeeping->pane(BkPaneReceipts), CBkReceiptsDlg::DesignReceipts, [&](Dialog& design) {
                 auto* twoCopies = qobject_cast<QAbstractButton*>(design.item(1281));
                 ASSERT_NE(twoCopies, nullptr);
                 twoCopies->click();
-                const QList<MetBox> met = meetBoxes([&] { design.pressButton(IDOK); },
-                    [](const MetBox&) { return pressEnter; });
+                const QList<MetBox> met
+                    = meetBoxes([&] { design.pressButton(IDOK); }, [](const MetBox&) { return pressEnter; });
                 ASSERT_EQ(met.size(), 1) << "told, once";
                 EXPECT_EQ(met[0].text, globalText("SAVE_REFUSED_OPENED_READ_ONLY"));
                 EXPECT_FALSE(design.isEnded()) << "the design stays as it was chosen";
@@ -240,7 +239,8 @@ TEST_P(RefusalsByTheirOwnCauseJourney, AStaleLockInAFolderThatTakesNoChangeIsNoC
         readOnlyFolder.refuseJournals();
         const QList<MetBox> met = startReadOnlyByChoice();
         ASSERT_EQ(met.size(), 2);
-        EXPECT_EQ(met[0].text, globalText("DB_FILE_NOT_WRITABLE").arg(IsolateLeftToRight(QDir::toNativeSeparators(file))));
+        EXPECT_EQ(
+            met[0].text, globalText("DB_FILE_NOT_WRITABLE").arg(IsolateLeftToRight(QDir::toNativeSeparators(file))));
         EXPECT_EQ(met[1].text, globalText("DB_READ_ONLY")) << "not another copy that runs";
         EXPECT_EQ(app->writeRefusal(), CVelmo2App::WriteRefusal::OpenedReadOnly);
         EXPECT_TRUE(main->windowTitle().contains(globalText("TITLE_READ_ONLY_ASKED")))

@@ -61,8 +61,8 @@ struct SettingsOfAFile {
 void PrintTo(const SettingsOfAFile& s, std::ostream* out)
 {
     *out << "{" << s.giftAmount.toStdString() << ", " << s.giftComment.toStdString() << ", "
-         << s.languageFile.toStdString() << ", " << s.emailAddress.toStdString() << ", "
-         << s.emailServer.toStdString() << ", mode " << s.readingMode << "}";
+         << s.languageFile.toStdString() << ", " << s.emailAddress.toStdString() << ", " << s.emailServer.toStdString()
+         << ", mode " << s.readingMode << "}";
 }
 
 class SettingsAcrossTwoFilesJourney : public AppFixture, public testing::WithParamInterface<SwitchRoad> {
@@ -164,7 +164,8 @@ protected:
         list->setCurrentItem(named.first());
         typeInto(*window.emailPage(), CSettingsPageEmail::Address, typed.emailAddress);
         typeInto(*window.emailPage(), CSettingsPageEmail::Server, typed.emailServer);
-        auto* mode = qobject_cast<QAbstractButton*>(window.vekPage()->item(CSettingsPageVek::Combined + typed.readingMode));
+        auto* mode
+            = qobject_cast<QAbstractButton*>(window.vekPage()->item(CSettingsPageVek::Combined + typed.readingMode));
         ASSERT_NE(mode, nullptr);
         mode->click();
     }
@@ -271,8 +272,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, SettingsAcrossTwoFilesJourney,
-    testing::Values(SwitchRoad {true, false}, SwitchRoad {true, true}, SwitchRoad {false, false},
-        SwitchRoad {false, true}),
+    testing::Values(
+        SwitchRoad {true, false}, SwitchRoad {true, true}, SwitchRoad {false, false}, SwitchRoad {false, true}),
     switchRoadName);
 
 } // namespace
@@ -284,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, SettingsAcrossTwoFilesJourney,
 // turning back to the first shows what was typed for it.
 TEST_P(SettingsAcrossTwoFilesJourney, EachFileHoldsOnlyWhatWasTypedForItAfterSaveAndClose)
 {
-    const SettingsOfAFile typed {"36.00", "Typed for the first office", otherLanguage(), "typed@first.example",
-        "smtp.typed.example", 2};
+    const SettingsOfAFile typed {
+        "36.00", "Typed for the first office", otherLanguage(), "typed@first.example", "smtp.typed.example", 2};
     SettingsOfAFile firstsShownAtStart;
     SettingsOfAFile shownAfterTheSwitch; // when the window stayed open over the second file
     bool windowClosedAtTheSwitch = false;
