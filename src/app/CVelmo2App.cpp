@@ -505,14 +505,20 @@ SQLite::Database* CVelmo2App::OpenOrMakeDatabase()
 
 // Only the file that the recorded folder should hold, or the one made in the
 // default place before, is expected: a first start, a file named on the
-// command line or chosen by the user is made.
+// command line or chosen by the user is made. A file that stands in the
+// default place where the profile keeps no record of one (a new user
+// account, a profile set up anew) was made there by an earlier run: it is
+// the office's too, and what keeps it from use is told as for a recorded one.
 static bool fileExpectedIn(const QString& path)
 {
     const QString folder = recordedDatabaseFolder();
     if (!folder.isEmpty() && samePath(QDir::cleanPath(QFileInfo(path).absolutePath()), QDir::cleanPath(folder)))
         return true;
     const QString madeBefore = RecordedDefaultDataFile();
-    return !madeBefore.isEmpty() && samePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), madeBefore);
+    if (!madeBefore.isEmpty())
+        return samePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), madeBefore);
+    return folder.isEmpty() && samePath(path, DefaultDataFilePath())
+        && (QFileInfo::exists(path) || problemOfAbsentFile(path) == CVelmo2App::RecordedFileProblem::Unreadable);
 }
 
 QString CVelmo2App::fileMissingText() const

@@ -1,11 +1,18 @@
 #include "app/DatabaseFileClaim.h"
 
+#include "core/UserFile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
+
+#include <cerrno>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +46,33 @@ bool ownerIsGone(const QLockFile& lock, const QString& path)
     return otherComputer && ageInSeconds(path) > otherComputerLockSeconds;
 }
 
+// A folder that takes no change (a read-only share or stick, a folder the
+// user may not write in) takes no lock of this copy, and keeps the lock a
+// copy left there whether that copy still runs or not.
+bool folderTakesNoFile(const QString& lockPath)
+{
+    if (NewFileRefusedAt(lockPath) != 0)
+        return true;
+    const QByteArray folder = QFile::encodeName(QFileInfo(lockPath).absolutePath());
+    return ::access(folder.constData(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
+}
+
+// Whether the copy that made a lock that cannot be removed may still run: one
+// of this computer runs while its process does; another computer's is taken
+// as running for a day, as its lock is anywhere else. An empty or unreadable
+// lock was cut short unless it is being written now.
+bool ownerMayRun(const QLockFile& lock, const QString& path)
+{
+    qint64 pid = 0;
+    QString hostName;
+    QString application;
+    if (!lock.getLockInfo(&pid, &hostName, &application))
+        return ageInSeconds(path) <= unfinishedLockSeconds;
+    if (!hostName.isEmpty() && hostName != QSysInfo::machineHostName())
+        return ageInSeconds(path) <= otherComputerLockSeconds;
+    return pid != QCoreApplication::applicationPid() && !(::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+}
+
 DatabaseFileClaim::Holder holderOf(const QLockFile& lock, const QString& path)
 {
     qint64 pid = 0;
@@ -66,6 +100,17 @@ bool DatabaseFileClaim::claim(const QString& databasePath)
     lock_ = std::make_unique<QLockFile>(path);
     // A copy may keep the file open for days: its age alone frees nothing.
     lock_->setStaleLockTime(0);
+    // Where no lock can be made nor one left behind removed, only a copy
+    // that may still run keeps the file; a lock its gone copy left there
+    // keeps nobody from it. This copy then claims nothing: it cannot write
+    // in such a folder either, and the open tells why.
+    if (folderTakesNoFile(path)) {
+        const bool held = QFileInfo::exists(path) && ownerMayRun(*lock_, path);
+        if (held)
+            holder_ = holderOf(*lock_, path);
+        lock_.reset();
+        return !held;
+    }
     if (lock_->tryLock(0))
         return true;
     bool heldByAnother = lock_->error() == QLockFile::LockFailedError;

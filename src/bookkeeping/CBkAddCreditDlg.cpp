@@ -611,8 +611,14 @@ bool CBkAddCreditDlg::SavePayment()
     PaymentSaveResult result;
     PaymentSaveStatus status;
     {
+        // Kept open until a failure is told: its words are read from the
+        // connection (a full disk, a lock, a folder that takes no change).
         AutoOpenDatabase::AutoIncrement guard(database_);
         status = WritePayment(database_->GetDatabase(), entry, result);
+        if (status == PaymentSaveStatus::Failed) {
+            ShowSaveFailure(item(IDOK), 10000);
+            return false;
+        }
     }
     if (status == PaymentSaveStatus::HasReceipt) {
         showBalloon(accounting("CREDIT_HAS_RECEIPT"), 10000);
@@ -621,10 +627,6 @@ bool CBkAddCreditDlg::SavePayment()
     // The way on lies in another window: the box stays until it is read.
     if (status == PaymentSaveStatus::ReceiptNumberingUnset) {
         CMessageBoxDlg(this).Show(accounting("RECEIPT_NUMBERING_UNSET"), QString(), CMessageBoxDlg::Ok);
-        return false;
-    }
-    if (status != PaymentSaveStatus::Saved) {
-        ShowSaveFailure(item(IDOK), 10000);
         return false;
     }
     if (entry.cheques)

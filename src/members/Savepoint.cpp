@@ -27,9 +27,15 @@ int Savepoint::release()
 
 void Savepoint::rollback()
 {
+    // What went wrong is what the user is told: a rollback that fails after
+    // it (SQLite may have ended the transaction itself on a full disk) must
+    // not put its own failure in the place of the cause.
+    const int cause = database_->GetLastError();
     // Rolling back keeps the savepoint on the stack; releasing it then ends
     // it without writing anything.
     database_->Execute(QStringLiteral("ROLLBACK TO ") + name_);
     database_->Execute(QStringLiteral("RELEASE ") + name_);
+    if (cause != 0)
+        database_->SetLastError(cause);
     open_ = false;
 }

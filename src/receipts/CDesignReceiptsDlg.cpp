@@ -199,20 +199,30 @@ bool CDesignReceiptsDlg::storeLogo()
         if (!SaveFileBlob(
                 m_db, QStringLiteral("REPLACE INTO settings (name, value) VALUES('receipt_logo', ?)"), m_logoPath)) {
             // The file may have gone since it was chosen (a removed disk).
-            const bool readable = QFileInfo(m_logoPath).isReadable();
-            tell("Global", readable ? "SAVE_FAILED" : "LOGO_NOT_READ");
+            if (QFileInfo(m_logoPath).isReadable())
+                tellNotSaved();
+            else
+                tell("Global", "LOGO_NOT_READ");
             return false;
         }
         m_logoKept = true;
         m_logoPath.clear();
     } else if (!m_logoKept) {
         if (!m_db || m_db->Execute(QStringLiteral("DELETE FROM settings WHERE name='receipt_logo'")) != 0) {
-            tell("Global", "SAVE_FAILED");
+            tellNotSaved();
             return false;
         }
         m_logoKept = true;
     }
     return true;
+}
+
+// A file that takes no change has told why at the refused write: the disk
+// is not blamed after it.
+void CDesignReceiptsDlg::tellNotSaved()
+{
+    if (const QString failure = SaveFailureText("SAVE_FAILED"); !failure.isEmpty())
+        CMessageBoxDlg(this).Show(failure, QString(), CMessageBoxDlg::Ok);
 }
 
 void CDesignReceiptsDlg::OnOK()
@@ -242,8 +252,7 @@ void CDesignReceiptsDlg::OnOK()
     // window does: a program ended before that would lose them.
     if (!AfxGetApp()->SaveSettings()) {
         s = before;
-        if (const QString failure = SaveFailureText("SAVE_FAILED"); !failure.isEmpty())
-            CMessageBoxDlg(this).Show(failure, QString(), CMessageBoxDlg::Ok);
+        CMessageBoxDlg(this).Show(SettingsNotSavedText(), QString(), CMessageBoxDlg::Ok);
         return;
     }
     EndDialog(IDOK);

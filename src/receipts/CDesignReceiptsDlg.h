@@ -61,6 +61,7 @@ private:
     void showLogo(const QImage& logo);
     bool storeLogo();
     void tell(const char* section, const char* key);
+    void tellNotSaved();
 
     std::unique_ptr<Ui::CDesignReceiptsDlg> ui_;
     SQLite::Database* m_db;

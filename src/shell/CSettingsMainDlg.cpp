@@ -40,7 +40,8 @@ CSettingsMainDlg::CSettingsMainDlg(QWidget* parent, AutoOpenDatabase* database)
     ui_->setupUi(body());
     connect(ui_->pageList, &QListWidget::currentRowChanged, this, [this] { ShowSelectedPage(); });
     // Another file of another language closes this window with the others:
-    // its pages would show that file's settings in this one's language.
+    // its pages would show that file's settings in this one's language. So
+    // does a language just saved into the file left: the program opens again.
     m_database->onDatabaseChanged = [this] {
         CVelmo2App* app = AfxGetApp();
         if (auto* window = app ? dynamic_cast<CVelmo2Dlg*>(app->mainWindow()) : nullptr;

@@ -193,9 +193,12 @@ void CVelmo2Dlg::runCommand(int command, const QString& helpTopic, bool saveSett
 
 bool CVelmo2Dlg::FollowFileLanguage()
 {
-    if (restartRequested_)
+    if (restartRequested_ && isEnded())
         return true;
-    if (LanguageDocument::code == builtLanguage_)
+    // A restart still owed (a language saved from the settings on their way
+    // to another file) is done now too: the windows left open would show the
+    // file left behind and write its settings into the one now in use.
+    if (!restartRequested_ && LanguageDocument::code == builtLanguage_)
         return false;
     // Closed rather than left showing the other file's language around the
     // new one's texts; each returns to its caller, which shows nothing more.

@@ -74,9 +74,10 @@ public:
     void RequestRestart() { restartRequested_ = true; }
     // A data file opened since this window was built (another folder's, a
     // file looked for, another file's backup restored) speaks another
-    // language: every window over this one is closed, and the program opens
-    // again on that file, in its language, rather than mix the two. True
-    // when it does.
+    // language, or a restart was asked for and this window is still open:
+    // every window over this one is closed, and the program opens again on
+    // that file, in its language, rather than mix the two. True when it does
+    // (or this window has ended for a restart already).
     bool FollowFileLanguage();
     // The synagogue's name heads the window and its title bar (after a
     // change of the details or a restore).

@@ -1,6 +1,7 @@
 #include "shell/FileChangeRefusal.h"
 
 #include "app/CVelmo2App.h"
+#include "core/LanguageDocument.h"
 #include "core/SectionTexts.h"
 #include "shell/RecordedFileNotTakenUp.h"
 #include "ui/CMessageBoxDlg.h"
@@ -14,9 +15,19 @@ bool TellFileChangeRefused(QWidget* parent, const char* leadKey)
     // not taken up at the start as the start told it.
     if (TellRecordedFileNotTakenUp(parent, leadKey) || app->TellIfFileGone(parent))
         return true;
-    if (app->writeRefusal() == CVelmo2App::WriteRefusal::None)
+    QString reason = app->refusalReasonText();
+    // A file refused when it was opened is not open at all: what it was
+    // refused for is said again, as the windows that would read it say it.
+    if (reason.isEmpty() && app->databaseRefused) {
+        reason = Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_NOT_OPENED")) + u'\n'
+            + app->openRefusalText();
+        // Nor does the program go on using a file it never opened.
+        if (qstrcmp(leadKey, "NOT_MOVED") == 0)
+            leadKey = "NOT_MOVED_NOT_OPENED";
+    }
+    if (reason.isEmpty())
         return TellIfFileHeld(parent, leadKey, FileUse::Change);
-    CMessageBoxDlg(parent).Show(RefusalText(leadKey, app->refusalReasonText()), QString(), CMessageBoxDlg::Ok);
+    CMessageBoxDlg(parent).Show(RefusalText(leadKey, reason), QString(), CMessageBoxDlg::Ok);
     return true;
 }
 

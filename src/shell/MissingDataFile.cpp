@@ -1,5 +1,6 @@
 #include "shell/MissingDataFile.h"
 
+#include "app/BackupFolder.h"
 #include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
 #include "app/DefaultDataFile.h"
@@ -145,15 +146,26 @@ void offerFileInTheWay(CVelmo2App& app, CVelmo2Dlg& main, const QString& path)
         keepAtTheDefaultPlace(app, path);
 }
 
+// The office's file was there once. A file named on the command line may
+// never have been (a name mistyped, a new file meant): only backups made of
+// it tell that there was an earlier one.
+bool earlierFileKnown(const CVelmo2App& app)
+{
+    return app.commandLineFile.isEmpty() || !samePath(app.commandLineFile, app.currentDatabasePath())
+        || AnyBackupToRestore();
+}
+
 // The words before a new file say how the earlier data stay within reach:
 // a new file in the missing one's own place is what putting the earlier
 // file back would replace.
-// A file that is there but cannot be used now is not called missing.
-QString newFileQuestion(const CVelmo2App& app, const QString& target, bool inItsPlace)
+// A file that is there but cannot be used now is not called missing, and
+// one that may never have been is not spoken of as an earlier file.
+QString newFileQuestion(const CVelmo2App& app, const QString& target, bool inItsPlace, bool earlierKnown)
 {
     const char* asked = app.recordedFileProblem() != Problem::Missing ? "DB_UNUSABLE_NEW_PROMPT"
-        : inItsPlace                                                  ? "DB_MISSING_NEW_IN_PLACE_PROMPT"
-                                                                      : "DB_MISSING_NEW_PROMPT";
+        : !inItsPlace                                                 ? "DB_MISSING_NEW_PROMPT"
+        : earlierKnown                                                ? "DB_MISSING_NEW_IN_PLACE_PROMPT"
+                                                                      : "DB_NAMED_NEW_PROMPT";
     return globalText(asked).arg(shown(target));
 }
 
@@ -171,10 +183,11 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
             offerFileInTheWay(app, main, target);
         return;
     }
-    if (!CMessageBoxDlg::AskBeforeLoss(&main, newFileQuestion(app, target, target == missing)))
+    const bool inItsPlace = target == missing;
+    const bool earlierKnown = earlierFileKnown(app);
+    if (!CMessageBoxDlg::AskBeforeLoss(&main, newFileQuestion(app, target, inItsPlace, earlierKnown)))
         return;
     app.CloseSession();
-    const bool inItsPlace = target == missing;
     if (!inItsPlace)
         QDir().mkpath(QFileInfo(target).absolutePath());
     app.databasePathOverride = inItsPlace ? named : target;
@@ -194,9 +207,10 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
     else if (NoteMadeInMissingFilesPlace(*db) != 0)
         qWarning("%s does not note that it took a missing file's place: the earlier file's backups are not listed",
             qPrintable(target));
-    CMessageBoxDlg(&main).Show(
-        globalText(inItsPlace ? "DB_NEW_FILE_MADE_IN_PLACE" : "DB_NEW_FILE_MADE").arg(shown(target)), QString(),
-        CMessageBoxDlg::Ok);
+    const char* made = !inItsPlace ? "DB_NEW_FILE_MADE"
+        : earlierKnown             ? "DB_NEW_FILE_MADE_IN_PLACE"
+                                   : "DB_NAMED_NEW_FILE_MADE";
+    CMessageBoxDlg(&main).Show(globalText(made).arg(shown(target)), QString(), CMessageBoxDlg::Ok);
 }
 
 } // namespace

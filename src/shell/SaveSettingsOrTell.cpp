@@ -1,7 +1,6 @@
 #include "shell/SaveSettingsOrTell.h"
 
 #include "app/CVelmo2App.h"
-#include "core/LanguageDocument.h"
 #include "shell/RecordedFileNotTakenUp.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/CMessageBoxDlg.h"
@@ -25,14 +24,11 @@ bool SaveSettingsOrTell(QWidget* parent)
         guard.emplace(&app->database);
     if (app->SaveSettings())
         return true;
-    // A file that takes no change (damaged, kept by another copy, or held by
-    // another program just now) is told for what it is, and a full disk or a
-    // folder that takes nothing each for what it is.
-    QString said = app->writeRefusalText();
-    if (said.isEmpty())
-        said = NothingSavedBecause(app->database.GetDatabase());
-    if (said.isEmpty())
-        said = Translate(QStringLiteral("Global"), QStringLiteral("SAVE_FAILED"));
+    // A file that takes no change (damaged, kept by another copy, held by
+    // another program just now, or refused when it was opened) is told for
+    // what it is, and a full disk or a folder that takes nothing each for
+    // what it is.
+    const QString said = SettingsNotSavedText();
     guard.reset();
     CMessageBoxDlg(parent).Show(said, QString(), CMessageBoxDlg::Ok);
     return false;

@@ -51,6 +51,14 @@ QString SaveFailureText(const char* key)
     return Translate(QStringLiteral("Global"), QLatin1String(key));
 }
 
+QString SettingsNotSavedText()
+{
+    const CVelmo2App* app = AfxGetApp();
+    if (app && app->writeRefusal() != CVelmo2App::WriteRefusal::None)
+        return app->writeRefusalText();
+    return SaveFailureText("SAVE_FAILED");
+}
+
 namespace {
 
 QString heldReason(const char* key)

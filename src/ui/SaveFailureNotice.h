@@ -22,6 +22,12 @@ QString SaveFailureText();
 // The same with the text of `key` (section "Global") for an ordinary failure.
 QString SaveFailureText(const char* key);
 
+// What a window that stores the application's settings says when they were
+// not stored. A file that takes no change keeps them without trying a write,
+// so no refusal box has told why: the refusal is told here, and every other
+// failure as SaveFailureText("SAVE_FAILED") tells it.
+QString SettingsNotSavedText();
+
 // What was not done (the text of `leadKey`, of the settings' texts), then
 // that another program holds the file and what to do; that nothing in the
 // file was changed only where what was not done would have changed it.

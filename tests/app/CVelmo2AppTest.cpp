@@ -15,6 +15,21 @@
 
 namespace {
 
+// A start on a profile whose file it cannot use (the folder refusing new
+// files when asked, for whoever runs the test): its words name the file and
+// why, the start's box is to ask what follows, and nothing is saved.
+void expectStartTellsWhy(const QString& file, const char* told, bool refusingJournals)
+{
+    std::optional<FullDiskVfs> folder;
+    if (refusingJournals)
+        folder.emplace().refuseJournals();
+    CVelmo2App app;
+    EXPECT_EQ(app.InitInstance({}), 0);
+    EXPECT_EQ(app.lastOpenWarning, Translate("Global", told).arg(IsolateLeftToRight(file)));
+    EXPECT_TRUE(app.fileMissing()) << "the start's box asks what follows";
+    EXPECT_FALSE(app.SaveSettings());
+}
+
 TEST_F(CVelmo2AppTest, DatabasePathRules)
 {
     const QString documentsFile
@@ -108,16 +123,7 @@ TEST_F(CVelmo2AppTest, AStartMakesAFileOnlyWhereNoneWasRecorded)
         const QByteArray bytes = fileBytes(file);
         ASSERT_TRUE(Profile::WriteMachineString("Database Folder", c.folder));
         messages.clear();
-        {
-            std::optional<FullDiskVfs> folder;
-            if (c.refusingJournals)
-                folder.emplace().refuseJournals();
-            CVelmo2App app;
-            EXPECT_EQ(app.InitInstance({}), 0);
-            EXPECT_EQ(app.lastOpenWarning, Translate("Global", c.told).arg(IsolateLeftToRight(file)));
-            EXPECT_TRUE(app.fileMissing());
-            EXPECT_FALSE(app.SaveSettings());
-        }
+        expectStartTellsWhy(file, c.told, c.refusingJournals);
         EXPECT_TRUE(messages.isEmpty()) << "told by the main window's box, not before it";
         EXPECT_EQ(fileBytes(file), bytes) << "nothing is made or written there";
         EXPECT_FALSE(QFile::exists(documentsFile)) << "nor anywhere else";
@@ -128,6 +134,43 @@ TEST_F(CVelmo2AppTest, AStartMakesAFileOnlyWhereNoneWasRecorded)
     first.InitInstance({});
     EXPECT_TRUE(QFile::exists(documentsFile)) << "a first start makes the file";
     QFile::remove(documentsFile);
+}
+
+// A profile that keeps no record of the office's file (a new user account, a
+// profile set up anew) and the file standing in the default place, made
+// there by an earlier run: what keeps it from use is told as for a recorded
+// file, by the start's words, and nothing is made, opened or saved.
+TEST_F(CVelmo2AppTest, TheDefaultPlacesFileIsTheOfficesAlsoWhereTheProfileKeepsNoRecordOfIt)
+{
+    installLanguages();
+    const QString documentsFile
+        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velmora2/Velmora2.dat";
+    QDir().mkpath(QFileInfo(documentsFile).absolutePath());
+    QLocalServer socket; // a file that no program can read, whatever its rights
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        const char* told;
+        bool refusingJournals;
+    } cases[] = {
+        {"it cannot be read", [&] { ASSERT_TRUE(socket.listen(documentsFile)); }, "DB_FILE_UNREADABLE", false},
+        {"its folder takes no change", [&] { makeCurrentFile(documentsFile); }, "DB_FILE_NOT_WRITABLE", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(documentsFile);
+        c.prepare();
+        Profile::DeleteMachineValue("Database Folder");
+        ForgetDefaultDataFile();
+        const QByteArray bytes = fileBytes(documentsFile);
+        messages.clear();
+        expectStartTellsWhy(documentsFile, c.told, c.refusingJournals);
+        EXPECT_TRUE(messages.isEmpty()) << "no general words before the main window";
+        EXPECT_EQ(fileBytes(documentsFile), bytes) << "nothing is made or written there";
+        socket.close();
+    }
+    QFile::remove(documentsFile);
+    ForgetDefaultDataFile();
 }
 
 // A file a start makes and cannot finish (the disk fills up at any step of

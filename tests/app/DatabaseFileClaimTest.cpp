@@ -3,17 +3,24 @@
 // copy is told.
 #include "app/DatabaseFileClaim.h"
 
+#include "EndedProcess.h"
+#include "ScopedSeam.h"
 #include "TestSupport.h"
+
+#include "core/UserFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 
+#include <cerrno>
 #include <latch>
+#include <optional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -129,4 +136,59 @@ TEST(DatabaseFileClaimTest, OnlyAnotherComputersLockIsClearedAtTheUsersWord)
     EXPECT_TRUE(here.takeOver(shared));
     DatabaseFileClaim third;
     EXPECT_FALSE(third.claim(shared)) << "the new owner holds it now";
+}
+
+// A folder that takes no change (a read-only share or stick) takes no lock,
+// and the locks copies left there stay: only one whose copy may still run
+// keeps the file from this copy, which claims nothing there and leaves every
+// lock as it found it. (The folder refuses new files whoever runs the test.)
+TEST(DatabaseFileClaimTest, InAFolderThatTakesNoChangeOnlyACopyThatMayRunHoldsTheFile)
+{
+    testsupport::ScratchDir folder;
+    const testsupport::ScopedSeam readOnly(UserFile::NewFileRefused, [&](const QString& path) {
+        return QFileInfo(path).absolutePath() == QFileInfo(folder.path()).absoluteFilePath() ? EROFS : 0;
+    });
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(running.waitForStarted());
+    const qint64 ended = testsupport::endedProcessId();
+    ASSERT_NE(ended, 0);
+    const QString program = QCoreApplication::applicationName();
+    constexpr qint64 hour = 60 * 60;
+    constexpr qint64 day = 24 * hour;
+    const struct {
+        const char* what;
+        std::optional<QByteArray> text; // no lock at all
+        qint64 ageSeconds;
+        bool claimed;
+        bool otherComputer = false;
+    } cases[] = {
+        {"no lock", std::nullopt, 0, true},
+        {"a copy of this computer that has ended", lockText(ended, program, true), hour, true},
+        {"a copy that died with this very process number", lockText(QCoreApplication::applicationPid(), program, true),
+            0, true},
+        {"an empty lock left by a power cut", QByteArray(), hour, true},
+        {"a copy on another computer, two days ago", lockText(4242, program, false), 2 * day, true},
+        {"a running copy on this computer", lockText(running.processId(), "sleep", true), 3 * day, false},
+        {"a copy on another computer, an hour ago", lockText(4242, program, false), hour, false, true},
+        {"an empty lock that a copy is writing now", QByteArray(), 0, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString data = folder.file(QStringLiteral("file%1.dat").arg(++n));
+        const QString lockPath = DatabaseFileClaim::lockPath(data);
+        if (c.text)
+            leaveLock(lockPath, *c.text, c.ageSeconds);
+        const QByteArray before = testsupport::fileBytes(lockPath);
+        DatabaseFileClaim claim;
+        EXPECT_EQ(claim.claim(data), c.claimed);
+        EXPECT_EQ(claim.holder().otherComputer, c.otherComputer);
+        EXPECT_EQ(QFile::exists(lockPath), c.text.has_value()) << "no lock made";
+        EXPECT_EQ(testsupport::fileBytes(lockPath), before) << "the lock left as it was";
+        claim.release();
+        EXPECT_EQ(QFile::exists(lockPath), c.text.has_value()) << "nor removed";
+    }
+    running.kill();
+    running.waitForFinished();
 }

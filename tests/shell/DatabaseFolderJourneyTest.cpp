@@ -11,6 +11,7 @@
 #include "LiveCopy.h"
 #include "ScopedSeam.h"
 
+#include "app/BackupFolder.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseMove.h"
 #include "app/DatabaseSchema.h"
@@ -546,25 +547,41 @@ TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbo
     EXPECT_FALSE(QFile::exists(named)) << "not made";
     EXPECT_EQ(profileBytes(), profile);
 
-    int step = 0;
-    met = meetBoxes([&] { startProgramAgain(named); },
-        [&](const MetBox& box) {
-            switch (step++) {
-            case 0:
-                return buttonNamed(box, "DB_MISSING_NEW");
-            case 1:
-                return 0; // Yes
-            default:
-                return pressEnter;
-            }
-        });
-    ASSERT_GE(met.size(), 2);
-    // Its folder is there: the new file takes the named file's own place.
-    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(named)));
+    // Started on it again, "Make a new file" chosen and Yes to its question.
+    const auto makeNewInItsPlace = [&](const std::function<void()>& whileClosed) {
+        int step = 0;
+        return meetBoxes([&] { startProgramAgain(named, whileClosed); },
+            [&](const MetBox& box) {
+                switch (step++) {
+                case 0:
+                    return buttonNamed(box, "DB_MISSING_NEW");
+                case 1:
+                    return 0; // Yes
+                default:
+                    return pressEnter;
+                }
+            });
+    };
+    met = makeNewInItsPlace({});
+    ASSERT_EQ(met.size(), 3);
+    // Its folder is there: the new file takes the named file's own place. No
+    // backup of a file there tells of an earlier one (the name may have been
+    // mistyped, or a new file meant): none is spoken of, nor its backups.
+    EXPECT_EQ(met[1].text, globalText("DB_NAMED_NEW_PROMPT").arg(shown(named)));
+    EXPECT_EQ(met[2].text, globalText("DB_NAMED_NEW_FILE_MADE").arg(shown(named)));
     EXPECT_FALSE(app->fileMissing());
     EXPECT_TRUE(QFile::exists(named)) << "made where it was named";
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(named));
     EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(data.path())) << "the office's folder stays recorded";
+
+    // A file that stood there, and whose backup stands beside it, is the
+    // earlier file the words speak of.
+    const QString backup = CopyDatabaseBackup(named, GetBackupFolder());
+    ASSERT_FALSE(backup.isEmpty());
+    met = makeNewInItsPlace([&] { ASSERT_TRUE(QFile::remove(named)); });
+    ASSERT_EQ(met.size(), 3);
+    EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(named)));
+    EXPECT_EQ(met[2].text, globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(named)));
 }
 
 // A value typed on another page of the settings, then the folder changed or

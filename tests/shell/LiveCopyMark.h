@@ -1,6 +1,9 @@
-// A copy of the program that runs on this computer, as its mark on a data
-// file tells it: a process that lives while the test runs stands for it.
+// A copy of the program on this computer, as its mark on a data file tells
+// it: one that runs (a process that lives while the test runs stands for it)
+// or one that is gone.
 #pragma once
+
+#include "EndedProcess.h"
 
 #include "app/DatabaseFileClaim.h"
 
@@ -18,5 +21,17 @@ inline void MarkAsHeldByALiveCopy(QProcess& running, const QString& file)
     QFile lock(DatabaseFileClaim::lockPath(file));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
     lock.write(QByteArray::number(running.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + '\n'
+        + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+}
+
+// Writes on the file the mark of a copy of this computer whose process has
+// ended: a copy that was killed or lost its power, and left its mark behind.
+inline void MarkAsLeftByAGoneCopy(const QString& file)
+{
+    const qint64 gone = testsupport::endedProcessId();
+    ASSERT_NE(gone, 0);
+    QFile lock(DatabaseFileClaim::lockPath(file));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(QByteArray::number(gone) + "\nvelmora2\n" + QSysInfo::machineHostName().toUtf8() + '\n'
         + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
 }
