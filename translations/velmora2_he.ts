@@ -684,7 +684,7 @@ Details...</source>
     </message>
     <message>
         <source>Ctrl and the arrow keys move from seat to seat; Enter connects the selected seat to a member.</source>
-        <translation>Ctrl עם מקשי החיצים עובר ממקום למקום; Enter מקשר את המקום שנבחר למתפלל.</translation>
+        <translation>מעבר ממקום למקום: Ctrl עם מקשי החיצים; קישור המקום שנבחר למתפלל: Enter.</translation>
     </message>
     <message>
         <source>Row %1</source>
