@@ -83,6 +83,14 @@ TypedAmountReading ReadTypedAmount(const QString& typed)
     return {roundedAsWritten(value), TypedAmountFault::None};
 }
 
+QString AmountAsStored(const QString& typed)
+{
+    const TypedAmountReading read = ReadTypedAmount(typed);
+    if (!read.ok() || read.amount == Money())
+        return typed;
+    return read.amount.toString().replace(u'.', MathExpressions::DecimalCharacter());
+}
+
 bool WrittenAsZero(const QString& typed)
 {
     const QString d = QRegularExpression::escape(QString(MathExpressions::DecimalCharacter()));
