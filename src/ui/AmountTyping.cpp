@@ -88,7 +88,11 @@ QString AmountAsStored(const QString& typed)
     const TypedAmountReading read = ReadTypedAmount(typed);
     if (!read.ok() || read.amount == Money())
         return typed;
-    return read.amount.toString().replace(u'.', MathExpressions::DecimalCharacter());
+    const QChar decimal = MathExpressions::DecimalCharacter();
+    bool plain = false;
+    if (Money::fromText(QString(typed).replace(decimal, u'.'), &plain) == read.amount && plain)
+        return typed;
+    return read.amount.toString().replace(u'.', decimal);
 }
 
 bool WrittenAsZero(const QString& typed)

@@ -1,6 +1,6 @@
 #include "ui/CNumericEdit.h"
 
-#include "ui/AmountTyping.h"
+#include "ui/EntryAmount.h"
 #include "ui/MathExpressions.h"
 
 #include <QKeyEvent>
@@ -92,8 +92,6 @@ void CNumericEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     // The amount as it will be stored, not the expression's every digit:
     // "100/3" showed 33.333333 while 33.33 was saved.
-    if (!m_bExpression)
-        return;
-    if (const QString stored = AmountAsStored(text()); stored != text())
-        setText(stored);
+    if (m_bExpression)
+        ShowAmountAsStored(this);
 }

@@ -16,8 +16,7 @@ public:
     {
         if (event->type() == QEvent::FocusOut)
             if (auto* field = qobject_cast<QLineEdit*>(watched))
-                if (const QString stored = AmountAsStored(field->text()); stored != field->text())
-                    field->setText(stored);
+                ShowAmountAsStored(field);
         return false;
     }
 };
@@ -44,6 +43,14 @@ std::optional<Money> EntryAmount(const QString& typed, QWidget* anchor)
         return read.amount;
     ShowAmountRefusal(read.fault, anchor);
     return std::nullopt;
+}
+
+void ShowAmountAsStored(QLineEdit* field)
+{
+    // Set only when it changes: setting the same text again would move the
+    // cursor and forget the field's undo.
+    if (const QString stored = AmountAsStored(field->text()); stored != field->text())
+        field->setText(stored);
 }
 
 void ShowAmountAsStoredOnLeaving(QLineEdit* field)

@@ -1,6 +1,7 @@
 // Every field of the program that takes an amount, as a user fills it: typed
 // into, left with Tab, then saved. Once left, the field shows the amount its
 // save stores, to the cent: "100/3" showed 33.333333 while 33.33 was saved.
+// A plain number that is the amount stays as typed.
 #include "AppFixture.h"
 #include "StepsInModal.h"
 
@@ -249,11 +250,14 @@ TEST_F(AmountFieldsTest, EveryAmountFieldShowsWhatItsSaveStores)
 {
     const struct {
         const char* typed;
-        const char* amount;     // shown once left, and stored
-        const char* typedAlone; // a field that takes no sum: its "/" is not typed
+        const char* shown;  // once left
+        const char* stored;
+        const char* shownAlone; // by a field that takes no sum: its "/" is not typed
+        const char* storedAlone;
     } cases[] = {
-        {"100/3", "33.33", "1003.00"},
-        {"1,000.005", "1000.01", "1000.01"},
+        {"100/3", "33.33", "33.33", "1003", "1003.00"},
+        {"1,000.005", "1000.01", "1000.01", "1000.01", "1000.01"},
+        {"18.5", "18.5", "18.50", "18.5", "18.50"}, // a plain number of the amount stays as typed
     };
     for (bool hebrew : {false, true}) {
         if (hebrew)
@@ -262,10 +266,11 @@ TEST_F(AmountFieldsTest, EveryAmountFieldShowsWhatItsSaveStores)
             for (const auto& c : cases) {
                 const QString typed = testsupport::inUsersLocale(c.typed);
                 SCOPED_TRACE(QStringLiteral("%1, %2, %3").arg(hebrew ? "Hebrew" : "English", field.name, typed).toStdString());
-                const QString amount = QString::fromLatin1(field.takesSums ? c.amount : c.typedAlone);
                 const Entered entered = field.enter(*app, typed);
-                EXPECT_EQ(entered.shown, testsupport::inUsersLocale(amount.toLatin1().constData()));
-                EXPECT_EQ(Money::fromColumn(entered.stored).toString(), amount) << entered.stored.toStdString();
+                EXPECT_EQ(entered.shown, testsupport::inUsersLocale(field.takesSums ? c.shown : c.shownAlone));
+                EXPECT_EQ(Money::fromColumn(entered.stored).toString(),
+                    QString::fromLatin1(field.takesSums ? c.stored : c.storedAlone))
+                    << entered.stored.toStdString();
             }
         }
     }
