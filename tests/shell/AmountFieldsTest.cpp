@@ -84,11 +84,11 @@ struct AmountField {
 };
 
 // The newest amount of the table's rows the condition takes.
-QString newest(CVelmo2App& app, const char* table, const char* condition = "1")
+QString newest(CVelmo2App& app, const char* table, const char* condition = "1", const char* column = "amount")
 {
     std::optional<QString> value;
-    app.database.GetDatabase()->QueryScalar(QStringLiteral("SELECT amount FROM %1 WHERE %2 ORDER BY rowid DESC LIMIT 1")
-                                                .arg(QLatin1String(table), QLatin1String(condition)),
+    app.database.GetDatabase()->QueryScalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid DESC LIMIT 1")
+                                                .arg(QLatin1String(column), QLatin1String(table), QLatin1String(condition)),
         value);
     return value.value_or(QStringLiteral("<nothing stored>"));
 }
@@ -179,9 +179,7 @@ Entered inOpeningBalance(CVelmo2App& t, const QString& typed)
     editor.SetDlgItemText(CAddBankAccountDlg::Name, "Charity fund");
     const QString shown = typeAndLeave(fieldOf(editor, CAddBankAccountDlg::OpeningBalance), typed);
     editor.pressButton(IDOK);
-    std::optional<QString> value;
-    t.database.GetDatabase()->QueryScalar("SELECT init_amount FROM bank_accounts WHERE name='Charity fund'", value);
-    return {shown, value.value_or(QStringLiteral("<nothing stored>"))};
+    return {shown, newest(t, "bank_accounts", "name='Charity fund'", "init_amount")};
 }
 
 Entered inDonation(CVelmo2App& t, const QString& typed)
