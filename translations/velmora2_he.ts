@@ -684,7 +684,7 @@ Details...</source>
     </message>
     <message>
         <source>Ctrl and the arrow keys move from seat to seat; Enter connects the selected seat to a member.</source>
-        <translation>Ctrl עם מקשי החיצים עובר ממקום למקום; Enter מקשר את המקום שנבחר למתפלל.</translation>
+        <translation>מעבר ממקום למקום: Ctrl עם מקשי החיצים; קישור המקום שנבחר למתפלל: Enter.</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -5755,6 +5755,100 @@ Please verify the correct file name was given.</source>
     <message>
         <source>&lt;b&gt;The name "%1" can not be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuations marks.</source>
         <translation>&lt;b&gt;לא ניתן להשתמש בשם "%1".&lt;/b&gt;&lt;p&gt;יש לנסות שם אחר, קצר יותר או בלי סימני פיסוק.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;הדפסה</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>הדפסה לקובץ (PDF)</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>כתיבה לקובץ PDF</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Print all</source>
+        <translation>הדפסת הכול</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>עמודים</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>יש לציין עמודים או טווחים, מופרדים בפסיקים. טווח נכתב כשני מספרים ומקף ביניהם. לדוגמה, בהדפסת 3,5-7,9 יודפסו העמודים 3, 5, 6, 7 ו-9.</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>איסוף עותקים</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>בסדר הפוך</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>הדפסה דו-צדדית</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>כריכה בצד הארוך</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>כריכה בצד הקצר</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Type:</source>
+        <translation>סוג:</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>mm</source>
+        <translation>מ"מ</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>מילימטרים (מ"מ)</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Advanced</source>
+        <translation>מתקדם</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>יש סתירות בין חלק מהאפשרויות. יש לתקן אותן.</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Print Immediately</source>
+        <translation>הדפסה מיידית</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>השהיה ללא הגבלת זמן</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "app/CVelmo2App.h"
 #include "core/Money.h"
 #include "core/RegisteredMessages.h"
+#include "ui/EntryAmount.h"
 #include "ui/ListHelpers.h"
 #include "ui_CAddAliaDonDlg.h"
 
@@ -14,6 +15,7 @@ CAddAliaDonDlg::CAddAliaDonDlg(QWidget* parent, const QStringList& typeNames, co
         ui_->debtTypeCombo->addItem(typeNames[i], typeCodes[i]);
     ui_->debtTypeCombo->setCurrentIndex(0);
     ui_->removeLineButton->setVisible(removable);
+    ShowAmountAsStoredOnLeaving(ui_->amountEdit);
     connect(ui_->giftButton, &QPushButton::clicked, this, [this] {
         const Velmo2Settings& settings = AfxGetApp()->settings;
         setAmountText(settings.Gift_Amount.toString());

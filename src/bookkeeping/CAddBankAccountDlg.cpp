@@ -18,6 +18,7 @@ CAddBankAccountDlg::CAddBankAccountDlg(QWidget* parent, SQLite::Database* db)
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
     ui_->balanceEdit->m_bAllowDecimal = true;
+    ShowAmountAsStoredOnLeaving(ui_->balanceEdit);
 }
 
 CAddBankAccountDlg::~CAddBankAccountDlg() = default;

@@ -275,7 +275,7 @@ bool CBkAddDebtDlg::SaveDebt()
         return false;
     const double amount = typed->toReal();
     if (*typed < Money::fromCents(1)) {
-        ShowEntryBalloon(item(IDOK), accounting("ERROR_ZERO_AMOUNT"), 5000);
+        ShowEntryBalloon(item(IDOK), accounting("ERROR_AMOUNT_BELOW_A_CENT"), 5000);
         return false;
     }
     const std::optional<int> type = chosenType();

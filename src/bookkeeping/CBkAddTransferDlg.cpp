@@ -122,7 +122,7 @@ bool CBkAddTransferDlg::SaveTransfer()
     const int source = ui_->sourceCombo->currentData().toInt();
     const int dest = ui_->destCombo->currentData().toInt();
     if (*typed < Money::fromCents(1)) {
-        ShowEntryBalloon(item(IDOK), accounting("ERROR_ZERO_AMOUNT"), 5000);
+        ShowEntryBalloon(item(IDOK), accounting("ERROR_AMOUNT_BELOW_A_CENT"), 5000);
         return false;
     }
     if (source == dest) {

@@ -281,13 +281,13 @@ QString CBkAdvancedDlg::statementTitle(const MemberStatement& statement) const
         + QStringLiteral("\n%1, %2: %3").arg(statement.fullName, text("Members", "MEMBER_ID")).arg(statement.memberId);
     if (right_->IsDlgButtonChecked(FilterDatesRight) == BST_CHECKED)
         title += QStringLiteral(" (%1 - %2)").arg(FormatCivilDate(rightFrom_), FormatCivilDate(rightTo_));
-    const bool debts = right_->IsDlgButtonChecked(DebtsBox) == BST_CHECKED;
-    const bool credits = right_->IsDlgButtonChecked(CreditsBox) == BST_CHECKED;
-    if (debts && credits)
+    // The title names what the page leaves out. The Debts and Payments boxes
+    // take no row off it; the paid mark's filter takes debts off.
+    const StatementFilter filter = statementFilter();
+    if (filter.marked == filter.notMarked)
         return title;
     return title + QStringLiteral("\n( ")
-        + (debts ? text("Accounting", "SHOWING_DEBTS_ONLY") : text("Accounting", "SHOWING_CREDITS_ONLY"))
-        + QStringLiteral(" )");
+        + text("Accounting", filter.marked ? "UNMARKED_DEBTS_LEFT_OUT" : "MARKED_DEBTS_LEFT_OUT") + QStringLiteral(" )");
 }
 
 std::vector<int> CBkAdvancedDlg::printedStatementColumns() const

@@ -77,10 +77,9 @@ void CBkAdvancedDlg::FillStatement()
     }
     const StatementFilter filter = statementFilter();
     const bool balanceRows = filter.showsBalanceRows();
-    const Money opening = StatementSumsBalance(db, BuildStatementQuery(member, StatementBefore, filter));
-    Money balance = filter.byDate ? opening : Money();
+    StatementRunningBalance balance(db, member, filter);
     if (balanceRows)
-        appendBalanceRow(QStringLiteral("OPENING_BALANCE"), opening);
+        appendBalanceRow(QStringLiteral("OPENING_BALANCE"), balance.opening());
 
     const SQLite::TablePtr rows = db->Query(BuildStatementQuery(member, StatementPeriod, filter));
     for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow()) {
@@ -88,15 +87,13 @@ void CBkAdvancedDlg::FillStatement()
         const bool debt = !line[StatementColDebit].isEmpty();
         if (!debt && line[StatementColCredit].isEmpty())
             continue;
-        const Money amount = Money::fromColumn(debt ? line[StatementColDebit] : line[StatementColCredit]);
-        balance += debt ? -amount : amount;
         const int mainId = rows->Value(QStringLiteral("main_id")).toInt();
         const int id = line[StatementColId].toInt();
         const int row = grid->InsertRow(QString::number(debt || mainId < 1 ? id : mainId));
         for (int col = StatementColDebit; col < StatementColMark; ++col)
             grid->SetItemText(row, col, line[col]);
         setDayCells(row, rows->Value(QStringLiteral("date")));
-        grid->SetItemText(row, StatementColBalance, balance.toString());
+        grid->SetItemText(row, StatementColBalance, balance.after(line));
         grid->SetItemData(row, StatementColId, debt ? DebtRow : PaymentRow);
         grid->SetItemData(row, StatementColDebit, id);
         grid->SetItemData(row, StatementColCredit, rows->Value(QStringLiteral("receipt_id")).toLongLong());
@@ -110,7 +107,7 @@ void CBkAdvancedDlg::FillStatement()
         }
     }
     if (balanceRows) // the balance at the period's end, where the running balance ends
-        appendBalanceRow(QStringLiteral("CLOSING_BALANCE"), balance);
+        appendBalanceRow(QStringLiteral("CLOSING_BALANCE"), balance.current());
 
     grid->Resort();
     grid->AutoSizeColumns(true);

@@ -21,11 +21,15 @@ struct StatementFilter {
     bool marked = true;
     bool notMarked = true;
 
+    // A running balance is the member's own only over every one of his rows.
+    // The paid mark's filter leaves debts out, and a balance of only some
+    // debts against every payment would tell a member who owes that he is in
+    // credit, or owes less: such a statement shows none. The Debts and
+    // Payments boxes leave no row out.
+    bool showsRunningBalance() const { return marked && notMarked; }
     // The opening and closing rows show only for a period and a statement
-    // that leaves nothing out: both kinds ticked, and the debts marked paid
-    // as well as those not marked. A balance of only some debts against every
-    // payment would tell a member who owes that he is in credit.
-    bool showsBalanceRows() const { return debts && credits && marked && notMarked && byDate; }
+    // that leaves nothing out: both kinds ticked, and a running balance.
+    bool showsBalanceRows() const { return showsRunningBalance() && debts && credits && byDate; }
 };
 
 enum StatementMode : int { StatementBefore = 0, StatementPeriod = 1, StatementAfter = 2 };

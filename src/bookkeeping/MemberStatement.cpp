@@ -48,6 +48,24 @@ Money StatementSumsBalance(SQLite::Database* db, const QString& sumsQuery)
         - Money::fromColumn(sums->Value(QStringLiteral("debt")));
 }
 
+StatementRunningBalance::StatementRunningBalance(
+    SQLite::Database* db, qint64 memberId, const StatementFilter& filter)
+    : opening_(StatementSumsBalance(db, BuildStatementQuery(memberId, StatementBefore, filter))),
+      balance_(filter.byDate ? opening_ : Money()), shown_(filter.showsRunningBalance())
+{
+}
+
+QString StatementRunningBalance::after(const StatementLine& line)
+{
+    if (!line[StatementColDebit].isEmpty())
+        balance_ -= Money::fromColumn(line[StatementColDebit]);
+    else if (!line[StatementColCredit].isEmpty())
+        balance_ += Money::fromColumn(line[StatementColCredit]);
+    else
+        return QString();
+    return shown_ ? balance_.toString() : QString();
+}
+
 QString StatementFullName(const QString& prefix, const QString& lastName, const QString& firstName,
     const QString& suffix)
 {
@@ -75,23 +93,18 @@ MemberStatement GatherMemberStatement(SQLite::Database* db, qint64 memberId, con
             = Money::fromColumn(value("sum_credits")) - Money::fromColumn(value("sum_debts"));
     }
     const bool balanceRows = filter.showsBalanceRows();
-    statement.opening = StatementSumsBalance(db, BuildStatementQuery(memberId, StatementBefore, filter));
-    Money balance = filter.byDate ? statement.opening : Money();
+    StatementRunningBalance balance(db, memberId, filter);
+    statement.opening = balance.opening();
     const SQLite::TablePtr rows = db->Query(BuildStatementQuery(memberId, StatementPeriod, filter));
     for (bool more = rows && rows->ResetRow(); more; more = rows->NextRow()) {
         StatementLine line = StatementLineOf(*rows, names, days);
-        if (!line[StatementColDebit].isEmpty())
-            balance -= Money::fromColumn(line[StatementColDebit]);
-        else if (!line[StatementColCredit].isEmpty())
-            balance += Money::fromColumn(line[StatementColCredit]);
-        if (!line[StatementColDebit].isEmpty() || !line[StatementColCredit].isEmpty())
-            line[StatementColBalance] = balance.toString();
+        line[StatementColBalance] = balance.after(line);
         statement.rows << line;
     }
     // The balance the member owes or holds at the period's end, where the
     // running balance ends: what a closing line on his statement must say.
     if (balanceRows)
-        statement.closing = balance;
+        statement.closing = balance.current();
     statement.lineCount = int(statement.rows.size()) + 2 + (balanceRows ? 2 : 0);
     return statement;
 }

@@ -61,6 +61,28 @@ StatementLine StatementLineOf(const SQLite::Table& row, const StatementNames& na
 // Payments minus debts of a query of sums (modes before and after); 0 when it fails.
 Money StatementSumsBalance(SQLite::Database* db, const QString& sumsQuery);
 
+// The member's balance as his statement runs down its rows: from his balance
+// before the period (0 for all dates), each debt taken off and each payment
+// added. The screen, the paper and the export show it by one rule: only
+// where the statement leaves none of his rows out, as only there it is his.
+class StatementRunningBalance {
+public:
+    StatementRunningBalance(SQLite::Database* db, qint64 memberId, const StatementFilter& filter);
+
+    // The sums of the rows before the period, as the opening row shows them.
+    Money opening() const { return opening_; }
+    // Where the rows taken so far leave the balance.
+    Money current() const { return balance_; }
+    // Takes in the line's debt or credit; gives the text of its balance
+    // cell, empty where no running balance is shown.
+    QString after(const StatementLine& line);
+
+private:
+    Money opening_;
+    Money balance_;
+    bool shown_ = false;
+};
+
 struct MemberStatement {
     qint64 memberId = 0;
     QString fullName;

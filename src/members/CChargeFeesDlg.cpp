@@ -22,6 +22,7 @@ CChargeFeesDlg::CChargeFeesDlg(QWidget* parent, SQLite::Database* database)
 {
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
+    ShowAmountAsStoredOnLeaving(ui_->amountEdit);
     onCommand(ChargeAll, &CChargeFeesDlg::OnChargeAll);
     onCommand(DeleteLastCharge, &CChargeFeesDlg::OnDeleteLastCharge);
 }

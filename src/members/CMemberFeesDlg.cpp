@@ -83,6 +83,7 @@ CMemberFeesDlg::CMemberFeesDlg(QWidget* parent, SQLite::Database* database)
 {
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
+    ShowAmountAsStoredOnLeaving(ui_->amountEdit);
     onCommand(Add, &CMemberFeesDlg::OnAdd);
     onCommand(Update, &CMemberFeesDlg::OnUpdate);
     onCommand(Delete, &CMemberFeesDlg::OnDelete);

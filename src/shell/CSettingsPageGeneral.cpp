@@ -13,6 +13,7 @@ CSettingsPageGeneral::CSettingsPageGeneral(AutoOpenDatabase* database, Velmo2Set
 {
     ui_->setupUi(body());
     ui_->currencyList->setItemDelegate(new TabColumnsDelegate(ui_->currencyList));
+    ShowAmountAsStoredOnLeaving(ui_->giftAmountEdit);
 }
 
 CSettingsPageGeneral::~CSettingsPageGeneral() = default;

@@ -83,6 +83,18 @@ TypedAmountReading ReadTypedAmount(const QString& typed)
     return {roundedAsWritten(value), TypedAmountFault::None};
 }
 
+QString AmountAsStored(const QString& typed)
+{
+    const TypedAmountReading read = ReadTypedAmount(typed);
+    if (!read.ok() || read.amount == Money())
+        return typed;
+    const QChar decimal = MathExpressions::DecimalCharacter();
+    bool plain = false;
+    if (Money::fromText(QString(typed).replace(decimal, u'.'), &plain) == read.amount && plain)
+        return typed;
+    return read.amount.toString().replace(u'.', decimal);
+}
+
 bool WrittenAsZero(const QString& typed)
 {
     const QString d = QRegularExpression::escape(QString(MathExpressions::DecimalCharacter()));

@@ -29,6 +29,14 @@ struct TypedAmountReading {
 // written (12.345 is 12.35, 1.005 is 1.01).
 TypedAmountReading ReadTypedAmount(const QString& typed);
 
+// What an amount field shows once the user leaves it: the amount a save
+// stores from the text, to the cent and with two decimals ("100/3" shows
+// 33.33, "12.345" 12.35, "1,000" 1000.00), in the user's decimal character.
+// A plain number that is that amount already ("50", "12.5") stays as typed,
+// and so does a text that reads as no amount, or as 0: the save tells what
+// is wrong with it ("0.004" is no 0 as written, "-0" no pledge taken away).
+QString AmountAsStored(const QString& typed);
+
 // Whether the text is a 0 as one writes it: zeros, with the decimal point
 // among them or not ("0", "0.00"), without a sign or a sum. A field where 0
 // takes something away takes only this, or nothing typed, as 0: "-0", "5-5"

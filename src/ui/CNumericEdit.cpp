@@ -1,5 +1,6 @@
 #include "ui/CNumericEdit.h"
 
+#include "ui/EntryAmount.h"
 #include "ui/MathExpressions.h"
 
 #include <QKeyEvent>
@@ -28,19 +29,6 @@ QString CNumericEdit::FilterText(const QString& text)
             kept += ch;
     }
     return kept;
-}
-
-QString CNumericEdit::FormatResult(double value)
-{
-    QString text = QString::asprintf("%f", value);
-    text.replace(QLatin1Char('.'), DecimalCharacter());
-    if (text.contains(DecimalCharacter())) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(DecimalCharacter()))
-            text.chop(1);
-    }
-    return text;
 }
 
 void CNumericEdit::refilter()
@@ -102,10 +90,8 @@ void CNumericEdit::keyPressEvent(QKeyEvent* event)
 void CNumericEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!m_bExpression)
-        return;
-    bool ok = false;
-    const double value = MathExpressions::Evaluate(text(), ok);
-    if (ok)
-        setText(FormatResult(value));
+    // The amount as it will be stored, not the expression's every digit:
+    // "100/3" showed 33.333333 while 33.33 was saved.
+    if (m_bExpression)
+        ShowAmountAsStored(this);
 }

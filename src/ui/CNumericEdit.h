@@ -1,6 +1,7 @@
 // An edit for numbers: either a typing filter that lets through one signed
-// decimal number, or free text replaced by the value of its arithmetic
-// expression when the focus leaves.
+// decimal number, or an amount field of free text, replaced when the focus
+// leaves by the amount its arithmetic expression gives, as a save stores it
+// (AmountAsStored).
 #pragma once
 
 #include <QLineEdit>
@@ -14,8 +15,6 @@ public:
 
     // What the filter keeps of a text set by code or pasted.
     static QString FilterText(const QString& text);
-    // The "%f" text of a value without trailing zeros and decimal point.
-    static QString FormatResult(double value);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

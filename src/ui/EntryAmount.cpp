@@ -3,6 +3,26 @@
 #include "core/LanguageDocument.h"
 #include "platform/widgets/CBalloonHelp.h"
 
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+
+class AmountShownAsStored : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            if (auto* field = qobject_cast<QLineEdit*>(watched))
+                ShowAmountAsStored(field);
+        return false;
+    }
+};
+
+} // namespace
+
 void ShowEntryBalloon(QWidget* anchor, const QString& text, int timeoutMs)
 {
     CBalloonHelp::CloseBalloonsAt(anchor);
@@ -23,4 +43,17 @@ std::optional<Money> EntryAmount(const QString& typed, QWidget* anchor)
         return read.amount;
     ShowAmountRefusal(read.fault, anchor);
     return std::nullopt;
+}
+
+void ShowAmountAsStored(QLineEdit* field)
+{
+    // Set only when it changes: setting the same text again would move the
+    // cursor and forget the field's undo.
+    if (const QString stored = AmountAsStored(field->text()); stored != field->text())
+        field->setText(stored);
+}
+
+void ShowAmountAsStoredOnLeaving(QLineEdit* field)
+{
+    field->installEventFilter(new AmountShownAsStored(field));
 }

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 // The entry dialogs' refusal or failure: an error balloon without a title at
@@ -21,3 +22,10 @@ void ShowAmountRefusal(TypedAmountFault fault, QWidget* anchor);
 // What the user typed into an amount field (an empty field is 0), or nothing
 // after the refusal balloon at the anchor: nothing may be saved then.
 std::optional<Money> EntryAmount(const QString& typed, QWidget* anchor);
+// Has the field show the amount a save stores from its text (AmountAsStored),
+// what an amount field shows once the user leaves it.
+void ShowAmountAsStored(QLineEdit* field);
+// Has an amount field that is no expression edit (CNumericEdit) show, once
+// the user leaves it, the amount a save stores from it, as the expression
+// edits do.
+void ShowAmountAsStoredOnLeaving(QLineEdit* field);

@@ -9,6 +9,9 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
+#include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <cmath>
@@ -125,6 +128,50 @@ void showLocationLeftToRight(QFileDialog& chooser)
     location->setModel(shown);
 }
 
+// Each place's name in its own direction, so that a Latin name shortened
+// in a Hebrew list loses its end to the "…", not the look of its start; a
+// place that is not there (a drive taken out) shows grey, as Qt's own
+// delegate of the list shows it.
+class PlaceNames : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        constexpr int placeEnabledRole = Qt::UserRole + 2;
+        if (const QVariant enabled = index.data(placeEnabledRole); enabled.isValid() && !enabled.toBool())
+            option->state &= ~QStyle::State_Enabled;
+        if (!option->text.isEmpty())
+            option->text = QChar(0x2068) + option->text + QChar(0x2069); // FIRST STRONG ISOLATE ... POP
+    }
+};
+
+// Qt gives the side list of places about 70 pixels, and a Hebrew chooser
+// showed the home folder "home1" as "ome1", its start scrolled out of sight
+// with no mark. The list is as wide as its longest name, up to a share of the
+// chooser; a name longer still ends in "…" instead of scrolling.
+void widenPlaces(QFileDialog& chooser)
+{
+    auto* places = chooser.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = chooser.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!places || !splitter || splitter->count() != 2 || splitter->widget(0) != places)
+        return;
+    places->setItemDelegate(new PlaceNames(places));
+    places->setTextElideMode(Qt::ElideRight);
+    places->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics = places->fontMetrics();
+    const int widest = std::min(places->sizeHintForColumn(0), 24 * metrics.averageCharWidth());
+    const int wanted = widest + 2 * places->frameWidth() + metrics.averageCharWidth();
+    QList<int> sizes = splitter->sizes();
+    if (sizes[0] >= wanted)
+        return; // as wide as a user left it before
+    sizes[0] = wanted;
+    sizes[1] = std::max(sizes[1], 4 * wanted);
+    splitter->setSizes(sizes);
+}
+
 } // namespace
 
 void ShowChooserTheProgramsWay(QFileDialog& chooser)
@@ -134,4 +181,5 @@ void ShowChooserTheProgramsWay(QFileDialog& chooser)
     chooser.setProxyModel(new FileChooserColumns(&chooser));
     widenDateColumn(chooser);
     showLocationLeftToRight(chooser);
+    widenPlaces(chooser);
 }

@@ -7,12 +7,13 @@
 // from the captions file, which is searched before Qt's own translation.
 // A path reads left to right in either language, as in the program's own
 // fields; a Hebrew chooser drew the location box's path mirrored, its
-// leading slash at the far right.
+// leading slash at the far right. The side list of places shows each name
+// whole, or shortened at its end.
 #pragma once
 
 class QFileDialog;
 
 // Shows the chooser's size, kind and date columns in the program's words,
-// and its location box left to right. A native chooser of the desktop keeps
-// its own.
+// its location box left to right and its places' names whole. A native
+// chooser of the desktop keeps its own.
 void ShowChooserTheProgramsWay(QFileDialog& chooser);

@@ -72,7 +72,7 @@ TEST_F(CBkAddDebtDlgTest, AmountsFromOneCentUpAreTakenAndSumsWorkedOut)
         EXPECT_EQ(dialog->isEnded(), stored != nullptr) << typed;
         EXPECT_EQ(debts("amount"), QString::fromLatin1(stored ? stored : "")) << typed;
         if (!stored)
-            EXPECT_EQ(balloonText(), Translate("Accounting", typed == std::string("abc") ? "ERROR_INVALID_AMOUNT" : "ERROR_ZERO_AMOUNT")) << typed;
+            EXPECT_EQ(balloonText(), Translate("Accounting", typed == std::string("abc") ? "ERROR_INVALID_AMOUNT" : "ERROR_AMOUNT_BELOW_A_CENT")) << typed;
     }
 }
 

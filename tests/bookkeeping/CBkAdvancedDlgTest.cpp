@@ -32,6 +32,10 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
@@ -60,6 +64,12 @@ protected:
                 "(1, 1, 1, 80, '2024-06-01', NULL, 'R1'), (2, 2, 1, 10, '2025-02-01', NULL, ''), "
                 "(3, 3, 2, 40, '2024-02-03', NULL, ''), (10, 10, 3, 15, '2024-04-05', NULL, ''), "
                 "(11, 10, 3, 15, '2024-05-05', NULL, ''), (12, 12, 4, 15, '2022-05-05', 1, '')");
+        openWindow();
+    }
+    // The bookkeeping window in the language loaded, both halves set to 2024.
+    void openWindow()
+    {
+        window.reset();
         window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
         window->Create();
         pane = qobject_cast<Pane*>(window->pane(BkPaneAccounts));
@@ -239,11 +249,11 @@ TEST_F(CBkAdvancedDlgTest, TheMarkBoxesFilterDebtsAndOneOfEachPairStaysTicked)
     pane->statementPane()->pressButton(Pane::AllDatesRight);
     Dialog* right = pane->statementPane();
     setBox(right, Pane::NotMarked, false);
-    EXPECT_EQ(statementLines(), (QStringList {"1|100.00||-100.00", "1||80.00|-20.00", "2||10.00|-10.00"}))
-        << "only the debts marked paid; payments stay";
+    EXPECT_EQ(statementLines(), (QStringList {"1|100.00||", "1||80.00|", "2||10.00|"}))
+        << "only the debts marked paid; payments stay; no running balance over some of his debts";
     setBox(right, Pane::Marked, false);
     EXPECT_EQ(right->IsDlgButtonChecked(Pane::NotMarked), BST_CHECKED);
-    EXPECT_EQ(statementLines(), (QStringList {"2|30.00||-30.00", "1||80.00|50.00", "2||10.00|60.00"}));
+    EXPECT_EQ(statementLines(), (QStringList {"2|30.00||", "1||80.00|", "2||10.00|"}));
     setBox(right, Pane::CreditsBox, false);
     setBox(right, Pane::DebtsBox, false);
     EXPECT_EQ(right->IsDlgButtonChecked(Pane::CreditsBox), BST_CHECKED);
@@ -268,6 +278,274 @@ TEST_F(CBkAdvancedDlgTest, TheBalanceRowsStandOnlyOverEveryDebt)
         EXPECT_EQ(lines.first().startsWith("Opening balance"), c.balanceRows) << lines.join(" / ").toStdString();
         EXPECT_EQ(lines.last().startsWith("Closing balance"), c.balanceRows) << lines.join(" / ").toStdString();
         EXPECT_EQ(pane->statementFilter().showsBalanceRows(), c.balanceRows);
+    }
+}
+
+// Levinson's rows, each on a day of its own so that the statement's order is
+// the dates', debts marked paid and not, before, in and after 2024.
+struct KnownRow {
+    bool debt;
+    int id;
+    const char* date;
+    const char* amount;
+    bool marked;
+    const char* comment;
+};
+const KnownRow levinsonRows[] = {
+    {true, 101, "2023-11-01", "500.00", true, "d101"},
+    {false, 101, "2023-12-15", "200.00", false, "c101"},
+    {true, 102, "2024-01-10", "1000.00", false, "d102"},
+    {false, 102, "2024-02-01", "300.00", false, "c102"},
+    {true, 103, "2024-03-05", "250.00", true, "d103"},
+    {true, 104, "2024-05-20", "75.50", false, "d104"},
+    {false, 103, "2024-06-30", "1000.00", false, "c103"},
+    {true, 105, "2024-09-09", "40.00", true, "d105"},
+    {true, 106, "2025-01-15", "60.00", false, "d106"},
+    {false, 104, "2025-02-02", "20.00", false, "c104"},
+};
+
+QString absolute(Money amount) { return (amount < Money() ? -amount : amount).toString(); }
+
+// What every statement of Levinson must show, worked out from his rows alone:
+// each line as "comment:balance", the balance his true one over all his rows
+// up to that line, or none at all where the paid mark leaves debts out; the
+// opening and closing rows as "opening:D:amount" (the amount under Debit, or
+// C under Credit; paper gives no side) and, on paper, the sum line
+// "total:amount" with his balance over every date.
+QStringList levinsonStatement(const StatementFilter& filter, bool sides, bool sumLine)
+{
+    const bool debtsLeftOut = !(filter.marked && filter.notMarked);
+    Money balance;
+    Money opening;
+    Money closing;
+    QStringList lines;
+    for (const KnownRow& row : levinsonRows) {
+        const Money amount = Money::fromText(QString::fromLatin1(row.amount));
+        balance += row.debt ? -amount : amount;
+        const QString date = QLatin1String(row.date);
+        if (date < "2024-01-01")
+            opening = balance;
+        if (date <= "2024-12-31")
+            closing = balance;
+        const bool inPeriod = !filter.byDate || (date >= "2024-01-01" && date <= "2024-12-31");
+        const bool kept = !row.debt || (row.marked ? filter.marked : filter.notMarked);
+        if (inPeriod && kept)
+            lines << QStringLiteral("%1:%2").arg(QLatin1String(row.comment), debtsLeftOut ? QString() : balance.toString());
+    }
+    auto balanceLine = [sides](const char* label, Money amount) {
+        return QLatin1String(label) + u':' + (sides ? QString::fromLatin1(amount < Money() ? "D:" : "C:") : QString())
+            + absolute(amount);
+    };
+    if (filter.debts && filter.credits && !debtsLeftOut && filter.byDate) {
+        lines.prepend(balanceLine("opening", opening));
+        lines.append(balanceLine("closing", closing));
+    }
+    if (sumLine)
+        lines << "total:" + absolute(balance);
+    return lines;
+}
+
+// A balance row's caption as the test names it.
+QString balanceLabel(const QString& caption)
+{
+    if (caption == Translate("Reports", "OPENING_BALANCE"))
+        return QStringLiteral("opening");
+    if (caption == Translate("Reports", "CLOSING_BALANCE"))
+        return QStringLiteral("closing");
+    return caption;
+}
+
+QString moneyCell(const QString& cell) { return cell.isEmpty() ? cell : Money::fromColumn(cell).toString(); }
+
+// The first worksheet of an exported spreadsheet, row by row.
+QList<QStringList> exportedRows(const QString& xml)
+{
+    QFile file(xml);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    QList<QStringList> rows;
+    int sheets = 0;
+    while (!reader.atEnd() && sheets <= 1) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"Worksheet")
+            ++sheets;
+        else if (reader.name() == u"Row" && sheets == 1)
+            rows << QStringList();
+        else if (reader.name() == u"Data" && sheets == 1 && !rows.isEmpty())
+            rows.last() << reader.readElementText();
+    }
+    return rows;
+}
+
+// The exported statement in the form of levinsonStatement.
+QStringList exportedStatement(const QString& xml)
+{
+    const QList<QStringList> rows = exportedRows(xml);
+    if (rows.isEmpty())
+        return {QStringLiteral("<no rows>")};
+    const QStringList& heading = rows.front();
+    const qsizetype debit = heading.indexOf(Translate("Accounting", "DEBIT"));
+    const qsizetype credit = heading.indexOf(Translate("Accounting", "CREDIT"));
+    const qsizetype comment = heading.indexOf(Translate("Global", "COMMENT"));
+    const qsizetype balance = heading.indexOf(Translate("Accounting", "ACCUM_TOTAL"));
+    const qsizetype id = heading.indexOf("#");
+    QStringList lines;
+    for (const QStringList& row : rows.mid(1)) {
+        if (row.size() != heading.size())
+            lines << "<cells>" + row.join(u'|');
+        else if (const QString label = balanceLabel(row[id]); label != row[id])
+            lines << label + (row[debit].isEmpty() ? ":C:" + moneyCell(row[credit]) : ":D:" + moneyCell(row[debit]));
+        else
+            lines << row[comment] + u':' + moneyCell(row[balance]);
+    }
+    return lines;
+}
+
+// The printed statement in the form of levinsonStatement, read back from the
+// PDF's words: a row of the table holds its comment, its own amount on one
+// side of it and the running balance, the last column, on the other (to the
+// right in English, to the left in Hebrew). A row of amounts without a
+// comment before the first line is the opening row; after the last line, the
+// closing row, when there is one, and the sum line.
+QStringList printedStatement(const QString& pdf, bool rightToLeft)
+{
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
+    static const QRegularExpression comment(QStringLiteral("^[dc]1[0-9]{2}$"));
+    QStringList lines;
+    QStringList after;
+    for (int page = 1; page <= PdfPageCount(pdf); ++page) {
+        for (const QStringList& row : testsupport::PrintedRows(pdf, page)) {
+            const qsizetype at = row.indexOf(comment);
+            QStringList amounts;
+            QStringList beyond;
+            for (qsizetype i = 0; i < row.size(); ++i)
+                if (amount.match(row[i]).hasMatch()) {
+                    amounts << row[i];
+                    if (at >= 0 && (rightToLeft ? i < at : i > at))
+                        beyond << row[i];
+                }
+            if (at >= 0) {
+                for (const QString& stray : std::exchange(after, {}))
+                    lines << "<stray>" + stray;
+                lines << row[at] + u':' + beyond.join(u' ');
+            } else if (!amounts.isEmpty()) {
+                (lines.isEmpty() ? lines : after) << amounts.join(u' ');
+                if (lines.size() == 1 && !lines.front().contains(u':'))
+                    lines.front().prepend(QStringLiteral("opening:"));
+            }
+        }
+    }
+    if (after.size() == 2)
+        lines << "closing:" + after.takeFirst();
+    for (const QString& line : after)
+        lines << "total:" + line;
+    return lines;
+}
+
+// Every balance a statement shows, on screen, on paper and in the export, is
+// the member's own: over all his rows up to that line, or none is shown where
+// the paid mark leaves debts out; the Debts and Payments boxes leave no row
+// out and keep it. The printed title names the debts left out, and never a
+// kind of rows the page holds as left out.
+TEST_F(CBkAdvancedDlgTest, EveryBalanceAStatementShowsIsTheMembersOwn)
+{
+    execute("INSERT INTO members (id, fname, lname, idnum, deleted) VALUES (8, 'Ezra', 'Levinson', '888', 0)");
+    for (const KnownRow& row : levinsonRows) {
+        if (row.debt)
+            execute(QStringLiteral("INSERT INTO debts (id, member_id, amount, date, type, mark, comment) VALUES "
+                                   "(%1, 8, %2, '%3', 0, %4, '%5')")
+                        .arg(row.id)
+                        .arg(QLatin1String(row.amount), QLatin1String(row.date))
+                        .arg(row.marked ? 1 : 0)
+                        .arg(QLatin1String(row.comment)));
+        else
+            execute(QStringLiteral("INSERT INTO credits (id, main_id, member_id, amount, date, comment) VALUES "
+                                   "(%1, %1, 8, %2, '%3', '%4')")
+                        .arg(row.id)
+                        .arg(QLatin1String(row.amount), QLatin1String(row.date), QLatin1String(row.comment)));
+    }
+    const std::pair<bool, bool> pairs[] = {{true, true}, {true, false}, {false, true}};
+    for (bool hebrew : {false, true}) {
+        if (hebrew) {
+            useHebrew();
+            openWindow();
+        }
+        pane->FillMembers();
+        selectMember("8");
+        Dialog* right = pane->statementPane();
+        for (bool byDate : {true, false}) {
+            right->pressButton(byDate ? Pane::FilterDatesRight : Pane::AllDatesRight);
+            for (auto [debts, credits] : pairs) {
+                for (auto [marked, notMarked] : pairs) {
+                    setBox(right, Pane::DebtsBox, true);
+                    setBox(right, Pane::CreditsBox, true);
+                    setBox(right, Pane::Marked, true);
+                    setBox(right, Pane::NotMarked, true);
+                    setBox(right, Pane::DebtsBox, debts);
+                    setBox(right, Pane::CreditsBox, credits);
+                    setBox(right, Pane::Marked, marked);
+                    setBox(right, Pane::NotMarked, notMarked);
+                    const StatementFilter filter = pane->statementFilter();
+                    ASSERT_EQ(std::tuple(filter.byDate, filter.debts, filter.credits, filter.marked, filter.notMarked),
+                        std::tuple(byDate, debts, credits, marked, notMarked));
+                    SCOPED_TRACE(QStringLiteral("%1, %2, debts %3, payments %4, marked %5, not marked %6")
+                                     .arg(hebrew ? "Hebrew" : "English", byDate ? "2024" : "all dates")
+                                     .arg(debts)
+                                     .arg(credits)
+                                     .arg(marked)
+                                     .arg(notMarked)
+                                     .toStdString());
+
+                    QStringList screen;
+                    for (int row = 1; row < statement()->GetRowCount(); ++row) {
+                        auto cell = [&](int col) { return statement()->GetItemText(row, col); };
+                        if (statement()->GetItemData(row, StatementColId) == Pane::BalanceRow)
+                            screen << balanceLabel(cell(StatementColId))
+                                    + (cell(StatementColDebit).isEmpty() ? ":C:" + cell(StatementColCredit)
+                                                                         : ":D:" + cell(StatementColDebit));
+                        else
+                            screen << cell(StatementColComment) + u':' + cell(StatementColBalance);
+                    }
+                    EXPECT_EQ(screen, levinsonStatement(filter, true, false)) << "on screen";
+
+                    Dialog::answerNextModal(IDYES); // the selected member only
+                    ASSERT_TRUE(pane->GatherStatements());
+                    pane->setReportKind(Pane::BalanceReport);
+                    const QString pdf = program.file("statement.pdf");
+                    testsupport::PrintedPages(pane, pdf);
+                    EXPECT_EQ(printedStatement(pdf, hebrew), levinsonStatement(filter, false, true)) << "on paper";
+                    const QList<QStringList> printed = testsupport::PrintedRows(pdf, 1);
+                    // A line of the title that holds the note in brackets and nothing
+                    // more; poppler gives a Hebrew line letter by letter, as drawn.
+                    auto noteShown = [&](const char* key) {
+                        static const QRegularExpression blanksAndBrackets(QStringLiteral("[\\s()]"));
+                        const QString note = Translate("Accounting", key).remove(blanksAndBrackets);
+                        QString backwards = note;
+                        std::reverse(backwards.begin(), backwards.end());
+                        return std::any_of(printed.begin(), printed.end(), [&](const QStringList& row) {
+                            const QString line = row.join(QString()).remove(blanksAndBrackets);
+                            return line == note || line == backwards;
+                        });
+                    };
+                    const auto notes = std::count_if(printed.begin(), printed.end(), [](const QStringList& row) {
+                        const QString line = row.join(QString());
+                        return line.startsWith(u'(') && line.endsWith(u')');
+                    });
+                    EXPECT_EQ(notes, marked && notMarked ? 0 : 1)
+                        << "a note on what the page leaves out, and only that\n" << testsupport::PrintedRowsText(printed);
+                    EXPECT_EQ(noteShown("UNMARKED_DEBTS_LEFT_OUT"), marked && !notMarked)
+                        << "the title\n" << testsupport::PrintedRowsText(printed);
+                    EXPECT_EQ(noteShown("MARKED_DEBTS_LEFT_OUT"), notMarked && !marked)
+                        << "the title\n" << testsupport::PrintedRowsText(printed);
+
+                    const QString xml = program.file("statement.xml");
+                    ASSERT_TRUE(pane->WriteStatements(xml));
+                    EXPECT_EQ(exportedStatement(xml), levinsonStatement(filter, true, false)) << "in the export";
+                }
+            }
+        }
     }
 }
 

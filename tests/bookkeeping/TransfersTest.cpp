@@ -122,8 +122,8 @@ TEST_F(TransfersTest, TheEntryRefusesNoAmountBeforeTheSameAccountTwice)
         const char* refusal; // null: stored
     };
     const Case cases[] = {
-        {"0", -1, -1, "ERROR_ZERO_AMOUNT"}, {"", -1, 4, "ERROR_ZERO_AMOUNT"}, {"-3", -1, 4, "ERROR_ZERO_AMOUNT"},
-        {"0.009", -1, 4, "ERROR_ZERO_AMOUNT"}, {"10", -1, -1, "ERROR_TRANSFER_IDENTICAL_ACCOUNTS"},
+        {"0", -1, -1, "ERROR_AMOUNT_BELOW_A_CENT"}, {"", -1, 4, "ERROR_AMOUNT_BELOW_A_CENT"},
+        {"-3", -1, 4, "ERROR_AMOUNT_BELOW_A_CENT"}, {"0.009", -1, 4, "ERROR_AMOUNT_BELOW_A_CENT"}, {"10", -1, -1, "ERROR_TRANSFER_IDENTICAL_ACCOUNTS"},
         {"10", 4, 4, "ERROR_TRANSFER_IDENTICAL_ACCOUNTS"}, {"0.01", -1, 4, nullptr}, {"100+50", 4, 5, nullptr}};
     for (const Case& c : cases) {
         closeBalloons();

@@ -4,7 +4,8 @@
 // English or month name is left in its columns, and its dates are written
 // in the program's own short civil format in either language. The folder's
 // path in its location box reads left to right, its first slash at the left,
-// in a chooser laid out right to left.
+// in a chooser laid out right to left, and the side list shows the home
+// folder's name whole.
 #include "Journey.h"
 
 #include "ScopedSeam.h"
@@ -22,7 +23,9 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTreeView>
 
 #include <sys/time.h>
@@ -39,6 +42,8 @@ struct ChooserSeen {
     // The directions the chooser and its location box lay out and draw in.
     Qt::LayoutDirection chooserDirection = Qt::LayoutDirectionAuto, lookInDirection = Qt::LayoutDirectionAuto;
     QString lookInPath; // the folder the location box shows
+    QStringList places;    // the side list's names
+    QStringList cutPlaces; // those it shows only in part, and how wide
 };
 
 // Texts as a failure prints them: one line each.
@@ -89,6 +94,18 @@ ChooserSeen seenIn(QFileDialog& chooser, const QStringList& placed)
         seen.lookInDirection = location->layoutDirection();
         seen.lookInPath = location->currentText();
     }
+    if (const auto* places = chooser.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            const QModelIndex place = places->model()->index(row, 0);
+            seen.places << place.data().toString();
+            const QRect shown = places->visualRect(place);
+            if (shown.left() < 0 || shown.right() >= places->viewport()->width())
+                seen.cutPlaces << QStringLiteral("%1: %2 of %3 pixels")
+                                      .arg(place.data().toString())
+                                      .arg(places->viewport()->width())
+                                      .arg(shown.width());
+        }
+    }
     if (const auto* kinds = chooser.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
         for (int i = 0; i < kinds->count(); ++i)
             seen.kinds << kinds->itemText(i);
@@ -132,6 +149,14 @@ protected:
     {
         JourneyTest::SetUp();
         useTheProgramsBoxes();
+        // An office's home folder, named as offices name it: Qt's side list
+        // of places showed such a name cut at its start.
+        // Qt keeps the places a chooser listed for the next one; the office's
+        // first chooser lists the home folder.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+        home = qgetenv("HOME");
+        ASSERT_TRUE(QDir().mkpath(data.file("Gabbai office")));
+        qputenv("HOME", QFile::encodeName(data.file("Gabbai office")));
         place = data.file("Chooser");
         ASSERT_TRUE(QDir().mkpath(place + "/Older backups"));
         for (const auto& [name, size] : {std::pair {"Velmora2.dat", 3000}, {"Last year.dat", 1572864}}) {
@@ -161,7 +186,14 @@ protected:
         return seen;
     }
 
+    void TearDown() override
+    {
+        qputenv("HOME", home);
+        JourneyTest::TearDown();
+    }
+
     QString place;
+    QByteArray home;
     const QDateTime changed {QDate(2025, 3, 4), QTime(5, 6, 7)};
 };
 
@@ -210,6 +242,8 @@ TEST_P(FileChoosersJourney, TheChoosersSpeakTheProgramsWordsAndDates)
         EXPECT_EQ(seen.lookInDirection, Qt::LeftToRight) << "a path reads left to right";
         EXPECT_EQ(seen.lookInPath, IsolateLeftToRight(QDir::toNativeSeparators(place)))
             << "the path carries its direction into the painter, which takes the program's";
+        EXPECT_TRUE(seen.places.contains("Gabbai office")) << readable(seen.places);
+        EXPECT_EQ(readable(seen.cutPlaces), "") << "every place's name shows whole";
         if (hebrew)
             EXPECT_TRUE(seen.latinWords.isEmpty()) << seen.latinWords.join(u'\n').toStdString();
         EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(app->databasePathOverride))

@@ -131,7 +131,10 @@ TEST(NumericEdit, ExpressionIsEvaluatedWhenTheFocusLeaves)
     window.show();
     QApplication::setActiveWindow(&window);
 
-    for (const auto& [typed, shown] : {std::pair {"2+3*4", "14"}, {"10/4", "2.5"}, {"7/0", "7/0"}, {"2+x", "2+x"}}) {
+    // An amount as it is stored, to the cent; a plain number of it, and what
+    // reads as no amount, stay as typed.
+    for (const auto& [typed, shown] : {std::pair {"2+3*4", "14.00"}, {"10/4", "2.50"}, {"100/3", "33.33"},
+             {"12.345", "12.35"}, {"12.5", "12.5"}, {"-7", "-7"}, {"7/0", "7/0"}, {"2+x", "2+x"}, {"5-5", "5-5"}}) {
         edit->setFocus();
         edit->setText(QString::fromLatin1(typed));
         other->setFocus();

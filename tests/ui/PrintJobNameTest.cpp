@@ -1,7 +1,7 @@
 // What the print dialog offers when a report is printed to a file: a file
 // named after the synagogue and the report, in a folder that exists, though
 // the main window's title carries the data file's path and, in Hebrew, a
-// direction mark.
+// direction mark; and the dialog's own words, the program's in Hebrew.
 #include "ui/PrintJobName.h"
 
 #include "AppFixture.h"
@@ -13,9 +13,16 @@
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QTabWidget>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -113,6 +120,94 @@ TEST_F(PrintJobNameTest, OffersAPlainFileNameInTheDocumentsFolderInBothLanguages
     EXPECT_EQ(QDir::home().filePath("Ohel Yaakov - Members Index.pdf").toStdString(),
         OfferedPrintFile("Ohel Yaakov - Members Index").toStdString())
         << "without a documents folder the home folder";
+}
+
+// Every word a window shows on its buttons, labels, group boxes, tabs, lists
+// and number boxes' units, each once.
+QSet<QString> wordsShown(const QWidget& window)
+{
+    QSet<QString> words;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        words << button->text();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        words << label->text();
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+        words << group->title();
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            words << tabs->tabText(i);
+    for (const QComboBox* list : window.findChildren<QComboBox*>())
+        for (int i = 0; i < list->count(); ++i)
+            words << list->itemText(i);
+    for (const QDoubleSpinBox* number : window.findChildren<QDoubleSpinBox*>())
+        words << number->suffix().trimmed();
+    return words;
+}
+
+// Qt's print dialog, opened by "Print..." in a preview, and its printer's
+// properties: where Qt's own Hebrew leaves English or tells the user what to
+// do in the masculine, the program's words show; in English, Qt's.
+TEST_F(PrintJobNameTest, ThePrintDialogSpeaksTheProgramsWords)
+{
+    const struct {
+        bool properties; // in the printer's properties
+        const char* english;
+        const char* hebrew;
+    } words[] = {
+        {false, "&Print", "&הדפסה"},
+        {false, "Print all", "הדפסת הכול"},
+        {false, "Pages", "עמודים"},
+        {false, "Collate", "איסוף עותקים"},
+        {false, "Reverse", "בסדר הפוך"},
+        {false, "Type:", "סוג:"},
+        {false, "Print to File (PDF)", "הדפסה לקובץ (PDF)"},
+        {false, "Write PDF file", "כתיבה לקובץ PDF"},
+        {false, "Double Sided Printing", "הדפסה דו-צדדית"},
+        {false, "Off", "ללא"},
+        {false, "Long side binding", "כריכה בצד הארוך"},
+        {false, "Short side binding", "כריכה בצד הקצר"},
+        {true, "Advanced", "מתקדם"},
+        {true, "Print Immediately", "הדפסה מיידית"},
+        {true, "Hold Indefinitely", "השהיה ללא הגבלת זמן"},
+        {true, "mm", "מ\"מ"},
+        {true, "Millimeters (mm)", "מילימטרים (מ\"מ)"},
+    };
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.hebrew ? "Hebrew" : "English");
+        speak(language);
+        // The program's language is in force long before anything prints: the
+        // change of language is told to the windows at once, not inside the
+        // print dialog, whose buttons would take Qt's plain words again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QSet<QString> shown[2];
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown[0] = wordsShown(*dialog);
+            auto* properties = dialog->findChild<QAbstractButton*>(QStringLiteral("properties"));
+            ASSERT_NE(properties, nullptr);
+            QTimer::singleShot(0, [&] {
+                QWidget* opened = QApplication::activeModalWidget();
+                ASSERT_NE(opened, nullptr);
+                ASSERT_NE(opened, dialog);
+                shown[1] = wordsShown(*opened);
+                QMetaObject::invokeMethod(opened, "reject");
+            });
+            properties->click();
+            dialog->reject();
+        });
+        CPrintPreviewDlg preview(&report);
+        ASSERT_TRUE(preview.CreatePreview());
+        preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+        for (const auto& word : words) {
+            const QString expected = QString::fromUtf8(language.hebrew ? word.hebrew : word.english);
+            EXPECT_TRUE(shown[word.properties].contains(expected))
+                << expected.toStdString() << (word.properties ? " in the properties: " : " in the print dialog: ")
+                << QStringList(shown[word.properties].begin(), shown[word.properties].end()).join(" | ").toStdString();
+            if (language.hebrew)
+                EXPECT_FALSE(shown[word.properties].contains(QString::fromLatin1(word.english))) << word.english;
+        }
+    }
 }
 
 TEST_F(PrintJobNameTest, NextOfferIsInTheFolderLastPrintedInto)
