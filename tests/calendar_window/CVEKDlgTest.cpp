@@ -148,8 +148,10 @@ TEST_F(CVEKDlgTest, ThePickerAnswersOnlyADoubleClick)
     EXPECT_FALSE(window.isEnded()) << "the window only selects";
 }
 
-// The picker shows a day a date field would refuse as no day, and a typed year
-// short of the days offered waits for its next digit or letter.
+// The picker shows a day a date field would refuse as no day. A year typed
+// is gone to when Enter is pressed in its field (which chooses no day); a
+// year short of the days offered, or past them, is refused with words, and
+// the picker stays where it was.
 TEST_F(CVEKDlgTest, ThePickerOffersOnlyTheDaysADateFieldTakes)
 {
     bool pickerShown = false;
@@ -168,28 +170,32 @@ TEST_F(CVEKDlgTest, ThePickerOffersOnlyTheDaysADateFieldTakes)
         EXPECT_GT(offered, 0);
         HebrewDate sameDayIn5785 = CivilToHebrew(CivilDate(1, 1, 1000));
         sameDayIn5785.year = 5785;
+        const QString civilYears = Translate("Vek", "GOTO_CIVIL_YEAR").arg(1000).arg(9999);
+        const QString hebrewYears = Translate("Vek", "GOTO_HEBREW_YEAR")
+                                        .arg(CivilToHebrew(kFirstFieldDate).year)
+                                        .arg(CivilToHebrew(kLastFieldDate).year);
         struct Case {
             int field;
             QString typed;
             CivilDate expected;
-            bool refused; // words at the field, the picker staying where the digits before took it
+            QString words; // at the field, the picker staying where it was
         };
         const Case cases[] = {
-            {CVEKDlg::CivilYear, "999", CivilDate(1, 1, 1000), false},
-            {CVEKDlg::CivilYear, "2025", CivilDate(1, 1, 2025), false}, // digit by digit through 2, 20, 202
-            {CVEKDlg::CivilYear, "99999", CivilDate(1, 1, 9999), true},
-            {CVEKDlg::CivilYear, "1000", CivilDate(1, 1, 1000), false},
-            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ד'תשנט"), CivilDate(1, 1, 1000), false}, // 998-999
-            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), HebrewToCivil(sameDayIn5785), false},
+            {CVEKDlg::CivilYear, "999", CivilDate(1, 1, 1000), civilYears},
+            {CVEKDlg::CivilYear, "2025", CivilDate(1, 1, 2025), ""}, // never through 2, 20, 202
+            {CVEKDlg::CivilYear, "99999", CivilDate(1, 1, 2025), civilYears},
+            {CVEKDlg::CivilYear, "1000", CivilDate(1, 1, 1000), ""},
+            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ד'תשנט"), CivilDate(1, 1, 1000), hebrewYears}, // 998-999
+            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), HebrewToCivil(sameDayIn5785), ""},
         };
         for (const Case& c : cases) {
             closeBalloons();
             type(picker->edit(c.field), c.typed);
+            QTest::keyClick(picker->edit(c.field), Qt::Key_Return);
             settle();
             EXPECT_EQ(picker->GetCivilDate(), c.expected) << c.typed.toStdString();
-            EXPECT_EQ(balloonAt(picker->edit(c.field)),
-                c.refused ? Translate("Vek", "GOTO_CIVIL_YEAR").arg(1000).arg(9999) : QString())
-                << c.typed.toStdString();
+            EXPECT_EQ(balloonAt(picker->edit(c.field)), c.words) << c.typed.toStdString();
+            EXPECT_TRUE(picker->isVisible()) << "Enter in a year field chooses no day";
         }
         closeBalloons();
         QTest::keyClick(picker, Qt::Key_Escape);

@@ -3,6 +3,7 @@
 #include "PrintedFrames.h"
 #include "PrintedPages.h"
 #include "PrintedWords.h"
+#include "../common/StepsInModal.h"
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DayEvents.h"
@@ -87,6 +88,12 @@ protected:
     }
     static QString balloonAt(CVEKReportMonthlyDlg& report, int id) { return memberballoons::at(report, id); }
     static void closeBalloons() { memberballoons::closeAll(); }
+
+    // What the user does between a year refused in the first field and the
+    // same year typed into the last one.
+    enum class Between { Nothing, MonthList, YearSpin };
+    static void refuseThenTakeTheNextYear(
+        CVEKReportMonthlyDlg& report, bool hebrew, const QString& next, Between between, bool enter);
 };
 
 TEST_F(MonthlyReportTest, AdarIIToNisanIsTwoMonthsOnOneHalfPage)
@@ -468,7 +475,6 @@ TEST_F(MonthlyReportTest, TypingAYearNeverMovesTheOtherEnd)
 // year in digits and in letters.
 TEST_F(MonthlyReportTest, ARefusedYearLeavesTheRangeAsItWas)
 {
-    enum class Between { Nothing, MonthList, YearSpin };
     for (const bool hebrew : {false, true}) {
         if (hebrew)
             useHebrew();
@@ -479,48 +485,61 @@ TEST_F(MonthlyReportTest, ARefusedYearLeavesTheRangeAsItWas)
                     + (enter ? ", Enter" : ", Tab"));
                 CVEKDlg window(nullptr, 0);
                 window.Create();
-                CVEKReportMonthlyDlg report(&window);
-                report.SetHebrewDate(HebrewDate(1, 1, 5785));
-                report.Create();
-                QApplication::setActiveWindow(&report);
-                typeYear(report, CVEKReportMonthlyDlg::FirstYear, next);
-                if (enter)
-                    QTest::keyClick(report.item(CVEKReportMonthlyDlg::FirstYear), Qt::Key_Return);
-                else
-                    leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
-                EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), vekText("REPORT_FIRST_AFTER_LAST"));
-                EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785));
-                EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5785));
-                EXPECT_EQ(report.printPreview(), nullptr) << "nothing printed";
-                closeBalloons();
-
-                HebrewDate first(1, 1, 5785);
-                if (between == Between::MonthList) {
-                    QWidget* months = report.item(CVEKReportMonthlyDlg::FirstMonth);
-                    months->setFocus(Qt::TabFocusReason);
-                    QTest::keyClick(months, Qt::Key_Down); // Heshvan
-                    first = HebrewDate(1, 2, 5785);
-                } else if (between == Between::YearSpin) {
-                    report.OnSpin(CVEKReportMonthlyDlg::FirstYearSpin, 1); // a year back
-                    first = HebrewDate(1, 1, 5784);
-                }
-                EXPECT_EQ(report.range().first, first);
-                EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear),
-                    hebrew ? HebrewNumeral(first.year) : QString::number(first.year))
-                    << "the field shows the year the range holds";
-
-                typeYear(report, CVEKReportMonthlyDlg::LastYear, next);
-                leaveYear(report, CVEKReportMonthlyDlg::LastYear);
-                EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), QString());
-                EXPECT_EQ(report.range().first, first) << "never a year nobody typed";
-                EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5786));
-                EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear),
-                    hebrew ? HebrewNumeral(first.year) : QString::number(first.year));
-                const int months = between == Between::YearSpin ? 26 : between == Between::MonthList ? 12 : 13;
-                EXPECT_EQ(report.range().monthCount(), months);
-                closeBalloons();
+                window.SetHebrewDate(HebrewDate(1, 1, 5785));
+                const bool opened
+                    = StepsInModal<CVEKReportMonthlyDlg>([&] { window.dispatchCommand(CalendarMenu::MonthlyReport); },
+                        [&](CVEKReportMonthlyDlg& report) {
+                            refuseThenTakeTheNextYear(report, hebrew, next, between, enter);
+                        });
+                EXPECT_TRUE(opened) << "the report opens from the calendar's menu";
             }
     }
+}
+
+void MonthlyReportTest::refuseThenTakeTheNextYear(
+    CVEKReportMonthlyDlg& report, bool hebrew, const QString& next, Between between, bool enter)
+{
+    QApplication::setActiveWindow(&report);
+    EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785)) << "on the calendar's month";
+    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5785));
+    typeYear(report, CVEKReportMonthlyDlg::FirstYear, next);
+    if (enter)
+        QTest::keyClick(report.item(CVEKReportMonthlyDlg::FirstYear), Qt::Key_Return);
+    else
+        leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), vekText("REPORT_FIRST_AFTER_LAST"));
+    EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785));
+    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5785));
+    EXPECT_EQ(report.printPreview(), nullptr) << "nothing printed";
+    closeBalloons();
+
+    // The last month keeps its place in its year, or comes along
+    // to a first month chosen past it.
+    HebrewDate first(1, 1, 5785), last(1, 1, 5786);
+    if (between == Between::MonthList) {
+        QWidget* months = report.item(CVEKReportMonthlyDlg::FirstMonth);
+        months->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(months, Qt::Key_Down); // Heshvan
+        first = HebrewDate(1, 2, 5785);
+        last = HebrewDate(1, 2, 5786);
+    } else if (between == Between::YearSpin) {
+        report.OnSpin(CVEKReportMonthlyDlg::FirstYearSpin, 1); // a year back
+        first = HebrewDate(1, 1, 5784);
+    }
+    const QString firstYear = hebrew ? HebrewNumeral(first.year) : QString::number(first.year);
+    EXPECT_EQ(report.range().first, first);
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), between == Between::Nothing ? next : firstYear)
+        << "the text refused kept for correcting, or the year the range holds";
+
+    typeYear(report, CVEKReportMonthlyDlg::LastYear, next);
+    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), QString());
+    EXPECT_EQ(report.range().first, first) << "never a year nobody typed";
+    EXPECT_EQ(report.range().last, last);
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), firstYear);
+    EXPECT_EQ(report.range().monthCount(), between == Between::YearSpin ? 26 : 13);
+    closeBalloons();
+    report.pressButton(IDCANCEL);
 }
 
 // In Hebrew the years are typed in letters, without the thousands as dates

@@ -558,7 +558,8 @@ inline QPoint pointOf(QLineEdit& edit, int pos)
     for (int x = 0; x < edit.width(); ++x)
         if (edit.cursorPositionAt(QPoint(x, edit.height() / 2)) == pos)
             return QPoint(x, edit.height() / 2);
-    ADD_FAILURE() << "no place on screen puts the caret at " << pos;
+    ADD_FAILURE() << "no place on screen puts the caret at " << pos << ": the field, " << edit.width()
+                  << " pixels wide, shows " << edit.text().toStdString() << " cut";
     return {};
 }
 
@@ -681,6 +682,7 @@ inline void checkWholeDateFromEveryCaretPlace(const DateWindow& window)
         CEditDate* edit = civilFieldOf(window, dialog);
         ASSERT_NE(edit, nullptr);
         ASSERT_EQ(edit->layout().order, 0) << "the forms are typed day first";
+        dialog.show(); // at the size it opens, as the user clicks into it
         QApplication::setActiveWindow(&dialog);
         const DateLayout& layout = edit->layout();
         const QString meant = layout.format(kWholeDateMeant.day, kWholeDateMeant.month, kWholeDateMeant.year);
@@ -698,8 +700,10 @@ inline void checkWholeDateFromEveryCaretPlace(const DateWindow& window)
                     pressKeys(edit, fill);
                     if (!before.typedShort) {
                         edit->clearFocus();
-                        if (window.hebrew)
-                            ASSERT_EQ(dialog.GetDlgItemText(window.hebrew), FormatHebrewDate(CivilToHebrew(d)));
+                        if (window.hebrew) {
+                            ASSERT_EQ(dialog.GetDlgItemText(window.hebrew).toStdString(),
+                                FormatHebrewDate(CivilToHebrew(d)).toStdString());
+                        }
                     }
                     const QString shownBefore = edit->text();
                     SCOPED_TRACE(std::string(window.name) + ": " + form.toStdString() + " after a click at "
@@ -711,12 +715,15 @@ inline void checkWholeDateFromEveryCaretPlace(const DateWindow& window)
                     EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "at the last key";
                     const QString typed = edit->text();
                     edit->clearFocus();
-                    EXPECT_EQ(edit->text().toStdString(), meant.toStdString()) << "shown as typed: " << typed.toStdString();
+                    EXPECT_EQ(edit->text().toStdString(), meant.toStdString())
+                        << "shown as typed: " << typed.toStdString();
                     EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "left";
-                    if (window.hebrew)
-                        EXPECT_EQ(dialog.GetDlgItemText(window.hebrew), meantHebrew);
-                    if (!window.save)
-                        EXPECT_EQ(window.stored(), FormatCivilDate(kWholeDateMeant, 21));
+                    if (window.hebrew) {
+                        EXPECT_EQ(dialog.GetDlgItemText(window.hebrew).toStdString(), meantHebrew.toStdString());
+                    }
+                    if (!window.save) {
+                        EXPECT_EQ(window.stored().toStdString(), FormatCivilDate(kWholeDateMeant, 21).toStdString());
+                    }
                 }
             }
         }

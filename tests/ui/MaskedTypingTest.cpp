@@ -102,10 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
         TypingCase {"a digit inside the day", 0, '/', "15/05/2023", 1, "7", "7 /05/2023", 1},
         TypingCase {"one digit of the year corrected", 0, '/', "14/03/1975", 9, "6", "14/03/6   ", 7},
         TypingCase {"two digits of the year corrected", 0, '/', "14/03/1975", 8, "80", "14/03/80  ", 8},
-        TypingCase {"a short date from between the day's digits", 0, '/', "14/03/1975", 1, "1.2.25", "1 /2 /25  ",
-            8},
-        TypingCase {"a short date from between the month's digits", 0, '/', "23/11/2025", 4, "1.2.25",
-            "1 /2 /25  ", 8},
+        TypingCase {"a short date from between the day's digits", 0, '/', "14/03/1975", 1, "1.2.25", "1 /2 /25  ", 8},
+        TypingCase {"a short date from between the month's digits", 0, '/', "23/11/2025", 4, "1.2.25", "1 /2 /25  ", 8},
         TypingCase {"six digits from the month's start", 0, '/', "14/03/1975", 3, "010225", "01/02/25  ", 8},
         TypingCase {"a whole year from inside the year", 0, '/', "14/03/1975", 8, "1976", "14/03/1976", 10},
         TypingCase {"a day from inside the day", 0, '/', "05/08/2025", 1, "14", "14/08/2025", 3},
@@ -199,7 +197,8 @@ TEST(DateTyping, AWholeDateTypedFromAnyCaretPlaceIsThatDate)
                 shown.replace(QLatin1Char('/'), QLatin1Char(separator));
                 for (int caret = 0; caret <= shown.size(); ++caret)
                     for (const QString& form : l.forms) {
-                        SCOPED_TRACE(shown.toStdString() + ", caret " + std::to_string(caret) + ": " + form.toStdString());
+                        SCOPED_TRACE(
+                            shown.toStdString() + ", caret " + std::to_string(caret) + ": " + form.toStdString());
                         DateTypingRun run(layout, {shown, caret, caret});
                         for (QChar key : form)
                             EXPECT_TRUE(run.type(key)) << "the key " << QString(key).toStdString() << " taken";
