@@ -63,8 +63,8 @@ struct DateLayout {
 // - a key that fits neither way is not taken, and the field stays as it was.
 class DateTypingRun {
 public:
-    // `overtype`: the caret was left by a deletion, so a digit typed at a
-    // part's start overwrites only its place.
+    // `overtype`: the caret was left by a deletion, so a digit typed into a
+    // part overwrites only the place at the caret.
     DateTypingRun(const DateLayout& layout, const MaskedText& origin, bool overtype = false);
 
     // False, the field unchanged, for a key not taken: no place is left for
