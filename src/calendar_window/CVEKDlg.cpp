@@ -406,6 +406,11 @@ void CVEKDlg::refuseField(int id)
     ShowDateRefusal(edit(id), words);
 }
 
+// A day goes as it is typed; a year waits until it is whole, as its field is
+// left or Enter pressed, so that the calendar never passes through the
+// years on the way to it ("2", "20", "202"; "20226" typed inside "2026" on
+// the way to "202276"). A text no more typing makes a part is refused as it
+// is typed.
 void CVEKDlg::OnTypedField(int id)
 {
     if (updating_)
@@ -422,31 +427,36 @@ void CVEKDlg::OnTypedField(int id)
             if (edit(id)->text() == text)
                 refuseField(id);
         });
-    if (request.kind == GoToRequest::Go) {
-        if (id == HebrewDay || id == HebrewYear) {
-            HebrewDate hebrew = GetHebrewDate();
-            if (id == HebrewDay)
-                hebrew.day = std::uint8_t(request.value);
-            else
-                hebrew.year = request.value;
-            grid()->SetHebrewDate(ClampTypedHebrewDate(hebrew));
-        } else {
-            CivilDate civil = GetCivilDate();
-            if (id == CivilDay)
-                civil.day = std::uint8_t(request.value);
-            else
-                civil.year = request.value;
-            grid()->SetCivilDate(ClampTypedCivilDate(civil));
-        }
-    }
+    if (request.kind == GoToRequest::Go && !isYearField(id))
+        goTo(id, request.value);
     if (selectionLength > 0)
         field->setSelection(selectionStart, selectionLength);
     else
         field->setCursorPosition(std::min(cursor, int(field->text().size())));
 }
 
-// A field left empty shows the calendar's day again; one left with a text the
-// calendar did not go to says so, and keeps the text.
+void CVEKDlg::goTo(int id, int value)
+{
+    if (id == HebrewDay || id == HebrewYear) {
+        HebrewDate hebrew = GetHebrewDate();
+        if (id == HebrewDay)
+            hebrew.day = std::uint8_t(value);
+        else
+            hebrew.year = value;
+        grid()->SetHebrewDate(ClampTypedHebrewDate(hebrew));
+    } else {
+        CivilDate civil = GetCivilDate();
+        if (id == CivilDay)
+            civil.day = std::uint8_t(value);
+        else
+            civil.year = value;
+        grid()->SetCivilDate(ClampTypedCivilDate(civil));
+    }
+}
+
+// A field left empty shows the calendar's day again; a year left whole is
+// gone to; one left with a text the calendar did not go to says so, and
+// keeps the text.
 void CVEKDlg::OnFieldLeft(int id)
 {
     if (updating_)
@@ -456,6 +466,8 @@ void CVEKDlg::OnFieldLeft(int id)
         return;
     }
     const GoToRequest request = readField(id);
+    if (request.kind == GoToRequest::Go && isYearField(id))
+        goTo(id, request.value);
     if (request.kind != GoToRequest::Go || request.value != shownValue(id))
         refuseField(id);
 }

@@ -6,8 +6,9 @@
 // The same window is the date picker of every dialog: construct it with the
 // picker flag, preset a day, run it; IDOK means the user chose a day of the
 // grid (a double-click, Enter on the grid or a screen reader's press), which
-// GetCivilDate/GetHebrewDate then give. Enter in the date fields does nothing;
-// Esc, Close and the close box give IDCANCEL and the caller keeps its value.
+// GetCivilDate/GetHebrewDate then give. Enter in the date fields chooses no
+// day (in a year field it goes to the year typed); Esc, Close and the close
+// box give IDCANCEL and the caller keeps its value.
 #pragma once
 
 // moc cannot read the C++20 library headers behind the date type.
@@ -123,6 +124,9 @@ private:
     void lookUpLocation();
     void moveTo(CivilDate civil);
     GoToRequest readField(int id) const;
+    static bool isYearField(int id) { return id == HebrewYear || id == CivilYear; }
+    // The calendar to the day or year a go-to field asks for.
+    void goTo(int id, int value);
     void refuseField(int id);
     // The part of the day shown that a go-to field holds.
     int shownValue(int id) const;

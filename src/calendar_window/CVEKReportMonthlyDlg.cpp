@@ -56,11 +56,10 @@ CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
             {LastDecadeSpin, QT_TR_NOOP("To - ten years later"), QT_TR_NOOP("To - ten years earlier")},
         },
         [this](int id, int delta) { OnSpin(id, delta); });
-    for (int id : {FirstYear, LastYear}) {
-        auto* field = qobject_cast<QLineEdit*>(item(id));
-        connect(field, &QLineEdit::textEdited, this, [this, id] { OnYearTyped(id); });
-        connect(field, &QLineEdit::editingFinished, this, [this, id] { OnYearLeft(id); });
-    }
+    // A year is taken whole, as its field is left or Enter pressed: the
+    // digits or letters on the way to it ("5", "57", "578") are no bound.
+    for (int id : {FirstYear, LastYear})
+        connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::editingFinished, this, [this, id] { OnYearLeft(id); });
     for (QComboBox* list : {ui_->firstMonthCombo, ui_->lastMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthChosen(id); });
@@ -148,9 +147,8 @@ void CVEKReportMonthlyDlg::OnSpin(int id, int delta)
     showRange();
 }
 
-// A year typed moves its own bound only: a year that would put the bound
-// past the other end waits (it may be the start of a later one, "5" on the
-// way to 5786), and leaving the field or printing says so.
+// A year typed moves its own bound only; one that would put the bound past
+// the other end is refused, and the range stays as it was.
 CVEKReportMonthlyDlg::TypedYear CVEKReportMonthlyDlg::readYear(int id, HebrewDate& bound) const
 {
     const bool first = isFirst(id);
@@ -167,7 +165,7 @@ CVEKReportMonthlyDlg::TypedYear CVEKReportMonthlyDlg::readYear(int id, HebrewDat
     return TypedYear::Taken;
 }
 
-bool CVEKReportMonthlyDlg::takeYear(int id, bool sayWhyNot)
+bool CVEKReportMonthlyDlg::takeYear(int id)
 {
     HebrewDate bound;
     const TypedYear read = readYear(id, bound);
@@ -178,22 +176,15 @@ bool CVEKReportMonthlyDlg::takeYear(int id, bool sayWhyNot)
         }
         return true;
     }
-    if (sayWhyNot) {
-        const char* key = read == TypedYear::AfterTheLast ? "REPORT_FIRST_AFTER_LAST"
-            : read == TypedYear::BeforeTheFirst           ? "REPORT_LAST_BEFORE_FIRST"
-                                                          : "REPORT_YEAR_NOT_READ";
-        ShowDateRefusal(item(id), vekText(key));
-    }
+    const char* key = read == TypedYear::AfterTheLast ? "REPORT_FIRST_AFTER_LAST"
+        : read == TypedYear::BeforeTheFirst           ? "REPORT_LAST_BEFORE_FIRST"
+                                                      : "REPORT_YEAR_NOT_READ";
+    ShowDateRefusal(item(id), vekText(key));
     return false;
 }
 
-void CVEKReportMonthlyDlg::OnYearTyped(int id)
-{
-    if (!showing_)
-        takeYear(id, false);
-}
-
-// A field left empty shows its bound's year again.
+// A field left empty shows its bound's year again; any other text is taken
+// as the year, or refused with words.
 void CVEKReportMonthlyDlg::OnYearLeft(int id)
 {
     if (showing_)
@@ -201,7 +192,7 @@ void CVEKReportMonthlyDlg::OnYearLeft(int id)
     if (GetDlgItemText(id).trimmed().isEmpty())
         SetDlgItemText(id, yearText((isFirst(id) ? range_.first : range_.last).year));
     else
-        takeYear(id, true);
+        takeYear(id);
 }
 
 void CVEKReportMonthlyDlg::OnMonthChosen(int id)
@@ -256,7 +247,7 @@ void CVEKReportMonthlyDlg::OnCancel()
 void CVEKReportMonthlyDlg::OnPrintPreview()
 {
     // The months printed are the ones the fields show, or nothing is printed.
-    if (!takeYear(FirstYear, true) || !takeYear(LastYear, true))
+    if (!takeYear(FirstYear) || !takeYear(LastYear))
         return;
     if (!preview_) {
         preview_ = std::make_unique<CPrintPreviewDlg>(this);

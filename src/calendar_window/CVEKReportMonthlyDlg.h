@@ -56,7 +56,6 @@ public:
 
     // Handlers, reachable for tests.
     void OnSpin(int id, int delta);
-    void OnYearTyped(int id);
     void OnYearLeft(int id);
     void OnMonthChosen(int id);
     void OnMonthTyped(int id);
@@ -72,8 +71,8 @@ private:
     // The year field's text as its bound (month kept, within its year).
     TypedYear readYear(int id, HebrewDate& bound) const;
     // Moves the field's bound to the year typed; false, after the words at
-    // the field when asked for them, for a text that is no year in order.
-    bool takeYear(int id, bool sayWhyNot);
+    // the field, for a text that is no year in order.
+    bool takeYear(int id);
     void showRange(int editedYear = 0);
     void showBound(QComboBox* months, int yearId, HebrewDate bound, int editedYear);
     VekSettings& windowSettings() const;

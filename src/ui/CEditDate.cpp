@@ -6,6 +6,9 @@
 #include "ui/DateRefusalBalloon.h"
 #include "ui/TypedCivilDate.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 #include <algorithm>
 
 namespace {
@@ -21,6 +24,25 @@ CEditDate::CEditDate(QWidget* parent) : CMaskedEdit(parent), layout_(DateLayout:
     // Beside a Hebrew date a reader is told which of the two this one is.
     SetKindOfValue(this, global("CIVIL_DATE"));
     connect(this, &QLineEdit::textChanged, this, [this] { kept_.clear(); });
+}
+
+QSize CEditDate::minimumSizeHint() const
+{
+    QChar widestDigit = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c)
+        if (fontMetrics().horizontalAdvance(QLatin1Char(c)) > fontMetrics().horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(c);
+    const int text = fontMetrics().horizontalAdvance(layout_.emptyMask().replace(QLatin1Char(' '), widestDigit));
+    // The line edit's own margins around its text, and the caret's width.
+    constexpr int kInnerMargins = 2 * 2 + 1;
+    const QMargins margins = textMargins();
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QSize contents(text + kInnerMargins + margins.left() + margins.right(), 0);
+    const int width = style()->sizeFromContents(QStyle::CT_LineEdit, &frame, contents, this).width();
+    QSize hint = CMaskedEdit::minimumSizeHint();
+    hint.setWidth(std::max(hint.width(), width));
+    return hint;
 }
 
 void CEditDate::SetLayout(QChar separator, int order)

@@ -49,6 +49,10 @@ public:
 
     static void NormalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year);
 
+    // Never narrower than a whole date: a layout that squeezed the field
+    // would show a day cut, and leave places of it no click can reach.
+    QSize minimumSizeHint() const override;
+
 protected:
     void typeKey(QChar ch, Run run) override;
     void deleteKey(bool backward) override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -106,23 +107,28 @@ public:
 
     const QString& text() const { return text_; }
     MaskedText shown() const { return {text_, caret_, caret_}; }
+    // Digits went on past the part the caret was in into a later one.
+    bool ranOn() const { return ranOn_; }
 
 private:
-    // A selection that begins at a part's start and takes it to its end
-    // replaces the part, as a caret at its start does; one within a part is
-    // overwritten.
+    // A caret placed anywhere in a part (a click, an arrow) begins the part
+    // afresh, as does a selection from its start to its end: the digits of
+    // the part shown before are never kept beside the ones typed. A part
+    // selected in part, or a place a deletion blanked, is overwritten there.
     void placeAt(int caret, int selEnd, bool overtype)
     {
         for (int i = 0; i < 3; ++i) {
             const DatePart& p = parts_[i];
             if (caret >= p.start && caret < p.end()) {
                 const int offset = caret - p.start;
-                const bool wholePart = selEnd == caret || selEnd >= p.end();
-                enter(i, offset, offset == 0 && wholePart && !overtype, false);
+                const bool afresh = !overtype && (selEnd == caret || (offset == 0 && selEnd >= p.end()));
+                enter(i, afresh ? 0 : offset, afresh, false);
+                firstPart_ = i;
                 return;
             }
             if (caret == p.end() && i < 2) {
                 enter(i + 1, 0, !overtype, true);
+                firstPart_ = i + 1;
                 return;
             }
         }
@@ -131,9 +137,11 @@ private:
         for (int i = 0; i < 3; ++i)
             if (place >= parts_[i].start && place < parts_[i].end()) {
                 enter(i, place - parts_[i].start, place == parts_[i].start, true);
+                firstPart_ = i;
                 return;
             }
         moveOn(3, true);
+        firstPart_ = 3;
     }
 
     void enter(int part, int entry, bool replace, bool advanced)
@@ -164,6 +172,7 @@ private:
         if (part_ > 2)
             return false;
         const DatePart& p = parts_[part_];
+        ranOn_ = ranOn_ || part_ > firstPart_;
         digits_ += ch;
         if (!replace_ && entry_ + digits_.size() > p.length)
             replace_ = true; // more than fit from the caret: they are the whole part
@@ -188,6 +197,8 @@ private:
     QString before_; // the part as it was then
     bool replace_ = true;
     bool advanced_ = false; // a part was just typed full, or the caret was left at its end
+    int firstPart_ = 0; // the part the caret was placed in
+    bool ranOn_ = false;
 };
 
 } // namespace
@@ -269,24 +280,30 @@ bool DateTypingRun::type(QChar key)
     const auto typeAll = [&keys](PartTyping& typing) {
         return std::all_of(keys.begin(), keys.end(), [&typing](QChar k) { return typing.key(k); });
     };
+    std::optional<PartTyping> fromCaret;
     if (!fromStart_) {
-        PartTyping fromCaret(layout_, origin_, overtype_);
-        if (typeAll(fromCaret)) {
+        fromCaret.emplace(layout_, origin_, overtype_);
+        if (!typeAll(*fromCaret))
+            fromCaret.reset();
+        // Digits that ran on from the caret's part into the next ones and
+        // make there no date ("010225" from the month: a year 0225) are
+        // rather a whole date typed, when they can be one.
+        else if (!fromCaret->ranOn() || couldBeADate(layout_, fromCaret->text())) {
             keys_ = keys;
-            shown_ = fromCaret.shown();
+            shown_ = fromCaret->shown();
             return true;
         }
     }
     // Once taken as a whole date, the keys go on as into the empty mask,
     // where a day that cannot be stays as typed, to be refused.
     PartTyping fromStart(layout_, MaskedText {layout_.emptyMask(), 0, 0}, false);
-    if (!typeAll(fromStart))
+    const bool wholeDate = typeAll(fromStart)
+        && (fromStart_ || (!MaskedTyping::hasNoDigit(keys) && couldBeADate(layout_, fromStart.text())));
+    if (!wholeDate && !fromCaret)
         return false;
-    if (!fromStart_ && (MaskedTyping::hasNoDigit(keys) || !couldBeADate(layout_, fromStart.text())))
-        return false;
-    fromStart_ = true;
+    fromStart_ = wholeDate;
     keys_ = keys;
-    shown_ = fromStart.shown();
+    shown_ = wholeDate ? fromStart.shown() : fromCaret->shown();
     return true;
 }
 

@@ -48,20 +48,23 @@ struct DateLayout {
 // The keys typed into a date mask since the caret was placed (by a click,
 // an arrow, the focus, or a deletion), replayed over the field as it was
 // then at each key, so that what the field shows is what those keys mean:
-// - a part typed over from its start, or selected, is replaced whole: a
-//   short year never keeps older digits; from inside a part the digits
-//   overwrite those at the caret, and once more come than fit there they
-//   are the whole part;
+// - a key typed into a part, wherever the caret stands in it, begins the
+//   part afresh, as it does into a part selected whole: a short year or a
+//   short day never keeps older digits; into a part selected in part, or
+//   after a deletion, the digits overwrite those at the caret, and once
+//   more come than fit there they are the whole part;
 // - a part typed full moves on to the next part, and a separator key then
 //   is taken as the one between them; a separator key elsewhere ends the part;
-// - keys that go past the last part are a whole date typed from wherever
-//   the caret was, so they are typed again into the empty mask from its
-//   start, where they must fit and, as they go past, could still be a date;
+// - keys that go past the last part, or run on from the caret's part and
+//   make no date there (a year before 1000), are a whole date typed from
+//   wherever the caret was, so they are typed again into the empty mask
+//   from its start, where they must fit and, as they go past, could still
+//   be a date;
 // - a key that fits neither way is not taken, and the field stays as it was.
 class DateTypingRun {
 public:
-    // `overtype`: the caret was left by a deletion, so a digit typed at a
-    // part's start overwrites only its place.
+    // `overtype`: the caret was left by a deletion, so a digit typed into a
+    // part overwrites only the place at the caret.
     DateTypingRun(const DateLayout& layout, const MaskedText& origin, bool overtype = false);
 
     // False, the field unchanged, for a key not taken: no place is left for

@@ -72,6 +72,20 @@ TEST_F(TypedHebrewDatesTest, ACorrectedHonourDateIsTheDayTypedInHebrew)
     typeddates::checkEveryFilledDate(aliyah());
 }
 
+// An honour's date typed whole, in each form people type one, after a click
+// anywhere in the field that shows another: that day is shown and stored.
+TEST_F(TypedHebrewDatesTest, AnHonourDateTypedWholeFromAnyPlaceInTheFieldIsThatDay)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        typeddates::checkWholeDateFromEveryCaretPlace(aliyah());
+    }
+}
+
 TEST_F(TypedHebrewDatesTest, EveryAddWithoutADateSaysSoAgainInHebrew)
 {
     useHebrew();

@@ -354,6 +354,32 @@ TEST_F(TypedHebrewDatesTest, ACorrectedPeriodIsTheDayTypedInEnglish)
     EXPECT_EQ(w.stored(), before);
 }
 
+// A date typed whole, in each form people type one, after a click anywhere
+// in the field that shows another: the payment's date, a cheque's date and
+// the period's first day take that day, in both languages.
+TEST_F(TypedHebrewDatesTest, ADateTypedWholeFromAnyPlaceInTheFieldIsThatDay)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        window.reset(); // opened again in the language loaded
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        typeddates::checkWholeDateFromEveryCaretPlace(payment());
+        typeddates::checkWholeDateFromEveryCaretPlace(chequeLine());
+        const DateWindow period = paymentsPeriod();
+        period.open([](Dialog&) {}); // the pane shows its period as it first opens
+        const QString before = period.stored();
+        typeddates::checkWholeDateFromEveryCaretPlace(period);
+        // The pane keeps its period while the program runs: typed back for what follows.
+        period.open([&](Dialog& pane) {
+            typeddates::typeAndLeave(pane, period.civil, FormatCivilDate(ParseStoredDashDate(before)));
+        });
+        EXPECT_EQ(period.stored(), before);
+    }
+}
+
 // A text without a digit of the mask's, pasted over a cheque's date, stays
 // there: Save refuses it at each press rather than taking the cheque as
 // dated the payment's day, and nothing is stored.

@@ -148,8 +148,10 @@ TEST_F(CVEKDlgTest, ThePickerAnswersOnlyADoubleClick)
     EXPECT_FALSE(window.isEnded()) << "the window only selects";
 }
 
-// The picker shows a day a date field would refuse as no day, and a typed year
-// short of the days offered waits for its next digit or letter.
+// The picker shows a day a date field would refuse as no day. A year typed
+// is gone to when Enter is pressed in its field (which chooses no day); a
+// year short of the days offered, or past them, is refused with words, and
+// the picker stays where it was.
 TEST_F(CVEKDlgTest, ThePickerOffersOnlyTheDaysADateFieldTakes)
 {
     bool pickerShown = false;
@@ -168,28 +170,32 @@ TEST_F(CVEKDlgTest, ThePickerOffersOnlyTheDaysADateFieldTakes)
         EXPECT_GT(offered, 0);
         HebrewDate sameDayIn5785 = CivilToHebrew(CivilDate(1, 1, 1000));
         sameDayIn5785.year = 5785;
+        const QString civilYears = Translate("Vek", "GOTO_CIVIL_YEAR").arg(1000).arg(9999);
+        const QString hebrewYears = Translate("Vek", "GOTO_HEBREW_YEAR")
+                                        .arg(CivilToHebrew(kFirstFieldDate).year)
+                                        .arg(CivilToHebrew(kLastFieldDate).year);
         struct Case {
             int field;
             QString typed;
             CivilDate expected;
-            bool refused; // words at the field, the picker staying where the digits before took it
+            QString words; // at the field, the picker staying where it was
         };
         const Case cases[] = {
-            {CVEKDlg::CivilYear, "999", CivilDate(1, 1, 1000), false},
-            {CVEKDlg::CivilYear, "2025", CivilDate(1, 1, 2025), false}, // digit by digit through 2, 20, 202
-            {CVEKDlg::CivilYear, "99999", CivilDate(1, 1, 9999), true},
-            {CVEKDlg::CivilYear, "1000", CivilDate(1, 1, 1000), false},
-            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ד'תשנט"), CivilDate(1, 1, 1000), false}, // 998-999
-            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), HebrewToCivil(sameDayIn5785), false},
+            {CVEKDlg::CivilYear, "999", CivilDate(1, 1, 1000), civilYears},
+            {CVEKDlg::CivilYear, "2025", CivilDate(1, 1, 2025), ""}, // never through 2, 20, 202
+            {CVEKDlg::CivilYear, "99999", CivilDate(1, 1, 2025), civilYears},
+            {CVEKDlg::CivilYear, "1000", CivilDate(1, 1, 1000), ""},
+            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ד'תשנט"), CivilDate(1, 1, 1000), hebrewYears}, // 998-999
+            {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), HebrewToCivil(sameDayIn5785), ""},
         };
         for (const Case& c : cases) {
             closeBalloons();
             type(picker->edit(c.field), c.typed);
+            QTest::keyClick(picker->edit(c.field), Qt::Key_Return);
             settle();
             EXPECT_EQ(picker->GetCivilDate(), c.expected) << c.typed.toStdString();
-            EXPECT_EQ(balloonAt(picker->edit(c.field)),
-                c.refused ? Translate("Vek", "GOTO_CIVIL_YEAR").arg(1000).arg(9999) : QString())
-                << c.typed.toStdString();
+            EXPECT_EQ(balloonAt(picker->edit(c.field)), c.words) << c.typed.toStdString();
+            EXPECT_TRUE(picker->isVisible()) << "Enter in a year field chooses no day";
         }
         closeBalloons();
         QTest::keyClick(picker, Qt::Key_Escape);
@@ -248,8 +254,8 @@ TEST_F(CVEKDlgTest, TypingNumbersIntoTheMonthList)
 }
 
 // A day past the month's end carries into the next month; a year beyond the
-// calendar is refused with words, the calendar staying where the digits
-// before it took it, never brought to the calendar's last year.
+// calendar is refused with words, the calendar staying where it was: never
+// where the digits on the way took it, nor at the calendar's last year.
 TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsStayInRange)
 {
     CVEKDlg dialog(nullptr, 0);
@@ -274,9 +280,9 @@ TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsStayInRange)
     const Refusing cases[] = {
         {CVEKDlg::CivilYear, "", CivilDate(3, 3, 2025), ""}, // emptied: waits
         {CVEKDlg::CivilYear, "0", CivilDate(3, 3, 2025), ""},
-        {CVEKDlg::CivilYear, "999999", CivilDate(3, 3, 99999), civilYears},
-        {CVEKDlg::CivilYear, "107241", CivilDate(3, 3, 10724), civilYears},
-        {CVEKDlg::CivilYear, "-5000", CivilDate(3, 3, -500), civilYears},
+        {CVEKDlg::CivilYear, "999999", CivilDate(3, 3, 2025), civilYears},
+        {CVEKDlg::CivilYear, "107241", CivilDate(3, 3, 2025), civilYears},
+        {CVEKDlg::CivilYear, "-5000", CivilDate(3, 3, 2025), civilYears},
         {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), CivilDate(3, 3, 2025), ""},
         {CVEKDlg::HebrewYear, "", CivilDate(3, 3, 2025), ""},
     };
@@ -294,9 +300,9 @@ TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsStayInRange)
 
 // A Hebrew year typed without its thousands is of the current millennium, as
 // every Hebrew date the program reads; customary spellings and digits read
-// as the year they say. A day the shown month lacks, or a text that is no
-// part, is refused with words as it is typed or left; an emptied field
-// shows the calendar's day again when left.
+// as the year they say, gone to as the field is left. A day the shown month
+// lacks, or a text that is no part, is refused with words as it is typed or
+// left; an emptied field shows the calendar's day again when left.
 TEST_F(CVEKDlgTest, GoToFieldsGoWhereTheTextSaysOrSayWhyNot)
 {
     for (const bool hebrew : {false, true}) {
@@ -319,12 +325,13 @@ TEST_F(CVEKDlgTest, GoToFieldsGoWhereTheTextSaysOrSayWhyNot)
             bool left; // the field left after typing
         };
         const Case cases[] = {
-            {CVEKDlg::HebrewYear, he(u"תשפד"), {10, 4, 5784}, "", false},
+            {CVEKDlg::HebrewYear, he(u"תשפד"), {10, 4, 5785}, "", false}, // not yet left
+            {CVEKDlg::HebrewYear, he(u"תשפד"), {10, 4, 5784}, "", true},
             {CVEKDlg::HebrewYear, he(u"תשפ\"ד"), {10, 4, 5784}, "", true},
             {CVEKDlg::HebrewYear, he(u"תשד\"מ"), {10, 4, 5744}, "", true},
             {CVEKDlg::HebrewYear, he(u"התשד\"מ"), {10, 4, 5744}, "", true},
             {CVEKDlg::HebrewYear, "5790", {10, 4, 5790}, "", true},
-            {CVEKDlg::HebrewYear, he(u"קיא'א"), {10, 4, 5111}, hebrewYears, false}, // through ק, קי, קיא
+            {CVEKDlg::HebrewYear, he(u"קיא'א"), {10, 4, 5785}, hebrewYears, false}, // never through ק, קי, קיא
             {CVEKDlg::HebrewYear, he(u"תשפהה"), {10, 4, 5785}, hebrewYears, true},
             {CVEKDlg::HebrewYear, he(u"ה'"), {10, 4, 5785}, hebrewYears, true},
             {CVEKDlg::HebrewDay, he(u"כט"), {29, 4, 5785}, "", true},
@@ -353,6 +360,76 @@ TEST_F(CVEKDlgTest, GoToFieldsGoWhereTheTextSaysOrSayWhyNot)
         settle();
         EXPECT_EQ(dialog.GetDlgItemText(CVEKDlg::HebrewYear), he(u"ה'תשפה")) << "an emptied field shows the year again";
         EXPECT_EQ(balloonAt(dialog.edit(CVEKDlg::HebrewYear)), QString());
+    }
+}
+
+// A year typed into either year field is gone to when it is whole, as the
+// field is left by Tab or Enter: the calendar never passes through the years
+// on the way ("2", "20", "202"; "ת", "תש", "תשפ"), nor through "20226" when
+// "2027" is typed after a click inside "2026", which is refused with words
+// and leaves the calendar where it was. In both languages.
+TEST_F(CVEKDlgTest, AYearIsGoneToWhenWholeNeverOnTheWay)
+{
+    const auto pointAt = [](QLineEdit* field, int pos) {
+        for (int x = 0; x < field->width(); ++x)
+            if (field->cursorPositionAt(QPoint(x, field->height() / 2)) == pos)
+                return QPoint(x, field->height() / 2);
+        ADD_FAILURE() << "no place on screen puts the caret at " << pos;
+        return QPoint();
+    };
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        CVEKDlg dialog(nullptr, 0);
+        dialog.Create();
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        const QString civilYears = Translate("Vek", "GOTO_CIVIL_YEAR").arg(kFirstCivilYear).arg(kLastCivilYear);
+        struct Case {
+            int field;
+            int clickAt; // the caret's place; -1: the field's text selected
+            QString typed;
+            bool enter; // else Tab
+            int year; // the calendar's year after the field is left (civil or Hebrew, as the field)
+            QString words;
+        };
+        const Case cases[] = {
+            {CVEKDlg::CivilYear, -1, "2027", false, 2027, ""},
+            {CVEKDlg::CivilYear, -1, "2027", true, 2027, ""},
+            {CVEKDlg::CivilYear, 2, "2027", false, 2026, civilYears},
+            {CVEKDlg::CivilYear, 2, "2027", true, 2026, civilYears},
+            {CVEKDlg::HebrewYear, -1, QString::fromUtf16(u"תשפו"), true, 5786, ""},
+            {CVEKDlg::HebrewYear, -1, QString::fromUtf16(u"ה'תשצ"), false, 5790, ""},
+            {CVEKDlg::HebrewYear, -1, "5790", true, 5790, ""},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString() + (c.clickAt < 0 ? " over the year" : " after a click inside it")
+                + (c.enter ? ", Enter" : ", Tab"));
+            dialog.SetCivilDate(CivilDate(14, 3, 2026));
+            const CivilDate shown = dialog.GetCivilDate();
+            closeBalloons();
+            QLineEdit* field = dialog.edit(c.field);
+            field->setFocus(Qt::MouseFocusReason);
+            if (c.clickAt < 0) {
+                field->selectAll();
+            } else {
+                QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, pointAt(field, c.clickAt));
+                ASSERT_EQ(field->cursorPosition(), c.clickAt);
+            }
+            for (QChar ch : c.typed) {
+                typeMore(field, QString(ch));
+                EXPECT_EQ(dialog.GetCivilDate(), shown) << "not at " << field->text().toStdString();
+            }
+            const QString typed = field->text();
+            QTest::keyClick(field, c.enter ? Qt::Key_Return : Qt::Key_Tab);
+            settle();
+            const int year = c.field == CVEKDlg::CivilYear ? dialog.GetCivilDate().year : dialog.GetHebrewDate().year;
+            EXPECT_EQ(year, c.year);
+            EXPECT_EQ(balloonAt(field), c.words);
+            EXPECT_EQ(field->text(), typed) << "the text typed stays";
+        }
+        closeBalloons();
     }
 }
 

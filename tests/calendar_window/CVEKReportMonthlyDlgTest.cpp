@@ -3,6 +3,7 @@
 #include "PrintedFrames.h"
 #include "PrintedPages.h"
 #include "PrintedWords.h"
+#include "../common/StepsInModal.h"
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DayEvents.h"
@@ -87,6 +88,12 @@ protected:
     }
     static QString balloonAt(CVEKReportMonthlyDlg& report, int id) { return memberballoons::at(report, id); }
     static void closeBalloons() { memberballoons::closeAll(); }
+
+    // What the user does between a year refused in the first field and the
+    // same year typed into the last one.
+    enum class Between { Nothing, MonthList, YearSpin };
+    static void refuseThenTakeTheNextYear(
+        CVEKReportMonthlyDlg& report, bool hebrew, const QString& next, Between between, bool enter);
 };
 
 TEST_F(MonthlyReportTest, AdarIIToNisanIsTwoMonthsOnOneHalfPage)
@@ -399,15 +406,15 @@ TEST_F(MonthlyReportTest, TheRangeStaysOrderedWhicheverBoundMoves)
     EXPECT_EQ(report.range().last, HebrewDate(1, 6, 5793));
 
     report.SetDlgItemText(CVEKReportMonthlyDlg::LastYear, "5800");
-    report.OnYearTyped(CVEKReportMonthlyDlg::LastYear);
+    report.OnYearLeft(CVEKReportMonthlyDlg::LastYear);
     EXPECT_EQ(report.range().last.year, 5800);
     EXPECT_EQ(report.range().monthCount(), 88) << "Adar I 5793 to Adar 5800";
 }
 
-// A year typed key by key moves its own end of the range only: the other end
-// never moves unasked. A year that would turn the range round waits (its
-// first digits may be on the way to a later year); leaving the field, or
-// printing, says why, and nothing is printed.
+// A year typed key by key moves its own end of the range only, once it is
+// whole (the field left): the other end never moves unasked. A year that
+// would turn the range round is refused as the field is left, or at
+// printing, with words, and nothing is printed.
 TEST_F(MonthlyReportTest, TypingAYearNeverMovesTheOtherEnd)
 {
     CVEKDlg window(nullptr, 0);
@@ -418,11 +425,12 @@ TEST_F(MonthlyReportTest, TypingAYearNeverMovesTheOtherEnd)
     QApplication::setActiveWindow(&report);
     typeYear(report, CVEKReportMonthlyDlg::LastYear, "5786"); // through 5, 57 and 578
     EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785)) << "the first month stays";
+    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5785)) << "nothing taken before the field is left";
+
+    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
     EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5786));
     EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), "5785");
     EXPECT_EQ(report.range().monthCount(), 13);
-
-    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
     EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), QString()) << "a year taken says nothing";
 
     typeYear(report, CVEKReportMonthlyDlg::LastYear, "5780");
@@ -454,8 +462,84 @@ TEST_F(MonthlyReportTest, TypingAYearNeverMovesTheOtherEnd)
     EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), QString::number(report.range().first.year))
         << "an emptied field shows its year again";
     typeYear(report, CVEKReportMonthlyDlg::FirstYear, "5786");
+    leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
     EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5786));
     EXPECT_EQ(report.range().monthCount(), 13) << "Tishrei 5786 to Tishrei 5787";
+}
+
+// Both ends at Tishrei 5785: the next year typed into the first field is
+// refused as the field is left, by Tab or by Enter, and the range stays
+// exactly as the words say; the first month's list, or the first year's
+// spin, then moves from the month the range still holds; the same year
+// typed into the last field moves the last end only. In both languages, the
+// year in digits and in letters.
+TEST_F(MonthlyReportTest, ARefusedYearLeavesTheRangeAsItWas)
+{
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        const QString next = hebrew ? QString::fromUtf16(u"ה'תשפו") : QStringLiteral("5786");
+        for (const Between between : {Between::Nothing, Between::MonthList, Between::YearSpin})
+            for (const bool enter : {false, true}) {
+                SCOPED_TRACE(std::string(hebrew ? "Hebrew" : "English") + ", between: " + std::to_string(int(between))
+                    + (enter ? ", Enter" : ", Tab"));
+                CVEKDlg window(nullptr, 0);
+                window.Create();
+                window.SetHebrewDate(HebrewDate(1, 1, 5785));
+                const bool opened
+                    = StepsInModal<CVEKReportMonthlyDlg>([&] { window.dispatchCommand(CalendarMenu::MonthlyReport); },
+                        [&](CVEKReportMonthlyDlg& report) {
+                            refuseThenTakeTheNextYear(report, hebrew, next, between, enter);
+                        });
+                EXPECT_TRUE(opened) << "the report opens from the calendar's menu";
+            }
+    }
+}
+
+void MonthlyReportTest::refuseThenTakeTheNextYear(
+    CVEKReportMonthlyDlg& report, bool hebrew, const QString& next, Between between, bool enter)
+{
+    QApplication::setActiveWindow(&report);
+    EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785)) << "on the calendar's month";
+    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5785));
+    typeYear(report, CVEKReportMonthlyDlg::FirstYear, next);
+    if (enter)
+        QTest::keyClick(report.item(CVEKReportMonthlyDlg::FirstYear), Qt::Key_Return);
+    else
+        leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), vekText("REPORT_FIRST_AFTER_LAST"));
+    EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785));
+    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5785));
+    EXPECT_EQ(report.printPreview(), nullptr) << "nothing printed";
+    closeBalloons();
+
+    // The last month keeps its place in its year, or comes along
+    // to a first month chosen past it.
+    HebrewDate first(1, 1, 5785), last(1, 1, 5786);
+    if (between == Between::MonthList) {
+        QWidget* months = report.item(CVEKReportMonthlyDlg::FirstMonth);
+        months->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(months, Qt::Key_Down); // Heshvan
+        first = HebrewDate(1, 2, 5785);
+        last = HebrewDate(1, 2, 5786);
+    } else if (between == Between::YearSpin) {
+        report.OnSpin(CVEKReportMonthlyDlg::FirstYearSpin, 1); // a year back
+        first = HebrewDate(1, 1, 5784);
+    }
+    const QString firstYear = hebrew ? HebrewNumeral(first.year) : QString::number(first.year);
+    EXPECT_EQ(report.range().first, first);
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), between == Between::Nothing ? next : firstYear)
+        << "the text refused kept for correcting, or the year the range holds";
+
+    typeYear(report, CVEKReportMonthlyDlg::LastYear, next);
+    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), QString());
+    EXPECT_EQ(report.range().first, first) << "never a year nobody typed";
+    EXPECT_EQ(report.range().last, last);
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), firstYear);
+    EXPECT_EQ(report.range().monthCount(), between == Between::YearSpin ? 26 : 13);
+    closeBalloons();
+    report.pressButton(IDCANCEL);
 }
 
 // In Hebrew the years are typed in letters, without the thousands as dates
@@ -470,9 +554,9 @@ TEST_F(MonthlyReportTest, AHebrewYearTypedWithoutItsThousandsIsOfThisMillennium)
     report.Create();
     QApplication::setActiveWindow(&report);
     typeYear(report, CVEKReportMonthlyDlg::LastYear, QString::fromUtf16(u"תשפ\"ו")); // through ת, תש, תשפ
+    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
     EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785));
     EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5786));
-    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
     EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::LastYear), QString());
     typeYear(report, CVEKReportMonthlyDlg::LastYear, QString::fromUtf16(u"תשד\"מ"));
     leaveYear(report, CVEKReportMonthlyDlg::LastYear);
@@ -503,7 +587,7 @@ TEST_F(MonthlyReportTest, MonthThirteenOfACommonYearBecomesElul)
     // The last year first: a year typed never moves the other end.
     for (int id : {CVEKReportMonthlyDlg::LastYear, CVEKReportMonthlyDlg::FirstYear}) {
         report.SetDlgItemText(id, "5785");
-        report.OnYearTyped(id);
+        report.OnYearLeft(id);
     }
     EXPECT_EQ(report.range().first, HebrewDate(1, 12, 5785));
     EXPECT_EQ(report.range().last, HebrewDate(1, 12, 5785));
@@ -564,12 +648,12 @@ TEST_F(MonthlyReportTest, HebrewYearsAreShownAndTypedAsHebrewNumerals)
     report.Create();
     EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), HebrewNumeral(5785));
     report.SetDlgItemText(CVEKReportMonthlyDlg::LastYear, QStringLiteral("ה'תשפו"));
-    report.OnYearTyped(CVEKReportMonthlyDlg::LastYear);
+    report.OnYearLeft(CVEKReportMonthlyDlg::LastYear);
     EXPECT_EQ(report.range().last.year, 5786);
     EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::LastYear), "ה'תשפו") << "the typed text stays";
     EXPECT_EQ(shownMonth(report, CVEKReportMonthlyDlg::FirstMonth), "תשרי");
     report.SetDlgItemText(CVEKReportMonthlyDlg::LastYear, QStringLiteral("ה'תשפה"));
-    report.OnYearTyped(CVEKReportMonthlyDlg::LastYear);
+    report.OnYearLeft(CVEKReportMonthlyDlg::LastYear);
     const QStringList pages = print(report);
     ASSERT_EQ(pages.size(), 1) << "Tishrei alone";
     EXPECT_TRUE(pages[0].contains("לוח זמנים חודשי")) << pages[0].toStdString();

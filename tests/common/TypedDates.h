@@ -500,10 +500,10 @@ struct FilledCase {
 inline constexpr CivilDate kFilledWith {5, 8, 2025};
 
 // The ways of correcting a date that people use, typed over 05/08/2025: a
-// part typed over from a click at its start, inside it or at its end, or
-// selected, replaces it (a short year never keeps older digits) or the
-// digit at the caret; a whole date typed after a click anywhere is that
-// date; Backspace and Delete take digits, never a separator; Ctrl+Z takes
+// part typed over from a click at its start or inside it, or selected,
+// is replaced whole (no digit shown before stays beside the ones typed); a
+// click at its end types the next part; a whole date typed after a click
+// anywhere is that date; Backspace and Delete take digits, never a separator; Ctrl+Z takes
 // the last edit back; a key not taken is answered and leaves no mixed day.
 inline std::vector<FilledCase> filledCases()
 {
@@ -533,6 +533,9 @@ inline std::vector<FilledCase> filledCases()
         {"a fifth digit of the year", Year, Place::Start, "20245", CivilDate(5, 8, 2024), "CIVIL_DATE_DIGIT_PAST_END"},
         {"a letter after a digit", Day, Place::Start, "1a", CivilDate(1, 8, 2025), "CIVIL_DATE_KEY_NOT_TAKEN"},
         {"a day the month has not", Day, Place::Start, "31/02", std::nullopt},
+        {"a short date from between the day's digits", Day, Place::Inside, "1.2.25", CivilDate(1, 2, 2025)},
+        {"a whole date from between the month's digits", Month, Place::Inside, "1/2/2025", CivilDate(1, 2, 2025)},
+        {"six digits from the month's start", Month, Place::Start, "010225", CivilDate(1, 2, 2025)},
         {"a whole date over today, from the end", Year, Place::End, "01032012", CivilDate(1, 3, 2012), nullptr, true},
         {"a whole date over today, from the start", Day, Place::Start, "14/12/24", CivilDate(14, 12, 2024), nullptr,
             true},
@@ -555,7 +558,8 @@ inline QPoint pointOf(QLineEdit& edit, int pos)
     for (int x = 0; x < edit.width(); ++x)
         if (edit.cursorPositionAt(QPoint(x, edit.height() / 2)) == pos)
             return QPoint(x, edit.height() / 2);
-    ADD_FAILURE() << "no place on screen puts the caret at " << pos;
+    ADD_FAILURE() << "no place on screen puts the caret at " << pos << ": the field, " << edit.width()
+                  << " pixels wide, shows " << edit.text().toStdString() << " cut";
     return {};
 }
 
@@ -645,6 +649,88 @@ inline void checkEveryFilledDate(const DateWindow& window)
             }
         });
     }
+}
+
+// ---- One day typed whole after a click anywhere in a filled field ----
+
+// 1 February 2025 in the forms people type it, the parts in the order day,
+// month, year.
+inline const QString kWholeDateForms[] = {QStringLiteral("1.2.25"), QStringLiteral("1/2/2025"),
+    QStringLiteral("01.02.2025"), QStringLiteral("010225"), QStringLiteral("01022025"), QStringLiteral("1-2-25")};
+inline constexpr CivilDate kWholeDateMeant {1, 2, 2025};
+
+// The day the field shows before the click: parts of two digits; parts of
+// one digit shown with a zero, as the field shows a day it holds; and parts
+// of one digit as typed, the field not yet left.
+struct ShownBefore {
+    CivilDate date;
+    bool typedShort;
+};
+inline constexpr ShownBefore kShownBefore[] = {{{14, 11, 1975}, false}, {{5, 3, 1975}, false}, {{5, 3, 1975}, true}};
+
+// Each form typed after a click at each place of the field (before, between
+// and after each of its characters), over each day shown, in one sitting of
+// the window: the field shows the day typed when it is left, says nothing
+// against it, and the window's Hebrew field follows; a period takes it as it
+// is left, and a window's save stores it.
+inline void checkWholeDateFromEveryCaretPlace(const DateWindow& window)
+{
+    window.forget();
+    window.open([&](Dialog& dialog) {
+        if (window.fillTheRest)
+            window.fillTheRest(dialog);
+        CEditDate* edit = civilFieldOf(window, dialog);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(edit->layout().order, 0) << "the forms are typed day first";
+        dialog.show(); // at the size it opens, as the user clicks into it
+        QApplication::setActiveWindow(&dialog);
+        const DateLayout& layout = edit->layout();
+        const QString meant = layout.format(kWholeDateMeant.day, kWholeDateMeant.month, kWholeDateMeant.year);
+        const QString meantHebrew = FormatHebrewDate(CivilToHebrew(kWholeDateMeant));
+        for (const ShownBefore& before : kShownBefore) {
+            const CivilDate& d = before.date;
+            const QString fill = before.typedShort
+                ? QStringLiteral("%1%4%2%4%3").arg(d.day).arg(d.month).arg(d.year).arg(layout.separator)
+                : layout.format(d.day, d.month, d.year);
+            for (int caret = 0; caret <= int(meant.size()); ++caret) {
+                for (const QString& form : kWholeDateForms) {
+                    edit->setFocus(Qt::MouseFocusReason);
+                    edit->selectAll();
+                    QTest::keyClick(edit, Qt::Key_Delete);
+                    pressKeys(edit, fill);
+                    if (!before.typedShort) {
+                        edit->clearFocus();
+                        if (window.hebrew) {
+                            ASSERT_EQ(dialog.GetDlgItemText(window.hebrew).toStdString(),
+                                FormatHebrewDate(CivilToHebrew(d)).toStdString());
+                        }
+                    }
+                    const QString shownBefore = edit->text();
+                    SCOPED_TRACE(std::string(window.name) + ": " + form.toStdString() + " after a click at "
+                        + std::to_string(caret) + " of " + shownBefore.toStdString());
+                    memberballoons::closeAll();
+                    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointOf(*edit, caret));
+                    ASSERT_EQ(edit->cursorPosition(), caret) << "the click put the caret there";
+                    pressKeys(edit, form);
+                    EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "at the last key";
+                    const QString typed = edit->text();
+                    edit->clearFocus();
+                    EXPECT_EQ(edit->text().toStdString(), meant.toStdString())
+                        << "shown as typed: " << typed.toStdString();
+                    EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "left";
+                    if (window.hebrew) {
+                        EXPECT_EQ(dialog.GetDlgItemText(window.hebrew).toStdString(), meantHebrew.toStdString());
+                    }
+                    if (!window.save) {
+                        EXPECT_EQ(window.stored().toStdString(), FormatCivilDate(kWholeDateMeant, 21).toStdString());
+                    }
+                }
+            }
+        }
+        if (window.save)
+            dialog.pressButton(window.save);
+    });
+    EXPECT_EQ(window.stored(), FormatCivilDate(kWholeDateMeant, 21)) << window.name;
 }
 
 } // namespace typeddates

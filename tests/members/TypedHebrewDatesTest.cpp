@@ -212,6 +212,21 @@ TEST_F(TypedHebrewDatesTest, ACorrectedBirthDateIsTheDayTypedInHebrew)
     typeddates::checkEveryFilledDate(member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"));
 }
 
+// A birth date typed whole, in each form people type one, after a click
+// anywhere in the field that shows another: that day is shown and stored.
+TEST_F(TypedHebrewDatesTest, ABirthDateTypedWholeFromAnyPlaceInTheFieldIsThatDay)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        typeddates::checkWholeDateFromEveryCaretPlace(
+            member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"));
+    }
+}
+
 TEST_F(TypedHebrewDatesTest, ACorrectedPartnersBirthDateIsTheDayTypedInEnglish)
 {
     LoadLanguageFile(program.file("Languages/English.xml"));

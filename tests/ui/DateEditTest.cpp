@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QTest>
 
 #include <algorithm>
@@ -45,6 +46,33 @@ void closeRefusals(const CEditDate& edit)
 {
     for (CBalloonHelp* balloon : edit.findChildren<CBalloonHelp*>())
         balloon->closeBalloon();
+}
+
+// A layout that gives the fields beside it what they ask leaves a date
+// field no narrower than its date, in each of its layouts: a click reaches
+// every place of the date, none of it scrolled away.
+TEST(DateEdit, ALayoutNeverCutsTheDateShown)
+{
+    for (const int order : {0, 1, 2}) {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* edit = new CEditDate;
+        auto* wide = new QLineEdit;
+        wide->setMinimumWidth(400);
+        row->addWidget(edit);
+        row->addWidget(wide);
+        edit->SetLayout(QLatin1Char('/'), order);
+        edit->SetDate(28, 8, 2888);
+        window.resize(10, 10);
+        window.show();
+        EXPECT_GE(edit->contentsRect().width(), edit->fontMetrics().horizontalAdvance(edit->text())) << order;
+        for (int pos = 0; pos <= int(edit->text().size()); ++pos) {
+            bool reached = false;
+            for (int x = 0; x < edit->width() && !reached; ++x)
+                reached = edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == pos;
+            EXPECT_TRUE(reached) << "order " << order << ": no click reaches " << pos;
+        }
+    }
 }
 
 TEST(DateEdit, EmptyEditShowsTheMaskAndStaysBlank)

@@ -95,13 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
     testing::Values(TypingCase {"day digits", 0, '/', {}, 0, "12", "12/  /    ", 3},
         TypingCase {"jumps the separator", 0, '/', {}, 0, "120", "12/0 /    ", 4},
         TypingCase {"a day that cannot be stays as typed", 0, '/', {}, 0, "45", "45/  /    ", 3},
-        // A digit typed at a part's start replaces the part; from inside
-        // it, it overwrites the digit at the caret.
+        // A digit typed into a part, at its start or from between its
+        // digits, begins the part afresh: no digit shown before stays.
         TypingCase {"a digit at the day's start", 0, '/', "15/05/2023", 0, "7", "7 /05/2023", 1},
         TypingCase {"a digit at the month's start", 0, '/', "15/05/2023", 3, "3", "15/3 /2023", 4},
-        TypingCase {"a digit inside the day", 0, '/', "15/05/2023", 1, "7", "17/05/2023", 2},
-        TypingCase {"one digit of the year corrected", 0, '/', "14/03/1975", 9, "6", "14/03/1976", 10},
-        TypingCase {"two digits of the year corrected", 0, '/', "14/03/1975", 8, "80", "14/03/1980", 10},
+        TypingCase {"a digit inside the day", 0, '/', "15/05/2023", 1, "7", "7 /05/2023", 1},
+        TypingCase {"one digit of the year corrected", 0, '/', "14/03/1975", 9, "6", "14/03/6   ", 7},
+        TypingCase {"two digits of the year corrected", 0, '/', "14/03/1975", 8, "80", "14/03/80  ", 8},
+        TypingCase {"a short date from between the day's digits", 0, '/', "14/03/1975", 1, "1.2.25", "1 /2 /25  ", 8},
+        TypingCase {"a short date from between the month's digits", 0, '/', "23/11/2025", 4, "1.2.25", "1 /2 /25  ", 8},
+        TypingCase {"six digits from the month's start", 0, '/', "14/03/1975", 3, "010225", "01/02/25  ", 8},
         TypingCase {"a whole year from inside the year", 0, '/', "14/03/1975", 8, "1976", "14/03/1976", 10},
         TypingCase {"a day from inside the day", 0, '/', "05/08/2025", 1, "14", "14/08/2025", 3},
         TypingCase {"a short year over a long one", 0, '/', "14/03/1975", 6, "24", "14/03/24  ", 8},
@@ -120,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
             10},
         TypingCase {"a whole date, year first, from the day", 2, '/', "2025/08/05", 8, "2024/12/14", "2024/12/14",
             10},
-        // A selected part is replaced whole; part of a part is overwritten.
+        // A selected part is replaced whole; part of a part is overwritten
+        // where it was selected.
         TypingCase {"the month selected", 0, '/', "05/08/2025", 3, "12", "05/12/2025", 6, 0, 5},
         TypingCase {"the year selected, a short year", 0, '/', "05/08/2025", 6, "24", "05/08/24  ", 8, 0, 10},
         TypingCase {"part of the year selected", 0, '/', "05/08/2025", 6, "19", "05/08/1925", 8, 0, 8},
@@ -167,6 +171,44 @@ INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
         TypingCase {"month first", 1, '/', {}, 0, "13", "13/  /    ", 3},
         TypingCase {"year first", 2, '-', {}, 0, "20241209", "2024-12-09", 10},
         TypingCase {"a day that cannot be, year first", 2, '-', {}, 0, "20241299", "2024-12-99", 10}));
+
+// One day typed whole in the forms people type it, after a click anywhere in
+// a field that shows another: at each place of it (before, between and
+// after every character), over parts of two digits, over parts of one digit
+// shown with a zero, and over ones typed short and not yet left; in the
+// layouts of day and month first, with each separator a field shows. The
+// field reads the day typed, and nothing of the day shown before stays.
+TEST(DateTyping, AWholeDateTypedFromAnyCaretPlaceIsThatDate)
+{
+    const struct {
+        CivilDateOrder order;
+        QStringList forms; // 1 February 2025
+    } layouts[] = {
+        {CivilDateOrder::DayFirst, {"1.2.25", "1/2/2025", "01.02.2025", "010225", "01022025", "1-2-25"}},
+        {CivilDateOrder::MonthFirst, {"2.1.25", "2/1/2025", "02.01.2025", "020125", "02012025", "2-1-25"}},
+    };
+    const CivilDate meant(1, 2, 2025);
+    for (const auto& l : layouts)
+        for (const char separator : {'/', '.', '-'}) {
+            const DateLayout layout = DateLayout::forOrder(int(l.order), QLatin1Char(separator));
+            const QString shownBefore[] = {layout.format(14, 11, 1975), layout.format(5, 3, 1975),
+                layout.order == 0 ? QStringLiteral("5 /3 /1975") : QStringLiteral("3 /5 /1975")};
+            for (QString shown : shownBefore) {
+                shown.replace(QLatin1Char('/'), QLatin1Char(separator));
+                for (int caret = 0; caret <= shown.size(); ++caret)
+                    for (const QString& form : l.forms) {
+                        SCOPED_TRACE(
+                            shown.toStdString() + ", caret " + std::to_string(caret) + ": " + form.toStdString());
+                        DateTypingRun run(layout, {shown, caret, caret});
+                        for (QChar key : form)
+                            EXPECT_TRUE(run.type(key)) << "the key " << QString(key).toStdString() << " taken";
+                        const CivilDateReading read = ReadCivilDate(run.shown().text, l.order);
+                        EXPECT_TRUE(read.ok()) << run.shown().text.toStdString();
+                        EXPECT_EQ(read.date(), meant) << run.shown().text.toStdString();
+                    }
+            }
+        }
+}
 
 TEST(DateTyping, DeleteBlanksTheSelectionButKeepsSeparators)
 {
