@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 using Adar = NamedHebrewMonth::Adar;
@@ -98,12 +100,12 @@ NamedHebrewMonth inHebrewLetters(const QList<QStringView>& words)
 
 NamedHebrewMonth inEnglishLetters(const QList<QStringView>& words)
 {
-    QStringList lower;
-    for (QStringView word : words)
-        lower << word.toString().toLower();
-    const QString spelled = lower.join(u' ');
+    if (words.size() > 2)
+        return {};
+    const QString joined = words.size() == 2 ? words[0].toString() + u' ' + words[1].toString() : QString();
+    const QStringView spelled = words.size() == 2 ? QStringView(joined) : words[0];
     for (const EnglishSpelling& s : kEnglishSpellings)
-        if (spelled == QLatin1String(s.name))
+        if (spelled.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
             return {s.commonMonth, s.adar};
     return {};
 }
@@ -116,7 +118,31 @@ bool hasHebrewLetter(QStringView text)
     return false;
 }
 
+// A plain word, as a date's month mostly is, is read where it stands.
+bool isPlainWord(QStringView text)
+{
+    return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.isSpace() || c == u'-' || c.category() == QChar::Other_Format;
+    });
+}
+
+NamedHebrewMonth readWords(const QList<QStringView>& words)
+{
+    if (words.isEmpty())
+        return {};
+    return std::any_of(words.begin(), words.end(), hasHebrewLetter) ? inHebrewLetters(words) : inEnglishLetters(words);
+}
+
 } // namespace
+
+NamedHebrewMonth ReadHebrewMonthName(QStringView text)
+{
+    if (isPlainWord(text))
+        return readWords({text});
+    QString seen = VisibleText(text);
+    seen.replace(u'-', u' ');
+    return readWords(QStringView(seen).split(u' ', Qt::SkipEmptyParts));
+}
 
 int NamedHebrewMonth::monthInYear(bool leapYear) const
 {
@@ -125,14 +151,4 @@ int NamedHebrewMonth::monthInYear(bool leapYear) const
     if (commonMonth == kAdar)
         return adar == Adar::First ? 6 : 7;
     return commonMonth + 1;
-}
-
-NamedHebrewMonth ReadHebrewMonthName(QStringView text)
-{
-    QString seen = VisibleText(text);
-    seen.replace(u'-', u' ');
-    const QList<QStringView> words = QStringView(seen).split(u' ', Qt::SkipEmptyParts);
-    if (words.isEmpty())
-        return {};
-    return hasHebrewLetter(seen) ? inHebrewLetters(words) : inEnglishLetters(words);
 }

@@ -6,7 +6,7 @@
 #include "BoxesAsMet.h"
 #include "MemberBalloons.h"
 #include "MembersFixture.h"
-#include "StepsInModal.h"
+#include "ThroughTheMembersWindow.h"
 #include "TypedDates.h"
 
 #include "members/CMemberFeesDlg.h"
@@ -86,9 +86,8 @@ protected:
         for (const Road& road : roads) {
             SCOPED_TRACE(road.what);
             storeTheFees();
-            QApplication::setActiveWindow(&window);
-            const bool opened = StepsInModal<CMemberFeesDlg>(
-                [&] { window.pressButton(CMembersDlg::FeeDefinitions); }, [&](CMemberFeesDlg& fees) { walk(fees, road); });
+            const bool opened = ThroughTheMembersWindow<CMemberFeesDlg>(
+                window, CMembersDlg::FeeDefinitions, [&](CMemberFeesDlg& fees) { walk(fees, road); });
             EXPECT_TRUE(opened);
             EXPECT_EQ(stored(), road.stored);
         }

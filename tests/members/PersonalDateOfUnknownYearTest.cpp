@@ -8,6 +8,7 @@
 #include "MemberBalloons.h"
 #include "MembersFixture.h"
 #include "StepsInModal.h"
+#include "ThroughTheMembersWindow.h"
 #include "TypedMonthNames.h"
 
 #include "members/CAddPrefDlg.h"
@@ -42,6 +43,7 @@ QComboBox* box(CAddPrefDlg& d, int id) { return qobject_cast<QComboBox*>(d.item(
 // Key by key into the box, then Tab to the next field.
 void typeAndTab(CAddPrefDlg& d, int id, const QString& typed)
 {
+    QApplication::setActiveWindow(&d);
     QLineEdit* edit = box(d, id)->lineEdit();
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
@@ -80,11 +82,7 @@ protected:
     // personal date of its own from Add; the file emptied before each.
     void eachRoad(int count, const std::function<void(CAddPrefDlg&, int)>& road)
     {
-        CMembersDlg window(nullptr, &app->database);
-        window.memberId = 1;
-        window.Create();
-        QApplication::setActiveWindow(&window);
-        const bool opened = StepsInModal<CMemberPreferencesDlg>([&] { window.pressButton(CMembersDlg::Preferences); },
+        const bool opened = ThroughTheMembersWindow<CMemberPreferencesDlg>(&app->database, 1, CMembersDlg::Preferences,
             [&](CMemberPreferencesDlg& preferences) {
                 for (int i = 0; i < count; ++i) {
                     run("delete from member_prefs");
@@ -223,6 +221,7 @@ TEST_F(PersonalDateOfUnknownYearTest, AnEmptiedBoxIsAPartMissing)
             return;
         }
         QLineEdit* civil = qobject_cast<QLineEdit*>(d.item(CAddPrefDlg::CivilDateEdit));
+        QApplication::setActiveWindow(&d);
         civil->setFocus(Qt::MouseFocusReason);
         civil->selectAll();
         QTest::keyClicks(civil, "23042024"); // 15 Nisan 5784, a leap year

@@ -5,7 +5,7 @@
 // that is no part.
 #include "BoxesAsMet.h"
 #include "MembersFixture.h"
-#include "StepsInModal.h"
+#include "ThroughTheMembersWindow.h"
 #include "TypedDates.h"
 #include "TypedMonthNames.h"
 
@@ -46,11 +46,7 @@ protected:
     // adds a fee with the reminder typed key by key, then saves the list.
     void addThroughTheMembersWindow(const Reminder& r)
     {
-        CMembersDlg members(nullptr, &app->database);
-        members.memberId = 1;
-        members.Create();
-        QApplication::setActiveWindow(&members);
-        const bool opened = StepsInModal<CMemberFeesDlg>([&] { members.pressButton(CMembersDlg::FeeDefinitions); },
+        const bool opened = ThroughTheMembersWindow<CMemberFeesDlg>(&app->database, 1, CMembersDlg::FeeDefinitions,
             [&](CMemberFeesDlg& fees) {
                 typeddates::typeKeys(fees, CMemberFeesDlg::Name, QStringLiteral("Seat"));
                 typeddates::typeKeys(fees, CMemberFeesDlg::Amount, QStringLiteral("80"));
@@ -72,7 +68,10 @@ protected:
                     EXPECT_EQ(fees.GetDlgItemText(monthId), r.month) << r.what << ": the month as typed";
                 }
                 memberballoons::closeAll();
-                fees.pressButton(IDOK);
+                // A refused fee is still in the fields: Save asks, and No
+                // writes the list without it.
+                const QList<MetBox> asked = meetBoxes([&] { fees.pressButton(IDOK); }, [](const MetBox&) { return 1; });
+                EXPECT_EQ(asked.size(), r.refusedAt ? 1 : 0) << r.what;
             });
         EXPECT_TRUE(opened) << r.what;
     }
@@ -146,11 +145,7 @@ TEST_F(TypedFeeRemindersTest, EveryMonthSpellingIsReadAsItsMonthInHebrew)
 {
     useHebrew();
     const auto& months = typedmonths::kMonths;
-    CMembersDlg members(nullptr, &app->database);
-    members.memberId = 1;
-    members.Create();
-    QApplication::setActiveWindow(&members);
-    const bool opened = StepsInModal<CMemberFeesDlg>([&] { members.pressButton(CMembersDlg::FeeDefinitions); },
+    const bool opened = ThroughTheMembersWindow<CMemberFeesDlg>(&app->database, 1, CMembersDlg::FeeDefinitions,
         [&](CMemberFeesDlg& fees) {
             fees.CheckDlgButton(CMemberFeesDlg::AlignCivil, BST_UNCHECKED);
             fees.CheckDlgButton(CMemberFeesDlg::AlignHebrew, BST_CHECKED);
