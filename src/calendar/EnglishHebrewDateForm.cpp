@@ -1,72 +1,11 @@
 #include "calendar/EnglishHebrewDateForm.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/HebrewMonthName.h"
 
 #include <algorithm>
 
 namespace {
-
-// Months by their place in a common year; Adar is told apart below.
-enum class AdarPart { None, Plain, First, Second };
-
-struct MonthSpelling {
-    const char* name;
-    int commonMonth;
-    AdarPart adar;
-};
-
-// Every spelling in lower case, with single spaces.
-constexpr MonthSpelling kSpellings[] = {
-    {"tishrei", 1, AdarPart::None},
-    {"tishri", 1, AdarPart::None},
-    {"heshvan", 2, AdarPart::None},
-    {"cheshvan", 2, AdarPart::None},
-    {"marcheshvan", 2, AdarPart::None},
-    {"marheshvan", 2, AdarPart::None},
-    {"kislev", 3, AdarPart::None},
-    {"tevet", 4, AdarPart::None},
-    {"teveth", 4, AdarPart::None},
-    {"tebeth", 4, AdarPart::None},
-    {"shevat", 5, AdarPart::None},
-    {"shvat", 5, AdarPart::None},
-    {"shebat", 5, AdarPart::None},
-    {"adar", 6, AdarPart::Plain},
-    {"adar a", 6, AdarPart::First},
-    {"adar i", 6, AdarPart::First},
-    {"adar 1", 6, AdarPart::First},
-    {"adar rishon", 6, AdarPart::First},
-    {"adar b", 6, AdarPart::Second},
-    {"adar ii", 6, AdarPart::Second},
-    {"adar 2", 6, AdarPart::Second},
-    {"adar sheni", 6, AdarPart::Second},
-    {"nisan", 7, AdarPart::None},
-    {"nissan", 7, AdarPart::None},
-    {"iyar", 8, AdarPart::None},
-    {"iyyar", 8, AdarPart::None},
-    {"sivan", 9, AdarPart::None},
-    {"tammuz", 10, AdarPart::None},
-    {"tamuz", 10, AdarPart::None},
-    {"av", 11, AdarPart::None},
-    {"elul", 12, AdarPart::None},
-};
-
-// The month's number in the year, 0 for no month. In a leap year a bare Adar
-// is Adar II, as the Hebrew reading takes it; in a common year either Adar is
-// the one Adar.
-int monthOfSpelling(const QString& spelled, int year)
-{
-    const bool leap = IsHebrewLeapYear(year);
-    for (const MonthSpelling& s : kSpellings) {
-        if (spelled != QLatin1String(s.name))
-            continue;
-        if (!leap || s.commonMonth < 6)
-            return s.commonMonth;
-        if (s.adar == AdarPart::First)
-            return 6;
-        return s.commonMonth + 1;
-    }
-    return 0;
-}
 
 bool isNumber(QStringView word, int maxDigits)
 {
@@ -110,12 +49,13 @@ HebrewDateReading ReadEnglishHebrewDate(QStringView text)
     const QString spelled
         = words.size() == 2 ? words[0].toString() + u' ' + words[1].toString() : words.value(0).toString();
     // Which month the name is does not depend on the year, only its number.
-    const bool monthNamed = words.size() <= 2 && monthOfSpelling(spelled, 1) != 0;
+    const NamedHebrewMonth named = words.size() <= 2 ? ReadHebrewMonthName(spelled) : NamedHebrewMonth();
+    const bool monthNamed = named.ok();
     if (day == 0 || !monthNamed || !yearTyped)
         return RefusedHebrewDate(FaultOfMissingPart(day > 0, monthNamed, yearTyped));
     if (year < 1 || year > kLastHebrewYear)
         return RefusedHebrewDate(year < 1 ? HebrewDateFault::YearNotWhole : HebrewDateFault::NotADate);
-    const int month = monthOfSpelling(spelled, year);
+    const int month = named.monthInYear(IsHebrewLeapYear(year));
     if (day > HebrewMonthLength(year, month))
         return RefusedHebrewDate(HebrewDateFault::NoSuchDay);
     return {HebrewDate(day, month, year), HebrewDateFault::None, true};

@@ -3,8 +3,10 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateReading.h"
 #include "calendar/EnglishHebrewDateForm.h"
+#include "calendar/HebrewMonthName.h"
 #include "calendar/HebrewNumeral.h"
 #include "calendar/VekLocaleBase.h"
+#include "calendar/VisibleText.h"
 
 #include <algorithm>
 
@@ -226,51 +228,13 @@ HebrewDateFault faultOfYear(const YearRead& year, const QList<QStringView>& year
     return HebrewDateFault::None;
 }
 
-// "א", "א'", "א׳", "ראשון" (1) or "ב", "ב'", "שני" (2) after "אדר"; 0 for
-// any other word.
-int adarPartOfWord(QStringView word)
-{
-    if (!word.isEmpty() && isThousandsSign(word.back()))
-        word.chop(1);
-    if (word == u"א" || word == u"ראשון")
-        return 1;
-    if (word == u"ב" || word == u"שני")
-        return 2;
-    return 0;
-}
-
-// Fuller spellings of month names, as the table writes them.
-QStringView tableSpelling(QStringView month)
-{
-    if (month == u"חשוון" || month == u"מרחשון" || month == u"מרחשוון")
-        return u"חשון";
-    if (month == u"סיוון")
-        return u"סיון";
-    if (month == u"איר")
-        return u"אייר";
-    return month;
-}
-
-bool isMonthName(QStringView name)
-{
-    return name == u"אדר" || HebrewMonthFromName(false, tableSpelling(name), false) != 0;
-}
+bool isMonthName(QStringView name) { return !name.contains(u'-') && ReadHebrewMonthName(name).ok(); }
 
 // "כ"ג בתשרי" as people write it: no month's name starts with Bet, so a
 // leading one before a name is the preposition.
 QStringView withoutPreposition(QStringView word)
 {
     return word.size() > 2 && word.front() == u'ב' && isMonthName(word.mid(1)) ? word.mid(1) : word;
-}
-
-// The month's number in the year, 0 for no month. In a leap year a bare Adar
-// is Adar II; in a common year either Adar is the one Adar.
-int hebrewMonthOf(QStringView name, int adarPart, int year)
-{
-    const bool leap = IsHebrewLeapYear(year);
-    if (name == u"אדר")
-        return leap && adarPart != 1 ? 7 : 6;
-    return HebrewMonthFromName(leap, tableSpelling(name), false);
 }
 
 // A text without the month where people write it (second): which part it
@@ -291,20 +255,6 @@ bool readsAsCivilDate(QStringView text)
         return false;
     return std::any_of(std::begin(kCivilDateOrders), std::end(kCivilDateOrders),
         [text](CivilDateOrder order) { return ReadCivilDate(text, order).ok(); });
-}
-
-// Marks that show nothing (direction marks, zero-width spaces and joiners, a
-// byte-order mark) come along when a date is copied from a document or a web
-// page, and so do spaces of other widths: the date is the text the user sees.
-QString withoutInvisibleMarks(QStringView text)
-{
-    QString seen;
-    seen.reserve(text.size());
-    for (QChar c : text) {
-        if (c.category() != QChar::Other_Format)
-            seen += c.isSpace() ? QChar(u' ') : c;
-    }
-    return seen.trimmed();
 }
 
 // A full stop closing the date ("... תשפ"ה.") or its day ("15. Nisan") ends a
@@ -335,8 +285,11 @@ HebrewDateReading readHebrewWords(QList<QStringView> words)
     if (day < 1)
         return RefusedHebrewDate(
             lettersOfNoNumeral(words[0]) ? HebrewDateFault::DayNotNumeral : HebrewDateFault::NoDay);
-    const int adarPart = words[1] == u"אדר" && words.size() > 2 ? adarPartOfWord(words[2]) : 0;
-    const QList<QStringView> yearWords = words.mid(adarPart ? 3 : 2);
+    // "אדר ב'" is one month of two words.
+    const NamedHebrewMonth adarWithPart
+        = words.size() > 2 ? ReadHebrewMonthName(words[1].toString() + u' ' + words[2].toString()) : NamedHebrewMonth();
+    const NamedHebrewMonth month = adarWithPart.ok() ? adarWithPart : ReadHebrewMonthName(words[1]);
+    const QList<QStringView> yearWords = words.mid(adarWithPart.ok() ? 3 : 2);
     if (yearWords.isEmpty())
         return RefusedHebrewDate(HebrewDateFault::NoYear);
     const YearRead year = yearAtStart(yearWords);
@@ -345,10 +298,10 @@ HebrewDateReading readHebrewWords(QList<QStringView> words)
         refused.yearInDigits = year.inDigits;
         return refused;
     }
-    const int month = hebrewMonthOf(words[1], adarPart, year.value);
-    if (day > HebrewMonthLength(year.value, month))
+    const int monthOfYear = month.monthInYear(IsHebrewLeapYear(year.value));
+    if (day > HebrewMonthLength(year.value, monthOfYear))
         return RefusedHebrewDate(HebrewDateFault::NoSuchDay);
-    return {HebrewDate(day, month, year.value), HebrewDateFault::None, year.inDigits};
+    return {HebrewDate(day, monthOfYear, year.value), HebrewDateFault::None, year.inDigits};
 }
 
 } // namespace
@@ -386,7 +339,7 @@ int HebrewMonthFromName(bool leap, QStringView name, bool english)
 
 HebrewDateReading ReadHebrewDate(QStringView input)
 {
-    const QString seen = withoutInvisibleMarks(input);
+    const QString seen = VisibleText(input);
     if (readsAsCivilDate(seen))
         return RefusedHebrewDate(HebrewDateFault::WholeCivilDate);
     QString spaced = withoutClosingFullStops(seen);
@@ -398,25 +351,13 @@ HebrewDateReading ReadHebrewDate(QStringView input)
 
 int ReadHebrewDayOfMonth(QStringView text)
 {
-    const QString seen = withoutClosingFullStops(withoutInvisibleMarks(text));
+    const QString seen = withoutClosingFullStops(VisibleText(text));
     return seen.contains(u' ') ? 0 : numberOfWord(seen);
-}
-
-int CommonYearHebrewMonthOfName(QStringView name)
-{
-    QString spaced = withoutInvisibleMarks(name);
-    spaced.replace(u'-', u' ');
-    const QList<QStringView> words = QStringView(spaced).split(u' ', Qt::SkipEmptyParts);
-    if (words.isEmpty() || words.size() > 2)
-        return 0;
-    if (words[0] == u"אדר")
-        return words.size() == 1 || adarPartOfWord(words[1]) ? 6 : 0;
-    return words.size() == 1 ? HebrewMonthFromName(false, tableSpelling(words[0]), false) : 0;
 }
 
 int ReadHebrewYear(QStringView text)
 {
-    const QString spaced = withoutClosingFullStops(withoutInvisibleMarks(text));
+    const QString spaced = withoutClosingFullStops(VisibleText(text));
     const QList<QStringView> words = QStringView(spaced).split(u' ', Qt::SkipEmptyParts);
     if (words.isEmpty())
         return 0;

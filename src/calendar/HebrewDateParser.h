@@ -35,9 +35,5 @@ int ReadHebrewYear(QStringView text);
 // A day of the month typed alone, read as a date's day is: in digits or
 // letters, a closing geresh passed over ("טו'", "ט"ו", "15"); 0 for none.
 int ReadHebrewDayOfMonth(QStringView text);
-// A month's name typed alone, among the months of a common year (Tishrei 1 ..
-// Elul 12; Adar, Adar I and Adar II are Adar, 6), in the spellings dates are
-// read in ("חשוון", "סיוון"); 0 for none.
-int CommonYearHebrewMonthOfName(QStringView name);
 // The date read, or the zero date.
 HebrewDate ParseHebrewDate(QStringView text);

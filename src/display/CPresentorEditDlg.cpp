@@ -14,6 +14,7 @@
 #include "display/PresentorPictureFiles.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/WindowPlacement.h"
+#include "ui/AskToSave.h"
 #include "ui/CMenuBarST.h"
 #include "ui/CWndMenuST.h"
 #include "ui/CMessageBoxDlg.h"
@@ -377,15 +378,7 @@ bool CPresentorEditDlg::ConfirmSaveChanges()
 {
     if (!surface_->IsChanged())
         return true;
-    switch (CMessageBoxDlg(this).Show(
-        Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")), QString(), CMessageBoxDlg::YesNoCancel)) {
-    case IDYES:
-        return SavePresentation();
-    case IDNO:
-        return true;
-    default:
-        return false;
-    }
+    return AskToSaveBeforeGoingOn(this, [this] { return SavePresentation(); });
 }
 
 bool CPresentorEditDlg::SavePresentation()

@@ -14,6 +14,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "rtf/RtfTextDocumentBuilder.h"
 #include "rtf/RtfWriter.h"
+#include "ui/AskToSave.h"
 #include "ui/CChkListBox.h"
 #include "ui/CMenu.h"
 #include "ui/CMessageBoxDlg.h"
@@ -298,16 +299,7 @@ bool CLetterMainDlg::AskToSave()
 {
     if (!modified_)
         return false;
-    switch (CMessageBoxDlg(this).Show(
-        Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")), QString(), CMessageBoxDlg::YesNoCancel)) {
-    case IDYES:
-        return !SaveLetter();
-    case IDNO:
-        modified_ = false;
-        return false;
-    default:
-        return true;
-    }
+    return !AskToSaveBeforeGoingOn(this, [this] { return SaveLetter(); }, [this] { modified_ = false; });
 }
 
 void CLetterMainDlg::close()

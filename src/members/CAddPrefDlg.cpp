@@ -5,7 +5,9 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
 #include "ui/TypedHebrewDate.h"
+#include "calendar/HebrewDateParser.h"
 #include "calendar/HebrewDateText.h"
+#include "calendar/HebrewMonthName.h"
 #include "calendar/HebrewNumeral.h"
 #include "calendar/VekLocaleBase.h"
 #include "calendar/WeeklyReadings.h"
@@ -24,6 +26,7 @@
 #include "ui/CACEdit.h"
 #include "ui/CEditDate.h"
 #include "ui/DateFieldPair.h"
+#include "ui/DateRefusalBalloon.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DateFieldLabel.h"
 #include "ui/ListHelpers.h"
@@ -42,6 +45,8 @@ constexpr int kAdarIEntry = 13;
 constexpr int kAdarIIEntry = 14;
 
 bool englishTexts() { return !CalendarTextsInHebrew(); }
+
+QString prefText(const char* key) { return Translate(QStringLiteral("MemberPrefs"), QString::fromLatin1(key)); }
 
 // The month of the year that a month box entry means in the date's year.
 int monthOfEntry(int entry, int year)
@@ -84,6 +89,23 @@ int entryOfCode(int code)
     if (code == PersonalDates::AdarII)
         return kAdarIIEntry;
     return code >= 1 && code <= 12 ? code : 0;
+}
+
+// The month box entry of a month's name: a bare Adar is the common year's.
+int entryOfMonthName(const QString& text)
+{
+    const NamedHebrewMonth month = ReadHebrewMonthName(text);
+    if (month.adar == NamedHebrewMonth::Adar::First)
+        return kAdarIEntry;
+    if (month.adar == NamedHebrewMonth::Adar::Second)
+        return kAdarIIEntry;
+    return month.commonMonth;
+}
+
+int entryOfDay(const QString& text)
+{
+    const int day = ReadHebrewDayOfMonth(text);
+    return day <= 30 ? day : 0;
 }
 
 } // namespace
@@ -318,26 +340,94 @@ void CAddPrefDlg::OnMonthChosen(int entry)
 
 void CAddPrefDlg::OnBoxLeft(QComboBox* box)
 {
-    const QString text = box->currentText();
-    if (box == ui_->readingCombo) {
-        if (!text.isEmpty() && box->currentIndex() < 0)
-            box->setCurrentIndex(box->findText(text, Qt::MatchStartsWith));
-        return;
-    }
-    int index = box->findText(text, Qt::MatchExactly);
-    if (index < 0 && !text.isEmpty())
-        index = box->findText(text, Qt::MatchStartsWith);
-    if (index < 0) {
-        // A box emptied, or naming nothing, leaves the date as it was.
+    if (box == ui_->readingCombo)
+        takeReading();
+    else
+        takeBox(box);
+}
+
+int CAddPrefDlg::typedEntry(QComboBox* box) const
+{
+    const QString text = box->currentText().trimmed();
+    if (text.isEmpty())
+        return 0;
+    if (const int index = box->findText(text, Qt::MatchExactly); index >= 0)
+        return index + 1;
+    if (box == ui_->dayCombo || box == ui_->monthCombo)
+        if (const int entry = box == ui_->dayCombo ? entryOfDay(text) : entryOfMonthName(text))
+            return entry;
+    return box->findText(text, Qt::MatchStartsWith) + 1;
+}
+
+void CAddPrefDlg::refuseBox(QComboBox* box, const QString& words, int icon) const
+{
+    ShowDateRefusal(box->lineEdit(), words, icon);
+}
+
+// An emptied box leaves a date as it was, and shows it again; without a
+// date its part is gone, and OK says so.
+bool CAddPrefDlg::takeBox(QComboBox* box)
+{
+    const bool dayBox = box == ui_->dayCombo;
+    if (box->currentText().trimmed().isEmpty()) {
         box->setCurrentIndex(-1);
         box->setEditText(QString());
-        return;
+        if (hasDate())
+            SyncDayAndMonth();
+        else if (dayBox)
+            boxesDay_.day = 0;
+        else
+            boxesDay_.month = 0;
+        return true;
     }
-    box->setCurrentIndex(index);
-    if (box == ui_->dayCombo)
-        OnDayChosen(index + 1);
+    const int entry = typedEntry(box);
+    if (entry == 0) {
+        // Typing here means a day of unknown year, which OK will not take.
+        SetMode(ModeUnknownYear);
+        refuseBox(box, prefText(dayBox ? "PREF_DAY_NOT_TAKEN" : "PREF_MONTH_NOT_TAKEN"), IDI_WARNING);
+        return false;
+    }
+    box->setCurrentIndex(entry - 1);
+    if (dayBox)
+        OnDayChosen(entry);
     else
-        OnMonthChosen(index + 1);
+        OnMonthChosen(entry);
+    return true;
+}
+
+bool CAddPrefDlg::takeReading()
+{
+    QComboBox* box = ui_->readingCombo;
+    if (box->currentText().trimmed().isEmpty()) {
+        box->setCurrentIndex(-1);
+        return true;
+    }
+    const int entry = typedEntry(box);
+    if (entry == 0) {
+        refuseBox(box, prefText("PREF_READING_NOT_TAKEN"), IDI_WARNING);
+        return false;
+    }
+    box->setCurrentIndex(entry - 1);
+    return true;
+}
+
+bool CAddPrefDlg::confirmDayAndMonth()
+{
+    if (!takeBox(ui_->dayCombo) || !takeBox(ui_->monthCombo))
+        return false;
+    if (hasDate()) // a day of the calendar, with its month
+        return true;
+    if (boxesDay_.day == 0 || boxesDay_.month == 0) {
+        const bool noDay = boxesDay_.day == 0;
+        refuseBox(noDay ? ui_->dayCombo : ui_->monthCombo, prefText(noDay ? "PREF_NO_DAY" : "PREF_NO_MONTH"), IDI_ERROR);
+        return false;
+    }
+    if (boxesDay_.day > PersonalDates::LongestRecurringMonth(boxesDay_.month)) {
+        const QString month = ui_->monthCombo->itemText(entryOfCode(boxesDay_.month) - 1);
+        refuseBox(ui_->dayCombo, prefText("PREF_NO_SUCH_DAY").arg(month), IDI_ERROR);
+        return false;
+    }
+    return true;
 }
 
 // ---- the row ----
@@ -387,9 +477,9 @@ void CAddPrefDlg::LoadRow()
     }
 }
 
-// Refusals are silent, as the boxes show what is missing, except for a file
-// that takes nothing, a member and a date the fields do not hold; a
-// statement that fails keeps the dialog open with what was typed.
+// Each refusal says why at its field: a file that takes nothing, no member,
+// no date, a day or month of unknown year missing or not taken, no reading;
+// a statement that fails keeps the dialog open with what was typed.
 void CAddPrefDlg::OnOK()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
@@ -422,18 +512,22 @@ void CAddPrefDlg::OnOK()
             hebmonth = PersonalDates::EncodeRecurringMonth(hebrew);
         }
     } else if (m == ModeUnknownYear) {
+        if (!confirmDayAndMonth())
+            return;
         const HebrewDate hebrew = hebrewDate();
         hebday = hebrew.day;
         hebmonth = hasDate() ? PersonalDates::EncodeRecurringMonth(hebrew) : hebrew.month;
-        if (hebday == 0 || hebmonth == 0)
-            return;
     } else if (m == ModeMevarchim) {
         hebmonth = PersonalDates::MevarchimMonth;
     }
     if (m == ModeReading || pref == PersonalDates::ReadingPreference(0)) {
-        const int reading = ui_->readingCombo->currentIndex();
-        if (reading < 0)
+        if (!takeReading())
             return;
+        const int reading = ui_->readingCombo->currentIndex();
+        if (reading < 0) {
+            refuseBox(ui_->readingCombo, prefText("PREF_NO_READING"), IDI_ERROR);
+            return;
+        }
         pref = PersonalDates::ReadingPreference(ui_->readingCombo->itemData(reading).toInt());
         date.clear();
         hebyear = QStringLiteral("null");

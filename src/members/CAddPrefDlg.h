@@ -65,8 +65,9 @@ public:
     bool LoadMember(int id);
     void OnDayChosen(int entry);
     void OnMonthChosen(int entry);
-    // A box left with a typed text: the entry it names, else the first that
-    // begins with it, else none (and the text is cleared).
+    // A box left with a typed text: the entry it names, in any spelling the
+    // dates are read in for a day or a month, else the first that begins
+    // with it; a text that names none stays in the box, refused with words.
     void OnBoxLeft(QComboBox* box);
 
 protected:
@@ -86,6 +87,16 @@ private:
     void OnSearchMember();
     void OnNameChoice(int ctrlId);
     QComboBox* combo(int id) const;
+    // The entry the box's text names, 1-based; 0 for none.
+    int typedEntry(QComboBox* box) const;
+    // The day or month box's text as the personal date's day or month;
+    // false, after words at the box, for a text that names none.
+    bool takeBox(QComboBox* box);
+    bool takeReading();
+    // The day and month of unknown year: false, after words at the box, for
+    // a part missing, or refused, or a day its month has in no year.
+    bool confirmDayAndMonth();
+    void refuseBox(QComboBox* box, const QString& words, int icon) const;
 
     std::unique_ptr<Ui::CAddPrefDlg> ui_;
     AutoOpenDatabase* database_;

@@ -4,6 +4,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/HebrewDateParser.h"
 #include "calendar/HebrewDateText.h"
+#include "calendar/HebrewMonthName.h"
 #include "calendar/HebrewNumeral.h"
 #include "calendar/LocalClock.h"
 #include "calendar/VekLocaleHebrew.h"
@@ -12,6 +13,7 @@
 #include "members/DebtTypes.h"
 #include "members/MemberFeeText.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/AskToSave.h"
 #include "ui/CDoubleListBox.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DateRefusalBalloon.h"
@@ -20,6 +22,7 @@
 #include "ui/SaveFailureNotice.h"
 #include "ui_CMemberFeesDlg.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -32,6 +35,10 @@ namespace {
 // In a Hebrew UI the Hebrew reminder is typed in letters: the day as a
 // numeral, the month by its name.
 bool hebrewUi() { return LanguageDocument::code == QLatin1String("he"); }
+
+QString feeText(const char* key) { return Translate(QStringLiteral("Members"), QString::fromLatin1(key)); }
+
+constexpr int kBalloonMs = 10000;
 
 // Tishrei to Elul of a common year, with one Adar.
 QString hebrewMonthName(int month)
@@ -61,7 +68,7 @@ std::optional<int> hebrewMonthOf(const QString& text)
 {
     if (!hebrewUi())
         return numberUpTo(text, 12);
-    const int month = CommonYearHebrewMonthOfName(text);
+    const int month = ReadHebrewMonthName(text).commonMonth;
     return month ? std::optional<int>(month) : std::nullopt;
 }
 
@@ -91,6 +98,12 @@ CMemberFeesDlg::CMemberFeesDlg(QWidget* parent, SQLite::Database* database)
     connect(ui_->feeList, &CDoubleListBox::selectionChanged, this, [this] { OnSelChange(); });
     for (int id : {CivilDay, CivilMonth, HebrewDay, HebrewMonth})
         connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::editingFinished, this, [this, id] { correctField(id); });
+    const auto changed = [this] { fieldsChanged_ = true; };
+    for (int id : {Name, Amount, CivilDay, CivilMonth, HebrewDay, HebrewMonth})
+        connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::textEdited, this, changed);
+    for (int id : {Remind, AlignCivil, AlignHebrew})
+        connect(qobject_cast<QAbstractButton*>(item(id)), &QAbstractButton::clicked, this, changed);
+    connect(ui_->debtTypeCombo, &QComboBox::activated, this, changed);
 }
 
 // Closing moves the focus out of an edit, which must no longer reach this
@@ -143,9 +156,12 @@ QString CMemberFeesDlg::amountText(const MemberFee& fee) const
 
 bool CMemberFeesDlg::nameTaken(const QString& name, int exceptEntry) const
 {
-    for (int i = 0; i < int(fees.size()); ++i)
-        if (i != exceptEntry && fees[i].desc.compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < int(fees.size()); ++i) {
+        if (i != exceptEntry && fees[i].desc.compare(name, Qt::CaseInsensitive) == 0) {
+            ShowEntryBalloon(item(Name), feeText("FEE_NAME_TAKEN").arg(fees[i].desc), kBalloonMs);
             return true;
+        }
+    }
     return false;
 }
 
@@ -170,7 +186,7 @@ void CMemberFeesDlg::refuseReminderPart(int id) const
         : id == CivilMonth           ? "REMINDER_MONTH_NOT_TAKEN"
         : id == HebrewDay            ? "REMINDER_HEBREW_DAY_NOT_TAKEN"
                                      : "REMINDER_HEBREW_MONTH_NOT_TAKEN";
-    ShowDateRefusal(item(id), Translate(QStringLiteral("Members"), QString::fromLatin1(key)));
+    ShowDateRefusal(item(id), feeText(key));
 }
 
 // A reminder that is off may leave its fields empty: its day and month are
@@ -202,8 +218,11 @@ bool CMemberFeesDlg::readFields(MemberFee& fee, int pressedButton) const
 {
     const QString name = GetDlgItemText(Name).trimmed();
     const QString typed = GetDlgItemText(Amount).trimmed();
-    if (name.isEmpty() || typed.isEmpty())
+    if (name.isEmpty() || typed.isEmpty()) {
+        const int empty = name.isEmpty() ? Name : Amount;
+        ShowEntryBalloon(item(empty), feeText(empty == Name ? "FEE_NAME_MISSING" : "FEE_AMOUNT_MISSING"), kBalloonMs);
         return false;
+    }
     const std::optional<Money> amount = EntryAmount(typed, item(pressedButton));
     if (!amount)
         return false;
@@ -218,42 +237,58 @@ bool CMemberFeesDlg::readFields(MemberFee& fee, int pressedButton) const
     return true;
 }
 
-void CMemberFeesDlg::OnAdd()
+int CMemberFeesDlg::chosenEntry() const
+{
+    const int entry = ui_->feeList->selectedItem();
+    return entry >= 0 && entry < int(fees.size()) ? entry : -1;
+}
+
+void CMemberFeesDlg::OnAdd() { addFields(); }
+
+void CMemberFeesDlg::OnUpdate() { updateFields(); }
+
+bool CMemberFeesDlg::addFields()
 {
     MemberFee fee;
     if (!SQLite::Database::IsOpen(database_) || !readFields(fee, Add) || nameTaken(fee.desc, -1))
-        return;
+        return false;
     fees.push_back(fee);
     ui_->feeList->AddItem(fee.desc, amountText(fee), 0);
+    fieldsChanged_ = false;
+    return true;
 }
 
-void CMemberFeesDlg::OnUpdate()
+bool CMemberFeesDlg::updateFields()
 {
-    const int entry = ui_->feeList->selectedItem();
-    if (entry < 0 || entry >= int(fees.size()))
-        return;
+    const int entry = chosenEntry();
+    if (entry < 0)
+        return false;
     MemberFee edited = fees[entry];
     if (!readFields(edited, Update) || nameTaken(edited.desc, entry))
-        return;
+        return false;
     fees[entry] = edited;
     ui_->feeList->SetItem(edited.desc, amountText(edited), 0, entry);
+    fieldsChanged_ = false;
+    return true;
 }
 
 void CMemberFeesDlg::OnDelete()
 {
-    const int entry = ui_->feeList->selectedItem();
-    if (entry < 0 || entry >= int(fees.size()))
+    const int entry = chosenEntry();
+    if (entry < 0)
         return;
     fees.erase(fees.begin() + entry);
     ui_->feeList->DeleteItem(entry);
     ui_->feeList->SetCurSel(-1);
+    fieldsChanged_ = false; // what they show went with the entry
 }
 
 void CMemberFeesDlg::OnSelChange()
 {
-    const int entry = ui_->feeList->selectedItem();
-    if (entry < 0 || entry >= int(fees.size()))
+    const int entry = chosenEntry();
+    if (entry < 0)
         return;
+    fieldsChanged_ = false;
     const MemberFee& fee = fees[entry];
     SetDlgItemText(Name, fee.desc);
     SetDlgItemText(Amount, fee.amount.toString());
@@ -337,10 +372,37 @@ void CMemberFeesDlg::OnPickDate()
     } else {
         showCivilReminder(day.day, day.month);
     }
+    fieldsChanged_ = true;
+}
+
+bool CMemberFeesDlg::fieldsPending() const
+{
+    if (!fieldsChanged_)
+        return false;
+    if (chosenEntry() >= 0)
+        return true;
+    for (int id : {Name, Amount, CivilDay, CivilMonth, HebrewDay, HebrewMonth})
+        if (!GetDlgItemText(id).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+// Yes takes the fields as Add or Update would, and refuses with their words
+// what cannot be taken; No writes the list without them.
+bool CMemberFeesDlg::takeOrDropPendingFields()
+{
+    if (!fieldsPending())
+        return true;
+    const int entry = chosenEntry();
+    const QString question
+        = entry >= 0 ? feeText("FEE_NOT_UPDATED_PROMPT").arg(fees[entry].desc) : feeText("FEE_NOT_ADDED_PROMPT");
+    return AskToSaveBeforeGoingOn(this, question, [this, entry] { return entry >= 0 ? updateFields() : addFields(); });
 }
 
 void CMemberFeesDlg::OnOK()
 {
+    if (!takeOrDropPendingFields())
+        return;
     if (SQLite::Database::IsOpen(database_) && SaveMemberFees(database_, fees) != 0) {
         ShowSaveFailureBox(this);
         return;

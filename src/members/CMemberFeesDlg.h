@@ -1,7 +1,9 @@
 // The member fee definitions: name, amount, debt type and a yearly reminder
 // day in the civil or the Hebrew calendar. The list is edited in memory and
-// written whole by "Save & Exit"; a fee removed here loses its members' links.
-// Works on the connection its opener holds open.
+// written whole by "Save & Close"; a fee removed here loses its members'
+// links. A fee typed or changed in the fields and not yet added or updated
+// is asked about at Save, never dropped unsaid. Works on the connection its
+// opener holds open.
 #pragma once
 
 #include "members/MemberFeeList.h"
@@ -63,10 +65,19 @@ protected:
 private:
     void FillDebtTypes();
     void OnSelChange();
-    // The typed fields into the record; false when the name or amount is
-    // empty, or, after a balloon at the pressed button, when the amount is
-    // no amount, or at its field when a reminder part is none.
+    // The typed fields into the record; false after a balloon that says why:
+    // at the name or amount field when it is empty, at the pressed button
+    // when the amount is no amount, at its field when a reminder part is none.
     bool readFields(MemberFee& fee, int pressedButton) const;
+    // Add and Update; false, after a balloon, when the fields are not taken.
+    bool addFields();
+    bool updateFields();
+    // What the fields hold that the list does not: they were changed since
+    // they showed an entry or were taken, and hold a fee's text.
+    bool fieldsPending() const;
+    // Before the list is written: asks whether to take what is pending.
+    bool takeOrDropPendingFields();
+    int chosenEntry() const;
     // The reminder's day and month into the record; false, after a balloon
     // at the field that says what to type, when one is no such part.
     bool readReminder(MemberFee& fee) const;
@@ -76,6 +87,7 @@ private:
     void showReminder(const MemberFee& fee);
     void showHebrewReminder(int day, int month);
     void showCivilReminder(int day, int month);
+    // Whether another entry has the name, after a balloon that says so.
     bool nameTaken(const QString& name, int exceptEntry) const;
     QString amountText(const MemberFee& fee) const;
     void correctField(int id);
@@ -83,4 +95,5 @@ private:
     std::unique_ptr<Ui::CMemberFeesDlg> ui_;
     SQLite::Database* database_;
     std::optional<OpenHelpTopic> helpTopic_;
+    bool fieldsChanged_ = false;
 };

@@ -4,6 +4,7 @@
 #include "app/ProductTitle.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
+#include "ui/AskToSave.h"
 #include "ui/TypedHebrewDate.h"
 #include "calendar/HebrewDateText.h"
 #include "calendar/WeeklyReadings.h"
@@ -395,15 +396,7 @@ bool CMembersDlg::PromptSaveChanges()
 {
     if (!modified)
         return false;
-    switch (CMessageBoxDlg(this).Show(global("SAVE_PROMPT"), QString(), CMessageBoxDlg::YesNoCancel)) {
-    case IDYES:
-        return !SaveMember();
-    case IDNO:
-        modified = false;
-        return false;
-    default:
-        return true;
-    }
+    return !AskToSaveBeforeGoingOn(this, [this] { return SaveMember(); }, [this] { modified = false; });
 }
 
 void CMembersDlg::OnCancel()

@@ -228,6 +228,18 @@ int PersonalDates::DecodeRecurringMonth(int code, int year)
     return 0;
 }
 
+int PersonalDates::LongestRecurringMonth(int code)
+{
+    // Nineteen years hold leap and common years, long and short ones, of
+    // every kind.
+    constexpr int kCycleStart = 5777;
+    int longest = 0;
+    for (int year = kCycleStart; year < kCycleStart + 19; ++year)
+        if (const int month = DecodeRecurringMonth(code, year))
+            longest = std::max(longest, HebrewMonthLength(year, month));
+    return longest;
+}
+
 QString BuildMemberPrefsDateFilter(HebrewDate date, MemberPrefsFilterOptions options)
 {
     return BuildMemberPrefsDateFilter(date, options, GetParashaMode());

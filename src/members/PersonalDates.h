@@ -42,6 +42,11 @@ int EncodeRecurringMonth(HebrewDate date);
 // a common year is Adar II of a leap year. 0 for a code that names no month
 // (0, 100 and anything outside the table).
 int DecodeRecurringMonth(int code, int year);
+// How many days the month of a recurring code has at the most, in any year
+// (0 for a code that names no month): a later day comes in no year. 30
+// Heshvan and 30 Kislev come in the years those months are long, 30 Adar I
+// in leap years; 30 Tevet never.
+int LongestRecurringMonth(int code);
 
 } // namespace PersonalDates
 

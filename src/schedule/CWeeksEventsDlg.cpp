@@ -19,6 +19,7 @@
 #include "schedule/ScrolledEventRows.h"
 #include "schedule/ShownWeekDay.h"
 #include "schedule/WeekEventsRecord.h"
+#include "ui/AskToSave.h"
 #include "ui/ApplyPageMargins.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
@@ -331,17 +332,8 @@ bool CWeeksEventsDlg::askSave(bool includeRegular)
         = m_child0->m_bChanged || m_child1->m_bChanged || (includeRegular && m_child2->m_bChanged);
     if (!changed)
         return true;
-    switch (CMessageBoxDlg(this).Show(
-        Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")), QString(), CMessageBoxDlg::YesNoCancel)) {
-    case IDYES:
-        // A save that did not commit keeps the shown day and its edits.
-        return SaveWeek();
-    case IDNO:
-        clearChangedFlags(true);
-        return true;
-    default:
-        return false;
-    }
+    // A save that did not commit keeps the shown day and its edits.
+    return AskToSaveBeforeGoingOn(this, [this] { return SaveWeek(); }, [this] { clearChangedFlags(true); });
 }
 
 bool CWeeksEventsDlg::AskSaveWeek() { return askSave(false); }

@@ -16,6 +16,7 @@
 #include "seating/SeatPrintRecords.h"
 #include "seating/SeatMapToolPictures.h"
 #include "settings/Velmo2Settings.h"
+#include "ui/AskToSave.h"
 #include "ui/CInputBoxDlg.h"
 #include "ui/CMenu.h"
 #include "ui/CMenuBarST.h"
@@ -492,16 +493,7 @@ bool CSeatsMappingDlg::ConfirmSaveChanges()
 {
     if (!canvas()->IsModified())
         return true;
-    CMessageBoxDlg box(this);
-    switch (box.Show(
-        Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")), QString(), CMessageBoxDlg::YesNoCancel)) {
-    case IDYES:
-        return SaveHall();
-    case IDNO:
-        return true;
-    default:
-        return false;
-    }
+    return AskToSaveBeforeGoingOn(this, [this] { return SaveHall(); });
 }
 
 void CSeatsMappingDlg::showHallNameError()

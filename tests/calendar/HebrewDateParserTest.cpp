@@ -2,7 +2,9 @@
 #include "calendar/CivilDateReading.h"
 #include "calendar/HebrewDateParser.h"
 #include "calendar/HebrewDateText.h"
+#include "calendar/HebrewMonthName.h"
 #include "calendar/HebrewNumeral.h"
+#include "calendar/VekLocaleBase.h"
 
 #include "CalendarTestSupport.h"
 
@@ -128,6 +130,135 @@ TEST(HebrewDateParser, FindsMonthNames)
     EXPECT_EQ(HebrewMonthFromName(true, u"Shebat", true), 5);
     EXPECT_EQ(HebrewMonthFromName(false, u"shebat", true), 0);
     EXPECT_EQ(HebrewMonthFromName(false, u"", false), 0); // the empty 13th entry is not a month
+}
+
+using Adar = NamedHebrewMonth::Adar;
+
+struct Spelling {
+    const char16_t* typed;
+    int commonMonth; // 0: no month
+    Adar adar;
+};
+
+constexpr Spelling kMonthSpellings[] = {
+    // Hebrew letters: the list's spelling and the fuller ones people write.
+    {u"תשרי", 1, Adar::NotAdar},
+    {u"חשון", 2, Adar::NotAdar},
+    {u"חשוון", 2, Adar::NotAdar},
+    {u"מרחשון", 2, Adar::NotAdar},
+    {u"מרחשוון", 2, Adar::NotAdar},
+    {u"כסלו", 3, Adar::NotAdar},
+    {u"טבת", 4, Adar::NotAdar},
+    {u"שבט", 5, Adar::NotAdar},
+    {u"אדר", 6, Adar::Bare},
+    {u"אדר א", 6, Adar::First},
+    {u"אדר א'", 6, Adar::First},
+    {u"אדר א׳", 6, Adar::First},
+    {u"אדר-א", 6, Adar::First},
+    {u"אדר ראשון", 6, Adar::First},
+    {u"אדר ב", 6, Adar::Second},
+    {u"אדר ב'", 6, Adar::Second},
+    {u"  אדר   שני ", 6, Adar::Second},
+    {u"ניסן", 7, Adar::NotAdar},
+    {u"\u200Fניסן", 7, Adar::NotAdar}, // pasted with a direction mark
+    {u"אייר", 8, Adar::NotAdar},
+    {u"איר", 8, Adar::NotAdar},
+    {u"סיון", 9, Adar::NotAdar},
+    {u"סיוון", 9, Adar::NotAdar},
+    {u"תמוז", 10, Adar::NotAdar},
+    {u"אב", 11, Adar::NotAdar},
+    {u"אלול", 12, Adar::NotAdar},
+    // English letters, in any case.
+    {u"Tishrei", 1, Adar::NotAdar},
+    {u"Tishri", 1, Adar::NotAdar},
+    {u"Heshvan", 2, Adar::NotAdar},
+    {u"Cheshvan", 2, Adar::NotAdar},
+    {u"Marcheshvan", 2, Adar::NotAdar},
+    {u"Kislev", 3, Adar::NotAdar},
+    {u"Tevet", 4, Adar::NotAdar},
+    {u"Teveth", 4, Adar::NotAdar},
+    {u"Shevat", 5, Adar::NotAdar},
+    {u"Shvat", 5, Adar::NotAdar},
+    {u"SHEBAT", 5, Adar::NotAdar},
+    {u"Adar", 6, Adar::Bare},
+    {u"Adar A", 6, Adar::First},
+    {u"Adar I", 6, Adar::First},
+    {u"adar 1", 6, Adar::First},
+    {u"Adar Rishon", 6, Adar::First},
+    {u"Adar B", 6, Adar::Second},
+    {u"Adar II", 6, Adar::Second},
+    {u"Adar-II", 6, Adar::Second},
+    {u"Adar Sheni", 6, Adar::Second},
+    {u"Nissan", 7, Adar::NotAdar},
+    {u"Iyar", 8, Adar::NotAdar},
+    {u"Iyyar", 8, Adar::NotAdar},
+    {u"Sivan", 9, Adar::NotAdar},
+    {u"Tamuz", 10, Adar::NotAdar},
+    {u"Av", 11, Adar::NotAdar},
+    {u"Elul", 12, Adar::NotAdar},
+    // No month: a name cut short, another calendar's month, an Adar of no
+    // part, words after a month, a number.
+    {u"חשוו", 0, Adar::NotAdar},
+    {u"Shev", 0, Adar::NotAdar},
+    {u"August", 0, Adar::NotAdar},
+    {u"אדר ג", 0, Adar::NotAdar},
+    {u"Adar III", 0, Adar::NotAdar},
+    {u"ניסן ב", 0, Adar::NotAdar},
+    {u"פלוני", 0, Adar::NotAdar},
+    {u"7", 0, Adar::NotAdar},
+    {u"", 0, Adar::NotAdar},
+};
+
+// A month's name typed alone, as every month field reads it: the names the
+// program writes in both languages, the customary spellings beside them,
+// and texts that name no month.
+TEST(HebrewDateParser, ReadsMonthNamesInTheirCustomarySpellings)
+{
+    for (const Spelling& s : kMonthSpellings) {
+        const QString typed = QString::fromUtf16(s.typed);
+        const NamedHebrewMonth read = ReadHebrewMonthName(typed);
+        EXPECT_EQ(read.commonMonth, s.commonMonth) << typed.toStdString();
+        EXPECT_EQ(read.adar, s.adar) << typed.toStdString();
+    }
+}
+
+// What the month lists show, in either language and either kind of year,
+// reads back as the month it names.
+TEST(HebrewDateParser, EveryMonthNameTheProgramWritesReadsBack)
+{
+    for (bool english : {false, true}) {
+        const VekLocaleBase& locale = VekLocale(english);
+        for (int month = 1; month <= 12; ++month) {
+            const QString name = QString::fromUtf16(locale.HebrewMonthNames()[month - 1]);
+            EXPECT_EQ(ReadHebrewMonthName(name).monthInYear(false), month) << name.toStdString();
+        }
+        for (int month = 1; month <= 13; ++month) {
+            const QString name = QString::fromUtf16(locale.HebrewLeapMonthNames()[month - 1]);
+            EXPECT_EQ(ReadHebrewMonthName(name).monthInYear(true), month) << name.toStdString();
+        }
+    }
+}
+
+// A bare Adar of a leap year is Adar II; a common year's Adar is any Adar.
+TEST(HebrewDateParser, AMonthNamedFallsInTheMonthOfTheYear)
+{
+    const struct {
+        const char16_t* typed;
+        int inCommonYear;
+        int inLeapYear;
+    } cases[] = {
+        {u"שבט", 5, 5},
+        {u"אדר", 6, 7},
+        {u"אדר א'", 6, 6},
+        {u"Adar II", 6, 7},
+        {u"ניסן", 7, 8},
+        {u"Elul", 12, 13},
+    };
+    for (const auto& c : cases) {
+        const NamedHebrewMonth read = ReadHebrewMonthName(QString::fromUtf16(c.typed));
+        EXPECT_EQ(read.monthInYear(false), c.inCommonYear) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(read.monthInYear(true), c.inLeapYear) << QString::fromUtf16(c.typed).toStdString();
+    }
 }
 
 TEST(HebrewDateParser, ReadsTypedDates)

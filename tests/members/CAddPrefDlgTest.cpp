@@ -59,6 +59,12 @@ protected:
         emit edit->editingFinished();
     }
     static QComboBox* box(CAddPrefDlg& d, int id) { return qobject_cast<QComboBox*>(d.item(id)); }
+    // An entry chosen in the box's list, which then shows it.
+    static void choose(CAddPrefDlg& d, int id, int index)
+    {
+        box(d, id)->setCurrentIndex(index);
+        emit box(d, id)->activated(index);
+    }
     static void chooseKind(CAddPrefDlg& d, qint64 code)
     {
         QComboBox* kinds = box(d, CAddPrefDlg::Kind);
@@ -106,8 +112,8 @@ TEST_F(CAddPrefDlgTest, TheRowWrittenForEachWayOfGivingTheDate)
             "1||0||20|10|"},
         {"unknown year from the boxes",
             [](CAddPrefDlg& d) {
-                emit box(d, CAddPrefDlg::Day)->activated(28);
-                emit box(d, CAddPrefDlg::Month)->activated(13); // Adar II
+                choose(d, CAddPrefDlg::Day, 28);
+                choose(d, CAddPrefDlg::Month, 13); // Adar II
             },
             "1||0||30|29|"},
         {"every Shabbat Mevarchim in a queue",
@@ -292,7 +298,7 @@ TEST_F(CAddPrefDlgTest, AFailedStatementKeepsTheDialogOpenAndSaysSo)
     EXPECT_FALSE(dialog->isEnded());
     EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
     EXPECT_EQ(dialog->rowId, -1);
-    // Refusals without a date or a day say nothing and keep the dialog open.
+    // Without a date the dialog stays open too.
     dialog->pressButton(CAddPrefDlg::DateMode);
     dialog->pressButton(IDOK);
     EXPECT_FALSE(dialog->isEnded());

@@ -2,6 +2,7 @@
 // sum, thousands separators included, or nothing at all with a balloon at the
 // pressed button that says why (never the number the text happens to start
 // with).
+#include "BoxesAsMet.h"
 #include "MemberBalloons.h"
 #include "MembersFixture.h"
 
@@ -52,7 +53,9 @@ protected:
                     QTest::keyClicks(feeDefinitions->item(CMemberFeesDlg::Amount), typed);
                     feeDefinitions->pressButton(CMemberFeesDlg::Add);
                     const QString balloon = memberballoons::at(*feeDefinitions, CMemberFeesDlg::Add);
-                    feeDefinitions->pressButton(IDOK);
+                    // A refused fee is still in the fields: Save asks, and No
+                    // writes the list without it.
+                    meetBoxes([this] { feeDefinitions->pressButton(IDOK); }, [](const MetBox&) { return 1; });
                     return balloon;
                 },
                 "select group_concat(printf('%.2f', amount)) from member_fees where desc='Seat'"},

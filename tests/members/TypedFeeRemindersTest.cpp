@@ -3,9 +3,11 @@
 // refused at its field with words that say what to type, the text kept and
 // nothing added; never brought into a range or put in the place of a text
 // that is no part.
+#include "BoxesAsMet.h"
 #include "MembersFixture.h"
-#include "StepsInModal.h"
+#include "ThroughTheMembersWindow.h"
 #include "TypedDates.h"
+#include "TypedMonthNames.h"
 
 #include "members/CMemberFeesDlg.h"
 #include "members/CMembersDlg.h"
@@ -44,11 +46,7 @@ protected:
     // adds a fee with the reminder typed key by key, then saves the list.
     void addThroughTheMembersWindow(const Reminder& r)
     {
-        CMembersDlg members(nullptr, &app->database);
-        members.memberId = 1;
-        members.Create();
-        QApplication::setActiveWindow(&members);
-        const bool opened = StepsInModal<CMemberFeesDlg>([&] { members.pressButton(CMembersDlg::FeeDefinitions); },
+        const bool opened = ThroughTheMembersWindow<CMemberFeesDlg>(&app->database, 1, CMembersDlg::FeeDefinitions,
             [&](CMemberFeesDlg& fees) {
                 typeddates::typeKeys(fees, CMemberFeesDlg::Name, QStringLiteral("Seat"));
                 typeddates::typeKeys(fees, CMemberFeesDlg::Amount, QStringLiteral("80"));
@@ -70,7 +68,10 @@ protected:
                     EXPECT_EQ(fees.GetDlgItemText(monthId), r.month) << r.what << ": the month as typed";
                 }
                 memberballoons::closeAll();
-                fees.pressButton(IDOK);
+                // A refused fee is still in the fields: Save asks, and No
+                // writes the list without it.
+                const QList<MetBox> asked = meetBoxes([&] { fees.pressButton(IDOK); }, [](const MetBox&) { return 1; });
+                EXPECT_EQ(asked.size(), r.refusedAt ? 1 : 0) << r.what;
             });
         EXPECT_TRUE(opened) << r.what;
     }
@@ -133,6 +134,46 @@ TEST_F(TypedFeeRemindersTest, EachPartIsStoredAsTypedOrRefusedWithWordsInHebrew)
         {"a month in digits", true, true, he(u"טו"), "7", "", kHebrewMonth, "REMINDER_HEBREW_MONTH_NOT_TAKEN"},
         {"a civil day run together", false, true, "1412", "12", "", kCivilDay, "REMINDER_DAY_NOT_TAKEN"},
     });
+}
+
+// Every spelling of the month table typed into the Hebrew reminder's month,
+// in one sitting of the fee definitions, a fee added for each: a name is
+// stored as the month it names, any Adar as Adar; a text that names none is
+// refused at the field with words and its fee is not added. (In English the
+// field takes the month's number, as the table above shows.)
+TEST_F(TypedFeeRemindersTest, EveryMonthSpellingIsReadAsItsMonthInHebrew)
+{
+    useHebrew();
+    const auto& months = typedmonths::kMonths;
+    const bool opened = ThroughTheMembersWindow<CMemberFeesDlg>(&app->database, 1, CMembersDlg::FeeDefinitions,
+        [&](CMemberFeesDlg& fees) {
+            fees.CheckDlgButton(CMemberFeesDlg::AlignCivil, BST_UNCHECKED);
+            fees.CheckDlgButton(CMemberFeesDlg::AlignHebrew, BST_CHECKED);
+            fees.CheckDlgButton(CMemberFeesDlg::Remind, BST_CHECKED);
+            for (std::size_t i = 0; i < std::size(months); ++i) {
+                typeddates::typeKeys(fees, CMemberFeesDlg::Name, QStringLiteral("Fee %1").arg(i));
+                typeddates::typeKeys(fees, CMemberFeesDlg::Amount, QStringLiteral("10"));
+                typeddates::typeKeys(fees, CMemberFeesDlg::HebrewDay, QStringLiteral("ה"));
+                typeddates::typeKeys(fees, CMemberFeesDlg::HebrewMonth, typedmonths::text(months[i]));
+                memberballoons::closeAll();
+                fees.pressButton(CMemberFeesDlg::Add);
+                EXPECT_EQ(memberballoons::at(fees, CMemberFeesDlg::HebrewMonth),
+                    months[i].entry ? QString() : Translate("Members", "REMINDER_HEBREW_MONTH_NOT_TAKEN"))
+                    << typedmonths::text(months[i]).toStdString();
+            }
+            memberballoons::closeAll();
+            // The last text was refused: Save asks, and No writes the list without it.
+            const QList<MetBox> met = meetBoxes([&] { fees.pressButton(IDOK); }, [](const MetBox&) { return 1; });
+            EXPECT_EQ(met.size(), 1);
+        });
+    ASSERT_TRUE(opened);
+    for (std::size_t i = 0; i < std::size(months); ++i) {
+        SQLite::Table rows = db->QueryTable(
+            QStringLiteral("select remind_month || '|' || remind_day from member_fees where desc='Fee %1'").arg(i));
+        const QString stored = rows.ResetRow() ? rows.Value(0) : QString();
+        EXPECT_EQ(stored, months[i].entry ? QStringLiteral("%1|5").arg(typedmonths::reminderMonth(months[i])) : QString())
+            << typedmonths::text(months[i]).toStdString();
+    }
 }
 
 } // namespace
