@@ -335,4 +335,3 @@ void CBkAddDebtDlg::OnAdd()
     ui_->lastNameEdit->setFocus();
 }
 
-// Enter presses the three buttons; anywhere else it moves on as Tab does.

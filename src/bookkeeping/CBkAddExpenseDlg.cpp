@@ -239,4 +239,3 @@ void CBkAddExpenseDlg::OnAdd()
     ui_->civilDateEdit->setFocus();
 }
 
-// Enter presses the three buttons; anywhere else it moves on as Tab does.

@@ -190,4 +190,3 @@ void CBkAddTransferDlg::OnDeleteComment()
             SqlQuote(text).toUtf8().constData()));
 }
 
-// Enter presses the three buttons; anywhere else it moves on as Tab does.

@@ -1,0 +1,67 @@
+#include "ui/GrowingRows.h"
+
+#include "platform/widgets/Dialog.h"
+#include "platform/widgets/WindowPlacement.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <algorithm>
+
+GrowingRows::GrowingRows(Dialog* window, QWidget* rowsArea)
+    : QObject(window), window_(window), rows_(rowsArea), holder_(new QScrollArea(rowsArea->parentWidget()))
+{
+    holder_->setObjectName(rowsArea->objectName() + QStringLiteral("Scroll"));
+    holder_->setFrameShape(QFrame::NoFrame);
+    holder_->setWidgetResizable(true);
+    holder_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only a holder: Tab goes to the rows' controls.
+    holder_->setFocusPolicy(Qt::NoFocus);
+    rowsArea->parentWidget()->layout()->replaceWidget(rowsArea, holder_);
+    holder_->setWidget(rowsArea);
+    // The window's own face shows through, as it did behind the rows.
+    holder_->viewport()->setAutoFillBackground(false);
+    rowsArea->setAutoFillBackground(false);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });
+}
+
+void GrowingRows::showFocused(QWidget* focused)
+{
+    if (focused && rows_->isAncestorOf(focused))
+        holder_->ensureWidgetVisible(focused, 0, 0);
+}
+
+void GrowingRows::fit()
+{
+    window_->ensurePolished(); // before it shows, the style has not sized the buttons yet
+    rows_->layout()->activate();
+    const QSize rows = rows_->sizeHint().expandedTo(rows_->minimumSizeHint());
+    holder_->setMinimumWidth(rows.width());
+    holder_->setFixedHeight(rows.height());
+    window_->body()->layout()->activate();
+    window_->layout()->activate();
+    QSize wanted = window_->sizeHint().expandedTo(window_->minimumSizeHint());
+    const int room = FreeScreenArea(window_).height();
+    if (wanted.height() > room) {
+        // What the screen lacks comes off the rows, which scroll; two rows
+        // stay in sight whatever the screen.
+        const QLayoutItem* first = rows_->layout()->count() > 0 ? rows_->layout()->itemAt(0) : nullptr;
+        const int least = std::min(rows.height(), 2 * (first ? first->sizeHint().height() : rows.height()));
+        holder_->setFixedHeight(std::max(least, rows.height() - (wanted.height() - room)));
+        holder_->setMinimumWidth(rows.width() + holder_->verticalScrollBar()->sizeHint().width());
+        window_->body()->layout()->activate();
+        window_->layout()->activate();
+        wanted = window_->sizeHint().expandedTo(window_->minimumSizeHint());
+    }
+    const QSize before = window_->size();
+    window_->resize(std::max(window_->width(), wanted.width()), wanted.height());
+    // Before it is first shown, showing it centres it.
+    if (window_->size() != before && window_->isVisible() && window_->windowHandle()
+        && window_->windowHandle()->isExposed())
+        window_->CenterWindow();
+    if (QWidget* focused = QApplication::focusWidget())
+        showFocused(focused);
+}
