@@ -6,10 +6,13 @@
 #include "CalendarWindowFixture.h"
 
 #include "calendar_window/CVEKCalendarChild.h"
+#include "calendar_window/CalendarGridAccessible.h"
 #include "calendar_window/CalendarMenu.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+
+#include <map>
 
 namespace {
 
@@ -194,6 +197,56 @@ TEST_P(CalendarPickerKeyboardTest, TheReaderSaysTheFocusedDay)
     EXPECT_TRUE(focused->state().focused);
     EXPECT_TRUE(focused->state().selected);
     EXPECT_EQ(focused->role(), QAccessible::ListItem);
+}
+
+// A screen reader as one works over the accessibility bus: it keeps the name
+// it once read of an object, reads it again only when told the name changed,
+// and on a focus event says the name it keeps.
+struct CachingReader {
+    static inline std::map<QObject*, QString> kept;
+    static inline QString said;
+    static QString nameOf(QAccessibleInterface* object)
+    {
+        const auto found = kept.find(object->object());
+        if (found != kept.end())
+            return found->second;
+        return kept[object->object()] = object->text(QAccessible::Name);
+    }
+    static void hear(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* object = event->accessibleInterface();
+        if (!object)
+            return;
+        if (event->type() == QAccessible::NameChanged)
+            kept.erase(object->object());
+        else if (event->type() == QAccessible::Focus)
+            said = nameOf(object);
+    }
+};
+
+// Page Up and Page Down fill the cells with another month's days: each cell
+// that now stands for another day tells the reader so before the focus comes
+// to it, so that the reader says the day in focus, not the one the cell held
+// before.
+TEST_P(CalendarPickerKeyboardTest, AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
+{
+    auto calendar = open(1);
+    ASSERT_GT(tabToCalendarGrid(*calendar), 0);
+    QAccessible::setActive(true); // as when a reader is attached
+    CachingReader::kept.clear();
+    QAccessible::installUpdateHandler(&CachingReader::hear);
+    // The reader has met every day of the month shown.
+    for (int row = 1; row < CVEKCalendar::kRows; ++row)
+        for (int column = 0; column < CVEKCalendar::kColumns; ++column)
+            CachingReader::nameOf(QAccessible::queryAccessibleInterface(calendar->grid()->cell(row, column)));
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down}) {
+        CachingReader::said.clear();
+        QTest::keyClick(calendar->grid(), key);
+        const QString day = CalendarDayWords(calendar->GetCivilDate());
+        EXPECT_EQ(CachingReader::said, day) << "after key " << key;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::setActive(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CalendarPickerKeyboardTest, testing::Bool(),

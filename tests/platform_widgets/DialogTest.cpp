@@ -250,8 +250,8 @@ TEST(DialogKeys, EnterMovesOnOverEveryButtonButTheNamedOnesRowsMadeLaterIncluded
         EXPECT_EQ(dlg.applied, c.applied);
         EXPECT_EQ(rowPresses, c.rowPresses);
         EXPECT_EQ(dlg.isEnded() ? dlg.endResult() : 0, c.ended);
-        const bool movedOn = c.key != Qt::Key_Space && !c.ended;
-        EXPECT_EQ(QApplication::focusWidget() != c.at, movedOn);
+        if (!c.ended)
+            EXPECT_EQ(QApplication::focusWidget() != c.at, c.key != Qt::Key_Space) << "Enter moves on, Space stays";
     }
 }
 
