@@ -25,6 +25,10 @@ GrowingRows::GrowingRows(Dialog* window, QWidget* rowsArea)
     // The window's own face shows through, as it did behind the rows.
     holder_->viewport()->setAutoFillBackground(false);
     rowsArea->setAutoFillBackground(false);
+    // As high as the rows there are, from the start: a scrolling view of its
+    // own would ask for room for its scroll bars, and the window would
+    // never be smaller than that.
+    holder_->setFixedHeight(rowsArea->sizeHint().height());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });
 }
 

@@ -308,8 +308,9 @@ TEST_F(CBkAddCreditDlgTest, TheEntryStaysCentredOnItsWindowAsItGrowsForCheques)
 }
 
 // Tab, Shift+Tab and Enter through the cheque rows, as they stand in the
-// window: each row's fields in reading order, row after row, then on to the
-// comment; nothing of a row is left to come after the window's buttons.
+// window: each row's fields and buttons in reading order, row after row,
+// then on to the comment; nothing of a row is left to come after the
+// window's buttons, and Enter adds and removes no row on the way.
 TEST_F(CBkAddCreditDlgTest, TabAndEnterGoThroughTheChequeRowsInReadingOrder)
 {
     useHebrew();
@@ -354,8 +355,8 @@ TEST_F(CBkAddCreditDlgTest, TabAndEnterGoThroughTheChequeRowsInReadingOrder)
             const int steps = int(forward.size()) - 1;
             walk(byTab, Qt::Key_Tab, Qt::NoModifier, firstAmount, steps);
             walk(byShiftTab, Qt::Key_Backtab, Qt::ShiftModifier, entry.item(CBkAddCreditDlg::Comment), steps);
-            // up to the row's own button, which Enter presses as it does every button
-            walk(byEnter, Qt::Key_Return, Qt::NoModifier, firstAmount, int(row.size()) - 2);
+            // over the rows' own buttons too, as over their fields
+            walk(byEnter, Qt::Key_Return, Qt::NoModifier, firstAmount, steps);
             entry.pressButton(IDCANCEL);
         });
     ASSERT_TRUE(opened);
@@ -363,7 +364,7 @@ TEST_F(CBkAddCreditDlgTest, TabAndEnterGoThroughTheChequeRowsInReadingOrder)
     std::reverse(backward.begin(), backward.end());
     EXPECT_EQ(byTab.join(u' ').toStdString(), forward.join(u' ').toStdString());
     EXPECT_EQ(byShiftTab.join(u' ').toStdString(), backward.join(u' ').toStdString());
-    EXPECT_EQ(byEnter.join(u' ').toStdString(), forward.mid(0, row.size() - 1).join(u' ').toStdString());
+    EXPECT_EQ(byEnter.join(u' ').toStdString(), forward.join(u' ').toStdString());
 }
 
 // A cheque row typed with Enter between its fields, as the office types a

@@ -4,6 +4,7 @@
 // the picker Enter or the reader's press hands the day back.
 #include "CalendarPickerByKeys.h"
 #include "CalendarWindowFixture.h"
+#include "DisplayServers.h"
 
 #include "calendar_window/CVEKCalendarChild.h"
 #include "calendar_window/CalendarGridAccessible.h"
@@ -227,12 +228,13 @@ struct CachingReader {
 // Page Up and Page Down fill the cells with another month's days: each cell
 // that now stands for another day tells the reader so before the focus comes
 // to it, so that the reader says the day in focus, not the one the cell held
-// before.
-TEST_P(CalendarPickerKeyboardTest, AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
+// before. Run on a display with the accessibility bus (below): elsewhere
+// nothing is told to any reader.
+TEST_P(CalendarPickerKeyboardTest, DISABLED_AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
 {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000)) << "no reader is told anything";
     auto calendar = open(1);
     ASSERT_GT(tabToCalendarGrid(*calendar), 0);
-    QAccessible::setActive(true); // as when a reader is attached
     CachingReader::kept.clear();
     QAccessible::installUpdateHandler(&CachingReader::hear);
     // The reader has met every day of the month shown.
@@ -243,10 +245,22 @@ TEST_P(CalendarPickerKeyboardTest, AfterPageUpOrDownTheReaderSaysTheNewMonthsDay
         CachingReader::said.clear();
         QTest::keyClick(calendar->grid(), key);
         const QString day = CalendarDayWords(calendar->GetCivilDate());
-        EXPECT_EQ(CachingReader::said, day) << "after key " << key;
+        EXPECT_EQ(CachingReader::said.toStdString(), day.toStdString()) << "after key " << key;
     }
     QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
+}
+
+TEST(CalendarReaderOnTheAccessibilityBus, AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
+{
+    testsupport::DisplayServer server;
+    const QString noServer = server.startXvfb(QSize(1366, 768));
+    ASSERT_TRUE(noServer.isEmpty()) << noServer.toStdString();
+    const QString noBus = server.startAccessibilityBus();
+    ASSERT_TRUE(noBus.isEmpty()) << noBus.toStdString();
+    QString output;
+    EXPECT_EQ(0, server.runTests(QStringLiteral("*DISABLED_AfterPageUpOrDownTheReaderSaysTheNewMonthsDay*"), &output))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << output.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CalendarPickerKeyboardTest, testing::Bool(),

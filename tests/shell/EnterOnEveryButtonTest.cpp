@@ -29,7 +29,7 @@ std::string nameOf(const QWidget* widget)
     const QString text = qobject_cast<const QAbstractButton*>(widget)
         ? qobject_cast<const QAbstractButton*>(widget)->text()
         : QString();
-    return (name + u" \"" + text + u'"').toStdString();
+    return (name + QStringLiteral(" \"") + text + QLatin1Char('"')).toStdString();
 }
 
 // The rows a window makes as they are asked for, made as a user makes them:

@@ -17,6 +17,7 @@
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/PaymentMeans.h"
+#include "ui/CTabST.h"
 #include "platform/widgets/WindowPlacement.h"
 
 #include <QAbstractButton>

@@ -25,9 +25,11 @@ bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event)
             watch(child);
         break;
     }
+    case QEvent::Polish:
     case QEvent::FocusIn:
-        // Before the button takes the focus, which would make it the
-        // dialog's default for as long as it holds it, drawn as one.
+        // Before the button shows, and before it takes the focus, which
+        // would make it the dialog's default for as long as it holds it,
+        // drawn as one.
         if (auto* button = qobject_cast<QPushButton*>(watched))
             button->setAutoDefault(false);
         break;
