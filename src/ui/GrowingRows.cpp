@@ -38,6 +38,18 @@ void GrowingRows::showFocused(QWidget* focused)
         holder_->ensureWidgetVisible(focused, 0, 0);
 }
 
+// The window's layouts asked again, now: a holder inside a group box would
+// otherwise tell the window its new height only once the event loop turns.
+void GrowingRows::settle()
+{
+    for (QWidget* part = holder_->parentWidget(); part && part != window_; part = part->parentWidget()) {
+        if (part->layout())
+            part->layout()->activate();
+        part->updateGeometry();
+    }
+    window_->layout()->activate();
+}
+
 void GrowingRows::fit()
 {
     window_->ensurePolished(); // before it shows, the style has not sized the buttons yet
@@ -45,8 +57,7 @@ void GrowingRows::fit()
     const QSize rows = rows_->sizeHint().expandedTo(rows_->minimumSizeHint());
     holder_->setMinimumWidth(rows.width());
     holder_->setFixedHeight(rows.height());
-    window_->body()->layout()->activate();
-    window_->layout()->activate();
+    settle();
     QSize wanted = window_->sizeHint().expandedTo(window_->minimumSizeHint());
     const int room = FreeScreenArea(window_).height();
     if (wanted.height() > room) {
@@ -56,8 +67,7 @@ void GrowingRows::fit()
         const int least = std::min(rows.height(), 2 * (first ? first->sizeHint().height() : rows.height()));
         holder_->setFixedHeight(std::max(least, rows.height() - (wanted.height() - room)));
         holder_->setMinimumWidth(rows.width() + holder_->verticalScrollBar()->sizeHint().width());
-        window_->body()->layout()->activate();
-        window_->layout()->activate();
+        settle();
         wanted = window_->sizeHint().expandedTo(window_->minimumSizeHint());
     }
     const QSize before = window_->size();

@@ -24,6 +24,7 @@ public:
 
 private:
     void showFocused(QWidget* focused);
+    void settle();
 
     Dialog* window_;
     QWidget* rows_;

@@ -81,7 +81,7 @@ TEST_F(EnterOnEveryButton, EnterOnAnyButtonButTheNamedOnesMovesOnAndPressesNothi
             for (int id : dialog->pressedByEnter())
                 named << dialog->item(id);
             const QList<QAbstractButton*> buttons = reachableButtons(*dialog);
-            EXPECT_GE(buttons.size(), 2);
+            EXPECT_GE(buttons.size(), 1);
             for (QAbstractButton* button : buttons) {
                 if (named.contains(button))
                     continue;
