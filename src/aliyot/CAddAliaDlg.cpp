@@ -25,6 +25,7 @@
 #include "ui/CACEdit.h"
 #include "ui/CFontStatic.h"
 #include "ui/DateFieldLabel.h"
+#include "ui/DayStepArrows.h"
 #include "ui/EntryAmount.h"
 #include "ui/GrowingRows.h"
 #include "ui/ListHelpers.h"
@@ -98,6 +99,7 @@ bool CAddAliaDlg::OnInitDialog()
     SetSkin(1);
     for (CButtonST* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());
+    ShowDayStepArrows(ui_->previousDayButton, ui_->nextDayButton, isRightToLeft(), backgroundColor());
     ui_->warningText->SetFontStyle(font().family(), QFontMetrics(font()).height(), RGB(255, 0, 0), CFontStatic::Bold);
     SetDlgItemText(CivilDateLabel, DateFieldLabel(CivilDateFormatCode, isRightToLeft()));
     ShowDlgItem(DonationsPlace, false);

@@ -493,9 +493,9 @@ TEST_F(CAddAliaDlgTest, TheDayArrowsPointOutwardInHebrew)
         QCoreApplication::processEvents();
         auto* earlier = qobject_cast<QAbstractButton*>(dialog->item(CAddAliaDlg::PreviousDay));
         auto* later = qobject_cast<QAbstractButton*>(dialog->item(CAddAliaDlg::NextDay));
-        // The same text in both languages: a right-to-left window draws it mirrored.
-        EXPECT_EQ(earlier->text(), QStringLiteral("<")) << hebrew;
-        EXPECT_EQ(later->text(), QStringLiteral(">")) << hebrew;
+        // Pictures, as the diary has them, named for a reader by their tips.
+        EXPECT_TRUE(earlier->text().isEmpty() && later->text().isEmpty()) << hebrew;
+        EXPECT_EQ(earlier->accessibleName(), earlier->toolTip()) << hebrew;
         // Each arrow, as drawn, points away from the other: to the side its button stands on.
         const bool earlierOnTheLeft = earlier->mapToGlobal(QPoint()).x() < later->mapToGlobal(QPoint()).x();
         EXPECT_EQ(earlierOnTheLeft, !hebrew);
