@@ -15,7 +15,8 @@ bool MayMarkDebtsPaid(QWidget* parent, Money owed, Money paid, int debts)
 {
     if (paid >= owed)
         return true;
-    const QString key = debts > 1 ? QStringLiteral("MARK_PAID_SHORT_PAYMENT_DEBTS") : QStringLiteral("MARK_PAID_SHORT_PAYMENT");
+    const QString key
+        = debts > 1 ? QStringLiteral("MARK_PAID_SHORT_PAYMENT_DEBTS") : QStringLiteral("MARK_PAID_SHORT_PAYMENT");
     // A debt marked paid leaves the lists of what is still owed.
     return CMessageBoxDlg::AskBeforeLoss(
         parent, Translate(QStringLiteral("Accounting"), key).arg(paid.toString(), owed.toString()));

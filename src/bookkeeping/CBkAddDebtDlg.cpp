@@ -334,4 +334,3 @@ void CBkAddDebtDlg::OnAdd()
     mMemberId = -1;
     ui_->lastNameEdit->setFocus();
 }
-

@@ -238,4 +238,3 @@ void CBkAddExpenseDlg::OnAdd()
         SetDlgItemText(id, QString());
     ui_->civilDateEdit->setFocus();
 }
-

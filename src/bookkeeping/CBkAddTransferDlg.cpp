@@ -189,4 +189,3 @@ void CBkAddTransferDlg::OnDeleteComment()
         m_db->Execute(FormatC("delete from comments_history where type=%d and text='%s'", CommentType,
             SqlQuote(text).toUtf8().constData()));
 }
-

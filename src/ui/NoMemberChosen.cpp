@@ -37,8 +37,8 @@ QString typedNumber(const QWidget* memberField)
 void ShowNoMemberChosen(QWidget* memberField)
 {
     const QString number = typedNumber(memberField);
-    tellAtTheField(memberField,
-        number.isEmpty() ? global("NO_MEMBER_CHOSEN") : global("NO_SUCH_MEMBER_NUMBER").arg(number));
+    tellAtTheField(
+        memberField, number.isEmpty() ? global("NO_MEMBER_CHOSEN") : global("NO_SUCH_MEMBER_NUMBER").arg(number));
 }
 
 void ShowNoSuchMemberTyped(QWidget* memberField)

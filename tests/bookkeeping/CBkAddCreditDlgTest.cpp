@@ -414,8 +414,7 @@ TEST_F(CBkAddCreditDlgTest, EnterTypesAChequeRowAndOnlySpacePressesItsButtons)
 
         execute("DELETE FROM credits; DELETE FROM receipts");
         QStringList numbers;
-        const bool pressed = StepsInModal<CBkAddCreditDlg>(
-            [&] { payments->pressButton(CBkCreditsDlg::AddCredit); },
+        const bool pressed = StepsInModal<CBkAddCreditDlg>([&] { payments->pressButton(CBkCreditsDlg::AddCredit); },
             [&](CBkAddCreditDlg& entry) {
                 QApplication::setActiveWindow(&entry);
                 entry.SetDlgItemText(CBkAddCreditDlg::MemberIdEdit, "7");

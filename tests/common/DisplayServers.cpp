@@ -242,10 +242,11 @@ QString DisplayServer::startAccessibilityBus()
     const QString send = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
     const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
     if (daemon.isEmpty() || send.isEmpty() || !QFile::exists(launcher))
-        return QStringLiteral("dbus-daemon, dbus-send or at-spi-bus-launcher is not installed (scripts/deps installs them)");
-    QProcess& session = launch(daemon,
-        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
-        QProcessEnvironment::systemEnvironment());
+        return QStringLiteral(
+            "dbus-daemon, dbus-send or at-spi-bus-launcher is not installed (scripts/deps installs them)");
+    QProcess& session
+        = launch(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
+            QProcessEnvironment::systemEnvironment());
     QElapsedTimer waited;
     waited.start();
     // Its address on a line of its own among its messages.
@@ -269,9 +270,9 @@ QString DisplayServer::startAccessibilityBus()
         QProcess ask;
         ask.setProcessEnvironment(environment);
         ask.start(send,
-            {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.DBus"),
-                QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
-                QStringLiteral("string:org.a11y.Bus")});
+            {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.a11y.Bus")});
         ask.waitForFinished(5000);
         answered = ask.readAllStandardOutput() + ask.readAllStandardError();
         if (answered.contains("boolean true")) {

@@ -87,8 +87,7 @@ TEST_F(EnterOnEveryButton, EnterOnAnyButtonButTheNamedOnesMovesOnAndPressesNothi
                     continue;
                 SCOPED_TRACE(nameOf(button));
                 int presses = 0;
-                const auto counting
-                    = QObject::connect(button, &QAbstractButton::clicked, [&presses] { ++presses; });
+                const auto counting = QObject::connect(button, &QAbstractButton::clicked, [&presses] { ++presses; });
                 // Were it pressed, the window it opens answers at once.
                 for (int i = 0; i < 3; ++i)
                     Dialog::answerNextModal(IDCANCEL);

@@ -52,9 +52,8 @@ protected:
         // The window manager's moves are in by now.
         QTest::qWait(QGuiApplication::platformName() == QLatin1String("xcb") ? 500 : 0);
         const QRect frame = frameOf(entry);
-        EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
-                                          << "x" << frame.height() << " on " << area.width() << "x"
-                                          << area.height();
+        EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height() << " on " << area.width() << "x" << area.height();
         const QRect placed = KeptWithin(CentredOn(frameOf(opener), frame.size()), area);
         EXPECT_LE((placed.topLeft() - frame.topLeft()).manhattanLength(), 4)
             << "at " << frame.x() << "," << frame.y() << ", not " << placed.x() << "," << placed.y();
