@@ -86,7 +86,8 @@ TEST_P(SeatBoundByKeysJourney, TabArrowsAndEnterBindASeatThatTheReaderNamesAndTh
             const bool bound = StepsInModal<CSeatsMappingConnectSeatDlg>([&] { QTest::keyClick(map, Qt::Key_Return); },
                 [](CSeatsMappingConnectSeatDlg& binding) {
                     binding.activateWindow();
-                    ASSERT_TRUE(QTest::qWaitForWindowActive(&binding));
+                    // active as the program sees it, not only as the platform does: the keys go to it
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &binding; }, 20000));
                     QWidget* number = binding.item(CSeatsMappingConnectSeatDlg::MemberId);
                     // typed where the box puts the keyboard: its first digit is not lost on a radio button
                     EXPECT_EQ(QApplication::focusWidget(), number);
