@@ -25,7 +25,9 @@
 #include "ui/CACEdit.h"
 #include "ui/CFontStatic.h"
 #include "ui/DateFieldLabel.h"
+#include "ui/DayStepArrows.h"
 #include "ui/EntryAmount.h"
+#include "ui/GrowingRows.h"
 #include "ui/ListHelpers.h"
 #include "ui/MemberNumberField.h"
 #include "ui/NoMemberChosen.h"
@@ -35,7 +37,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 
 namespace {
 
@@ -53,6 +54,7 @@ CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
 {
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
+    lineRows_ = new GrowingRows(this, ui_->donationArea);
     {
         AutoOpenDatabase::AutoIncrement guard(database_);
         LoadDebtTypes(database_->GetDatabase(), debtTypeNames, debtTypeCodes);
@@ -63,6 +65,7 @@ CAddAliaDlg::CAddAliaDlg(QWidget* parent, AutoOpenDatabase* database)
     onCommand(NextDay, [this] { OnStepDay(true); });
     onCommand(Minyanim, &CAddAliaDlg::OnMinyanim);
     onCommand(Kinds, &CAddAliaDlg::OnKinds);
+    moveOnWithEnter({Add, IDOK, IDCANCEL});
     connect(ui_->kindCombo, &QComboBox::activated, this, [this] { OnKindChange(); });
     dates_ = new DateFieldPair(
         this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::NoDate);
@@ -96,6 +99,7 @@ bool CAddAliaDlg::OnInitDialog()
     SetSkin(1);
     for (CButtonST* button : body()->findChildren<CButtonST*>())
         button->SetFaceColor(backgroundColor());
+    ShowDayStepArrows(ui_->previousDayButton, ui_->nextDayButton, isRightToLeft(), backgroundColor());
     ui_->warningText->SetFontStyle(font().family(), QFontMetrics(font()).height(), RGB(255, 0, 0), CFontStatic::Bold);
     SetDlgItemText(CivilDateLabel, DateFieldLabel(CivilDateFormatCode, isRightToLeft()));
     ShowDlgItem(DonationsPlace, false);
@@ -310,15 +314,7 @@ CAddAliaDonDlg* CAddAliaDlg::AddDonationLine(CAddAliaDonDlg* after)
     return line;
 }
 
-// The window grows and shrinks with its donation lines (no screen-size cap,
-// as adjustSize would put on a window).
-void CAddAliaDlg::fitToLines()
-{
-    ensurePolished(); // before it shows, the style has not sized the buttons yet
-    body()->layout()->activate();
-    layout()->activate();
-    resize(qMax(width(), sizeHint().width()), sizeHint().expandedTo(minimumSizeHint()).height());
-}
+void CAddAliaDlg::fitToLines() { lineRows_->fit(); }
 
 void CAddAliaDlg::showEvent(QShowEvent* event)
 {
@@ -333,7 +329,8 @@ void CAddAliaDlg::RemoveDonationLine(CAddAliaDonDlg* line)
         return;
     if (line->debtId > 0)
         debtsToDelete << line->debtId;
-    lines_.erase(place);
+    const auto at = lines_.erase(place);
+    FocusRowInPlaceOf(line, at == lines_.begin() ? (at == lines_.end() ? nullptr : *at) : *(at - 1));
     delete line;
     fitToLines();
 }
@@ -512,22 +509,6 @@ void CAddAliaDlg::OnOK()
     SaveDropDownSize(ui_->lastNameEdit, kDropDownName, database_->GetDatabase());
     SaveDropDownSize(ui_->firstNameEdit, kDropDownName, database_->GetDatabase());
     EndDialog(IDOK);
-}
-
-// Enter presses the three buttons; anywhere else it moves on as Tab does.
-void CAddAliaDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        CSKDialog::keyPressEvent(event);
-        return;
-    }
-    const int buttons[] = {Add, IDOK, IDCANCEL};
-    for (int id : buttons)
-        if (focusWidget() == item(id)) {
-            pressButton(id);
-            return;
-        }
-    focusNextChild();
 }
 
 void CAddAliaDlg::done(int result)

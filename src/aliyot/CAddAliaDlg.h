@@ -28,6 +28,7 @@ class CAddAliaDlg;
 class AutoOpenDatabase;
 class CAddAliaDonDlg;
 class DateFieldPair;
+class GrowingRows;
 class Velmo2Settings;
 struct AliyahSave;
 
@@ -92,7 +93,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
 
@@ -122,6 +122,7 @@ private:
     AutoOpenDatabase* database_;
     DateFieldPair* dates_ = nullptr;
     std::vector<CAddAliaDonDlg*> lines_;
+    GrowingRows* lineRows_ = nullptr;
     std::vector<IdNameItem> ownKinds_;
     MinyanList ownMinyanim_;
     // The button whose save is running, where a failure is shown.

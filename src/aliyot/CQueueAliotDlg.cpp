@@ -18,6 +18,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "platform/widgets/FooButton.h"
+#include "ui/DayStepArrows.h"
 #include "ui/CDecimalSpinCtrl.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/ExportGridToExcel.h"
@@ -134,6 +135,7 @@ bool CQueueAliotDlg::OnInitDialog()
         button->SetBitmapResource(bitmap);
     }
     ui_->helpButton->SetFaceColor(backgroundColor());
+    ShowDayStepArrows(ui_->previousButton, ui_->nextButton, isRightToLeft(), backgroundColor());
     ui_->sortSpin->SetBuddy(ui_->sortEdit);
     ui_->sortSpin->SetRange(1, 4, 1);
     SetSelectedDate(GetTodayHebrewDate());

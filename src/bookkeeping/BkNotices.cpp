@@ -11,13 +11,15 @@ bool AskDeleteRecord(QWidget* parent)
         parent, Translate(QStringLiteral("Global"), QStringLiteral("DELETE_RECORD_PROMPT")));
 }
 
-bool MayMarkDebtsPaid(QWidget* parent, Money owed, Money paid)
+bool MayMarkDebtsPaid(QWidget* parent, Money owed, Money paid, int debts)
 {
     if (paid >= owed)
         return true;
-    const QString text = Translate(QStringLiteral("Accounting"), QStringLiteral("MARK_PAID_SHORT_PAYMENT"))
-                             .arg(paid.toString(), owed.toString());
-    return CMessageBoxDlg(parent).Show(text, QString(), CMessageBoxDlg::YesNo) == IDYES;
+    const QString key
+        = debts > 1 ? QStringLiteral("MARK_PAID_SHORT_PAYMENT_DEBTS") : QStringLiteral("MARK_PAID_SHORT_PAYMENT");
+    // A debt marked paid leaves the lists of what is still owed.
+    return CMessageBoxDlg::AskBeforeLoss(
+        parent, Translate(QStringLiteral("Accounting"), key).arg(paid.toString(), owed.toString()));
 }
 
 void ShowRecordConnected(QWidget* parent)

@@ -12,8 +12,10 @@ class QWidget;
 // ("Global", "DELETE_RECORD_PROMPT") with Yes and No; true for Yes.
 bool AskDeleteRecord(QWidget* parent);
 // A payment saved for debts marks them paid when it covers them; one that
-// covers less marks them only when the user says so (Yes).
-bool MayMarkDebtsPaid(QWidget* parent, Money owed, Money paid);
+// covers less marks them only when the user says so (Yes), the question
+// naming one debt or several (`debts`, how many Yes marks). No is the answer
+// Enter gives: what is still owed stays in sight.
+bool MayMarkDebtsPaid(QWidget* parent, Money owed, Money paid, int debts);
 // ("Accounting", "CANNOT_DELETE_RECORD_CONNECTED") with OK.
 void ShowRecordConnected(QWidget* parent);
 // ("Global", "DB_ACCESS_ERROR") with OK: a statement failed and nothing was

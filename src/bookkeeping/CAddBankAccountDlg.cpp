@@ -9,7 +9,6 @@
 #include "ui/EntryAmount.h"
 #include "ui_CAddBankAccountDlg.h"
 
-#include <QKeyEvent>
 #include <QRegularExpression>
 
 CAddBankAccountDlg::CAddBankAccountDlg(QWidget* parent, SQLite::Database* db)
@@ -19,6 +18,7 @@ CAddBankAccountDlg::CAddBankAccountDlg(QWidget* parent, SQLite::Database* db)
     setWindowTitle(body()->windowTitle());
     ui_->balanceEdit->m_bAllowDecimal = true;
     ShowAmountAsStoredOnLeaving(ui_->balanceEdit);
+    moveOnWithEnter({IDOK, IDCANCEL});
 }
 
 CAddBankAccountDlg::~CAddBankAccountDlg() = default;
@@ -108,19 +108,4 @@ void CAddBankAccountDlg::OnOK()
         m_accountId = int(m_db->GetLastInsertRowId());
     SharedListChanges::announce(SharedList::BankAccounts);
     EndDialog(IDOK);
-}
-
-void CAddBankAccountDlg::keyPressEvent(QKeyEvent* event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focused = focusWidget();
-    if (enter && focused != item(IDOK) && focused != item(IDCANCEL)) {
-        focusNextChild();
-        return;
-    }
-    if (enter && focused) {
-        dispatchCommand(focused == item(IDOK) ? IDOK : IDCANCEL);
-        return;
-    }
-    CSKDialog::keyPressEvent(event);
 }

@@ -44,7 +44,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString saveStatement(

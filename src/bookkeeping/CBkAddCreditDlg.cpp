@@ -29,6 +29,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/AmountTyping.h"
 #include "ui/EntryAmount.h"
+#include "ui/GrowingRows.h"
 #include "ui/ListHelpers.h"
 #include "ui/TabStops.h"
 #include "ui/MemberNumberField.h"
@@ -57,6 +58,7 @@ CBkAddCreditDlg::CBkAddCreditDlg(QWidget* parent, AutoOpenDatabase* database)
 {
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
+    detailRows_ = new GrowingRows(this, ui_->detailsArea);
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
     dates_ = new DateFieldPair(
@@ -398,6 +400,21 @@ void CBkAddCreditDlg::HideChequeList(bool discard)
     fitToPanes();
 }
 
+// The number after `previous` in its book that no other cheque of the
+// payment has: lines added one after another from the same line each take
+// the next number free.
+QString CBkAddCreditDlg::unusedChequeNumberAfter(const QString& previous) const
+{
+    QString number = NextChequeNumber(previous);
+    const auto taken = [this](const QString& n) {
+        return std::any_of(
+            lines_.begin(), lines_.end(), [&n](const CBkAddCreditCheckDlg* line) { return line->number() == n; });
+    };
+    while (!number.isEmpty() && taken(number))
+        number = NextChequeNumber(number);
+    return number;
+}
+
 CBkAddCreditCheckDlg* CBkAddCreditDlg::AddChequeLine(CBkAddCreditCheckDlg* after)
 {
     const auto place = std::find(lines_.begin(), lines_.end(), after);
@@ -415,7 +432,7 @@ CBkAddCreditCheckDlg* CBkAddCreditDlg::AddChequeLine(CBkAddCreditCheckDlg* after
         line->setBranch(after->branch());
         line->setBank(after->bank());
         line->setAccountNo(after->accountNo());
-        line->setNumber(NextChequeNumber(after->number()));
+        line->setNumber(unusedChequeNumberAfter(after->number()));
         const auto previous = after->date();
         line->setDate(previous ? std::optional<CivilDate>(NextCivilMonth(*previous)) : std::nullopt);
     }
@@ -431,7 +448,8 @@ void CBkAddCreditDlg::RemoveChequeLine(CBkAddCreditCheckDlg* line)
         return;
     if (line->rowId > 0 && line->rowId != m_creditId)
         removedRowIds_ << line->rowId;
-    lines_.erase(place);
+    const auto at = lines_.erase(place);
+    FocusRowInPlaceOf(line, at == lines_.begin() ? *at : *(at - 1));
     delete line;
     for (CBkAddCreditCheckDlg* each : lines_)
         each->setRemovable(lines_.size() > 1);
@@ -476,20 +494,11 @@ void CBkAddCreditDlg::HideCardPane()
     fitToPanes();
 }
 
-// The window grows and shrinks with its panes, and stays centred on the
-// window it was opened from as it does.
 void CBkAddCreditDlg::fitToPanes()
 {
-    ui_->detailsArea->setVisible(chequeListShown_ || wireShown_ || cardShown_);
+    detailRows_->holder()->setVisible(chequeListShown_ || wireShown_ || cardShown_);
     chainDetails();
-    ensurePolished();
-    body()->layout()->activate();
-    layout()->activate();
-    const QSize before = size();
-    resize(qMax(width(), sizeHint().width()), sizeHint().expandedTo(minimumSizeHint()).height());
-    // Before it is first shown, showing it centres it.
-    if (size() != before && isVisible() && windowHandle() && windowHandle()->isExposed())
-        CenterWindow();
+    detailRows_->fit();
 }
 
 // The panes and cheque rows, made as they are needed, are reached by Tab
@@ -719,7 +728,6 @@ void CBkAddCreditDlg::clearForNext()
     }
 }
 
-// Enter presses the three buttons; anywhere else it moves on as Tab does.
 void CBkAddCreditDlg::done(int result)
 {
     if (helpTopicPushed_) {

@@ -28,6 +28,7 @@ class CBkAddCreditCheckHeaderDlg;
 class CBkAddCreditCreditDetailsDlg;
 class CBkAddCreditWireTransferDlg;
 class DateFieldPair;
+class GrowingRows;
 
 class CBkAddCreditDlg : public CBkEntryDialog {
     Q_OBJECT
@@ -118,6 +119,7 @@ private:
     void clearForNext();
     void fitToPanes();
     void chainDetails();
+    QString unusedChequeNumberAfter(const QString& previous) const;
     // Every amount the payment takes from its fields is one; a balloon names
     // the first that is not.
     bool typedAmountsAreAmounts();
@@ -137,6 +139,7 @@ private:
     QList<int> removedRowIds_;
     std::vector<CBkAddCreditCheckDlg*> lines_;
     CBkAddCreditCheckHeaderDlg* header_ = nullptr;
+    GrowingRows* detailRows_ = nullptr;
     CBkAddCreditWireTransferDlg* wire_ = nullptr;
     CBkAddCreditCreditDetailsDlg* card_ = nullptr;
     bool chequeListShown_ = false;

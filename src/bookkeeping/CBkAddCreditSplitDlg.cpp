@@ -7,8 +7,6 @@
 #include "ui/AmountTyping.h"
 #include "ui_CBkAddCreditSplitDlg.h"
 
-#include <QKeyEvent>
-
 CBkAddCreditSplitDlg::CBkAddCreditSplitDlg(QWidget* parent)
     : CSKDialog(Templates, parent), ui_(std::make_unique<Ui::CBkAddCreditSplitDlg>())
 {
@@ -18,6 +16,7 @@ CBkAddCreditSplitDlg::CBkAddCreditSplitDlg(QWidget* parent)
     ui_->totalEdit->m_bExpression = true;
     dates_ = new DateFieldPair(
         this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
+    moveOnWithEnter({IDOK, IDCANCEL});
 }
 
 CBkAddCreditSplitDlg::~CBkAddCreditSplitDlg() = default;
@@ -66,19 +65,4 @@ void CBkAddCreditSplitDlg::OnOK()
     if (m_firstDateSet)
         m_firstDate = dates_->date();
     EndDialog(IDOK);
-}
-
-// Enter presses OK or Cancel where the focus is on them and moves on elsewhere.
-void CBkAddCreditSplitDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        CSKDialog::keyPressEvent(event);
-        return;
-    }
-    for (int id : {IDOK, IDCANCEL})
-        if (focusWidget() == item(id)) {
-            pressButton(id);
-            return;
-        }
-    focusNextChild();
 }

@@ -40,7 +40,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void refuse(const char* key);

@@ -334,5 +334,3 @@ void CBkAddDebtDlg::OnAdd()
     mMemberId = -1;
     ui_->lastNameEdit->setFocus();
 }
-
-// Enter presses the three buttons; anywhere else it moves on as Tab does.

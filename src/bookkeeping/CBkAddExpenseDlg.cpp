@@ -238,5 +238,3 @@ void CBkAddExpenseDlg::OnAdd()
         SetDlgItemText(id, QString());
     ui_->civilDateEdit->setFocus();
 }
-
-// Enter presses the three buttons; anywhere else it moves on as Tab does.

@@ -189,5 +189,3 @@ void CBkAddTransferDlg::OnDeleteComment()
         m_db->Execute(FormatC("delete from comments_history where type=%d and text='%s'", CommentType,
             SqlQuote(text).toUtf8().constData()));
 }
-
-// Enter presses the three buttons; anywhere else it moves on as Tab does.

@@ -601,6 +601,20 @@ void CBkAdvancedDlg::OnMembersContextMenu(int row, const QPoint& screenPoint)
         PayMemberDebt(row);
 }
 
+// How many of the member's debts are not marked paid; a count that could
+// not be read is taken for several, which the question then speaks of.
+int CBkAdvancedDlg::unmarkedDebtsOf(int member)
+{
+    AutoOpenDatabase::AutoIncrement guard(m_database);
+    SQLite::Database* db = m_database ? m_database->GetDatabase() : nullptr;
+    std::optional<QString> count;
+    if (SQLite::Database::IsOpen(db))
+        db->QueryScalar(QStringLiteral("SELECT count(*) FROM debts WHERE member_id=%1 AND mark=0").arg(member), count);
+    bool read = false;
+    const int debts = count ? count->toInt(&read) : 0;
+    return read ? debts : 2;
+}
+
 void CBkAdvancedDlg::PayMemberDebt(int row)
 {
     const int member = memberIdOf(row);
@@ -615,7 +629,7 @@ void CBkAdvancedDlg::PayMemberDebt(int row)
     if (!saved)
         return;
     MarkChanged(PaymentsChanged);
-    if (!MayMarkDebtsPaid(this, owed, paid))
+    if (!MayMarkDebtsPaid(this, owed, paid, unmarkedDebtsOf(member)))
         return;
     if (markDebtsPaid(QStringLiteral("UPDATE debts SET mark=1 WHERE member_id=%1").arg(member)))
         FillStatement();

@@ -187,6 +187,7 @@ private:
     void runPaymentEntry(int creditId, int memberId, Money amount, const QString& comment, bool payerLocked,
         bool* saved, Money* paid = nullptr);
     bool markDebtsPaid(const QString& sql);
+    int unmarkedDebtsOf(int member);
     int statementKind(int row) const;
     CEditDate* dateEdit(CBkBaseDialog* pane, int id) const;
     // F5 and the refresh buttons: both halves read again, unless a period

@@ -318,7 +318,7 @@ void CBkAdvancedDlg::PayStatementDebt(int row)
     if (!saved)
         return;
     MarkChanged(PaymentsChanged);
-    if (!MayMarkDebtsPaid(this, owed, paid))
+    if (!MayMarkDebtsPaid(this, owed, paid, 1))
         return;
     if (markDebtsPaid(FormatC("UPDATE debts SET mark=1 WHERE id=%d", debtId)))
         FillStatement();

@@ -441,7 +441,7 @@ void CBkDebtsDlg::PaySelectedDebts()
     Money owed;
     for (const auto& payer : payers)
         owed += payer.second;
-    if (MayMarkDebtsPaid(this, owed, entry.m_savedTotal))
+    if (MayMarkDebtsPaid(this, owed, entry.m_savedTotal, int(rows.size())))
         markPaid(rows);
 }
 

@@ -11,8 +11,5 @@ class CBkEntryDialog : public CSKDialog {
 public:
     enum EntryButton : int { AddButton = 1002 };
 
-    using CSKDialog::CSKDialog;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    explicit CBkEntryDialog(TemplatePair templates, QWidget* parent = nullptr);
 };

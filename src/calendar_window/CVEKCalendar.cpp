@@ -189,7 +189,7 @@ void CVEKCalendar::FillMonth()
 
     for (int column = 0; column < weekday - 1; ++column) {
         cell(1, column)->SetText(QString(), true);
-        cell(1, column)->SetInactive(true);
+        leaveBlank(cell(1, column));
     }
     for (int column = 0; column < kColumns; ++column)
         cell(0, column)->SetState(CVEKCalendarChild::Normal);
@@ -199,12 +199,12 @@ void CVEKCalendar::FillMonth()
         CVEKCalendarChild* child = cells_[index];
         const int column = child->column();
         if (dayNumber > lastDay) {
-            child->SetInactive(true);
+            leaveBlank(child);
             continue;
         }
         CVEKCalendarChild* header = cell(0, column);
         if (!offers(civil)) {
-            child->SetInactive(true);
+            leaveBlank(child);
             child->SetState(CVEKCalendarChild::Normal);
         } else {
             if (child->civilDate() != civil || child->isInactive()) {
@@ -213,6 +213,7 @@ void CVEKCalendar::FillMonth()
                 child->SetInactive(false);
                 child->SetMarked(IsMarkedDay(hebrew));
                 child->SetEventText(eventTextOf(column, civil, hebrew, english, place));
+                tellNameChanged(child);
             }
             if (civil == todayCivil_) {
                 child->SetState(CVEKCalendarChild::Today);
@@ -244,6 +245,22 @@ void CVEKCalendar::FillMonth()
     showFocusedDay();
     if (QWidget* owner = window(); owner != this)
         ::SendMessage(owner, WM_VEK_DATE_CHANGED, WPARAM(&selected_), LPARAM(&selectedHebrew));
+}
+
+// A screen reader keeps the name it once read of a cell: a cell that now
+// stands for another day, or for none, says so, before the focus comes to it.
+void CVEKCalendar::tellNameChanged(CVEKCalendarChild* cell)
+{
+    QAccessibleEvent event(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CVEKCalendar::leaveBlank(CVEKCalendarChild* cell)
+{
+    if (cell->isInactive())
+        return;
+    cell->SetInactive(true);
+    tellNameChanged(cell);
 }
 
 CVEKCalendarChild* CVEKCalendar::selectedCell() const

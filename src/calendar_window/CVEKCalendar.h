@@ -112,6 +112,9 @@ private:
     int daysToTheLeft() const { return placeOfColumn(1) < placeOfColumn(0) ? 1 : -1; }
     // The focused day's frame, and the reader told which day has the focus.
     void showFocusedDay();
+    static void tellNameChanged(CVEKCalendarChild* cell);
+    // The cell holds no day of the month shown.
+    static void leaveBlank(CVEKCalendarChild* cell);
     // The offered day nearest to the date.
     CivilDate withinRange(CivilDate date) const;
     int rowWithState(int state) const;

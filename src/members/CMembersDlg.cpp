@@ -99,6 +99,7 @@ CMembersDlg::CMembersDlg(QWidget* parent, AutoOpenDatabase* database)
     connect(ui_->feeCombo, &QComboBox::activated, this, &CMembersDlg::OnFeeChosen);
     for (QWidget* child : body()->findChildren<QWidget*>())
         child->installEventFilter(this);
+    moveOnWithEnter({}); // also on what the window shows later
     connectRelatives();
     watchEdits();
 }

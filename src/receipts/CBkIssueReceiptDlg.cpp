@@ -22,7 +22,6 @@
 #include "ui_CBkIssueReceiptDlg.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 
 CBkIssueReceiptDlg::CBkIssueReceiptDlg(QWidget* parent, AutoOpenDatabase* database)
     : CSKDialog(DialogTemplates::CBkIssueReceiptDlg, parent), ui_(std::make_unique<Ui::CBkIssueReceiptDlg>()),
@@ -32,6 +31,7 @@ CBkIssueReceiptDlg::CBkIssueReceiptDlg(QWidget* parent, AutoOpenDatabase* databa
     setWindowTitle(body()->windowTitle());
     onCommand(Issue, &CBkIssueReceiptDlg::OnIssueReceipt);
     onCommand(Print, [this] { EndDialog(PrintRequested); });
+    moveOnWithEnter({IDCANCEL, Issue, Print});
     onCommand(DonationReceipt, [this] {
         EnableDlgItem(ReportTax, IsDlgButtonChecked(DonationReceipt) && IsraelTaxApiConfig::Load().isSetUp());
     });
@@ -201,21 +201,6 @@ void CBkIssueReceiptDlg::showIssued(qint64 receiptId)
     lockComment();
     for (QLineEdit* edit : {ui_->lastNameEdit, ui_->firstNameEdit, ui_->middleNameEdit})
         edit->setReadOnly(true);
-}
-
-// Enter moves on as Tab does, except on the three buttons.
-void CBkIssueReceiptDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        for (int id : {int(IDCANCEL), int(Issue), int(Print)})
-            if (focusWidget() == item(id)) {
-                pressButton(id);
-                return;
-            }
-        focusNextChild();
-        return;
-    }
-    CSKDialog::keyPressEvent(event);
 }
 
 void InstallIssueReceiptDialog()

@@ -51,7 +51,6 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void LoadCredit();

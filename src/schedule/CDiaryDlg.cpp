@@ -18,6 +18,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/DayStepArrows.h"
 #include "ui/ListHelpers.h"
 #include "ui/PrintJobName.h"
 #include "ui_CDiaryDlg.h"
@@ -104,19 +105,14 @@ bool CDiaryDlg::OnInitDialog()
 
 void CDiaryDlg::setPictures()
 {
-    const bool rtl = isRightToLeft();
-    const struct {
-        int id;
-        int bitmap;
-    } pictures[] = {{PickDate, 105}, {PrevShabbat, rtl ? 130 : 116}, {NextShabbat, rtl ? 116 : 130}};
-    for (const auto& picture : pictures) {
-        if (auto* button = qobject_cast<FooButton*>(item(picture.id))) {
-            button->SetFaceColor(backgroundColor());
-            button->SetBitmapResource(picture.bitmap);
-            // A picture alone names nothing to a screen reader: it reads the tip.
-            button->setAccessibleName(button->toolTip());
-        }
+    if (auto* pick = qobject_cast<FooButton*>(item(PickDate))) {
+        pick->SetFaceColor(backgroundColor());
+        pick->SetBitmapResource(105);
+        // A picture alone names nothing to a screen reader: it reads the tip.
+        pick->setAccessibleName(pick->toolTip());
     }
+    ShowDayStepArrows(qobject_cast<FooButton*>(item(PrevShabbat)), qobject_cast<FooButton*>(item(NextShabbat)),
+        isRightToLeft(), backgroundColor());
     if (auto* help = qobject_cast<FooButton*>(item(Help)))
         help->SetFaceColor(backgroundColor());
     // Enter presses the focused button itself, never the default one for it.

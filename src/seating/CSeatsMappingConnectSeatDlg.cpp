@@ -10,7 +10,6 @@
 #include "ui_CSeatsMappingConnectSeatDlg.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QRegularExpression>
 
 CSeatsMappingConnectSeatDlg::CSeatsMappingConnectSeatDlg(QWidget* parent, AutoOpenDatabase* database)
@@ -23,6 +22,7 @@ CSeatsMappingConnectSeatDlg::CSeatsMappingConnectSeatDlg(QWidget* parent, AutoOp
     for (QLineEdit* name : {ui_->lastNameEdit, ui_->firstNameEdit})
         connect(name, &QLineEdit::textEdited, this, [this] { CheckDlgButton(ToName, BST_CHECKED); });
     onCommand(PickMember, &CSeatsMappingConnectSeatDlg::OnPickMember);
+    moveOnWithEnter({IDOK, IDCANCEL});
 }
 
 CSeatsMappingConnectSeatDlg::~CSeatsMappingConnectSeatDlg() = default;
@@ -45,8 +45,14 @@ bool CSeatsMappingConnectSeatDlg::OnInitDialog()
     } else {
         LoadMember(memberId);
     }
-    if (named)
+    // The typing goes where the seat's holder is named: a radio button
+    // would take the first digit of a member's number for nothing.
+    if (named) {
         ui_->lastNameEdit->setFocus();
+    } else {
+        ui_->memberIdEdit->setFocus();
+        ui_->memberIdEdit->selectAll();
+    }
     return true;
 }
 
@@ -114,16 +120,4 @@ void CSeatsMappingConnectSeatDlg::OnOK()
         firstName.clear();
     }
     EndDialog(IDOK);
-}
-
-void CSeatsMappingConnectSeatDlg::keyPressEvent(QKeyEvent* event)
-{
-    // Enter moves on to the next field; only on OK or Cancel does it press them.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focus = focusWidget();
-    if (enter && focus && focus != item(IDOK) && focus != item(IDCANCEL)) {
-        focusNextChild();
-        return;
-    }
-    CSKDialog::keyPressEvent(event);
 }

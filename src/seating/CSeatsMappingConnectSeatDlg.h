@@ -43,7 +43,6 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnPickMember();

@@ -17,7 +17,7 @@ bool TakeMemberNumber(QLineEdit* field, int held, const std::function<bool(int i
     const QString number = ShownMemberNumber(field);
     if (number.isEmpty() || number.toInt() == held || load(number.toInt()))
         return true;
-    ShowNoMemberChosen(field);
+    ShowNoSuchMemberTyped(field);
     field->selectAll();
     return false;
 }

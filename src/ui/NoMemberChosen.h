@@ -5,4 +5,8 @@
 
 class QWidget;
 
+// At Save: nothing was saved, and why.
 void ShowNoMemberChosen(QWidget* memberField);
+// On leaving the field with a number no member has: nothing was being saved,
+// only the number is told.
+void ShowNoSuchMemberTyped(QWidget* memberField);

@@ -1,5 +1,6 @@
 #include "ui/TabStops.h"
 
+#include <QApplication>
 #include <QWidget>
 
 QList<QWidget*> TabStopsOf(QWidget* part)
@@ -24,4 +25,14 @@ QWidget* ChainTabStopsAfter(QWidget* before, const QList<QWidget*>& parts)
             last = stop;
         }
     return last;
+}
+
+void FocusRowInPlaceOf(QWidget* removed, QWidget* inPlace)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !removed->isAncestorOf(focused))
+        return;
+    const QList<QWidget*> stops = TabStopsOf(inPlace);
+    if (!stops.isEmpty())
+        stops.first()->setFocus(Qt::OtherFocusReason);
 }

@@ -16,3 +16,8 @@ QList<QWidget*> TabStopsOf(QWidget* part);
 // followed `before` follows the last of them. Gives the last control chained
 // (`before` when the parts have none).
 QWidget* ChainTabStopsAfter(QWidget* before, const QList<QWidget*>& parts);
+
+// A row about to be removed takes the focus with it to nothing: when the
+// focus stands in `removed`, it goes to the first Tab stop of `inPlace`
+// (the row before it, or the one that takes its place).
+void FocusRowInPlaceOf(QWidget* removed, QWidget* inPlace);

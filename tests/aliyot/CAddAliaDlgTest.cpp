@@ -214,6 +214,70 @@ TEST_F(CAddAliaDlgTest, TabGoesThroughTheDonationLinesInReadingOrder)
     EXPECT_EQ(byShiftTab.join(u' ').toStdString(), expected.join(u' ').toStdString());
 }
 
+// A donation typed with Enter after it, opened from the aliyot list: Enter
+// goes over the line's buttons (the gift, add, remove) as over its fields,
+// and the 36 typed is what is saved. Space presses them: the gift puts its
+// amount, a second line is added, and removing it leaves the focus on the
+// line before. In both languages.
+TEST_F(CAddAliaDlgTest, EnterGoesOverTheDonationLinesButtonsAndSpacePressesThem)
+{
+    app->settings.Gift_Amount = Money::fromCents(1800);
+    for (bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        run("delete from aliot");
+        run("delete from debts");
+        CManageQueuesDlg::period() = {};
+        CManageQueuesDlg list(nullptr, &app->database);
+        list.Create();
+        QStringList visited;
+        QString giftTyped;
+        bool backOnTheFirstLine = false;
+        QTimer::singleShot(0, [&] {
+            auto* entry = qobject_cast<CAddAliaDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(entry, nullptr);
+            QApplication::setActiveWindow(entry);
+            leave(*entry, CAddAliaDlg::MemberIdEdit, "3");
+            CAddAliaDonDlg* first = entry->donationLines().front();
+            first->giftButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(first->giftButton(), Qt::Key_Space);
+            giftTyped = first->amountText();
+            first->setComment(QString()); // the gift's words taken back, as its amount below
+            first->addLineButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(first->addLineButton(), Qt::Key_Space);
+            QApplication::processEvents();
+            EXPECT_EQ(entry->donationLines().size(), 2u);
+            CAddAliaDonDlg* second = entry->donationLines().back();
+            second->removeLineButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(second->removeLineButton(), Qt::Key_Space);
+            QApplication::processEvents();
+            EXPECT_EQ(entry->donationLines().size(), 1u);
+            backOnTheFirstLine = QApplication::focusWidget() == first->amountEdit();
+
+            QLineEdit* amount = first->amountEdit();
+            amount->setFocus(Qt::TabFocusReason);
+            amount->selectAll();
+            QTest::keyClicks(amount, "36");
+            for (int press = 0; press < 4; ++press) {
+                QWidget* at = QApplication::focusWidget();
+                visited << (at ? at->objectName() : QStringLiteral("<none>"));
+                QTest::keyClick(at, Qt::Key_Return);
+            }
+            EXPECT_EQ(entry->donationLines().size(), 1u) << "Enter added no line";
+            entry->pressButton(IDOK);
+            if (!entry->isEnded())
+                entry->pressButton(IDCANCEL);
+        });
+        list.pressButton(CManageQueuesDlg::Add);
+        EXPECT_EQ(giftTyped, Money::fromCents(1800).toString()) << "Space gives the gift";
+        EXPECT_TRUE(backOnTheFirstLine) << "the focus on the line before the one removed";
+        EXPECT_EQ(visited.join(u' ').toStdString(), "amountEdit giftButton debtTypeCombo commentEdit");
+        EXPECT_EQ(rows("select amount from debts"), "36.0");
+        EXPECT_NE(cell("select comment from debts"), app->settings.Gift_Comment) << "not the gift's words";
+    }
+}
+
 TEST_F(CAddAliaDlgTest, AnHonourWithoutAMemberSaysSoAtTheMembersField)
 {
     useHebrew();
@@ -429,9 +493,9 @@ TEST_F(CAddAliaDlgTest, TheDayArrowsPointOutwardInHebrew)
         QCoreApplication::processEvents();
         auto* earlier = qobject_cast<QAbstractButton*>(dialog->item(CAddAliaDlg::PreviousDay));
         auto* later = qobject_cast<QAbstractButton*>(dialog->item(CAddAliaDlg::NextDay));
-        // The same text in both languages: a right-to-left window draws it mirrored.
-        EXPECT_EQ(earlier->text(), QStringLiteral("<")) << hebrew;
-        EXPECT_EQ(later->text(), QStringLiteral(">")) << hebrew;
+        // Pictures, as the diary has them, named for a reader by their tips.
+        EXPECT_TRUE(earlier->text().isEmpty() && later->text().isEmpty()) << hebrew;
+        EXPECT_EQ(earlier->accessibleName(), earlier->toolTip()) << hebrew;
         // Each arrow, as drawn, points away from the other: to the side its button stands on.
         const bool earlierOnTheLeft = earlier->mapToGlobal(QPoint()).x() < later->mapToGlobal(QPoint()).x();
         EXPECT_EQ(earlierOnTheLeft, !hebrew);

@@ -308,8 +308,9 @@ TEST_F(CBkAddCreditDlgTest, TheEntryStaysCentredOnItsWindowAsItGrowsForCheques)
 }
 
 // Tab, Shift+Tab and Enter through the cheque rows, as they stand in the
-// window: each row's fields in reading order, row after row, then on to the
-// comment; nothing of a row is left to come after the window's buttons.
+// window: each row's fields and buttons in reading order, row after row,
+// then on to the comment; nothing of a row is left to come after the
+// window's buttons, and Enter adds and removes no row on the way.
 TEST_F(CBkAddCreditDlgTest, TabAndEnterGoThroughTheChequeRowsInReadingOrder)
 {
     useHebrew();
@@ -354,8 +355,8 @@ TEST_F(CBkAddCreditDlgTest, TabAndEnterGoThroughTheChequeRowsInReadingOrder)
             const int steps = int(forward.size()) - 1;
             walk(byTab, Qt::Key_Tab, Qt::NoModifier, firstAmount, steps);
             walk(byShiftTab, Qt::Key_Backtab, Qt::ShiftModifier, entry.item(CBkAddCreditDlg::Comment), steps);
-            // up to the row's own button, which Enter presses as it does every button
-            walk(byEnter, Qt::Key_Return, Qt::NoModifier, firstAmount, int(row.size()) - 2);
+            // over the rows' own buttons too, as over their fields
+            walk(byEnter, Qt::Key_Return, Qt::NoModifier, firstAmount, steps);
             entry.pressButton(IDCANCEL);
         });
     ASSERT_TRUE(opened);
@@ -363,7 +364,87 @@ TEST_F(CBkAddCreditDlgTest, TabAndEnterGoThroughTheChequeRowsInReadingOrder)
     std::reverse(backward.begin(), backward.end());
     EXPECT_EQ(byTab.join(u' ').toStdString(), forward.join(u' ').toStdString());
     EXPECT_EQ(byShiftTab.join(u' ').toStdString(), backward.join(u' ').toStdString());
-    EXPECT_EQ(byEnter.join(u' ').toStdString(), forward.mid(0, row.size() - 1).join(u' ').toStdString());
+    EXPECT_EQ(byEnter.join(u' ').toStdString(), forward.join(u' ').toStdString());
+}
+
+// A cheque row typed with Enter between its fields, as the office types a
+// row of figures: Enter goes over the row's own buttons as over its fields,
+// adding no cheque, and what is saved is the one cheque typed. Space presses
+// those buttons: each cheque added from the same row takes the next number
+// none of the payment's cheques has, and a row removed leaves the focus on
+// the row before it. In both languages, from the payments tab.
+TEST_F(CBkAddCreditDlgTest, EnterTypesAChequeRowAndOnlySpacePressesItsButtons)
+{
+    app->settings.Auto_Issue_Receipt = true;
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        execute("DELETE FROM credits; DELETE FROM receipts");
+        auto window = bookkeepingOn(BkPanePayments);
+        auto* payments = qobject_cast<CBkCreditsDlg*>(window->pane(BkPanePayments));
+        QStringList visited;
+        const bool typed = StepsInModal<CBkAddCreditDlg>([&] { payments->pressButton(CBkCreditsDlg::AddCredit); },
+            [&](CBkAddCreditDlg& entry) {
+                QApplication::setActiveWindow(&entry);
+                auto* number = qobject_cast<QLineEdit*>(entry.item(CBkAddCreditDlg::MemberIdEdit));
+                number->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(number, "7");
+                QTest::keyClick(number, Qt::Key_Tab);
+                chooseMeans(entry, MeansCheque);
+                CBkAddCreditCheckDlg* row = entry.chequeLines().front();
+                row->amountEdit()->setFocus(Qt::TabFocusReason);
+                row->amountEdit()->clear();
+                const QStringList typing = {"10", "", "900", "", "", "", "", "", ""};
+                for (const QString& text : typing) {
+                    QWidget* at = QApplication::focusWidget();
+                    visited << (at ? at->objectName() : QStringLiteral("<none>"));
+                    if (!text.isEmpty())
+                        QTest::keyClicks(at, text);
+                    QTest::keyClick(at, Qt::Key_Return);
+                }
+                EXPECT_EQ(entry.chequeLines().size(), 1u) << "Enter added no cheque";
+                entry.pressButton(IDOK);
+            });
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(visited.mid(0, 8).join(u' ').toStdString(),
+            "amountEdit dateEdit numberEdit branchEdit bankEdit accountEdit addLineButton commentEdit");
+        EXPECT_EQ(credits("amount || '|' || reference"), "10.0|900");
+        EXPECT_EQ(text("SELECT amount FROM receipts"), "10.0");
+
+        execute("DELETE FROM credits; DELETE FROM receipts");
+        QStringList numbers;
+        const bool pressed = StepsInModal<CBkAddCreditDlg>([&] { payments->pressButton(CBkCreditsDlg::AddCredit); },
+            [&](CBkAddCreditDlg& entry) {
+                QApplication::setActiveWindow(&entry);
+                entry.SetDlgItemText(CBkAddCreditDlg::MemberIdEdit, "7");
+                entry.SetDlgItemText(CBkAddCreditDlg::Amount, "10");
+                chooseMeans(entry, MeansCheque);
+                CBkAddCreditCheckDlg* first = entry.chequeLines().front();
+                first->setNumber("900");
+                for (int press = 0; press < 3; ++press) {
+                    first->addLineButton()->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(first->addLineButton(), Qt::Key_Space);
+                    QApplication::processEvents();
+                }
+                ASSERT_EQ(entry.chequeLines().size(), 4u);
+                for (const CBkAddCreditCheckDlg* line : entry.chequeLines())
+                    numbers << line->number();
+                CBkAddCreditCheckDlg* second = entry.chequeLines()[1];
+                second->removeLineButton()->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(second->removeLineButton(), Qt::Key_Space);
+                QApplication::processEvents();
+                ASSERT_EQ(entry.chequeLines().size(), 3u);
+                EXPECT_EQ(QApplication::focusWidget(), first->amountEdit()) << "on the row before the one removed";
+                entry.pressButton(IDOK);
+            });
+        ASSERT_TRUE(pressed);
+        numbers.sort();
+        EXPECT_EQ(numbers.join(u' ').toStdString(), "900 901 902 903") << "no number twice";
+        EXPECT_EQ(text("SELECT group_concat(reference, ' ') FROM (SELECT reference FROM credits ORDER BY reference)"),
+            "900 901 902");
+        EXPECT_EQ(text("SELECT amount FROM receipts"), "30.0");
+    }
 }
 
 // The wire and card panes, shown for their means, stand between the

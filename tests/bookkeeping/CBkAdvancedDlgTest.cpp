@@ -3,6 +3,7 @@
 // a period, its mark filters and its balance rows; deleting, marking paid and
 // paying debts from it; and its reports and exports read back.
 #include "BookkeepingFixture.h"
+#include "EnterAtTheQuestion.h"
 #include "PaneOutput.h"
 #include "PrintedWords.h"
 #include "StepsInModal.h"
@@ -660,6 +661,55 @@ TEST_F(CBkAdvancedDlgTest, ThePaidMarkIsWrittenAtOnceOrPutBackAndTold)
     EXPECT_EQ(scalar("SELECT mark FROM debts WHERE id=1"), 0);
     EXPECT_FALSE(statement()->GetCell(row, StatementColMark)->checked);
     EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
+}
+
+// A hasty Enter at the question after a lower payment from the accounts tab
+// leaves the debts owed: No has the focus. Paying the member's whole debt,
+// the question speaks of all his debts when he has several not marked paid.
+TEST_F(CBkAdvancedDlgTest, EnterAtTheLowerPaymentQuestionLeavesTheDebtsOwed)
+{
+    const struct {
+        const char* what;
+        bool wholeDebt;
+        const char* marks; // before the payment
+        const char* key;
+    } cases[] = {
+        {"the Kiddush", false, "UPDATE debts SET mark=0 WHERE member_id=1", "MARK_PAID_SHORT_PAYMENT"},
+        {"both debts", true, "UPDATE debts SET mark=0 WHERE member_id=1", "MARK_PAID_SHORT_PAYMENT_DEBTS"},
+        {"the one debt left", true, "UPDATE debts SET mark=(id=1) WHERE member_id=1", "MARK_PAID_SHORT_PAYMENT"},
+    };
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (hebrew ? " in Hebrew" : " in English"));
+            execute(c.marks);
+            const int openBefore = scalar("SELECT count(*) FROM debts WHERE member_id=1 AND mark=0");
+            window->MarkChanged(PaymentsChanged, BkPanePayments);
+            pane->Refresh();
+            selectMember("1");
+            const int row = statementRowOf(Pane::DebtRow, 1);
+            const Money owed = c.wholeDebt ? pane->owedBy(memberRow("1"))
+                                           : Money::fromText(statement()->GetItemText(row, StatementColDebit));
+            const auto [asked, answer] = enterAtTheQuestion([&] {
+                StepsInModal<CBkAddCreditDlg>(
+                    [&] {
+                        if (c.wholeDebt)
+                            pane->PayMemberDebt(memberRow("1"));
+                        else
+                            pane->PayStatementDebt(row);
+                    },
+                    [](CBkAddCreditDlg& entry) {
+                        entry.SetDlgItemText(CBkAddCreditDlg::Amount, "5");
+                        entry.pressButton(IDOK);
+                    });
+            });
+            EXPECT_EQ(asked, Translate("Accounting", c.key).arg("5.00", owed.toString()));
+            EXPECT_EQ(answer, IDNO);
+            EXPECT_EQ(scalar("SELECT count(*) FROM debts WHERE member_id=1 AND mark=0"), openBefore) << "still owed";
+            execute("DELETE FROM credits WHERE id > 12");
+        }
+    }
 }
 
 TEST_F(CBkAdvancedDlgTest, PayingOneDebtFromTheStatementKeepsTheMemberAndMarksItOnceSaved)

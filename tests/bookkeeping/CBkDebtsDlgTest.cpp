@@ -2,6 +2,9 @@
 // and groupings it lists by, how a row reads, the paid mark, deleting, and
 // paying the selected debts through the payment entry.
 #include "BookkeepingFixture.h"
+#include "bookkeeping/CBkAddCreditDlg.h"
+#include "StepsInModal.h"
+#include "EnterAtTheQuestion.h"
 
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
@@ -278,6 +281,43 @@ TEST_F(CBkDebtsDlgTest, ALowerPaymentOfTheSelectedDebtsMarksThemOnlyWhenTheUserS
         EXPECT_EQ(markShown(1), answer == IDYES);
     }
     EXPECT_EQ(text("SELECT group_concat(amount, ' ') FROM credits"), "100.0 100.0");
+}
+
+// A hasty Enter at the question after a lower payment leaves the debts owed:
+// No has the focus. The question says whether it marks one debt or several.
+TEST_F(CBkDebtsDlgTest, EnterAtTheLowerPaymentQuestionLeavesTheDebtsOwed)
+{
+    const struct {
+        std::initializer_list<int> ids;
+        const char* key;
+        const char* owed;
+    } cases[] = {
+        {{1}, "MARK_PAID_SHORT_PAYMENT", "180.00"},
+        {{1, 2}, "MARK_PAID_SHORT_PAYMENT_DEBTS", "680.00"},
+    };
+    for (const bool hebrew : {false, true}) {
+        if (hebrew) {
+            useHebrew();
+            openWindow();
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + (hebrew ? " in Hebrew" : " in English"));
+            execute("UPDATE debts SET mark=0 WHERE id IN (1, 2)");
+            pane->Refresh();
+            select(c.ids);
+            const auto [asked, answer] = enterAtTheQuestion([&] {
+                StepsInModal<CBkAddCreditDlg>([&] { pane->PaySelectedDebts(); },
+                    [](CBkAddCreditDlg& entry) {
+                        entry.SetDlgItemText(CBkAddCreditDlg::Amount, "100");
+                        entry.pressButton(IDOK);
+                    });
+            });
+            EXPECT_EQ(asked, Translate("Accounting", c.key).arg("100.00", c.owed));
+            EXPECT_EQ(answer, IDNO);
+            EXPECT_EQ(scalar("SELECT count(*) FROM debts WHERE id IN (1, 2) AND mark=0"), 2) << "still owed";
+            EXPECT_FALSE(markShown(1));
+        }
+    }
 }
 
 TEST_F(CBkDebtsDlgTest, DebtsTheEntryWritesAreAddedOrRewrittenInPlace)

@@ -4,12 +4,16 @@
 // the picker Enter or the reader's press hands the day back.
 #include "CalendarPickerByKeys.h"
 #include "CalendarWindowFixture.h"
+#include "DisplayServers.h"
 
 #include "calendar_window/CVEKCalendarChild.h"
+#include "calendar_window/CalendarGridAccessible.h"
 #include "calendar_window/CalendarMenu.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+
+#include <map>
 
 namespace {
 
@@ -194,6 +198,69 @@ TEST_P(CalendarPickerKeyboardTest, TheReaderSaysTheFocusedDay)
     EXPECT_TRUE(focused->state().focused);
     EXPECT_TRUE(focused->state().selected);
     EXPECT_EQ(focused->role(), QAccessible::ListItem);
+}
+
+// A screen reader as one works over the accessibility bus: it keeps the name
+// it once read of an object, reads it again only when told the name changed,
+// and on a focus event says the name it keeps.
+struct CachingReader {
+    static inline std::map<QObject*, QString> kept;
+    static inline QString said;
+    static QString nameOf(QAccessibleInterface* object)
+    {
+        const auto found = kept.find(object->object());
+        if (found != kept.end())
+            return found->second;
+        return kept[object->object()] = object->text(QAccessible::Name);
+    }
+    static void hear(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* object = event->accessibleInterface();
+        if (!object)
+            return;
+        if (event->type() == QAccessible::NameChanged)
+            kept.erase(object->object());
+        else if (event->type() == QAccessible::Focus)
+            said = nameOf(object);
+    }
+};
+
+// Page Up and Page Down fill the cells with another month's days: each cell
+// that now stands for another day tells the reader so before the focus comes
+// to it, so that the reader says the day in focus, not the one the cell held
+// before. Run on a display with the accessibility bus (below): elsewhere
+// nothing is told to any reader.
+TEST_P(CalendarPickerKeyboardTest, DISABLED_AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000)) << "no reader is told anything";
+    auto calendar = open(1);
+    ASSERT_GT(tabToCalendarGrid(*calendar), 0);
+    CachingReader::kept.clear();
+    QAccessible::installUpdateHandler(&CachingReader::hear);
+    // The reader has met every day of the month shown.
+    for (int row = 1; row < CVEKCalendar::kRows; ++row)
+        for (int column = 0; column < CVEKCalendar::kColumns; ++column)
+            CachingReader::nameOf(QAccessible::queryAccessibleInterface(calendar->grid()->cell(row, column)));
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down}) {
+        CachingReader::said.clear();
+        QTest::keyClick(calendar->grid(), key);
+        const QString day = CalendarDayWords(calendar->GetCivilDate());
+        EXPECT_EQ(CachingReader::said.toStdString(), day.toStdString()) << "after key " << key;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+TEST(CalendarReaderOnTheAccessibilityBus, AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
+{
+    testsupport::DisplayServer server;
+    const QString noServer = server.startXvfb(QSize(1366, 768));
+    ASSERT_TRUE(noServer.isEmpty()) << noServer.toStdString();
+    const QString noBus = server.startAccessibilityBus();
+    ASSERT_TRUE(noBus.isEmpty()) << noBus.toStdString();
+    QString output;
+    EXPECT_EQ(0, server.runTests(QStringLiteral("*DISABLED_AfterPageUpOrDownTheReaderSaysTheNewMonthsDay*"), &output))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << output.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CalendarPickerKeyboardTest, testing::Bool(),

@@ -236,6 +236,58 @@ QString DisplayServer::startWindowManager()
         + QString::fromLocal8Bit(manager.readAll());
 }
 
+QString DisplayServer::startAccessibilityBus()
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    const QString send = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    if (daemon.isEmpty() || send.isEmpty() || !QFile::exists(launcher))
+        return QStringLiteral(
+            "dbus-daemon, dbus-send or at-spi-bus-launcher is not installed (scripts/deps installs them)");
+    QProcess& session
+        = launch(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
+            QProcessEnvironment::systemEnvironment());
+    QElapsedTimer waited;
+    waited.start();
+    // Its address on a line of its own among its messages.
+    QByteArray said;
+    QByteArray address;
+    while (address.isEmpty() && !waited.hasExpired(kStartMs) && session.state() != QProcess::NotRunning) {
+        session.waitForReadyRead(100);
+        said += session.readAll();
+        for (const QByteArray& line : said.split('\n'))
+            if (line.startsWith("unix:") && said.contains(line + '\n'))
+                address = line.trimmed();
+    }
+    if (address.isEmpty())
+        return QStringLiteral("dbus-daemon did not start: ") + QString::fromLocal8Bit(said);
+    QProcessEnvironment environment = environment_;
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLocal8Bit(address));
+    QProcess& bus = launch(launcher, {}, environment);
+    // The launcher owns its name on the session bus once the accessibility bus is up.
+    QByteArray answered;
+    while (!waited.hasExpired(kStartMs)) {
+        QProcess ask;
+        ask.setProcessEnvironment(environment);
+        ask.start(send,
+            {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.a11y.Bus")});
+        ask.waitForFinished(5000);
+        answered = ask.readAllStandardOutput() + ask.readAllStandardError();
+        if (answered.contains("boolean true")) {
+            environment_ = environment;
+            environment_.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+            return QString();
+        }
+        if (bus.state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(100);
+    }
+    return QStringLiteral("the accessibility bus did not start on %1: ").arg(QString::fromLocal8Bit(address))
+        + QString::fromLocal8Bit(bus.readAll() + answered);
+}
+
 namespace {
 
 void pin(qint64 pid, int core)
@@ -325,7 +377,10 @@ int DisplayServer::run(const QString& filter, QString* output, int core) const
     });
     child.setProcessEnvironment(environment_);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    QStringList arguments {QStringLiteral("--gtest_filter=") + filter};
+    if (filter.contains(QLatin1String("DISABLED_")))
+        arguments << QStringLiteral("--gtest_also_run_disabled_tests");
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     child.waitForFinished(30 * 60000); // every window in one language takes minutes on a busy computer
     *output = QString::fromLocal8Bit(child.readAll());
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;

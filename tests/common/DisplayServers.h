@@ -47,9 +47,14 @@ public:
     // Starts openbox, a reparenting window manager as every desktop has one,
     // on the X server started before; returns once it manages the screen.
     QString startWindowManager();
+    // Starts a session bus with the accessibility bus on it, as a desktop
+    // with a screen reader running has them; the cases run after it tell a
+    // reader what changes (Qt's side of the bus is on).
+    QString startAccessibilityBus();
 
-    // Runs this test program's cases that match the filter on the server;
-    // their exit code, and what they printed.
+    // Runs this test program's cases that match the filter on the server,
+    // those named to run only so (DISABLED_) too; their exit code, and what
+    // they printed.
     int runTests(const QString& filter, QString* output) const;
     // The same, with the cases, the servers and a process that keeps the CPU
     // busy all on one core, as on an old office computer: where the program

@@ -35,10 +35,16 @@ inline bool isInk(QRgb pixel, QRgb face)
 }
 
 // An arrow's point is one spot at its end, its tail's two strokes stand
-// apart: the end whose ink spans fewer rows is the one it points at.
+// apart: the end whose ink spans fewer rows is the one it points at. The
+// button is read from its window drawn whole, as the screen draws it: the
+// painter of a button drawn alone reads text the button's way, the
+// screen's painter the window's.
 inline Points pointsOf(QWidget* button)
 {
-    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* window = button->window();
+    const QImage image = window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     const qreal ratio = image.devicePixelRatio();
     const QRect inside = QRect(QPoint(0, 0), image.size()).adjusted(int(4 * ratio), int(4 * ratio),
         -int(4 * ratio), -int(4 * ratio));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -202,6 +203,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogKeys,
         KeyCase {"Enter on a focused button presses it", Qt::Key_Return, 1010, false, 0, 1},
         KeyCase {"Enter on the focused Cancel cancels", Qt::Key_Return, IDCANCEL, false, IDCANCEL, 0},
         KeyCase {"Enter in a multi-line edit is a new line", Qt::Key_Return, 1003, false, 0, 0}));
+
+// A window where Enter moves on: Enter on a button other than those it names
+// goes on to the next control and presses nothing, also on the buttons of a
+// row made after the window opened, which Qt would have press themselves;
+// Space presses them.
+TEST(DialogKeys, EnterMovesOnOverEveryButtonButTheNamedOnesRowsMadeLaterIncluded)
+{
+    SampleDialog dlg;
+    dlg.moveOnWithEnter({IDOK, IDCANCEL});
+    dlg.Create();
+    QApplication::setActiveWindow(&dlg);
+    auto* row = new QWidget(dlg.body());
+    auto* add = new QPushButton(QStringLiteral("+"), row);
+    auto* flagged = new QPushButton(QStringLiteral("*"), row);
+    flagged->setDefault(true); // drawn as the default button, as a form may have it
+    row->show();
+    int rowPresses = 0;
+    for (QPushButton* button : {add, flagged})
+        QObject::connect(button, &QPushButton::clicked, [&rowPresses] { ++rowPresses; });
+    const struct {
+        const char* name;
+        QWidget* at;
+        Qt::Key key;
+        int applied;
+        int rowPresses;
+        int ended;
+    } cases[] = {
+        {"Enter on the window's own button", dlg.item(1010), Qt::Key_Return, 0, 0, 0},
+        {"keypad Enter on it", dlg.item(1010), Qt::Key_Enter, 0, 0, 0},
+        {"Enter on a row's button", add, Qt::Key_Return, 0, 0, 0},
+        {"Enter on a row's default button", flagged, Qt::Key_Return, 0, 0, 0},
+        {"Space on the window's button", dlg.item(1010), Qt::Key_Space, 1, 0, 0},
+        {"Space on a row's button", add, Qt::Key_Space, 0, 1, 0},
+        {"Enter in the edit", dlg.item(1001), Qt::Key_Return, 0, 0, 0},
+        {"Enter on Cancel", dlg.item(IDCANCEL), Qt::Key_Return, 0, 0, IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg.applied = 0;
+        rowPresses = 0;
+        c.at->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c.at);
+        EXPECT_FALSE(add->isDefault()) << "a focused button is not drawn as the default";
+        QTest::keyClick(c.at, c.key);
+        EXPECT_EQ(dlg.applied, c.applied);
+        EXPECT_EQ(rowPresses, c.rowPresses);
+        EXPECT_EQ(dlg.isEnded() ? dlg.endResult() : 0, c.ended);
+        if (!c.ended)
+            EXPECT_EQ(QApplication::focusWidget() != c.at, c.key != Qt::Key_Space) << "Enter moves on, Space stays";
+    }
+}
 
 TEST(DialogModal, PreAnswersAreTakenInOrderWithTheirText)
 {

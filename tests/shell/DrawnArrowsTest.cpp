@@ -1,6 +1,7 @@
 // The arrow buttons as they are drawn, in a program that loaded its language
 // as it does on start: each glyph read from the button's pixels points away
-// from what it leaves behind (the day it steps from, the list it takes from).
+// from what it leaves behind (the day it steps from, the list it takes from);
+// the day arrows of the honours entry, the queue window and the diary alike.
 #include "AppFixture.h"
 #include "DrawnArrow.h"
 #include "EveryWindow.h"
@@ -8,6 +9,7 @@
 #include "aliyot/CAddAliaDlg.h"
 #include "aliyot/CQueueAliotDlg.h"
 #include "members/CChooseMembersDlg.h"
+#include "schedule/CDiaryDlg.h"
 
 #include <QAbstractButton>
 
@@ -56,6 +58,8 @@ TEST_F(DrawnArrowsTest, EveryArrowPointsAwayFromWhatItLeaves)
         {"AddAlia", CAddAliaDlg::NextDay, CAddAliaDlg::PreviousDay},
         {"QueueAliot", CQueueAliotDlg::Previous, CQueueAliotDlg::Next},
         {"QueueAliot", CQueueAliotDlg::Next, CQueueAliotDlg::Previous},
+        {"Diary", CDiaryDlg::PrevShabbat, CDiaryDlg::NextShabbat},
+        {"Diary", CDiaryDlg::NextShabbat, CDiaryDlg::PrevShabbat},
     };
     AutoOpenDatabase::AutoIncrement held(&app->database);
     for (const char* language : {"English.xml", "Hebrew.xml"}) {

@@ -1,8 +1,9 @@
 // A member's number that names no member, in each entry that takes one (a
 // payment, a debt, an honour, a personal date), reached from the main window
 // as the office reaches it: Tab and Save say that no member has that number,
-// in the window's language, take the user back to the field with the number
-// selected, and store nothing, however the number came.
+// in the window's language (Save also that nothing was saved, Tab, which
+// saves nothing, only the number), take the user back to the field with the
+// number selected, and store nothing, however the number came.
 #include "Journey.h"
 
 #include "BalloonOnScreen.h"
@@ -71,7 +72,9 @@ protected:
 TEST_P(MemberNumbersJourney, ANumberOfNoMemberIsRefusedWithItsWords)
 {
     const QString said = Translate("Global", "NO_SUCH_MEMBER_NUMBER").arg(77);
-    ASSERT_TRUE(said.contains("77"));
+    const QString saidAtTab = Translate("Global", "NO_SUCH_MEMBER_NUMBER_TYPED").arg(77);
+    ASSERT_TRUE(said.contains("77") && saidAtTab.contains("77"));
+    ASSERT_NE(said, saidAtTab);
     for (const Entry& e : entries()) {
         SCOPED_TRACE(e.what);
         const int rows = scalar(QStringLiteral("SELECT count(*) FROM %1").arg(e.table));
@@ -85,7 +88,7 @@ TEST_P(MemberNumbersJourney, ANumberOfNoMemberIsRefusedWithItsWords)
             QTest::keyClick(number, Qt::Key_Tab);
             EXPECT_EQ(entry.focusWidget(), number) << "Tab is refused";
             EXPECT_EQ(number->selectedText(), "77");
-            EXPECT_EQ(BalloonTextAt(number), said) << "and says why";
+            EXPECT_EQ(BalloonTextAt(number), saidAtTab) << "and says why";
             closeBalloons();
             entry.pressButton(IDOK);
             EXPECT_FALSE(entry.isEnded());

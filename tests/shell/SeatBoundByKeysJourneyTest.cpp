@@ -1,8 +1,8 @@
 // A seat bound without the mouse, as an office with a screen reader binds it:
 // the seat map opened from the main window on a hall already saved, Tab
 // until the map has the focus, Ctrl and the arrows from seat to seat, Enter for the
-// binding box, the member's number typed; what the reader hears at each seat
-// and what the saved hall keeps.
+// binding box, the member's number typed where the box puts the keyboard;
+// what the reader hears at each seat and what the saved hall keeps.
 #include "Journey.h"
 
 #include "seating/CSeatsMappingConnectSeatDlg.h"
@@ -86,9 +86,12 @@ TEST_P(SeatBoundByKeysJourney, TabArrowsAndEnterBindASeatThatTheReaderNamesAndTh
             const bool bound = StepsInModal<CSeatsMappingConnectSeatDlg>([&] { QTest::keyClick(map, Qt::Key_Return); },
                 [](CSeatsMappingConnectSeatDlg& binding) {
                     binding.activateWindow();
-                    ASSERT_TRUE(QTest::qWaitForWindowActive(&binding));
+                    // active as the program sees it, not only as the platform does: the keys go to it
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &binding; }, 20000));
                     QWidget* number = binding.item(CSeatsMappingConnectSeatDlg::MemberId);
-                    QTest::keyClicks(number, QStringLiteral("7"));
+                    // typed where the box puts the keyboard: its first digit is not lost on a radio button
+                    EXPECT_EQ(QApplication::focusWidget(), number);
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
                     // the field left, as the binding box's own tests leave it
                     QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
                     QApplication::sendEvent(number, &left);

@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,13 +67,64 @@ CBalloonHelp* CBalloonHelp::LaunchBalloon(const QString& title, const QString& c
 // balloon would stay under it, gone long before its time.
 void CBalloonHelp::watchItsWindow()
 {
-    if (QWidget* parent = parentWidget())
-        parent->window()->installEventFilter(this);
+    if (QWidget* parent = parentWidget()) {
+        watchedWindow_ = parent->window();
+        watchedWindow_->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &CBalloonHelp::followFocus);
+    }
+}
+
+// A balloon stands above every window: while the user is in another window
+// of the program it would cover that window, and run out its time unread.
+// It steps aside until its own window has the focus again, or the other
+// window is gone, and then has the time it had left. Drop-down lists and
+// menus of its own window leave it where it is.
+void CBalloonHelp::followFocus(QWindow* now)
+{
+    if (closed_ || !watchedWindow_ || !now || now->type() == Qt::Popup || now->type() == Qt::ToolTip)
+        return;
+    if (now == watchedWindow_->windowHandle())
+        comeBack();
+    else
+        stepAside(now);
+}
+
+void CBalloonHelp::stepAside(QWindow* over)
+{
+    if (!isVisible())
+        return;
+    awayLeftMs_ = timer_->isActive() ? std::max(1, timer_->remainingTime()) : 0;
+    timer_->stop();
+    steppedAside_ = true;
+    hide();
+    disconnect(awayWatch_);
+    awayWatch_ = connect(over, &QWindow::visibleChanged, this, [this](bool shown) {
+        if (!shown)
+            comeBack();
+    });
+}
+
+void CBalloonHelp::comeBack()
+{
+    if (!steppedAside_ || closed_ || !watchedWindow_ || !watchedWindow_->isVisible())
+        return;
+    steppedAside_ = false;
+    disconnect(awayWatch_);
+    show();
+    raise();
+    if (awayLeftMs_ > 0)
+        timer_->start(awayLeftMs_);
 }
 
 bool CBalloonHelp::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Hide:
+        // Its window closed: what it said is about a window no longer there.
+        if (watched == watchedWindow_)
+            closeBalloon();
+        break;
+
     case QEvent::WindowActivate:
     case QEvent::ActivationChange:
     case QEvent::ZOrderChange:
@@ -90,6 +144,7 @@ bool CBalloonHelp::eventFilter(QObject* watched, QEvent* event)
 
 void CBalloonHelp::Postpone()
 {
+    steppedAside_ = false;
     timer_->stop();
     hide();
 }

@@ -1,7 +1,8 @@
 // A balloon tip: a small popup with an icon, a title and a text, whose stem
-// points at a spot of a control. It closes on a click, on its close button or
-// after a time-out, and then posts "BalloonHelp Destroyed" to the window
-// named when it was launched.
+// points at a spot of a control. It closes on a click, on its close button,
+// after a time-out or when its window closes, and then posts "BalloonHelp
+// Destroyed" to the window named when it was launched. While another window
+// of the program has the focus it is hidden, its time held.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 class QTimer;
+class QWindow;
 
 // Standard icons, by their Windows ids.
 enum : int {
@@ -76,6 +78,9 @@ private:
     CBalloonHelp(const QString& title, const QString& content, int icon, unsigned options, QWidget* parent);
     void layoutAt(QPoint globalAnchor);
     void watchItsWindow();
+    void followFocus(QWindow* now);
+    void stepAside(QWindow* over);
+    void comeBack();
     QPainterPath shape() const;
 
     QString title_;
@@ -93,4 +98,8 @@ private:
     QRect titleRect_;
     QRect textRect_;
     bool closed_ = false;
+    QPointer<QWidget> watchedWindow_;
+    bool steppedAside_ = false; // hidden while the user is in another window
+    int awayLeftMs_ = 0; // the time it had left then
+    QMetaObject::Connection awayWatch_; // the other window's going
 };

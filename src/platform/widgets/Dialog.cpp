@@ -2,6 +2,7 @@
 
 #include "platform/WindowMessages.h"
 #include "platform/widgets/CheckableButtonAccessible.h"
+#include "platform/widgets/EnterMovesOn.h"
 #include "platform/widgets/InputAccessible.h"
 #include "platform/widgets/RadioGroups.h"
 #include "platform/widgets/WindowPlacement.h"
@@ -645,6 +646,14 @@ void Dialog::dispatchCommand(int id)
     }
 }
 
+void Dialog::moveOnWithEnter(const QList<int>& pressedByEnter)
+{
+    pressedByEnter_ = pressedByEnter;
+    if (!movesOnWithEnter_)
+        new EnterMovesOn(this);
+    movesOnWithEnter_ = true;
+}
+
 int Dialog::defaultButtonId() const
 {
     for (auto it = items_.constBegin(); it != items_.constEnd(); ++it) {
@@ -660,6 +669,17 @@ void Dialog::keyPressEvent(QKeyEvent* event)
     if (!isWindow()) {
         // a page inside another dialog: Enter and Esc belong to the window around it
         QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && movesOnWithEnter_) {
+        QWidget* focused = focusWidget();
+        for (int id : std::as_const(pressedByEnter_))
+            if (focused && focused == item(id)) {
+                pressButton(id);
+                return;
+            }
+        focusNextChild();
         return;
     }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

@@ -94,6 +94,13 @@ public:
     }
     // Runs the command of an id as a click would (tests press buttons this way).
     void pressButton(int id);
+    // Enter moves on to the next control as Tab does, along the same Tab
+    // order, so that a row of figures is typed with Enter between them; only
+    // on the buttons of these ids does it press them. Every other button of
+    // the window, those of rows made later included, is pressed by Space.
+    void moveOnWithEnter(const QList<int>& pressedByEnter);
+    bool movesOnWithEnter() const { return movesOnWithEnter_; }
+    QList<int> pressedByEnter() const { return pressedByEnter_; }
     void dispatchCommand(int id);
 
     // Timers by id; setting an id that runs restarts it with the new interval.
@@ -176,6 +183,8 @@ private:
     bool placed_ = false;
     bool ended_ = false;
     int endResult_ = 0;
+    bool movesOnWithEnter_ = false;
+    QList<int> pressedByEnter_;
     QHash<int, QPointer<QWidget>> items_;
     QHash<int, Handler> commands_;
     QHash<UINT, MessageHandler> messages_;
