@@ -10,6 +10,7 @@
 #include "FullDiskVfs.h"
 #include "LiveCopy.h"
 #include "ScopedSeam.h"
+#include "TypeAtEachPrompt.h"
 
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseMove.h"
@@ -250,11 +251,14 @@ TEST_P(DatabaseFolderJourney, AStartWithoutTheFileOfTheDefaultPlaceSaysSoAndMake
 
     Dialog::answerNextModal(IDOK); // make a new file
     Dialog::answerNextModal(IDYES); // asked first
+    Dialog::answerNextModal(IDCANCEL); // the last receipt handed out: none typed
     Dialog::answerNextModal(IDOK); // told where it was made
     startAgain();
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_FALSE(app->fileMissing());
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(defaultFile)))
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(defaultFile)) + u'\n'
+            + Translate("Backup", "NEW_FILE_RECEIPTS_NOT_SET"))
         << "made in the missing file's own place";
     EXPECT_TRUE(QFile::exists(defaultFile));
     EXPECT_TRUE(app->settings.SynagogueName.isEmpty()) << "a new file's own settings";
@@ -280,12 +284,15 @@ TEST_P(DatabaseFolderJourney, AMissingFileIsLookedForOrMadeAnewOnlyWhenTheUserCh
 
     Dialog::answerNextModal(IDOK); // make a new file
     Dialog::answerNextModal(IDYES); // asked first
+    Dialog::answerNextModal(IDCANCEL); // the last receipt handed out: none typed
     Dialog::answerNextModal(IDOK); // told where it was made
     startAgain([&] { ASSERT_TRUE(QFile::remove(found)); });
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_FALSE(app->fileMissing());
     EXPECT_TRUE(QFile::exists(found));
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(found)));
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(found)) + u'\n'
+            + Translate("Backup", "NEW_FILE_RECEIPTS_NOT_SET"));
     EXPECT_TRUE(app->settings.SynagogueName.isEmpty());
 }
 
@@ -516,11 +523,14 @@ TEST_P(DatabaseFolderJourney, ANewFileThatCannotBeFinishedIsRemovedAndNothingMad
         const QList<MetBox> next = meetBoxes([&] { startAgain(); }, [](const MetBox&) { return pressEscape; });
         ASSERT_EQ(next.size(), 1);
         EXPECT_EQ(next[0].text, met[0].text) << "the next start finds no file, not another program's";
-        // The disk has room again: the file is made whole.
-        meetBoxes([&] { startAgain(); },
-            [&](const MetBox& box) {
-                return box.text == met[0].text ? makeNew : box.buttons.size() > 1 ? yes : pressEnter;
-            });
+        // The disk has room again: the file is made whole (the last receipt
+        // handed out is not typed).
+        typeAtEachPrompt({}, [&] {
+            meetBoxes([&] { startAgain(); },
+                [&](const MetBox& box) {
+                    return box.text == met[0].text ? makeNew : box.buttons.size() > 1 ? yes : pressEnter;
+                });
+        });
         ASSERT_FALSE(app->fileMissing());
         ASSERT_FALSE(app->databaseRefused);
         startAgain();
@@ -547,17 +557,19 @@ TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbo
     EXPECT_EQ(profileBytes(), profile);
 
     int step = 0;
-    met = meetBoxes([&] { startProgramAgain(named); },
-        [&](const MetBox& box) {
-            switch (step++) {
-            case 0:
-                return buttonNamed(box, "DB_MISSING_NEW");
-            case 1:
-                return 0; // Yes
-            default:
-                return pressEnter;
-            }
-        });
+    typeAtEachPrompt({}, [&] { // the last receipt handed out: none typed
+        met = meetBoxes([&] { startProgramAgain(named); },
+            [&](const MetBox& box) {
+                switch (step++) {
+                case 0:
+                    return buttonNamed(box, "DB_MISSING_NEW");
+                case 1:
+                    return 0; // Yes
+                default:
+                    return pressEnter;
+                }
+            });
+    });
     ASSERT_GE(met.size(), 2);
     // Its folder is there: the new file takes the named file's own place.
     EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(named)));
@@ -811,12 +823,17 @@ TEST_P(DatabaseFolderJourney, ANewFileInTheMissingFilesPlaceKeepsTheEarlierBacku
     const int makeNew = 2;
     const int yes = 0;
     auto presses = std::make_shared<QList<int>>(QList<int> {makeNew, yes});
-    const QList<MetBox> met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); }); },
-        [&](const MetBox&) { return presses->isEmpty() ? pressEnter : presses->takeFirst(); });
+    QList<MetBox> met;
+    typeAtEachPrompt({}, [&] { // the last receipt handed out: none typed
+        met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); }); },
+            [&](const MetBox&) { return presses->isEmpty() ? pressEnter : presses->takeFirst(); });
+    });
     ASSERT_EQ(met.size(), 3);
     EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(file)));
     EXPECT_EQ(met[1].focused, 1) << "No has the focus";
-    EXPECT_EQ(met[2].text, globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(file)));
+    EXPECT_EQ(met[2].text,
+        globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(file)) + u'\n'
+            + Translate("Backup", "NEW_FILE_RECEIPTS_NOT_SET"));
     ASSERT_FALSE(app->fileMissing());
     const QByteArray madeNew = testsupport::fileBytes(file);
 
