@@ -72,12 +72,10 @@ void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, 
     const QString source = CurrentDatabasePath();
     const QString folder = MakeLongPath(GetBackupFolder());
     AfxGetApp()->SaveSettings();
-    runner.start(source, folder, std::move(progress),
-        [source, folder = GetBackupFolder(), answer = std::move(answer)](const QString& backup, BackupFailure why) {
-            if (!backup.isEmpty())
-                RecordBackupsOf(source, folder);
-            answer(backup, why);
-        });
+    // Kept as the copy starts, rather than whenever it ends: it is where the
+    // file's backups go either way.
+    RecordBackupsOf(source, GetBackupFolder());
+    runner.start(source, folder, std::move(progress), std::move(answer));
 }
 
 QString BackupText(const char* key) { return Translate(QStringLiteral("Backup"), QLatin1String(key)); }

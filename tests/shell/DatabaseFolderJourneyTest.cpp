@@ -745,6 +745,10 @@ TEST_P(DatabaseFolderJourney, AnotherProgramsFileWithASettingsTableIsLeftAloneBy
     const QString language = app->settings.LanguageFile;
     const QString refused = globalText("DB_NOT_VELMORA");
     testsupport::ScopedSeam chosen(ChooseFileToOpenAnswer, [&] { return foreign; });
+    // No automatic backup at the starts below, which keeps where the
+    // office's backups go in the profile.
+    app->settings.Backup_Mode = 0;
+    ASSERT_TRUE(app->SaveSettings());
     for (const char* kind : kinds) {
         SCOPED_TRACE(kind);
         QFile::remove(foreign);

@@ -9,6 +9,7 @@
 
 #include "AnswerEachBox.h"
 #include "BoxesAsMet.h"
+#include "ChooseBackup.h"
 #include "IssuedReceipts.h"
 #include "ScopedSeam.h"
 #include "TypeAtEachPrompt.h"
@@ -127,13 +128,6 @@ protected:
         for (int item = 0; item < backups.list()->itemCount(); ++item)
             items.insert(QFileInfo(backups.list()->secondText(item)).absoluteFilePath(), backups.list()->firstText(item));
         return items;
-    }
-    static void choose(CBackupsDlg& backups, const QString& backup)
-    {
-        for (int item = 0; item < backups.list()->itemCount(); ++item)
-            if (QFileInfo(backups.list()->secondText(item)) == QFileInfo(backup))
-                backups.list()->SetCurSel(item);
-        ASSERT_GE(backups.list()->selectedItem(), 0) << "listed: " << backup.toStdString();
     }
 
     static QString shown(const QString& path) { return IsolateLeftToRight(QDir::toNativeSeparators(path)); }
@@ -263,7 +257,7 @@ TEST_P(EarlierFileBackupsJourney, RestoringAnEarlierFilesBackupAsksForTheLastRec
         };
         for (const auto& r : restores) {
             SCOPED_TRACE(r.what);
-            choose(backups, r.backup);
+            ChooseBackup(backups, r.backup);
             const Met met = meet([&] { backups.pressButton(CBackupsDlg::Restore); }, {yes}, {r.typed});
             ASSERT_EQ(met.boxes.size(), 2);
             EXPECT_EQ(met.boxes[0].text,
@@ -343,7 +337,7 @@ TEST_P(EarlierFileBackupsJourney, AMovedFileThatGoesMissingFindsItsBackupsWhereT
             QTimer::singleShot(0, window, [&, window] {
                 EXPECT_EQ(QDir::cleanPath(window->GetDlgItemText(CBackupsDlg::Folder)), QDir::cleanPath(backups));
                 EXPECT_EQ(listed(*window).size(), made.size());
-                choose(*window, made.last());
+                ChooseBackup(*window, made.last());
                 window->pressButton(CBackupsDlg::Restore);
                 window->pressButton(CBackupsDlg::Close);
             });

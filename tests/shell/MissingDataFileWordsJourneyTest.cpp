@@ -9,6 +9,7 @@
 
 #include "AnswerEachBox.h"
 #include "BoxesAsMet.h"
+#include "ChooseBackup.h"
 #include "EnterAtTheQuestion.h"
 #include "IssuedReceipts.h"
 #include "ScopedSeam.h"
@@ -360,14 +361,12 @@ TEST_P(MissingDataFileWordsJourney, AnUnreadableFileMovedAsideIsRestoredAsTheWor
     QList<ShownBox> refused;
     QList<ShownBox> restored;
     openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
-        auto& list = *static_cast<CBackupsDlg&>(window).list();
-        for (int item = 0; item < list.itemCount(); ++item)
-            if (QFileInfo(list.secondText(item)) == QFileInfo(backup))
-                list.SetCurSel(item);
-        ASSERT_GE(list.selectedItem(), 0) << "the backup is listed";
-        refused = answerEachBox({}, [&] { window.pressButton(CBackupsDlg::Restore); });
+        auto& backups = static_cast<CBackupsDlg&>(window);
+        ChooseBackup(backups, backup);
+        refused = answerEachBox({}, [&] { backups.pressButton(CBackupsDlg::Restore); });
         ASSERT_TRUE(QFile::rename(file, movedAside));
-        restored = answerEachBox({"10005"}, [&] { window.pressButton(CBackupsDlg::Restore); });
+        ChooseBackup(backups, backup); // the list read again after the refusal
+        restored = answerEachBox({"10005"}, [&] { backups.pressButton(CBackupsDlg::Restore); });
     });
     ASSERT_EQ(refused.size(), 2);
     EXPECT_EQ(refused[1], (ShownBox {Translate("Backup", "RESTORE_FILE_UNREADABLE").arg(shown(shownFile)), QString()}));
