@@ -115,10 +115,17 @@ protected:
     }
 
     // The file taken away before a start, and the start's question answered.
+    // The program starts anew, knowing none of the settings the file held.
     Met startWithoutTheFile(const QString& file, const QList<int>& presses, const QStringList& typed)
     {
-        return meet([&] { startProgramAgain(QString(), [&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); }); },
-            presses, typed);
+        const auto takeAway = [&] {
+            ASSERT_TRUE(QFile::rename(file, file + ".aside"));
+            Velmo2Settings fresh;
+            fresh.LanguageFile = app->settings.LanguageFile;
+            fresh.LanguageCode = app->settings.LanguageCode;
+            app->settings = fresh;
+        };
+        return meet([&] { startProgramAgain(QString(), takeAway); }, presses, typed);
     }
 
     // The Backups window's list: each item's words, by the backup's path.
