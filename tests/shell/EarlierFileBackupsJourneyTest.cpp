@@ -59,8 +59,9 @@ protected:
 
     // The office's file in the folder, as the profile names it: receipts
     // 10001 to 10040 in a backup made in the folder's Backups, and 10041 to
-    // 10050 handed out since. The backup.
-    QString officeIn(const QString& folder)
+    // 10050 handed out since (or, for an office that hands out none, only the
+    // backup). The backup.
+    QString officeIn(const QString& folder, bool handsOutReceipts = true)
     {
         const QString source = data.file("Velmora2.dat");
         startProgramAgain(QString(), [&] {
@@ -69,6 +70,8 @@ protected:
             ASSERT_TRUE(Profile::WriteMachineString(QStringLiteral("Database Folder"), folder));
         });
         EXPECT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(fileIn(folder)));
+        if (!handsOutReceipts)
+            return DoBackup(false);
         {
             AutoOpenDatabase::AutoIncrement guard(&app->database);
             EXPECT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
@@ -172,26 +175,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, EarlierFileBackupsJourney,
 // the receipts the earlier file handed out, so the last one is asked, with
 // the highest number its backups show as the lowest taken, and the next
 // receipt follows the number typed. Closed without a number, no receipt is
-// numbered until the settings set it, where the same question is asked.
+// numbered until the settings set it, where the same question is asked. An
+// office that never handed out a receipt, whose backups show none, answers 0.
 TEST_P(EarlierFileBackupsJourney, ANewFileInTheMissingFilesPlaceAsksForTheLastReceiptHandedOut)
 {
     const QString asked = lastReceiptAsked("RECEIPTS_NEW_FILE_UNKNOWN", 10040);
     const struct {
         const char* what;
+        bool receipts; // handed out by the earlier file
         QStringList typed;
         QStringList told; // after the question, the last in the box that says the file was made
         qint64 next; // 0: the receipt is refused
     } cases[] = {
-        {"the last receipt handed out typed", {"10050"}, {numberingSet(10051)}, 10051},
-        {"a number the backups show handed out is refused", {"10039", "10050"},
+        {"the last receipt handed out typed", true, {"10050"}, {numberingSet(10051)}, 10051},
+        {"a number the backups show handed out is refused", true, {"10039", "10050"},
             {backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(10040), numberingSet(10051)}, 10051},
-        {"closed without a number", {}, {backupText("NEW_FILE_RECEIPTS_NOT_SET")}, 0},
+        {"closed without a number", true, {}, {backupText("NEW_FILE_RECEIPTS_NOT_SET")}, 0},
+        {"an office that never handed out a receipt answers 0", false, {"0"}, {numberingSet(1)}, 1},
     };
     int office = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = data.file(QString("office %1").arg(++office));
-        const QString backup = officeIn(folder);
+        const QString backup = officeIn(folder, c.receipts);
         const QString file = fileIn(folder);
         const Met met = startWithoutTheFile(file, {makeNew, yes}, c.typed);
         ASSERT_EQ(met.boxes.size(), 2 + c.told.size());
@@ -202,7 +208,10 @@ TEST_P(EarlierFileBackupsJourney, ANewFileInTheMissingFilesPlaceAsksForTheLastRe
         EXPECT_EQ(met.boxes.last().text, globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(file)) + u'\n' + c.told.last());
         ASSERT_EQ(met.prompts.size(), std::max<qsizetype>(c.typed.size(), 1));
         for (const ShownPrompt& prompt : met.prompts)
-            EXPECT_EQ(prompt, (ShownPrompt {asked, QString()}));
+            EXPECT_EQ(prompt.words,
+                c.receipts ? asked
+                           : drawnWords(backupText("RECEIPTS_NEW_FILE_UNKNOWN") + u'\n'
+                               + backupText("RESTORE_RECEIPTS_ASK")));
         ASSERT_FALSE(app->fileMissing());
         EXPECT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(file));
 
