@@ -131,8 +131,8 @@ DataFileMarks DataFileMarksOf(const QString& databasePath)
     const QString madeInPlace = SettingsRowsOf(databasePath, {madeInPlaceSetting}).value(madeInPlaceSetting);
     QStringList earlier = madeInPlace.split(u'\n', Qt::SkipEmptyParts);
     earlier.removeAll(identitiesNotKnown);
-    DataFileMarks marks {databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath),
-        !madeInPlace.isEmpty(), earlier};
+    DataFileMarks marks {
+        databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath), !madeInPlace.isEmpty(), earlier};
     if (marks.identities.isEmpty())
         marks.recordedIdentities = RecordedBackupsOf(databasePath).identities;
     return marks;
@@ -145,32 +145,33 @@ QString madeInPlaceNote(const QStringList& earlierIdentities)
     return earlierIdentities.isEmpty() ? identitiesNotKnown : earlierIdentities.join(u'\n');
 }
 
+// The settings row with the value, or none where the value is empty.
+int keepOrDrop(SQLite::Database& file, const QString& name, const QString& value)
+{
+    return file.Execute(value.isEmpty()
+            ? QStringLiteral("delete from settings where name='%1'").arg(name)
+            : QStringLiteral("replace into settings (name, value) values ('%1', '%2')").arg(name, SqlQuote(value)));
+}
+
 } // namespace
 
 int NoteMadeInMissingFilesPlace(SQLite::Database& file, const QStringList& earlierIdentities)
 {
-    return file.Execute(QStringLiteral("replace into settings (name, value) values ('%1', '%2')")
-                            .arg(madeInPlaceSetting, SqlQuote(madeInPlaceNote(earlierIdentities))));
+    return keepOrDrop(file, madeInPlaceSetting, madeInPlaceNote(earlierIdentities));
 }
 
 int GiveMarksOf(const DataFileMarks& replaced, SQLite::Database& copy)
 {
     if (replaced.identities.isEmpty())
         return 0;
-    const QString formerPaths = replaced.formerPaths.join(u'\n');
-    const auto keepOrDrop = [&copy](const QString& name, const QString& value) {
-        return copy.Execute(value.isEmpty()
-                ? QStringLiteral("delete from settings where name='%1'").arg(name)
-                : QStringLiteral("replace into settings (name, value) values ('%1', '%2')").arg(name, SqlQuote(value)));
-    };
-    if (const int rc = SetDataFileIdentity(copy, {replaced.identities.first(), replaced.identities.mid(1)},
-            replaced.path);
-        rc != 0)
-        return rc;
-    if (const int rc = keepOrDrop(formerPathsSetting, formerPaths); rc != 0)
-        return rc;
-    return keepOrDrop(
-        madeInPlaceSetting, replaced.madeInMissingFilesPlace ? madeInPlaceNote(replaced.earlierIdentities) : QString());
+    const DataFileIdentityLine line {replaced.identities.first(), replaced.identities.mid(1)};
+    int rc = SetDataFileIdentity(copy, line, replaced.path);
+    if (rc == 0)
+        rc = keepOrDrop(copy, formerPathsSetting, replaced.formerPaths.join(u'\n'));
+    if (rc == 0)
+        rc = keepOrDrop(copy, madeInPlaceSetting,
+            replaced.madeInMissingFilesPlace ? madeInPlaceNote(replaced.earlierIdentities) : QString());
+    return rc;
 }
 
 QString BackupFileName(const QDateTime& when, const QString& databasePath)

@@ -15,7 +15,9 @@ struct RecordedBackups {
 };
 RecordedBackups RecordedBackupsOf(const QString& databasePath);
 
-// A backup of the data file was made in the folder.
+// A backup of the data file is made in the folder. Kept as the copy
+// starts, rather than whenever a copy beside the windows ends: the folder
+// is where the file's backups go either way.
 void RecordBackupsOf(const QString& databasePath, const QString& folder);
 
 // The program moves the data file from `from` to `to`. Its backups stay

@@ -54,6 +54,7 @@ QString DoBackup(bool keepClosed, BackupFailure* failure, const FileStepRunner& 
     const QString source = CurrentDatabasePath();
     const QString folder = MakeLongPath(GetBackupFolder());
     app->SaveSettings();
+    RecordBackupsOf(source, GetBackupFolder());
     const bool wasOpen = closeSharedConnection();
     // Every page is checked before a backup is written: a damaged file is
     // told as such, never taken for a sound copy nor blamed on the folder.
@@ -62,8 +63,6 @@ QString DoBackup(bool keepClosed, BackupFailure* failure, const FileStepRunner& 
         [&](const BackupProgress& progress) { backup = CopyDatabaseBackup(source, folder, failure, progress); });
     if (!keepClosed && wasOpen)
         reopenSharedConnection();
-    if (!backup.isEmpty())
-        RecordBackupsOf(source, GetBackupFolder());
     return backup;
 }
 
@@ -72,8 +71,6 @@ void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, 
     const QString source = CurrentDatabasePath();
     const QString folder = MakeLongPath(GetBackupFolder());
     AfxGetApp()->SaveSettings();
-    // Kept as the copy starts, rather than whenever it ends: it is where the
-    // file's backups go either way.
     RecordBackupsOf(source, GetBackupFolder());
     runner.start(source, folder, std::move(progress), std::move(answer));
 }

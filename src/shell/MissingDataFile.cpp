@@ -174,7 +174,8 @@ QString setNumberingOfNewFile(CVelmo2Dlg& main, const QString& backupsFolder, co
     PassNewFileStep("numbering asked");
     if (numbers.next == 0)
         return BackupText("NEW_FILE_RECEIPTS_NOT_SET");
-    return FormatC(Translate(QStringLiteral("Settings"), QStringLiteral("RECEIPTS_NUMBERING_CHANGED")).toUtf8().constData(),
+    return FormatC(
+        Translate(QStringLiteral("Settings"), QStringLiteral("RECEIPTS_NUMBERING_CHANGED")).toUtf8().constData(),
         int(numbers.next));
 }
 

@@ -410,8 +410,8 @@ TEST(BackupOriginTest, ACopyPutInAFilesPlaceTakesEveryMarkOfThatFile)
         const QString copy = scratch.file("copy.dat");
         QFile::remove(copy);
         ASSERT_TRUE(QFile::copy(backup, copy));
-        const DataFileMarks replaced {scratch.file("in use.dat"), c.identities, c.formerPaths, c.madeInPlace,
-            c.earlierIdentities};
+        const DataFileMarks replaced {
+            scratch.file("in use.dat"), c.identities, c.formerPaths, c.madeInPlace, c.earlierIdentities};
         {
             SQLite::Database db;
             ASSERT_EQ(db.Open(copy), 0);

@@ -136,7 +136,8 @@ protected:
     {
         QHash<QString, QString> items;
         for (int item = 0; item < backups.list()->itemCount(); ++item)
-            items.insert(QFileInfo(backups.list()->secondText(item)).absoluteFilePath(), backups.list()->firstText(item));
+            items.insert(
+                QFileInfo(backups.list()->secondText(item)).absoluteFilePath(), backups.list()->firstText(item));
         return items;
     }
 
@@ -205,13 +206,14 @@ TEST_P(EarlierFileBackupsJourney, ANewFileInTheMissingFilesPlaceAsksForTheLastRe
         EXPECT_EQ(met.boxes[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(file)));
         for (qsizetype i = 0; i + 1 < c.told.size(); ++i)
             EXPECT_EQ(met.boxes[2 + i].text, c.told[i]);
-        EXPECT_EQ(met.boxes.last().text, globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(file)) + u'\n' + c.told.last());
+        EXPECT_EQ(
+            met.boxes.last().text, globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(file)) + u'\n' + c.told.last());
         ASSERT_EQ(met.prompts.size(), std::max<qsizetype>(c.typed.size(), 1));
         for (const ShownPrompt& prompt : met.prompts)
             EXPECT_EQ(prompt.words,
-                c.receipts ? asked
-                           : drawnWords(backupText("RECEIPTS_NEW_FILE_UNKNOWN") + u'\n'
-                               + backupText("RESTORE_RECEIPTS_ASK")));
+                c.receipts
+                    ? asked
+                    : drawnWords(backupText("RECEIPTS_NEW_FILE_UNKNOWN") + u'\n' + backupText("RESTORE_RECEIPTS_ASK")));
         ASSERT_FALSE(app->fileMissing());
         EXPECT_EQ(QDir::cleanPath(CurrentDatabasePath()), QDir::cleanPath(file));
 
@@ -246,7 +248,8 @@ TEST_P(EarlierFileBackupsJourney, RestoringAnEarlierFilesBackupAsksForTheLastRec
     {
         SQLite::Database db;
         ASSERT_EQ(db.Open(older), 0);
-        ASSERT_EQ(db.Execute("insert into members (id, fname, lname, deleted, dead) values (70, 'Older', '', 0, 0)"), 0);
+        ASSERT_EQ(
+            db.Execute("insert into members (id, fname, lname, deleted, dead) values (70, 'Older', '', 0, 0)"), 0);
     }
     const QString file = fileIn(folder);
     const Met made = startWithoutTheFile(file, {makeNew, yes}, {"10050"});
@@ -367,8 +370,8 @@ TEST_P(EarlierFileBackupsJourney, AMovedFileThatGoesMissingFindsItsBackupsWhereT
         if (c.restore) {
             EXPECT_EQ(met.prompts[0].words, lastReceiptAsked("RESTORE_RECEIPTS_FILE_GONE", highest));
             ASSERT_EQ(met.boxes.size(), 3);
-            EXPECT_EQ(
-                met.boxes[1].text, backupText("RESTORE_INTO_GONE_PROMPT").arg(momentOf(made.last())).arg(IsolatedPath(file)));
+            EXPECT_EQ(met.boxes[1].text,
+                backupText("RESTORE_INTO_GONE_PROMPT").arg(momentOf(made.last())).arg(IsolatedPath(file)));
             EXPECT_EQ(scalar("select count(*) from receipts"), highest - 10000);
         } else {
             EXPECT_EQ(met.prompts[0].words, lastReceiptAsked("RECEIPTS_NEW_FILE_UNKNOWN", highest));

@@ -27,8 +27,8 @@ inline void IssueReceipts(const std::function<void(const QString&)>& execute, in
 // yet); 0 when the issue is refused or the payment could not be written.
 inline qint64 IssueAReceiptFor(SQLite::Database* db, int payment)
 {
-    if (db->Execute(QStringLiteral("insert into credits (id, main_id, member_id, amount) values (%1, %1, 0, 18)")
-                        .arg(payment))
+    if (db->Execute(
+            QStringLiteral("insert into credits (id, main_id, member_id, amount) values (%1, %1, 0, 18)").arg(payment))
         != 0)
         return 0;
     ReceiptRequest request;
