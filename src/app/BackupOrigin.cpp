@@ -131,11 +131,9 @@ DataFileMarks DataFileMarksOf(const QString& databasePath)
     const QString madeInPlace = SettingsRowsOf(databasePath, {madeInPlaceSetting}).value(madeInPlaceSetting);
     QStringList earlier = madeInPlace.split(u'\n', Qt::SkipEmptyParts);
     earlier.removeAll(identitiesNotKnown);
-    DataFileMarks marks {
-        databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath), !madeInPlace.isEmpty(), earlier};
-    if (marks.identities.isEmpty())
-        marks.recordedIdentities = RecordedBackupsOf(databasePath).identities;
-    return marks;
+    const QStringList identities = DataFileIdentitiesOf(databasePath);
+    return {databasePath, identities, FormerPathsOf(databasePath), !madeInPlace.isEmpty(), earlier,
+        identities.isEmpty() ? RecordedBackupsOf(databasePath).identities : QStringList()};
 }
 
 namespace {

@@ -411,7 +411,7 @@ TEST(BackupOriginTest, ACopyPutInAFilesPlaceTakesEveryMarkOfThatFile)
         QFile::remove(copy);
         ASSERT_TRUE(QFile::copy(backup, copy));
         const DataFileMarks replaced {
-            scratch.file("in use.dat"), c.identities, c.formerPaths, c.madeInPlace, c.earlierIdentities};
+            scratch.file("in use.dat"), c.identities, c.formerPaths, c.madeInPlace, c.earlierIdentities, {}};
         {
             SQLite::Database db;
             ASSERT_EQ(db.Open(copy), 0);
