@@ -1,7 +1,7 @@
 #include "app/DatabaseMove.h"
 
-#include "app/RecordedBackups.h"
 #include "app/BackupOrigin.h"
+#include "app/RecordedBackups.h"
 
 #include "core/UserFile.h"
 #include "platform/Profile.h"
