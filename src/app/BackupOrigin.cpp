@@ -58,12 +58,14 @@ bool isPathOfDataFile(const QString& recorded, const DataFileMarks& file)
 // carries the identity of the file it was copied from, so where both agree,
 // a backup made at another file that still stands and holds (or held) that
 // identity is that other file's. No answer where either identity cannot be
-// read (a file gone or held, an older backup).
+// read (a file gone or held, an older backup), nor for an identity the
+// profile does not know of a file that cannot be read.
 std::optional<BackupOrigin> originByIdentity(const BackupNote& note, const DataFileMarks& file)
 {
     // A file that cannot be read now (gone, unreadable, held) is told by the
     // identities its backups left in the profile.
-    const QStringList& identities = file.identities.isEmpty() ? file.recordedIdentities : file.identities;
+    const bool readNow = !file.identities.isEmpty();
+    const QStringList& identities = readNow ? file.identities : file.recordedIdentities;
     if (identities.isEmpty() || note.identity.isEmpty())
         return std::nullopt;
     const bool madeHere = note.recorded.isEmpty() || isPathOfDataFile(note.recorded, file);
@@ -75,6 +77,10 @@ std::optional<BackupOrigin> originByIdentity(const BackupNote& note, const DataF
     // Made before the file was found to be a copy, under the identity it carried.
     if (identities.contains(note.identity))
         return madeHere ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
+    // Those identities are not all the file knew (the earlier file whose
+    // place it took, say): another identity is told by where it was made.
+    if (!readNow)
+        return std::nullopt;
     // A file made new where the office's went missing takes a new identity:
     // the backups made at that very path before it, and all those of the
     // earlier file's identity (made before the program moved it there), are

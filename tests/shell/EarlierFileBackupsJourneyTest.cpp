@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 
 #include <functional>
 #include <memory>
@@ -296,6 +297,58 @@ TEST_P(EarlierFileBackupsJourney, RestoringAnEarlierFilesBackupAsksForTheLastRec
     EXPECT_EQ(scalar("select count(*) from receipts"), 40);
     EXPECT_EQ(issueAReceipt(), 10053);
     EXPECT_TRUE(DataFileMarksOf(file).madeInMissingFilesPlace);
+}
+
+// The new file made in the missing file's place, backed up since, later
+// cannot be read at a start: the Backups window the office reaches still
+// lists the earlier file's backups beside the new file's own, though the file
+// tells neither now. Moved aside as the words say, the earlier file's backup
+// is restored into its place, the last receipt handed out asked with the
+// highest number any of them shows.
+TEST_P(EarlierFileBackupsJourney, AnUnreadableFileMadeInTheMissingFilesPlaceStillListsTheEarlierFilesBackups)
+{
+    const QString folder = data.file("office");
+    const QString earlier = officeIn(folder);
+    const QString file = fileIn(folder);
+    ASSERT_EQ(startWithoutTheFile(file, {makeNew, yes}, {"10050"}).boxes.size(), 3);
+    ASSERT_EQ(issueAReceipt(), 10051);
+    const QString backups = QFileInfo(earlier).absolutePath();
+    const QStringList before = BackupFilesIn(backups);
+    openThrough(*main, CVelmo2Dlg::Backups, [](Dialog& window) { window.pressButton(CBackupsDlg::BackupNow); });
+    const QStringList after = BackupFilesIn(backups);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const QString ofTheNewFile = after.first();
+
+    QLocalServer unreadable;
+    const QString movedAside = file + ".new file";
+    const QList<MetBox> started = meetBoxes(
+        [&] {
+            startProgramAgain(QString(), [&] {
+                ASSERT_TRUE(QFile::rename(file, movedAside));
+                ASSERT_TRUE(unreadable.listen(file));
+            });
+        },
+        [](const MetBox&) { return pressEscape; });
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].text, globalText("DB_FILE_UNREADABLE").arg(shown(file)));
+    const QString unreadableAside = file + ".unreadable";
+    openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
+        auto& backups = static_cast<CBackupsDlg&>(window);
+        const QHash<QString, QString> items = listed(backups);
+        EXPECT_EQ(items.size(), 2);
+        for (const QString& backup : {earlier, ofTheNewFile})
+            EXPECT_TRUE(items.contains(QFileInfo(backup).absoluteFilePath())) << backup.toStdString();
+
+        ASSERT_TRUE(QFile::rename(file, unreadableAside));
+        ChooseBackup(backups, earlier);
+        const Met met = meet([&] { backups.pressButton(CBackupsDlg::Restore); }, {yes}, {"10051"});
+        ASSERT_EQ(met.prompts.size(), 1);
+        EXPECT_EQ(met.prompts[0].words, lastReceiptAsked("RESTORE_RECEIPTS_FILE_GONE", 10051));
+    });
+    EXPECT_EQ(scalar("select count(*) from receipts"), 40) << "the earlier file's backup";
+    EXPECT_EQ(issueAReceipt(), 10052);
+    unreadable.close();
+    QFile::remove(unreadableAside);
 }
 
 // The office moved its file to another folder with "change folder"; its
