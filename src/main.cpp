@@ -16,6 +16,7 @@
 #include "shell/CVelmo2Dlg.h"
 #include "shell/GetVersionString.h"
 #include "shell/InterruptedRestore.h"
+#include "shell/NewFileForMissing.h"
 #include "ui/DialogTranslator.h"
 #include "ui/SkinRecord.h"
 
@@ -61,7 +62,10 @@ int main(int argc, char* argv[])
     DiaryWindows::MemberCards = &OpenMemberCards;
     DiaryWindows::SynagogueDetails
         = [](QWidget* parent, AutoOpenDatabase* database) { CSynagogueDetailsDlg(parent, database).DoModal(); };
-    FinishUnfinishedRestore = &FinishInterruptedRestore;
+    FinishUnfinishedRestore = [] {
+        FinishInterruptedNewFile();
+        FinishInterruptedRestore();
+    };
     velmora.SetMainWindowFactory([] { return std::make_unique<CVelmo2Dlg>(); });
     return velmora.InitInstance(QApplication::arguments().mid(1));
 }

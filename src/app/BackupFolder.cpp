@@ -3,6 +3,7 @@
 #include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
 #include "app/DatabaseBackup.h"
+#include "app/RecordedBackups.h"
 #include "core/FileUtils.h"
 #include "platform/Profile.h"
 
@@ -42,6 +43,10 @@ QString GetBackupFolder()
             Profile::DeleteMachineValue(olderBackupFolderValue);
         }
     }
+    // A file that cannot be read names no folder of its own, nor does one
+    // made new in its place: the backups made for the path are where they were.
+    if (folder.isEmpty() || !IsDirectoryPath(folder))
+        folder = RecordedBackupsOf(CurrentDatabasePath()).folder;
     folder = withoutTrailingSeparators(folder);
     if (folder.isEmpty() || !IsDirectoryPath(folder))
         folder = DefaultBackupFolder(CurrentDatabasePath());

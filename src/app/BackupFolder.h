@@ -12,7 +12,8 @@ QString CurrentDatabasePath();
 
 // The backups folder: the setting Backup_Folder_Path when it names a folder,
 // else the older machine-wide "Backup Folder" value (copied into the setting
-// and then removed), else "Backups" beside the database file.
+// and then removed), else the folder the profile records for the database
+// file's path (RecordedBackupsOf), else "Backups" beside the database file.
 QString GetBackupFolder();
 
 // The backups of the folder ("*.dat", any letter case), newest name first.

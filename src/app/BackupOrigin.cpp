@@ -1,6 +1,7 @@
 #include "app/BackupOrigin.h"
 
 #include "app/DataFileIdentity.h"
+#include "app/RecordedBackups.h"
 
 #include "core/SQLiteDatabase.h"
 #include "core/SettingsTable.h"
@@ -17,7 +18,9 @@ namespace {
 const QString recordedFileSetting = QStringLiteral("backup_of_data_file");
 // One full path a line, oldest first.
 const QString formerPathsSetting = QStringLiteral("data_file_former_paths");
+// The earlier file's identities, one a line, or "1" where none were known.
 const QString madeInPlaceSetting = QStringLiteral("data_file_made_in_missing_place");
+const QString identitiesNotKnown = QStringLiteral("1");
 
 // A name takes at most 255 bytes on the usual file systems; a backup's adds
 // its moment, its extension and those of its partial copy and lock, and a
@@ -55,26 +58,37 @@ bool isPathOfDataFile(const QString& recorded, const DataFileMarks& file)
 // carries the identity of the file it was copied from, so where both agree,
 // a backup made at another file that still stands and holds (or held) that
 // identity is that other file's. No answer where either identity cannot be
-// read (a file gone or held, an older backup).
+// read (a file gone or held, an older backup), nor for an identity the
+// profile does not know of a file that cannot be read.
 std::optional<BackupOrigin> originByIdentity(const BackupNote& note, const DataFileMarks& file)
 {
-    if (file.identities.isEmpty() || note.identity.isEmpty())
+    // A file that cannot be read now (gone, unreadable, held) is told by the
+    // identities its backups left in the profile.
+    const bool readNow = !file.identities.isEmpty();
+    const QStringList& identities = readNow ? file.identities : file.recordedIdentities;
+    if (identities.isEmpty() || note.identity.isEmpty())
         return std::nullopt;
     const bool madeHere = note.recorded.isEmpty() || isPathOfDataFile(note.recorded, file);
-    if (note.identity == file.identities.first()) {
+    if (note.identity == identities.first()) {
         const bool twinsBackup = !madeHere && QFileInfo(note.recorded).isFile()
             && DataFileIdentitiesOf(note.recorded).contains(note.identity);
         return twinsBackup ? BackupOrigin::OtherFile : BackupOrigin::ThisFile;
     }
     // Made before the file was found to be a copy, under the identity it carried.
-    if (file.identities.contains(note.identity))
+    if (identities.contains(note.identity))
         return madeHere ? BackupOrigin::ThisFile : BackupOrigin::OtherFile;
+    // Those identities are not all the file knew (the earlier file whose
+    // place it took, say): another identity is told by where it was made.
+    if (!readNow)
+        return std::nullopt;
     // A file made new where the office's went missing takes a new identity:
-    // the backups made at that very path before it are the office's earlier
-    // data, still within its reach.
-    const bool madeAtThisPath = file.madeInMissingFilesPlace && !note.recorded.isEmpty()
-        && FullDataFilePath(note.recorded) == FullDataFilePath(file.path);
-    return madeAtThisPath ? BackupOrigin::EarlierFileHere : BackupOrigin::OtherFile;
+    // the backups made at that very path before it, and all those of the
+    // earlier file's identity (made before the program moved it there), are
+    // the office's earlier data, still within its reach.
+    const bool earlierFiles = file.madeInMissingFilesPlace
+        && (file.earlierIdentities.contains(note.identity)
+            || (!note.recorded.isEmpty() && FullDataFilePath(note.recorded) == FullDataFilePath(file.path)));
+    return earlierFiles ? BackupOrigin::EarlierFileHere : BackupOrigin::OtherFile;
 }
 
 } // namespace
@@ -120,14 +134,48 @@ int ForgetFormerPaths(SQLite::Database& copy)
 
 DataFileMarks DataFileMarksOf(const QString& databasePath)
 {
-    return {databasePath, DataFileIdentitiesOf(databasePath), FormerPathsOf(databasePath),
-        !SettingsRowsOf(databasePath, {madeInPlaceSetting}).value(madeInPlaceSetting).isEmpty()};
+    const QString madeInPlace = SettingsRowsOf(databasePath, {madeInPlaceSetting}).value(madeInPlaceSetting);
+    QStringList earlier = madeInPlace.split(u'\n', Qt::SkipEmptyParts);
+    earlier.removeAll(identitiesNotKnown);
+    const QStringList identities = DataFileIdentitiesOf(databasePath);
+    return {databasePath, identities, FormerPathsOf(databasePath), !madeInPlace.isEmpty(), earlier,
+        identities.isEmpty() ? RecordedBackupsOf(databasePath).identities : QStringList()};
 }
 
-int NoteMadeInMissingFilesPlace(SQLite::Database& file)
+namespace {
+
+QString madeInPlaceNote(const QStringList& earlierIdentities)
 {
-    return file.Execute(
-        QStringLiteral("replace into settings (name, value) values ('%1', '1')").arg(madeInPlaceSetting));
+    return earlierIdentities.isEmpty() ? identitiesNotKnown : earlierIdentities.join(u'\n');
+}
+
+// The settings row with the value, or none where the value is empty.
+int keepOrDrop(SQLite::Database& file, const QString& name, const QString& value)
+{
+    return file.Execute(value.isEmpty()
+            ? QStringLiteral("delete from settings where name='%1'").arg(name)
+            : QStringLiteral("replace into settings (name, value) values ('%1', '%2')").arg(name, SqlQuote(value)));
+}
+
+} // namespace
+
+int NoteMadeInMissingFilesPlace(SQLite::Database& file, const QStringList& earlierIdentities)
+{
+    return keepOrDrop(file, madeInPlaceSetting, madeInPlaceNote(earlierIdentities));
+}
+
+int GiveMarksOf(const DataFileMarks& replaced, SQLite::Database& copy)
+{
+    if (replaced.identities.isEmpty())
+        return 0;
+    const DataFileIdentityLine line {replaced.identities.first(), replaced.identities.mid(1)};
+    int rc = SetDataFileIdentity(copy, line, replaced.path);
+    if (rc == 0)
+        rc = keepOrDrop(copy, formerPathsSetting, replaced.formerPaths.join(u'\n'));
+    if (rc == 0)
+        rc = keepOrDrop(copy, madeInPlaceSetting,
+            replaced.madeInMissingFilesPlace ? madeInPlaceNote(replaced.earlierIdentities) : QString());
+    return rc;
 }
 
 QString BackupFileName(const QDateTime& when, const QString& databasePath)

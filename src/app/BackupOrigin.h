@@ -32,12 +32,23 @@ struct DataFileMarks {
     QStringList identities; // its own first; empty when it cannot be read
     QStringList formerPaths;
     bool madeInMissingFilesPlace = false; // made new where the office's file had gone missing
+    QStringList earlierIdentities; // those of that earlier file, where they were known
+    QStringList recordedIdentities; // where it cannot be read: those the profile kept with its backups
 };
 
 // Notes in the open file, just made where the office's file had gone
-// missing, that the backups made at its path before are the earlier file's.
-int NoteMadeInMissingFilesPlace(SQLite::Database& file);
+// missing, that the backups made at its path before are the earlier file's,
+// and so are those of the earlier file's identities (empty: not known),
+// wherever that file made them.
+int NoteMadeInMissingFilesPlace(SQLite::Database& file, const QStringList& earlierIdentities);
 DataFileMarks DataFileMarksOf(const QString& databasePath);
+
+// The file in its place stays the file it was, whichever backup fills it:
+// the open copy that is to take its place takes its marks (its identities,
+// the paths the program moved it from, the note of a missing file's place),
+// so that every backup listed for it before stays listed. A file whose
+// identity could not be read leaves the copy as it is. The SQLite result code.
+int GiveMarksOf(const DataFileMarks& replaced, SQLite::Database& copy);
 
 // Whether the backup belongs in the list of the data file's backups: one
 // that holds an identity when it was made from this file, or at its very path
@@ -65,7 +76,7 @@ int RecordDataFileIn(SQLite::Database& copy, const QString& databasePath);
 enum class BackupOrigin {
     ThisFile,
     OtherFile,
-    EarlierFileHere, // made at this very path from the file that went missing there, before this one was made in its place
+    EarlierFileHere, // made from the file that went missing at this very path, before this one was made in its place
     Unknown, // an older backup, which records no file
 };
 

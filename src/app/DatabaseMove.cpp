@@ -1,6 +1,7 @@
 #include "app/DatabaseMove.h"
 
 #include "app/BackupOrigin.h"
+#include "app/RecordedBackups.h"
 
 #include "core/UserFile.h"
 #include "platform/Profile.h"
@@ -71,6 +72,7 @@ FolderMove MoveDatabaseToFolder(const QString& from, const QString& folder)
     // takes no note still moves, its newer backups being its own as ever.
     if (!RecordMoveFrom(from))
         qWarning("The move of %s could not be noted in it", qPrintable(from));
+    RecordBackupsForMove(from, fileIn(folder));
     Profile::WriteMachineString(moveFromValue, QFileInfo(from).absoluteFilePath());
     Profile::WriteMachineString(moveToValue, folder);
     if (!MoveDatabaseFile(from, fileIn(folder))) {

@@ -3,9 +3,9 @@
 #include "calendar/CalendarArithmetic.h"
 #include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
-#include "app/DataFileIdentity.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseFileCheck.h"
+#include "app/RecordedBackups.h"
 #include "bookkeeping/ReceiptNumberingUnset.h"
 #include "core/DirectionalIsolate.h"
 #include "core/FileUtils.h"
@@ -54,6 +54,7 @@ QString DoBackup(bool keepClosed, BackupFailure* failure, const FileStepRunner& 
     const QString source = CurrentDatabasePath();
     const QString folder = MakeLongPath(GetBackupFolder());
     app->SaveSettings();
+    RecordBackupsOf(source, GetBackupFolder());
     const bool wasOpen = closeSharedConnection();
     // Every page is checked before a backup is written: a damaged file is
     // told as such, never taken for a sound copy nor blamed on the folder.
@@ -70,6 +71,7 @@ void StartBackup(BackgroundBackup& runner, BackgroundBackup::Progress progress, 
     const QString source = CurrentDatabasePath();
     const QString folder = MakeLongPath(GetBackupFolder());
     AfxGetApp()->SaveSettings();
+    RecordBackupsOf(source, GetBackupFolder());
     runner.start(source, folder, std::move(progress), std::move(answer));
 }
 
@@ -135,28 +137,41 @@ bool numberingWasUnset(const QString& path)
     return file.Open(path, SQLite::Database::OpenMode::ReadOnly) == 0 && ReceiptNumberingUnset(&file).value_or(false);
 }
 
+// What a restore knows of the receipts handed out before it.
+struct NumbersKnown {
+    QString replaced; // the replaced file's fresh backup; empty when the file was gone
+    QString target; // the file it replaces, whose backups show the highest numbers
+    QString folder;
+    bool earlierFiles = false; // the backup is the earlier file's, which went missing at this path
+};
+
 // A number printed on a receipt and handed to a donor is never given again:
 // the restored copy's numbering continues after the replaced file's last
-// (read from `replaced`, its fresh backup; none when the file was gone), and
-// stays unset while that last number is not known, following meanwhile the
-// highest number of the backups of `target`, the file it replaces. False when the copy
-// could not be marked, as it then must not take the file's place.
-bool continueReceiptNumbering(SQLite::Database& copy, const QString& replaced, const QString& target,
-    const QString& folder, const BackupProgress& progress, ReceiptNumbers& numbers)
+// (read from its fresh backup), and stays unset while the last number
+// handed out is not known, following meanwhile the highest number of the
+// backups of the file it replaces. Not known are the numbers of a file that
+// was gone, of one that could not be read, and of the earlier file at this
+// path after its backup was made. False when the copy could not be marked,
+// as it then must not take the file's place.
+bool continueReceiptNumbering(
+    SQLite::Database& copy, const NumbersKnown& known, const BackupProgress& progress, ReceiptNumbers& numbers)
 {
     if (progress.checking)
         progress.checking();
+    const QString& replaced = known.replaced;
     const qint64 restoredLast = std::max<qint64>(nextReceiptNumberOf(&copy) - 1, 0);
     const ReceiptNumbersRead read
         = replaced.isEmpty() ? ReceiptNumbersRead() : ReadReceiptNumbers(replaced, restoredLast);
     numbers.first = read.firstIssuedAbove;
     numbers.lastIssued = read.lastIssued;
-    numbers.unread = !read.whole || (!replaced.isEmpty() && numberingWasUnset(replaced));
-    numbers.why = replaced.isEmpty() ? NumbersUnknown::Gone
+    numbers.unread = known.earlierFiles || !read.whole || (!replaced.isEmpty() && numberingWasUnset(replaced));
+    numbers.why = known.earlierFiles ? NumbersUnknown::EarlierFile
+        : replaced.isEmpty()         ? NumbersUnknown::Gone
         : read.busy                  ? NumbersUnknown::Held
         : !read.whole                ? NumbersUnknown::Damaged
                                      : NumbersUnknown::NotSet;
-    numbers.last = numbers.unread ? std::max(read.last, HighestReceiptNumberKept(folder, target)) : read.last;
+    numbers.last
+        = numbers.unread ? std::max(read.last, HighestReceiptNumberKept(known.folder, known.target)) : read.last;
     moveNumberingOn(&copy, numbers);
     return MarkReceiptNumberingUnset(&copy, numbers.unread || numbers.notMovedOn) == 0;
 }
@@ -227,6 +242,10 @@ QString NumbersUnknownText(NumbersUnknown why)
         return BackupText("RESTORE_RECEIPTS_FILE_GONE");
     case NumbersUnknown::NotSet:
         return BackupText("RESTORE_RECEIPTS_NOT_SET_BEFORE");
+    case NumbersUnknown::EarlierFile:
+        return BackupText("RESTORE_RECEIPTS_EARLIER_FILE");
+    case NumbersUnknown::NewFile:
+        return BackupText("RECEIPTS_NEW_FILE_UNKNOWN");
     case NumbersUnknown::Damaged:
         break;
     }
@@ -261,7 +280,10 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
     const bool gone = !QFileInfo::exists(target);
     // The file in its place stays the file it was, whichever backup fills
     // it: its own backups stay listed for it.
-    const DataFileIdentityLine identity = gone ? DataFileIdentityLine() : DataFileIdentityLineOf(target);
+    const DataFileMarks marks = gone ? DataFileMarks {} : DataFileMarksOf(target);
+    // The earlier file that went missing here handed out receipts its
+    // backups do not know of.
+    const bool earlierFiles = !gone && OriginOfBackup(backupPath, target) == BackupOrigin::EarlierFileHere;
     // Held while the file is copied and replaced beside the windows: whatever
     // asks for the shared connection meanwhile finds it closed, rather than
     // opening the file anew in the middle of the restore.
@@ -300,8 +322,8 @@ RestoreResult RestoreBackup(const QString& backupPath, QString* safetyBackup, bo
             [&](SQLite::Database& copy) {
                 // Marked before it takes the file's place: a crash after that is
                 // told at the next start.
-                return (identity.identity.isEmpty() || SetDataFileIdentity(copy, identity, target) == 0)
-                    && continueReceiptNumbering(copy, made, target, folder, progress, numbers)
+                return GiveMarksOf(marks, copy) == 0
+                    && continueReceiptNumbering(copy, {made, target, folder, earlierFiles}, progress, numbers)
                     && MarkRestoreToTell(&copy, {backupPath, gone, overDamagedFile ? made : QString(), numbers}) == 0;
             },
             &placing);

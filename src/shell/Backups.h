@@ -57,6 +57,8 @@ enum class NumbersUnknown {
     Held, // another program held the replaced file's copy past the wait
     Gone, // the data file was no longer in its place: there was no file to read
     NotSet, // the replaced file's own numbering waited to be set
+    EarlierFile, // the backup is of the earlier file that went missing at this path: its later receipts are in no file
+    NewFile, // a new file made in the stead of the missing one holds none of its receipts
 };
 // What a restore did to the receipt numbering: the numbers the replaced file
 // had issued past the restored one's keep their receipts.
@@ -81,9 +83,10 @@ struct ReceiptNumbers {
 // Receipts the replaced file issued after the backup was made keep their
 // numbers: the next receipt follows the highest of them, set in the copy
 // before it takes the file's place, and `issuedAfterBackup` says which they
-// were. When the replaced file's numbers cannot be read, the numbering
-// follows the highest number of any backup or kept copy and is left unset,
-// for the user to be asked.
+// were. When the replaced file's numbers cannot be read, or the backup is
+// the earlier file's that went missing at this path, the numbering follows
+// the highest number of any backup or kept copy and is left unset, for the
+// user to be asked. The file in its place keeps its marks (GiveMarksOf).
 // The checks and copies, which take seconds on a large file, run through
 // `runFileSteps`; the shared connection stays closed meanwhile. A failure to
 // write is told in `writeFailure`.

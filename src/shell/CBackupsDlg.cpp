@@ -402,15 +402,15 @@ ReceiptNumbers CBackupsDlg::askLastReceiptNumber(const ReceiptNumbers& numbers)
     if (!numbers.unread || numbers.notMovedOn)
         return numbers;
     // A copy another program held is no damaged file, and is not called one.
-    const qint64 typed = AskLastReceiptHandedOut(this, NumbersUnknownText(numbers.why), numbers.last);
+    const std::optional<qint64> typed = AskLastReceiptHandedOut(this, NumbersUnknownText(numbers.why), numbers.last);
     // Closed without a number: the numbering stays unset, so that no receipt
     // is numbered until the office sets the true one.
-    if (typed == 0) {
+    if (!typed) {
         ReceiptNumbers unset = numbers;
         unset.notTyped = true;
         return unset;
     }
-    ReceiptNumbers moved = ContinueReceiptNumberingAfter(typed);
+    ReceiptNumbers moved = ContinueReceiptNumberingAfter(*typed);
     moved.unread = true;
     return moved;
 }

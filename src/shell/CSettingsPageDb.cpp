@@ -264,10 +264,11 @@ std::optional<int> CSettingsPageDb::askNextReceiptNumber(SQLite::Database* db, q
     if (ReceiptNumberingUnset(db).value_or(true)) {
         const qint64 highest
             = std::max(offered - 1, HighestReceiptNumberKept(GetBackupFolder(), CurrentDatabasePath()));
-        const qint64 last = AskLastReceiptHandedOut(this, NumbersUnknownText(NumbersUnknown::NotSet), highest);
-        if (last == 0)
+        const std::optional<qint64> last
+            = AskLastReceiptHandedOut(this, NumbersUnknownText(NumbersUnknown::NotSet), highest);
+        if (!last)
             return std::nullopt;
-        return last < std::numeric_limits<int>::max() ? int(last + 1) : 0;
+        return *last < std::numeric_limits<int>::max() ? int(*last + 1) : 0;
     }
     CInputBoxDlg box(this);
     if (box.Show(settingsText("INIT_RECEIPTS_NUMBERING"), QString(), QString::number(offered)) != IDOK)

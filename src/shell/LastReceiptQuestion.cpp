@@ -10,7 +10,7 @@ QString backupText(const char* key) { return Translate(QStringLiteral("Backup"),
 
 } // namespace
 
-qint64 AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highestKnown)
+std::optional<qint64> AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highestKnown)
 {
     // Those handed out after the last backup are in no copy, so nothing is
     // offered that could lie below them.
@@ -20,10 +20,12 @@ qint64 AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highe
     for (;;) {
         CInputBoxDlg box(parent);
         if (box.Show(prompt, QString(), QString()) != IDOK)
-            return 0;
+            return std::nullopt;
         bool number = false;
         const qint64 typed = box.value.trimmed().toLongLong(&number);
-        if (number && typed > 0 && typed >= highestKnown)
+        // Where none is known, an office that never handed out a receipt
+        // answers 0.
+        if (number && typed >= highestKnown && typed >= 0)
             return typed;
         const QString refusal = number && typed > 0
             ? backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(highestKnown)

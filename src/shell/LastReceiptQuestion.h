@@ -8,11 +8,14 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // Asks for the number of the last receipt handed out, after `why` (a line
 // of its own, or empty). `highestKnown` is the highest number the file and
-// its backups hold (0: none): it is shown, and a number below it, a blank
-// or 0 is refused with the reason and asked again. The number typed, or 0
-// when the question was closed.
-qint64 AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highestKnown);
+// its backups hold (0: none): it is shown, and a number below it or a blank
+// is refused with the reason and asked again. Where none is known, 0 says
+// that no receipt was handed out yet; else 0 is refused. The number typed,
+// or none when the question was closed.
+std::optional<qint64> AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highestKnown);

@@ -1,16 +1,19 @@
 #include "shell/MissingDataFile.h"
 
 #include "app/BackupFolder.h"
-#include "app/BackupOrigin.h"
 #include "app/CVelmo2App.h"
 #include "app/DefaultDataFile.h"
 #include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/SettingsTable.h"
+#include "platform/FormatC.h"
 #include "platform/Profile.h"
 #include "settings/Velmo2Settings.h"
+#include "shell/Backups.h"
 #include "shell/CVelmo2Dlg.h"
+#include "shell/LastReceiptQuestion.h"
+#include "shell/NewFileForMissing.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/ChooseFileToOpen.h"
@@ -169,6 +172,57 @@ QString newFileQuestion(const CVelmo2App& app, const QString& target, bool inIts
     return globalText(asked).arg(shown(target));
 }
 
+// The new file holds none of the receipts the missing one handed out: the
+// office is asked for the last one, offered the highest number the missing
+// file's backups show. The words of what follows the question.
+QString setNumberingOfNewFile(CVelmo2Dlg& main, const QString& backupsFolder, const QString& missing)
+{
+    const std::optional<qint64> typed = AskLastReceiptHandedOut(
+        &main, NumbersUnknownText(NumbersUnknown::NewFile), HighestReceiptNumberKept(backupsFolder, missing));
+    // Without a number the numbering stays unset, and no receipt is numbered
+    // until the office sets it.
+    const ReceiptNumbers numbers = typed ? ContinueReceiptNumberingAfter(*typed) : ReceiptNumbers();
+    PassNewFileStep("numbering asked");
+    if (numbers.next == 0)
+        return BackupText("NEW_FILE_RECEIPTS_NOT_SET");
+    return FormatC(
+        Translate(QStringLiteral("Settings"), QStringLiteral("RECEIPTS_NUMBERING_CHANGED")).toUtf8().constData(),
+        int(numbers.next));
+}
+
+// The new file, made where the session on the missing one was closed, and
+// marked; noted in the profile first, so that a stop before it is marked
+// is finished at the next start. False when no file was made (told).
+bool makeMarkedFile(CVelmo2App& app, CVelmo2Dlg& main, const QString& target, const QString& named, bool inItsPlace)
+{
+    if (!inItsPlace)
+        QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!NoteNewFileForMissing(target, inItsPlace))
+        qWarning("The new file %s is not noted in the profile: a stop before it is marked would leave it unmarked",
+            qPrintable(target));
+    PassNewFileStep("noted");
+    app.databasePathOverride = inItsPlace ? named : target;
+    const std::unique_ptr<SQLite::Database> db(app.OpenOrMakeDatabase());
+    if (!db->IsOpen() || app.databaseRefused) {
+        ForgetNewFileForMissing();
+        // A file refused while it was made has been told already.
+        const bool told = app.databaseRefused;
+        app.databasePathOverride = named;
+        openRecordedFile(app);
+        if (!told)
+            CMessageBoxDlg(&main).Show(
+                globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
+        return false;
+    }
+    PassNewFileStep("made");
+    if (!inItsPlace)
+        keepAtTheDefaultPlace(app, target);
+    if (!MarkNewFileForMissing(*db))
+        qWarning("%s is not marked as made for a missing file: it is marked at the next start", qPrintable(target));
+    PassNewFileStep("marked");
+    return true;
+}
+
 void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
 {
     const QString missing = app.currentDatabasePath();
@@ -187,30 +241,22 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
     const bool earlierKnown = earlierFileKnown(app);
     if (!CMessageBoxDlg::AskBeforeLoss(&main, newFileQuestion(app, target, inItsPlace, earlierKnown)))
         return;
+    // Where the missing file's backups are, found while it is the file in use.
+    const QString backupsFolder = GetBackupFolder();
     app.CloseSession();
-    if (!inItsPlace)
-        QDir().mkpath(QFileInfo(target).absolutePath());
-    app.databasePathOverride = inItsPlace ? named : target;
-    const std::unique_ptr<SQLite::Database> db(app.OpenOrMakeDatabase());
-    if (!db->IsOpen() || app.databaseRefused) {
-        // A file refused while it was made has been told already.
-        const bool told = app.databaseRefused;
-        app.databasePathOverride = named;
-        openRecordedFile(app);
-        if (!told)
-            CMessageBoxDlg(&main).Show(
-                globalText("DB_NEW_FILE_NOT_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
+    if (!makeMarkedFile(app, main, target, named, inItsPlace))
+        return;
+    if (!earlierKnown) {
+        // No file, and no backup of one, was ever at the name the program
+        // was started with: no receipt was handed out from it.
+        ContinueReceiptNumberingAfter(0);
+        CMessageBoxDlg(&main).Show(globalText("DB_NAMED_NEW_FILE_MADE").arg(shown(target)), QString(), CMessageBoxDlg::Ok);
         return;
     }
-    if (!inItsPlace)
-        keepAtTheDefaultPlace(app, target);
-    else if (NoteMadeInMissingFilesPlace(*db) != 0)
-        qWarning("%s does not note that it took a missing file's place: the earlier file's backups are not listed",
-            qPrintable(target));
-    const char* made = !inItsPlace ? "DB_NEW_FILE_MADE"
-        : earlierKnown             ? "DB_NEW_FILE_MADE_IN_PLACE"
-                                   : "DB_NAMED_NEW_FILE_MADE";
-    CMessageBoxDlg(&main).Show(globalText(made).arg(shown(target)), QString(), CMessageBoxDlg::Ok);
+    const QString receipts = setNumberingOfNewFile(main, backupsFolder, missing);
+    CMessageBoxDlg(&main).Show(
+        globalText(inItsPlace ? "DB_NEW_FILE_MADE_IN_PLACE" : "DB_NEW_FILE_MADE").arg(shown(target)) + u'\n' + receipts,
+        QString(), CMessageBoxDlg::Ok);
 }
 
 } // namespace

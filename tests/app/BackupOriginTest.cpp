@@ -323,3 +323,105 @@ TEST(BackupOriginTest, FilesCopiedBeforeTheirPathWasNotedStillListOnlyTheirOwnBa
     EXPECT_EQ(BackupFilesOf(folder, copy), QStringList({ofCopy}));
     EXPECT_EQ(OriginOfBackup(ofCopy, office), BackupOrigin::OtherFile);
 }
+
+// A new file made where the office's file went missing lists as the
+// earlier file's every backup made at its path before it, and every backup
+// of the earlier file's identity wherever that file made it (before the
+// program moved it there); another file's backups stay out.
+TEST(BackupOriginTest, TheEarlierFilesBackupsAreListedWhereverItMadeThem)
+{
+    testsupport::ScratchDir scratch;
+    const QString folder = scratch.file("Backups");
+    const QString before = dataFile(scratch, "old disk/Velmora2.dat");
+    const QString earlier = openedForWriting(before).first;
+    const QString madeBeforeTheMove = CopyDatabaseBackup(before, folder);
+    ASSERT_TRUE(RecordMoveFrom(before));
+    const QString place = scratch.file("new disk/Velmora2.dat");
+    QDir().mkpath(QFileInfo(place).absolutePath());
+    ASSERT_TRUE(QFile::rename(before, place));
+    openedForWriting(place);
+    const QString madeHere = CopyDatabaseBackup(place, folder);
+    const QString another = dataFile(scratch, "another/Velmora2.dat");
+    openedForWriting(another);
+    const QString ofAnother = CopyDatabaseBackup(another, folder);
+    ASSERT_FALSE(madeBeforeTheMove.isEmpty() || madeHere.isEmpty() || ofAnother.isEmpty());
+
+    // The earlier file goes missing, and a new one is made in its place.
+    ASSERT_TRUE(QFile::remove(place));
+    dataFile(scratch, "new disk/Velmora2.dat");
+    ASSERT_NE(openedForWriting(place).first, earlier);
+    const struct {
+        const char* what;
+        QStringList earlierIdentities; // as the profile kept them
+        QStringList listed;
+    } cases[] = {
+        {"the earlier file's identity known", {earlier}, {madeHere, madeBeforeTheMove}},
+        {"not known: those made at this path", {}, {madeHere}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            SQLite::Database db;
+            ASSERT_EQ(db.Open(place), 0);
+            ASSERT_EQ(NoteMadeInMissingFilesPlace(db, c.earlierIdentities), 0);
+        }
+        const QStringList listed = BackupFilesOf(folder, place);
+        EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), QSet<QString>(c.listed.begin(), c.listed.end()));
+        for (const QString& backup : {madeBeforeTheMove, madeHere, ofAnother})
+            EXPECT_EQ(OriginOfBackup(backup, place),
+                c.listed.contains(backup) ? BackupOrigin::EarlierFileHere : BackupOrigin::OtherFile)
+                << backup.toStdString();
+    }
+}
+
+// A restore puts a backup in the place of the file in use, which stays the
+// file it was: the copy takes all its marks (identities, the paths the
+// program moved it from, the note of a missing file's place with the
+// earlier file's identities), whatever marks the backup carried; a file
+// whose identity cannot be read leaves the copy's own.
+TEST(BackupOriginTest, ACopyPutInAFilesPlaceTakesEveryMarkOfThatFile)
+{
+    testsupport::ScratchDir scratch;
+    const QString backup = dataFile(scratch, "backup.dat");
+    {
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(backup), 0);
+        ASSERT_EQ(db.Execute("insert into settings values ('data_file_identity', 'of the backup'),"
+                             "('data_file_former_identities', 'older of the backup'),"
+                             "('data_file_former_paths', '/where/the/backup/was'),"
+                             "('data_file_made_in_missing_place', 'before the backup')"),
+            0);
+    }
+    const DataFileMarks ofTheBackup = DataFileMarksOf(backup);
+    const struct {
+        const char* what;
+        QStringList identities;
+        QStringList formerPaths;
+        bool madeInPlace;
+        QStringList earlierIdentities;
+    } cases[] = {
+        {"made in a missing file's place", {"new", "its former"}, {}, true, {"the earlier file's"}},
+        {"made in a missing file's place, the earlier file not known", {"new"}, {}, true, {}},
+        {"moved by the program", {"moved"}, {"/old/disk/Velmora2.dat", "/older/Velmora2.dat"}, false, {}},
+        {"an identity not read", {}, {}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString copy = scratch.file("copy.dat");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(backup, copy));
+        const DataFileMarks replaced {
+            scratch.file("in use.dat"), c.identities, c.formerPaths, c.madeInPlace, c.earlierIdentities, {}};
+        {
+            SQLite::Database db;
+            ASSERT_EQ(db.Open(copy), 0);
+            ASSERT_EQ(GiveMarksOf(replaced, db), 0);
+        }
+        const DataFileMarks taken = DataFileMarksOf(copy);
+        const DataFileMarks& expected = c.identities.isEmpty() ? ofTheBackup : replaced;
+        EXPECT_EQ(taken.identities, expected.identities);
+        EXPECT_EQ(taken.formerPaths, expected.formerPaths);
+        EXPECT_EQ(taken.madeInMissingFilesPlace, expected.madeInMissingFilesPlace);
+        EXPECT_EQ(taken.earlierIdentities, expected.earlierIdentities);
+    }
+}

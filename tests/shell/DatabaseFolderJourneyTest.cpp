@@ -10,13 +10,16 @@
 #include "FullDiskVfs.h"
 #include "LiveCopy.h"
 #include "ScopedSeam.h"
+#include "TypeAtEachPrompt.h"
 
 #include "app/BackupFolder.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseMove.h"
 #include "app/DatabaseSchema.h"
+#include "bookkeeping/ReceiptNumberingUnset.h"
 #include "core/DirectionalIsolate.h"
 #include "core/SettingsTable.h"
+#include "receipts/ReceiptNumbering.h"
 #include "shell/CBackupsDlg.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
@@ -251,11 +254,14 @@ TEST_P(DatabaseFolderJourney, AStartWithoutTheFileOfTheDefaultPlaceSaysSoAndMake
 
     Dialog::answerNextModal(IDOK); // make a new file
     Dialog::answerNextModal(IDYES); // asked first
+    Dialog::answerNextModal(IDCANCEL); // the last receipt handed out: none typed
     Dialog::answerNextModal(IDOK); // told where it was made
     startAgain();
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_FALSE(app->fileMissing());
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(defaultFile)))
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(defaultFile)) + u'\n'
+            + Translate("Backup", "NEW_FILE_RECEIPTS_NOT_SET"))
         << "made in the missing file's own place";
     EXPECT_TRUE(QFile::exists(defaultFile));
     EXPECT_TRUE(app->settings.SynagogueName.isEmpty()) << "a new file's own settings";
@@ -281,12 +287,15 @@ TEST_P(DatabaseFolderJourney, AMissingFileIsLookedForOrMadeAnewOnlyWhenTheUserCh
 
     Dialog::answerNextModal(IDOK); // make a new file
     Dialog::answerNextModal(IDYES); // asked first
+    Dialog::answerNextModal(IDCANCEL); // the last receipt handed out: none typed
     Dialog::answerNextModal(IDOK); // told where it was made
     startAgain([&] { ASSERT_TRUE(QFile::remove(found)); });
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
     EXPECT_FALSE(app->fileMissing());
     EXPECT_TRUE(QFile::exists(found));
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(found)));
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate("Global", "DB_NEW_FILE_MADE_IN_PLACE").arg(shown(found)) + u'\n'
+            + Translate("Backup", "NEW_FILE_RECEIPTS_NOT_SET"));
     EXPECT_TRUE(app->settings.SynagogueName.isEmpty());
 }
 
@@ -517,11 +526,14 @@ TEST_P(DatabaseFolderJourney, ANewFileThatCannotBeFinishedIsRemovedAndNothingMad
         const QList<MetBox> next = meetBoxes([&] { startAgain(); }, [](const MetBox&) { return pressEscape; });
         ASSERT_EQ(next.size(), 1);
         EXPECT_EQ(next[0].text, met[0].text) << "the next start finds no file, not another program's";
-        // The disk has room again: the file is made whole.
-        meetBoxes([&] { startAgain(); },
-            [&](const MetBox& box) {
-                return box.text == met[0].text ? makeNew : box.buttons.size() > 1 ? yes : pressEnter;
-            });
+        // The disk has room again: the file is made whole (the last receipt
+        // handed out is not typed).
+        typeAtEachPrompt({}, [&] {
+            meetBoxes([&] { startAgain(); },
+                [&](const MetBox& box) {
+                    return box.text == met[0].text ? makeNew : box.buttons.size() > 1 ? yes : pressEnter;
+                });
+        });
         ASSERT_FALSE(app->fileMissing());
         ASSERT_FALSE(app->databaseRefused);
         startAgain();
@@ -570,6 +582,13 @@ TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbo
     EXPECT_EQ(met[1].text, globalText("DB_NAMED_NEW_PROMPT").arg(shown(named)));
     EXPECT_EQ(met[2].text, globalText("DB_NAMED_NEW_FILE_MADE").arg(shown(named)));
     EXPECT_FALSE(app->fileMissing());
+    {
+        // No receipt was handed out from a file that never was: its first
+        // receipt is 1, and nobody is asked for a last one.
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        EXPECT_EQ(ReceiptNumberingUnset(app->database.GetDatabase()), std::optional<bool>(false));
+        EXPECT_EQ(NextReceiptNumber(app->database.GetDatabase()), 1);
+    }
     EXPECT_TRUE(QFile::exists(named)) << "made where it was named";
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(named));
     EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(data.path())) << "the office's folder stays recorded";
@@ -578,10 +597,12 @@ TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbo
     // earlier file the words speak of.
     const QString backup = CopyDatabaseBackup(named, GetBackupFolder());
     ASSERT_FALSE(backup.isEmpty());
-    met = makeNewInItsPlace([&] { ASSERT_TRUE(QFile::remove(named)); });
+    typeAtEachPrompt({}, [&] { // the last receipt handed out: none typed
+        met = makeNewInItsPlace([&] { ASSERT_TRUE(QFile::remove(named)); });
+    });
     ASSERT_EQ(met.size(), 3);
     EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(named)));
-    EXPECT_EQ(met[2].text, globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(named)));
+    EXPECT_TRUE(met[2].text.startsWith(globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(named)))) << met[2].text;
 }
 
 // A value typed on another page of the settings, then the folder changed or
@@ -750,6 +771,10 @@ TEST_P(DatabaseFolderJourney, AnotherProgramsFileWithASettingsTableIsLeftAloneBy
     const QString language = app->settings.LanguageFile;
     const QString refused = globalText("DB_NOT_VELMORA");
     testsupport::ScopedSeam chosen(ChooseFileToOpenAnswer, [&] { return foreign; });
+    // No automatic backup at the starts below, which keeps where the
+    // office's backups go in the profile.
+    app->settings.Backup_Mode = 0;
+    ASSERT_TRUE(app->SaveSettings());
     for (const char* kind : kinds) {
         SCOPED_TRACE(kind);
         QFile::remove(foreign);
@@ -828,12 +853,17 @@ TEST_P(DatabaseFolderJourney, ANewFileInTheMissingFilesPlaceKeepsTheEarlierBacku
     const int makeNew = 2;
     const int yes = 0;
     auto presses = std::make_shared<QList<int>>(QList<int> {makeNew, yes});
-    const QList<MetBox> met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); }); },
-        [&](const MetBox&) { return presses->isEmpty() ? pressEnter : presses->takeFirst(); });
+    QList<MetBox> met;
+    typeAtEachPrompt({}, [&] { // the last receipt handed out: none typed
+        met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QFile::rename(file, file + ".aside")); }); },
+            [&](const MetBox&) { return presses->isEmpty() ? pressEnter : presses->takeFirst(); });
+    });
     ASSERT_EQ(met.size(), 3);
     EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(file)));
     EXPECT_EQ(met[1].focused, 1) << "No has the focus";
-    EXPECT_EQ(met[2].text, globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(file)));
+    EXPECT_EQ(met[2].text,
+        globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(file)) + u'\n'
+            + Translate("Backup", "NEW_FILE_RECEIPTS_NOT_SET"));
     ASSERT_FALSE(app->fileMissing());
     const QByteArray madeNew = testsupport::fileBytes(file);
 

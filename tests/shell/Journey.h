@@ -19,6 +19,7 @@
 #include "shell/CSettingsPageDb.h"
 #include "shell/CVelmo2Dlg.h"
 #include "shell/InterruptedRestore.h"
+#include "shell/NewFileForMissing.h"
 #include "ui/CMessageBoxDlg.h"
 
 #include <QApplication>
@@ -131,6 +132,7 @@ protected:
         app->commandLineFile = commandLineFile;
         app->databasePathOverride = commandLineFile;
         delete app->OpenDatabase();
+        FinishInterruptedNewFile();
         FinishInterruptedRestore();
         main = std::make_unique<CVelmo2Dlg>();
         app->setMainWindow(main.get());

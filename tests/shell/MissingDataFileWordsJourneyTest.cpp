@@ -9,12 +9,15 @@
 
 #include "AnswerEachBox.h"
 #include "BoxesAsMet.h"
+#include "ChooseBackup.h"
 #include "EnterAtTheQuestion.h"
+#include "IssuedReceipts.h"
 #include "ScopedSeam.h"
 
 #include "app/BackupFolder.h"
 #include "app/DatabaseBackup.h"
 #include "core/DirectionalIsolate.h"
+#include "receipts/ReceiptNumbering.h"
 #include "shell/Backups.h"
 #include "shell/CBackupsDlg.h"
 #include "shell/CSettingsMainDlg.h"
@@ -323,4 +326,69 @@ TEST_P(MissingDataFileWordsJourney, AnUnreadableFileIsToldSoByBackupNowAndByARes
         ASSERT_TRUE(QFile::rename(aside, file));
     });
     ASSERT_FALSE(app->fileMissing());
+}
+
+// The file in its place but unreadable, as the words say to do: the start
+// tells that a restore needs the file moved aside first; a restore over it
+// is refused, saying the same; once the file is renamed (as with the file
+// manager), "Restore!" again copies the backup to its place, asks for the
+// last receipt handed out, as no file tells it, and the next receipt follows
+// it. The unreadable file is left whole under its new name.
+TEST_P(MissingDataFileWordsJourney, AnUnreadableFileMovedAsideIsRestoredAsTheWordsSay)
+{
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 10001));
+    }
+    IssueReceipts([this](const QString& sql) { execute(sql); }, 10001, 10003);
+    const QString backup = DoBackup(false);
+    ASSERT_FALSE(backup.isEmpty());
+    IssueReceipts([this](const QString& sql) { execute(sql); }, 10004, 10005);
+    QLocalServer unreadable;
+    const QList<MetBox> started = meetBoxes(
+        [&] {
+            startProgramAgain(QString(), [&] {
+                ASSERT_TRUE(QFile::rename(file, aside));
+                ASSERT_TRUE(unreadable.listen(file));
+            });
+        },
+        [](const MetBox&) { return pressEscape; });
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].text, Translate("Global", "DB_FILE_UNREADABLE").arg(shown(shownFile)));
+    EXPECT_TRUE(started[0].buttons.contains(Translate("Global", "DB_MISSING_RESTORE")));
+
+    const QString movedAside = data.file("Velmora2.dat.unreadable");
+    QList<ShownBox> refused;
+    QList<ShownBox> restored;
+    openThrough(*main, CVelmo2Dlg::Backups, [&](Dialog& window) {
+        auto& backups = static_cast<CBackupsDlg&>(window);
+        ChooseBackup(backups, backup);
+        refused = answerEachBox({}, [&] { backups.pressButton(CBackupsDlg::Restore); });
+        ASSERT_TRUE(QFile::rename(file, movedAside));
+        ChooseBackup(backups, backup); // the list read again after the refusal
+        restored = answerEachBox({"10005"}, [&] { backups.pressButton(CBackupsDlg::Restore); });
+    });
+    ASSERT_EQ(refused.size(), 2);
+    EXPECT_EQ(refused[1], (ShownBox {Translate("Backup", "RESTORE_FILE_UNREADABLE").arg(shown(shownFile)), QString()}));
+    ASSERT_EQ(restored.size(), 3);
+    EXPECT_EQ(restored[0].words,
+        Translate("Backup", "RESTORE_INTO_GONE_PROMPT")
+            .arg(IsolateLeftToRight(CBackupsDlg::BackupListText(QFileInfo(backup).fileName()).section(u' ', 0, 0))
+                + QChar(0x00A0)
+                + IsolateLeftToRight(CBackupsDlg::BackupListText(QFileInfo(backup).fileName()).section(u' ', 1, 1)))
+            .arg(IsolatedPath(file)));
+    EXPECT_EQ(restored[1].words,
+        drawnWords(Translate("Backup", "RESTORE_RECEIPTS_FILE_GONE") + u'\n'
+            + Translate("Backup", "RESTORE_RECEIPTS_ASK_KEPT").arg(10003)));
+    EXPECT_TRUE(restored[2].words.endsWith(u'\n' + Translate("Backup", "RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)))
+        << restored[2].words.toStdString();
+    EXPECT_FALSE(app->fileMissing()) << "the restored file is in use";
+    EXPECT_EQ(scalar("select count(*) from receipts"), 3) << "the backup's data";
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        EXPECT_EQ(NextReceiptNumber(app->database.GetDatabase()), 10006);
+    }
+    EXPECT_TRUE(QFileInfo(movedAside).exists() && !QFileInfo(movedAside).isFile()) << "left as it was";
+    unreadable.close();
+    QFile::remove(movedAside);
 }
