@@ -32,7 +32,7 @@ namespace {
 
 ListPanePeriod debtsPeriod;
 const ListPaneTraits debtsTraits {
-    "bk_debts", "Debts", "DEBTS_REPORT", CBkDebtsDlg::ColLastName, CBkDebtsDlg::ColAmount, false};
+    "bk_debts", "DEBTS_REPORT", CBkDebtsDlg::ColLastName, CBkDebtsDlg::ColAmount, false};
 
 } // namespace
 
