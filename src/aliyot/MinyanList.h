@@ -3,7 +3,10 @@
 // dialog, so a change made in one is seen by all.
 #pragma once
 
+// moc cannot read the C++20 library headers behind the date type.
+#ifndef Q_MOC_RUN
 #include "calendar/CalendarDate.h"
+#endif
 
 #include <QString>
 

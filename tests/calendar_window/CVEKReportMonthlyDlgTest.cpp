@@ -379,7 +379,7 @@ TEST_F(MonthlyReportTest, EachRangeOfMonthsIsPrintedUnderItsOwnName)
         EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(" | ").toStdString();
         const QString sizes[] = {vekText("TIMETABLE_FULL_PAGE"), vekText("TIMETABLE_HALF_PAGE")};
         for (int printed = 0; printed < names.size(); ++printed)
-            EXPECT_TRUE(names[printed].endsWith(u" - " + sizes[printed == 6 ? 1 : printed % 2]))
+            EXPECT_TRUE(names[printed].endsWith(QStringLiteral(" - ") + sizes[printed == 6 ? 1 : printed % 2]))
                 << names[printed].toStdString();
         if (!hebrew) {
             EXPECT_EQ(names[0].toStdString(), "Ohel Yaakov - Monthly Timetable - Tishrei, year 5785 - full page");

@@ -48,13 +48,6 @@ protected:
         CVelmo2App::ShowMessageBox = [](QWidget*, const QString&, int) { return 1; };
         JourneyTest::TearDown();
     }
-
-    static CBkBaseDialog* showTab(CBookKeepingDlg& bookkeeping, BkPane pane)
-    {
-        CTabST* tabs = bookkeeping.tabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
-        return bookkeeping.pane(pane);
-    }
 };
 
 // A report and the click that opens its print preview.

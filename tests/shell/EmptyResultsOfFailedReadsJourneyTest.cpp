@@ -56,13 +56,6 @@ protected:
         return told;
     }
 
-    static CBkBaseDialog* showTab(CBookKeepingDlg& bookkeeping, BkPane pane)
-    {
-        CTabST* tabs = bookkeeping.tabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
-        return bookkeeping.pane(pane);
-    }
-
     QString file;
 };
 
@@ -192,4 +185,26 @@ TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotR
             EXPECT_FALSE(told.contains(road.none(window))) << "no \"none\" of a read that failed";
         });
     }
+}
+
+// The file taken away while the diary is open: the program says the file is
+// gone as the greeting cards look for it, and the cards say they were not
+// printed, and why; no "no member has a birthday this week" follows.
+TEST_P(EmptyResultsOfFailedReadsJourney, TheGreetingCardsOfAFileTakenAwayAreToldAsNotRead)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    const QString gone = text("Global", "DB_FILE_GONE").arg(IsolatedPath(QFileInfo(file).canonicalFilePath()));
+    testsupport::ScratchDir elsewhere;
+    openThrough(*main, CVelmo2Dlg::Diary, [&](Dialog& diary) {
+        ASSERT_TRUE(QFile::rename(file, elsewhere.file("Velmora2.dat")));
+        const QStringList told = boxesOfClick(diary, CDiaryDlg::GreetingCards);
+        const QStringList again = boxesOfClick(diary, CDiaryDlg::GreetingCards);
+        ASSERT_TRUE(QFile::rename(elsewhere.file("Velmora2.dat"), file));
+        const QString notPrinted
+            = text("Diary", "CARDS_NOT_PRINTED") + u' ' + text("Global", "REFUSED_FILE_GONE_READING").arg(IsolatedPath(path));
+        EXPECT_EQ(told, QStringList({gone, notPrinted}));
+        EXPECT_EQ(again, QStringList {notPrinted}) << "told at the second click too, by the cards alone";
+        // Put back, the cards are read again.
+        EXPECT_EQ(boxesOfClick(diary, CDiaryDlg::GreetingCards), QStringList {text("Diary", "NO_GREETING_CARDS")});
+    });
 }

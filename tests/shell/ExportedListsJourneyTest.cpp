@@ -20,15 +20,7 @@
 
 namespace {
 
-class ExportedListsJourney : public JourneyTest {
-protected:
-    static CBkBaseDialog* showTab(CBookKeepingDlg& bookkeeping, BkPane pane)
-    {
-        CTabST* tabs = bookkeeping.tabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
-        return bookkeeping.pane(pane);
-    }
-};
+class ExportedListsJourney : public JourneyTest { };
 
 struct ExportedList {
     const char* what;

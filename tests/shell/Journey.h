@@ -11,6 +11,7 @@
 
 #include "app/DatabaseMove.h"
 
+#include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/ReceiptWindows.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "receipts/CBkIssueReceiptDlg.h"
@@ -20,6 +21,7 @@
 #include "shell/CVelmo2Dlg.h"
 #include "shell/InterruptedRestore.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/CTabST.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -231,6 +233,14 @@ protected:
                 break;
         }
         return seen;
+    }
+
+    // A tab of the bookkeeping window, clicked as the user clicks it.
+    static CBkBaseDialog* showTab(CBookKeepingDlg& bookkeeping, BkPane pane)
+    {
+        CTabST* tabs = bookkeeping.tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
+        return bookkeeping.pane(pane);
     }
 
     // Types into an edit and leaves it, as a user does.
