@@ -359,7 +359,8 @@ TEST_F(MonthlyReportTest, EachRangeOfMonthsIsPrintedUnderItsOwnName)
         window.Create();
         QStringList names;
         const auto printSized = [&](CVEKReportMonthlyDlg& report, int size) {
-            QTest::mouseClick(report.item(size), Qt::LeftButton);
+            report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, size == CVEKReportMonthlyDlg::FullPage);
+            report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, size == CVEKReportMonthlyDlg::HalfPage);
             ASSERT_FALSE(print(report).isEmpty());
             names << PdfTitle(data.file("monthly.pdf"));
             EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).completeBaseName(), names.last());

@@ -59,7 +59,7 @@ protected:
     QString file;
 };
 
-QString text(const char* section, const char* key) { return Translate(QLatin1String(section), QLatin1String(key)); }
+QString words(const char* section, const char* key) { return Translate(QLatin1String(section), QLatin1String(key)); }
 
 // A window that tells an empty result: how it is reached, the click that
 // reads and tells, and its words.
@@ -79,15 +79,24 @@ std::function<QString(Dialog&)> fixed(const QString& none)
     return [none](Dialog&) { return none; };
 }
 
-// The chooser the seat map editor opens by itself as it shows, closed.
+// The chooser the seat map editor opens by itself as it shows, closed. It
+// comes up on the editor's timer, inside whatever waits for it.
 void closeFirstHallChooser()
 {
-    for (int turn = 0; turn < 500 && !qobject_cast<CLoadMapDlg*>(QApplication::activeModalWidget()); ++turn)
+    bool closed = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<CLoadMapDlg*>(QApplication::activeModalWidget());
+        if (closed || !chooser || !chooser->isVisible())
+            return;
+        closed = true;
+        chooser->pressButton(IDCANCEL);
+    });
+    watch.start();
+    for (int turn = 0; turn < 500 && !closed; ++turn)
         QTest::qWait(10);
-    auto* chooser = qobject_cast<CLoadMapDlg*>(QApplication::activeModalWidget());
-    ASSERT_NE(chooser, nullptr) << "the editor opened no chooser";
-    chooser->pressButton(IDCANCEL);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(closed) << "the editor opened no chooser";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EmptyResultsOfFailedReadsJourney,
@@ -101,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, EmptyResultsOfFailedReadsJourney,
 TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotRead)
 {
     const testsupport::ScopedSeam patience(SQLite::Database::BusyTimeoutMs, 300);
-    const QString heldReason = text("Global", "REFUSED_FILE_HELD_READING");
+    const QString heldReason = words("Global", "REFUSED_FILE_HELD_READING");
     const auto throughDiary = [this](int button) {
         return [this, button](const std::function<void(Dialog&)>& inside) {
             openThrough(*main, CVelmo2Dlg::Diary, [&](Dialog& diary) {
@@ -115,10 +124,10 @@ TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotR
     const EmptyResultRoad roads[] = {
         {"the greeting cards of the diary", throughDiary(0),
             [](Dialog& diary) { return boxesOfClick(diary, CDiaryDlg::GreetingCards); },
-            fixed(text("Diary", "NO_GREETING_CARDS")), text("Diary", "CARDS_NOT_PRINTED")},
+            fixed(words("Diary", "NO_GREETING_CARDS")), words("Diary", "CARDS_NOT_PRINTED")},
         {"the events report's print", throughDiary(CDiaryDlg::EventsReport),
             [](Dialog& report) { return boxesOfClick(report, CEventsReportDlg::Print); },
-            fixed(text("Diary", "NO_EVENTS_TO_PRINT")), text("Diary", "REPORT_NOT_MADE")},
+            fixed(words("Diary", "NO_EVENTS_TO_PRINT")), words("Diary", "REPORT_NOT_MADE")},
         {"the queue's suggestion",
             [this](const std::function<void(Dialog&)>& inside) { openThrough(*main, CVelmo2Dlg::QueueAliot, inside); },
             [](Dialog& queue) {
@@ -129,9 +138,9 @@ TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotR
             },
             [](Dialog& queue) {
                 const QString name = static_cast<CQueueAliotDlg&>(queue).queueCombo()->currentText();
-                return text("Queues", "NO_MEMBERS_IN_QUEUE").arg(IsolateLines(name));
+                return words("Queues", "NO_MEMBERS_IN_QUEUE").arg(IsolateLines(name));
             },
-            text("Queues", "NONE_SUGGESTED")},
+            words("Queues", "NONE_SUGGESTED")},
         {"the charge of the member fees",
             [this](const std::function<void(Dialog&)>& inside) {
                 openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
@@ -140,7 +149,7 @@ TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotR
                 });
             },
             [](Dialog& charging) { return boxesOfClick(charging, CChargeFeesDlg::ChargeAll); },
-            fixed(text("Accounting", "NO_FEES_DEFINED")), text("Accounting", "NOBODY_CHARGED")},
+            fixed(words("Accounting", "NO_FEES_DEFINED")), words("Accounting", "NOBODY_CHARGED")},
         {"the list of saved halls",
             [this](const std::function<void(Dialog&)>& inside) {
                 openThrough(*main, CVelmo2Dlg::SeatsMapping, [&](Dialog& editor) {
@@ -165,7 +174,7 @@ TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotR
                     });
                 return told;
             },
-            fixed(text("SeatMapping", "NO_HALLS_SAVED")), settingsText("WINDOW_NOT_OPENED")},
+            fixed(words("SeatMapping", "NO_HALLS_SAVED")), settingsText("WINDOW_NOT_OPENED")},
     };
     for (const EmptyResultRoad& road : roads) {
         SCOPED_TRACE(road.what);
@@ -193,7 +202,7 @@ TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotR
 TEST_P(EmptyResultsOfFailedReadsJourney, TheGreetingCardsOfAFileTakenAwayAreToldAsNotRead)
 {
     const QString path = QFileInfo(file).absoluteFilePath();
-    const QString gone = text("Global", "DB_FILE_GONE").arg(IsolatedPath(QFileInfo(file).canonicalFilePath()));
+    const QString gone = words("Global", "DB_FILE_GONE").arg(IsolatedPath(QFileInfo(file).canonicalFilePath()));
     testsupport::ScratchDir elsewhere;
     openThrough(*main, CVelmo2Dlg::Diary, [&](Dialog& diary) {
         ASSERT_TRUE(QFile::rename(file, elsewhere.file("Velmora2.dat")));
@@ -201,10 +210,10 @@ TEST_P(EmptyResultsOfFailedReadsJourney, TheGreetingCardsOfAFileTakenAwayAreTold
         const QStringList again = boxesOfClick(diary, CDiaryDlg::GreetingCards);
         ASSERT_TRUE(QFile::rename(elsewhere.file("Velmora2.dat"), file));
         const QString notPrinted
-            = text("Diary", "CARDS_NOT_PRINTED") + u' ' + text("Global", "REFUSED_FILE_GONE_READING").arg(IsolatedPath(path));
+            = words("Diary", "CARDS_NOT_PRINTED") + u' ' + words("Global", "REFUSED_FILE_GONE_READING").arg(IsolatedPath(path));
         EXPECT_EQ(told, QStringList({gone, notPrinted}));
         EXPECT_EQ(again, QStringList {notPrinted}) << "told at the second click too, by the cards alone";
         // Put back, the cards are read again.
-        EXPECT_EQ(boxesOfClick(diary, CDiaryDlg::GreetingCards), QStringList {text("Diary", "NO_GREETING_CARDS")});
+        EXPECT_EQ(boxesOfClick(diary, CDiaryDlg::GreetingCards), QStringList({words("Diary", "NO_GREETING_CARDS")}));
     });
 }
