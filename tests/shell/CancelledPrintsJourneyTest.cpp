@@ -2,15 +2,17 @@
 // report: no file of some of the pages stands under the whole report's name,
 // an earlier file of that name stays as it was, and the words say so. Every
 // report goes through the one print run, so a table of reports of each kind
-// (a list window's, a report drawn by its own window, cards) is met.
+// (a list window's, a bookkeeping pane's, a report its own window draws) is met.
 #include "Journey.h"
 
 #include "BoxesAsMet.h"
 
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "calendar/CalendarArithmetic.h"
 #include "core/DirectionalIsolate.h"
 #include "members/CMembersIndexDlg.h"
+#include "members/PersonalDates.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
 #include "ui/CPrintPreviewDlg.h"
@@ -18,6 +20,8 @@
 
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include <functional>
 
@@ -29,19 +33,35 @@ protected:
     {
         JourneyTest::SetUp();
         useTheProgramsBoxes();
-        // A congregation whose lists and reports run over several pages.
-        execute("BEGIN");
-        for (int id = 10; id < 170; ++id) {
-            execute(QStringLiteral("INSERT INTO members (id, fname, lname, deleted, dead, birth) "
-                                   "VALUES (%1, 'Moshe', 'Cohen %1', 0, 0, '1980-%2-%3')")
+        // A congregation whose lists and reports run over several pages (the
+        // Hebrew year's events stand in four columns), in one transaction of
+        // one connection.
+        QString rows = QStringLiteral("BEGIN;");
+        for (int id = 10; id < 410; ++id) {
+            // A birthday on a day of each month of the year, as the members'
+            // window stores it.
+            const HebrewDate born(1 + id % 28, 1 + id % 12, 5740);
+            const CivilDate civil = HebrewToCivil(born);
+            const QString date = QStringLiteral("%1-%2-%3")
+                                     .arg(civil.year)
+                                     .arg(civil.month, 2, 10, QChar(u'0'))
+                                     .arg(civil.day, 2, 10, QChar(u'0'));
+            rows += QStringLiteral("INSERT INTO members (id, fname, lname, sex, deleted, dead, birth) "
+                                   "VALUES (%1, 'Moshe', 'Cohen %1', 0, 0, 0, '%2');"
+                                   "INSERT INTO member_prefs (member_id, date, pref, comment, hebyear, hebmonth, hebday) "
+                                   "VALUES (%1, '%2', %3, '', NULL, %4, %5);"
+                                   "INSERT INTO debts (member_id, amount, date, type, mark, comment) "
+                                   "VALUES (%1, 180, '%6-01-10', 0, 0, 'Seat');")
                         .arg(id)
-                        .arg(1 + id % 12, 2, 10, QChar(u'0'))
-                        .arg(1 + id % 28, 2, 10, QChar(u'0')));
-            execute(QStringLiteral("INSERT INTO debts (member_id, amount, date, type, mark, comment) "
-                                   "VALUES (%1, 180, '2025-01-10', 0, 0, 'Seat')")
-                        .arg(id));
+                        .arg(date)
+                        .arg(PersonalDates::Birthday)
+                        .arg(PersonalDates::EncodeRecurringMonth(born))
+                        .arg(born.day)
+                        .arg(QDate::currentDate().year()); // in the year the debts list shows
         }
-        execute("COMMIT");
+        execute(rows + QStringLiteral("COMMIT;"));
+        ASSERT_EQ(scalar("SELECT COUNT(*) FROM debts WHERE comment='Seat'"), 400);
+        ASSERT_EQ(scalar("SELECT COUNT(*) FROM member_prefs WHERE pref=-1"), 400);
     }
     void TearDown() override
     {
@@ -59,10 +79,25 @@ struct PrintedReport {
     int preview;
 };
 
-// Prints the preview's document into the file, pressing the progress's
-// Cancel once the first page is printed; the boxes shown after.
-QStringList printCancelledAfterOnePage(CPrintPreviewDlg& preview, const QString& pdf, int* pagesBeforeCancel)
+// A radio button pressed where a press checks it: its circle, on the side
+// its direction puts it.
+void clickCircle(Dialog& window, int id)
 {
+    auto* button = qobject_cast<QRadioButton*>(window.item(id));
+    ASSERT_NE(button, nullptr);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QPoint circle = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, circle);
+    ASSERT_TRUE(button->isChecked());
+}
+
+// Prints the preview's document into the file, pressing the progress's
+// Cancel once the first page is printed; how many pages the run had.
+int printCancelledAfterOnePage(CPrintPreviewDlg& preview, const QString& pdf)
+{
+    int pages = 0;
     QTimer cancel;
     cancel.setInterval(0);
     QObject::connect(&cancel, &QTimer::timeout, [&] {
@@ -70,16 +105,13 @@ QStringList printCancelledAfterOnePage(CPrintPreviewDlg& preview, const QString&
         // While pages are printed, not while they are counted.
         if (!progress || progress->maximum() == 0 || progress->value() < 1 || progress->wasCanceled())
             return;
-        *pagesBeforeCancel = progress->maximum();
+        pages = progress->maximum();
         QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
     });
     cancel.start();
     CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
-    QStringList told;
-    for (const MetBox& box :
-        meetBoxes([&] { preview.pressButton(CPrintPreviewDlg::ID_PRINT); }, [](const MetBox&) { return pressEnter; }))
-        told << box.text;
-    return told;
+    preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+    return pages;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CancelledPrintsJourney,
@@ -107,7 +139,9 @@ TEST_P(CancelledPrintsJourney, ACancelledPrintOfEveryReportLeavesNoCutFile)
             [this](const std::function<void(Dialog&)>& inside) {
                 openThrough(*main, CVelmo2Dlg::Diary, [&](Dialog& diary) {
                     openThrough(diary, CDiaryDlg::EventsReport, [&](Dialog& report) {
-                        QTest::mouseClick(report.item(CEventsReportDlg::HebrewYear), Qt::LeftButton);
+                        // The members' birthdays of a whole year.
+                        for (const int choice : {int(CEventsReportDlg::TypeEvents), int(CEventsReportDlg::HebrewYear)})
+                            clickCircle(report, choice);
                         inside(report);
                     });
                 });
@@ -127,17 +161,22 @@ TEST_P(CancelledPrintsJourney, ACancelledPrintOfEveryReportLeavesNoCutFile)
                 before.write(earlierBytes);
             }
             int pages = 0;
-            QStringList told;
+            bool previewed = false;
+            QStringList told; // every box of the click, read and answered
             report.open([&](Dialog& window) {
-                const bool previewed = StepsInModal<CPrintPreviewDlg>(
-                    [&] { QTest::mouseClick(window.item(report.preview), Qt::LeftButton); },
-                    [&](CPrintPreviewDlg& preview) { told = printCancelledAfterOnePage(preview, pdf, &pages); });
-                EXPECT_TRUE(previewed);
+                const auto printed = [&] {
+                    previewed = StepsInModal<CPrintPreviewDlg>(
+                        [&] { QTest::mouseClick(window.item(report.preview), Qt::LeftButton); },
+                        [&](CPrintPreviewDlg& preview) { pages = printCancelledAfterOnePage(preview, pdf); });
+                };
+                for (const MetBox& box : meetBoxes(printed, [](const MetBox&) { return pressEnter; }))
+                    told << box.text;
             });
-            ASSERT_GT(pages, 1) << "a report of several pages";
-            const QString key = earlier ? "PRINT_CANCELLED_FILE_KEPT" : "PRINT_CANCELLED_NO_FILE";
-            EXPECT_EQ(told,
-                QStringList {Translate("PrintPreview", key).arg(IsolatedPath(QFileInfo(pdf).absoluteFilePath()))});
+            EXPECT_TRUE(previewed);
+            ASSERT_GT(pages, 1) << "a report of several pages; told: " << told.join(" | ").toStdString();
+            const char* key = earlier ? "PRINT_CANCELLED_FILE_KEPT" : "PRINT_CANCELLED_NO_FILE";
+            EXPECT_EQ(told.join(" | ").toStdString(),
+                Translate("PrintPreview", key).arg(IsolatedPath(QFileInfo(pdf).absoluteFilePath())).toStdString());
             if (earlier) {
                 QFile after(pdf);
                 ASSERT_TRUE(after.open(QIODevice::ReadOnly));
