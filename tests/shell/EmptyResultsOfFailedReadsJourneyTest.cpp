@@ -150,6 +150,30 @@ TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotR
             },
             [](Dialog& charging) { return boxesOfClick(charging, CChargeFeesDlg::ChargeAll); },
             fixed(words("Accounting", "NO_FEES_DEFINED")), words("Accounting", "NOBODY_CHARGED")},
+        {"the last charge of the member fees",
+            [this](const std::function<void(Dialog&)>& inside) {
+                openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+                    inside(*showTab(static_cast<CBookKeepingDlg&>(window), BkPaneDebts));
+                });
+            },
+            [](Dialog& debts) {
+                // The charging window says, as it opens, when fees were last
+                // charged; a window that does not open says why in a box.
+                QStringList told;
+                StepsInModal<CChargeFeesDlg>(
+                    [&] {
+                        for (const MetBox& box : meetBoxes(
+                                 [&] { QTest::mouseClick(debts.item(CBkDebtsDlg::MemberFees), Qt::LeftButton); },
+                                 [](const MetBox&) { return pressEnter; }))
+                            told << box.text;
+                    },
+                    [&told](CChargeFeesDlg& charging) {
+                        told << charging.GetDlgItemText(CChargeFeesDlg::LastCharge);
+                        charging.pressButton(IDCANCEL);
+                    });
+                return told;
+            },
+            fixed(words("Accounting", "NO_FEE_CHARGES")), settingsText("WINDOW_NOT_OPENED")},
         {"the list of saved halls",
             [this](const std::function<void(Dialog&)>& inside) {
                 openThrough(*main, CVelmo2Dlg::SeatsMapping, [&](Dialog& editor) {
