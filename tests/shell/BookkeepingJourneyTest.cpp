@@ -3,8 +3,11 @@
 // one tab shows on the tabs that list it when the user goes back to them.
 #include "Journey.h"
 
+#include "OfferedFiles.h"
+
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAdvanced1Dlg.h"
 #include "bookkeeping/CBkAdvancedDlg.h"
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBkCreditsDlg.h"
@@ -13,6 +16,7 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/ReceiptNumberingUnset.h"
 #include "platform/FormatC.h"
+#include "platform/ProgramFolder.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "receipts/ReceiptNumbering.h"
@@ -296,6 +300,26 @@ TEST_P(BookkeepingJourney, AnEntryWithoutAMemberSaysSoAtTheMembersField)
             }
             EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(c.table)), rowsBefore) << c.what;
         }
+    });
+}
+
+// The members' balances exported to a spreadsheet are offered where their
+// print is, under its name in the program's language, as every list is
+// (the lists of the other windows: ExportedListsJourney).
+TEST_P(BookkeepingJourney, TheMembersBalancesAreExportedWhereAndAsTheirPrintIsOffered)
+{
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        auto* accounts = qobject_cast<CBkAdvancedDlg*>(clickTab(window, BkPaneAccounts));
+        ASSERT_NE(accounts, nullptr);
+        Dialog& balances = *accounts->membersPane();
+        const QFileInfo print(offeredPrint(balances, CBkAdvancedDlg::PrintRemainders));
+        ASSERT_FALSE(print.fileName().isEmpty());
+        EXPECT_TRUE(print.completeBaseName().contains(Translate("Reports", "MEMBER_REMAINDERS_REPORT")))
+            << print.fileName().toStdString();
+        const auto [folder, name] = offeredExport(balances, CBkAdvancedDlg::ExportRemainders);
+        EXPECT_EQ(folder, print.absolutePath()) << "where every print is offered";
+        EXPECT_NE(QDir(folder), QDir(ProgramFolder::path())) << "not the program's own folder";
+        EXPECT_EQ(name, print.completeBaseName() + QStringLiteral(".xml")) << "named as its print";
     });
 }
 

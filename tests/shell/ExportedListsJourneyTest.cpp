@@ -4,6 +4,8 @@
 // folder, nor "Index" on a Hebrew desktop.
 #include "Journey.h"
 
+#include "OfferedFiles.h"
+
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "members/CMemberPreferencesDlg.h"
@@ -11,10 +13,7 @@
 #include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/CQueueAliotDlg.h"
 #include "platform/ProgramFolder.h"
-#include "ui/CPrintPreviewDlg.h"
 #include "ui/CTabST.h"
-
-#include <QFileDialog>
 
 #include <functional>
 
@@ -28,41 +27,6 @@ struct ExportedList {
     int print;
     int exportButton;
 };
-
-// The PDF file the window's print offers: the print dialog is asked for and
-// cancelled, and the preview closed.
-QString offeredPrint(Dialog& window, int print)
-{
-    QString offered;
-    StepsInModal<CPrintPreviewDlg>([&] { QTest::mouseClick(window.item(print), Qt::LeftButton); },
-        [&](CPrintPreviewDlg& preview) {
-            CPrintPreviewDlg::answerNextPrintDialog({false, 0, 0, QString()});
-            preview.pressButton(CPrintPreviewDlg::ID_PRINT);
-            offered = CPrintPreviewDlg::lastOfferedFile();
-            preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
-        });
-    return offered;
-}
-
-// The folder and the file name the export's chooser offers; it is cancelled.
-std::pair<QString, QString> offeredExport(Dialog& window, int exportButton)
-{
-    std::pair<QString, QString> offered;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!chooser || !chooser->isVisible())
-            return;
-        watch.stop();
-        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        offered = {chooser->directory().absolutePath(), name ? name->text() : QString()};
-        chooser->reject();
-    });
-    watch.start();
-    QTest::mouseClick(window.item(exportButton), Qt::LeftButton);
-    return offered;
-}
 
 INSTANTIATE_TEST_SUITE_P(Languages, ExportedListsJourney,
     testing::Values(JourneyGround {true, true}, JourneyGround {false, true}), JourneyName);
