@@ -302,6 +302,27 @@ TEST_F(PrintPreviewTest, APrintShowsItsProgressAndCancelStopsItBetweenTwoPages)
     }
 }
 
+// A whole print that cannot take the file's name (a folder of that name
+// stands there) is no print saved: the words say the file was not written,
+// the folder stays, and no part of the run is left beside it.
+TEST_F(PrintPreviewTest, APrintThatCannotTakeItsFilesNameSaysItWasNotWritten)
+{
+    ReportOwner owner;
+    owner.pages = 2;
+    const QString pdf = dir.file(QStringLiteral("taken.pdf"));
+    ASSERT_TRUE(QDir().mkpath(pdf + QStringLiteral("/inside")));
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+    Dialog::answerNextModal(IDOK); // the words that nothing was saved
+    preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate("PrintPreview", "PRINT_FILE_NOT_WRITTEN").arg(IsolatedPath(QFileInfo(pdf).absoluteFilePath())));
+    EXPECT_TRUE(QFileInfo(pdf + QStringLiteral("/inside")).isDir()) << "the folder stays";
+    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".part")));
+}
+
 // The pages area takes the focus, so a reader hears it by the pages it shows,
 // in the program's language.
 TEST_F(PrintPreviewTest, AReaderHearsThePagesAreaByThePagesItShows)
