@@ -429,7 +429,8 @@ void CQueueAliotDlg::tellWhyNoneSuggested(const ReadWatch& read)
 {
     if (!currentId_)
         return;
-    const int members = read.Failed() ? 0 : CountQueueMembers(database_ ? database_->GetDatabase() : nullptr, currentId_);
+    const int members
+        = read.Failed() ? 0 : CountQueueMembers(database_ ? database_->GetDatabase() : nullptr, currentId_);
     const QString name = currentEntry() ? currentEntry()->name : QString();
     const QString none = members == 0
         ? Translate(QStringLiteral("Queues"), QStringLiteral("NO_MEMBERS_IN_QUEUE")).arg(IsolateLines(name))

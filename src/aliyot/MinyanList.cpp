@@ -27,8 +27,8 @@ void SortMinyanList(MinyanList& list)
 
 const MinyanEntry* MinyanQuestionsDay(const MinyanList& list, qint64 minyanId, CivilDate day, int place)
 {
-    const auto minyan = std::find_if(
-        list.begin(), list.end(), [minyanId](const auto& entry) { return entry->MinyanId == minyanId; });
+    const auto minyan
+        = std::find_if(list.begin(), list.end(), [minyanId](const auto& entry) { return entry->MinyanId == minyanId; });
     if (minyanId == 0 || minyan == list.end() || !(*minyan)->ValidateShabbat || IsHonoursDay(day, place))
         return nullptr;
     return minyan->get();

@@ -193,7 +193,7 @@ QString CBkAdvancedDlg::remaindersDocument() const
 {
     const QString report = text("Reports", "MEMBER_REMAINDERS_REPORT");
     return left_->IsDlgButtonChecked(FilterDatesLeft) == BST_CHECKED ? DocumentOfPeriod(report, leftFrom_, leftTo_)
-                                                                      : report;
+                                                                     : report;
 }
 
 QString CBkAdvancedDlg::remaindersTitle() const
@@ -406,7 +406,8 @@ void CBkAdvancedDlg::OnExportStatements()
     dialog.setNameFilters(SpreadsheetFileFilters(false));
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     // Offered where the statements' print is, under their printed name.
-    const QString offered = OfferedFileOfJob(PrintJobName(text("Reports", "PRINTED_STATEMENTS")), QStringLiteral("xml"));
+    const QString offered
+        = OfferedFileOfJob(PrintJobName(text("Reports", "PRINTED_STATEMENTS")), QStringLiteral("xml"));
     dialog.setDirectory(QFileInfo(offered).absolutePath());
     dialog.selectFile(QFileInfo(offered).fileName());
     ShowChooserTheProgramsWay(dialog);

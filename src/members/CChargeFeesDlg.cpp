@@ -62,7 +62,8 @@ void CChargeFeesDlg::ShowLastCharge()
         lastCharge_.reset();
     EnableDlgItem(DeleteLastCharge, lastCharge_.has_value());
     if (!lastCharge_) {
-        SetDlgItemText(LastCharge, EmptyResultText(read, accounting("NO_FEE_CHARGES"), accounting("LAST_CHARGE_NOT_READ")));
+        SetDlgItemText(
+            LastCharge, EmptyResultText(read, accounting("NO_FEE_CHARGES"), accounting("LAST_CHARGE_NOT_READ")));
         return;
     }
     const QString hebrew = FormatHebrewDate(CivilToHebrew(lastCharge_->date));

@@ -40,7 +40,7 @@ bool PdfPrintFile::finish()
 QString PdfPrintFile::notSavedText(bool cancelled) const
 {
     const char* key = !cancelled ? "PRINT_FILE_NOT_WRITTEN"
-        : earlierFile_          ? "PRINT_CANCELLED_FILE_KEPT"
-                                : "PRINT_CANCELLED_NO_FILE";
+        : earlierFile_           ? "PRINT_CANCELLED_FILE_KEPT"
+                                 : "PRINT_CANCELLED_NO_FILE";
     return Translate(QStringLiteral("PrintPreview"), QLatin1String(key)).arg(IsolatedPath(target_));
 }

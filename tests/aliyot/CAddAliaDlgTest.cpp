@@ -302,14 +302,16 @@ TEST_F(CAddAliaDlgTest, AMinyanThatChecksTheDayAsksBeforeAnHonourOnAnotherDay)
             list.pressButton(CManageQueuesDlg::Add);
             const bool stored = !c.asked || c.yes;
             EXPECT_EQ(ended, stored);
-            EXPECT_EQ(cell(QStringLiteral("select count(*) from aliot where date='%1'").arg(c.stored)), stored ? "1" : "0");
+            EXPECT_EQ(
+                cell(QStringLiteral("select count(*) from aliot where date='%1'").arg(c.stored)), stored ? "1" : "0");
             if (!c.asked) {
                 EXPECT_TRUE(met.isEmpty()) << met.value(0).text.toStdString();
                 continue;
             }
             ASSERT_EQ(met.size(), 1);
             EXPECT_EQ(met[0].text,
-                Translate("Aliot", "NOT_AN_HONOURS_DAY_PROMPT").arg(IsolateLines("Early"), QString::fromLatin1(c.date)));
+                Translate("Aliot", "NOT_AN_HONOURS_DAY_PROMPT")
+                    .arg(IsolateLines("Early"), QString::fromLatin1(c.date)));
             EXPECT_EQ(met[0].buttons.size(), 2);
             EXPECT_EQ(met[0].focused, 1) << "Enter keeps the honour unsaved";
             if (!c.yes)

@@ -489,7 +489,8 @@ TEST_F(CPrintMemberCardsDlgTest, ACommaOfACommentWrappedOnAHebrewCardStaysBeside
     std::set<int> seen;
     for (const PrintedWord& printedWord : page.words) {
         // The invisible marks that keep a direction are no part of what is read.
-        const QString text = QString(printedWord.text).remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}]")));
+        const QString text
+            = QString(printedWord.text).remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}]")));
         const bool latin = std::any_of(
             text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; });
         if (!latin)
@@ -499,7 +500,7 @@ TEST_F(CPrintMemberCardsDlgTest, ACommaOfACommentWrappedOnAHebrewCardStaysBeside
         const QString bare = QString(text).remove(u',');
         if (words.mid(0, words.size() - 1).contains(bare)) {
             EXPECT_TRUE(text.endsWith(u',')) << bare.toStdString() << " without its comma\n"
-                                                  << page.text().toStdString();
+                                             << page.text().toStdString();
             if (seen.insert(printedWord.line).second)
                 ++lines;
         }

@@ -264,8 +264,8 @@ TEST_F(CSeatsMappingDlgTest, AChooserWhoseHallsCouldNotBeReadSaysSo)
     chooser.Create();
     ASSERT_EQ(0, db->Execute("ALTER TABLE seats_mapping_away RENAME TO seats_mapping"));
     EXPECT_TRUE(chooser.emptyHint()->isVisibleTo(&chooser));
-    EXPECT_EQ(chooser.emptyHint()->text(), Translate("SeatMapping", "HALLS_NOT_LISTED") + u' '
-                                               + Translate("Global", "REFUSED_FILE_NOT_READ"));
+    EXPECT_EQ(chooser.emptyHint()->text(),
+        Translate("SeatMapping", "HALLS_NOT_LISTED") + u' ' + Translate("Global", "REFUSED_FILE_NOT_READ"));
     EXPECT_EQ(chooser.list()->count(), 0);
     EXPECT_FALSE(chooser.IsDlgItemEnabled(IDOK));
 }

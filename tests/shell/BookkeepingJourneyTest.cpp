@@ -9,6 +9,7 @@
 #include "bookkeeping/CBkAddDebtDlg.h"
 #include "bookkeeping/CBkAdvanced1Dlg.h"
 #include "bookkeeping/CBkAdvancedDlg.h"
+#include "bookkeeping/CBkAdvanced2Dlg.h"
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBkDebtsDlg.h"
@@ -23,6 +24,7 @@
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
 #include "ui/CTabST.h"
+#include "ui/PrintJobName.h"
 
 namespace {
 
@@ -320,6 +322,13 @@ TEST_P(BookkeepingJourney, TheMembersBalancesAreExportedWhereAndAsTheirPrintIsOf
         EXPECT_EQ(folder, print.absolutePath()) << "where every print is offered";
         EXPECT_NE(QDir(folder), QDir(ProgramFolder::path())) << "not the program's own folder";
         EXPECT_EQ(name, print.completeBaseName() + QStringLiteral(".xml")) << "named as its print";
+
+        // The statements, exported before the members are chosen, go by the
+        // name their print of several members takes.
+        const auto [statementsFolder, statementsName]
+            = offeredExport(*accounts->statementPane(), CBkAdvancedDlg::ExportStatements);
+        EXPECT_EQ(statementsFolder, print.absolutePath());
+        EXPECT_EQ(statementsName, PrintJobName(Translate("Reports", "PRINTED_STATEMENTS")) + QStringLiteral(".xml"));
     });
 }
 

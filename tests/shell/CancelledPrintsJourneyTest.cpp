@@ -46,12 +46,13 @@ protected:
                                      .arg(civil.year)
                                      .arg(civil.month, 2, 10, QChar(u'0'))
                                      .arg(civil.day, 2, 10, QChar(u'0'));
-            rows += QStringLiteral("INSERT INTO members (id, fname, lname, sex, deleted, dead, birth) "
-                                   "VALUES (%1, 'Moshe', 'Cohen %1', 0, 0, 0, '%2');"
-                                   "INSERT INTO member_prefs (member_id, date, pref, comment, hebyear, hebmonth, hebday) "
-                                   "VALUES (%1, '%2', %3, '', NULL, %4, %5);"
-                                   "INSERT INTO debts (member_id, amount, date, type, mark, comment) "
-                                   "VALUES (%1, 180, '%6-01-10', 0, 0, 'Seat');")
+            rows += QStringLiteral(
+                "INSERT INTO members (id, fname, lname, sex, deleted, dead, birth) "
+                "VALUES (%1, 'Moshe', 'Cohen %1', 0, 0, 0, '%2');"
+                "INSERT INTO member_prefs (member_id, date, pref, comment, hebyear, hebmonth, hebday) "
+                "VALUES (%1, '%2', %3, '', NULL, %4, %5);"
+                "INSERT INTO debts (member_id, amount, date, type, mark, comment) "
+                "VALUES (%1, 180, '%6-01-10', 0, 0, 'Seat');")
                         .arg(id)
                         .arg(date)
                         .arg(PersonalDates::Birthday)
@@ -126,13 +127,13 @@ TEST_P(CancelledPrintsJourney, ACancelledPrintOfEveryReportLeavesNoCutFile)
 {
     const PrintedReport reports[] = {
         {"the members index",
-            [this](const std::function<void(Dialog&)>& inside) { openThrough(*main, CVelmo2Dlg::MembersIndex, inside); },
+            [this](
+                const std::function<void(Dialog&)>& inside) { openThrough(*main, CVelmo2Dlg::MembersIndex, inside); },
             CMembersIndexDlg::Print},
         {"the debts of the bookkeeping",
             [this](const std::function<void(Dialog&)>& inside) {
-                openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
-                    inside(*showTab(static_cast<CBookKeepingDlg&>(window), BkPaneDebts));
-                });
+                openThrough(*main, CVelmo2Dlg::BookKeeping,
+                    [&](Dialog& window) { inside(*showTab(static_cast<CBookKeepingDlg&>(window), BkPaneDebts)); });
             },
             CBkDebtsDlg::Print},
         {"the events report of a year",

@@ -152,9 +152,8 @@ TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotR
             fixed(words("Accounting", "NO_FEES_DEFINED")), words("Accounting", "NOBODY_CHARGED")},
         {"the last charge of the member fees",
             [this](const std::function<void(Dialog&)>& inside) {
-                openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
-                    inside(*showTab(static_cast<CBookKeepingDlg&>(window), BkPaneDebts));
-                });
+                openThrough(*main, CVelmo2Dlg::BookKeeping,
+                    [&](Dialog& window) { inside(*showTab(static_cast<CBookKeepingDlg&>(window), BkPaneDebts)); });
             },
             [](Dialog& debts) {
                 // The charging window says, as it opens, when fees were last
@@ -162,9 +161,9 @@ TEST_P(EmptyResultsOfFailedReadsJourney, EveryEmptyResultOfAHeldFileIsToldAsNotR
                 QStringList told;
                 StepsInModal<CChargeFeesDlg>(
                     [&] {
-                        for (const MetBox& box : meetBoxes(
-                                 [&] { QTest::mouseClick(debts.item(CBkDebtsDlg::MemberFees), Qt::LeftButton); },
-                                 [](const MetBox&) { return pressEnter; }))
+                        for (const MetBox& box :
+                            meetBoxes([&] { QTest::mouseClick(debts.item(CBkDebtsDlg::MemberFees), Qt::LeftButton); },
+                                [](const MetBox&) { return pressEnter; }))
                             told << box.text;
                     },
                     [&told](CChargeFeesDlg& charging) {
@@ -233,8 +232,8 @@ TEST_P(EmptyResultsOfFailedReadsJourney, TheGreetingCardsOfAFileTakenAwayAreTold
         const QStringList told = boxesOfClick(diary, CDiaryDlg::GreetingCards);
         const QStringList again = boxesOfClick(diary, CDiaryDlg::GreetingCards);
         ASSERT_TRUE(QFile::rename(elsewhere.file("Velmora2.dat"), file));
-        const QString notPrinted
-            = words("Diary", "CARDS_NOT_PRINTED") + u' ' + words("Global", "REFUSED_FILE_GONE_READING").arg(IsolatedPath(path));
+        const QString notPrinted = words("Diary", "CARDS_NOT_PRINTED") + u' '
+            + words("Global", "REFUSED_FILE_GONE_READING").arg(IsolatedPath(path));
         EXPECT_EQ(told, QStringList({gone, notPrinted}));
         EXPECT_EQ(again, QStringList {notPrinted}) << "told at the second click too, by the cards alone";
         // Put back, the cards are read again.

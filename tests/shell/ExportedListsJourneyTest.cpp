@@ -47,9 +47,8 @@ TEST_P(ExportedListsJourney, EveryListIsExportedWhereAndAsItsPrintIsOffered)
         {"the queue's suggestion", fromMain(CVelmo2Dlg::QueueAliot), CQueueAliotDlg::Print, CQueueAliotDlg::Export},
         {"the debts",
             [this](const std::function<void(Dialog&)>& inside) {
-                openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
-                    inside(*showTab(static_cast<CBookKeepingDlg&>(window), BkPaneDebts));
-                });
+                openThrough(*main, CVelmo2Dlg::BookKeeping,
+                    [&](Dialog& window) { inside(*showTab(static_cast<CBookKeepingDlg&>(window), BkPaneDebts)); });
             },
             CBkDebtsDlg::Print, CBkDebtsDlg::Export},
     };
