@@ -1891,19 +1891,19 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <translation>ערבית במוצאי שבת:</translation>
     </message>
     <message>
-        <source>Minutes to candle lighting</source>
+        <source>Minutes from candle lighting</source>
         <translation>דקות מהדלקת נרות</translation>
     </message>
     <message>
-        <source>Minutes to sunrise</source>
+        <source>Minutes from sunrise</source>
         <translation>דקות מהנץ החמה</translation>
     </message>
     <message>
-        <source>Minutes to sunset</source>
+        <source>Minutes from sunset</source>
         <translation>דקות מהשקיעה</translation>
     </message>
     <message>
-        <source>Minutes to end of Shabbat</source>
+        <source>Minutes from end of Shabbat</source>
         <translation>דקות מצאת השבת</translation>
     </message>
     <message>

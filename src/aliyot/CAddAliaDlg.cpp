@@ -15,6 +15,7 @@
 #include "calendar/HebrewDateText.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
+#include "core/DirectionalIsolate.h"
 #include "core/RegisteredMessages.h"
 #include "members/AliaTypeList.h"
 #include "members/CSearchMemberDlg.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/CACEdit.h"
 #include "ui/CFontStatic.h"
+#include "ui/CMessageBoxDlg.h"
 #include "ui/DateFieldLabel.h"
 #include "ui/DayStepArrows.h"
 #include "ui/EntryAmount.h"
@@ -456,12 +458,31 @@ bool CAddAliaDlg::collectSave(AliyahSave& save)
     return true;
 }
 
+// A minyan whose honours fall on Shabbat and holidays asks before one is
+// saved on another day: a date typed a day off would otherwise count in the
+// queues as that day's honour without a word.
+bool CAddAliaDlg::dayAgreed(const AliyahSave& save)
+{
+    const MinyanEntry* minyan
+        = minyanList ? MinyanQuestionsDay(*minyanList, save.minyanId, save.date, GetParashaMode()) : nullptr;
+    if (!minyan)
+        return true;
+    CMessageBoxDlg question(this);
+    question.defaultNo = true;
+    if (question.Show(aliot("NOT_AN_HONOURS_DAY_PROMPT").arg(IsolateLines(minyan->Name), FormatCivilDate(save.date)),
+            QString(), CMessageBoxDlg::YesNo)
+        == IDYES)
+        return true;
+    ui_->civilDateEdit->setFocus();
+    return false;
+}
+
 bool CAddAliaDlg::SaveAlia()
 {
     AutoOpenDatabase::AutoIncrement guard(database_);
     SQLite::Database* db = database_->GetDatabase();
     AliyahSave save;
-    if (TellFileTakesNothing(db, item(savingButton_), 5000) || !collectSave(save))
+    if (TellFileTakesNothing(db, item(savingButton_), 5000) || !collectSave(save) || !dayAgreed(save))
         return false;
     const bool edit = aliaId > 0;
     if (WriteAliyah(db, save) != 0) {

@@ -117,6 +117,7 @@ private:
     void fitToLines();
     std::optional<Money> donationAmount(CAddAliaDonDlg* line);
     bool collectSave(AliyahSave& save);
+    bool dayAgreed(const AliyahSave& save);
 
     std::unique_ptr<Ui::CAddAliaDlg> ui_;
     AutoOpenDatabase* database_;

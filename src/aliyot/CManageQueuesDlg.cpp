@@ -514,7 +514,7 @@ void CManageQueuesDlg::OnSumDonations()
 
 void CManageQueuesDlg::OnExport()
 {
-    if (ExportGridToExcel(this, ui_->grid, QStringLiteral("Aliot"), true, true) == EXPORT_WRITE_FAILED)
+    if (ExportGridToExcel(this, ui_->grid, windowTitle(), true, true) == EXPORT_WRITE_FAILED)
         tell(QStringLiteral("Global"), QStringLiteral("ERROR_ACCESS_FILE"));
 }
 

@@ -12,6 +12,7 @@
 #include "core/AutoOpenDatabase.h"
 #include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
+#include "core/ReadWatch.h"
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
 #include "platform/FormatC.h"
@@ -21,6 +22,7 @@
 #include "ui/DayStepArrows.h"
 #include "ui/CDecimalSpinCtrl.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/EmptyResultNotice.h"
 #include "ui/ExportGridToExcel.h"
 #include "ui/GridPrintout.h"
 #include "ui/ListGridColumns.h"
@@ -86,11 +88,7 @@ CQueueAliotDlg::CQueueAliotDlg(QWidget* parent, AutoOpenDatabase* database)
     onCommand(Previous, &CQueueAliotDlg::OnPrevious);
     onCommand(Next, &CQueueAliotDlg::OnNext);
     onCommand(QueueTypes, &CQueueAliotDlg::OnQueueTypes);
-    onCommand(Suggest, [this] {
-        OnSuggestMembers();
-        if (candidates_.empty())
-            tellWhyNoneSuggested();
-    });
+    onCommand(Suggest, &CQueueAliotDlg::suggestAndTell);
     onCommand(Print, [this] { printout_->Preview(); });
     onCommand(Export, &CQueueAliotDlg::OnExport);
     onCommand(HebrewDates, &CQueueAliotDlg::OnHebrewDates);
@@ -393,7 +391,15 @@ void CQueueAliotDlg::SuggestMembers()
     input.english = englishTexts();
     input.today = TodayCivilDate();
     input.memorialsInAdarI = AppSettings().MemorialsRecurInAdarA;
-    if (std::optional<std::vector<QueueCandidate>> list = SuggestQueueCandidates(db, input)) {
+    const ReadWatch read(db);
+    std::optional<std::vector<QueueCandidate>> list = SuggestQueueCandidates(db, input);
+    // A list read in part is no suggestion, nor is the last one, for other
+    // choices: the grid empties, and the next press reads again.
+    if (read.Failed()) {
+        candidates_.clear();
+        return;
+    }
+    if (list) {
         candidates_ = std::move(*list);
         changed_ = false;
     }
@@ -407,22 +413,31 @@ void CQueueAliotDlg::OnSuggestMembers()
     fillGrid();
 }
 
+// "Suggest Members" pressed: the list, or why there is none.
+void CQueueAliotDlg::suggestAndTell()
+{
+    AutoOpenDatabase::AutoIncrement guard(database_);
+    const ReadWatch read(database_ ? database_->GetDatabase() : nullptr);
+    const bool reads = changed_;
+    OnSuggestMembers();
+    if (candidates_.empty() || (reads && read.Failed()))
+        tellWhyNoneSuggested(read);
+}
+
 // An empty list alone would leave the user guessing: a queue nobody was put
-// in (as on a new file) says where members join it.
-void CQueueAliotDlg::tellWhyNoneSuggested()
+// in (as on a new file) says where members join it. A list that could not be
+// read says so, and never that nobody is in the queue.
+void CQueueAliotDlg::tellWhyNoneSuggested(const ReadWatch& read)
 {
     if (!currentId_)
         return;
-    int members = 0;
-    {
-        AutoOpenDatabase::AutoIncrement guard(database_);
-        members = CountQueueMembers(database_ ? database_->GetDatabase() : nullptr, currentId_);
-    }
+    const int members
+        = read.Failed() ? 0 : CountQueueMembers(database_ ? database_->GetDatabase() : nullptr, currentId_);
     const QString name = currentEntry() ? currentEntry()->name : QString();
-    const QString text = members == 0
+    const QString none = members == 0
         ? Translate(QStringLiteral("Queues"), QStringLiteral("NO_MEMBERS_IN_QUEUE")).arg(IsolateLines(name))
         : Translate(QStringLiteral("Queues"), QStringLiteral("NO_MEMBER_FITS_OPTIONS"));
-    CMessageBoxDlg(this).Show(text, QString(), CMessageBoxDlg::Ok);
+    TellEmptyResult(this, read, none, Translate(QStringLiteral("Queues"), QStringLiteral("NONE_SUGGESTED")));
 }
 
 void CQueueAliotDlg::fillGrid()
@@ -525,7 +540,7 @@ bool CQueueAliotDlg::OnGridRightClick(int row, const QPoint& screenPoint)
 
 void CQueueAliotDlg::OnExport()
 {
-    if (ExportGridToExcel(this, ui_->grid, QStringLiteral("Aliot_Queue"), true, true) == EXPORT_WRITE_FAILED)
+    if (ExportGridToExcel(this, ui_->grid, windowTitle(), true, true) == EXPORT_WRITE_FAILED)
         CMessageBoxDlg(this).Show(
             Translate(QStringLiteral("Global"), QStringLiteral("ERROR_ACCESS_FILE")), QString(), CMessageBoxDlg::Ok);
 }

@@ -23,6 +23,7 @@ class CQueueAliotDlg;
 class AutoOpenDatabase;
 class CGridCtrl;
 class GridPrintout;
+class ReadWatch;
 class QComboBox;
 
 class CQueueAliotDlg : public CSKDialog {
@@ -129,7 +130,8 @@ private:
 
     void SuggestMembers();
     void fillGrid();
-    void tellWhyNoneSuggested();
+    void suggestAndTell();
+    void tellWhyNoneSuggested(const ReadWatch& read);
     QString lastDateText(const QString& stored) const;
     void setLastDateSort();
 

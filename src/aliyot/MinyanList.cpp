@@ -1,5 +1,6 @@
 #include "aliyot/MinyanList.h"
 
+#include "aliyot/AliyahDates.h"
 #include "core/SQLiteDatabase.h"
 
 #include <algorithm>
@@ -22,4 +23,13 @@ void LoadMinyanList(MinyanList& list, SQLite::Database* database)
 void SortMinyanList(MinyanList& list)
 {
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->Name < b->Name; });
+}
+
+const MinyanEntry* MinyanQuestionsDay(const MinyanList& list, qint64 minyanId, CivilDate day, int place)
+{
+    const auto minyan
+        = std::find_if(list.begin(), list.end(), [minyanId](const auto& entry) { return entry->MinyanId == minyanId; });
+    if (minyanId == 0 || minyan == list.end() || !(*minyan)->ValidateShabbat || IsHonoursDay(day, place))
+        return nullptr;
+    return minyan->get();
 }

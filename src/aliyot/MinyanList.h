@@ -3,6 +3,11 @@
 // dialog, so a change made in one is seen by all.
 #pragma once
 
+// moc cannot read the C++20 library headers behind the date type.
+#ifndef Q_MOC_RUN
+#include "calendar/CalendarDate.h"
+#endif
+
 #include <QString>
 
 #include <memory>
@@ -15,7 +20,8 @@ class Database;
 struct MinyanEntry {
     qint64 MinyanId = 0;
     QString Name;
-    // Stored and edited; nothing checks an honour's day against it yet.
+    // An honour saved in this minyan on a day that is neither a Shabbat nor
+    // a holiday is asked about first (MinyanQuestionsDay).
     bool ValidateShabbat = false;
 };
 
@@ -25,3 +31,8 @@ using MinyanList = std::vector<std::unique_ptr<MinyanEntry>>;
 void LoadMinyanList(MinyanList& list, SQLite::Database* database);
 // By name, comparing UTF-16 code units.
 void SortMinyanList(MinyanList& list);
+
+// The minyan of the list that checks its honours' day, when the day is
+// neither a Shabbat nor a holiday (of the reading place, 1 Israel); null
+// otherwise, and for a minyan not in the list.
+const MinyanEntry* MinyanQuestionsDay(const MinyanList& list, qint64 minyanId, CivilDate day, int place);

@@ -203,6 +203,8 @@ private:
     const StatementPrintLayout& printedStatements(CDC* dc, const QRect& page);
     void runPreview();
     QString printedDocumentName() const;
+    // The members' balances as their print and their export name them.
+    QString remaindersDocument() const;
     QList<qint64> chooseMembers();
 
     std::unique_ptr<CBkAdvanced1Dlg> left_;

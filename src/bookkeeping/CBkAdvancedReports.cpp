@@ -33,6 +33,7 @@
 #include "ui/ReportFonts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -179,16 +180,20 @@ void CBkAdvancedDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
 // balances by their period.
 QString CBkAdvancedDlg::printedDocumentName() const
 {
-    if (reportKind_ == RemaindersReport) {
-        const QString report = text("Reports", "MEMBER_REMAINDERS_REPORT");
-        return left_->IsDlgButtonChecked(FilterDatesLeft) == BST_CHECKED ? DocumentOfPeriod(report, leftFrom_, leftTo_)
-                                                                          : report;
-    }
+    if (reportKind_ == RemaindersReport)
+        return remaindersDocument();
     if (gathered_.size() != 1)
         return text("Reports", "PRINTED_STATEMENTS");
     const QString format
         = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("PRINTED_STATEMENT"), QStringLiteral("Statement - %s"));
     return FormatC(format.toUtf8().constData(), gathered_.front().fullName.toUtf8().constData());
+}
+
+QString CBkAdvancedDlg::remaindersDocument() const
+{
+    const QString report = text("Reports", "MEMBER_REMAINDERS_REPORT");
+    return left_->IsDlgButtonChecked(FilterDatesLeft) == BST_CHECKED ? DocumentOfPeriod(report, leftFrom_, leftTo_)
+                                                                     : report;
 }
 
 QString CBkAdvancedDlg::remaindersTitle() const
@@ -389,7 +394,7 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
 
 void CBkAdvancedDlg::OnExportRemainders()
 {
-    if (ExportGridToExcel(this, membersGrid(), QStringLiteral("Members Remainders"), true, true) == EXPORT_WRITE_FAILED)
+    if (ExportGridToExcel(this, membersGrid(), remaindersDocument(), true, true) == EXPORT_WRITE_FAILED)
         showFileError(this);
 }
 
@@ -400,7 +405,11 @@ void CBkAdvancedDlg::OnExportStatements()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(SpreadsheetFileFilters(false));
     dialog.setDefaultSuffix(QStringLiteral("xml"));
-    dialog.selectFile(QStringLiteral("Member Account"));
+    // Offered where the statements' print is, under their printed name.
+    const QString offered
+        = OfferedFileOfJob(PrintJobName(text("Reports", "PRINTED_STATEMENTS")), QStringLiteral("xml"));
+    dialog.setDirectory(QFileInfo(offered).absolutePath());
+    dialog.selectFile(QFileInfo(offered).fileName());
     ShowChooserTheProgramsWay(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -15,7 +15,7 @@
 namespace {
 
 ListPanePeriod balancePeriod;
-const ListPaneTraits balanceTraits {"bk_balance", "Balance", "BALANCE_REPORT", CBkBalanceDlg::ColName, -1, true};
+const ListPaneTraits balanceTraits {"bk_balance", "BALANCE_REPORT", CBkBalanceDlg::ColName, -1, true};
 
 QString text(const char* section, const char* key) { return Translate(QLatin1String(section), QLatin1String(key)); }
 

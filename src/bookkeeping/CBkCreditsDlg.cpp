@@ -27,7 +27,7 @@ namespace {
 
 ListPanePeriod creditsPeriod;
 const ListPaneTraits creditsTraits {
-    "bk_credits", "Credits", "CREDITS_REPORT", CBkCreditsDlg::ColLastName, CBkCreditsDlg::ColAmount, true};
+    "bk_credits", "CREDITS_REPORT", CBkCreditsDlg::ColLastName, CBkCreditsDlg::ColAmount, true};
 constexpr COLORREF negativeAmount = RGB(255, 210, 210);
 
 // A date cell's data orders as year, then month, then day.

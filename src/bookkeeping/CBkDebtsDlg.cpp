@@ -31,8 +31,7 @@
 namespace {
 
 ListPanePeriod debtsPeriod;
-const ListPaneTraits debtsTraits {
-    "bk_debts", "Debts", "DEBTS_REPORT", CBkDebtsDlg::ColLastName, CBkDebtsDlg::ColAmount, false};
+const ListPaneTraits debtsTraits {"bk_debts", "DEBTS_REPORT", CBkDebtsDlg::ColLastName, CBkDebtsDlg::ColAmount, false};
 
 } // namespace
 

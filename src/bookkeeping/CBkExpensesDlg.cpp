@@ -28,7 +28,7 @@ namespace {
 
 ListPanePeriod expensesPeriod;
 const ListPaneTraits expensesTraits {
-    "bk_expenses", "Expenses", "EXPENSES_REPORT", CBkExpensesDlg::ColProvider, CBkExpensesDlg::ColAmount, true};
+    "bk_expenses", "EXPENSES_REPORT", CBkExpensesDlg::ColProvider, CBkExpensesDlg::ColAmount, true};
 constexpr COLORREF negativeExpense = RGB(255, 210, 210);
 
 // A date cell's data orders as year, then month, then day.

@@ -284,7 +284,7 @@ void CBkListPane::OnPrintPreview()
 
 void CBkListPane::OnExport()
 {
-    if (ExportGridToExcel(this, grid(), QString::fromLatin1(m_traits.exportName), true, true) == EXPORT_WRITE_FAILED)
+    if (ExportGridToExcel(this, grid(), printedDocumentName(), true, true) == EXPORT_WRITE_FAILED)
         CMessageBoxDlg(this).Show(
             Translate(QStringLiteral("Global"), QStringLiteral("ERROR_ACCESS_FILE")), QString(), CMessageBoxDlg::Ok);
 }

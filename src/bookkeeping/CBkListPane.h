@@ -39,7 +39,6 @@ struct ListPanePeriod {
 
 struct ListPaneTraits {
     const char* layoutName; // the column layout's name ("bk_credits")
-    const char* exportName; // the file name the export proposes ("Credits")
     const char* reportKey; // ("Reports", key): the printed title
     int keyColumn; // the column leading every page across, or -1 for the first shown
     int sumColumn; // the amount column summed under the last page, or -1

@@ -22,8 +22,7 @@
 namespace {
 
 ListPanePeriod movementsPeriod;
-const ListPaneTraits movementsTraits {
-    "bk_movements", "Movements", "MOVEMENTS_REPORT", CBkMovementsDlg::ColDate, -1, true};
+const ListPaneTraits movementsTraits {"bk_movements", "MOVEMENTS_REPORT", CBkMovementsDlg::ColDate, -1, true};
 constexpr COLORREF negativeMovement = RGB(255, 210, 210);
 
 // Money in less money out of a result row.

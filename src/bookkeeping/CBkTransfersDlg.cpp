@@ -17,7 +17,7 @@
 namespace {
 
 ListPanePeriod transfersPeriod;
-const ListPaneTraits transfersTraits {"bk_transfers", "Transfers", "TRANSFERS_REPORT", CBkTransfersDlg::ColDate, -1, true};
+const ListPaneTraits transfersTraits {"bk_transfers", "TRANSFERS_REPORT", CBkTransfersDlg::ColDate, -1, true};
 
 // A date cell's data orders as year, then month, then day.
 qint64 transferDateOrder(CivilDate date) { return qint32(date.year * 65536 + date.month * 256 + date.day); }

@@ -262,13 +262,16 @@ void CVEKReportMonthlyDlg::OnPrintPreview()
         PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
 }
 
-// "Monthly Timetable - Tishrei 5785", or its first and last month.
+// "Monthly Timetable - Tishrei 5785 - full page", or its first and last
+// month: the whole page and the half page of a month are two files.
 QString CVEKReportMonthlyDlg::documentName() const
 {
     QString months = FormatHebrewMonthYear(range_.first);
     if (range_.monthCount() > 1)
         months += QStringLiteral(" - ") + FormatHebrewMonthYear(range_.last);
-    return DocumentHolding(vekText("TIMETABLE_MONTHLY"), months);
+    const bool full = IsDlgButtonChecked(FullPage) == BST_CHECKED;
+    return DocumentHolding(DocumentHolding(vekText("TIMETABLE_MONTHLY"), months),
+        vekText(full ? "TIMETABLE_FULL_PAGE" : "TIMETABLE_HALF_PAGE"));
 }
 
 void CVEKReportMonthlyDlg::OnBeginPrinting(CDC*, CPrintInfo* info)

@@ -409,6 +409,11 @@ void CLetterMainDlg::replacePlaceholders(SQLite::Database* db, int recipient, QS
     text = ::ReplacePlaceholders(text, target, placeholderValues(db, recipient));
 }
 
+QString CLetterMainDlg::subjectOf(SQLite::Database* db, int recipient)
+{
+    return FilledLine(runSubject_, placeholderValues(db, recipient));
+}
+
 std::function<QString(int n)> CLetterMainDlg::placeholderValues(SQLite::Database* db, int recipient)
 {
     LetterRecipient* who

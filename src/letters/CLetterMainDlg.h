@@ -171,6 +171,9 @@ private:
     void replacePlaceholders(SQLite::Database* db, int recipient, QString& text, PlaceholderTarget target);
     // The values of a recipient's placeholders (none for a recipient out of the list).
     std::function<QString(int n)> placeholderValues(SQLite::Database* db, int recipient);
+    // The subject as one recipient's letter carries it (printed, sent, or
+    // naming the printed file): a field left empty takes its joining word along.
+    QString subjectOf(SQLite::Database* db, int recipient);
     SQLite::TablePtr queryAccountStatement(const LetterRecipient& recipient, SQLite::Database* db);
     void writeStatementHtml(LetterRecipient& recipient, QString& output, SQLite::Database* db);
     SQLite::Database* workerDatabase();

@@ -84,7 +84,7 @@ void CLetterMainDlg::GetMessage(int i, QString& subject, QString& body)
     }
     SQLite::Database* db = workerDatabase();
     if (subjectHasPlaceholders_)
-        replacePlaceholders(db, i, subject, PlaceholderTarget::PlainText);
+        subject = subjectOf(db, i);
     QString letter = bodyHtml_;
     if (bodyHasPlaceholders_)
         replacePlaceholders(db, i, letter, PlaceholderTarget::Html);

@@ -189,8 +189,7 @@ void CLetterMainDlg::CreatePreview()
 // left empty takes its joining word and dashes along ("Dues of - 3 letters").
 QString CLetterMainDlg::printedDocumentName()
 {
-    QString letter = recipients_.size() == 1 ? FilledLine(runSubject_, placeholderValues(database_, 0))
-                                             : WithoutPlaceholders(runSubject_);
+    QString letter = recipients_.size() == 1 ? subjectOf(database_, 0) : WithoutPlaceholders(runSubject_);
     letter = letter.trimmed();
     if (letter.isEmpty())
         letter = Translate(QStringLiteral("Reports"), QStringLiteral("PRINTED_UNTITLED_LETTER"));
@@ -268,21 +267,20 @@ void CLetterMainDlg::checkPagesFit(CDC* dc, const QRect& page, int count)
 
 QString CLetterMainDlg::pageHeading(int page)
 {
-    QString subject = runSubject_;
-    if (personalised_)
-        ReplacePlaceholders(page - 1, subject, PlaceholderTarget::PlainText);
-    const QString dear = lettersText("DEAR");
+    const QString subject = personalised_ ? subjectOf(database_, page - 1) : runSubject_;
     const QString subjectWord = lettersText("LETTER_SUBJECT");
     if (page > int(recipients_.size()))
-        return QStringLiteral("%1 %2,\n\n\t\t%3: %4\n\n").arg(dear, lettersText("SIR_MADAM"), subjectWord, subject);
+        return QStringLiteral("%1 %2,\n\n\t\t%3: %4\n\n")
+            .arg(lettersText("DEAR"), lettersText("SIR_MADAM"), subjectWord, subject);
     const LetterRecipient& r = recipients_[std::size_t(page - 1)];
     QString address;
     if (!r.address.isEmpty())
         address += u'\n' + r.address;
     if (!r.city.isEmpty())
         address += u'\n' + r.city;
+    // An address block, not a greeting: the letter's own text greets ("Dear [2]").
     return QStringLiteral("%1\n%2 %3%4\n\n\n\t\t%5: %6\n\n")
-        .arg(dear, r.lastName, r.firstName, address, subjectWord, subject);
+        .arg(lettersText("ADDRESSED_TO"), r.lastName, r.firstName, address, subjectWord, subject);
 }
 
 CRichTextBox* CLetterMainDlg::bodyForPage(int page)

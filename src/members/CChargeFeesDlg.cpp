@@ -5,11 +5,13 @@
 #include "calendar/HebrewDateText.h"
 #include "calendar/LocalClock.h"
 #include "core/LanguageDocument.h"
+#include "core/ReadWatch.h"
 #include "core/SQLiteDatabase.h"
 #include "members/CSelectFeesDlg.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/EmptyResultNotice.h"
 #include "ui/EntryAmount.h"
 #include "ui_CChargeFeesDlg.h"
 
@@ -56,11 +58,13 @@ void CChargeFeesDlg::FillFeeList()
 
 void CChargeFeesDlg::ShowLastCharge()
 {
+    const ReadWatch read(database_);
     if (!SQLite::Database::IsOpen(database_) || FindLastFeeCharge(database_, lastCharge_) != 0)
         lastCharge_.reset();
     EnableDlgItem(DeleteLastCharge, lastCharge_.has_value());
     if (!lastCharge_) {
-        SetDlgItemText(LastCharge, accounting("NO_FEE_CHARGES"));
+        SetDlgItemText(
+            LastCharge, EmptyResultText(read, accounting("NO_FEE_CHARGES"), accounting("LAST_CHARGE_NOT_READ")));
         return;
     }
     const QString hebrew = FormatHebrewDate(CivilToHebrew(lastCharge_->date));
@@ -81,23 +85,28 @@ void CChargeFeesDlg::tell(const QString& text)
     CMessageBoxDlg(this).Show(text, QString(), CMessageBoxDlg::Ok);
 }
 
-// Why a press charged nobody, and where that is put right.
+// Why a press charged nobody, and where that is put right; a link that could
+// not be read is told as such.
 QString CChargeFeesDlg::nobodyChargedReason(const std::optional<QList<qint64>>& ticked) const
 {
     if (!ticked)
         return accounting("NO_MEMBER_LINKED_TO_FEES");
     if (ticked->isEmpty())
         return accounting("NO_FEE_TICKED");
-    return accounting(AnyMemberLinkedToFees(database_, *ticked) ? "CHOSEN_FEES_OF_NO_AMOUNT" : "NO_MEMBER_LINKED_TO_CHOSEN_FEES");
+    const ReadWatch read(database_);
+    const bool linked = AnyMemberLinkedToFees(database_, *ticked);
+    return EmptyResultText(read, accounting(linked ? "CHOSEN_FEES_OF_NO_AMOUNT" : "NO_MEMBER_LINKED_TO_CHOSEN_FEES"),
+        accounting("NOBODY_CHARGED"));
 }
 
 void CChargeFeesDlg::OnChargeAll()
 {
     if (!SQLite::Database::IsOpen(database_))
         return;
-    if (!AnyFeeDefined(database_)) {
+    const ReadWatch feesRead(database_);
+    if (!AnyFeeDefined(database_) || feesRead.Failed()) {
         // An empty chooser, or fee links that cannot exist, would send the user nowhere.
-        tell(accounting("NO_FEES_DEFINED"));
+        tell(EmptyResultText(feesRead, accounting("NO_FEES_DEFINED"), accounting("NOBODY_CHARGED")));
         return;
     }
     const CivilDate today = TodayCivilDate();

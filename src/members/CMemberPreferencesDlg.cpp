@@ -268,6 +268,6 @@ void CMemberPreferencesDlg::OnRemove()
 
 void CMemberPreferencesDlg::OnExport()
 {
-    if (ExportGridToExcel(this, ui_->grid, QStringLiteral("Members Preferences"), true, true) == EXPORT_WRITE_FAILED)
+    if (ExportGridToExcel(this, ui_->grid, windowTitle(), true, true) == EXPORT_WRITE_FAILED)
         tell(this, "ERROR_ACCESS_FILE");
 }

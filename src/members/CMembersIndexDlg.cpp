@@ -313,7 +313,7 @@ void CMembersIndexDlg::OnUpdate()
 
 void CMembersIndexDlg::OnExport()
 {
-    if (ExportGridToExcel(this, ui_->grid, QStringLiteral("Index"), true, true) == EXPORT_WRITE_FAILED)
+    if (ExportGridToExcel(this, ui_->grid, windowTitle(), true, true) == EXPORT_WRITE_FAILED)
         CMessageBoxDlg(this).Show(Translate(QStringLiteral("Global"), QStringLiteral("ERROR_ACCESS_FILE")), QString(),
             CMessageBoxDlg::Ok);
 }

@@ -1,5 +1,6 @@
 #include "members/CheckedQuery.h"
 
+#include "core/ReadWatch.h"
 #include "core/SQLiteDatabase.h"
 
 int CheckedQuery(SQLite::Database* database, const QString& sql, SQLite::Table& rows)
@@ -7,11 +8,7 @@ int CheckedQuery(SQLite::Database* database, const QString& sql, SQLite::Table& 
     rows = SQLite::Table();
     if (!SQLite::Database::IsOpen(database))
         return 1;
-    const int before = database->GetLastError();
-    database->SetLastError(0);
+    const ReadWatch read(database);
     rows = database->QueryTable(sql);
-    const int code = database->GetLastError();
-    if (code == 0)
-        database->SetLastError(before);
-    return code;
+    return read.Code();
 }

@@ -37,8 +37,7 @@
 namespace {
 
 ListPanePeriod receiptsPeriod;
-const ListPaneTraits receiptsTraits {"bk_receipts", "Receipts", "RECEIPTS_REPORT", CBkReceiptsDlg::ColId, -1, false};
-
+const ListPaneTraits receiptsTraits {"bk_receipts", "RECEIPTS_REPORT", CBkReceiptsDlg::ColId, -1, false};
 
 const QString printOneQuery
     = QStringLiteral("SELECT receipts.*, members.address, members.city, members.zip FROM receipts LEFT JOIN members ON "

@@ -8,7 +8,9 @@
 #include "calendar/WeeklyReadings.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
+#include "core/ReadWatch.h"
 #include "core/RegisteredMessages.h"
+#include "core/SectionTexts.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/FooButton.h"
 #include "schedule/CEventsReportDlg.h"
@@ -19,6 +21,7 @@
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/DayStepArrows.h"
+#include "ui/EmptyResultNotice.h"
 #include "ui/ListHelpers.h"
 #include "ui/PrintJobName.h"
 #include "ui_CDiaryDlg.h"
@@ -237,12 +240,16 @@ QString CDiaryDlg::cardsDocument() const
 
 void CDiaryDlg::OnGreetingCards()
 {
-    PrepareCards();
-    // A preview of no cards would be a blank page: say why there is nothing instead.
-    if (m_cardRows.empty()) {
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Diary"), QStringLiteral("NO_GREETING_CARDS")), QString(), CMessageBoxDlg::Ok);
-        return;
+    {
+        AutoOpenDatabase::AutoIncrement guard(m_database);
+        const ReadWatch read(m_database ? m_database->GetDatabase() : nullptr);
+        PrepareCards();
+        // A preview of no cards would be a blank page: say why there is
+        // nothing instead. Cards of a week read in part would leave members out.
+        if (m_cardRows.empty() || read.Failed()) {
+            TellEmptyResult(this, read, diary("NO_GREETING_CARDS"), diary("CARDS_NOT_PRINTED"));
+            return;
+        }
     }
     // Each card names the synagogue as its sender.
     if (AfxGetApp()->settings.SynagogueName.trimmed().isEmpty()

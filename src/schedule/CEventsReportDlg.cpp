@@ -9,8 +9,10 @@
 #include "calendar_window/DatePicker.h"
 #include "core/AutoOpenDatabase.h"
 #include "core/LanguageDocument.h"
+#include "core/ReadWatch.h"
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
+#include "core/SectionTexts.h"
 #include "platform/CDC.h"
 #include "platform/CWaitCursor.h"
 #include "platform/widgets/FooButton.h"
@@ -18,6 +20,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/EmptyResultNotice.h"
 #include "ui/PrintJobName.h"
 #include "ui/ListHelpers.h"
 #include "ui_CEventsReportDlg.h"
@@ -253,17 +256,21 @@ void CEventsReportDlg::CreatePreview()
 void CEventsReportDlg::OnPrint()
 {
     {
-        // A year of a large congregation takes seconds to gather.
-        const CWaitCursor wait;
-        BuildReport();
-    }
-    // A preview of nothing would be a blank page: say why there is nothing instead.
-    const bool empty = std::all_of(m_report.groups.begin(), m_report.groups.end(),
-        [](const EventReportGroup& group) { return group.entries.empty(); });
-    if (empty) {
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Diary"), QStringLiteral("NO_EVENTS_TO_PRINT")), QString(), CMessageBoxDlg::Ok);
-        return;
+        AutoOpenDatabase::AutoIncrement guard(m_database);
+        const ReadWatch read(m_database ? m_database->GetDatabase() : nullptr);
+        {
+            // A year of a large congregation takes seconds to gather.
+            const CWaitCursor wait;
+            BuildReport();
+        }
+        // A preview of nothing would be a blank page: say why there is
+        // nothing instead. A report read in part would leave members out.
+        const bool empty = std::all_of(m_report.groups.begin(), m_report.groups.end(),
+            [](const EventReportGroup& group) { return group.entries.empty(); });
+        if (empty || read.Failed()) {
+            TellEmptyResult(this, read, diary("NO_EVENTS_TO_PRINT"), diary("REPORT_NOT_MADE"));
+            return;
+        }
     }
     CreatePreview();
     // The prints of two periods are two files: the civil year's does not offer to overwrite the Hebrew year's.

@@ -1,12 +1,20 @@
 #include "seating/CLoadMapDlg.h"
 
 #include "core/LanguageDocument.h"
+#include "core/ReadWatch.h"
 #include "seating/HallRows.h"
 #include "ui/DialogTemplates.h"
+#include "ui/EmptyResultNotice.h"
 #include "ui_CLoadMapDlg.h"
 
 #include <QLabel>
 #include <QListWidget>
+
+namespace {
+
+QString seatMapping(const char* key) { return Translate(QStringLiteral("SeatMapping"), QLatin1String(key)); }
+
+} // namespace
 
 CLoadMapDlg::CLoadMapDlg(QWidget* parent, SQLite::Database* db)
     : CSKDialog(DialogTemplates::CLoadMapDlg, parent), ui_(std::make_unique<Ui::CLoadMapDlg>()), db_(db)
@@ -25,7 +33,11 @@ QLabel* CLoadMapDlg::emptyHint() const { return ui_->emptyHint; }
 bool CLoadMapDlg::OnInitDialog()
 {
     SetSkin(1);
+    const ReadWatch read(db_);
     ui_->hallsList->addItems(StoredHallNames(db_));
+    // A list read in part would offer some halls as if they were all.
+    if (read.Failed())
+        ui_->hallsList->clear();
     if (ui_->hallsList->count() > 0)
         ui_->hallsList->setCurrentRow(0);
     // An empty list on a new file would not say that halls come from saving one.
@@ -33,7 +45,7 @@ bool CLoadMapDlg::OnInitDialog()
     ui_->hallsList->setVisible(!none);
     ui_->emptyHint->setVisible(none);
     if (none)
-        ui_->emptyHint->setText(Translate(QStringLiteral("SeatMapping"), QStringLiteral("NO_HALLS_SAVED")));
+        ui_->emptyHint->setText(EmptyResultText(read, seatMapping("NO_HALLS_SAVED"), seatMapping("HALLS_NOT_LISTED")));
     updateLoadButton();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/CWaitCursor.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreview.h"
+#include "ui/PdfPrintFile.h"
 #include "ui/PrintJobName.h"
 #include "ui/PrintProgress.h"
 #include "ui/PrinterDefaults.h"
@@ -385,6 +386,7 @@ bool CPrintPreviewDlg::countAllPages()
 
 void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProgress& progress)
 {
+    PdfPrintFile file(printer);
     QPainter painter;
     if (!painter.begin(&printer)) {
         CDC measure(&printer, CDC::Mode::MeasureOnly);
@@ -408,6 +410,7 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProg
     const auto runPages = [&] { return info.HasKnownPageCount() ? std::abs(stop - start) : 0; };
 
     bool failed = false;
+    bool cancelled = false;
     bool firstPage = true;
     for (int page = start; page != stop; page += step) {
         if (!info.HasKnownPageCount() && page != 1)
@@ -415,8 +418,10 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProg
         sendToOwner(WM_PREVIEW_SET_STATUS_PAGE, WPARAM(page), LPARAM(this));
         // Cancelled: the pages printed so far go out, and no page after them.
         const UINT pages = info.HasKnownPageCount() ? info.GetMaxPage() : UINT(page);
-        if (!progress.printing(UINT(page), pages, std::abs(page - start), runPages()))
+        if (!progress.printing(UINT(page), pages, std::abs(page - start), runPages())) {
+            cancelled = true;
             break;
+        }
         info.m_rectDraw = QRect(0, 0, printer.width(), printer.height());
         if (!firstPage && !printer.newPage()) {
             failed = true;
@@ -436,10 +441,16 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProg
     }
     if (failed)
         printer.abort();
-    painter.end();
+    failed = !painter.end() || failed;
+    const bool saved = !file.intoFile() || (!failed && !cancelled && file.finish());
 
     CDC measure(&printer, CDC::Mode::MeasureOnly);
     sendToOwner(WM_PREVIEW_END_PRINTING, WPARAM(&measure), LPARAM(&info));
     EndDialog(IDOK);
     sendToOwner(WM_PREVIEW_HIDE_STATUS, WPARAM(this), LPARAM(this));
+    // A file of some of the pages would pass for the whole document.
+    if (!saved) {
+        progress.window()->hide();
+        CMessageBoxDlg(parentWidget()).Show(file.notSavedText(cancelled && !failed), QString(), CMessageBoxDlg::Ok);
+    }
 }

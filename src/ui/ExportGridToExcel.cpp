@@ -8,6 +8,8 @@
 #include "ui/PrintJobName.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
 
@@ -21,19 +23,28 @@ struct ChosenFile {
     int filter = 0;
 };
 
-std::optional<ChosenFile> askForFile(QWidget* parent, const QString& defaultFileName, bool xmlByDefault)
+std::optional<ChosenFile> askForFile(QWidget* parent, const QString& document, bool xmlByDefault)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(exportFilters());
     dialog.selectNameFilter(exportFilters().at(xmlByDefault ? 0 : 1));
-    dialog.setDefaultSuffix(xmlByDefault ? QStringLiteral("xml") : QStringLiteral("csv"));
-    dialog.selectFile(PortableFileName(defaultFileName));
+    const QString suffix = xmlByDefault ? QStringLiteral("xml") : QStringLiteral("csv");
+    dialog.setDefaultSuffix(suffix);
+    const QString offered = OfferedFileOfJob(PrintJobName(document), suffix);
+    dialog.setDirectory(QFileInfo(offered).absolutePath());
+    dialog.selectFile(QFileInfo(offered).fileName());
     ShowChooserTheProgramsWay(dialog);
-    // A name typed without a suffix takes the suffix of the chosen kind.
+    // A name typed without a suffix takes the suffix of the chosen kind, and
+    // the name offered follows the kind chosen.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(exportFilters().indexOf(filter) == 0 ? QStringLiteral("xml") : QStringLiteral("csv"));
+        const QString chosen = exportFilters().indexOf(filter) == 0 ? QStringLiteral("xml") : QStringLiteral("csv");
+        dialog.setDefaultSuffix(chosen);
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString other = chosen == u"xml" ? QStringLiteral(".csv") : QStringLiteral(".xml");
+        if (name && name->text().endsWith(other, Qt::CaseInsensitive))
+            name->setText(name->text().chopped(other.size()) + u'.' + chosen);
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -68,11 +79,11 @@ void writeDataCell(
 } // namespace
 
 int ExportGridToExcel(
-    QWidget* parent, CGridCtrl* grid, const QString& defaultFileName, bool xmlByDefault, bool exportEmptyAsZero)
+    QWidget* parent, CGridCtrl* grid, const QString& document, bool xmlByDefault, bool exportEmptyAsZero)
 {
     if (!grid)
         return EXPORT_NO_GRID;
-    const std::optional<ChosenFile> chosen = askForFile(parent, defaultFileName, xmlByDefault);
+    const std::optional<ChosenFile> chosen = askForFile(parent, document, xmlByDefault);
     if (!chosen)
         return EXPORT_DONE;
     return WriteGridToFile(*grid, chosen->path, chosen->filter != kAnsiCsvFilter, exportEmptyAsZero);

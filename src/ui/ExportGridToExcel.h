@@ -15,8 +15,11 @@ enum : int {
     EXPORT_WRITE_FAILED = 2, // the caller shows ("Global", "ERROR_ACCESS_FILE")
 };
 
+// The file is offered as the window's print offers its PDF: in the folder
+// of the prints, named by the synagogue and `document`, the list as its print
+// names it in the user's language ("Members Index", "אלפון חברים").
 int ExportGridToExcel(
-    QWidget* parent, CGridCtrl* grid, const QString& defaultFileName, bool xmlByDefault, bool exportEmptyAsZero);
+    QWidget* parent, CGridCtrl* grid, const QString& document, bool xmlByDefault, bool exportEmptyAsZero);
 
 // The writing half, for a path already chosen: XML or CSV by the path's
 // suffix; utf8 false writes a CSV file in the ANSI code page.

@@ -97,14 +97,16 @@ QString DocumentHolding(const QString& document, const QString& holds)
     return holds.isEmpty() ? document : QStringLiteral("%1 - %2").arg(document, holds);
 }
 
-QString OfferedPrintFile(const QString& jobName)
+QString OfferedPrintFile(const QString& jobName) { return OfferedFileOfJob(jobName, QStringLiteral("pdf")); }
+
+QString OfferedFileOfJob(const QString& jobName, const QString& suffix)
 {
     QString folder = Profile::GetProfileString(kFolderKey);
     if (!isFolder(folder))
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!isFolder(folder))
         folder = QDir::homePath();
-    return QDir(folder).filePath(PortableFileName(jobName) + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(PortableFileName(jobName) + u'.' + suffix);
 }
 
 void OfferPrintFile(QPrintDialog& dialog, const QString& file)

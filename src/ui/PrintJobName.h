@@ -36,6 +36,9 @@ QString DocumentHolding(const QString& document, const QString& holds);
 // The PDF file offered for the job: in the folder last printed into while
 // it exists, else the user's documents folder, else the home folder.
 QString OfferedPrintFile(const QString& jobName);
+// A file of another kind (the suffix, "xml") offered for the job, in the
+// same folder: an export of a list is offered where its print is.
+QString OfferedFileOfJob(const QString& jobName, const QString& suffix);
 
 // Offers the file in the dialog's file name box (Qt's own offer is built from
 // the job name in the home folder, and on some platforms is the bare folder).

@@ -1,11 +1,13 @@
 #include "../members/MemberBalloons.h"
 #include "../members/MembersFixture.h"
+#include "BoxesAsMet.h"
 #include "DrawnArrow.h"
 
 #include "aliyot/CAddAliaDlg.h"
 #include "aliyot/CAddAliaDonDlg.h"
 #include "aliyot/CManageQueuesDlg.h"
 #include "calendar/CivilDateFormat.h"
+#include "core/DirectionalIsolate.h"
 #include "members/AliaTypeList.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CACEdit.h"
@@ -308,6 +310,77 @@ TEST_F(CAddAliaDlgTest, AnHonourWithoutAMemberSaysSoAtTheMembersField)
                               "להקליד את מס' המתפלל, או ללחוץ על \"...\" לחיפוש."));
         EXPECT_TRUE(atTheField);
         EXPECT_EQ(cell("select count(*) from aliot"), "0");
+    }
+}
+
+// A minyan whose honours fall on Shabbat and holidays ("Check that honours
+// fall on Shabbat" ticked) asks at Save, in the entry the aliyot list opens,
+// before an honour is stored on another day: No keeps the entry open at its
+// date and stores nothing, Yes stores it. A Shabbat, a holiday on a weekday,
+// a minyan that checks nothing and no minyan at all are not asked about.
+TEST_F(CAddAliaDlgTest, AMinyanThatChecksTheDayAsksBeforeAnHonourOnAnotherDay)
+{
+    run("update Minyan set ValidateShabbat=1 where MinyanId=5");
+    run("insert into Minyan (MinyanId, Name, StartDate, ValidateShabbat) values(6, 'Late', '2024-01-01', 0)");
+    const struct {
+        const char* what;
+        const char* date;
+        const char* stored;
+        qint64 minyan;
+        bool asked;
+        bool yes; // the answer, when asked
+    } cases[] = {
+        {"a Wednesday, answered No", "11/12/2024", "2024-12-11", 5, true, false},
+        {"a Wednesday, answered Yes", "11/12/2024", "2024-12-11", 5, true, true},
+        {"a Shabbat", "14/12/2024", "2024-12-14", 5, false, false},
+        {"Shavuot on a Monday", "02/06/2025", "2025-06-02", 5, false, false},
+        {"a minyan that checks nothing", "11/12/2024", "2024-12-11", 6, false, false},
+        {"no minyan", "11/12/2024", "2024-12-11", 0, false, false},
+    };
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CManageQueuesDlg::period() = {};
+        CManageQueuesDlg list(nullptr, &app->database);
+        list.Create();
+        for (const auto& c : cases) {
+            SCOPED_TRACE((hebrew ? "Hebrew, " : "English, ") + std::string(c.what));
+            run("delete from aliot");
+            QList<MetBox> met;
+            bool ended = false;
+            bool atTheDate = false;
+            QTimer::singleShot(0, [&] {
+                auto* entry = qobject_cast<CAddAliaDlg*>(QApplication::activeModalWidget());
+                ASSERT_NE(entry, nullptr);
+                leave(*entry, CAddAliaDlg::MemberIdEdit, "3");
+                leave(*entry, CAddAliaDlg::CivilDateEdit, QString::fromLatin1(c.date));
+                QComboBox* minyanim = combo(*entry, CAddAliaDlg::Minyan);
+                minyanim->setCurrentIndex(minyanim->findData(c.minyan));
+                met = meetBoxes([&] { QTest::mouseClick(entry->item(IDOK), Qt::LeftButton); },
+                    [&](const MetBox&) { return c.yes ? 0 : 1; });
+                ended = entry->isEnded();
+                atTheDate = entry->focusWidget() == entry->item(CAddAliaDlg::CivilDateEdit);
+                if (!ended)
+                    entry->pressButton(IDCANCEL);
+            });
+            list.pressButton(CManageQueuesDlg::Add);
+            const bool stored = !c.asked || c.yes;
+            EXPECT_EQ(ended, stored);
+            EXPECT_EQ(
+                cell(QStringLiteral("select count(*) from aliot where date='%1'").arg(c.stored)), stored ? "1" : "0");
+            if (!c.asked) {
+                EXPECT_TRUE(met.isEmpty()) << met.value(0).text.toStdString();
+                continue;
+            }
+            ASSERT_EQ(met.size(), 1);
+            EXPECT_EQ(met[0].text,
+                Translate("Aliot", "NOT_AN_HONOURS_DAY_PROMPT")
+                    .arg(IsolateLines("Early"), QString::fromLatin1(c.date)));
+            EXPECT_EQ(met[0].buttons.size(), 2);
+            EXPECT_EQ(met[0].focused, 1) << "Enter keeps the honour unsaved";
+            if (!c.yes)
+                EXPECT_TRUE(atTheDate) << "back at the date, to mend it";
+        }
     }
 }
 

@@ -272,7 +272,7 @@ TEST_F(BalanceTest, TheReportPrintsItsPeriodInBothLanguagesAndExports)
     QString proposed;
     testsupport::AnswerExportDialog(path, &proposed);
     pane->pressButton(CBkListPane::Export);
-    EXPECT_EQ(proposed, "Balance");
+    EXPECT_TRUE(testsupport::OffersThePrintsName(proposed, "BALANCE_REPORT"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString csv = QString::fromUtf8(file.readAll());

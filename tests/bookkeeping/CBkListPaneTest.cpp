@@ -25,7 +25,7 @@
 namespace {
 
 ListPanePeriod samplePeriod;
-const ListPaneTraits sampleTraits {"bk_sample", "Sample", "MOVEMENTS_REPORT", -1, 2, true};
+const ListPaneTraits sampleTraits {"bk_sample", "MOVEMENTS_REPORT", -1, 2, true};
 
 // Lists the rows of "sample_rows": a name, a date and an amount.
 class SamplePane : public CBkListPane {
@@ -217,7 +217,7 @@ TEST_F(CBkListPaneTest, ExportsWhatTheGridShows)
     QString proposed;
     testsupport::AnswerExportDialog(path, &proposed);
     pane.pressButton(CBkListPane::Export);
-    EXPECT_EQ(proposed, "Sample");
+    EXPECT_TRUE(testsupport::OffersThePrintsName(proposed, "MOVEMENTS_REPORT"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString csv = QString::fromUtf8(file.readAll());

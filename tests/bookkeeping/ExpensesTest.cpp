@@ -359,7 +359,7 @@ TEST_F(ExpensesTest, TheListPrintsItsFiltersAndSumAndExportsItsRows)
     QString proposed;
     testsupport::AnswerExportDialog(path, &proposed);
     pane->pressButton(CBkListPane::Export);
-    EXPECT_EQ(proposed, "Expenses");
+    EXPECT_TRUE(testsupport::OffersThePrintsName(proposed, "EXPENSES_REPORT"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString csv = QString::fromUtf8(file.readAll());

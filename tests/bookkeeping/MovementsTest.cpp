@@ -214,7 +214,7 @@ TEST_F(MovementsTest, TheListExportsItsRows)
     QString proposed;
     testsupport::AnswerExportDialog(path, &proposed);
     pane->pressButton(CBkListPane::Export);
-    EXPECT_EQ(proposed, "Movements");
+    EXPECT_TRUE(testsupport::OffersThePrintsName(proposed, "MOVEMENTS_REPORT"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString csv = QString::fromUtf8(file.readAll());

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "PrintedWords.h"
+#include "core/LanguageDocument.h"
 #include "ui/CPrintPreviewDlg.h"
+#include "ui/PrintJobName.h"
 
 #include <QApplication>
 #include <QFile>
@@ -86,6 +88,17 @@ inline std::string PrintedRowsText(const QList<QStringList>& rows)
     for (const QStringList& row : rows)
         lines << row.join(u' ');
     return lines.join(u'\n').toStdString();
+}
+
+// The export offers the list under its print's name: the print job's name of
+// the report's title (its period after it where the pane filters dates),
+// with the spreadsheet's suffix.
+inline ::testing::AssertionResult OffersThePrintsName(const QString& proposed, const char* reportKey)
+{
+    const QString job = PrintJobName(Translate(QStringLiteral("Reports"), QLatin1String(reportKey)));
+    if (proposed.startsWith(job) && proposed.endsWith(QStringLiteral(".xml")))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << proposed.toStdString() << " is not offered as " << job.toStdString();
 }
 
 // Answers the export's file dialog with the path; gives the name it proposed.

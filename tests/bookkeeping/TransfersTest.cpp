@@ -264,7 +264,7 @@ TEST_F(TransfersTest, TheListPrintsItsPeriodWithoutASumAndExportsItsRows)
     QString proposed;
     testsupport::AnswerExportDialog(path, &proposed);
     pane->pressButton(CBkListPane::Export);
-    EXPECT_EQ(proposed, "Transfers");
+    EXPECT_TRUE(testsupport::OffersThePrintsName(proposed, "TRANSFERS_REPORT"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString csv = QString::fromUtf8(file.readAll());

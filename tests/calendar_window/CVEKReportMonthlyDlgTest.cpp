@@ -354,7 +354,8 @@ TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
 }
 
 // Each month, or range of months, prints into a file of its own name, in
-// both languages, whole page or half.
+// both languages, whole page or half: the half page of a month does not
+// offer to replace its whole page.
 TEST_F(MonthlyReportTest, EachRangeOfMonthsIsPrintedUnderItsOwnName)
 {
     app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
@@ -364,26 +365,36 @@ TEST_F(MonthlyReportTest, EachRangeOfMonthsIsPrintedUnderItsOwnName)
         CVEKDlg window(nullptr, 0);
         window.Create();
         QStringList names;
+        const auto printSized = [&](CVEKReportMonthlyDlg& report, int size) {
+            report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, size == CVEKReportMonthlyDlg::FullPage);
+            report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, size == CVEKReportMonthlyDlg::HalfPage);
+            ASSERT_FALSE(print(report).isEmpty());
+            names << PdfTitle(data.file("monthly.pdf"));
+            EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).completeBaseName(), names.last());
+        };
         for (const HebrewDate month : {HebrewDate(1, 1, 5785), HebrewDate(1, 2, 5785), HebrewDate(1, 1, 5786)}) {
             CVEKReportMonthlyDlg report(&window);
             report.SetHebrewDate(month);
             report.Create();
-            ASSERT_FALSE(print(report).isEmpty());
-            names << PdfTitle(data.file("monthly.pdf"));
-            EXPECT_EQ(QFileInfo(CPrintPreviewDlg::lastOfferedFile()).completeBaseName(), names.last());
+            printSized(report, CVEKReportMonthlyDlg::FullPage);
+            printSized(report, CVEKReportMonthlyDlg::HalfPage);
         }
         CVEKReportMonthlyDlg range(&window);
         range.SetHebrewDate(HebrewDate(1, 1, 5785));
         range.Create();
         chooseLastMonth(range, 1); // Cheshvan
-        ASSERT_FALSE(print(range).isEmpty());
-        names << PdfTitle(data.file("monthly.pdf"));
+        printSized(range, CVEKReportMonthlyDlg::HalfPage);
         EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(" | ").toStdString();
+        const QString sizes[] = {vekText("TIMETABLE_FULL_PAGE"), vekText("TIMETABLE_HALF_PAGE")};
+        for (int printed = 0; printed < names.size(); ++printed)
+            EXPECT_TRUE(names[printed].endsWith(QStringLiteral(" - ") + sizes[printed == 6 ? 1 : printed % 2]))
+                << names[printed].toStdString();
         if (!hebrew) {
-            EXPECT_EQ(names[0].toStdString(), "Ohel Yaakov - Monthly Timetable - Tishrei, year 5785");
-            EXPECT_TRUE(names[3].startsWith("Ohel Yaakov - Monthly Timetable - Tishrei, year 5785 - ")
-                && names[3].endsWith(", year 5785"))
-                << names[3].toStdString();
+            EXPECT_EQ(names[0].toStdString(), "Ohel Yaakov - Monthly Timetable - Tishrei, year 5785 - full page");
+            EXPECT_EQ(names[1].toStdString(), "Ohel Yaakov - Monthly Timetable - Tishrei, year 5785 - half page");
+            EXPECT_TRUE(names[6].startsWith("Ohel Yaakov - Monthly Timetable - Tishrei, year 5785 - ")
+                && names[6].endsWith(", year 5785 - half page"))
+                << names[6].toStdString();
         }
     }
 }

@@ -153,6 +153,22 @@ TEST_F(LetterEmailTest, APlaceholderInTheSubjectAloneGivesEachRecipientAMessageO
     EXPECT_FALSE(bodyOf(0).contains(QStringLiteral("<table")));
 }
 
+// A field left empty takes its joining word along in a mailed subject as in
+// a printed one: "Shana Tova to [2]" for a member without a first name.
+TEST_F(LetterEmailTest, AnEmptyFieldLeavesTheSubjectWithoutItsJoiningWord)
+{
+    execute("UPDATE members SET fname='' WHERE id=8");
+    open();
+    write(QStringLiteral("Shana Tova to [2]"), QStringLiteral("Best wishes for the year"));
+    CChkListBox* list = dialog->recipientList();
+    for (int i = 0; i < list->GetCount(); ++i)
+        list->SetCheck(i, list->GetText(i).startsWith(QStringLiteral("Cohen")) || list->GetText(i) == "Levi Dan");
+    ASSERT_TRUE(dialog->PrepareEmail());
+    ASSERT_EQ(dialog->GetMessageCount(), 2);
+    EXPECT_EQ(subjectOf(0), QStringLiteral("Shana Tova"));
+    EXPECT_EQ(subjectOf(1), QStringLiteral("Shana Tova to Dan"));
+}
+
 TEST_F(LetterEmailTest, TheDocumentWrapsTheBodyAndEscapesThePlaceholderValues)
 {
     execute("UPDATE members SET fname='Dan <b>&' WHERE id=7");

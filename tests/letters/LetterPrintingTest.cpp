@@ -81,6 +81,30 @@ TEST_F(LetterPrintingTest, EachTickedRecipientGetsAPageInListOrderWithHeadingSub
     EXPECT_TRUE(dialog->cutLetters().isEmpty());
 }
 
+// A field left empty leaves the printed subject as it leaves the printed
+// file's name: "Dues of [2]" for a member without a first name reads "Dues",
+// never "Dues of". The recipient's address block is addressed ("To"), not
+// greeted: the letter's own "Dear [3]," greets him once.
+TEST_F(LetterPrintingTest, AnEmptyFieldLeavesTheSubjectAsItLeavesTheFilesName)
+{
+    app->settings.SynagogueName = QStringLiteral("Ohel Yaakov");
+    execute("UPDATE members SET fname='' WHERE id=9");
+    open();
+    write(QStringLiteral("Dues of [2]"), QStringLiteral("Dear [3],\nThank you."));
+    CChkListBox* list = dialog->recipientList();
+    for (int i = 0; i < list->GetCount(); ++i)
+        list->SetCheck(i, list->GetText(i).startsWith(QStringLiteral("Adler")));
+    const QString pdf = data.file("no-first-name.pdf");
+    const QStringList pages = printed::printThrough(pdf, [&] { dialog->pressButton(CLetterMainDlg::Print); });
+    ASSERT_EQ(pages.size(), 1);
+    const QString text = squeezed(pages[0]);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Subject: Dues\\s*\\n")))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Dues of"))) << text.toStdString();
+    EXPECT_EQ(PdfTitle(pdf).toStdString(), "Ohel Yaakov - Dues - Adler");
+    EXPECT_EQ(text.count(QStringLiteral("Dear")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("To\\s*\\n\\s*Adler")))) << text.toStdString();
+}
+
 TEST_F(LetterPrintingTest, WithoutRecipientsOnePageGreetsSirOrMadamAndLeavesPlaceholders)
 {
     open();

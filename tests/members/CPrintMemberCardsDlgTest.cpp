@@ -471,6 +471,43 @@ TEST_F(CPrintMemberCardsDlgTest, ACommentOfTheOtherDirectionIsMarkedWhereItIsCut
     }
 }
 
+// A Hebrew card's line of a Hebrew day and a long English comment wraps: the
+// comma after the comment's last word on a line stays beside that word, as
+// it reads in the whole line, and does not stand at the line's far end.
+TEST_F(CPrintMemberCardsDlgTest, ACommaOfACommentWrappedOnAHebrewCardStaysBesideItsWord)
+{
+    useHebrew();
+    const QStringList words = {"Kaddish", "kiddush", "Maftir", "Haftarah", "Shacharit", "Mincha", "Maariv", "Mussaf",
+        "Hallel", "Yizkor", "Selichot", "Tashlich", "Kapparot", "Lulav", "Etrog", "Sukkah"};
+    run(QStringLiteral("insert into member_prefs (member_id, pref, date, comment, hebyear, hebmonth, hebday) "
+                       "values(1, 0, '', '%1', NULL, 7, 15)")
+            .arg(words.join(QStringLiteral(", "))));
+    const PrintedWords printed = printedCards({1});
+    ASSERT_EQ(printed.pages.size(), 1u);
+    const PrintedPage& page = printed.pages.front();
+    int lines = 0;
+    std::set<int> seen;
+    for (const PrintedWord& printedWord : page.words) {
+        // The invisible marks that keep a direction are no part of what is read.
+        const QString text
+            = QString(printedWord.text).remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}]")));
+        const bool latin = std::any_of(
+            text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; });
+        if (!latin)
+            continue;
+        EXPECT_FALSE(text.startsWith(u',')) << "a comma at the far end of its line: " << text.toStdString() << "\n"
+                                            << page.text().toStdString();
+        const QString bare = QString(text).remove(u',');
+        if (words.mid(0, words.size() - 1).contains(bare)) {
+            EXPECT_TRUE(text.endsWith(u',')) << bare.toStdString() << " without its comma\n"
+                                             << page.text().toStdString();
+            if (seen.insert(printedWord.line).second)
+                ++lines;
+        }
+    }
+    EXPECT_GE(lines, 2) << "the comment wraps\n" << page.text().toStdString();
+}
+
 TEST_F(CPrintMemberCardsDlgTest, EveryCardOfTheTickedMembersOverThePages)
 {
     addThirdLivingMember();

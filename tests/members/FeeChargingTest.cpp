@@ -100,6 +100,20 @@ TEST_F(FeeChargingTest, DeletingTheLastChargeTakesEveryDebtOfThePressInEitherOrd
     }
 }
 
+// A last charge that could not be read is no "no fees charged yet": the
+// window says it could not be read, and offers nothing to delete.
+TEST_F(FeeChargingTest, ALastChargeThatCouldNotBeReadIsNotToldAsNone)
+{
+    ASSERT_EQ(ChargeFeesByRate(db, {1}, kDay, "Charge"), 0);
+    run("ALTER TABLE fee_charges RENAME TO fee_charges_away");
+    CChargeFeesDlg dialog(nullptr, db);
+    dialog.Create();
+    run("ALTER TABLE fee_charges_away RENAME TO fee_charges");
+    EXPECT_EQ(dialog.GetDlgItemText(CChargeFeesDlg::LastCharge),
+        Translate("Accounting", "LAST_CHARGE_NOT_READ") + u' ' + Translate("Global", "REFUSED_FILE_NOT_READ"));
+    EXPECT_FALSE(dialog.IsDlgItemEnabled(CChargeFeesDlg::DeleteLastCharge));
+}
+
 // A file charged by an older version holds a run per fee, some of which
 // booked nothing: such a run is no charge to show, and one after the charge
 // taken back goes with it.

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -249,6 +250,24 @@ TEST_F(CSeatsMappingDlgTest, AnEmptyChooserCannotLoad)
     EXPECT_FALSE(chooser.IsDlgItemEnabled(IDOK));
     chooser.pressButton(IDOK);
     EXPECT_FALSE(chooser.isEnded());
+}
+
+// A list of halls that could not be read is no "no hall has been saved
+// yet": the chooser says the halls could not be listed, and offers none.
+TEST_F(CSeatsMappingDlgTest, AChooserWhoseHallsCouldNotBeReadSaysSo)
+{
+    storeRow(QStringLiteral("Main"), WriteHallBlob(std::vector<SeatMapObject>()));
+    AutoOpenDatabase::AutoIncrement guard(&app->database);
+    SQLite::Database* db = app->database.GetDatabase();
+    ASSERT_EQ(0, db->Execute("ALTER TABLE seats_mapping RENAME TO seats_mapping_away"));
+    CLoadMapDlg chooser(nullptr, db);
+    chooser.Create();
+    ASSERT_EQ(0, db->Execute("ALTER TABLE seats_mapping_away RENAME TO seats_mapping"));
+    EXPECT_TRUE(chooser.emptyHint()->isVisibleTo(&chooser));
+    EXPECT_EQ(chooser.emptyHint()->text(),
+        Translate("SeatMapping", "HALLS_NOT_LISTED") + u' ' + Translate("Global", "REFUSED_FILE_NOT_READ"));
+    EXPECT_EQ(chooser.list()->count(), 0);
+    EXPECT_FALSE(chooser.IsDlgItemEnabled(IDOK));
 }
 
 // On a new file the chooser that greets the editor has nothing to list: it

@@ -3,9 +3,13 @@
 // one tab shows on the tabs that list it when the user goes back to them.
 #include "Journey.h"
 
+#include "OfferedFiles.h"
+
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAdvanced1Dlg.h"
 #include "bookkeeping/CBkAdvancedDlg.h"
+#include "bookkeeping/CBkAdvanced2Dlg.h"
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBkDebtsDlg.h"
@@ -13,12 +17,14 @@
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/ReceiptNumberingUnset.h"
 #include "platform/FormatC.h"
+#include "platform/ProgramFolder.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "receipts/ReceiptNumbering.h"
 #include "shell/CSettingsMainDlg.h"
 #include "shell/CSettingsPageDb.h"
 #include "ui/CTabST.h"
+#include "ui/PrintJobName.h"
 
 namespace {
 
@@ -296,6 +302,33 @@ TEST_P(BookkeepingJourney, AnEntryWithoutAMemberSaysSoAtTheMembersField)
             }
             EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(c.table)), rowsBefore) << c.what;
         }
+    });
+}
+
+// The members' balances exported to a spreadsheet are offered where their
+// print is, under its name in the program's language, as every list is
+// (the lists of the other windows: ExportedListsJourney).
+TEST_P(BookkeepingJourney, TheMembersBalancesAreExportedWhereAndAsTheirPrintIsOffered)
+{
+    inBookkeeping([&](CBookKeepingDlg& window) {
+        auto* accounts = qobject_cast<CBkAdvancedDlg*>(clickTab(window, BkPaneAccounts));
+        ASSERT_NE(accounts, nullptr);
+        Dialog& balances = *accounts->membersPane();
+        const QFileInfo print(offeredPrint(balances, CBkAdvancedDlg::PrintRemainders));
+        ASSERT_FALSE(print.fileName().isEmpty());
+        EXPECT_TRUE(print.completeBaseName().contains(Translate("Reports", "MEMBER_REMAINDERS_REPORT")))
+            << print.fileName().toStdString();
+        const auto [folder, name] = offeredExport(balances, CBkAdvancedDlg::ExportRemainders);
+        EXPECT_EQ(folder, print.absolutePath()) << "where every print is offered";
+        EXPECT_NE(QDir(folder), QDir(ProgramFolder::path())) << "not the program's own folder";
+        EXPECT_EQ(name, print.completeBaseName() + QStringLiteral(".xml")) << "named as its print";
+
+        // The statements, exported before the members are chosen, go by the
+        // name their print of several members takes.
+        const auto [statementsFolder, statementsName]
+            = offeredExport(*accounts->statementPane(), CBkAdvancedDlg::ExportStatements);
+        EXPECT_EQ(statementsFolder, print.absolutePath());
+        EXPECT_EQ(statementsName, PrintJobName(Translate("Reports", "PRINTED_STATEMENTS")) + QStringLiteral(".xml"));
     });
 }
 

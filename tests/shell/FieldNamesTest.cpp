@@ -83,9 +83,9 @@ const HeardField kFields[] = {
     {"SettingsReports",     "bottomMarginSpin/downArrow", u"Bottom: Decrease",       u"למטה: הקטנה"},
     {"SplitPayments",       "hebrewDateEdit",        u"Hebrew date",                 u"תאריך עברי"},
     // The minutes beside each time, heard with their own row in both directions
-    {"WeeksEvents",         "minhaGdolaOffsetEdit",  u"Mincha Gedola before Shabbat: Minutes to candle lighting", u"מנחה גדולה בערב שבת: דקות מהדלקת נרות"},
-    {"WeeksEvents",         "shacharit2OffsetEdit",  u"Shacharit 2nd Minyan: Minutes to sunrise", u"שחרית מניין שני: דקות מהנץ החמה"},
-    {"WeeksEvents",         "mincha3OffsetEdit",     u"Mincha 3rd Minyan: Minutes to sunset", u"מנחה מניין שלישי: דקות מהשקיעה"},
+    {"WeeksEvents",         "minhaGdolaOffsetEdit",  u"Mincha Gedola before Shabbat: Minutes from candle lighting", u"מנחה גדולה בערב שבת: דקות מהדלקת נרות"},
+    {"WeeksEvents",         "shacharit2OffsetEdit",  u"Shacharit 2nd Minyan: Minutes from sunrise", u"שחרית מניין שני: דקות מהנץ החמה"},
+    {"WeeksEvents",         "mincha3OffsetEdit",     u"Mincha 3rd Minyan: Minutes from sunset", u"מנחה מניין שלישי: דקות מהשקיעה"},
 };
 // clang-format on
 

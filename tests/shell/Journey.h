@@ -11,6 +11,7 @@
 
 #include "app/DatabaseMove.h"
 
+#include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/ReceiptWindows.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "receipts/CBkIssueReceiptDlg.h"
@@ -21,6 +22,7 @@
 #include "shell/InterruptedRestore.h"
 #include "shell/NewFileForMissing.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/CTabST.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -233,6 +235,14 @@ protected:
                 break;
         }
         return seen;
+    }
+
+    // A tab of the bookkeeping window, clicked as the user clicks it.
+    static CBkBaseDialog* showTab(CBookKeepingDlg& bookkeeping, BkPane pane)
+    {
+        CTabST* tabs = bookkeeping.tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabOutline(pane, false).boundingRect().center());
+        return bookkeeping.pane(pane);
     }
 
     // Types into an edit and leaves it, as a user does.

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "app/CVelmo2App.h"
 #include "calendar/LocalClock.h"
+#include "core/DirectionalIsolate.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "settings/Velmo2Settings.h"
@@ -249,8 +250,9 @@ TEST_F(PrintPreviewTest, LandscapeStartsThePreviewAgainWithoutEndingIt)
 
 // A print says which page it is at, of how many, with Cancel, in the
 // user's language (a screen reader hears Cancel by its name). Cancel stops
-// the run between two pages: the pages printed so far are in the file, and
-// no page after them is drawn.
+// the run between two pages: no page after them is drawn, and the pages
+// printed so far are no file under the whole document's name, which the
+// words say.
 TEST_F(PrintPreviewTest, APrintShowsItsProgressAndCancelStopsItBetweenTwoPages)
 {
     for (const bool hebrew : {false, true}) {
@@ -279,8 +281,12 @@ TEST_F(PrintPreviewTest, APrintShowsItsProgressAndCancelStopsItBetweenTwoPages)
         preview.SetProgramTexts(hebrew);
         ASSERT_TRUE(preview.CreatePreview());
         CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+        Dialog::answerNextModal(IDOK); // the words that nothing was saved
         preview.pressButton(CPrintPreviewDlg::ID_PRINT);
         EXPECT_TRUE(preview.isEnded());
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+        EXPECT_EQ(Dialog::lastShownText(),
+            Translate("PrintPreview", "PRINT_CANCELLED_NO_FILE").arg(IsolatedPath(QFileInfo(pdf).absoluteFilePath())));
 
         const QString format = TranslateFormat("PrintPreview", "PRINTING_PAGE", "Printing page %u of %u...");
         EXPECT_TRUE(format.contains(hebrew ? QStringLiteral("הדפסת") : QStringLiteral("Printing")));
@@ -288,11 +294,33 @@ TEST_F(PrintPreviewTest, APrintShowsItsProgressAndCancelStopsItBetweenTwoPages)
             QStringList({QString::asprintf(format.toUtf8().constData(), 1u, 6u),
                 QString::asprintf(format.toUtf8().constData(), 2u, 6u)}));
         EXPECT_EQ(cancelName, Translate("Global", "BUTTON_CANCEL"));
-        EXPECT_EQ(PdfPageCount(pdf), 2) << hebrew;
+        EXPECT_FALSE(QFile::exists(pdf)) << "no file of 2 pages of 6, " << hebrew;
+        EXPECT_FALSE(QFile::exists(pdf + ".part")) << hebrew;
         EXPECT_FALSE(owner.log.contains(QStringLiteral("print 3 printer"))) << owner.log.join(", ").toStdString();
         EXPECT_EQ(owner.log.mid(owner.log.size() - 3), QStringList({"end printer", "hide status", "end preview"}))
             << owner.log.join(", ").toStdString();
     }
+}
+
+// A whole print that cannot take the file's name (a folder of that name
+// stands there) is no print saved: the words say the file was not written,
+// the folder stays, and no part of the run is left beside it.
+TEST_F(PrintPreviewTest, APrintThatCannotTakeItsFilesNameSaysItWasNotWritten)
+{
+    ReportOwner owner;
+    owner.pages = 2;
+    const QString pdf = dir.file(QStringLiteral("taken.pdf"));
+    ASSERT_TRUE(QDir().mkpath(pdf + QStringLiteral("/inside")));
+    CPrintPreviewDlg preview(&owner);
+    ASSERT_TRUE(preview.CreatePreview());
+    CPrintPreviewDlg::answerNextPrintDialog({true, 0, 0, pdf});
+    Dialog::answerNextModal(IDOK); // the words that nothing was saved
+    preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(),
+        Translate("PrintPreview", "PRINT_FILE_NOT_WRITTEN").arg(IsolatedPath(QFileInfo(pdf).absoluteFilePath())));
+    EXPECT_TRUE(QFileInfo(pdf + QStringLiteral("/inside")).isDir()) << "the folder stays";
+    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".part")));
 }
 
 // The pages area takes the focus, so a reader hears it by the pages it shows,

@@ -1,4 +1,5 @@
 #include "ui/ExportGridToExcel.h"
+#include "ui/PrintJobName.h"
 
 #include "TestSupport.h"
 #include "core/LanguageDocument.h"
@@ -139,8 +140,8 @@ TEST(ExportGridToExcel, AsksForTheFileAndReportsNoGridAndUnwritableFiles)
     auto grid = makeMembersGrid();
     EXPECT_EQ(EXPORT_NO_GRID, ExportGridToExcel(nullptr, nullptr, QStringLiteral("Index"), true, true));
 
-    // The dialog proposes the caller's name with the XML suffix; the typed
-    // name's suffix, not the filter, decides the format.
+    // The dialog proposes the list as its print is named, with the XML
+    // suffix; the typed name's suffix, not the filter, decides the format.
     auto answerDialog = [](const QString& path, int filter, QString* proposed) {
         QTimer::singleShot(0, [=] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -159,7 +160,7 @@ TEST(ExportGridToExcel, AsksForTheFileAndReportsNoGridAndUnwritableFiles)
     QString proposed;
     answerDialog(QString(), 0, &proposed);
     EXPECT_EQ(EXPORT_DONE, ExportGridToExcel(nullptr, grid.get(), QStringLiteral("Index"), true, true));
-    EXPECT_EQ(QStringLiteral("Index|xml"), proposed);
+    EXPECT_EQ(PrintJobName(QStringLiteral("Index")) + QStringLiteral(".xml|xml"), proposed);
 
     answerDialog(dir.file("TYPED.CSV"), 0, nullptr);
     EXPECT_EQ(EXPORT_DONE, ExportGridToExcel(nullptr, grid.get(), QStringLiteral("Index"), true, true));

@@ -100,7 +100,10 @@ TEST(PrintedCellLines, EveryLetterOnALineThatFitsAndNoLineShorterThanItCouldBe)
                 EXPECT_GT(metrics.horizontalAdvance(lines[i] + ' ' + next), width)
                     << "\"" << next.toStdString() << "\" would have fitted after \"" << lines[i].toStdString() << "\"";
         }
-        EXPECT_EQ(QString(c.text).remove(' ').remove('\n'), lines.join("").remove(' ')) << "nothing lost";
+        // What is read: the marks that keep a cut line's comma by its word are no letters.
+        EXPECT_EQ(QString(c.text).remove(' ').remove('\n'),
+            lines.join("").remove(' ').remove(QChar(0x200E)).remove(QChar(0x200F)))
+            << "nothing lost";
     }
     EXPECT_EQ(QStringList({"12 Herzl Street", "Bnei Brak", "Israel"}),
         PrintedCellLines("12 Herzl Street\nBnei Brak\nIsrael", metrics, 1000))
@@ -108,6 +111,37 @@ TEST(PrintedCellLines, EveryLetterOnALineThatFitsAndNoLineShorterThanItCouldBe)
     EXPECT_EQ(QStringList({""}), PrintedCellLines("", metrics, 10));
     EXPECT_EQ(metrics.horizontalAdvance("apartment"), WidestPrintedWord("12 Rabbi Akiva Street, apartment 4", metrics));
     EXPECT_EQ(metrics.horizontalAdvance("12 Herzl Street"), WidestPrintedLine("12 Herzl Street\nIsrael", metrics));
+}
+
+// A line cut between words is drawn as a paragraph of its own: the comma or
+// stop after its last word would take the direction the line is drawn in
+// and stand at its far end. A mark of the word's own direction follows it;
+// digits, a line that ends in a letter and a text's own last line need none.
+TEST(PrintedCellLines, PunctuationAtACutStaysWithItsWord)
+{
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(20);
+    const QFontMetrics metrics(font);
+    const QChar ltr(0x200E);
+    const QChar rtl(0x200F);
+    const struct {
+        QString text;
+        QStringList lines; // a word a line
+    } cases[] = {
+        {"Kaddish, kiddush, Maftir.", {"Kaddish," + QString(ltr), "kiddush," + QString(ltr), "Maftir."}},
+        {"קדיש, קידוש, מפטיר.", {"קדיש," + QString(rtl), "קידוש," + QString(rtl), "מפטיר."}},
+        {"בניסן, Kaddish; kiddush", {"בניסן," + QString(rtl), "Kaddish;" + QString(ltr), "kiddush"}},
+        {"Kaddish (Maftir), 1975, tomorrow", {"Kaddish", "(Maftir)," + QString(ltr), "1975,", "tomorrow"}},
+        {"Kaddish kiddush", {"Kaddish", "kiddush"}},
+    };
+    for (const auto& c : cases) {
+        int width = 0;
+        for (const QString& word : c.text.split(' '))
+            width = std::max(width, metrics.horizontalAdvance(word));
+        EXPECT_EQ(PrintedCellLines(c.text, metrics, width), c.lines) << c.text.toStdString();
+    }
+    EXPECT_EQ(PrintedCellLines("Kaddish, kiddush,", metrics, 1000), QStringList {"Kaddish, kiddush,"})
+        << "a line not cut reads as it stands";
 }
 
 } // namespace
