@@ -602,7 +602,7 @@ TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbo
     });
     ASSERT_EQ(met.size(), 3);
     EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(named)));
-    EXPECT_TRUE(met[2].text.startsWith(globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(named)))) << met[2].text;
+    EXPECT_TRUE(met[2].text.startsWith(globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(named)))) << qPrintable(met[2].text);
 }
 
 // A value typed on another page of the settings, then the folder changed or
