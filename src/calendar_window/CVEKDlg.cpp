@@ -130,8 +130,7 @@ void CVEKDlg::bindControls()
     for (QComboBox* list : {ui_->hebrewMonthCombo, ui_->civilMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthSelected(id); });
-        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnMonthTyped(id); });
-        connect(list->lineEdit(), &QLineEdit::editingFinished, this, [this, id] { OnMonthLeft(id); });
+        BindTypedMonthList(list, this, [this, id] { OnMonthTyped(id); }, [this, id] { OnMonthLeft(id); });
     }
     connect(ui_->calendarTabs, &CTabST::selectionChanged, this, &CVEKDlg::OnTabChanged);
 }

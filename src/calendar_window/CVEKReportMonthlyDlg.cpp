@@ -63,8 +63,7 @@ CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
     for (QComboBox* list : {ui_->firstMonthCombo, ui_->lastMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthChosen(id); });
-        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnMonthTyped(id); });
-        connect(list->lineEdit(), &QLineEdit::editingFinished, this, [this, id] { OnMonthLeft(id); });
+        BindTypedMonthList(list, this, [this, id] { OnMonthTyped(id); }, [this, id] { OnMonthLeft(id); });
     }
     connect(ui_->plagGraCheck, &QCheckBox::toggled, this, [this](bool on) {
         if (on)

@@ -19,6 +19,14 @@ QStringList namesOf(const QComboBox* list)
 
 } // namespace
 
+void BindTypedMonthList(QComboBox* list, QObject* context, const std::function<void()>& typed,
+    const std::function<void()>& left)
+{
+    list->setCompleter(nullptr);
+    QObject::connect(list->lineEdit(), &QLineEdit::textEdited, context, typed);
+    QObject::connect(list->lineEdit(), &QLineEdit::editingFinished, context, left);
+}
+
 bool PickTypedMonth(QComboBox* list, MonthList kind, const std::function<void()>& picked)
 {
     QLineEdit* field = list->lineEdit();

@@ -7,7 +7,14 @@
 #include <functional>
 
 class QComboBox;
+class QObject;
 class QString;
+
+// Calls `typed` as each key is typed into the list and `left` as it is left.
+// Qt's own completion of the list's names stays off: the picking completes
+// the name, and the two at once lose the part of it left to type.
+void BindTypedMonthList(
+    QComboBox* list, QObject* context, const std::function<void()>& typed, const std::function<void()>& left);
 
 // As a key is typed: picks the entry the text names and, once `picked` has
 // acted on it, shows the entry's name with the rest of it after the text
