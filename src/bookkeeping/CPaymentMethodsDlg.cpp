@@ -9,7 +9,10 @@
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/AskToSave.h"
 #include "ui_CPaymentMethodsDlg.h"
+
+#include <QLineEdit>
 
 CPaymentMethodsDlg::CPaymentMethodsDlg(QWidget* parent, SQLite::Database* db)
     : CSKDialog(DialogTemplates::CPaymentMethodsDlg, parent), ui_(std::make_unique<Ui::CPaymentMethodsDlg>()), m_db(db)
@@ -121,4 +124,10 @@ void CPaymentMethodsDlg::OnDelete()
     }
     SharedListChanges::announce(SharedList::PaymentMeans);
     delete ui_->methodList->takeItem(row);
+}
+
+void CPaymentMethodsDlg::OnCancel()
+{
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->methodList, [this] { OnAdd(); }))
+        CSKDialog::OnCancel();
 }

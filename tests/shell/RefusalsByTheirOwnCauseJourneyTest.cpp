@@ -11,6 +11,7 @@
 #include "ScopedSeam.h"
 
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "core/DirectionalIsolate.h"
 #include "core/UserFile.h"
 #include "receipts/CBkReceiptsDlg.h"
 #include "receipts/CDesignReceiptsDlg.h"
