@@ -27,10 +27,9 @@ bool AskToSaveBeforeGoingOn(QWidget* parent, const std::function<bool()>& save, 
         parent, Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")), save, drop);
 }
 
-bool AskToAddTypedNameBeforeGoingOn(
-    QWidget* parent, const QLineEdit* nameField, const QListWidget* list, const std::function<void()>& add)
+bool AskToAddTypedNameBeforeGoingOn(QWidget* parent, const QLineEdit* nameField,
+    const std::function<bool(const QString&)>& listed, const std::function<void()>& add)
 {
-    const auto listed = [list](const QString& name) { return !list->findItems(name, Qt::MatchFixedString).isEmpty(); };
     const QString name = nameField->text().trimmed();
     if (name.isEmpty() || listed(name))
         return true;
@@ -39,4 +38,12 @@ bool AskToAddTypedNameBeforeGoingOn(
         add();
         return listed(name);
     });
+}
+
+bool AskToAddTypedNameBeforeGoingOn(
+    QWidget* parent, const QLineEdit* nameField, const QListWidget* list, const std::function<void()>& add)
+{
+    return AskToAddTypedNameBeforeGoingOn(
+        parent, nameField, [list](const QString& name) { return !list->findItems(name, Qt::MatchFixedString).isEmpty(); },
+        add);
 }

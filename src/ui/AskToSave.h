@@ -25,3 +25,7 @@ bool AskToSaveBeforeGoingOn(
 // list holds it; No goes on without it; Cancel or Escape stays.
 bool AskToAddTypedNameBeforeGoingOn(
     QWidget* parent, const QLineEdit* nameField, const QListWidget* list, const std::function<void()>& add);
+// The same for a list that shows its names within longer texts: `listed`
+// tells whether an entry has the name.
+bool AskToAddTypedNameBeforeGoingOn(QWidget* parent, const QLineEdit* nameField,
+    const std::function<bool(const QString&)>& listed, const std::function<void()>& add);

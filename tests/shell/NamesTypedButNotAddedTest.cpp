@@ -6,8 +6,11 @@
 #include "AppFixture.h"
 
 #include "aliyot/CAliaTypesDlg.h"
+#include "aliyot/CMinyanListDlg.h"
+#include "aliyot/MinyanList.h"
 #include "aliyot/CQueueTypesDlg.h"
 #include "bookkeeping/CDebtTypesDlg.h"
+#include "bookkeeping/CExpenseLookupDlg.h"
 #include "bookkeeping/CPaymentMethodsDlg.h"
 #include "core/LanguageDocument.h"
 #include "core/SQLiteTable.h"
@@ -66,6 +69,17 @@ const std::vector<ListWindow>& listWindows()
             CAliaTypesDlg::NameEdit, "SELECT name FROM aliot_types ORDER BY id"},
         {"queue types", [](SQLite::Database* db) { return std::make_unique<CQueueTypesDlg>(nullptr, db); },
             CQueueTypesDlg::NameEdit, "SELECT desc FROM queue_type ORDER BY id"},
+        {"minyanim",
+            [](SQLite::Database* db) {
+                static MinyanList minyanim;
+                LoadMinyanList(minyanim, db);
+                return std::make_unique<CMinyanListDlg>(nullptr, minyanim, db);
+            },
+            CMinyanListDlg::NameEdit, "SELECT Name FROM Minyan ORDER BY MinyanId"},
+        {"expense types", [](SQLite::Database* db) { return std::make_unique<CExpenseTypesDlg>(nullptr, db); },
+            CExpenseLookupDlg::NameEdit, "SELECT name FROM expense_types ORDER BY id"},
+        {"providers", [](SQLite::Database* db) { return std::make_unique<CProvidersDlg>(nullptr, db); },
+            CExpenseLookupDlg::NameEdit, "SELECT name FROM providers ORDER BY id"},
     };
     return windows;
 }
@@ -128,7 +142,8 @@ TEST_F(NamesTypedButNotAddedTest, ClosingAsksAboutANameTypedAndNotAdded)
                 if (!c.closed)
                     EXPECT_EQ(name->text(), c.typed) << "the text stays to be added";
                 for (const char* table : {"debt_types WHERE name", "payment_method WHERE name",
-                         "aliot_types WHERE name", "queue_type WHERE desc"})
+                         "aliot_types WHERE name", "queue_type WHERE desc", "Minyan WHERE Name",
+                         "expense_types WHERE name", "providers WHERE name"})
                     db()->Execute(QStringLiteral("DELETE FROM %1 = 'Kiddush'").arg(QLatin1String(table)));
             }
         }
