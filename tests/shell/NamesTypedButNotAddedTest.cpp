@@ -13,6 +13,7 @@
 #include "bookkeeping/CExpenseLookupDlg.h"
 #include "bookkeeping/CPaymentMethodsDlg.h"
 #include "core/LanguageDocument.h"
+#include "members/CChildrenDlg.h"
 #include "core/SQLiteTable.h"
 #include "members/AliaTypeList.h"
 #include "members/DebtTypes.h"
@@ -28,7 +29,7 @@ namespace {
 
 struct ListWindow {
     const char* what;
-    std::function<std::unique_ptr<Dialog>(SQLite::Database*)> open;
+    std::function<std::unique_ptr<Dialog>(AutoOpenDatabase*)> open;
     int nameEdit;
     const char* stored; // the names the file holds, in order
 };
@@ -51,35 +52,48 @@ const std::vector<ListWindow>& listWindows()
     static std::vector<IdNameItem> kinds;
     static const std::vector<ListWindow> windows {
         {"debt types",
-            [](SQLite::Database* db) {
+            [](AutoOpenDatabase* file) {
+                SQLite::Database* db = file->GetDatabase();
                 auto window = std::make_unique<CDebtTypesDlg>(nullptr, db);
                 LoadDebtTypes(db, window->mTypeNames, window->mTypeCodes);
                 return std::unique_ptr<Dialog>(std::move(window));
             },
             CDebtTypesDlg::NameEdit, "SELECT name FROM debt_types ORDER BY id"},
-        {"payment methods", [](SQLite::Database* db) { return std::make_unique<CPaymentMethodsDlg>(nullptr, db); },
+        {"payment methods", [](AutoOpenDatabase* file) { return std::make_unique<CPaymentMethodsDlg>(nullptr, file->GetDatabase()); },
             CPaymentMethodsDlg::NameEdit, "SELECT name FROM payment_method ORDER BY id"},
         {"aliyah types",
-            [](SQLite::Database* db) {
+            [](AutoOpenDatabase* file) {
+                SQLite::Database* db = file->GetDatabase();
                 BuildAliaTypeList(kinds, db);
                 auto window = std::make_unique<CAliaTypesDlg>(nullptr, db);
                 window->aliaTypes = &kinds;
                 return std::unique_ptr<Dialog>(std::move(window));
             },
             CAliaTypesDlg::NameEdit, "SELECT name FROM aliot_types ORDER BY id"},
-        {"queue types", [](SQLite::Database* db) { return std::make_unique<CQueueTypesDlg>(nullptr, db); },
+        {"queue types", [](AutoOpenDatabase* file) { return std::make_unique<CQueueTypesDlg>(nullptr, file->GetDatabase()); },
             CQueueTypesDlg::NameEdit, "SELECT desc FROM queue_type ORDER BY id"},
         {"minyanim",
-            [](SQLite::Database* db) {
+            [](AutoOpenDatabase* file) {
+                SQLite::Database* db = file->GetDatabase();
                 static MinyanList minyanim;
                 LoadMinyanList(minyanim, db);
                 return std::make_unique<CMinyanListDlg>(nullptr, minyanim, db);
             },
             CMinyanListDlg::NameEdit, "SELECT Name FROM Minyan ORDER BY MinyanId"},
-        {"expense types", [](SQLite::Database* db) { return std::make_unique<CExpenseTypesDlg>(nullptr, db); },
+        {"expense types", [](AutoOpenDatabase* file) { return std::make_unique<CExpenseTypesDlg>(nullptr, file->GetDatabase()); },
             CExpenseLookupDlg::NameEdit, "SELECT name FROM expense_types ORDER BY id"},
-        {"providers", [](SQLite::Database* db) { return std::make_unique<CProvidersDlg>(nullptr, db); },
+        {"providers", [](AutoOpenDatabase* file) { return std::make_unique<CProvidersDlg>(nullptr, file->GetDatabase()); },
             CExpenseLookupDlg::NameEdit, "SELECT name FROM providers ORDER BY id"},
+        {"children",
+            [](AutoOpenDatabase* file) {
+                file->GetDatabase()->Execute(QStringLiteral("INSERT OR IGNORE INTO members (id, fname, lname, deleted, "
+                                                            "dead) VALUES (1, 'Dan', 'Levi', 0, 0)"));
+                auto window = std::make_unique<CChildrenDlg>(nullptr, file);
+                window->fatherId = 1;
+                window->familyName = QStringLiteral("Levi");
+                return std::unique_ptr<Dialog>(std::move(window));
+            },
+            CChildrenDlg::FirstName, "SELECT fname FROM members WHERE father_id=1 ORDER BY id"},
     };
     return windows;
 }
@@ -110,7 +124,7 @@ TEST_F(NamesTypedButNotAddedTest, ClosingAsksAboutANameTypedAndNotAdded)
                 SCOPED_TRACE(std::string(w.what) + ": \"" + c.typed + "\", " + (c.escape ? "Escape" : "Back")
                     + (hebrew ? ", Hebrew" : ", English"));
                 const QStringList before = stored(w.stored);
-                std::unique_ptr<Dialog> window = w.open(db());
+                std::unique_ptr<Dialog> window = w.open(&app->database);
                 window->Create();
                 window->show();
                 QApplication::setActiveWindow(window.get());
@@ -143,7 +157,7 @@ TEST_F(NamesTypedButNotAddedTest, ClosingAsksAboutANameTypedAndNotAdded)
                     EXPECT_EQ(name->text(), c.typed) << "the text stays to be added";
                 for (const char* table : {"debt_types WHERE name", "payment_method WHERE name",
                          "aliot_types WHERE name", "queue_type WHERE desc", "Minyan WHERE Name",
-                         "expense_types WHERE name", "providers WHERE name"})
+                         "expense_types WHERE name", "providers WHERE name", "members WHERE fname"})
                     db()->Execute(QStringLiteral("DELETE FROM %1 = 'Kiddush'").arg(QLatin1String(table)));
             }
         }
