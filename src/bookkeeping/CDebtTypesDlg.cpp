@@ -134,6 +134,10 @@ void CDebtTypesDlg::OnAliaDefaults() { CBindAliaDebtTypesDlg(this, m_db).DoModal
 
 void CDebtTypesDlg::OnCancel()
 {
-    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->typeList, [this] { OnAdd(); }))
+    // A built-in name, which the list does not show, is no name lost either.
+    const auto known = [this](const QString& name) {
+        return FindNameItem(ui_->typeList, name) >= 0 || builtInNames_.contains(name, Qt::CaseInsensitive);
+    };
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), known, [this] { OnAdd(); }))
         CSKDialog::OnCancel();
 }

@@ -128,6 +128,10 @@ void CPaymentMethodsDlg::OnDelete()
 
 void CPaymentMethodsDlg::OnCancel()
 {
-    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->methodList, [this] { OnAdd(); }))
+    // A built-in name, which the list does not show, is no name lost either.
+    const auto known = [this](const QString& name) {
+        return FindNameItem(ui_->methodList, name) >= 0 || builtInNames_.contains(name, Qt::CaseInsensitive);
+    };
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), known, [this] { OnAdd(); }))
         CSKDialog::OnCancel();
 }
