@@ -7,9 +7,12 @@
 #include "members/Savepoint.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/AskToSave.h"
 #include "ui/CChkListBox.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui_CAliaTypesDlg.h"
+
+#include <QLineEdit>
 
 #include <QSet>
 
@@ -193,4 +196,10 @@ void CAliaTypesDlg::OnQueueTicked()
         bindings_[code] = before;
         OnSelChange();
     }
+}
+
+void CAliaTypesDlg::OnCancel()
+{
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->kindList, [this] { OnAdd(); }))
+        CSKDialog::OnCancel();
 }

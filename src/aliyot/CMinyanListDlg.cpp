@@ -6,8 +6,11 @@
 #include "members/MemberRecord.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/AskToSave.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui_CMinyanListDlg.h"
+
+#include <QLineEdit>
 #include "core/SectionTexts.h"
 
 namespace {
@@ -125,4 +128,10 @@ void CMinyanListDlg::OnDelete()
         return;
     delete ui_->minyanList->takeItem(ui_->minyanList->currentRow());
     std::erase_if(minyanim_, [entry](const auto& e) { return e.get() == entry; });
+}
+
+void CMinyanListDlg::OnCancel()
+{
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->minyanList, [this] { OnAdd(); }))
+        CSKDialog::OnCancel();
 }

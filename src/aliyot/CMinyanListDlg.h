@@ -31,6 +31,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override { }
+    // A name typed and not added is asked about before the window closes.
+    void OnCancel() override;
 
 private:
     void OnSelChange();

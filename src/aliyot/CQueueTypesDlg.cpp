@@ -7,9 +7,12 @@
 #include "members/Savepoint.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/AskToSave.h"
 #include "ui/CChkListBox.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui_CQueueTypesDlg.h"
+
+#include <QLineEdit>
 
 namespace {
 constexpr int kIdRole = Qt::UserRole;
@@ -193,4 +196,10 @@ void CQueueTypesDlg::OnKindTicked()
         boundKinds_[id] = before;
         OnSelChange();
     }
+}
+
+void CQueueTypesDlg::OnCancel()
+{
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->queueList, [this] { OnAdd(); }))
+        CSKDialog::OnCancel();
 }

@@ -10,7 +10,10 @@
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/AskToSave.h"
 #include "ui_CDebtTypesDlg.h"
+
+#include <QLineEdit>
 
 CDebtTypesDlg::CDebtTypesDlg(QWidget* parent, SQLite::Database* db)
     : CSKDialog(DialogTemplates::CDebtTypesDlg, parent), ui_(std::make_unique<Ui::CDebtTypesDlg>()), m_db(db)
@@ -128,3 +131,13 @@ void CDebtTypesDlg::OnDelete()
 }
 
 void CDebtTypesDlg::OnAliaDefaults() { CBindAliaDebtTypesDlg(this, m_db).DoModal(); }
+
+void CDebtTypesDlg::OnCancel()
+{
+    // A built-in name, which the list does not show, is no name lost either.
+    const auto known = [this](const QString& name) {
+        return FindNameItem(ui_->typeList, name) >= 0 || builtInNames_.contains(name, Qt::CaseInsensitive);
+    };
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), known, [this] { OnAdd(); }))
+        CSKDialog::OnCancel();
+}

@@ -37,6 +37,8 @@ public:
     void OnAliaDefaults();
 
 protected:
+    // A name typed and not added is asked about before the window closes.
+    void OnCancel() override;
     bool OnInitDialog() override;
 
 private:

@@ -10,7 +10,10 @@
 #include "core/TextQuoting.h"
 #include "platform/LeadingNumber.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/AskToSave.h"
 #include "ui_CExpenseLookupDlg.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -155,4 +158,17 @@ CExpenseTypesDlg::CExpenseTypesDlg(QWidget* parent, SQLite::Database* db)
 CProvidersDlg::CProvidersDlg(QWidget* parent, SQLite::Database* db)
     : CExpenseLookupDlg(providers, tr("Providers"), tr("Provider Name:"), parent, db)
 {
+}
+
+// The list shows each name after its number ("3 - Rent").
+void CExpenseLookupDlg::OnCancel()
+{
+    const auto listed = [this](const QString& name) {
+        for (int row = 0; row < ui_->rowList->count(); ++row)
+            if (ui_->rowList->item(row)->text().endsWith(QStringLiteral(" - ") + name, Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), listed, [this] { OnAdd(); }))
+        CSKDialog::OnCancel();
 }

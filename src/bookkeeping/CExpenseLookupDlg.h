@@ -42,6 +42,8 @@ protected:
 
     bool OnInitDialog() override;
     void OnOK() override { } // Enter presses Add, the default button
+    // A name typed and not added is asked about before the window closes.
+    void OnCancel() override;
     void done(int result) override;
 
 private:

@@ -9,7 +9,10 @@
 #include "core/SQLiteDatabase.h"
 #include "core/TextQuoting.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/AskToSave.h"
 #include "ui_CPaymentMethodsDlg.h"
+
+#include <QLineEdit>
 
 CPaymentMethodsDlg::CPaymentMethodsDlg(QWidget* parent, SQLite::Database* db)
     : CSKDialog(DialogTemplates::CPaymentMethodsDlg, parent), ui_(std::make_unique<Ui::CPaymentMethodsDlg>()), m_db(db)
@@ -121,4 +124,14 @@ void CPaymentMethodsDlg::OnDelete()
     }
     SharedListChanges::announce(SharedList::PaymentMeans);
     delete ui_->methodList->takeItem(row);
+}
+
+void CPaymentMethodsDlg::OnCancel()
+{
+    // A built-in name, which the list does not show, is no name lost either.
+    const auto known = [this](const QString& name) {
+        return FindNameItem(ui_->methodList, name) >= 0 || builtInNames_.contains(name, Qt::CaseInsensitive);
+    };
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), known, [this] { OnAdd(); }))
+        CSKDialog::OnCancel();
 }

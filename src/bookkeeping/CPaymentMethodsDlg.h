@@ -30,6 +30,8 @@ public:
     void OnDelete();
 
 protected:
+    // A name typed and not added is asked about before the window closes.
+    void OnCancel() override;
     bool OnInitDialog() override;
 
 private:

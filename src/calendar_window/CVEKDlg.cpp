@@ -18,7 +18,7 @@
 #include "calendar_window/CalendarDayTexts.h"
 #include "calendar_window/CalendarMenu.h"
 #include "calendar_window/DeltaSpinButton.h"
-#include "calendar_window/TypedDates.h"
+#include "calendar_window/TypedMonthList.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "ui/CMenuBarST.h"
@@ -130,7 +130,7 @@ void CVEKDlg::bindControls()
     for (QComboBox* list : {ui_->hebrewMonthCombo, ui_->civilMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthSelected(id); });
-        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnMonthTyped(id); });
+        BindTypedMonthList(list, this, [this, id] { OnMonthTyped(id); }, [this, id] { OnMonthLeft(id); });
     }
     connect(ui_->calendarTabs, &CTabST::selectionChanged, this, &CVEKDlg::OnTabChanged);
 }
@@ -500,30 +500,25 @@ void CVEKDlg::OnMonthSelected(int id)
 
 void CVEKDlg::OnMonthTyped(int id)
 {
+    if (!updating_)
+        PickTypedMonth(combo(id), monthList(id), [this, id] { OnMonthSelected(id); });
+}
+
+// A month the text names is gone to as the list is left; a text that names
+// none is refused with words, and the calendar stays on the day it shows.
+void CVEKDlg::OnMonthLeft(int id)
+{
     if (updating_)
         return;
-    QComboBox* list = combo(id);
-    QLineEdit* field = list->lineEdit();
-    const QString text = field->text();
-    int start = field->cursorPosition();
-    int found = text.isEmpty() ? -1 : list->findText(text, Qt::MatchStartsWith);
-    if (found < 0) {
-        // A typed number picks the entry by its place: the last digit, plus 10
-        // after a first character.
-        const int digit = text.isEmpty() ? 0 : text.right(1).toInt();
-        const int number = digit + (text.size() == 2 ? 10 : 0);
-        if (text.size() != 2) {
-            field->setSelection(1, int(text.size()));
-            start = 1;
-        }
-        if (number < 1 || number > list->count())
-            return;
-        found = number - 1;
-    }
-    list->setCurrentIndex(found);
-    OnMonthSelected(id);
-    field->setSelection(start, int(field->text().size()) - start);
+    const int before = combo(id)->currentIndex();
+    const QString words = Translate(QStringLiteral("Vek"),
+        id == HebrewMonth ? QStringLiteral("GOTO_HEBREW_MONTH") : QStringLiteral("GOTO_CIVIL_MONTH"));
+    const int index = TakeTypedMonthOnLeaving(combo(id), monthList(id), words);
+    if (index >= 0 && index != before)
+        OnMonthSelected(id);
 }
+
+MonthList CVEKDlg::monthList(int id) { return id == HebrewMonth ? MonthList::Hebrew : MonthList::Civil; }
 
 void CVEKDlg::OnTabChanged(int index)
 {

@@ -97,6 +97,7 @@ public:
     void OnFieldLeft(int id);
     void OnMonthSelected(int id);
     void OnMonthTyped(int id);
+    void OnMonthLeft(int id);
     void OnTabChanged(int index);
     // The timetable of a Reports command, shown in the window's print preview.
     void OnTimetable(UINT command);
@@ -125,6 +126,7 @@ private:
     void moveTo(CivilDate civil);
     GoToRequest readField(int id) const;
     static bool isYearField(int id) { return id == HebrewYear || id == CivilYear; }
+    static MonthList monthList(int id);
     // The calendar to the day or year a go-to field asks for.
     void goTo(int id, int value);
     void refuseField(int id);

@@ -8,7 +8,7 @@
 #include "calendar/VekLocaleBase.h"
 #include "calendar_window/CVEKDlg.h"
 #include "calendar_window/DeltaSpinButton.h"
-#include "calendar_window/TypedDates.h"
+#include "calendar_window/TypedMonthList.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "core/SectionTexts.h"
@@ -63,7 +63,7 @@ CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
     for (QComboBox* list : {ui_->firstMonthCombo, ui_->lastMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthChosen(id); });
-        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnMonthTyped(id); });
+        BindTypedMonthList(list, this, [this, id] { OnMonthTyped(id); }, [this, id] { OnMonthLeft(id); });
     }
     connect(ui_->plagGraCheck, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -212,16 +212,21 @@ void CVEKReportMonthlyDlg::OnMonthChosen(int id)
 
 void CVEKReportMonthlyDlg::OnMonthTyped(int id)
 {
+    if (!showing_)
+        PickTypedMonth(qobject_cast<QComboBox*>(item(id)), MonthList::Hebrew, [this, id] { OnMonthChosen(id); });
+}
+
+// A text that names no month is refused with words, and the range stays as
+// it was.
+void CVEKReportMonthlyDlg::OnMonthLeft(int id)
+{
     if (showing_)
         return;
     auto* list = qobject_cast<QComboBox*>(item(id));
-    const QString text = list->lineEdit()->text();
-    const int index = MonthIndexOfTypedText(monthNamesOfYear((isFirst(id) ? range_.first : range_.last).year), text);
-    if (index < 0)
-        return;
-    list->setCurrentIndex(index);
-    OnMonthChosen(id);
-    list->lineEdit()->setSelection(int(text.size()), int(list->lineEdit()->text().size()));
+    const int before = list->currentIndex();
+    const int index = TakeTypedMonthOnLeaving(list, MonthList::Hebrew, vekText("REPORT_MONTH_NOT_READ"));
+    if (index >= 0 && index != before)
+        OnMonthChosen(id);
 }
 
 VekSettings CVEKReportMonthlyDlg::chosenSettings() const

@@ -59,6 +59,7 @@ public:
     void OnYearLeft(int id);
     void OnMonthChosen(int id);
     void OnMonthTyped(int id);
+    void OnMonthLeft(int id);
 
 protected:
     bool OnInitDialog() override;

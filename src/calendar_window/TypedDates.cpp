@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/HebrewDateParser.h"
+#include "calendar/HebrewMonthName.h"
 
 #include <algorithm>
 
@@ -21,15 +22,23 @@ CivilDate ClampTypedCivilDate(CivilDate date)
     return CivilDate(std::clamp(int(date.day), 1, 31), std::clamp(int(date.month), 1, 12), year);
 }
 
-int MonthIndexOfTypedText(const QStringList& names, const QString& text)
+TypedMonth ReadTypedMonth(const QStringList& names, MonthList kind, const QString& text)
 {
     if (text.isEmpty())
-        return -1;
+        return {};
+    if (kind == MonthList::Hebrew) {
+        const NamedHebrewMonth named = ReadHebrewMonthName(text);
+        const int month = named.ok() ? named.monthInYear(names.size() == 13) : 0;
+        if (month >= 1 && month <= names.size())
+            return {TypedMonth::Named, month - 1};
+    }
     for (int i = 0; i < names.size(); ++i)
         if (names[i].startsWith(text, Qt::CaseInsensitive))
-            return i;
-    const int number = text.right(1).toInt() + (text.size() == 2 ? 10 : 0);
-    return number >= 1 && number <= names.size() ? number - 1 : -1;
+            return {TypedMonth::Begun, i};
+    if (!text.back().isDigit())
+        return {};
+    const int number = text.back().digitValue() + (text.size() == 2 ? 10 : 0);
+    return number >= 1 && number <= names.size() ? TypedMonth {TypedMonth::Numbered, number - 1} : TypedMonth();
 }
 
 namespace {

@@ -14,10 +14,22 @@ HebrewDate ClampTypedHebrewDate(HebrewDate date);
 // month when the date is normalised).
 CivilDate ClampTypedCivilDate(CivilDate date);
 
-// The entry of a month list that typed text picks: the first name that starts
-// with it; else a number read from its last character (a two-character text
-// is ten more), 1 for the first name. -1 when nothing fits.
-int MonthIndexOfTypedText(const QStringList& names, const QString& text);
+// Which months a month list names.
+enum class MonthList { Hebrew, Civil };
+
+// The entry of a month list that typed text picks, and how: a Hebrew month
+// named whole in a spelling in use beside the list's own ("Cheshvan",
+// "Shevat", "חשוון", "אדר א'"), a Hebrew list of 13 names being a leap
+// year's; else the first name that starts with the text; else a number typed
+// in digits, read from its last digit, a two-character text being ten more
+// ("T2" is the twelfth: the digit typed after the first letter that "1"
+// left). Nothing for any other text: letters never read as a number.
+struct TypedMonth {
+    enum How { Nothing, Named, Begun, Numbered } how = Nothing;
+    int index = -1;
+    bool found() const { return index >= 0; }
+};
+TypedMonth ReadTypedMonth(const QStringList& names, MonthList kind, const QString& text);
 
 // The calendar window's go-to fields.
 enum class GoToField { HebrewDay, HebrewYear, CivilDay, CivilYear };

@@ -11,8 +11,11 @@
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/AskToSave.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui_CChildrenDlg.h"
+
+#include <QLineEdit>
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -224,4 +227,17 @@ void CChildrenDlg::OnGoTo()
         return;
     childToOpen = line->data(Qt::UserRole).toInt();
     EndDialog(IDOK);
+}
+
+// Each line shows the child's first name before the last.
+void CChildrenDlg::OnCancel()
+{
+    const auto listed = [this](const QString& first) {
+        for (int row = 0; row < ui_->childList->count(); ++row)
+            if (ui_->childList->item(row)->text().startsWith(first + u' ', Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(FirstName)), listed, [this] { OnAdd(); }))
+        CSKDialog::OnCancel();
 }

@@ -58,6 +58,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    // A first name typed and not added is asked about before the window closes.
+    void OnCancel() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

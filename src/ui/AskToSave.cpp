@@ -3,6 +3,9 @@
 #include "core/LanguageDocument.h"
 #include "ui/CMessageBoxDlg.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+
 bool AskToSaveBeforeGoingOn(
     QWidget* parent, const QString& question, const std::function<bool()>& save, const std::function<void()>& drop)
 {
@@ -22,4 +25,25 @@ bool AskToSaveBeforeGoingOn(QWidget* parent, const std::function<bool()>& save, 
 {
     return AskToSaveBeforeGoingOn(
         parent, Translate(QStringLiteral("Global"), QStringLiteral("SAVE_PROMPT")), save, drop);
+}
+
+bool AskToAddTypedNameBeforeGoingOn(QWidget* parent, const QLineEdit* nameField,
+    const std::function<bool(const QString&)>& listed, const std::function<void()>& add)
+{
+    const QString name = nameField->text().trimmed();
+    if (name.isEmpty() || listed(name))
+        return true;
+    const QString question = Translate(QStringLiteral("Global"), QStringLiteral("NAME_NOT_ADDED_PROMPT")).arg(name);
+    return AskToSaveBeforeGoingOn(parent, question, [&] {
+        add();
+        return listed(name);
+    });
+}
+
+bool AskToAddTypedNameBeforeGoingOn(
+    QWidget* parent, const QLineEdit* nameField, const QListWidget* list, const std::function<void()>& add)
+{
+    return AskToAddTypedNameBeforeGoingOn(
+        parent, nameField, [list](const QString& name) { return !list->findItems(name, Qt::MatchFixedString).isEmpty(); },
+        add);
 }

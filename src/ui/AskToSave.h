@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QLineEdit;
+class QListWidget;
 class QString;
 class QWidget;
 
@@ -15,3 +17,15 @@ bool AskToSaveBeforeGoingOn(QWidget* parent, const QString& question, const std:
 // The same with the common question, "Do you want to save the changes?".
 bool AskToSaveBeforeGoingOn(
     QWidget* parent, const std::function<bool()>& save, const std::function<void()>& drop = {});
+
+// A window whose list is written entry by entry, as Add is pressed, loses
+// no entry when it closes; only a name typed into its name field that no
+// entry of the list has (letter case aside) was never added. Asks whether to
+// add it: Yes adds it (`add`, the window's own Add) and goes on only once the
+// list holds it; No goes on without it; Cancel or Escape stays.
+bool AskToAddTypedNameBeforeGoingOn(
+    QWidget* parent, const QLineEdit* nameField, const QListWidget* list, const std::function<void()>& add);
+// The same for a list that shows its names within longer texts: `listed`
+// tells whether an entry has the name.
+bool AskToAddTypedNameBeforeGoingOn(QWidget* parent, const QLineEdit* nameField,
+    const std::function<bool(const QString&)>& listed, const std::function<void()>& add);
