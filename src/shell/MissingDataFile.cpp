@@ -246,7 +246,7 @@ void makeNewFile(CVelmo2App& app, CVelmo2Dlg& main)
     app.CloseSession();
     if (!makeMarkedFile(app, main, target, named, inItsPlace))
         return;
-    if (!earlierKnown) {
+    if (inItsPlace && !earlierKnown) {
         // No file, and no backup of one, was ever at the name the program
         // was started with: no receipt was handed out from it.
         ContinueReceiptNumberingAfter(0);
