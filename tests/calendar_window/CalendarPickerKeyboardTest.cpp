@@ -229,8 +229,8 @@ struct CachingReader {
 // that now stands for another day tells the reader so before the focus comes
 // to it, so that the reader says the day in focus, not the one the cell held
 // before. Run on a display with the accessibility bus (below): elsewhere
-// nothing is told to any reader.
-TEST_P(CalendarPickerKeyboardTest, DISABLED_AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
+// nothing is told to any reader, since no platform reader makes it active.
+TEST_P(CalendarPickerKeyboardTest, DISABLED_OnTheBusAfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000)) << "no reader is told anything";
     auto calendar = open(1);
@@ -250,17 +250,20 @@ TEST_P(CalendarPickerKeyboardTest, DISABLED_AfterPageUpOrDownTheReaderSaysTheNew
     QAccessible::installUpdateHandler(nullptr);
 }
 
-TEST(CalendarReaderOnTheAccessibilityBus, AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
+TEST_P(CalendarPickerKeyboardTest, AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
 {
     testsupport::DisplayServer server;
     const QString noServer = server.startXvfb(QSize(1366, 768));
     ASSERT_TRUE(noServer.isEmpty()) << noServer.toStdString();
     const QString noBus = server.startAccessibilityBus();
     ASSERT_TRUE(noBus.isEmpty()) << noBus.toStdString();
+    const QString language = GetParam() ? QStringLiteral("Hebrew") : QStringLiteral("English");
     QString output;
-    EXPECT_EQ(0, server.runTests(QStringLiteral("*DISABLED_AfterPageUpOrDownTheReaderSaysTheNewMonthsDay*"), &output))
+    EXPECT_EQ(0,
+        server.runTests(
+            QStringLiteral("*DISABLED_OnTheBusAfterPageUpOrDownTheReaderSaysTheNewMonthsDay/") + language, &output))
         << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CalendarPickerKeyboardTest, testing::Bool(),
