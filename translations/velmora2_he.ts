@@ -5822,7 +5822,7 @@ Please verify the correct file name was given.</source>
     <name>QPageSetupWidget</name>
     <message>
         <source>mm</source>
-        <translation>מ"מ</translation>
+        <translation> מ"מ</translation>
     </message>
     <message>
         <source>Millimeters (mm)</source>

@@ -180,6 +180,7 @@ TEST_F(PrintJobNameTest, ThePrintDialogSpeaksTheProgramsWords)
         // print dialog, whose buttons would take Qt's plain words again.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QSet<QString> shown[2];
+        bool unitsParted = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
@@ -191,6 +192,9 @@ TEST_F(PrintJobNameTest, ThePrintDialogSpeaksTheProgramsWords)
                 ASSERT_NE(opened, nullptr);
                 ASSERT_NE(opened, dialog);
                 shown[1] = wordsShown(*opened);
+                unitsParted = true;
+                for (const QDoubleSpinBox* number : opened->findChildren<QDoubleSpinBox*>())
+                    unitsParted = unitsParted && (number->suffix().isEmpty() || number->suffix().startsWith(u' '));
                 QMetaObject::invokeMethod(opened, "reject");
             });
             properties->click();
@@ -207,6 +211,9 @@ TEST_F(PrintJobNameTest, ThePrintDialogSpeaksTheProgramsWords)
             if (language.hebrew)
                 EXPECT_FALSE(shown[word.properties].contains(QString::fromLatin1(word.english))) << word.english;
         }
+        // Right to left the unit glued to the number reads as one word ("4.00מ"מ").
+        if (language.hebrew)
+            EXPECT_TRUE(unitsParted) << "the margins' unit stands apart from their number";
     }
 }
 
