@@ -10,12 +10,15 @@ QString backupText(const char* key) { return Translate(QStringLiteral("Backup"),
 
 } // namespace
 
-std::optional<qint64> AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highestKnown)
+std::optional<qint64> AskLastReceiptHandedOut(
+    QWidget* parent, const QString& why, qint64 highestKnown, ReceiptsKnownFrom knownFrom)
 {
+    const bool earlierFile = knownFrom == ReceiptsKnownFrom::EarlierFilesBackups;
     // Those handed out after the last backup are in no copy, so nothing is
     // offered that could lie below them.
-    const QString ask = highestKnown > 0 ? backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(highestKnown)
-                                         : backupText("RESTORE_RECEIPTS_ASK");
+    const QString ask = highestKnown > 0
+        ? backupText(earlierFile ? "RESTORE_RECEIPTS_ASK_BACKUPS" : "RESTORE_RECEIPTS_ASK_KEPT").arg(highestKnown)
+        : backupText("RESTORE_RECEIPTS_ASK");
     const QString prompt = why.isEmpty() ? ask : why + u'\n' + ask;
     for (;;) {
         CInputBoxDlg box(parent);
@@ -27,9 +30,16 @@ std::optional<qint64> AskLastReceiptHandedOut(QWidget* parent, const QString& wh
         // answers 0.
         if (number && typed >= highestKnown && typed >= 0)
             return typed;
-        const QString refusal = number && typed > 0
-            ? backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(highestKnown)
-            : backupText("RESTORE_RECEIPT_NUMBER_REFUSED");
-        CMessageBoxDlg(parent).Show(refusal, QString(), CMessageBoxDlg::Ok);
+        // A refusal that asked for 1 or more where 0 was offered would have
+        // an office that handed out none type 1, and its first receipt would
+        // be numbered 2.
+        const char* refusal = number && typed > 0 ? (earlierFile ? "RESTORE_RECEIPT_NUMBER_BELOW_BACKUPS"
+                                                                 : "RESTORE_RECEIPT_NUMBER_BELOW_KEPT")
+            : highestKnown > 0                    ? "RESTORE_RECEIPT_NUMBER_REFUSED"
+                                                  : "RESTORE_RECEIPT_NUMBER_NOT_WHOLE";
+        QString said = backupText(refusal);
+        if (number && typed > 0)
+            said = said.arg(highestKnown);
+        CMessageBoxDlg(parent).Show(said, QString(), CMessageBoxDlg::Ok);
     }
 }

@@ -12,10 +12,16 @@
 
 class QWidget;
 
+// Where the highest receipt number known was read: the file in use and its
+// backups, or only the backups of an earlier file that is gone, which the
+// words then name lest the office look for it in a new, empty file.
+enum class ReceiptsKnownFrom { FileAndBackups, EarlierFilesBackups };
+
 // Asks for the number of the last receipt handed out, after `why` (a line
-// of its own, or empty). `highestKnown` is the highest number the file and
-// its backups hold (0: none): it is shown, and a number below it or a blank
-// is refused with the reason and asked again. Where none is known, 0 says
-// that no receipt was handed out yet; else 0 is refused. The number typed,
-// or none when the question was closed.
-std::optional<qint64> AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highestKnown);
+// of its own, or empty). `highestKnown` is the highest number known (0:
+// none): it is shown, and a number below it or a blank is refused with the
+// reason and asked again. Where none is known, 0 says that no receipt was
+// handed out yet, and a blank is refused with words that offer it; else 0
+// is refused. The number typed, or none when the question was closed.
+std::optional<qint64> AskLastReceiptHandedOut(QWidget* parent, const QString& why, qint64 highestKnown,
+    ReceiptsKnownFrom knownFrom = ReceiptsKnownFrom::FileAndBackups);

@@ -177,8 +177,8 @@ QString newFileQuestion(const CVelmo2App& app, const QString& target, bool inIts
 // file's backups show. The words of what follows the question.
 QString setNumberingOfNewFile(CVelmo2Dlg& main, const QString& backupsFolder, const QString& missing)
 {
-    const std::optional<qint64> typed = AskLastReceiptHandedOut(
-        &main, NumbersUnknownText(NumbersUnknown::NewFile), HighestReceiptNumberKept(backupsFolder, missing));
+    const std::optional<qint64> typed = AskLastReceiptHandedOut(&main, NumbersUnknownText(NumbersUnknown::NewFile),
+        HighestReceiptNumberKept(backupsFolder, missing), ReceiptsKnownFrom::EarlierFilesBackups);
     // Without a number the numbering stays unset, and no receipt is numbered
     // until the office sets it.
     const ReceiptNumbers numbers = typed ? ContinueReceiptNumberingAfter(*typed) : ReceiptNumbers();

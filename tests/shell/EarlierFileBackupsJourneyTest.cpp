@@ -146,10 +146,14 @@ protected:
     static QString backupText(const char* key) { return Translate("Backup", key); }
     static QString globalText(const char* key) { return Translate("Global", key); }
     static QString earlierNote() { return QStringLiteral(" - ") + backupText("EARLIER_FILE_BACKUP_NOTE"); }
-    // The question for the last receipt handed out, as drawn.
+    // The question for the last receipt handed out, as drawn. A new file
+    // made for a missing one knows the number only from the earlier file's
+    // backups, and says so.
     static QString lastReceiptAsked(const char* why, qint64 highest)
     {
-        return drawnWords(backupText(why) + u'\n' + backupText("RESTORE_RECEIPTS_ASK_KEPT").arg(highest));
+        const char* ask = qstrcmp(why, "RECEIPTS_NEW_FILE_UNKNOWN") == 0 ? "RESTORE_RECEIPTS_ASK_BACKUPS"
+                                                                         : "RESTORE_RECEIPTS_ASK_KEPT";
+        return drawnWords(backupText(why) + u'\n' + backupText(ask).arg(highest));
     }
     static QString numberingSet(qint64 next)
     {
@@ -191,9 +195,15 @@ TEST_P(EarlierFileBackupsJourney, ANewFileInTheMissingFilesPlaceAsksForTheLastRe
     } cases[] = {
         {"the last receipt handed out typed", true, {"10050"}, {numberingSet(10051)}, 10051},
         {"a number the backups show handed out is refused", true, {"10039", "10050"},
-            {backupText("RESTORE_RECEIPT_NUMBER_BELOW_KEPT").arg(10040), numberingSet(10051)}, 10051},
+            {backupText("RESTORE_RECEIPT_NUMBER_BELOW_BACKUPS").arg(10040), numberingSet(10051)}, 10051},
         {"closed without a number", true, {}, {backupText("NEW_FILE_RECEIPTS_NOT_SET")}, 0},
         {"an office that never handed out a receipt answers 0", false, {"0"}, {numberingSet(1)}, 1},
+        // Refused with words that offer 0, lest the office type 1 and see its
+        // first receipt numbered 2.
+        {"a blank or a word where none is known is asked again, offering 0", false, {"", "none", "0"},
+            {backupText("RESTORE_RECEIPT_NUMBER_NOT_WHOLE"), backupText("RESTORE_RECEIPT_NUMBER_NOT_WHOLE"),
+                numberingSet(1)},
+            1},
     };
     int office = 0;
     for (const auto& c : cases) {

@@ -277,6 +277,15 @@ TEST_P(RestoreJourney, WhenNoReceiptNumberCanBeReadTheLastOneHandedOutIsAskedAnd
             {question(backupText("RESTORE_RECEIPTS_UNREAD"), backupText("RESTORE_RECEIPTS_ASK")), "done",
                 backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(10006)},
             10006},
+        // Where none is known 0 is offered: a refusal asking for 1 or more
+        // would have an office that handed out none see its first receipt
+        // numbered 2.
+        {"no backup holds a receipt: a blank is asked again, offering 0", false, {"", "0"},
+            {question(backupText("RESTORE_RECEIPTS_UNREAD"), backupText("RESTORE_RECEIPTS_ASK")),
+                backupText("RESTORE_RECEIPT_NUMBER_NOT_WHOLE"),
+                question(backupText("RESTORE_RECEIPTS_UNREAD"), backupText("RESTORE_RECEIPTS_ASK")), "done",
+                backupText("RESTORE_RECEIPTS_UNREAD_NEXT").arg(1)},
+            1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ground);
