@@ -7,6 +7,7 @@
 #include "core/LanguageDocument.h"
 #include "core/SQLiteDatabase.h"
 #include "core/SettingsTable.h"
+#include "core/UserFile.h"
 #include "platform/FormatC.h"
 #include "platform/Profile.h"
 #include "settings/Velmo2Settings.h"
@@ -114,19 +115,30 @@ std::optional<QString> synagogueOf(const QString& path)
 
 bool samePath(const QString& one, const QString& other) { return QFileInfo(one) == QFileInfo(other); }
 
+// What keeps a new file from the default place, where the office's own
+// file was: the file itself standing there unusable, or its folder gone or
+// taking no new file, each in words of its own.
+QString noPlaceText(const CVelmo2App& app, const QFileInfo& folder)
+{
+    if (app.recordedFileProblem() != Problem::Missing)
+        return globalText("DB_MISSING_NEW_NO_PLACE");
+    return globalText(folder.isDir() ? "DB_MISSING_NEW_FOLDER_REFUSES" : "DB_MISSING_NEW_NO_FOLDER")
+        .arg(shown(folder.absoluteFilePath()));
+}
+
 // A new file where the missing one was, when its folder is there to take
-// it; else in the default place, unless the office's own file, which cannot
-// be used, stands there: then in a folder the user chooses (empty when she
-// chose none).
+// it; else in the default place, unless that is where the office's own file
+// was: then in a folder the user chooses (empty when she chose none).
 QString placeForNewFile(const CVelmo2App& app, CVelmo2Dlg& main)
 {
     const QString missing = app.currentDatabasePath();
     const QFileInfo folder(QFileInfo(missing).absolutePath());
-    if (app.recordedFileProblem() == Problem::Missing && folder.isDir() && folder.isWritable())
+    if (app.recordedFileProblem() == Problem::Missing && folder.isDir() && folder.isWritable()
+        && NewFileRefusedAt(missing) == 0)
         return missing;
     if (!samePath(DefaultDataFilePath(), missing))
         return DefaultDataFilePath();
-    CMessageBoxDlg(&main).Show(globalText("DB_MISSING_NEW_NO_PLACE"), QString(), CMessageBoxDlg::Ok);
+    CMessageBoxDlg(&main).Show(noPlaceText(app, folder), QString(), CMessageBoxDlg::Ok);
     QString chosen;
     if (!BrowseForFolder(&main, true, false, QFileInfo(missing).absolutePath(),
             Translate(QStringLiteral("Settings"), QStringLiteral("CHOOSE_WORKING_FOLDER")), chosen)
