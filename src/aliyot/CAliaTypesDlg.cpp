@@ -5,6 +5,7 @@
 #include "core/TextQuoting.h"
 #include "members/AliaTypeList.h"
 #include "members/Savepoint.h"
+#include "ui/SaveFailureNotice.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/AskToSave.h"
@@ -145,12 +146,21 @@ void CAliaTypesDlg::OnDelete()
     if (!item || code < AliaKinds::BuiltInCount)
         return;
     // The kind and its queue bindings go together; its aliyot keep their code.
-    Savepoint together(database_, QStringLiteral("delete_kind"));
-    if (together.openResult() != 0
-        || database_->Execute(FormatC("DELETE FROM aliot_types WHERE id=%I64d", AliaKinds::RowIdOfUserKind(code))) != 0
-        || database_->Execute(FormatC("DELETE FROM aliot_types_to_queue_type WHERE aliot_types_id=%I64d", code)) != 0
-        || together.release() != 0)
+    bool deleted = false;
+    {
+        Savepoint together(database_, QStringLiteral("delete_kind"));
+        deleted = together.openResult() == 0
+            && database_->Execute(FormatC("DELETE FROM aliot_types WHERE id=%I64d", AliaKinds::RowIdOfUserKind(code)))
+                == 0
+            && database_->Execute(FormatC("DELETE FROM aliot_types_to_queue_type WHERE aliot_types_id=%I64d", code))
+                == 0
+            && together.release() == 0;
+    }
+    // Told once the file is let go: the kind stays listed, as it stays in the file.
+    if (!deleted) {
+        ShowSaveFailureBox(this);
         return;
+    }
     {
         const QSignalBlocker quiet(ui_->kindList);
         delete ui_->kindList->takeItem(ui_->kindList->currentRow());
@@ -184,17 +194,21 @@ void CAliaTypesDlg::OnQueueTicked()
                 "insert into aliot_types_to_queue_type (queue_type_id, aliot_types_id) values(%I64d, %I64d)", queue, code);
     if (statements.isEmpty() || !SQLite::Database::IsOpen(database_))
         return;
-    Savepoint together(database_, QStringLiteral("bind_queues"));
-    int rc = together.openResult();
-    for (const QString& sql : statements)
+    int rc = 0;
+    {
+        Savepoint together(database_, QStringLiteral("bind_queues"));
+        rc = together.openResult();
+        for (const QString& sql : statements)
+            if (rc == 0)
+                rc = database_->Execute(sql);
         if (rc == 0)
-            rc = database_->Execute(sql);
-    if (rc == 0)
-        rc = together.release();
+            rc = together.release();
+    }
     if (rc != 0) {
         // Nothing was written: the ticks go back to what the file holds.
         bindings_[code] = before;
         OnSelChange();
+        ShowSaveFailureBox(this);
     }
 }
 

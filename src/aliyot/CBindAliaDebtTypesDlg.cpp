@@ -5,6 +5,7 @@
 #include "core/SQLiteDatabase.h"
 #include "members/AliaTypeList.h"
 #include "members/Savepoint.h"
+#include "ui/SaveFailureNotice.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/CMessageBoxDlg.h"
@@ -81,14 +82,20 @@ void CBindAliaDebtTypesDlg::OnDebtTypeChange()
 
 bool CBindAliaDebtTypesDlg::runTogether(const QStringList& statements)
 {
-    if (!SQLite::Database::IsOpen(database_))
-        return false;
-    Savepoint together(database_, QStringLiteral("alia_debt_types"));
-    int rc = together.openResult();
-    for (const QString& sql : statements)
+    int rc = 1;
+    if (SQLite::Database::IsOpen(database_)) {
+        Savepoint together(database_, QStringLiteral("alia_debt_types"));
+        rc = together.openResult();
+        for (const QString& sql : statements)
+            if (rc == 0)
+                rc = database_->Execute(sql);
         if (rc == 0)
-            rc = database_->Execute(sql);
-    return rc == 0 && together.release() == 0;
+            rc = together.release();
+    }
+    // Said once the file is let go; the window stays as it was set.
+    if (rc != 0)
+        ShowSaveFailureBox(this);
+    return rc == 0;
 }
 
 void CBindAliaDebtTypesDlg::OnOK()

@@ -43,7 +43,8 @@ protected:
 private:
     void OnKindChange();
     void OnDebtTypeChange();
-    // Runs the statements as one transaction; true when they were committed.
+    // Runs the statements as one transaction; true when they were committed,
+    // else the failure was told.
     bool runTogether(const QStringList& statements);
 
     std::unique_ptr<Ui::CBindAliaDebtTypesDlg> ui_;

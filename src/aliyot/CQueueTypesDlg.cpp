@@ -5,6 +5,7 @@
 #include "core/TextQuoting.h"
 #include "members/AliaTypeList.h"
 #include "members/Savepoint.h"
+#include "ui/SaveFailureNotice.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "ui/AskToSave.h"
@@ -142,16 +143,24 @@ void CQueueTypesDlg::OnDelete()
         return;
     // The type goes with its positions, memberships and kind bindings, or not
     // at all; the members' wishes for it (pref id + 1) stay.
-    Savepoint together(database_, QStringLiteral("delete_queue_type"));
-    int rc = together.openResult();
-    for (const char* statement : {"DELETE FROM queue_type WHERE id=%I64d",
-             "DELETE FROM queue_positions WHERE queue_type_id=%I64d",
-             "DELETE FROM members_queue_type WHERE queue_type_id=%I64d",
-             "DELETE FROM aliot_types_to_queue_type WHERE queue_type_id=%I64d"})
+    int rc = 0;
+    {
+        Savepoint together(database_, QStringLiteral("delete_queue_type"));
+        rc = together.openResult();
+        for (const char* statement : {"DELETE FROM queue_type WHERE id=%I64d",
+                 "DELETE FROM queue_positions WHERE queue_type_id=%I64d",
+                 "DELETE FROM members_queue_type WHERE queue_type_id=%I64d",
+                 "DELETE FROM aliot_types_to_queue_type WHERE queue_type_id=%I64d"})
+            if (rc == 0)
+                rc = database_->Execute(FormatC(statement, id));
         if (rc == 0)
-            rc = database_->Execute(FormatC(statement, id));
-    if (rc != 0 || together.release() != 0)
+            rc = together.release();
+    }
+    // Told once the file is let go: the type stays listed, as it stays in the file.
+    if (rc != 0) {
+        ShowSaveFailureBox(this);
         return;
+    }
     {
         const QSignalBlocker quiet(ui_->queueList);
         delete ui_->queueList->takeItem(ui_->queueList->currentRow());
@@ -184,17 +193,21 @@ void CQueueTypesDlg::OnKindTicked()
                 "insert into aliot_types_to_queue_type (aliot_types_id, queue_type_id) values(%I64d, %I64d)", kind, id);
     if (statements.isEmpty() || !SQLite::Database::IsOpen(database_))
         return;
-    Savepoint together(database_, QStringLiteral("bind_kinds"));
-    int rc = together.openResult();
-    for (const QString& sql : statements)
+    int rc = 0;
+    {
+        Savepoint together(database_, QStringLiteral("bind_kinds"));
+        rc = together.openResult();
+        for (const QString& sql : statements)
+            if (rc == 0)
+                rc = database_->Execute(sql);
         if (rc == 0)
-            rc = database_->Execute(sql);
-    if (rc == 0)
-        rc = together.release();
+            rc = together.release();
+    }
     if (rc != 0) {
         // Nothing was written: the ticks go back to what the file holds.
         boundKinds_[id] = before;
         OnSelChange();
+        ShowSaveFailureBox(this);
     }
 }
 

@@ -1,16 +1,32 @@
 #include "AutoOpenDatabase.h"
 
+#include <sqlite3.h>
+
+namespace {
+
+AutoOpenDatabase::Failure failureOf(const SQLite::Database* database)
+{
+    if (!SQLite::Database::IsOpen(database))
+        return {};
+    return {database->GetLastError(), sqlite3_system_errno(database->Handle())};
+}
+
+} // namespace
+
 void AutoOpenDatabase::acquire()
 {
     ++useCount_;
-    if (!database_ && opener_)
+    if (!database_ && opener_) {
+        closedFailure_ = {};
         database_ = opener_();
+    }
 }
 
 void AutoOpenDatabase::release()
 {
     --useCount_;
     if (useCount_ <= 0 && database_) {
+        closedFailure_ = failureOf(database_);
         database_->Close();
         delete database_;
         database_ = nullptr;
@@ -44,4 +60,9 @@ void AutoOpenDatabase::AutoIncrement::release()
     if (holder_)
         holder_->release();
     holder_ = nullptr;
+}
+
+AutoOpenDatabase::Failure AutoOpenDatabase::LastFailure() const
+{
+    return database_ ? failureOf(database_) : closedFailure_;
 }

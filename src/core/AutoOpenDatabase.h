@@ -32,6 +32,17 @@ public:
     SQLite::Database* GetDatabase() const { return database_; }
     int GetUseCount() const { return useCount_; }
 
+    // What the last statement that failed on an open connection met: the
+    // SQLite result and the system's error number. Kept when the last guard
+    // closes the connection, until the next one opens, so that a window can
+    // tell a failed save by its cause after its guard ended; none for a
+    // connection that did not open.
+    struct Failure {
+        int code = 0;
+        int systemError = 0;
+    };
+    Failure LastFailure() const;
+
     class AutoIncrement {
     public:
         explicit AutoIncrement(AutoOpenDatabase* holder);
@@ -55,4 +66,5 @@ private:
     Opener opener_;
     SQLite::Database* database_ = nullptr;
     int useCount_ = 0;
+    Failure closedFailure_;
 };

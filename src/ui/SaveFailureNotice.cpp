@@ -14,20 +14,20 @@
 
 #include <sqlite3.h>
 
-QString NothingSavedBecause(const SQLite::Database* db)
+QString NothingSavedBecause(const AutoOpenDatabase::Failure& failure)
 {
     if (SQLite::LockOutlastedWait())
         return FileHeldText("NOTHING_SAVED");
     const CVelmo2App* app = AfxGetApp();
-    if (!app || !SQLite::Database::IsOpen(db))
+    if (!app)
         return QString();
-    const int code = db->GetLastError();
+    const int code = failure.code;
     // The file itself takes no write (its rights, a read-only disk): no new
     // file in its folder is in question, as the folder's words would say.
     if ((code & 0xFF) == SQLITE_READONLY && code != SQLITE_READONLY_DIRECTORY)
         return settingsText("NOTHING_SAVED") + u' '
             + Translate(QStringLiteral("Global"), QStringLiteral("REFUSED_FILE_READ_ONLY"));
-    return WriteFailureText("NOTHING_SAVED", WriteFailureOfSQLite(code, sqlite3_system_errno(db->Handle())),
+    return WriteFailureText("NOTHING_SAVED", WriteFailureOfSQLite(code, failure.systemError),
         QFileInfo(app->currentDatabasePath()).absolutePath());
 }
 
@@ -46,7 +46,10 @@ QString SaveFailureText(const char* key)
     // A lock that outlasted the wait is no want of room nor of rights, and a
     // full disk and a file that takes no write are each told for what they
     // are; "could not be opened" is left for what is not known.
-    if (const QString why = NothingSavedBecause(app ? app->database.GetDatabase() : nullptr); !why.isEmpty())
+    // Read from what the connection met, also when the window's guard has
+    // closed it since.
+    if (const QString why = NothingSavedBecause(app ? app->database.LastFailure() : AutoOpenDatabase::Failure());
+        !why.isEmpty())
         return why;
     return Translate(QStringLiteral("Global"), QLatin1String(key));
 }

@@ -5,6 +5,7 @@
 // would tell the wrong story.
 #pragma once
 
+#include "core/AutoOpenDatabase.h"
 #include "core/WriteFailure.h"
 
 #include <QString>
@@ -37,10 +38,11 @@ QString FileHeldText(const char* leadKey);
 // it (nothing tells it again when it ends).
 QString FileHeldReason();
 
-// That nothing was saved, and why, as the connection's last failure tells
-// it: another program's lock, a full disk, a file or folder that takes no
-// write, a name too long; an empty text for a failure of no known cause.
-QString NothingSavedBecause(const SQLite::Database* db);
+// That nothing was saved, and why, as the last failure of the application's
+// connection tells it (kept after the connection closed): another program's
+// lock, a full disk, a file or folder that takes no write, a name too long;
+// an empty text for a failure of no known cause.
+QString NothingSavedBecause(const AutoOpenDatabase::Failure& failure);
 
 // What was not done (the text of `leadKey`, of the settings' texts), then why
 // a file could not be written in `folder` and what to do; an empty text for

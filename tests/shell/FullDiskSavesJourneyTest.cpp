@@ -8,9 +8,20 @@
 #include "FullDiskVfs.h"
 
 #include "aliyot/AliyahSave.h"
+#include "aliyot/CAddAliaDlg.h"
+#include "aliyot/CAliaTypesDlg.h"
+#include "aliyot/CBindAliaDebtTypesDlg.h"
+#include "aliyot/CManageQueuesDlg.h"
+#include "aliyot/CQueueAliotDlg.h"
+#include "aliyot/CQueueTypesDlg.h"
 #include "aliyot/AliyotList.h"
 #include "aliyot/QueuePositions.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddDebtDlg.h"
+#include "bookkeeping/CBkAddTransferDlg.h"
+#include "bookkeeping/CBkDebtsDlg.h"
+#include "bookkeeping/CBkTransfersDlg.h"
+#include "bookkeeping/CDebtTypesDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/PaymentReceipt.h"
@@ -21,8 +32,11 @@
 #include "members/MemberFeeList.h"
 #include "members/MemberSave.h"
 #include "members/QueueAssignment.h"
+#include "receipts/CBkIssueReceiptDlg.h"
 #include "receipts/ReceiptChanges.h"
+#include "receipts/ReceiptNumbering.h"
 #include "BalloonOnScreen.h"
+#include "ui/CChkListBox.h"
 #include "ui/CTabST.h"
 #include "ui/SaveFailureNotice.h"
 
@@ -228,5 +242,206 @@ TEST_P(FullDiskSavesJourney, EveryWriterOfStatementsThatStandTogetherLeavesTheFu
         EXPECT_FALSE(db.InTransaction());
         db.Close();
         EXPECT_EQ(testsupport::fileBytes(file()), bytes) << "nothing reached the file";
+    }
+}
+
+// Each window's own writer of statements that stand together, reached as
+// the office reaches it and run as the disk fills up: each says that the
+// disk is full, in a box or at the button pressed, however the window holds
+// the file (a receipt issued is told after the window has let the file go),
+// and the file is as it was.
+TEST_P(FullDiskSavesJourney, EveryWindowsOwnWriterOnAFullDiskSaysTheDiskIsFull)
+{
+    // What the windows work on: receipts numbered, a kind of honour of the
+    // office's own, a second account to transfer to.
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        ASSERT_TRUE(SetNextReceiptNumber(app->database.GetDatabase(), 1));
+    }
+    execute("insert into aliot_types (id, name) values (1, 'Petichah')");
+    execute("insert or ignore into bank_accounts (id, name, init_amount) values (5, 'Charity fund', 0)");
+
+    // Runs on the window that is open at the press: `press` does what the
+    // user does, the disk full from its first write on; what the window said.
+    struct Said {
+        QString text;
+        int failedWrites = 0;
+        bool fileAsItWas = false;
+    };
+    const auto pressOnAFullDisk = [&](FullDiskVfs& disk, const std::function<QString()>& press) {
+        Said said;
+        const QByteArray bytes = testsupport::fileBytes(file());
+        disk.fillUpAfter(0);
+        said.text = press();
+        said.failedWrites = disk.failedWrites();
+        disk.fillUpAfter(-1);
+        said.fileAsItWas = testsupport::fileBytes(file()) == bytes;
+        closeBalloons();
+        Dialog::clearPreAnswers();
+        return said;
+    };
+    // The words of a box that the press shows after the answers given.
+    const auto boxAfter = [](Dialog& window, int button, QList<int> answers) {
+        Dialog::clearPreAnswers();
+        for (int answer : answers)
+            Dialog::answerNextModal(answer);
+        Dialog::answerNextModal(IDOK);
+        window.pressButton(button);
+        return Dialog::pendingPreAnswers() == 0 ? Dialog::lastShownText() : QStringLiteral("(no box)");
+    };
+    const auto boxAfterTick = [](QListWidget* list, int row) {
+        Dialog::clearPreAnswers();
+        Dialog::answerNextModal(IDOK);
+        QListWidgetItem* item = list->item(row);
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        return Dialog::pendingPreAnswers() == 0 ? Dialog::lastShownText() : QStringLiteral("(no box)");
+    };
+    const auto inBookkeeping = [&](BkPane tab, const std::function<void(CBkBaseDialog&)>& inside) {
+        openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+            auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
+            ASSERT_NE(bookkeeping, nullptr);
+            inside(*showTab(*bookkeeping, tab));
+        });
+    };
+    const auto inQueueTypes = [&](const std::function<void(CQueueTypesDlg&)>& inside) {
+        openThrough(*main, CVelmo2Dlg::QueueAliot, [&](Dialog& queues) {
+            openThrough(queues, CQueueAliotDlg::QueueTypes, [&](Dialog& window) {
+                auto& types = static_cast<CQueueTypesDlg&>(window);
+                ASSERT_GT(types.queueList()->count(), 0);
+                types.queueList()->setCurrentRow(0);
+                inside(types);
+            });
+        });
+    };
+    const auto inHonourKinds = [&](const std::function<void(CAliaTypesDlg&)>& inside) {
+        openThrough(*main, CVelmo2Dlg::ManageQueues, [&](Dialog& honours) {
+            openThrough(honours, CManageQueuesDlg::Add, [&](Dialog& entry) {
+                openThrough(entry, CAddAliaDlg::Kinds, [&](Dialog& window) {
+                    auto& kinds = static_cast<CAliaTypesDlg&>(window);
+                    const QList<QListWidgetItem*> own = kinds.kindList()->findItems("Petichah", Qt::MatchExactly);
+                    ASSERT_EQ(own.size(), 1);
+                    kinds.kindList()->setCurrentItem(own[0]);
+                    ASSERT_GT(kinds.queueList()->count(), 0);
+                    inside(kinds);
+                });
+            });
+        });
+    };
+    const auto inHonoursDebtTypes = [&](const std::function<void(Dialog&)>& inside) {
+        inBookkeeping(BkPaneDebts, [&](CBkBaseDialog& debts) {
+            openThrough(debts, CBkDebtsDlg::AddDebt, [&](Dialog& entry) {
+                openThrough(entry, CBkAddDebtDlg::DebtTypes, [&](Dialog& types) {
+                    openThrough(types, CDebtTypesDlg::AliaDefaults, inside);
+                });
+            });
+        });
+    };
+
+    const struct {
+        const char* what;
+        std::function<Said(FullDiskVfs&)> road;
+    } roads[] = {
+        {"a receipt issued for a payment",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inBookkeeping(BkPanePayments, [&](CBkBaseDialog& pane) {
+                    auto& payments = static_cast<CBkCreditsDlg&>(pane);
+                    int row = -1;
+                    for (int r = payments.grid()->GetFixedRowCount(); r < payments.grid()->GetRowCount(); ++r)
+                        if (payments.grid()->GetItemText(r, CBkCreditsDlg::ColAmount).toDouble() == 180)
+                            row = r;
+                    ASSERT_GE(row, 1) << "the payment is listed";
+                    payments.grid()->SetFocusCell(row, 1);
+                    payments.grid()->SetSelectedRange(row, 0, row, CBkCreditsDlg::ColComment);
+                    payments.UpdateButtons();
+                    openThrough(payments, CBkCreditsDlg::IssueReceipt, [&](Dialog& issue) {
+                        said = pressOnAFullDisk(disk, [&] {
+                            issue.pressButton(CBkIssueReceiptDlg::Issue);
+                            return BalloonTextAt(issue.item(CBkIssueReceiptDlg::Issue));
+                        });
+                    });
+                });
+                return said;
+            }},
+        {"a transfer saved",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inBookkeeping(BkPaneTransfers, [&](CBkBaseDialog& transfers) {
+                    openThrough(transfers, CBkTransfersDlg::AddTransfer, [&](Dialog& entry) {
+                        auto* to = qobject_cast<QComboBox*>(entry.item(CBkAddTransferDlg::DestAccount));
+                        auto* from = qobject_cast<QComboBox*>(entry.item(CBkAddTransferDlg::SourceAccount));
+                        ASSERT_TRUE(to && from);
+                        to->setCurrentIndex(to->findData(from->currentData().toInt() == 4 ? 5 : 4));
+                        type(entry, CBkAddTransferDlg::Amount, QStringLiteral("25"));
+                        said = pressOnAFullDisk(disk, [&] {
+                            entry.pressButton(IDOK);
+                            return BalloonTextAt(entry.item(IDOK));
+                        });
+                    });
+                });
+                return said;
+            }},
+        {"a queue type deleted",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inQueueTypes([&](CQueueTypesDlg& types) {
+                    said = pressOnAFullDisk(disk, [&] { return boxAfter(types, CQueueTypesDlg::Delete, {IDYES}); });
+                });
+                return said;
+            }},
+        {"a kind of honour ticked for a queue type",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inQueueTypes([&](CQueueTypesDlg& types) {
+                    said = pressOnAFullDisk(disk, [&] { return boxAfterTick(types.kindList(), 0); });
+                });
+                return said;
+            }},
+        {"a kind of honour deleted",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inHonourKinds([&](CAliaTypesDlg& kinds) {
+                    said = pressOnAFullDisk(disk, [&] { return boxAfter(kinds, CAliaTypesDlg::Delete, {IDYES}); });
+                });
+                return said;
+            }},
+        {"a queue type ticked for a kind of honour",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inHonourKinds([&](CAliaTypesDlg& kinds) {
+                    said = pressOnAFullDisk(disk, [&] { return boxAfterTick(kinds.queueList(), 0); });
+                });
+                return said;
+            }},
+        {"the honours' debt types saved",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inHonoursDebtTypes([&](Dialog& bindings) {
+                    said = pressOnAFullDisk(disk, [&] { return boxAfter(bindings, IDOK, {}); });
+                    EXPECT_FALSE(bindings.isEnded()) << "left as set";
+                });
+                return said;
+            }},
+        {"the debt types of past honours updated",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inHonoursDebtTypes([&](Dialog& bindings) {
+                    said = pressOnAFullDisk(
+                        disk, [&] { return boxAfter(bindings, CBindAliaDebtTypesDlg::RetroactiveUpdate, {IDYES}); });
+                });
+                return said;
+            }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        Said said;
+        {
+            FullDiskVfs disk;
+            said = road.road(disk);
+            Dialog::clearPreAnswers();
+        }
+        EXPECT_EQ(said.text, noRoom());
+        EXPECT_GT(said.failedWrites, 0) << "the disk was reached";
+        EXPECT_TRUE(said.fileAsItWas) << "nothing reached the file";
     }
 }
