@@ -403,19 +403,35 @@ QString GetDatabasePath()
     return path;
 }
 
-SQLite::Database* CVelmo2App::SwitchDatabase(const QString& path)
+SQLite::Database* CVelmo2App::SwitchDatabase(const QString& path, bool chosenThere)
 {
     databasePathOverride = samePath(path, GetDatabasePath()) ? QString() : path;
     if (mainWindow_)
         mainWindow_->UpdateTitle(databasePathOverride);
-    return OpenDatabase();
+    takingUpChosenFile_ = chosenThere;
+    SQLite::Database* db = OpenDatabase();
+    takingUpChosenFile_ = false;
+    return db;
+}
+
+QString CVelmo2App::ChosenFileGoneText(const QString& path)
+{
+    return Translate(QStringLiteral("Global"), QStringLiteral("DB_CHOSEN_FILE_GONE"))
+        .arg(IsolateLeftToRight(QDir::toNativeSeparators(fullPathOf(path))));
 }
 
 bool CVelmo2App::TakeUpDatabase(const QString& path)
 {
+    // The file was there when chosen, but a question may have waited since
+    // while its disk went away: none is made in its place, and the session
+    // in use is not given up for it.
+    if (!QFileInfo::exists(path)) {
+        showNotice(ChosenFileGoneText(path));
+        return false;
+    }
     const QString inUse = currentDatabasePath();
     CloseSession();
-    if (const std::unique_ptr<SQLite::Database> db(SwitchDatabase(path)); db->IsOpen() && !databaseRefused)
+    if (const std::unique_ptr<SQLite::Database> db(SwitchDatabase(path, true)); db->IsOpen() && !databaseRefused)
         return true;
     CloseSession();
     delete SwitchDatabase(inUse);
@@ -503,6 +519,17 @@ SQLite::Database* CVelmo2App::OpenOrMakeDatabase()
     return db;
 }
 
+SQLite::Database* CVelmo2App::OpenChosenDatabase()
+{
+    // Opened as a file the user asked for, not as one the profile expects.
+    newFileAsked_ = true;
+    takingUpChosenFile_ = true;
+    SQLite::Database* db = OpenDatabase();
+    takingUpChosenFile_ = false;
+    newFileAsked_ = false;
+    return db;
+}
+
 // Only the file that the recorded folder should hold, or the one made in the
 // default place before, is expected: a first start, a file named on the
 // command line or chosen by the user is made. A file that stands in the
@@ -577,6 +604,12 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     auto* db = new SQLite::Database;
     if ((recorded || named) && newDatabaseFile)
         return notTakenUp(db, problemOfAbsentFile(path));
+    // Nor is a file that the user chose to open, gone since.
+    if (takingUpChosenFile_ && newDatabaseFile) {
+        refuseDatabase(
+            db, "DB_CHOSEN_FILE_GONE", IsolateLeftToRight(QDir::toNativeSeparators(fullPathOf(openedFile_))));
+        return db;
+    }
     if (QFileInfo(path).isDir()) {
         refuseDatabase(db, "DB_IS_FOLDER");
         return db;
@@ -870,7 +903,7 @@ void CVelmo2App::checkEveryPageLater(const QString& path)
     });
 }
 
-void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
+void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key, const QString& argument)
 {
     const int code = db->GetLastError();
     db->Close();
@@ -886,8 +919,10 @@ void CVelmo2App::refuseDatabase(SQLite::Database* db, const char* key)
     const int primary = code & 0xFF;
     if (qstrcmp(key, "DB_UPGRADE_FAILED") == 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED))
         key = "DB_IN_USE";
-    openRefusalText_
-        = makingFile_ ? removeUnfinishedFile() : Translate(QStringLiteral("Global"), QString::fromLatin1(key));
+    QString said = Translate(QStringLiteral("Global"), QString::fromLatin1(key));
+    if (!argument.isEmpty())
+        said = said.arg(argument);
+    openRefusalText_ = makingFile_ ? removeUnfinishedFile() : said;
     SQLite::NoteLockTold(); // the refusal says why
     showNotice(openRefusalText_);
 }

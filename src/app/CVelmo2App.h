@@ -105,6 +105,9 @@ public:
     // The open sequence, making a new empty file where this pass's file is
     // not there: the user asked for one.
     SQLite::Database* OpenOrMakeDatabase();
+    // The open sequence on this pass's file, which the user chose where it
+    // stood: one gone since is refused with words, and none is made.
+    SQLite::Database* OpenChosenDatabase();
     // The open sequence on the file the profile names, for reading only: the
     // user asked for it, as the file takes no change.
     SQLite::Database* OpenReadOnly();
@@ -122,11 +125,17 @@ public:
     bool fileMissing() const { return recordedFileProblem_ != RecordedFileProblem::None; }
     // The words that say which file could not be opened, and why.
     QString fileMissingText() const;
-    SQLite::Database* SwitchDatabase(const QString& path);
+    // The open sequence on the file at the path for this run; a file the
+    // user chose where it stood (`chosenThere`) is never made, should it be
+    // gone since, but refused with words.
+    SQLite::Database* SwitchDatabase(const QString& path, bool chosenThere = false);
     // Opens the file for this run in place of the one in use; true when it
     // was taken up. A file refused (not ours, damaged, left as it was) or not
     // opened at all leaves the office on the file it was on.
     bool TakeUpDatabase(const QString& path);
+    // The words for a data file the user chose that is no longer there, of
+    // which no new one is made.
+    static QString ChosenFileGoneText(const QString& path);
     // Opens the connection on this pass's file, which must be where it was:
     // a file gone from its place is told with its path, and no new empty
     // file takes its place.
@@ -223,7 +232,9 @@ private:
     void checkEveryPageLater(const QString& path);
     // Stops the open sequence on a file that must not be used; closes the
     // connection and tells the user by the text of `key` (section "Global").
-    void refuseDatabase(SQLite::Database* db, const char* key);
+    // The refusal's words are the text of `key`, with `argument` for its %1
+    // when one is given.
+    void refuseDatabase(SQLite::Database* db, const char* key, const QString& argument = QString());
     QString removeUnfinishedFile();
     // Checks the opened file to the depth given; false when it was refused.
     bool acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth);
@@ -253,6 +264,7 @@ private:
     bool fileGoneTold_ = false; // its being gone was told, and it was not opened since
     RecordedFileProblem recordedFileProblem_ = RecordedFileProblem::None;
     bool newFileAsked_ = false; // the user asked for a new file where none is
+    bool takingUpChosenFile_ = false; // the user chose a file that is there: none is made
     bool makingFile_ = false; // this open sequence is making its file, which is not finished yet
     QString readOnlyAskedFor_; // the file the user asked to open read-only in this run
     bool olderFileAccepted_ = false; // the user said this open's file without signs is an early one of ours

@@ -113,11 +113,24 @@ void CSettingsPageDb::OnChangeFolder()
     }
     // Another folder's file is opened as it is; an empty folder gets a new
     // file only when the user asks for one.
-    if (!move && !QFile::exists(newPath) && !newFileWanted(chosen))
+    const bool fileThere = QFile::exists(newPath);
+    if (!move && !fileThere && !newFileWanted(chosen))
         return;
     // The pages show the file's settings after the change.
     if (!otherPagesSettled())
         return;
+    // The questions wait for the user, and a removable or network disk may
+    // take the chosen file away meanwhile, or another program put a file in
+    // the move's way: the folder is looked at again, and nothing is changed
+    // for a file that is no longer as it was asked about.
+    if (move && QFile::exists(newPath)) {
+        CMessageBoxDlg(this).Show(settingsText("MOVE_TARGET_TAKEN"), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
+    if (!move && fileThere && !QFile::exists(newPath)) {
+        CMessageBoxDlg(this).Show(CVelmo2App::ChosenFileGoneText(newPath), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
     if (move)
         keepBackupsFolder(current);
     // The open file keeps its own settings: they are saved into it before
@@ -145,7 +158,16 @@ void CSettingsPageDb::OnChangeFolder()
     }
     // The file of the new folder stays in use even when its folder could not
     // be recorded, rather than a new empty file at the old place.
-    deleteOpened(recorded ? app->OpenOrMakeDatabase() : app->SwitchDatabase(newPath));
+    // A new file only where one was asked for: a file that was there is
+    // opened, or refused with words should it be gone even now.
+    SQLite::Database* opened = nullptr;
+    if (!recorded)
+        opened = app->SwitchDatabase(newPath, fileThere && !move);
+    else if (move || !fileThere)
+        opened = app->OpenOrMakeDatabase();
+    else
+        opened = app->OpenChosenDatabase();
+    deleteOpened(opened);
     if (onDatabaseChanged)
         onDatabaseChanged();
 }

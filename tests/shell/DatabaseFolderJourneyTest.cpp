@@ -984,3 +984,61 @@ TEST_P(DatabaseFolderJourney, MakeANewFileWhereTheDefaultPlacesFolderIsGoneOrTak
         EXPECT_EQ(QDir(folder).exists(), !c.folderRemoved) << "no folder made";
     }
 }
+
+// A change typed on another page, then another folder's file, or another
+// file, chosen: while the question about the typed change waits, the chosen
+// file goes away (a removable or network disk). "Yes" saves the change into
+// the file in use, and the chosen file is refused with words: no new file is
+// made in its place, the program stays on its own file and the profile
+// still names its folder.
+TEST_P(DatabaseFolderJourney, AChosenFileGoneWhileTheQuestionWaitsIsToldAndNeverMadeAnew)
+{
+    const int yes = 0;
+    const int no = 1;
+    const struct {
+        const char* what;
+        int button;
+        QStringList before; // the boxes before the question, answered No
+    } roads[] = {
+        {"another folder's file", CSettingsPageDb::ChangeFolder, {Translate("Settings", "PROMPT_MOVE_DATABASE")}},
+        {"another file opened", CSettingsPageDb::OpenExternal, {}},
+    };
+    int office = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        const QString otherFolder = data.file(QString("other office %1").arg(++office));
+        const QString otherFile = otherFolder + "/Velmora2.dat";
+        makeDataFile(otherFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000));
+        const QByteArray profile = profileBytes();
+        const QString gift = QString::number(70 + office);
+        testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(otherFolder); });
+        testsupport::ScopedSeam fileAnswer(ChooseFileToOpenAnswer, [&] { return otherFile; });
+        const QString asked = Translate("Settings", "OTHER_PAGES_NOT_SAVED");
+        const QList<MetBox> met = meetBoxes(
+            [&] {
+                openThrough(*main, CVelmo2Dlg::Settings, [&](Dialog& window) {
+                    auto* settingsWindow = qobject_cast<CSettingsMainDlg*>(&window);
+                    ASSERT_NE(settingsWindow, nullptr);
+                    type(*settingsWindow->generalPage(), CSettingsPageGeneral::GiftAmount, gift);
+                    settingsWindow->databasePage()->pressButton(road.button);
+                });
+            },
+            [&](const MetBox& box) {
+                if (box.text != asked)
+                    return box.buttons.size() > 1 ? no : pressEnter;
+                EXPECT_TRUE(QDir(otherFolder).removeRecursively()) << "its disk went away";
+                return yes;
+            });
+        QStringList said;
+        for (const MetBox& box : met)
+            said << box.text;
+        EXPECT_EQ(said, road.before + QStringList {asked, CVelmo2App::ChosenFileGoneText(otherFile)});
+        EXPECT_FALSE(QFile::exists(otherFile)) << "no file made in its place";
+        EXPECT_FALSE(QDir(otherFolder).exists()) << "nor its folder";
+        EXPECT_FALSE(app->databaseRefused);
+        EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file)) << "still on its own file";
+        EXPECT_EQ(profileBytes(), profile) << "the folder recorded as it was";
+        EXPECT_TRUE(heading().contains("Beit El"));
+        EXPECT_EQ(storedIn(file).Gift_Amount, Money::fromCents(100 * (70 + office))) << "Yes saved what was typed";
+    }
+}
