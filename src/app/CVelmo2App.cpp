@@ -691,8 +691,21 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     }
     if (!missingTables.isEmpty() && !databaseReadOnly)
         showNotice(Translate(QStringLiteral("Global"), QStringLiteral("DB_TABLES_MISSING")));
+    // Nothing is written into a file before the check that would refuse it
+    // has passed: an open that has rows to write reads every page first,
+    // rather than leave them to the check beside the window.
+    bool pagesUnread = false;
+    if (!databaseReadOnly && writeRefusal() == WriteRefusal::None && depth == FileCheckDepth::Outline
+        && !newDatabaseFile && !damageTold && openingWritesDue(db)) {
+        const DatabaseFileState state = checkEveryPageBeforeWriting(db);
+        // A file not read whole (a lock, a disk gone) is written nothing now
+        // and checked again beside the window.
+        pagesUnread = state != DatabaseFileState::Usable && state != DatabaseFileState::Damaged;
+        if (!pagesUnread)
+            depth = FileCheckDepth::EveryPage;
+    }
     // A refused write would be told as a refused save the user never made.
-    if (!databaseReadOnly && writeRefusal() == WriteRefusal::None) {
+    if (!databaseReadOnly && writeRefusal() == WriteRefusal::None && !pagesUnread) {
         ensureGuestMember(db);
         SeedQueueTypes(db);
         if (SQLite::Database::IsOpen(db) && !GiveDataFileIdentity(*db))
@@ -719,6 +732,27 @@ SQLite::Database* CVelmo2App::OpenDatabase()
     if (db->IsOpen() && !newDatabaseFile && depth == FileCheckDepth::Outline && !damageTold)
         checkEveryPageLater(path);
     return db;
+}
+
+bool CVelmo2App::openingWritesDue(SQLite::Database* db) const
+{
+    return SQLite::Database::IsOpen(db) && (guestMemberDue(db) || DataFileIdentityDue(*db));
+}
+
+DatabaseFileState CVelmo2App::checkEveryPageBeforeWriting(SQLite::Database* db)
+{
+    const DatabaseFileState state = CheckDatabaseFile(*db, FileCheckDepth::EveryPage);
+    if (state == DatabaseFileState::Usable) {
+        forgetDamage(openedFile_);
+        followWriteRefusal();
+    } else if (state == DatabaseFileState::Damaged) {
+        // Read as a file found damaged beside the window is: shown, and
+        // written no more.
+        rememberDamage(openedFile_);
+        followWriteRefusal();
+        showNotice(damageText(QStringLiteral("DB_PAGES_DAMAGED")));
+    }
+    return state;
 }
 
 bool CVelmo2App::settingsDamaged(SQLite::Database* db)
@@ -1020,19 +1054,25 @@ bool CVelmo2App::backupBeforeUpgrade(SQLite::Database* db, QString& backupPath)
     return !backupPath.isEmpty();
 }
 
-void CVelmo2App::ensureGuestMember(SQLite::Database* db)
+bool CVelmo2App::guestMemberDue(SQLite::Database* db) const
 {
     if (!SQLite::Database::IsOpen(db))
-        return;
+        return false;
     const QString guest = SqlQuote(Translate(QStringLiteral("Global"), QStringLiteral("GUEST")));
-    // Written only when it changes: an open that changes nothing writes nothing.
     std::optional<QString> present;
     db->QueryScalar(QStringLiteral("select count(*) from members where id=0 and fname='%1' and lname='' and mname='' "
                                    "and deleted=0 and dead=0")
                         .arg(guest),
         present);
-    if (present.value_or(QString()).toInt() > 0)
+    return present.value_or(QString()).toInt() == 0;
+}
+
+void CVelmo2App::ensureGuestMember(SQLite::Database* db)
+{
+    // Written only when it changes: an open that changes nothing writes nothing.
+    if (!guestMemberDue(db))
         return;
+    const QString guest = SqlQuote(Translate(QStringLiteral("Global"), QStringLiteral("GUEST")));
     db->Execute(
         QStringLiteral("replace into members (id, fname, lname, mname, deleted, dead) values(0, '%1', '', '', 0, 0)")
             .arg(guest));

@@ -194,6 +194,14 @@ public:
 
 private:
     void ensureGuestMember(SQLite::Database* db);
+    // Whether the guest's row is to be written: missing, or named in another
+    // language.
+    bool guestMemberDue(SQLite::Database* db) const;
+    // Whether the open would write rows of its own into an existing file.
+    bool openingWritesDue(SQLite::Database* db) const;
+    // Reads every page before the open writes into the file: a damaged page
+    // is told, and the file then takes no write. What the check found.
+    DatabaseFileState checkEveryPageBeforeWriting(SQLite::Database* db);
     void showNotice(const QString& text);
     void openConnection(SQLite::Database* db, SQLite::Database::OpenMode mode, bool tellFailure = true);
     // Ends an open that could not use the file the profile names.

@@ -107,17 +107,38 @@ QStringList DataFileIdentitiesOf(const QString& path)
     return QStringList {line.identity} + line.former;
 }
 
-bool GiveDataFileIdentity(SQLite::Database& db)
+namespace {
+
+// The full path of the open file; empty for a connection without a file.
+QString openFilePath(SQLite::Database& db)
 {
     const char* name = SQLite::Database::IsOpen(&db) ? sqlite3_db_filename(db.Handle(), "main") : nullptr;
-    if (!name || !*name)
+    return name && *name ? FullDataFilePath(QString::fromUtf8(name)) : QString();
+}
+
+bool identityNotedHere(SQLite::Database& db, const QString& path)
+{
+    return !DataFileIdentityIn(db).isEmpty() && settingIn(db, homeSetting) == path;
+}
+
+} // namespace
+
+bool DataFileIdentityDue(SQLite::Database& db)
+{
+    const QString path = openFilePath(db);
+    return !path.isEmpty() && !identityNotedHere(db, path);
+}
+
+bool GiveDataFileIdentity(SQLite::Database& db)
+{
+    const QString path = openFilePath(db);
+    if (path.isEmpty())
         return false; // no file: nothing to tell apart
-    const QString path = FullDataFilePath(QString::fromUtf8(name));
+    if (identityNotedHere(db, path))
+        return true;
     DataFileIdentityLine line {DataFileIdentityIn(db),
         settingIn(db, formerIdentitiesSetting).split(u'\n', Qt::SkipEmptyParts)};
     const QString home = settingIn(db, homeSetting);
-    if (!line.identity.isEmpty() && home == path)
-        return true;
     if (line.identity.isEmpty()) {
         line.identity = newIdentity();
     } else if (isCopyOfFileAt(home, path, line.identity)) {

@@ -38,6 +38,9 @@ QHash<QString, QString> SettingsRowsOf(const QString& path, const QStringList& n
 // a file moved outside the program keeps its identity and notes its new
 // path. True when the file has an identity of its own afterwards.
 bool GiveDataFileIdentity(SQLite::Database& db);
+// Whether GiveDataFileIdentity would write into the open file: it has no
+// identity yet, or holds it noted at another path.
+bool DataFileIdentityDue(SQLite::Database& db);
 
 // What a file's backups are told by: its identity and those it held before.
 struct DataFileIdentityLine {
