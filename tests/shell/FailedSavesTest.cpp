@@ -95,8 +95,9 @@ TEST_F(FailedSavesTest, ADialogWhoseSettingsCannotBeStoredSaysSoAndStaysOpen)
 }
 
 // A window's save that did not reach the file is told by its cause, as the
-// connection met it: a full disk and a file that takes no write each in
-// their words, and only what is not known in the general ones.
+// connection met it, while the window holds the file and after it let it
+// go: a full disk and a file that takes no write each in their words, and
+// only what is not known in the general ones.
 TEST_F(FailedSavesTest, AFailedSaveOfAWindowIsToldByItsCause)
 {
     const QString folder = QFileInfo(app->currentDatabasePath()).absolutePath();
@@ -134,6 +135,9 @@ TEST_F(FailedSavesTest, AFailedSaveOfAWindowIsToldByItsCause)
             ASSERT_NE(db->Execute(c.statement), 0);
             EXPECT_EQ(SaveFailureText(), c.said);
         }
+        // A window that tells after its guard let the file go tells the same.
+        EXPECT_EQ(app->database.GetDatabase(), nullptr);
+        EXPECT_EQ(SaveFailureText(), c.said) << "told after the connection closed";
         SQLite::Database::OpenAllReadOnly = false;
         EXPECT_EQ(scalar("select count(*) from members where id >= 90"), 0) << "nothing was written";
     }

@@ -260,6 +260,10 @@ TEST_P(FullDiskSavesJourney, EveryWindowsOwnWriterOnAFullDiskSaysTheDiskIsFull)
     }
     execute("insert into aliot_types (id, name) values (1, 'Petichah')");
     execute("insert or ignore into bank_accounts (id, name, init_amount) values (5, 'Charity fund', 0)");
+    // An honour charged as a debt, whose type the update of past honours sets.
+    execute("insert into aliot (id, member_id, type, date) values (900, 1, 0, '2024-03-15')");
+    execute("insert into debts (member_id, amount, date, type, mark, comment, alia_id) values (1, 18, '2024-03-15', 1, "
+            "0, '', 900)");
 
     // Runs on the window that is open at the press: `press` does what the
     // user does, the disk full from its first write on; what the window said.
