@@ -958,8 +958,10 @@ TEST_P(DatabaseFolderJourney, MakeANewFileWhereTheDefaultPlacesFolderIsGoneOrTak
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir().mkpath(folder);
-        ASSERT_TRUE(WriteUserFile(defaultFile, bytes)) << "the office's file as before the last case";
+        if (!QFile::exists(defaultFile)) {
+            QDir().mkpath(folder);
+            ASSERT_TRUE(WriteUserFile(defaultFile, bytes)) << "the office's file put back after the last case";
+        }
         // A medium that refuses a new file in the folder (the tests run with
         // rights that a chmod would not stop).
         testsupport::ScopedSeam refusing(UserFile::NewFileRefused, [&](const QString& path) {
