@@ -40,6 +40,7 @@
 #include "ui/CTabST.h"
 #include "ui/SaveFailureNotice.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 
 #include <sqlite3.h>
