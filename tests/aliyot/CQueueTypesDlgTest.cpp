@@ -100,7 +100,10 @@ TEST_F(CQueueTypesDlgTest, TickingAKindBindsItAndClearingItUnbindsIt)
     EXPECT_EQ(bindings(), before);
 
     run("create trigger refused before insert on aliot_types_to_queue_type begin select raise(abort, 'no'); end");
+    Dialog::answerNextModal(IDOK);
     tick(3, true);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "told that nothing was saved";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
     EXPECT_EQ(bindings(), before);
     EXPECT_EQ(ticked(), (QList<qint64> {9})) << "the ticks go back to what the file holds";
 }
@@ -132,7 +135,10 @@ TEST_F(CQueueTypesDlgTest, AFailedDeleteKeepsTheTypeWithAllItsRows)
     run("create trigger refused before delete on aliot_types_to_queue_type begin select raise(abort, 'no'); end");
     select("torah");
     Dialog::answerNextModal(IDYES);
+    Dialog::answerNextModal(IDOK);
     dialog->pressButton(CQueueTypesDlg::Delete);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "told that nothing was deleted";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
     EXPECT_EQ(names(), QStringList({"Maftir", "torah"}));
     EXPECT_EQ(column("select id from queue_type"), QSet<QString>({"1", "2"}));
     EXPECT_FALSE(db->InTransaction());
