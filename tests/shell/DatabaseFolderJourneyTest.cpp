@@ -1034,7 +1034,8 @@ TEST_P(DatabaseFolderJourney, AChosenFileGoneWhileTheQuestionWaitsIsToldAndNever
         QStringList said;
         for (const MetBox& box : met)
             said << box.text;
-        EXPECT_EQ(said, road.before + QStringList {asked, CVelmo2App::ChosenFileGoneText(otherFile)});
+        const QStringList expected = road.before + QStringList {asked, CVelmo2App::ChosenFileGoneText(otherFile)};
+        EXPECT_EQ(said, expected);
         EXPECT_FALSE(QFile::exists(otherFile)) << "no file made in its place";
         EXPECT_FALSE(QDir(otherFolder).exists()) << "nor its folder";
         EXPECT_FALSE(app->databaseRefused);
