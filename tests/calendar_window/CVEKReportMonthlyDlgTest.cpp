@@ -688,8 +688,9 @@ TEST_F(MonthlyReportTest, ARangeOfMoreThanTenYearsIsAskedAboutWithItsPages)
                                           FormatHebrewMonthYear(HebrewDate(1, 1, c.lastYear)))
                                       .arg(c.months)
                                       .arg(c.pages);
-            if (c.pages && c.answer == IDNO)
+            if (c.pages && c.answer == IDNO) {
                 EXPECT_EQ(Dialog::lastShownText(), asked);
+            }
             EXPECT_EQ(report.printPreview() != nullptr, !c.pages || c.answer == IDYES) << "the preview opened";
             Dialog::clearPreAnswers();
         }
