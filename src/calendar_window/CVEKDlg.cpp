@@ -19,6 +19,7 @@
 #include "calendar_window/CalendarMenu.h"
 #include "calendar_window/DeltaSpinButton.h"
 #include "calendar_window/TypedMonthList.h"
+#include "calendar_window/YearFieldTyping.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "ui/CMenuBarST.h"
@@ -127,6 +128,8 @@ void CVEKDlg::bindControls()
         connect(field, &QLineEdit::editingFinished, this, [this, id] { OnFieldLeft(id); });
         field->installEventFilter(this);
     }
+    for (QLineEdit* year : {ui_->hebrewYearEdit, ui_->civilYearEdit})
+        TypeYearsAsCorrections(year);
     for (QComboBox* list : {ui_->hebrewMonthCombo, ui_->civilMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthSelected(id); });
@@ -500,20 +503,28 @@ void CVEKDlg::OnMonthSelected(int id)
 
 void CVEKDlg::OnMonthTyped(int id)
 {
-    if (!updating_)
-        PickTypedMonth(combo(id), monthList(id), [this, id] { OnMonthSelected(id); });
+    if (updating_)
+        return;
+    if (!dayBeforeMonthTyped_)
+        dayBeforeMonthTyped_ = grid()->selectedDay();
+    PickTypedMonth(combo(id), monthList(id), [this, id] { OnMonthSelected(id); });
 }
 
 // A month the text names is gone to as the list is left; a text that names
-// none is refused with words, and the calendar stays on the day it shows.
+// none is refused with words, and the calendar goes back to the day it
+// showed before the text was begun.
 void CVEKDlg::OnMonthLeft(int id)
 {
     if (updating_)
         return;
+    const std::optional<CivilDate> dayBefore = std::exchange(dayBeforeMonthTyped_, std::nullopt);
     const int before = combo(id)->currentIndex();
     const QString words = Translate(QStringLiteral("Vek"),
         id == HebrewMonth ? QStringLiteral("GOTO_HEBREW_MONTH") : QStringLiteral("GOTO_CIVIL_MONTH"));
-    const int index = TakeTypedMonthOnLeaving(combo(id), monthList(id), words);
+    const int index = TakeTypedMonthOnLeaving(combo(id), monthList(id), words, [this, dayBefore] {
+        if (dayBefore)
+            moveTo(*dayBefore);
+    });
     if (index >= 0 && index != before)
         OnMonthSelected(id);
 }

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CVEKDlg;
@@ -155,6 +156,8 @@ private:
     bool closed_ = false;
     bool pendingDate_ = false;
     CivilDate pending_;
+    // The day shown before a month's name was begun in a month list.
+    std::optional<CivilDate> dayBeforeMonthTyped_;
     VekSettings settings_;
     VekLocation location_;
     int lastHebrewYearFilled_ = -1;

@@ -9,11 +9,13 @@
 #include "calendar_window/CVEKDlg.h"
 #include "calendar_window/DeltaSpinButton.h"
 #include "calendar_window/TypedMonthList.h"
+#include "calendar_window/YearFieldTyping.h"
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "core/SectionTexts.h"
 #include "platform/CDC.h"
 #include "platform/widgets/CButtonST.h"
+#include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
 #include "ui/CPrintPreviewDlg.h"
 #include "ui/PrintJobName.h"
@@ -58,8 +60,11 @@ CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
         [this](int id, int delta) { OnSpin(id, delta); });
     // A year is taken whole, as its field is left or Enter pressed: the
     // digits or letters on the way to it ("5", "57", "578") are no bound.
-    for (int id : {FirstYear, LastYear})
-        connect(qobject_cast<QLineEdit*>(item(id)), &QLineEdit::editingFinished, this, [this, id] { OnYearLeft(id); });
+    for (int id : {FirstYear, LastYear}) {
+        auto* field = qobject_cast<QLineEdit*>(item(id));
+        connect(field, &QLineEdit::editingFinished, this, [this, id] { OnYearLeft(id); });
+        TypeYearsAsCorrections(field);
+    }
     for (QComboBox* list : {ui_->firstMonthCombo, ui_->lastMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthChosen(id); });
@@ -155,9 +160,10 @@ CVEKReportMonthlyDlg::TypedYear CVEKReportMonthlyDlg::readYear(int id, HebrewDat
     const int year = ReadHebrewYear(GetDlgItemText(id));
     if (year < 1 || year > kLastHebrewYear)
         return TypedYear::NotAYear;
+    // The same month in the year typed, as the year's spin takes it: Adar B
+    // of a leap year is Adar of a common one, never the month of its number.
     bound = first ? range_.first : range_.last;
-    bound.year = year;
-    bound = MonthWithinYear(bound);
+    bound = AddHebrewYears(bound, year - bound.year);
     if (first && range_.last < bound)
         return TypedYear::AfterTheLast;
     if (!first && bound < range_.first)
@@ -176,10 +182,10 @@ bool CVEKReportMonthlyDlg::takeYear(int id)
         }
         return true;
     }
-    const char* key = read == TypedYear::AfterTheLast ? "REPORT_FIRST_AFTER_LAST"
-        : read == TypedYear::BeforeTheFirst           ? "REPORT_LAST_BEFORE_FIRST"
-                                                      : "REPORT_YEAR_NOT_READ";
-    ShowDateRefusal(item(id), vekText(key));
+    const QString words = read == TypedYear::AfterTheLast ? vekText("REPORT_FIRST_AFTER_LAST")
+        : read == TypedYear::BeforeTheFirst                ? vekText("REPORT_LAST_BEFORE_FIRST")
+                                                           : vekText("REPORT_YEAR_NOT_READ").arg(1).arg(kLastHebrewYear);
+    ShowDateRefusal(item(id), words);
     return false;
 }
 
@@ -212,21 +218,39 @@ void CVEKReportMonthlyDlg::OnMonthChosen(int id)
 
 void CVEKReportMonthlyDlg::OnMonthTyped(int id)
 {
-    if (!showing_)
-        PickTypedMonth(qobject_cast<QComboBox*>(item(id)), MonthList::Hebrew, [this, id] { OnMonthChosen(id); });
+    if (showing_)
+        return;
+    if (!rangeBeforeMonthTyped_)
+        rangeBeforeMonthTyped_ = range_;
+    PickTypedMonth(qobject_cast<QComboBox*>(item(id)), MonthList::Hebrew, [this, id] { OnMonthChosen(id); });
 }
 
-// A text that names no month is refused with words, and the range stays as
-// it was.
+// The month a text names is taken into the range as it was before the text
+// was begun; a text that names none is refused with words, and the range
+// goes back to what it was then. Either way a month picked by a letter on
+// the way ("A" picks Adar A on the way to Adar B) leaves no trace: it may
+// have brought the other end along.
 void CVEKReportMonthlyDlg::OnMonthLeft(int id)
 {
     if (showing_)
         return;
+    const std::optional<HebrewMonthRange> rangeBefore = std::exchange(rangeBeforeMonthTyped_, std::nullopt);
     auto* list = qobject_cast<QComboBox*>(item(id));
     const int before = list->currentIndex();
-    const int index = TakeTypedMonthOnLeaving(list, MonthList::Hebrew, vekText("REPORT_MONTH_NOT_READ"));
-    if (index >= 0 && index != before)
+    const int index = TakeTypedMonthOnLeaving(list, MonthList::Hebrew, vekText("REPORT_MONTH_NOT_READ"), [&] {
+        if (rangeBefore) {
+            range_ = *rangeBefore;
+            showRange();
+        }
+    });
+    if (index < 0)
+        return;
+    if (rangeBefore) {
+        range_ = *rangeBefore;
         OnMonthChosen(id);
+    } else if (index != before) {
+        OnMonthChosen(id);
+    }
 }
 
 VekSettings CVEKReportMonthlyDlg::chosenSettings() const
@@ -252,7 +276,7 @@ void CVEKReportMonthlyDlg::OnCancel()
 void CVEKReportMonthlyDlg::OnPrintPreview()
 {
     // The months printed are the ones the fields show, or nothing is printed.
-    if (!takeYear(FirstYear) || !takeYear(LastYear))
+    if (!takeYear(FirstYear) || !takeYear(LastYear) || !mayPrintRange())
         return;
     if (!preview_) {
         preview_ = std::make_unique<CPrintPreviewDlg>(this);
@@ -265,6 +289,23 @@ void CVEKReportMonthlyDlg::OnPrintPreview()
     preview_->DoModal();
     if (!wasLandscape)
         PrinterDefaults::SetOrientation(DMORIENT_PORTRAIT);
+}
+
+// A range of more than ten years is more often a year typed amiss than one
+// meant: its months and pages are told first, and it is printed on Yes only.
+bool CVEKReportMonthlyDlg::mayPrintRange()
+{
+    if (range_.last < AddHebrewYears(range_.first, 10))
+        return true;
+    const int months = range_.monthCount();
+    const int perPage = IsDlgButtonChecked(FullPage) == BST_CHECKED ? 1 : 2;
+    const QString words = vekText("REPORT_LONG_RANGE_PROMPT")
+                              .arg(FormatHebrewMonthYear(range_.first), FormatHebrewMonthYear(range_.last))
+                              .arg(months)
+                              .arg((months + perPage - 1) / perPage);
+    CMessageBoxDlg box(this);
+    box.defaultNo = true;
+    return box.Show(words, QString(), CMessageBoxDlg::YesNo) == IDYES;
 }
 
 // "Monthly Timetable - Tishrei 5785 - full page", or its first and last
@@ -284,7 +325,7 @@ void CVEKReportMonthlyDlg::OnBeginPrinting(CDC*, CPrintInfo* info)
     months_ = range_.monthCount();
     perPage_ = PrinterDefaults::GetOrientation() == DMORIENT_LANDSCAPE ? 1 : 2;
     if (info) {
-        info->SetMaxPage(UINT(std::max(1, (months_ + perPage_ - 1) / perPage_)));
+        info->SetMaxPage(std::max(1, (months_ + perPage_ - 1) / perPage_));
         info->m_nCurPage = 1;
     }
 }
@@ -303,7 +344,7 @@ void CVEKReportMonthlyDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
     inputs.hebrewNames = hebrewInterface();
     inputs.rightToLeft = isRightToLeft();
     const QRect& rect = info->m_rectDraw;
-    const int firstIndex = (int(info->m_nCurPage) - 1) * perPage_;
+    const int firstIndex = (info->m_nCurPage - 1) * perPage_;
     for (int i = 0; i < perPage_ && firstIndex + i < months_; ++i) {
         QRect part = rect;
         if (perPage_ == 2) {

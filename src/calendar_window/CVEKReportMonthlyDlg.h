@@ -11,6 +11,7 @@
 #include "ui/CSKDialog.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CVEKReportMonthlyDlg;
@@ -79,6 +80,7 @@ private:
     VekSettings& windowSettings() const;
     VekSettings chosenSettings() const;
     void OnPrintPreview();
+    bool mayPrintRange();
     QString documentName() const;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     void OnPrintPage(CDC* dc, CPrintInfo* info);
@@ -86,6 +88,8 @@ private:
     std::unique_ptr<Ui::CVEKReportMonthlyDlg> ui_;
     CVEKDlg* window_;
     HebrewMonthRange range_;
+    // The range before a month's name was begun in a month list.
+    std::optional<HebrewMonthRange> rangeBeforeMonthTyped_;
     int months_ = 1;
     int perPage_ = 2;
     bool showing_ = false;

@@ -53,7 +53,8 @@ bool PickTypedMonth(QComboBox* list, MonthList kind, const std::function<void()>
     return true;
 }
 
-int TakeTypedMonthOnLeaving(QComboBox* list, MonthList kind, const QString& words)
+int TakeTypedMonthOnLeaving(
+    QComboBox* list, MonthList kind, const QString& words, const std::function<void()>& undoTyping)
 {
     const QString text = list->lineEdit()->text().trimmed();
     const QString entry = list->itemText(list->currentIndex());
@@ -63,6 +64,11 @@ int TakeTypedMonthOnLeaving(QComboBox* list, MonthList kind, const QString& word
     }
     const TypedMonth typed = ReadTypedMonth(namesOf(list), kind, text);
     if (!typed.found()) {
+        if (undoTyping) {
+            const QString kept = list->lineEdit()->text();
+            undoTyping();
+            list->setEditText(kept);
+        }
         ShowDateRefusal(list->lineEdit(), words);
         return -1;
     }

@@ -25,5 +25,9 @@ bool PickTypedMonth(QComboBox* list, MonthList kind, const std::function<void()>
 
 // As the list is left: the entry its text names, shown by the list's name
 // for it; an emptied list shows its entry again. A text that names no month
-// stays to be corrected, refused with `words` at the list: -1.
-int TakeTypedMonthOnLeaving(QComboBox* list, MonthList kind, const QString& words);
+// stays to be corrected, refused with `words` at the list: -1. Before the
+// words, `undoTyping` takes the window back to where it stood before the
+// text was begun (a letter on the way may have picked a month and moved it),
+// so that what the words say stayed has.
+int TakeTypedMonthOnLeaving(
+    QComboBox* list, MonthList kind, const QString& words, const std::function<void()>& undoTyping);

@@ -10,15 +10,17 @@
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 
-// A page count of 0xFFFF stands for a document whose length is not known.
-constexpr UINT PRINT_UNKNOWN_PAGE_COUNT = 0xFFFF;
+// The page count of a document whose length is not known: no count of real
+// pages comes near it (a count is never cut to a narrower number).
+constexpr int PRINT_UNKNOWN_PAGE_COUNT = std::numeric_limits<int>::max();
 
 struct CPrintPageRange {
-    WORD nFromPage = 1;
-    WORD nToPage = WORD(PRINT_UNKNOWN_PAGE_COUNT);
-    WORD nMinPage = 1;
-    WORD nMaxPage = WORD(PRINT_UNKNOWN_PAGE_COUNT);
+    int nFromPage = 1;
+    int nToPage = PRINT_UNKNOWN_PAGE_COUNT;
+    int nMinPage = 1;
+    int nMaxPage = PRINT_UNKNOWN_PAGE_COUNT;
 };
 
 struct CPrintInfo {
@@ -27,23 +29,23 @@ struct CPrintInfo {
     // Whether the page being drawn exists: always with a known page count,
     // else only for the pages found so far.
     bool m_bContinuePrinting = true;
-    UINT m_nCurPage = 1;
+    int m_nCurPage = 1;
     // While the page count is unknown: the pages the owner has laid out so
     // far, which exist whatever the count turns out to be.
-    UINT m_nPagesFound = 1;
+    int m_nPagesFound = 1;
     // The printable area of the page; an owner may shrink it in place.
     QRect m_rectDraw;
     QString m_strPageDesc;
     int m_nJobNumber = 0;
 
-    void SetMinPage(UINT page) { m_pd.nMinPage = WORD(page); }
-    void SetMaxPage(UINT page) { m_pd.nMaxPage = WORD(page); }
-    UINT GetMinPage() const { return m_pd.nMinPage; }
-    UINT GetMaxPage() const { return m_pd.nMaxPage; }
-    UINT GetFromPage() const { return m_pd.nFromPage; }
-    UINT GetToPage() const { return m_pd.nToPage; }
-    bool HasKnownPageCount() const { return m_pd.nMaxPage != WORD(PRINT_UNKNOWN_PAGE_COUNT); }
+    void SetMinPage(int page) { m_pd.nMinPage = page; }
+    void SetMaxPage(int page) { m_pd.nMaxPage = page; }
+    int GetMinPage() const { return m_pd.nMinPage; }
+    int GetMaxPage() const { return m_pd.nMaxPage; }
+    int GetFromPage() const { return m_pd.nFromPage; }
+    int GetToPage() const { return m_pd.nToPage; }
+    bool HasKnownPageCount() const { return m_pd.nMaxPage != PRINT_UNKNOWN_PAGE_COUNT; }
     // The last page that is known to exist.
-    UINT GetLastPageFound() const { return std::max(HasKnownPageCount() ? GetMaxPage() : m_nPagesFound, GetMinPage()); }
-    void UpdateContinuePrinting() { m_bContinuePrinting = HasKnownPageCount() || m_nCurPage <= std::max(m_nPagesFound, 1u); }
+    int GetLastPageFound() const { return std::max(HasKnownPageCount() ? GetMaxPage() : m_nPagesFound, GetMinPage()); }
+    void UpdateContinuePrinting() { m_bContinuePrinting = HasKnownPageCount() || m_nCurPage <= std::max(m_nPagesFound, 1); }
 };

@@ -60,7 +60,7 @@ CPrintPreview::CPrintPreview(CPrintPreviewDlg* dialog)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (zoom_ == ZoomOut && !settingScrollBar_)
-            GoToPage(UINT(value));
+            GoToPage(value);
     });
 }
 
@@ -126,12 +126,12 @@ bool CPrintPreview::countMorePages()
     return false;
 }
 
-void CPrintPreview::countUpTo(UINT page)
+void CPrintPreview::countUpTo(int page)
 {
     while (info_ && !info_->HasKnownPageCount() && info_->m_nPagesFound < page && countMorePages()) { }
 }
 
-bool CPrintPreview::CountAllPages(const std::function<bool(UINT pagesFound)>& goOn)
+bool CPrintPreview::CountAllPages(const std::function<bool(int pagesFound)>& goOn)
 {
     while (countMorePages()) {
         if (goOn && info_ && !goOn(info_->m_nPagesFound))
@@ -159,8 +159,8 @@ void CPrintPreview::updateScrollBars()
     QScrollBar* vertical = verticalScrollBar();
     if (zoom_ == ZoomOut) {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        const int minPage = int(info_->GetMinPage());
-        const int maxPage = int(info_->GetMaxPage());
+        const int minPage = info_->GetMinPage();
+        const int maxPage = info_->GetMaxPage();
         const bool pageBar = maxPage < 0x8000 && maxPage - minPage <= 32767 && maxPage != minPage;
         setVerticalScrollBarPolicy(pageBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         if (pageBar) {
@@ -168,7 +168,7 @@ void CPrintPreview::updateScrollBars()
             vertical->setRange(minPage, maxPage);
             vertical->setSingleStep(1);
             vertical->setPageStep(std::max((maxPage - minPage + 9) / 10, 1));
-            vertical->setValue(int(currentPage_));
+            vertical->setValue(currentPage_);
         }
     } else {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -186,21 +186,21 @@ void CPrintPreview::updateScrollBars()
     settingScrollBar_ = false;
 }
 
-void CPrintPreview::GoToPage(UINT page)
+void CPrintPreview::GoToPage(int page)
 {
     if (!info_)
         return;
     // A page asked for while the pages are counted is shown as soon as it is
     // laid out, rather than stepped back from.
     const int shownSlots = zoom_ == ZoomOut ? pagesShown_ : 1;
-    countUpTo(page + UINT(shownSlots) - 1);
+    countUpTo(page + shownSlots - 1);
     if (!info_)
         return;
     page = std::clamp(page, info_->GetMinPage(), info_->GetLastPageFound());
     currentPage_ = page;
     if (zoom_ == ZoomOut && verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
         settingScrollBar_ = true;
-        verticalScrollBar()->setValue(int(page));
+        verticalScrollBar()->setValue(page);
         settingScrollBar_ = false;
     }
     geometryKnown_ = false;
@@ -211,7 +211,7 @@ void CPrintPreview::GoToPage(UINT page)
 void CPrintPreview::SetPagesShown(int pages)
 {
     pagesShown_ = pagesShownZoomedOut_ = std::clamp(pages, 1, 2);
-    countUpTo(currentPage_ + UINT(pagesShown_) - 1);
+    countUpTo(currentPage_ + pagesShown_ - 1);
     geometryKnown_ = false;
     viewport()->update();
     emit stateChanged();
@@ -304,7 +304,7 @@ void CPrintPreview::paintEvent(QPaintEvent*)
         computeGeometry();
     const int pages = zoom_ == ZoomOut ? pagesShown_ : 1;
     for (int slot = 0; slot < pages; ++slot) {
-        const UINT page = currentPage_ + UINT(slot);
+        const int page = currentPage_ + slot;
         if (page > info_->GetMaxPage())
             break;
         info_->m_nCurPage = page;
@@ -338,7 +338,7 @@ void CPrintPreview::paintEvent(QPaintEvent*)
     }
 }
 
-void CPrintPreview::drawPage(QPainter& painter, int slot, UINT page)
+void CPrintPreview::drawPage(QPainter& painter, int slot, int page)
 {
     const QRect frame = slotRect(slot);
     const QSize size = frame.size() - QSize(kPageShadow, kPageShadow);
@@ -434,7 +434,7 @@ void CPrintPreview::SetZoom(int zoom, std::optional<QPoint> at)
     if (at && before.isValid())
         fraction = QPointF(
             double(at->x() - before.left()) / before.width(), double(at->y() - before.top()) / before.height());
-    const UINT page = currentPage_ + UINT(slot);
+    const int page = currentPage_ + slot;
     zoom_ = std::clamp(zoom, int(ZoomOut), int(ZoomIn));
     if (zoom_ == ZoomOut) {
         pagesShown_ = pagesShownZoomedOut_;

@@ -40,15 +40,15 @@ public:
     bool StartPreview();
     // Counts the pages still uncounted at once, asking between two rounds
     // whether to go on (with the pages found so far); false when stopped.
-    bool CountAllPages(const std::function<bool(UINT pagesFound)>& goOn = {});
+    bool CountAllPages(const std::function<bool(int pagesFound)>& goOn = {});
     // Ends the preview; tells the owner unless the record is only discarded.
     void EndPreview(bool tellOwner);
-    void GoToPage(UINT page);
+    void GoToPage(int page);
     void SetPagesShown(int pages);
     void SetZoom(int zoom, std::optional<QPoint> at = std::nullopt);
 
     CPrintInfo* previewInfo() const { return info_.get(); }
-    UINT currentPage() const { return currentPage_; }
+    int currentPage() const { return currentPage_; }
     int pagesShown() const { return pagesShown_; }
     int pagesShownZoomedOut() const { return pagesShownZoomedOut_; }
     int zoom() const { return zoom_; }
@@ -81,13 +81,13 @@ private:
     double printerToScreen() const;
     QSize naturalPageSize() const;
     void updateScrollBars();
-    void drawPage(QPainter& painter, int slot, UINT page);
+    void drawPage(QPainter& painter, int slot, int page);
     void drawMarginGuides(QPainter& painter, const QRect& page);
     int slotAt(const QPoint& point) const;
     // One round of counting; false when there is nothing more to count.
     bool countMorePages();
     // While the pages are counted, lays out the pages up to the one asked for.
-    void countUpTo(UINT page);
+    void countUpTo(int page);
     void countWhileIdle();
 
     CPrintPreviewDlg* dialog_;
@@ -95,7 +95,7 @@ private:
     QImage measureImage_;
     std::unique_ptr<PreviewPaintDevice> measureDevice_;
     std::unique_ptr<CDC> previewDC_;
-    UINT currentPage_ = 1;
+    int currentPage_ = 1;
     int pagesShown_ = 1;
     int pagesShownZoomedOut_ = 1;
     int zoom_ = ZoomOut;
@@ -109,7 +109,7 @@ private:
     bool showGuides_ = false;
     int guides_[4] = {0, 0, 0, 0};
     struct ShownPage {
-        UINT page = 0;
+        int page = 0;
         QImage image;
     };
     ShownPage shown_[2];

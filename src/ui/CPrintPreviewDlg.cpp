@@ -240,7 +240,7 @@ void CPrintPreviewDlg::updateToolbar()
     pages->setText(text(shown == 1 ? TwoPages : OnePage));
     pages->setEnabled(preview_->zoom() == CPrintPreview::ZoomOut
         && (info->GetMaxPage() - info->GetMinPage() >= 1 || preview_->pagesShown() == 2));
-    buttons_[1]->setEnabled(preview_->currentPage() + UINT(preview_->pagesShown()) - 1 < info->GetMaxPage());
+    buttons_[1]->setEnabled(preview_->currentPage() + preview_->pagesShown() - 1 < info->GetMaxPage());
     buttons_[2]->setEnabled(info->GetMinPage() < preview_->currentPage());
     buttons_[4]->setEnabled(preview_->zoom() != CPrintPreview::ZoomIn);
     buttons_[5]->setEnabled(preview_->zoom() != CPrintPreview::ZoomOut);
@@ -251,7 +251,7 @@ void CPrintPreviewDlg::updateToolbar()
 // The pages area takes the focus: a reader hears it by the pages it shows.
 QString CPrintPreviewDlg::pagesShownText(const CPrintInfo& info) const
 {
-    const UINT first = preview_->currentPage();
+    const int first = preview_->currentPage();
     const bool two = preview_->pagesShown() == 2 && first < info.GetMaxPage();
     const QString format = text(PagesDesc).split(u'\n').value(two ? 1 : 0);
     return QString::asprintf(format.toUtf8().constData(), first, first + 1);
@@ -284,8 +284,8 @@ bool CPrintPreviewDlg::askForPrinter(CPrintInfo& info, QPrinter& printer)
         if (!answer.accept)
             return false;
         if (answer.fromPage > 0) {
-            info.m_pd.nFromPage = WORD(answer.fromPage);
-            info.m_pd.nToPage = WORD(answer.toPage);
+            info.m_pd.nFromPage = answer.fromPage;
+            info.m_pd.nToPage = answer.toPage;
         }
         if (!answer.pdfFile.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -295,22 +295,22 @@ bool CPrintPreviewDlg::askForPrinter(CPrintInfo& info, QPrinter& printer)
     }
     // Owners count their pages only when printing begins; the dialog offers
     // the count the preview was given, so the user sees the real range.
-    UINT maxPage = info.GetMaxPage();
+    int maxPage = info.GetMaxPage();
     const CPrintInfo* shown = preview_->previewInfo();
     if (!info.HasKnownPageCount() && shown && shown->HasKnownPageCount())
         maxPage = std::max(shown->GetMaxPage(), info.GetMinPage());
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(int(info.GetMinPage()), int(maxPage));
-    dialog.setFromTo(int(info.GetMinPage()), int(maxPage));
+    dialog.setMinMax(info.GetMinPage(), maxPage);
+    dialog.setFromTo(info.GetMinPage(), maxPage);
     OfferPrintFile(dialog, lastOffered());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (printer.outputFormat() == QPrinter::PdfFormat)
         RememberPrintFolder(printer.outputFileName());
     if (dialog.printRange() == QAbstractPrintDialog::PageRange && dialog.fromPage() > 0) {
-        info.m_pd.nFromPage = WORD(dialog.fromPage());
-        info.m_pd.nToPage = WORD(dialog.toPage());
+        info.m_pd.nFromPage = dialog.fromPage();
+        info.m_pd.nToPage = dialog.toPage();
     }
     return true;
 }
@@ -381,7 +381,7 @@ bool CPrintPreviewDlg::countAllPages()
     if (!shown || shown->HasKnownPageCount())
         return true;
     PrintProgress progress(this, windowTitle(), rightToLeft_);
-    return preview_->CountAllPages([&progress](UINT found) { return progress.counting(found); });
+    return preview_->CountAllPages([&progress](int found) { return progress.counting(found); });
 }
 
 void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProgress& progress)
@@ -400,12 +400,12 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProg
                 CMessageBoxDlg::Ok);
         return;
     }
-    const int minPage = int(info.GetMinPage());
-    auto limited = [&info, minPage](int page) { return std::min(std::max(page, minPage), int(info.GetMaxPage())); };
+    const int minPage = info.GetMinPage();
+    auto limited = [&info, minPage](int page) { return std::min(std::max(page, minPage), info.GetMaxPage()); };
     const int end = limited(info.m_pd.nToPage);
     const int start = limited(info.m_pd.nFromPage);
     const int step = end < start ? -1 : 1;
-    const int unknown = int(PRINT_UNKNOWN_PAGE_COUNT);
+    const int unknown = PRINT_UNKNOWN_PAGE_COUNT;
     int stop = end == unknown ? unknown : end + step;
     const auto runPages = [&] { return info.HasKnownPageCount() ? std::abs(stop - start) : 0; };
 
@@ -417,8 +417,8 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProg
             break;
         sendToOwner(WM_PREVIEW_SET_STATUS_PAGE, WPARAM(page), LPARAM(this));
         // Cancelled: the pages printed so far go out, and no page after them.
-        const UINT pages = info.HasKnownPageCount() ? info.GetMaxPage() : UINT(page);
-        if (!progress.printing(UINT(page), pages, std::abs(page - start), runPages())) {
+        const int pages = info.HasKnownPageCount() ? info.GetMaxPage() : page;
+        if (!progress.printing(page, pages, std::abs(page - start), runPages())) {
             cancelled = true;
             break;
         }
@@ -428,7 +428,7 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProg
             break;
         }
         firstPage = false;
-        info.m_nCurPage = UINT(page);
+        info.m_nCurPage = page;
         info.UpdateContinuePrinting();
         {
             CDC dc(&painter);
@@ -436,8 +436,8 @@ void CPrintPreviewDlg::printPages(CPrintInfo& info, QPrinter& printer, PrintProg
         }
         // An owner that finds fewer pages while printing ends the run there
         // (also when the count was unknown at the start).
-        if (step > 0 && info.HasKnownPageCount() && int(info.GetMaxPage()) + step < stop)
-            stop = int(info.GetMaxPage()) + step;
+        if (step > 0 && info.HasKnownPageCount() && info.GetMaxPage() + step < stop)
+            stop = info.GetMaxPage() + step;
     }
     if (failed)
         printer.abort();

@@ -150,7 +150,7 @@ void GridPrintout::OnBeginPrinting(CDC* dc, CPrintInfo* info)
     const ReportSettings& s = reportSettings();
     ApplyPageMargins(dc, info->m_rectDraw, s.PageMarginLeft, s.PageMarginTop, s.PageMarginRight, s.PageMarginBottom);
     if (grid_)
-        info->SetMaxPage(UINT(pages(dc, info->m_rectDraw).count()));
+        info->SetMaxPage(int(pages(dc, info->m_rectDraw).count()));
 }
 
 QString GridPrintout::cellText(int row, int col) const
@@ -326,7 +326,7 @@ void GridPrintout::OnPrintPage(CDC* dc, CPrintInfo* info)
         return;
     const ReportSettings& s = reportSettings();
     const bool rtl = LanguageDocument::rightToLeft != 0;
-    const size_t page = size_t(std::max<UINT>(info->m_nCurPage, 1) - 1);
+    const size_t page = size_t(std::max(info->m_nCurPage, 1) - 1);
     const size_t band = page % layout.bands.size();
     const size_t down = std::min(page / layout.bands.size(), layout.pageStarts.size() - 1);
 

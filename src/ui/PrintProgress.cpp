@@ -7,7 +7,7 @@
 
 namespace {
 
-QString formatted(const char* key, const char* english, UINT first, UINT second = 0)
+QString formatted(const char* key, const char* english, int first, int second = 0)
 {
     const QString format
         = TranslateFormat(QStringLiteral("PrintPreview"), QString::fromLatin1(key), QString::fromLatin1(english));
@@ -35,12 +35,12 @@ PrintProgress::PrintProgress(QWidget* over, const QString& title, bool rightToLe
 
 PrintProgress::~PrintProgress() = default;
 
-bool PrintProgress::counting(UINT pagesFound)
+bool PrintProgress::counting(int pagesFound)
 {
     return step(formatted("COUNTING_PAGES", "Counting the pages: %u so far...", pagesFound));
 }
 
-bool PrintProgress::printing(UINT page, UINT pages, int done, int runPages)
+bool PrintProgress::printing(int page, int pages, int done, int runPages)
 {
     if (dialog_->maximum() != runPages)
         dialog_->setRange(0, runPages);

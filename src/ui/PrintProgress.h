@@ -22,10 +22,10 @@ public:
 
     // While the pages are counted: how many are found so far. False once
     // the user cancelled.
-    bool counting(UINT pagesFound);
+    bool counting(int pagesFound);
     // Before a page goes to the printer: the page, of the document's pages,
     // and the pages of the run printed so far. False once the user cancelled.
-    bool printing(UINT page, UINT pages, int done, int runPages);
+    bool printing(int page, int pages, int done, int runPages);
     bool cancelled() const;
     QProgressDialog* window() const { return dialog_.get(); }
 

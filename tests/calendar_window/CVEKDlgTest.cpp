@@ -1,4 +1,5 @@
 #include "CalendarWindowFixture.h"
+#include "YearFieldKeys.h"
 #include "../members/MemberBalloons.h"
 
 #include "calendar/CalendarArithmetic.h"
@@ -366,8 +367,9 @@ TEST_F(CVEKDlgTest, GoToFieldsGoWhereTheTextSaysOrSayWhyNot)
 // A year typed into either year field is gone to when it is whole, as the
 // field is left by Tab or Enter: the calendar never passes through the years
 // on the way ("2", "20", "202"; "ת", "תש", "תשפ"), nor through "20226" when
-// "2027" is typed after a click inside "2026", which is refused with words
-// and leaves the calendar where it was. In both languages.
+// "2027" is typed after a click inside "2026", which is that year; typed
+// after the year's end it makes a year past the calendar's, refused with
+// words, the calendar left where it was. In both languages.
 TEST_F(CVEKDlgTest, AYearIsGoneToWhenWholeNeverOnTheWay)
 {
     const auto pointAt = [](QLineEdit* field, int pos) {
@@ -397,8 +399,9 @@ TEST_F(CVEKDlgTest, AYearIsGoneToWhenWholeNeverOnTheWay)
         const Case cases[] = {
             {CVEKDlg::CivilYear, -1, "2027", false, 2027, ""},
             {CVEKDlg::CivilYear, -1, "2027", true, 2027, ""},
-            {CVEKDlg::CivilYear, 2, "2027", false, 2026, civilYears},
-            {CVEKDlg::CivilYear, 2, "2027", true, 2026, civilYears},
+            {CVEKDlg::CivilYear, 2, "2027", false, 2027, ""}, // a whole year typed from inside it
+            {CVEKDlg::CivilYear, 2, "2027", true, 2027, ""},
+            {CVEKDlg::CivilYear, 4, "2027", false, 2026, civilYears}, // after it: 20262027
             {CVEKDlg::HebrewYear, -1, QString::fromUtf16(u"תשפו"), true, 5786, ""},
             {CVEKDlg::HebrewYear, -1, QString::fromUtf16(u"ה'תשצ"), false, 5790, ""},
             {CVEKDlg::HebrewYear, -1, "5790", true, 5790, ""},
@@ -431,6 +434,94 @@ TEST_F(CVEKDlgTest, AYearIsGoneToWhenWholeNeverOnTheWay)
         }
         closeBalloons();
     }
+}
+
+// One character corrected in a year field, after a click just before it, is
+// that character: the calendar goes to the year meant, never to one of a
+// digit more; a whole year typed from inside the field is that year; keys
+// typed after the year's end go in there, and a year past the calendar's is
+// refused with words that name its years. Every caret place a click gives,
+// both year fields, both languages; the Hebrew month list follows the year.
+TEST_F(CVEKDlgTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
+{
+    const auto he = [](const char16_t* text) { return QString::fromUtf16(text); };
+    struct Case {
+        int field;
+        int clickAt;
+        QString typed;
+        int year; // the field's calendar year after Tab; 0: refused, the calendar stays
+    };
+    // From 14 March 2026, 25 Adar 5786; the civil field shows 2026.
+    const std::vector<Case> civil = {
+        {CVEKDlg::CivilYear, 0, "3", 3026},
+        {CVEKDlg::CivilYear, 1, "1", 2126},
+        {CVEKDlg::CivilYear, 2, "1", 2016},
+        {CVEKDlg::CivilYear, 3, "7", 2027},
+        {CVEKDlg::CivilYear, 0, "1999", 1999},
+        {CVEKDlg::CivilYear, 1, "1999", 1999},
+        {CVEKDlg::CivilYear, 2, "1999", 1999},
+        {CVEKDlg::CivilYear, 3, "1999", 1999},
+        {CVEKDlg::CivilYear, 4, "1", 20261}, // after the year: it goes on
+        {CVEKDlg::CivilYear, 4, "1999", 0}, // 20261999
+    };
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        CVEKDlg dialog(nullptr, 0);
+        dialog.Create();
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        std::vector<Case> cases = civil;
+        // the Hebrew year in letters in either language: ה'תשפו
+        cases.insert(cases.end(), {
+            {CVEKDlg::HebrewYear, 5, he(u"ח"), 5788},
+            {CVEKDlg::HebrewYear, 4, he(u"צ"), 5796},
+            {CVEKDlg::HebrewYear, 3, he(u"ר"), 5686},
+            {CVEKDlg::HebrewYear, 0, he(u"ו"), 6786},
+            {CVEKDlg::HebrewYear, 6, "5790", 0}, // after the letters: ה'תשפו5790
+        });
+        const QString civilYears = Translate("Vek", "GOTO_CIVIL_YEAR").arg(kFirstCivilYear).arg(kLastCivilYear);
+        const QString hebrewYears = Translate("Vek", "GOTO_HEBREW_YEAR")
+                                        .arg(CivilToHebrew(kFirstCivilDate).year)
+                                        .arg(CivilToHebrew(kLastCivilDate).year);
+        for (const Case& c : cases) {
+            const bool civilField = c.field == CVEKDlg::CivilYear;
+            SCOPED_TRACE(c.typed.toStdString() + " at " + std::to_string(c.clickAt)
+                + (civilField ? " of the civil year" : " of the Hebrew year"));
+            dialog.SetCivilDate(CivilDate(14, 3, 2026));
+            closeBalloons();
+            QLineEdit* field = dialog.edit(c.field);
+            yearfield::clickAt(field, c.clickAt);
+            yearfield::typeKeys(field, c.typed);
+            yearfield::leave(field);
+            const int year = civilField ? dialog.GetCivilDate().year : dialog.GetHebrewDate().year;
+            EXPECT_EQ(year, c.year ? c.year : civilField ? 2026 : 5786);
+            EXPECT_EQ(balloonAt(field), c.year ? QString() : civilField ? civilYears : hebrewYears);
+            EXPECT_EQ(dialog.combo(CVEKDlg::HebrewMonth)->count(), HebrewMonthsInYear(dialog.GetHebrewDate().year))
+                << "the Hebrew months of the year gone to";
+        }
+        closeBalloons();
+    }
+}
+
+// A Hebrew letter typed before a letter of another order goes in beside it:
+// the tens of ה'תשו (5706) typed before its units make ה'תשפו.
+TEST_F(CVEKDlgTest, ALetterOfAnotherOrderGoesInBesideTheOthers)
+{
+    useHebrew();
+    CVEKDlg dialog(nullptr, 0);
+    dialog.Create();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.SetHebrewDate(HebrewDate(1, 1, 5706));
+    QLineEdit* field = dialog.edit(CVEKDlg::HebrewYear);
+    ASSERT_EQ(field->text(), QString::fromUtf16(u"ה'תשו"));
+    yearfield::clickAt(field, 4);
+    yearfield::typeKeys(field, QString::fromUtf16(u"פ"));
+    yearfield::leave(field);
+    EXPECT_EQ(dialog.GetHebrewDate().year, 5786);
+    EXPECT_EQ(balloonAt(field), QString());
 }
 
 TEST_F(CVEKDlgTest, TheHebrewMonthListFollowsLeapYears)

@@ -1,4 +1,5 @@
 #include "CalendarWindowFixture.h"
+#include "YearFieldKeys.h"
 #include "../members/MemberBalloons.h"
 #include "PrintedFrames.h"
 #include "PrintedPages.h"
@@ -7,6 +8,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DayEvents.h"
+#include "calendar/HebrewDateText.h"
 #include "calendar/HebrewNumeral.h"
 #include "calendar/WeeklyReadings.h"
 #include "calendar_window/CVEKDlg.h"
@@ -464,7 +466,9 @@ TEST_F(MonthlyReportTest, TypingAYearNeverMovesTheOtherEnd)
     for (const char* typed : {"57x", "111000", "0"}) {
         typeYear(report, CVEKReportMonthlyDlg::FirstYear, typed);
         leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
-        EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), vekText("REPORT_YEAR_NOT_READ")) << typed;
+        EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear),
+            vekText("REPORT_YEAR_NOT_READ").arg(1).arg(kLastHebrewYear))
+            << typed;
         EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5787)) << typed;
         closeBalloons();
     }
@@ -551,6 +555,176 @@ void MonthlyReportTest::refuseThenTakeTheNextYear(
     EXPECT_EQ(report.range().monthCount(), between == Between::YearSpin ? 26 : 13);
     closeBalloons();
     report.pressButton(IDCANCEL);
+}
+
+// One character corrected in the report's year fields, after a click just
+// before it, is that character: the range and both month lists take the year
+// meant (Adar B of a leap year is Adar of a common one, as the year's spin
+// has it); a whole year typed from inside a field is that year; keys typed
+// after the year's end go in there, and a year past the report's years is
+// refused with words naming them, the range as it was. Each field, every
+// caret place, both languages, the report opened from the calendar's menu.
+TEST_F(MonthlyReportTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
+{
+    const auto he = [](const char16_t* text) { return QString::fromUtf16(text); };
+    constexpr int First = CVEKReportMonthlyDlg::FirstYear, Last = CVEKReportMonthlyDlg::LastYear;
+    struct Case {
+        int field;
+        int clickAt;
+        QString typed;
+        int year; // the bound's year after Tab; 0: refused, the range as it was
+    };
+    const HebrewDate adarB(1, 7, 5787); // both ends; the fields show 5787 or ה'תשפז
+    const std::vector<Case> english = {
+        {Last, 3, "8", 5788},
+        {Last, 2, "9", 5797},
+        {Last, 1, "8", 5887},
+        {Last, 0, "6", 6787},
+        {Last, 0, "5790", 5790},
+        {Last, 1, "5790", 5790},
+        {Last, 2, "5790", 5790},
+        {Last, 3, "5790", 5790},
+        {Last, 4, "1", 57871}, // after the year: it goes on
+        {Last, 4, "5790", 0}, // 57875790
+        {First, 3, "6", 5786},
+        {First, 2, "7", 5777},
+        {First, 1, "6", 5687},
+        {First, 0, "4", 4787},
+        {First, 1, "5780", 5780},
+    };
+    const std::vector<Case> hebrewLetters = {
+        {Last, 5, he(u"ח"), 5788},
+        {Last, 4, he(u"צ"), 5797},
+        {Last, 3, he(u"ת"), 5887},
+        {Last, 0, he(u"ו"), 6787},
+        {First, 5, he(u"ו"), 5786},
+        {First, 4, he(u"ע"), 5777},
+        {First, 3, he(u"ר"), 5687},
+        {First, 0, he(u"ד"), 4787},
+    };
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        const QString refused = vekText("REPORT_YEAR_NOT_READ").arg(1).arg(kLastHebrewYear);
+        for (const Case& c : hebrew ? hebrewLetters : english) {
+            SCOPED_TRACE(std::string(hebrew ? "Hebrew, " : "English, ") + c.typed.toStdString() + " at "
+                + std::to_string(c.clickAt) + (c.field == First ? " of From" : " of To"));
+            window.SetHebrewDate(adarB);
+            const bool opened = StepsInModal<CVEKReportMonthlyDlg>(
+                [&] { window.dispatchCommand(CalendarMenu::MonthlyReport); },
+                [&](CVEKReportMonthlyDlg& report) {
+                    QApplication::setActiveWindow(&report);
+                    auto* field = qobject_cast<QLineEdit*>(report.item(c.field));
+                    yearfield::clickAt(field, c.clickAt);
+                    yearfield::typeKeys(field, c.typed);
+                    yearfield::leave(field);
+                    const HebrewDate moved = c.year ? AddHebrewYears(adarB, c.year - adarB.year) : adarB;
+                    const HebrewDate first = c.field == First ? moved : adarB;
+                    const HebrewDate last = c.field == Last ? moved : adarB;
+                    EXPECT_EQ(report.range().first, first);
+                    EXPECT_EQ(report.range().last, last);
+                    EXPECT_EQ(balloonAt(report, c.field), c.year ? QString() : refused);
+                    for (const auto& [list, bound] : {std::pair(CVEKReportMonthlyDlg::FirstMonth, first),
+                             std::pair(CVEKReportMonthlyDlg::LastMonth, last)}) {
+                        auto* months = qobject_cast<QComboBox*>(report.item(list));
+                        EXPECT_EQ(months->count(), HebrewMonthsInYear(bound.year)) << "the months of " << bound.year;
+                        EXPECT_EQ(months->currentText(), HebrewMonthName(bound.year, bound.month, !hebrew));
+                    }
+                    closeBalloons();
+                    report.pressButton(IDCANCEL);
+                });
+            EXPECT_TRUE(opened);
+        }
+    }
+}
+
+// A range longer than ten years is asked about before anything is laid out,
+// its months and pages named; No prints nothing, Yes goes on; ten years or
+// less is not asked about. In both languages, whole and half pages.
+TEST_F(MonthlyReportTest, ARangeOfMoreThanTenYearsIsAskedAboutWithItsPages)
+{
+    const HebrewDate tishrei(1, 1, 5787);
+    struct Case {
+        int lastYear; // typed over the To year
+        bool fullPage;
+        int answer; // to the question, when asked
+        int months; // 5787, 5790, 5793 and 5795 are leap years
+        int pages; // 0: not asked
+    };
+    const Case cases[] = {
+        {5796, false, IDNO, 113, 0},
+        {5797, false, IDNO, 125, 63},
+        {5797, true, IDNO, 125, 125},
+        {5797, false, IDYES, 125, 63},
+    };
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(hebrew ? "Hebrew, to " : "English, to ") + std::to_string(c.lastYear)
+                + (c.fullPage ? ", full pages" : ", half pages") + (c.answer == IDYES ? ", Yes" : ", No"));
+            CVEKReportMonthlyDlg report(&window);
+            report.SetHebrewDate(tishrei);
+            report.Create();
+            QApplication::setActiveWindow(&report);
+            report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, c.fullPage ? BST_CHECKED : BST_UNCHECKED);
+            report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, c.fullPage ? BST_UNCHECKED : BST_CHECKED);
+            typeYear(report, CVEKReportMonthlyDlg::LastYear,
+                hebrew ? HebrewYearFieldText(c.lastYear) : QString::number(c.lastYear));
+            leaveYear(report, CVEKReportMonthlyDlg::LastYear);
+            ASSERT_EQ(report.range().monthCount(), c.months);
+            if (c.pages)
+                Dialog::answerNextModal(c.answer);
+            if (!c.pages || c.answer == IDYES)
+                Dialog::answerNextModal(IDCANCEL); // the preview
+            report.pressButton(CVEKReportMonthlyDlg::PrintPreview);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+            const QString asked = vekText("REPORT_LONG_RANGE_PROMPT")
+                                      .arg(FormatHebrewMonthYear(tishrei),
+                                          FormatHebrewMonthYear(HebrewDate(1, 1, c.lastYear)))
+                                      .arg(c.months)
+                                      .arg(c.pages);
+            if (c.pages && c.answer == IDNO) {
+                EXPECT_EQ(Dialog::lastShownText(), asked);
+            }
+            EXPECT_EQ(report.printPreview() != nullptr, !c.pages || c.answer == IDYES) << "the preview opened";
+            Dialog::clearPreAnswers();
+        }
+    }
+}
+
+// Ten thousand years on whole pages are more pages than 65535: asked about
+// with their true count, and their last two pages printed are the range's
+// last two months, never pages of a count cut short.
+TEST_F(MonthlyReportTest, AnAnswerOfYesPrintsPagesPastSixtyFiveThousand)
+{
+    const HebrewDate first(1, 1, 5787), last(1, 1, 15787);
+    const int months = MonthsBeforeHebrewYear(last.year) - MonthsBeforeHebrewYear(first.year) + 1;
+    ASSERT_GT(months, 65535);
+    CVEKDlg window(nullptr, 0);
+    window.Create();
+    CVEKReportMonthlyDlg report(&window);
+    report.SetHebrewDate(first);
+    report.Create();
+    QApplication::setActiveWindow(&report);
+    report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, BST_CHECKED);
+    typeYear(report, CVEKReportMonthlyDlg::LastYear, "15787");
+    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
+    ASSERT_EQ(report.range().last, last);
+
+    const QString pdf = data.file("monthly.pdf");
+    Dialog::answerNextModal(IDYES);
+    CPrintPreviewDlg::answerNextPrintDialog({true, months - 1, months, pdf});
+    Dialog::answerNextModal(CPrintPreviewDlg::ID_PRINT);
+    report.pressButton(CVEKReportMonthlyDlg::PrintPreview);
+    const QStringList pages = printed::pageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(FormatHebrewMonthYear(PrevHebrewMonth(last)))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(FormatHebrewMonthYear(last))) << pages[1].toStdString();
 }
 
 // In Hebrew the years are typed in letters, without the thousands as dates

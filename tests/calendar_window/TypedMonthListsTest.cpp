@@ -33,7 +33,9 @@ struct Spelling {
     bool enter; // left by Enter, else by Tab
 };
 
-// Every case starts on Tevet (4), which none of them names.
+// Every case starts on Tevet (4), which none of them names. A text refused
+// leaves everything as it was before its first letter, though a letter on
+// the way picked a month.
 const std::vector<Spelling>& spellings()
 {
     static const std::vector<Spelling> cases {
@@ -54,6 +56,10 @@ const std::vector<Spelling>& spellings()
         {"Xy", 1, 0, true},
         {he(u"פורים"), 0, 0, false},
         {"Qislev", 1, 0, false},
+        // the first letter picks a month ("S" Shevat, "ש" שבט) that the rest names not
+        {"Shuk", 0, 0, false},
+        {he(u"שוק"), 0, 0, true},
+        {"Shuk", 1, 0, true},
     };
     return cases;
 }
@@ -184,6 +190,10 @@ TEST_F(TypedMonthListsTest, TheMonthlyReportsRangeTakesTheMonthTypedInAnySpellin
                         });
                         const HebrewDate expected(1, std::uint8_t(c.month ? c.month : 4), yearOf(c));
                         EXPECT_EQ(bound(), expected);
+                        const HebrewDate otherEnd
+                            = first ? (tevet < expected ? expected : tevet) : (expected < tevet ? expected : tevet);
+                        EXPECT_EQ(first ? report.range().last : report.range().first, otherEnd)
+                            << "the other end: brought along by a month chosen past it, else where it was";
                         EXPECT_EQ(memberballoons::on(months->lineEdit()),
                             c.month ? QString() : vekText("REPORT_MONTH_NOT_READ"));
                         EXPECT_EQ(months->lineEdit()->text(),

@@ -63,7 +63,7 @@ protected:
         } else if (message == WM_PREVIEW_BEGIN_PRINTING) {
             log << "begin" + where;
             if (pages > 0)
-                info->SetMaxPage(UINT(pages));
+                info->SetMaxPage(pages);
         } else if (message == WM_PREVIEW_PRINT) {
             log << QStringLiteral("print %1%2").arg(info->m_nCurPage).arg(where);
             drawPage(reinterpret_cast<CDC*>(wParam), info);
@@ -215,10 +215,10 @@ TEST_F(PrintPreviewTest, AnOwnerThatNeverCountsItsPagesGetsPageOneOnly)
     CPrintPreviewDlg preview(&owner);
     ASSERT_TRUE(preview.CreatePreview());
     preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
-    EXPECT_EQ(1u, preview.preview()->currentPage()) << "no page 2 is found: page 1 stays";
+    EXPECT_EQ(1, preview.preview()->currentPage()) << "no page 2 is found: page 1 stays";
     preview.preview()->viewport()->grab();
     QCoreApplication::processEvents();
-    EXPECT_EQ(1u, preview.preview()->currentPage());
+    EXPECT_EQ(1, preview.preview()->currentPage());
     EXPECT_FALSE(preview.preview()->verticalScrollBar()->isVisible());
 
     const QString pdf = printToPdf(owner);
@@ -371,7 +371,7 @@ TEST_F(PrintPreviewTest, TwoPagesZoomAndTheToolbarFollowThePreview)
     preview.pressButton(CPrintPreviewDlg::ID_NEXT_PAGE);
     EXPECT_FALSE(preview.item(CPrintPreviewDlg::ID_NEXT_PAGE)->isEnabled()) << "pages 2 and 3 are shown";
     pages->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(3u, pages->currentPage());
+    EXPECT_EQ(3, pages->currentPage());
     owner.log.clear();
     pages->viewport()->grab();
     EXPECT_EQ(QStringList({"print 3 preview"}), owner.log) << "the last page alone in two-page mode";
@@ -508,6 +508,40 @@ TEST_F(PrintPreviewTest, ThePrintDialogOffersTheDocumentsPagesAndItsCancelKeepsT
     preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
 }
 
+// Page counts past sixteen bits, and 65535 itself: the print dialog offers
+// them whole, and the last two pages print as themselves, each numbered of
+// the whole count.
+TEST_F(PrintPreviewTest, PageCountsPastSixteenBitsAreOfferedAndPrintedWhole)
+{
+    for (const int pages : {65535, 65536, 123685}) {
+        SCOPED_TRACE(pages);
+        ReportOwner owner;
+        owner.pages = pages;
+        {
+            CPrintPreviewDlg preview(&owner);
+            ASSERT_TRUE(preview.CreatePreview());
+            int maxPage = 0;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                maxPage = dialog->maxPage();
+                dialog->reject();
+            });
+            preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+            EXPECT_EQ(maxPage, pages) << "the pages the print dialog offers";
+            preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+        }
+        const QString pdf = printToPdf(owner, pages - 1, pages);
+        ASSERT_EQ(2, PdfPageCount(pdf));
+        for (int page = 1; page <= 2; ++page) {
+            const QString text = PdfPageText(pdf, page);
+            const int number = pages - 2 + page;
+            EXPECT_TRUE(text.contains(QStringLiteral("body of page %1").arg(number))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(number).arg(pages))) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(PrintPreviewTest, ThePageBarStepsATenthOfTheDocumentAndStopsAtTheFirstPage)
 {
     ReportOwner owner;
@@ -516,13 +550,13 @@ TEST_F(PrintPreviewTest, ThePageBarStepsATenthOfTheDocumentAndStopsAtTheFirstPag
     ASSERT_TRUE(preview.CreatePreview());
     QScrollBar* bar = preview.preview()->verticalScrollBar();
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(4u, preview.preview()->currentPage());
+    EXPECT_EQ(4, preview.preview()->currentPage());
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(3u, preview.preview()->currentPage());
+    EXPECT_EQ(3, preview.preview()->currentPage());
     preview.pressButton(CPrintPreviewDlg::ID_PREV_PAGE);
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(1u, preview.preview()->currentPage()) << "page up from page 2 shows page 1";
+    EXPECT_EQ(1, preview.preview()->currentPage()) << "page up from page 2 shows page 1";
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(30u, preview.preview()->currentPage());
+    EXPECT_EQ(30, preview.preview()->currentPage());
     preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
 }
