@@ -10,9 +10,9 @@
 #include "../members/MemberBalloons.h"
 
 #include "aliyot/CManageQueuesDlg.h"
-#include "bookkeeping/CBkAdvancedDlg.h"
 #include "bookkeeping/CBkListPane.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/ReceiptWindows.h"
 #include "calendar/CivilDateFormat.h"
 #include "calendar/HebrewDateText.h"
 #include "calendar/LocalClock.h"
@@ -146,14 +146,23 @@ bool stillUnread(CGridCtrl* grid)
     return false;
 }
 
-// The accounts tab that holds one of its halves.
-CBkAdvancedDlg* accountsOf(Dialog& half)
+// The accounts tab's controls by their ids: its header and the letters'
+// each name a different statement line, and cannot stand in one unit.
+namespace accounts {
+constexpr int FromLeft = 1602, ToLeft = 1603, RefreshMembers = 1314, PrintRemainders = 1297,
+              ExportRemainders = 1112;
+constexpr int FromRight = 1071, ToRight = 1074, RefreshStatement = 1313, PrintStatements = 1285,
+              ExportStatements = 1111;
+} // namespace accounts
+
+// The half of the accounts tab that holds the field.
+Dialog* accountsHalf(CBkBaseDialog* tab, int field)
 {
-    for (QWidget* w = half.parentWidget(); w; w = w->parentWidget())
-        if (auto* accounts = dynamic_cast<CBkAdvancedDlg*>(w))
-            return accounts;
-    ADD_FAILURE() << "the half stands in no accounts tab";
-    return nullptr;
+    for (Dialog* half : tab->findChildren<Dialog*>())
+        if (half != tab && half->item(field))
+            return half;
+    ADD_FAILURE() << "no half of the accounts tab holds control " << field;
+    return tab;
 }
 
 CEditDate* dateField(Dialog& half, int id) { return dynamic_cast<CEditDate*>(half.item(id)); }
@@ -273,29 +282,28 @@ protected:
                     return std::pair(period.from, period.to);
                 }});
         }
-        const auto accounts = [](CBkBaseDialog* pane) { return static_cast<CBkAdvancedDlg*>(pane); };
+        const auto halfGrid = [](Dialog& half) { return half.findChild<CGridCtrl*>(); };
         all.push_back({"accounts, the members' half",
-            [this, accounts](const auto& inside) {
-                onTab(BkPaneAccounts, [accounts](CBkBaseDialog* pane) -> Dialog* { return accounts(pane)->membersPane(); },
+            [this](const auto& inside) {
+                onTab(BkPaneAccounts, [](CBkBaseDialog* tab) { return accountsHalf(tab, accounts::FromLeft); }, inside);
+            },
+            accounts::FromLeft, accounts::ToLeft,
+            {{"leaving the To field", Act::Leave, 0, Does::ReadsTheList}, {"F5", Act::F5, 0, Does::ReadsTheList},
+                {"Refresh", Act::Press, accounts::RefreshMembers, Does::ReadsTheList},
+                {"Print", Act::Press, accounts::PrintRemainders, Does::OpensAWindow},
+                {"Export", Act::Press, accounts::ExportRemainders, Does::OpensAWindow}},
+            halfGrid, nullptr});
+        all.push_back({"accounts, the statement's half",
+            [this](const auto& inside) {
+                onTab(BkPaneAccounts, [](CBkBaseDialog* tab) { return accountsHalf(tab, accounts::FromRight); },
                     inside);
             },
-            CBkAdvancedDlg::FromLeft, CBkAdvancedDlg::ToLeft,
+            accounts::FromRight, accounts::ToRight,
             {{"leaving the To field", Act::Leave, 0, Does::ReadsTheList}, {"F5", Act::F5, 0, Does::ReadsTheList},
-                {"Refresh", Act::Press, CBkAdvancedDlg::RefreshMembers, Does::ReadsTheList},
-                {"Print", Act::Press, CBkAdvancedDlg::PrintRemainders, Does::OpensAWindow},
-                {"Export", Act::Press, CBkAdvancedDlg::ExportRemainders, Does::OpensAWindow}},
-            [](Dialog& half) { return accountsOf(half)->membersGrid(); }, nullptr});
-        all.push_back({"accounts, the statement's half",
-            [this, accounts](const auto& inside) {
-                onTab(BkPaneAccounts,
-                    [accounts](CBkBaseDialog* pane) -> Dialog* { return accounts(pane)->statementPane(); }, inside);
-            },
-            CBkAdvancedDlg::FromRight, CBkAdvancedDlg::ToRight,
-            {{"leaving the To field", Act::Leave, 0, Does::ReadsTheList}, {"F5", Act::F5, 0, Does::ReadsTheList},
-                {"Refresh", Act::Press, CBkAdvancedDlg::RefreshStatement, Does::ReadsTheList},
-                {"Print", Act::Press, CBkAdvancedDlg::PrintStatements, Does::OpensAWindow},
-                {"Export", Act::Press, CBkAdvancedDlg::ExportStatements, Does::OpensAWindow}},
-            [](Dialog& half) { return accountsOf(half)->statementGrid(); }, nullptr});
+                {"Refresh", Act::Press, accounts::RefreshStatement, Does::ReadsTheList},
+                {"Print", Act::Press, accounts::PrintStatements, Does::OpensAWindow},
+                {"Export", Act::Press, accounts::ExportStatements, Does::OpensAWindow}},
+            halfGrid, nullptr});
         // The main window's button runs the register modally over itself.
         all.push_back({"the honours register",
             [this](const auto& inside) {
@@ -463,8 +471,9 @@ TEST_P(PeriodsEndingBeforeTheyBeginTest, AnEndBeforeTheStartIsRefusedWithWordsAt
                 EXPECT_EQ(opened.kind.toStdString(), "") << "nothing printed, exported or asked";
                 EXPECT_EQ(shown(half, w.to), dateField(half, w.to)->layout().format(31, 12, 2007))
                     << "the date stays in its field for correcting";
-                if (CGridCtrl* list = w.list ? w.list(half) : nullptr)
+                if (CGridCtrl* list = w.list ? w.list(half) : nullptr) {
                     EXPECT_TRUE(stillUnread(list)) << "the list was read for the period";
+                }
                 if (kept) {
                     EXPECT_EQ(w.kept(half).first, kept->first) << "the period kept moved";
                     EXPECT_EQ(w.kept(half).second, kept->second) << "the period kept moved";
