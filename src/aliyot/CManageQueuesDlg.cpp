@@ -75,7 +75,10 @@ CManageQueuesDlg::CManageQueuesDlg(QWidget* parent, AutoOpenDatabase* database)
     onCommand(Recalculate, &CManageQueuesDlg::OnRecalculate);
     onCommand(SumDonations, &CManageQueuesDlg::OnSumDonations);
     onCommand(Export, &CManageQueuesDlg::OnExport);
-    onCommand(Print, [this] { printout_->Preview(); });
+    onCommand(Print, [this] {
+        if (listOfPeriodShown())
+            printout_->Preview();
+    });
     onCommand(Help, [] { AfxGetApp()->OnHelp(); });
     connect(ui_->memberIdEdit, &QLineEdit::editingFinished, this, &CManageQueuesDlg::OnMemberIdDone);
     connect(ui_->kindList, &CChkListBox::tickChanged, this, &CManageQueuesDlg::OnKindTicked);
@@ -350,7 +353,8 @@ void CManageQueuesDlg::OnDateMode(bool filter)
 {
     for (int id : {FromDate, ToDate, PickFrom, PickTo})
         EnableDlgItem(id, filter);
-    LoadAliot();
+    if (TakeShownPeriod({ui_->fromDateEdit, ui_->toDateEdit}, period().from, period().to) != ShownPeriod::Refused)
+        LoadAliot();
 }
 
 bool CManageQueuesDlg::eventFilter(QObject* watched, QEvent* event)
@@ -366,13 +370,17 @@ bool CManageQueuesDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CManageQueuesDlg::takeDate(int editId)
 {
-    CivilDate& stored = editId == FromDate ? period().from : period().to;
-    const std::optional<CivilDate> typed
-        = TakePeriodDate(editId == FromDate ? ui_->fromDateEdit : ui_->toDateEdit, stored);
-    if (!typed)
-        return;
-    stored = *typed;
-    LoadAliot();
+    if (TakePeriod({ui_->fromDateEdit, ui_->toDateEdit}, editId == FromDate ? ui_->fromDateEdit : ui_->toDateEdit,
+            period().from, period().to))
+        LoadAliot();
+}
+
+bool CManageQueuesDlg::listOfPeriodShown()
+{
+    const ShownPeriod shown = TakeShownPeriod({ui_->fromDateEdit, ui_->toDateEdit}, period().from, period().to);
+    if (shown == ShownPeriod::Taken)
+        LoadAliot();
+    return shown != ShownPeriod::Refused;
 }
 
 // ---- the member filter ----
@@ -514,6 +522,8 @@ void CManageQueuesDlg::OnSumDonations()
 
 void CManageQueuesDlg::OnExport()
 {
+    if (!listOfPeriodShown())
+        return;
     if (ExportGridToExcel(this, ui_->grid, windowTitle(), true, true) == EXPORT_WRITE_FAILED)
         tell(QStringLiteral("Global"), QStringLiteral("ERROR_ACCESS_FILE"));
 }

@@ -119,6 +119,10 @@ private:
     void fillRow(int row, const SQLite::Table& result);
     void showRecordCount();
     void takeDate(int editId);
+    // Before the list is printed or exported: it shows the period its fields
+    // show, read again when they moved it; false, after saying why at the
+    // field, while they show none.
+    bool listOfPeriodShown();
     void OnDateMode(bool filter);
     bool LookupMember(int id);
     void OnMemberIdDone();

@@ -133,7 +133,8 @@ void CBkAdvancedDlg::connectMembersPane()
     });
     pane->onCommand(FilterDatesLeft, [this, pane] {
         enableDates(pane, {FromLeft, ToLeft, PickFromLeft, PickToLeft}, true);
-        FillMembers();
+        if (takePeriodShown(pane) != ShownPeriod::Refused)
+            FillMembers();
     });
     pane->onCommand(RefreshMembers, [this] { readAgainUnlessRefused(); });
     pane->onCommand(ShowZero, [this, pane] {
@@ -165,7 +166,8 @@ void CBkAdvancedDlg::connectStatementPane()
     });
     pane->onCommand(FilterDatesRight, [this, pane] {
         enableDates(pane, {FromRight, ToRight, PickFromRight, PickToRight}, true);
-        FillStatement();
+        if (takePeriodShown(pane) != ShownPeriod::Refused)
+            FillStatement();
     });
     pane->onCommand(RefreshStatement, [this] { readAgainUnlessRefused(); });
     pane->onCommand(DebtsBox, [this] { OnPairedBox(DebtsBox, CreditsBox); });
@@ -360,15 +362,39 @@ void CBkAdvancedDlg::showDates()
 
 void CBkAdvancedDlg::takeDate(CBkBaseDialog* pane, int editId)
 {
-    CivilDate& stored = storedDate(pane, editId);
-    const std::optional<CivilDate> typed = TakePeriodDate(dateEdit(pane, editId), stored);
-    if (!typed)
+    const bool left = pane == left_.get();
+    if (!TakePeriod(periodFields(pane), dateEdit(pane, editId), left ? leftFrom_ : rightFrom_,
+            left ? leftTo_ : rightTo_))
         return;
-    stored = *typed;
-    if (pane == left_.get())
+    if (left)
         FillMembers();
     else
         FillStatement();
+}
+
+PeriodFields CBkAdvancedDlg::periodFields(CBkBaseDialog* pane) const
+{
+    if (pane == left_.get())
+        return {dateEdit(pane, FromLeft), dateEdit(pane, ToLeft)};
+    return {dateEdit(pane, FromRight), dateEdit(pane, ToRight)};
+}
+
+ShownPeriod CBkAdvancedDlg::takePeriodShown(CBkBaseDialog* pane)
+{
+    const bool left = pane == left_.get();
+    return TakeShownPeriod(periodFields(pane), left ? leftFrom_ : rightFrom_, left ? leftTo_ : rightTo_);
+}
+
+bool CBkAdvancedDlg::halfOfPeriodShown(CBkBaseDialog* pane)
+{
+    const ShownPeriod period = takePeriodShown(pane);
+    if (period == ShownPeriod::Taken) {
+        if (pane == left_.get())
+            FillMembers();
+        else
+            FillStatement();
+    }
+    return period != ShownPeriod::Refused;
 }
 
 void CBkAdvancedDlg::pickDate(CBkBaseDialog* pane, int editId)
@@ -442,9 +468,11 @@ void CBkAdvancedDlg::Refresh()
 
 void CBkAdvancedDlg::readAgainUnlessRefused()
 {
-    if (!TellRefusedPeriodDate({dateEdit(left_.get(), FromLeft), dateEdit(left_.get(), ToLeft),
-            dateEdit(right_.get(), FromRight), dateEdit(right_.get(), ToRight)}))
-        ReadAgain();
+    if (TellRefusedPeriod({periodFields(left_.get()), periodFields(right_.get())}))
+        return;
+    takePeriodShown(left_.get());
+    takePeriodShown(right_.get());
+    ReadAgain();
 }
 
 void CBkAdvancedDlg::ReadAgain()

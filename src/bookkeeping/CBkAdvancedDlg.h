@@ -13,6 +13,7 @@
 #include "bookkeeping/SortKeys.h"
 #include "bookkeeping/StatementPrintLayout.h"
 #include "calendar/CalendarDate.h"
+#include "ui/PeriodDateField.h"
 
 #include <QList>
 #include <QPoint>
@@ -190,8 +191,16 @@ private:
     int unmarkedDebtsOf(int member);
     int statementKind(int row) const;
     CEditDate* dateEdit(CBkBaseDialog* pane, int id) const;
+    PeriodFields periodFields(CBkBaseDialog* pane) const;
+    // The half's period as its fields show it, taken before it is used.
+    ShownPeriod takePeriodShown(CBkBaseDialog* pane);
+    // Before the half's list is printed or exported: it shows the period its
+    // fields show, read again when they moved it; false, after saying why at
+    // the field, while they show none.
+    bool halfOfPeriodShown(CBkBaseDialog* pane);
     // F5 and the refresh buttons: both halves read again, unless a period
-    // field holds a text that is no day, which then says so.
+    // field holds a text that is no day or a period ends before it begins,
+    // which is then said.
     void readAgainUnlessRefused();
     CivilDate& storedDate(CBkBaseDialog* pane, int editId);
     // Printing.

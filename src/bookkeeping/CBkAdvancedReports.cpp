@@ -109,13 +109,15 @@ void showFileError(QWidget* parent)
 
 void CBkAdvancedDlg::OnPrintRemainders()
 {
+    if (!halfOfPeriodShown(left_.get()))
+        return;
     reportKind_ = RemaindersReport;
     runPreview();
 }
 
 void CBkAdvancedDlg::OnPrintStatements()
 {
-    if (!GatherStatements())
+    if (!halfOfPeriodShown(right_.get()) || !GatherStatements())
         return;
     reportKind_ = BalanceReport;
     runPreview();
@@ -394,12 +396,16 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
 
 void CBkAdvancedDlg::OnExportRemainders()
 {
+    if (!halfOfPeriodShown(left_.get()))
+        return;
     if (ExportGridToExcel(this, membersGrid(), remaindersDocument(), true, true) == EXPORT_WRITE_FAILED)
         showFileError(this);
 }
 
 void CBkAdvancedDlg::OnExportStatements()
 {
+    if (!halfOfPeriodShown(right_.get()))
+        return;
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

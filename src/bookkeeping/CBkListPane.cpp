@@ -44,7 +44,7 @@ CBkListPane::CBkListPane(TemplatePair templates, BkPane pane, AutoOpenDatabase* 
     onCommand(RefreshButton, &CBkListPane::OnRefreshButton);
     onCommand(PickFrom, [this] { pickDate(FromDate); });
     onCommand(PickTo, [this] { pickDate(ToDate); });
-    onCommand(Print, &CBkListPane::OnPrintPreview);
+    onCommand(Print, &CBkListPane::OnPrintList);
     onCommand(Export, &CBkListPane::OnExport);
     onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
         OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
@@ -215,7 +215,7 @@ void CBkListPane::keyPressEvent(QKeyEvent* event)
         // A date being typed counts, as if the focus had left its edit.
         if (QWidget* focused = focusWidget(); focused == item(FromDate) || focused == item(ToDate))
             takeDate(focused == item(FromDate) ? FromDate : ToDate);
-        if (!TellRefusedPeriodDate({dateEdit(FromDate), dateEdit(ToDate)}))
+        if (takePeriodShown() != ShownPeriod::Refused)
             Refresh();
     }
     CBkBaseDialog::keyPressEvent(event);
@@ -224,14 +224,23 @@ void CBkListPane::keyPressEvent(QKeyEvent* event)
 void CBkListPane::takeDate(int editId)
 {
     CEditDate* edit = dateEdit(editId);
-    if (!edit)
-        return;
-    CivilDate& stored = editId == FromDate ? m_period.from : m_period.to;
-    const std::optional<CivilDate> typed = TakePeriodDate(edit, stored);
-    if (!typed)
-        return;
-    stored = *typed;
-    Refresh();
+    if (edit && TakePeriod(periodFields(), edit, m_period.from, m_period.to))
+        Refresh();
+}
+
+PeriodFields CBkListPane::periodFields() const { return {dateEdit(FromDate), dateEdit(ToDate)}; }
+
+ShownPeriod CBkListPane::takePeriodShown()
+{
+    return dateEdit(FromDate) ? TakeShownPeriod(periodFields(), m_period.from, m_period.to) : ShownPeriod::Held;
+}
+
+bool CBkListPane::listOfPeriodShown()
+{
+    const ShownPeriod period = takePeriodShown();
+    if (period == ShownPeriod::Taken)
+        Refresh();
+    return period != ShownPeriod::Refused;
 }
 
 void CBkListPane::OnAllDates()
@@ -245,12 +254,13 @@ void CBkListPane::OnFilterDates()
 {
     for (int id : {PickFrom, PickTo, FromDate, ToDate})
         EnableDlgItem(id, true);
-    Refresh();
+    if (takePeriodShown() != ShownPeriod::Refused)
+        Refresh();
 }
 
 void CBkListPane::OnRefreshButton()
 {
-    if (TellRefusedPeriodDate({dateEdit(FromDate), dateEdit(ToDate)}))
+    if (takePeriodShown() == ShownPeriod::Refused)
         return;
     ClearPaneFlags();
     Refresh();
@@ -272,6 +282,13 @@ void CBkListPane::resizeEvent(QResizeEvent* event)
     g->resize(std::max(0, width() - 15), std::max(0, height() - 135));
 }
 
+void CBkListPane::OnPrintList()
+{
+    // The list printed is the one of the period the fields show.
+    if (listOfPeriodShown())
+        OnPrintPreview();
+}
+
 void CBkListPane::OnPrintPreview()
 {
     if (!m_preview) {
@@ -284,6 +301,8 @@ void CBkListPane::OnPrintPreview()
 
 void CBkListPane::OnExport()
 {
+    if (!listOfPeriodShown())
+        return;
     if (ExportGridToExcel(this, grid(), printedDocumentName(), true, true) == EXPORT_WRITE_FAILED)
         CMessageBoxDlg(this).Show(
             Translate(QStringLiteral("Global"), QStringLiteral("ERROR_ACCESS_FILE")), QString(), CMessageBoxDlg::Ok);

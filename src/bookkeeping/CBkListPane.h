@@ -14,6 +14,7 @@
 #include "bookkeeping/CBkBaseDialog.h"
 #include "calendar/CalendarDate.h"
 #include "core/SQLiteTable.h"
+#include "ui/PeriodDateField.h"
 
 #include <QHash>
 #include <QList>
@@ -88,6 +89,8 @@ public:
     // out afresh.
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     void OnPrintPage(CDC* dc, CPrintInfo* info);
+    // The list's own print: refused while the period fields show no period.
+    void OnPrintList();
     void OnPrintPreview();
     void OnExport();
 
@@ -141,6 +144,11 @@ protected:
     void setSelectedRow(int row) { m_selectedRow = row; }
     // " (col>='yyyy-mm-dd' AND col<='yyyy-mm-dd')" for the stored period.
     QString periodCondition(const QString& column) const;
+    // Before the list is used for its period (printed, exported, its rows
+    // printed): the list shows the period its fields show, read again when
+    // they moved it; false, after saying why at the field, while they show
+    // none (a text that is no day, an end before the start).
+    bool listOfPeriodShown();
 
 private:
     void showPeriod();
@@ -150,6 +158,8 @@ private:
     void OnRefreshButton();
     void pickDate(int editId);
     CEditDate* dateEdit(int id) const;
+    PeriodFields periodFields() const;
+    ShownPeriod takePeriodShown();
     QString printedTitle() const;
     GridPrintout& printout();
 

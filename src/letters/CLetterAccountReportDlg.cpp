@@ -6,6 +6,7 @@
 #include "ui/CEditDate.h"
 #include "ui/ListHelpers.h"
 #include "ui/NoDateHeld.h"
+#include "ui/PeriodDateField.h"
 #include "ui_CLetterAccountReportDlg.h"
 
 namespace {
@@ -108,6 +109,9 @@ void CLetterAccountReportDlg::OnOK()
             return;
         }
     }
+    // Only a period bounded at both ends can end before it begins.
+    if (TellRefusedPeriod({{ui_->fromDateEdit, ui_->toDateEdit}}))
+        return;
     options_.FilterDateFromEnabled = IsDlgButtonChecked(FromEnabled);
     options_.FilterDateToEnabled = IsDlgButtonChecked(ToEnabled);
     // Both dates are kept also when unticked, so the period shown is the one

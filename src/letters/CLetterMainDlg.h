@@ -104,6 +104,10 @@ public:
     // The account statement.
     void OnAttachStatement();
     void OnStatementSettings();
+    // A statement attached whose stored period ends before it begins (kept
+    // in a letter from before such a period was refused): said, and true,
+    // so that no letter is printed or sent with a statement of no rows.
+    bool statementPeriodRefused();
     SQLite::TablePtr QueryAccountStatement(const LetterRecipient& recipient);
     // Draws the statement into a table begun at its place with no columns,
     // adding rows only while they end above bottomLimit; false when rows

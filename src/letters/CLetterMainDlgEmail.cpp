@@ -20,6 +20,8 @@
 
 void CLetterMainDlg::OnSendEmail()
 {
+    if (statementPeriodRefused())
+        return;
     Velmo2Settings& settings = AfxGetApp()->settings;
     if (settings.EmailAccSmtp.trimmed().isEmpty()) {
         CMessageBoxDlg(this).Show(lettersText("EMAIL_NO_SERVER"), QString(), CMessageBoxDlg::Ok);

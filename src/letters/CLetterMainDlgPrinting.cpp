@@ -208,6 +208,8 @@ QString CLetterMainDlg::printedDocumentName()
 
 void CLetterMainDlg::OnPrint()
 {
+    if (statementPeriodRefused())
+        return;
     CreatePreview();
     CollectRecipients();
     preview_->SetDocumentName(printedDocumentName());

@@ -10,7 +10,9 @@
 #include "letters/StatementTableLayout.h"
 #include "platform/CDC.h"
 #include "settings/Velmo2Settings.h"
+#include "ui/CMessageBoxDlg.h"
 #include "ui/CReportTable.h"
+#include "ui/PeriodDateField.h"
 #include "ui/PrintedCellLines.h"
 
 #include <QFontMetrics>
@@ -72,6 +74,16 @@ void CLetterMainDlg::OnStatementSettings()
         return;
     statement_ = dialog.options();
     modified_ = true;
+}
+
+bool CLetterMainDlg::statementPeriodRefused()
+{
+    const LetterAccountReportSettings& s = statement_;
+    if (!s.HasReport || !s.FilterDateFromEnabled || !s.FilterDateToEnabled || !(s.FilterDateTo < s.FilterDateFrom))
+        return false;
+    CMessageBoxDlg(this).Show(
+        PeriodEndsBeforeItBegins(s.FilterDateFrom, s.FilterDateTo), QString(), CMessageBoxDlg::Ok);
+    return true;
 }
 
 SQLite::TablePtr CLetterMainDlg::QueryAccountStatement(const LetterRecipient& recipient)

@@ -83,7 +83,7 @@ CBkReceiptsDlg::CBkReceiptsDlg(AutoOpenDatabase* database, QWidget* parent)
     onCommand(ReportAll, &CBkReceiptsDlg::OnReportAll);
     onCommand(Print, [this] {
         m_printMode = PrintMode::List;
-        OnPrintPreview();
+        OnPrintList();
     });
     onMessage(CBalloonHelp::destroyedMessage(), [this](WPARAM, LPARAM) -> LRESULT {
         endCancelArmed();
@@ -406,7 +406,12 @@ void CBkReceiptsDlg::OnPrintSelected()
         printReceipts(printOneQuery + ReceiptIdsMatch(ids));
 }
 
-void CBkReceiptsDlg::OnPrintAll() { printReceipts(BuildQuery(true)); }
+// Every receipt of the list's filters, read again: the period the fields show.
+void CBkReceiptsDlg::OnPrintAll()
+{
+    if (listOfPeriodShown())
+        printReceipts(BuildQuery(true));
+}
 
 void CBkReceiptsDlg::OnPrintByNumber()
 {

@@ -66,10 +66,10 @@ ITAExportDlg::ITAExportDlg(QWidget* parent, SQLite::Database* db)
     onCommand(ChooseFolder, &ITAExportDlg::OnChooseDrive);
     onCommand(ValidationOutput, &ITAExportDlg::OnValidationOutput);
     onCommand(RecordsReport, &ITAExportDlg::OnRecordsReport);
-    onCommand(PickFrom, [this] { readDates(); pickInto(FromDate, m_from); });
-    onCommand(PickTo, [this] { readDates(); pickInto(ToDate, m_to); });
-    connect(ui_->fromDateEdit, &CEditDate::editingFinished, this, &ITAExportDlg::readDates);
-    connect(ui_->toDateEdit, &CEditDate::editingFinished, this, &ITAExportDlg::readDates);
+    onCommand(PickFrom, [this] { pickInto(FromDate, m_from); });
+    onCommand(PickTo, [this] { pickInto(ToDate, m_to); });
+    connect(ui_->fromDateEdit, &CEditDate::editingFinished, this, [this] { readDates(ui_->fromDateEdit); });
+    connect(ui_->toDateEdit, &CEditDate::editingFinished, this, [this] { readDates(ui_->toDateEdit); });
     onMessage(WM_PREVIEW_BEGIN_PRINTING, [this](WPARAM dc, LPARAM info) -> LRESULT {
         OnBeginPrinting(reinterpret_cast<CDC*>(dc), reinterpret_cast<CPrintInfo*>(info));
         return 0;
@@ -119,18 +119,20 @@ void ITAExportDlg::showDates()
     ui_->toDateEdit->SetDate(m_to.day, m_to.month, m_to.year);
 }
 
-void ITAExportDlg::readDates()
+void ITAExportDlg::readDates(CEditDate* left)
 {
-    if (const std::optional<CivilDate> from = TakePeriodDate(ui_->fromDateEdit, m_from))
-        m_from = *from;
-    if (const std::optional<CivilDate> to = TakePeriodDate(ui_->toDateEdit, m_to))
-        m_to = *to;
+    TakePeriod({ui_->fromDateEdit, ui_->toDateEdit}, left, m_from, m_to);
+}
+
+bool ITAExportDlg::periodRefused()
+{
+    return TakeShownPeriod({ui_->fromDateEdit, ui_->toDateEdit}, m_from, m_to) == ShownPeriod::Refused;
 }
 
 void ITAExportDlg::pickInto(int editId, CivilDate date)
 {
     PickDateIntoEdit(this, editId, date);
-    readDates();
+    readDates(editId == FromDate ? ui_->fromDateEdit : ui_->toDateEdit);
 }
 
 void ITAExportDlg::OnChooseDrive()
@@ -177,16 +179,11 @@ void ITAExportDlg::FillHeader()
 void ITAExportDlg::OnGenerate()
 {
     // The files cover the period the fields show, never one held before.
-    for (CEditDate* edit : {ui_->fromDateEdit, ui_->toDateEdit}) {
-        if (edit->IsRefused()) {
-            edit->ShowRefusal();
-            return;
-        }
-    }
+    if (periodRefused())
+        return;
     ui_->logEdit->clear();
     ShowDlgItem(RecordsReport, false);
     AppendLog(text("LOG_INITIALIZING"));
-    readDates();
     m_writer = std::make_unique<ITAOpenFormatHelper>();
     FillHeader();
     if (runExport()) {
@@ -304,7 +301,7 @@ void ITAExportDlg::logCounts()
 void ITAExportDlg::BuildDocumentSummary()
 {
     m_documents.clear();
-    readDates();
+    readDates(nullptr);
     if (!m_headerFilled)
         FillHeader();
     if (!SQLite::Database::IsOpen(m_db))
@@ -325,6 +322,8 @@ void ITAExportDlg::BuildDocumentSummary()
 
 void ITAExportDlg::OnValidationOutput()
 {
+    if (periodRefused())
+        return;
     BuildDocumentSummary();
     showPreview(DocumentSummary);
 }

@@ -24,6 +24,7 @@ namespace SQLite {
 class Database;
 }
 class CDC;
+class CEditDate;
 class CPrintPreviewDlg;
 struct CPrintInfo;
 
@@ -77,7 +78,12 @@ private:
     void stopExport(const QString& message);
     void logCounts();
     void showDates();
-    void readDates();
+    // The period the fields show, taken as `left` (or, for none, either) is left.
+    void readDates(CEditDate* left);
+    // Before the period is used, it is taken as the fields show it: true,
+    // after saying why at the field, while they show none (a text that is no
+    // day, an end before the start).
+    bool periodRefused();
     void pickInto(int editId, CivilDate date);
     void showPreview(ReportKind kind);
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);

@@ -14,6 +14,7 @@
 #include "core/Money.h"
 #include "platform/widgets/CGridCtrl.h"
 #include "ui/CEditDate.h"
+#include "ui/PeriodDateField.h"
 #include "ui/CTabST.h"
 
 #include <QFocusEvent>
@@ -216,13 +217,20 @@ TEST_F(BalanceTest, AllDatesOpenWithTheAccountsOpeningAmounts)
             "|Flowers|0.00|0.00|0.00|0.00", "|- None -|0.00|10.00|0.00|-10.00"}));
 }
 
-TEST_F(BalanceTest, AFromDateAfterTheToDateLeavesThePeriodEmpty)
+// A period whose end comes before its start holds no day: the To date is
+// refused with words, and the balance stays the one of the period before.
+TEST_F(BalanceTest, AToDateBeforeTheFromDateIsRefusedAndTheBalanceStays)
 {
     fillFile();
     openPane();
+    QApplication::setActiveWindow(window.get());
+    setPeriod(CivilDate(1, 6, 2024), CivilDate(31, 12, 2024));
+    const QStringList shown = lines();
+    closeBalloons();
     setPeriod(CivilDate(1, 6, 2024), CivilDate(1, 1, 2024));
-    EXPECT_EQ(lines()[2], "|- Default account (cash box) -|165.00|0.00|0.00|165.00");
-    EXPECT_EQ(lines()[3], "|A|975.00|0.00|0.00|975.00");
+    EXPECT_EQ(balloonText(), PeriodEndsBeforeItBegins(CivilDate(1, 6, 2024), CivilDate(1, 1, 2024)));
+    EXPECT_EQ(lines(), shown);
+    EXPECT_EQ(pane->period().to, CivilDate(31, 12, 2024));
 }
 
 TEST_F(BalanceTest, AnEmptyFileHasTheDefaultAccountAlone)
