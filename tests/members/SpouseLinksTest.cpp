@@ -23,13 +23,15 @@ protected:
         Dialog::clearPreAnswers();
         MembersFixture::TearDown();
     }
-    // Avraham and Sarah, a couple; Rivka, free; Yaakov and Leah, a couple.
+    // Avraham and Sarah, a couple; Rivka, free; Yaakov and Leah, a couple;
+    // Dina, whose husband was deleted in a file that kept her link to him.
     void family()
     {
         run("delete from members where id>0");
-        run("insert into members (id, fname, lname, sex, married, partner_id) values"
-            "(1, 'Avraham', 'Cohen', 0, 1, 2), (2, 'Sarah', 'Cohen', 1, 1, 1), (3, 'Rivka', 'Levi', 1, 0, null),"
-            "(4, 'Yaakov', 'Levi', 0, 1, 5), (5, 'Leah', 'Levi', 1, 1, 4)");
+        run("insert into members (id, fname, lname, sex, married, partner_id, deleted) values"
+            "(1, 'Avraham', 'Cohen', 0, 1, 2, 0), (2, 'Sarah', 'Cohen', 1, 1, 1, 0), (3, 'Rivka', 'Levi', 1, 0, null, 0),"
+            "(4, 'Yaakov', 'Levi', 0, 1, 5, 0), (5, 'Leah', 'Levi', 1, 1, 4, 0), (6, 'Dina', 'Katz', 1, 1, 7, 0),"
+            "(7, 'Gone', 'Katz', 0, 1, 6, 1)");
     }
     // Every member's partner and married mark, "id:partner/married"; the
     // member of the card is "me", and a partner not linked "-".
@@ -68,32 +70,35 @@ TEST_F(SpouseLinksTest, ACoupleIsLinkedOnBothSidesOrNotAtAll)
         Step first, then;
     } roads[] = {
         {"new: a free member, then emptied", -1,
-            {"3", None, "1:2/1 2:1/1 3:me/1 4:5/1 5:4/1 me:3/1"},
-            {"", None, "1:2/1 2:1/1 3:-/0 4:5/1 5:4/1 me:-/1"}},
+            {"3", None, "1:2/1 2:1/1 3:me/1 4:5/1 5:4/1 6:7/1 me:3/1"},
+            {"", None, "1:2/1 2:1/1 3:-/0 4:5/1 5:4/1 6:7/1 me:-/1"}},
         {"new: a free member, then another's wife taken", -1,
-            {"3", None, "1:2/1 2:1/1 3:me/1 4:5/1 5:4/1 me:3/1"},
-            {"2", IDYES, "1:-/0 2:me/1 3:-/0 4:5/1 5:4/1 me:2/1"}},
+            {"3", None, "1:2/1 2:1/1 3:me/1 4:5/1 5:4/1 6:7/1 me:3/1"},
+            {"2", IDYES, "1:-/0 2:me/1 3:-/0 4:5/1 5:4/1 6:7/1 me:2/1"}},
         {"new: another's wife taken, then emptied", -1,
-            {"2", IDYES, "1:-/0 2:me/1 3:-/0 4:5/1 5:4/1 me:2/1"},
-            {"", None, "1:-/0 2:-/0 3:-/0 4:5/1 5:4/1 me:-/1"}},
+            {"2", IDYES, "1:-/0 2:me/1 3:-/0 4:5/1 5:4/1 6:7/1 me:2/1"},
+            {"", None, "1:-/0 2:-/0 3:-/0 4:5/1 5:4/1 6:7/1 me:-/1"}},
         {"new: another's wife kept, then emptied", -1,
-            {"2", IDNO, "1:2/1 2:1/1 3:-/0 4:5/1 5:4/1"},
-            {"", None, "1:2/1 2:1/1 3:-/0 4:5/1 5:4/1 me:-/1"}},
+            {"2", IDNO, "1:2/1 2:1/1 3:-/0 4:5/1 5:4/1 6:7/1"},
+            {"", None, "1:2/1 2:1/1 3:-/0 4:5/1 5:4/1 6:7/1 me:-/1"}},
         {"new: another's wife kept, then a free member", -1,
-            {"2", IDNO, "1:2/1 2:1/1 3:-/0 4:5/1 5:4/1"},
-            {"3", None, "1:2/1 2:1/1 3:me/1 4:5/1 5:4/1 me:3/1"}},
+            {"2", IDNO, "1:2/1 2:1/1 3:-/0 4:5/1 5:4/1 6:7/1"},
+            {"3", None, "1:2/1 2:1/1 3:me/1 4:5/1 5:4/1 6:7/1 me:3/1"}},
         {"existing: his own wife, then emptied", 4,
-            {"5", None, "1:2/1 2:1/1 3:-/0 me:5/1 5:me/1"},
-            {"", None, "1:2/1 2:1/1 3:-/0 me:-/1 5:-/0"}},
+            {"5", None, "1:2/1 2:1/1 3:-/0 me:5/1 5:me/1 6:7/1"},
+            {"", None, "1:2/1 2:1/1 3:-/0 me:-/1 5:-/0 6:7/1"}},
         {"existing: a free member, then his wife again", 4,
-            {"3", None, "1:2/1 2:1/1 3:me/1 me:3/1 5:-/0"},
-            {"5", None, "1:2/1 2:1/1 3:-/0 me:5/1 5:me/1"}},
+            {"3", None, "1:2/1 2:1/1 3:me/1 me:3/1 5:-/0 6:7/1"},
+            {"5", None, "1:2/1 2:1/1 3:-/0 me:5/1 5:me/1 6:7/1"}},
         {"existing: another's wife taken, then a free member", 4,
-            {"2", IDYES, "1:-/0 2:me/1 3:-/0 me:2/1 5:-/0"},
-            {"3", None, "1:-/0 2:-/0 3:me/1 me:3/1 5:-/0"}},
+            {"2", IDYES, "1:-/0 2:me/1 3:-/0 me:2/1 5:-/0 6:7/1"},
+            {"3", None, "1:-/0 2:-/0 3:me/1 me:3/1 5:-/0 6:7/1"}},
+        {"existing: one linked to a deleted member, then his wife again", 4,
+            {"6", None, "1:2/1 2:1/1 3:-/0 me:6/1 5:-/0 6:me/1"},
+            {"5", None, "1:2/1 2:1/1 3:-/0 me:5/1 5:me/1 6:-/0"}},
         {"existing: another's wife kept, then emptied", 4,
-            {"2", IDNO, "1:2/1 2:1/1 3:-/0 me:5/1 5:me/1"},
-            {"", None, "1:2/1 2:1/1 3:-/0 me:-/1 5:-/0"}},
+            {"2", IDNO, "1:2/1 2:1/1 3:-/0 me:5/1 5:me/1 6:7/1"},
+            {"", None, "1:2/1 2:1/1 3:-/0 me:-/1 5:-/0 6:7/1"}},
     };
     for (const bool hebrew : {false, true}) {
         if (hebrew)
