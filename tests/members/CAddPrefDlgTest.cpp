@@ -274,8 +274,9 @@ TEST_F(CAddPrefDlgTest, ANumberTypedOverTheMemberShownNamesTheMemberTyped)
     enum class Road { AddFromHisPreferences, UpdateOfHisRow };
     const auto typeNumber = [](CAddPrefDlg& d, Way way) {
         auto* field = qobject_cast<QLineEdit*>(d.item(CAddPrefDlg::MemberIdEdit));
+        QApplication::setActiveWindow(&d); // as the desktop gives the window opened the keys
         EXPECT_EQ(field->text(), "1");
-        EXPECT_EQ(QApplication::focusWidget(), field) << "the window opens in the member's number";
+        ASSERT_EQ(QApplication::focusWidget(), field) << "the window opens in the member's number";
         if (way == Way::BackByShiftTab) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);

@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTest>
 
 namespace {
 
@@ -41,7 +40,7 @@ protected:
         SQLite::Table rows = db->QueryTable("select id, ifnull(partner_id, -1), married from members where id>0 and "
                                             "deleted=0 order by id");
         const auto name = [me](const QString& id) {
-            return id.toInt() == me ? QStringLiteral("me") : id.toInt() > 0 ? id : QStringLiteral("-");
+            return id.toInt() <= 0 ? QStringLiteral("-") : id.toInt() == me ? QStringLiteral("me") : id;
         };
         for (bool more = rows.ResetRow(); more; more = rows.NextRow())
             all << name(rows.Value(0)) + u':' + name(rows.Value(1)) + u'/' + rows.Value(2);
@@ -112,7 +111,7 @@ TEST_F(SpouseLinksTest, ACoupleIsLinkedOnBothSidesOrNotAtAll)
             if (road.card < 0) {
                 typeddates::typeAndLeave(*d, D::FirstName, QStringLiteral("Yosef"));
                 typeddates::typeAndLeave(*d, D::LastName, QStringLiteral("Mizrachi"));
-                QTest::mouseClick(qobject_cast<QCheckBox*>(d->item(D::Married)), Qt::LeftButton);
+                qobject_cast<QCheckBox*>(d->item(D::Married))->click();
             }
             for (const Step& step : {road.first, road.then}) {
                 SCOPED_TRACE(std::string("the spouse's number \"") + step.number + "\"");
@@ -125,7 +124,7 @@ TEST_F(SpouseLinksTest, ACoupleIsLinkedOnBothSidesOrNotAtAll)
                 EXPECT_EQ(Dialog::pendingPreAnswers(), step.asked == None ? 1 : 0) << "asked";
                 if (step.asked != None)
                     EXPECT_EQ(Dialog::lastShownText(), askedAboutSarah());
-                EXPECT_EQ(links(d->memberId), QString::fromLatin1(step.links));
+                EXPECT_EQ(links(d->memberId).toStdString(), step.links);
                 if (step.asked == IDNO) {
                     EXPECT_FALSE(d->saved) << "nothing saved";
                     EXPECT_EQ(d->focusWidget(), d->item(D::PartnerId)) << "taken to the number to correct it";
