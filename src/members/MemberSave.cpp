@@ -141,8 +141,9 @@ int readPartnerOfAnother(SQLite::Database* db, const MemberSave& save, MemberSav
 {
     SQLite::Table rows;
     const int rc = CheckedQuery(db,
-        FormatC("SELECT she.fname, she.lname, he.id, he.fname, he.lname FROM members AS she JOIN members AS he ON "
-                "he.id=she.partner_id WHERE she.id=%d AND he.id<>%d AND he.deleted=0",
+        FormatC("SELECT partner.fname, partner.lname, other.id, other.fname, other.lname FROM members AS partner "
+                "JOIN members AS other ON other.id=partner.partner_id WHERE partner.id=%d AND other.id<>%d AND "
+                "other.deleted=0",
             save.row.partnerId, save.memberId),
         rows);
     if (rc != 0 || !rows.ResetRow())
