@@ -3797,6 +3797,10 @@ one must consult the local rabbinate before changing any of the calendar's setti
         <source>Month</source>
         <translation>חודש</translation>
     </message>
+    <message>
+        <source>Weekly reading</source>
+        <translation>פרשת השבוע</translation>
+    </message>
 </context>
 <context>
     <name>CMemberPreferencesDlg</name>

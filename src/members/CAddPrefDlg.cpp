@@ -165,6 +165,13 @@ bool CAddPrefDlg::OnInitDialog()
     else if (memberId > 0)
         LoadMember(memberId);
     LoadLastNameSuggestions(ui_->lastNameEdit, db);
+    // The window opens in the member's number: a number typed there names
+    // another member in place of the one shown, as when the field is
+    // reached by Tab, rather than lengthening his.
+    if (!ui_->memberIdEdit->text().isEmpty()) {
+        ui_->memberIdEdit->setFocus();
+        ui_->memberIdEdit->selectAll();
+    }
     return true;
 }
 

@@ -662,8 +662,21 @@ bool CMembersDlg::SaveMember()
         return false;
     }
     save.renameChildren = [this] { return CMessageBoxDlg::AskBeforeLoss(this, members("LAST_NAME_CHANGED")); };
-    if (WriteMember(db, save) != 0)
+    save.takePartner = [this](const MemberSave::PartnerOfAnother& other) {
+        return CMessageBoxDlg::AskBeforeLoss(this,
+            members("PARTNER_OF_ANOTHER_MEMBER")
+                .arg(QString::number(other.partnerId), other.partnerName, QString::number(other.otherId),
+                    other.otherName));
+    };
+    if (const int written = WriteMember(db, save); written == MemberSaveDeclined) {
+        // The spouse's number is left to be corrected.
+        auto* partnerId = qobject_cast<QLineEdit*>(item(PartnerId));
+        partnerId->setFocus();
+        partnerId->selectAll();
+        return false;
+    } else if (written != 0) {
         return tellFailure();
+    }
     memberId = save.memberId;
     SetDlgItemText(MemberIdField, QString::number(memberId));
     feeChoice.memberFeeIds << feeChoice.feesToAdd;

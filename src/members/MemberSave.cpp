@@ -125,12 +125,60 @@ int writePartnerWedding(SQLite::Database* db, const MemberSave& save)
         : writeDateRow(db, r.partnerId, true, PersonalDates::WeddingAnniversary, r.wedding, save.weddingHebrew);
 }
 
-// The condition on a partner's row that it links no member but this one: a
-// card loaded before its partner was linked to another member neither takes
-// the partner back nor unlinks the new couple.
+// The condition on a partner's row that it links no listed member but this
+// one: she is free to be linked to this member, and her link, when it names
+// him, is his card's to undo.
 QString linksNoOtherThan(int memberId)
 {
-    return FormatC("(partner_id IS NULL OR partner_id<=0 OR partner_id=%d)", memberId);
+    return FormatC("(partner_id IS NULL OR partner_id<=0 OR partner_id=%d OR partner_id NOT IN (SELECT id FROM "
+                   "members WHERE deleted=0))",
+        memberId);
+}
+
+// The listed member other than this one whom the partner is linked to, with
+// both names; no other id (-1) when she is free.
+int readPartnerOfAnother(SQLite::Database* db, const MemberSave& save, MemberSave::PartnerOfAnother& found)
+{
+    SQLite::Table rows;
+    const int rc = CheckedQuery(db,
+        FormatC("SELECT partner.fname, partner.lname, other.id, other.fname, other.lname FROM members AS partner "
+                "JOIN members AS other ON other.id=partner.partner_id WHERE partner.id=%d AND other.id<>%d AND "
+                "other.deleted=0",
+            save.row.partnerId, save.memberId),
+        rows);
+    if (rc != 0 || !rows.ResetRow())
+        return rc;
+    const auto name = [&rows](int first) {
+        return QStringLiteral("%1 %2").arg(rows.Value(first).trimmed(), rows.Value(first + 1).trimmed()).trimmed();
+    };
+    found.partnerId = save.row.partnerId;
+    found.partnerName = name(0);
+    found.otherId = rows.Value(2).toInt();
+    found.otherName = name(3);
+    return 0;
+}
+
+// Links the partner back to this member. One linked to another member is
+// taken from him only when the user agrees, and then the old couple is
+// unlinked on both sides: no link is left pointing one way.
+int linkPartnerBack(SQLite::Database* db, const MemberSave& save)
+{
+    const int partner = save.row.partnerId;
+    MemberSave::PartnerOfAnother other;
+    int rc = readPartnerOfAnother(db, save, other);
+    if (rc != 0)
+        return rc;
+    QString mayLink = linksNoOtherThan(save.memberId);
+    if (other.otherId > 0) {
+        if (!save.takePartner || !save.takePartner(other))
+            return MemberSaveDeclined;
+        rc = db->Execute(FormatC(
+            "UPDATE members SET partner_id=null, married=0 WHERE id=%d AND partner_id=%d", other.otherId, partner));
+        if (rc != 0)
+            return rc;
+        mayLink = FormatC("(%s OR partner_id=%d)", mayLink.toUtf8().constData(), other.otherId);
+    }
+    return db->Execute(FormatC("UPDATE members SET partner_id=%d WHERE id=%d AND ", save.memberId, partner) + mayLink);
 }
 
 int writePartnerSide(SQLite::Database* db, const MemberSave& save)
@@ -138,11 +186,7 @@ int writePartnerSide(SQLite::Database* db, const MemberSave& save)
     const MemberRow& r = save.row;
     const int partner = r.partnerId;
     const bool known = partner == save.loadedPartnerId;
-    // A partner linked in this sitting is linked back whatever she linked.
-    QString link = FormatC("UPDATE members SET partner_id=%d WHERE id=%d", save.memberId, partner);
-    if (known)
-        link += QStringLiteral(" AND ") + linksNoOtherThan(save.memberId);
-    int rc = db->Execute(link);
+    int rc = linkPartnerBack(db, save);
     if (rc != 0)
         return rc;
     SQLite::Table own;
@@ -232,9 +276,12 @@ int WriteMember(SQLite::Database* db, MemberSave& save)
     rc = writeQueueLinks(db, save);
     if (rc == 0 && r.partnerId > 0)
         rc = writePartnerSide(db, save);
+    // The partner left is unlinked, and her married mark cleared, only where
+    // she is still linked to this member: a link or mark another card made
+    // since is not this card's to undo.
     if (rc == 0 && save.loadedPartnerId > 0 && save.loadedPartnerId != r.partnerId)
-        rc = db->Execute(FormatC("UPDATE members SET partner_id=null, married=0 WHERE id=%d AND ", save.loadedPartnerId)
-            + linksNoOtherThan(save.memberId));
+        rc = db->Execute(FormatC("UPDATE members SET partner_id=null, married=0 WHERE id=%d AND partner_id=%d",
+            save.loadedPartnerId, save.memberId));
     if (rc == 0)
         rc = writeDateRow(db, save.memberId, existing, PersonalDates::Birthday, r.birth, save.birthHebrew);
     if (rc == 0)

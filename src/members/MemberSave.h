@@ -56,9 +56,23 @@ struct MemberSave {
     // Asked, with the transaction open, when an existing member's last name
     // changed: true passes it on to his sons and unmarried daughters.
     std::function<bool()> renameChildren;
+    // Asked, with the transaction open, when the partner named is linked to
+    // another member: true unlinks that couple and links her to this member;
+    // false (or no one to ask) stores nothing, and WriteMember gives
+    // MemberSaveDeclined.
+    struct PartnerOfAnother {
+        int partnerId = -1, otherId = -1;
+        QString partnerName, otherName;
+    };
+    std::function<bool(const PartnerOfAnother&)> takePartner;
 };
 
-// The SQLite result code: 0 when everything was written and committed.
+// WriteMember's result when a question asked during the save was answered so
+// that nothing is stored.
+inline constexpr int MemberSaveDeclined = -1;
+
+// The SQLite result code: 0 when everything was written and committed;
+// MemberSaveDeclined when the user declined, and nothing was written.
 int WriteMember(SQLite::Database* database, MemberSave& save);
 
 // The stored bar or bat mitzvah date of a birth whose Hebrew date is given.

@@ -1,5 +1,7 @@
 #include "platform/EllipsisAtCut.h"
 
+#include "platform/PunctuationAtCut.h"
+
 #include <QFontMetrics>
 
 namespace {
@@ -27,7 +29,9 @@ QString EllipsisAtCut(const QString& elided, bool rightToLeft)
 {
     if (!elided.endsWith(kEllipsis))
         return elided;
-    QString text = elided.chopped(1);
+    // The comma or stop where the line is cut stays beside its word, as in
+    // the whole line, and the ellipsis after it.
+    QString text = KeptWithItsWord(elided.chopped(1));
     const Strong own = rightToLeft ? Strong::RightToLeft : Strong::LeftToRight;
     // The first letter of the run of the other direction that ends the text.
     qsizetype runStart = -1;

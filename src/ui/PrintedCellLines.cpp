@@ -1,5 +1,7 @@
 #include "ui/PrintedCellLines.h"
 
+#include "platform/PunctuationAtCut.h"
+
 #include <QFontMetrics>
 #include <QRegularExpression>
 
@@ -33,30 +35,6 @@ QStringList brokenWord(const QString& word, const QFontMetrics& metrics, int wid
     return pieces;
 }
 
-// A line cut out of a longer one is laid out as a paragraph of its own: the
-// comma or stop after its last word, which read with that word in the whole
-// line, would join the direction the line is drawn in and stand at its far
-// end (",Yahrzeit of his grandfather" on a Hebrew card). A mark of its word's
-// direction after it keeps it there.
-QString keptWithItsWord(const QString& cut)
-{
-    for (qsizetype at = cut.size() - 1; at >= 0; --at) {
-        switch (cut[at].direction()) {
-        case QChar::DirL:
-            return at == cut.size() - 1 ? cut : cut + QChar(0x200E);
-        case QChar::DirR:
-        case QChar::DirAL:
-            return at == cut.size() - 1 ? cut : cut + QChar(0x200F);
-        case QChar::DirEN:
-        case QChar::DirAN:
-            return cut;
-        default:
-            break;
-        }
-    }
-    return cut;
-}
-
 void wrapLine(const QString& line, const QFontMetrics& metrics, int width, QStringList& lines)
 {
     const QStringList words = wordsOf(line);
@@ -73,7 +51,7 @@ void wrapLine(const QString& line, const QFontMetrics& metrics, int width, QStri
             continue;
         }
         if (!current.isEmpty())
-            lines << keptWithItsWord(current);
+            lines << KeptWithItsWord(current);
         current = word;
         if (metrics.horizontalAdvance(word) > width) {
             QStringList pieces = brokenWord(word, metrics, width);

@@ -1,6 +1,7 @@
 // The preference dialog writes one member_prefs row in the stored encoding:
 // every way of giving the date, the kinds and the refusals, as a table.
 #include "MembersFixture.h"
+#include "ThroughTheMembersWindow.h"
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CivilDateFormat.h"
@@ -259,6 +260,65 @@ TEST_F(CAddPrefDlgTest, UpdatingARowShowsItAndWritesItBack)
     auto reading = open(9);
     EXPECT_EQ(reading->mode(), CAddPrefDlg::ModeReading);
     EXPECT_EQ(box(*reading, CAddPrefDlg::Reading)->currentData().toInt(), 5);
+}
+
+// The personal date window opens with the member's number shown, from his
+// preferences (the members window's "Chiyuvim and Personal Preferences...",
+// Add) or on a row to update: a number the user types there, where the
+// window opens or back in the field by Shift+Tab, names the member typed in
+// place of the one shown, and the date is stored for him.
+TEST_F(CAddPrefDlgTest, ANumberTypedOverTheMemberShownNamesTheMemberTyped)
+{
+    run("insert into members (id, fname, lname) values(12, 'Twelve', 'Digits')");
+    enum class Way { WhereTheWindowOpens, BackByShiftTab };
+    enum class Road { AddFromHisPreferences, UpdateOfHisRow };
+    const auto typeNumber = [](CAddPrefDlg& d, Way way) {
+        auto* field = qobject_cast<QLineEdit*>(d.item(CAddPrefDlg::MemberIdEdit));
+        QApplication::setActiveWindow(&d); // as the desktop gives the window opened the keys
+        EXPECT_EQ(field->text(), "1");
+        ASSERT_EQ(QApplication::focusWidget(), field) << "the window opens in the member's number";
+        if (way == Way::BackByShiftTab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(field->text(), "2");
+        EXPECT_EQ(d.GetDlgItemText(CAddPrefDlg::FirstName), "Moshe");
+        d.pressButton(CAddPrefDlg::MevarchimMode);
+        d.pressButton(IDOK);
+        EXPECT_TRUE(d.isEnded());
+    };
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const Road road : {Road::AddFromHisPreferences, Road::UpdateOfHisRow}) {
+            for (const Way way : {Way::WhereTheWindowOpens, Way::BackByShiftTab}) {
+                SCOPED_TRACE(std::string(hebrew ? "Hebrew, " : "English, ")
+                    + (road == Road::AddFromHisPreferences ? "added, " : "updated, ")
+                    + (way == Way::WhereTheWindowOpens ? "typed where the window opens" : "typed back by Shift+Tab"));
+                run("delete from member_prefs");
+                if (road == Road::AddFromHisPreferences) {
+                    const bool opened = ThroughTheMembersWindow<CMemberPreferencesDlg>(&app->database, 1,
+                        CMembersDlg::Preferences, [&](CMemberPreferencesDlg& preferences) {
+                            EXPECT_TRUE(StepsInModal<CAddPrefDlg>(
+                                [&] { preferences.pressButton(CMemberPreferencesDlg::Add); },
+                                [&](CAddPrefDlg& d) { typeNumber(d, way); }));
+                            preferences.EndDialog(IDCANCEL);
+                        });
+                    EXPECT_TRUE(opened);
+                } else {
+                    run("insert into member_prefs (id, member_id, date, pref, comment, hebyear, hebmonth, hebday) "
+                        "values(7, 1, '', 0, '', NULL, 100, 0)");
+                    auto dialog = std::make_unique<CAddPrefDlg>(nullptr, &app->database);
+                    dialog->rowId = 7;
+                    EXPECT_TRUE(StepsInModal<CAddPrefDlg>([&] { dialog->DoModal(); },
+                        [&](CAddPrefDlg& d) { typeNumber(d, way); }));
+                }
+                EXPECT_EQ(cell("select group_concat(member_id) from member_prefs"), "2");
+            }
+        }
+    }
 }
 
 TEST_F(CAddPrefDlgTest, TheGuestCannotBeChosen)

@@ -11,6 +11,9 @@
 
 #include <QFontMetrics>
 #include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +98,46 @@ TEST_F(DrawTextFittedTest, TheCutTextEndsWithAnEllipsis)
     EXPECT_TRUE(text.startsWith("5th in")) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
     EXPECT_FALSE(text.contains("2024"));
+}
+
+// A Hebrew line that ends in an English comment, cut on one line just after
+// a comma (a personal date on a Hebrew member card): the comma stays beside
+// its word where the line is cut, as in the whole line, and does not stand
+// at the line's far end; whether the line is fitted or drawn cut by the
+// device context, as every shortened line is drawn.
+TEST_F(DrawTextFittedTest, ACommaWhereAnEnglishCommentIsCutStaysBesideItsWord)
+{
+    const QString kept = QStringLiteral("ט\"ו בניסן Kaddish, kiddush,");
+    const QString line = kept + QStringLiteral(" Maftir, Haftarah");
+    enum class Drawn { Fitted, CutByTheDeviceContext };
+    for (const Drawn drawn : {Drawn::Fitted, Drawn::CutByTheDeviceContext}) {
+        SCOPED_TRACE(drawn == Drawn::Fitted ? "fitted" : "cut by the device context");
+        testsupport::ScratchDir dir;
+        const QString pdf = dir.file("cut.pdf");
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(216);
+            CDC pdfDc(&writer);
+            const QFont smallest = pdfDc.CreateFont(kSmallest, FW_NORMAL, false, false, false, QStringLiteral("David"));
+            // Room for what is kept and its ellipsis, not for the space after the comma.
+            pdfDc.SelectFont(smallest);
+            const QRect rect(100, 100, pdfDc.GetTextExtent(kept + QChar(0x2026)).width() + 1, 60);
+            const UINT format = DT_RIGHT | DT_BOTTOM | DT_NOPREFIX | DT_RTLREADING;
+            if (drawn == Drawn::Fitted)
+                EXPECT_TRUE(DrawTextFitted(pdfDc,
+                    rect, line, format, pdfDc.CreateFont(kHeight, FW_NORMAL, false, false, false, QStringLiteral("David")),
+                    kSmallest)
+                                .cut);
+            else
+                pdfDc.DrawText(line, rect, format | DT_SINGLELINE | DT_END_ELLIPSIS);
+        }
+        const QString text = pdfPageText(pdf, 1).remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}]")));
+        EXPECT_FALSE(text.contains("Maftir")) << text.toStdString();
+        EXPECT_TRUE(text.contains("kiddush,")) << "the comma beside its word: " << text.toStdString();
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](const QString& w) { return w.startsWith(u','); }))
+            << "a comma at the far end of the line: " << text.toStdString();
+    }
 }
 
 } // namespace

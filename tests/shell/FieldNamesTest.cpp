@@ -154,7 +154,10 @@ TEST_P(FieldNamesJourney, AFieldBesideTheChoiceThatUnlocksItIsHeardByTheChoicesC
     });
     openThrough(*main, CVelmo2Dlg::MemberPreferences, [&](Dialog& preferences) {
         openThrough(preferences, CMemberPreferencesDlg::Add, [&](Dialog& entry) {
-            EXPECT_EQ(said(entry, "readingCombo"), inLanguage(u"Parasha:", u"פרשה:"));
+            // The reading's list has a name of its own: the choice's caption
+            // alone did not tell it apart from the choice itself.
+            EXPECT_EQ(said(entry, "readingRadio"), inLanguage(u"Parasha:", u"פרשה:"));
+            EXPECT_EQ(said(entry, "readingCombo"), inLanguage(u"Weekly reading", u"פרשת השבוע"));
             EXPECT_EQ(said(entry, "dayCombo"), inLanguage(u"Day", u"יום"));
             EXPECT_EQ(said(entry, "monthCombo"), inLanguage(u"Month", u"חודש"));
         });
