@@ -130,6 +130,18 @@ QPoint pointOf(QLineEdit& edit, int pos)
     return {};
 }
 
+// The printed line that holds the text, its direction marks left out.
+QString lineOf(const QString& sheet, const QString& text)
+{
+    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    for (QString line : sheet.split(QLatin1Char('\n'))) {
+        line.remove(marks);
+        if (line.contains(text))
+            return line;
+    }
+    return {};
+}
+
 void typeKeys(QWidget* edit, const QString& keys)
 {
     for (QChar ch : keys)
@@ -158,7 +170,7 @@ protected:
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         typeKeys(edit, before);
-        edit->clearFocus();
+        QTest::keyClick(edit, Qt::Key_Tab);
     }
     QString printed(CWeeksEventsDlg& dialog)
     {
@@ -191,6 +203,7 @@ protected:
         for (const EventName& name : kEventNames)
             page(dialog, name.page)->edit(name.id)->setText(QString::fromUtf8(name.name));
         for (const Case& c : cases()) {
+            QApplication::setActiveWindow(&dialog); // back from the print preview
             const std::string trace = QStringLiteral("\"%1\" typed after a click at %2 of %3")
                                           .arg(c.keys)
                                           .arg(c.caret)
@@ -203,10 +216,12 @@ protected:
                 fill(edit, QString::fromLatin1(c.before));
                 memberballoons::closeAll();
                 QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointOf(*edit, c.caret));
+                ASSERT_TRUE(edit->hasFocus()) << "the click put the focus there";
                 ASSERT_EQ(edit->cursorPosition(), c.caret) << "the click put the caret there";
                 typeKeys(edit, c.keys);
                 EXPECT_EQ(memberballoons::on(edit), c.refused ? refusal : QString()) << "at the last key";
-                edit->clearFocus();
+                QTest::keyClick(edit, Qt::Key_Tab);
+                ASSERT_FALSE(edit->hasFocus()) << "Tab left the field";
                 EXPECT_EQ(edit->text().toStdString(), c.meant) << "as left";
             }
             dialog.pressButton(CWeeksEventsDlg::Save);
@@ -214,7 +229,10 @@ protected:
                 EXPECT_EQ(value(field.stored).toStdString(), c.meant)
                     << trace << ": stored from field " << field.id << " of page " << field.page;
             const QString sheet = printed(dialog);
-            EXPECT_TRUE(sheet.contains(QStringLiteral("Kiddush  ") + c.meant)) << trace << "\n" << sheet.toStdString();
+            // The additional event printed with its time beside it, in either direction.
+            const QString kiddush = QStringLiteral("Kiddush +%1|%1 +Kiddush").arg(QString::fromLatin1(c.meant));
+            EXPECT_TRUE(lineOf(sheet, QStringLiteral("Kiddush")).contains(QRegularExpression(kiddush)))
+                << trace << "\n" << sheet.toStdString();
             EXPECT_EQ(sheet.toStdString(), printedMeaning(dialog, c.meant).toStdString()) << trace;
         }
     }
