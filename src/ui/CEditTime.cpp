@@ -1,8 +1,7 @@
 #include "ui/CEditTime.h"
 
-namespace {
-const QString kEmptyTime = QStringLiteral("  :  ");
-}
+#include "core/LanguageDocument.h"
+#include "ui/DateRefusalBalloon.h"
 
 CEditTime::CEditTime(QWidget* parent) : CMaskedEdit(parent) { }
 
@@ -11,12 +10,12 @@ void CEditTime::GetTime(std::uint8_t& hours, std::uint8_t& minutes) const
     MaskedTyping::readTime(text(), hours, minutes);
 }
 
-void CEditTime::ShowEmptyMask() { setText(kEmptyTime); }
+void CEditTime::ShowEmptyMask() { setText(TimeTypingRun::emptyMask()); }
 
 void CEditTime::Refresh()
 {
     if (IsBlank()) {
-        refreshKeepingSelection(kEmptyTime);
+        refreshKeepingSelection(TimeTypingRun::emptyMask());
         return;
     }
     std::uint8_t hours = 0, minutes = 0;
@@ -25,11 +24,14 @@ void CEditTime::Refresh()
         QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0')));
 }
 
-void CEditTime::typeKey(QChar ch, Run)
+void CEditTime::typeKey(QChar ch, Run run)
 {
-    MaskedText state = shownState();
-    MaskedTyping::typeTimeChar(state, ch);
-    showEdited(state);
+    if (run != Run::GoesOn || !run_)
+        run_.emplace(shownState());
+    if (run_->type(ch))
+        showEdited(run_->shown());
+    else
+        ShowDateRefusal(this, Translate(QStringLiteral("Global"), QStringLiteral("TIME_KEY_NOT_TAKEN")));
 }
 
 void CEditTime::deleteKey(bool backward)

@@ -1,9 +1,13 @@
-// A time of day typed over the mask "  :  ", normalised when read.
+// A time of day typed over the mask "  :  " (TimeTypingRun), normalised when
+// read; a key the field does not take is refused with a balloon that says
+// how a time is typed.
 #pragma once
 
 #include "ui/CMaskedEdit.h"
+#include "ui/TimeTypingRun.h"
 
 #include <cstdint>
+#include <optional>
 
 class CEditTime : public CMaskedEdit {
 public:
@@ -16,4 +20,7 @@ public:
 protected:
     void typeKey(QChar ch, Run run) override;
     void deleteKey(bool backward) override;
+
+private:
+    std::optional<TimeTypingRun> run_;
 };

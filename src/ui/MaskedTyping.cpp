@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "platform/LeadingNumber.h"
+#include "ui/TimeTypingRun.h"
 
 #include <algorithm>
 #include <array>
@@ -372,39 +373,14 @@ void typeTimeChar(MaskedText& state, QChar ch)
         setCaret(state, caret - 1);
         return;
     }
-    if (ch == QLatin1Char('.') || ch == MaskedTyping::kDeleteKey || ch == QLatin1Char('\b')) {
+    if (ch == MaskedTyping::kDeleteKey || ch == QLatin1Char('\b')) {
         if (hasSelection)
             blankSelection(state, colon);
         return;
     }
-    if (hasSelection)
-        blankSelection(state, colon);
-    int caret = state.selStart;
-    if (caret == 2)
-        caret = 3;
-
-    QString& text = state.text;
-    if (ch == QLatin1Char(' ') || ch == QLatin1Char('-') || ch == colon) {
-        setCaret(state, caret < 3 ? 3 : caret);
-        return;
-    }
-    if (!isDigit(ch) || caret >= text.size()) {
-        setCaret(state, caret);
-        return;
-    }
-    text[caret] = ch;
-    if (caret <= 1 && LeadingInteger(QStringView(text).mid(0, 2)) > 24) {
-        if (caret == 1) {
-            text[1] = text[0];
-            text[0] = QLatin1Char('0');
-            if (text.size() > 3)
-                text[3] = ch;
-            caret += 2;
-        } else {
-            text[0] = text[1] = QLatin1Char('0');
-        }
-    }
-    setCaret(state, caret + 1);
+    TimeTypingRun run(state);
+    if (run.type(ch))
+        state = run.shown();
 }
 
 void normalizeDate(std::uint8_t& day8, std::uint8_t& month8, std::int32_t& year32)

@@ -95,6 +95,10 @@ inline constexpr QChar kDeleteKey = QChar(0x7f);
 // blanked, Delete leaves it where it was.
 MaskedText deleteInDate(const DateLayout& layout, MaskedText state, bool backward);
 
+// One key into a time field: Backspace blanks the place before the caret
+// (the colon only moves it back), Backspace or Delete over a selection
+// blanks it; any other key is typed as a run of its own (TimeTypingRun),
+// and a key not taken leaves the field as it was.
 void typeTimeChar(MaskedText& state, QChar ch);
 
 // Blanks the selection except separators; the caret goes to its start.

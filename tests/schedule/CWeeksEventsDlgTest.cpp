@@ -14,7 +14,9 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -233,6 +235,35 @@ TEST_F(CWeeksEventsDlgTest, EnterNeverClosesTheWindow)
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
         EXPECT_FALSE(dialog->isEnded());
+    }
+}
+
+// The captions beside the minutes say in full what the minutes count from,
+// at the size the window opens, in each language; the prayers' captions
+// (a holiday's among them) and the roles' beside them keep their room.
+TEST_F(CWeeksEventsDlgTest, TheMinutesCaptionsShowWhole)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (HebrewDate day : {civil(9, 5, 2026), civil(1, 4, 2026), civil(21, 9, 2026)}) {
+            auto dialog = open(day);
+            dialog->show();
+            QCoreApplication::processEvents();
+            CWeeksEventsChild0* page = dialog->shabbatPage();
+            const QRegularExpression captionNames(QStringLiteral("^(offset|time|role)Caption\\d$"));
+            const QList<QLabel*> captions = page->findChildren<QLabel*>(captionNames);
+            ASSERT_EQ(captions.size(), 3 * CWeeksEventsChild0::TimeCount);
+            for (QLabel* caption : captions) {
+                SCOPED_TRACE((hebrew ? "Hebrew: " : "English: ") + caption->text().toStdString());
+                EXPECT_TRUE(caption->isVisible());
+                EXPECT_LE(caption->sizeHint().width(), caption->width());
+                for (QLabel* other : captions)
+                    if (other != caption) {
+                        EXPECT_FALSE(caption->geometry().intersects(other->geometry())) << other->text().toStdString();
+                    }
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "calendar/CivilDateReading.h"
 #include "ui/CEditDate.h"
 #include "ui/MaskedTyping.h"
+#include "ui/TimeTypingRun.h"
 
 #include <optional>
 
@@ -266,12 +267,24 @@ struct TimeCase {
 
 class TimeTyping : public testing::TestWithParam<TimeCase> { };
 
+// The keys typed one after another from the caret, as one run; Backspace
+// is a deletion of its own.
 TEST_P(TimeTyping, FollowsTheMask)
 {
     const TimeCase c = GetParam();
     MaskedText state {c.start, c.caret, c.caret};
-    for (QChar ch : c.keys)
-        MaskedTyping::typeTimeChar(state, ch);
+    std::optional<TimeTypingRun> run;
+    for (QChar ch : c.keys) {
+        if (ch == QLatin1Char('\b')) {
+            MaskedTyping::typeTimeChar(state, ch);
+            run.reset();
+            continue;
+        }
+        if (!run)
+            run.emplace(state);
+        if (run->type(ch))
+            state = run->shown();
+    }
     EXPECT_EQ(c.wantText, state.text);
 }
 
@@ -279,10 +292,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeTyping,
     testing::Values(TimeCase {"  :  ", 0, "0930", "09:30"},
         TimeCase {"  :  ", 0, "25", "02:5 "}, // hours above 24 slide into the minutes
         TimeCase {"  :  ", 0, "24", "24:  "}, // 24 is let through while typing
-        TimeCase {"15:00", 0, "3", "00:00"}, // 35 typed into the first digit
-        TimeCase {"  :  ", 0, "9 3", "9 :3 "}, // a blank jumps to the minutes
+        TimeCase {"15:00", 0, "3", "03:00"}, // no hour of two digits begins with 3: it is the hour
+        TimeCase {"  :  ", 0, "9 3", "09:3 "}, // a blank ends the hours
         TimeCase {"09:30", 3, "\b", "09:30"}, // backspace on the colon only moves
-        TimeCase {"09:30", 5, "123", "09:30"})); // nothing is appended
+        TimeCase {"09:30", 5, "123", "12:3 "})); // typed at the end, the keys are a whole time
 
 struct ReadTimeCase {
     QString text;
