@@ -23,11 +23,10 @@
 #include "calendar/StoredDates.h"
 #include "ui/CEditDate.h"
 #include "ui/TypedHebrewDate.h"
-
-#include <QFocusEvent>
 #include "ui/CTabST.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 
 namespace {
 
