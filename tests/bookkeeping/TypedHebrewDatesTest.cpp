@@ -26,6 +26,7 @@
 #include "ui/CTabST.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 
 namespace {
 
@@ -168,6 +169,12 @@ protected:
             window->show();
             window->tabs()->SetCurSel(BkPanePayments);
             window->OnTabChanged(BkPanePayments);
+            // The period ends after every first day typed: one after its end
+            // is refused, and the pane keeps its period for the whole run.
+            auto* to = static_cast<CEditDate*>(window->pane(BkPanePayments)->item(CBkListPane::ToDate));
+            to->SetDate(31, 12, 9999);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(to, &out);
             steps(*window->pane(BkPanePayments));
         };
         w.civil = CBkListPane::FromDate;
