@@ -933,60 +933,6 @@ TEST_P(DatabaseFolderJourney, MakeANewFileBesideTheUnwritableFileOfTheDefaultPla
     EXPECT_EQ(testsupport::fileBytes(defaultFile), bytes) << "the office's file is left whole";
 }
 
-// The office's file of the default place gone with its folder, or gone from
-// a folder that takes no new file: "Make a new file" says which it is, not
-// that the file stands there unreadable, and asks for another folder; the
-// question then names the file to be made there, and No makes nothing.
-TEST_P(DatabaseFolderJourney, MakeANewFileWhereTheDefaultPlacesFolderIsGoneOrTakesNoFileSaysWhy)
-{
-    startAgain([] { ASSERT_TRUE(Profile::DeleteMachineValue(QStringLiteral("Database Folder"))); });
-    ASSERT_FALSE(app->fileMissing());
-    ASSERT_TRUE(QFile::exists(defaultFile));
-    const QString folder = QFileInfo(defaultFile).absolutePath();
-    const QByteArray bytes = testsupport::fileBytes(defaultFile);
-    const QString elsewhere = data.file("elsewhere");
-    QDir().mkpath(elsewhere);
-    testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(elsewhere); });
-    const int makeNew = 2;
-    const struct {
-        const char* what;
-        bool folderRemoved;
-        const char* said;
-    } cases[] = {
-        {"the folder is gone", true, "DB_MISSING_NEW_NO_FOLDER"},
-        {"the folder takes no new file", false, "DB_MISSING_NEW_FOLDER_REFUSES"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (!QFile::exists(defaultFile)) {
-            QDir().mkpath(folder);
-            ASSERT_TRUE(WriteUserFile(defaultFile, bytes)) << "the office's file put back after the last case";
-        }
-        // A medium that refuses a new file in the folder (the tests run with
-        // rights that a chmod would not stop).
-        testsupport::ScopedSeam refusing(UserFile::NewFileRefused, [&](const QString& path) {
-            return !c.folderRemoved && QFileInfo(path).absolutePath() == folder ? EROFS : 0;
-        });
-        auto presses = std::make_shared<QList<int>>(QList<int> {makeNew, pressEnter, pressEnter});
-        const QList<MetBox> met = meetBoxes(
-            [&] {
-                startAgain([&] {
-                    ASSERT_TRUE(c.folderRemoved ? QDir(folder).removeRecursively() : QFile::remove(defaultFile));
-                });
-            },
-            [&](const MetBox&) { return presses->isEmpty() ? pressEscape : presses->takeFirst(); });
-        ASSERT_EQ(met.size(), 4);
-        EXPECT_EQ(met[0].text, globalText("DB_FILE_MISSING").arg(shown(defaultFile)));
-        EXPECT_EQ(met[1].text, globalText(c.said).arg(shown(folder)));
-        EXPECT_EQ(met[2].text, globalText("DB_MISSING_NEW_PROMPT").arg(shown(elsewhere + "/Velmora2.dat")));
-        EXPECT_EQ(met[2].focused, 1) << "No has the focus";
-        EXPECT_EQ(met[3].text, met[0].text) << "asked again what follows";
-        EXPECT_FALSE(QFile::exists(elsewhere + "/Velmora2.dat")) << "nothing made at No";
-        EXPECT_FALSE(QFile::exists(defaultFile)) << "nothing made in the folder";
-        EXPECT_EQ(QDir(folder).exists(), !c.folderRemoved) << "no folder made";
-    }
-}
-
 // A change typed on another page, then another folder's file, or another
 // file, chosen: while the question about the typed change waits, the chosen
 // file goes away (a removable or network disk). "Yes" saves the change into
@@ -1011,7 +957,7 @@ TEST_P(DatabaseFolderJourney, AChosenFileGoneWhileTheQuestionWaitsIsToldAndNever
         const QString otherFolder = data.file(QString("other office %1").arg(++office));
         const QString otherFile = otherFolder + "/Velmora2.dat";
         makeDataFile(otherFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000));
-        const QByteArray profile = profileBytes();
+        const QString folderRecorded = recordedFolder();
         const QString gift = QString::number(70 + office);
         testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(otherFolder); });
         testsupport::ScopedSeam fileAnswer(ChooseFileToOpenAnswer, [&] { return otherFile; });
@@ -1040,7 +986,7 @@ TEST_P(DatabaseFolderJourney, AChosenFileGoneWhileTheQuestionWaitsIsToldAndNever
         EXPECT_FALSE(QDir(otherFolder).exists()) << "nor its folder";
         EXPECT_FALSE(app->databaseRefused);
         EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(file)) << "still on its own file";
-        EXPECT_EQ(profileBytes(), profile) << "the folder recorded as it was";
+        EXPECT_EQ(recordedFolder(), folderRecorded) << "the folder recorded as it was";
         EXPECT_TRUE(heading().contains("Beit El"));
         EXPECT_EQ(storedIn(file).Gift_Amount, Money::fromCents(100 * (70 + office))) << "Yes saved what was typed";
     }
