@@ -504,9 +504,9 @@ struct FilledCase {
 inline constexpr CivilDate kFilledWith {5, 8, 2025};
 
 // The ways of correcting a date that people use, typed over 05/08/2025: a
-// part typed over from a click at its start or inside it, or selected,
-// is replaced whole (no digit shown before stays beside the ones typed); a
-// click at its end types the next part; a whole date typed after a click
+// digit typed where a digit stands replaces it; digits that fill a part, and
+// a part selected, are the part whole; a click at a part's end types the
+// next part; a whole date typed after a click
 // anywhere is that date; Backspace and Delete take digits, never a separator; Ctrl+Z takes
 // the last edit back; a key not taken is answered and leaves no mixed day.
 inline std::vector<FilledCase> filledCases()
@@ -521,7 +521,7 @@ inline std::vector<FilledCase> filledCases()
         {"a digit inside the month", Month, Place::Inside, "9", CivilDate(5, 9, 2025)},
         {"a whole date from inside the month", Month, Place::Inside, "01/03/2012", CivilDate(1, 3, 2012)},
         {"a short year from the month's end", Month, Place::End, "24", CivilDate(5, 8, 2024)},
-        {"a short year over a long one", Year, Place::Start, "24", CivilDate(5, 8, 2024)},
+        {"the century corrected at the year's start", Year, Place::Start, "19", CivilDate(5, 8, 1925)},
         {"a year from inside the year", Year, Place::Inside, "1976", CivilDate(5, 8, 1976)},
         {"a whole date from inside the year", Year, Place::Inside, "14/12/24", CivilDate(14, 12, 2024)},
         {"a whole date from the end", Year, Place::End, "01032012", CivilDate(1, 3, 2012)},
@@ -535,7 +535,7 @@ inline std::vector<FilledCase> filledCases()
         {"a date typed, then Ctrl+Z", Day, Place::Start, "14/12/24" + undo, kFilledWith},
         {"Backspace, then Ctrl+Z", Year, Place::Start, bs + undo, kFilledWith},
         {"a fifth digit of the year", Year, Place::Start, "20245", CivilDate(5, 8, 2024), "CIVIL_DATE_DIGIT_PAST_END"},
-        {"a letter after a digit", Day, Place::Start, "1a", CivilDate(1, 8, 2025), "CIVIL_DATE_KEY_NOT_TAKEN"},
+        {"a letter after a digit", Day, Place::Start, "1a", CivilDate(15, 8, 2025), "CIVIL_DATE_KEY_NOT_TAKEN"},
         {"a day the month has not", Day, Place::Start, "31/02", std::nullopt},
         {"a short date from between the day's digits", Day, Place::Inside, "1.2.25", CivilDate(1, 2, 2025)},
         {"a whole date from between the month's digits", Month, Place::Inside, "1/2/2025", CivilDate(1, 2, 2025)},
@@ -870,6 +870,71 @@ inline void checkTypingFromEveryCaretPlace(const DateWindow& window)
             }
         }
     });
+}
+
+// Each form typed after a click at each place of the field (before, between
+// and after each of its characters), over each day shown, in one sitting of
+// the window: the field shows the day typed when it is left, says nothing
+// against it, and the window's Hebrew field follows; a period takes it as it
+// is left, and a window's save stores it.
+inline void checkWholeDateFromEveryCaretPlace(const DateWindow& window)
+{
+    window.forget();
+    window.open([&](Dialog& dialog) {
+        if (window.fillTheRest)
+            window.fillTheRest(dialog);
+        CEditDate* edit = civilFieldOf(window, dialog);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(edit->layout().order, 0) << "the forms are typed day first";
+        dialog.show(); // at the size it opens, as the user clicks into it
+        QApplication::setActiveWindow(&dialog);
+        const DateLayout& layout = edit->layout();
+        const QString meant = layout.format(kWholeDateMeant.day, kWholeDateMeant.month, kWholeDateMeant.year);
+        const QString meantHebrew = FormatHebrewDate(CivilToHebrew(kWholeDateMeant));
+        for (const ShownBefore& before : kShownBefore) {
+            const CivilDate& d = before.date;
+            const QString fill = before.typedShort
+                ? QStringLiteral("%1%4%2%4%3").arg(d.day).arg(d.month).arg(d.year).arg(layout.separator)
+                : layout.format(d.day, d.month, d.year);
+            for (int caret = 0; caret <= int(meant.size()); ++caret) {
+                for (const QString& form : kWholeDateForms) {
+                    edit->setFocus(Qt::MouseFocusReason);
+                    edit->selectAll();
+                    QTest::keyClick(edit, Qt::Key_Delete);
+                    pressKeys(edit, fill);
+                    if (!before.typedShort) {
+                        edit->clearFocus();
+                        if (window.hebrew) {
+                            ASSERT_EQ(dialog.GetDlgItemText(window.hebrew).toStdString(),
+                                FormatHebrewDate(CivilToHebrew(d)).toStdString());
+                        }
+                    }
+                    const QString shownBefore = edit->text();
+                    SCOPED_TRACE(std::string(window.name) + ": " + form.toStdString() + " after a click at "
+                        + std::to_string(caret) + " of " + shownBefore.toStdString());
+                    memberballoons::closeAll();
+                    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointOf(*edit, caret));
+                    ASSERT_EQ(edit->cursorPosition(), caret) << "the click put the caret there";
+                    pressKeys(edit, form);
+                    EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "at the last key";
+                    const QString typed = edit->text();
+                    edit->clearFocus();
+                    EXPECT_EQ(edit->text().toStdString(), meant.toStdString())
+                        << "shown as typed: " << typed.toStdString();
+                    EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "left";
+                    if (window.hebrew) {
+                        EXPECT_EQ(dialog.GetDlgItemText(window.hebrew).toStdString(), meantHebrew.toStdString());
+                    }
+                    if (!window.save) {
+                        EXPECT_EQ(window.stored().toStdString(), FormatCivilDate(kWholeDateMeant, 21).toStdString());
+                    }
+                }
+            }
+        }
+        if (window.save)
+            dialog.pressButton(window.save);
+    });
+    EXPECT_EQ(window.stored(), FormatCivilDate(kWholeDateMeant, 21)) << window.name;
 }
 
 } // namespace typeddates
