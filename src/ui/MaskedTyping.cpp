@@ -3,6 +3,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "platform/LeadingNumber.h"
 #include "ui/TimeTypingRun.h"
+#include "ui/TypedPart.h"
 
 #include <algorithm>
 #include <array>
@@ -102,6 +103,8 @@ public:
         }
         if (part_ >= 2)
             return false;
+        typing_->endBySeparator();
+        showPart();
         moveOn(part_ + 1, false);
         return true;
     }
@@ -112,23 +115,27 @@ public:
     bool ranOn() const { return ranOn_; }
 
 private:
-    // A caret placed anywhere in a part (a click, an arrow) begins the part
-    // afresh, as does a selection from its start to its end: the digits of
-    // the part shown before are never kept beside the ones typed. A part
-    // selected in part, or a place a deletion blanked, is overwritten there.
+    // A click (or an arrow) before a digit puts the keys over that digit: a
+    // date is corrected one digit at a time. A part selected whole, or one
+    // with no digit yet, is typed anew; so is the part after a caret left at
+    // a part's end, unless a deletion left it there.
     void placeAt(int caret, int selEnd, bool overtype)
     {
         for (int i = 0; i < 3; ++i) {
             const DatePart& p = parts_[i];
             if (caret >= p.start && caret < p.end()) {
                 const int offset = caret - p.start;
-                const bool afresh = !overtype && (selEnd == caret || (offset == 0 && selEnd >= p.end()));
-                enter(i, afresh ? 0 : offset, afresh, false);
+                const bool selectedWhole = offset == 0 && selEnd >= p.end();
+                const bool selectedInPart = selEnd > caret && !selectedWhole;
+                const TypedPart::Entry entry = overtype || selectedInPart
+                    ? TypedPart::Entry::Overwrite
+                    : TypedPart::entryAt(text_.mid(p.start, p.length), selectedWhole);
+                enter(i, offset, entry, false);
                 firstPart_ = i;
                 return;
             }
             if (caret == p.end() && i < 2) {
-                enter(i + 1, 0, !overtype, true);
+                enter(i + 1, 0, overtype ? TypedPart::Entry::Overwrite : TypedPart::Entry::Afresh, true);
                 firstPart_ = i + 1;
                 return;
             }
@@ -137,7 +144,9 @@ private:
         const int place = placeAfterLastDigit(layout_, text_);
         for (int i = 0; i < 3; ++i)
             if (place >= parts_[i].start && place < parts_[i].end()) {
-                enter(i, place - parts_[i].start, place == parts_[i].start, true);
+                const bool atStart = place == parts_[i].start;
+                enter(i, place - parts_[i].start, atStart ? TypedPart::Entry::Afresh : TypedPart::Entry::Overwrite,
+                    true);
                 firstPart_ = i;
                 return;
             }
@@ -145,45 +154,43 @@ private:
         firstPart_ = 3;
     }
 
-    void enter(int part, int entry, bool replace, bool advanced)
+    void enter(int part, int offset, TypedPart::Entry entry, bool advanced)
     {
         const DatePart& p = parts_[part];
         part_ = part;
-        entry_ = entry;
-        digits_.clear();
-        before_ = text_.mid(p.start, p.length);
-        replace_ = replace;
+        typing_.emplace(text_.mid(p.start, p.length), offset, entry);
         advanced_ = advanced;
-        caret_ = p.start + entry;
+        caret_ = p.start + typing_->caret();
     }
 
     void moveOn(int part, bool advanced)
     {
         if (part <= 2) {
-            enter(part, 0, true, advanced);
+            enter(part, 0, TypedPart::Entry::Afresh, advanced);
             return;
         }
         part_ = 3;
+        typing_.reset();
         advanced_ = advanced;
         caret_ = parts_[2].end();
+    }
+
+    void showPart()
+    {
+        const DatePart& p = parts_[part_];
+        text_.replace(p.start, p.length, typing_->text());
+        caret_ = p.start + typing_->caret();
     }
 
     bool digit(QChar ch)
     {
         if (part_ > 2)
             return false;
-        const DatePart& p = parts_[part_];
         ranOn_ = ranOn_ || part_ > firstPart_;
-        digits_ += ch;
-        if (!replace_ && entry_ + digits_.size() > p.length)
-            replace_ = true; // more than fit from the caret: they are the whole part
-        const QString shownPart = replace_
-            ? digits_.leftJustified(p.length, QLatin1Char(' '))
-            : before_.left(entry_) + digits_ + before_.mid(entry_ + digits_.size());
-        text_.replace(p.start, p.length, shownPart);
-        caret_ = p.start + (replace_ ? 0 : entry_) + int(digits_.size());
+        typing_->typeDigit(ch);
+        showPart();
         advanced_ = false;
-        if (digits_.size() == p.length)
+        if (typing_->full())
             moveOn(part_ + 1, true);
         return true;
     }
@@ -193,10 +200,7 @@ private:
     QString text_;
     int caret_ = 0;
     int part_ = 0; // 3: past the last part
-    int entry_ = 0; // where in the part the typing began
-    QString digits_; // typed into the part since
-    QString before_; // the part as it was then
-    bool replace_ = true;
+    std::optional<TypedPart> typing_; // into the part the keys are in
     bool advanced_ = false; // a part was just typed full, or the caret was left at its end
     int firstPart_ = 0; // the part the caret was placed in
     bool ranOn_ = false;

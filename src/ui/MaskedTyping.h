@@ -48,11 +48,13 @@ struct DateLayout {
 // The keys typed into a date mask since the caret was placed (by a click,
 // an arrow, the focus, or a deletion), replayed over the field as it was
 // then at each key, so that what the field shows is what those keys mean:
-// - a key typed into a part, wherever the caret stands in it, begins the
-//   part afresh, as it does into a part selected whole: a short year or a
-//   short day never keeps older digits; into a part selected in part, or
-//   after a deletion, the digits overwrite those at the caret, and once
-//   more come than fit there they are the whole part;
+// - a digit typed where a digit stands replaces it and the caret moves on,
+//   so one digit is corrected alone (TypedPart); the digits typed since the
+//   caret was placed are the whole part once they fill it, once more come
+//   than fit from the caret, or when a separator key ends them ("23" from
+//   between the day's digits is the 23rd, "1." there the 1st); a part
+//   selected whole, one with no digit yet, and the part after a caret left
+//   at a part's end are typed anew;
 // - a part typed full moves on to the next part, and a separator key then
 //   is taken as the one between them; a separator key elsewhere ends the part;
 // - keys that go past the last part, or run on from the caret's part and
@@ -64,7 +66,8 @@ struct DateLayout {
 class DateTypingRun {
 public:
     // `overtype`: the caret was left by a deletion, so a digit typed into a
-    // part overwrites only the place at the caret.
+    // part, or after a part's end into the next, overwrites the place at the
+    // caret even where it is blank.
     DateTypingRun(const DateLayout& layout, const MaskedText& origin, bool overtype = false);
 
     // False, the field unchanged, for a key not taken: no place is left for

@@ -43,10 +43,54 @@ protected:
             qobject_cast<QComboBox*>(dialog.item(CAddAliaDlg::Minyan))->setCurrentIndex(1);
             typeddates::typeAndLeave(dialog, CAddAliaDlg::MemberIdEdit, QStringLiteral("1"));
         };
-        w.save = CAddAliaDlg::Add;
+        w.save = w.saveAndStay = CAddAliaDlg::Add; // the entry stays open for the next honour
         w.stored = [this] { return QStringList(column("select date from aliot").values()).join(QLatin1Char('\n')); };
         w.forget = [this] { run("delete from aliot"); };
         return w;
+    }
+    // The honour's entry as the table meets it: each honour added is the
+    // only one stored, so that a day added twice is told apart.
+    typeddates::DateWindow aliyahAddedAlone()
+    {
+        typeddates::DateWindow w = aliyah();
+        const auto stored = w.stored;
+        w.stored = [this, stored] {
+            const QString dates = stored();
+            run("delete from aliot");
+            return dates;
+        };
+        return w;
+    }
+
+    // A day of the honours list's period, taken as the field is left; the
+    // other day first set wide, so that the period holds every day typed.
+    typeddates::DateWindow queuesPeriod(const char* name, int id)
+    {
+        list = std::make_unique<CManageQueuesDlg>(nullptr, &app->database);
+        list->Create();
+        const int other = id == CManageQueuesDlg::FromDate ? CManageQueuesDlg::ToDate : CManageQueuesDlg::FromDate;
+        typeddates::DateWindow w;
+        w.name = name;
+        w.open = [this](const std::function<void(Dialog&)>& steps) { steps(*list); };
+        w.civil = id;
+        w.fillTheRest = [other](Dialog& dialog) {
+            typeddates::typeAndLeave(dialog, other,
+                FormatCivilDate(other == CManageQueuesDlg::ToDate ? CivilDate(31, 12, 9999) : CivilDate(1, 1, 1000)));
+        };
+        w.save = 0;
+        w.stored = [id] {
+            const CManageQueuesDlg::Period& p = CManageQueuesDlg::period();
+            return FormatCivilDate(id == CManageQueuesDlg::FromDate ? p.from : p.to, 21);
+        };
+        w.forget = [] {};
+        return w;
+    }
+    // The honour's date, and each day of the honours list's period.
+    void checkEveryDateField()
+    {
+        typeddates::checkTypingFromEveryCaretPlace(aliyahAddedAlone());
+        typeddates::checkTypingFromEveryCaretPlace(queuesPeriod("honours list's From", CManageQueuesDlg::FromDate));
+        typeddates::checkTypingFromEveryCaretPlace(queuesPeriod("honours list's To", CManageQueuesDlg::ToDate));
     }
 
     std::unique_ptr<CManageQueuesDlg> list;
@@ -72,18 +116,20 @@ TEST_F(TypedHebrewDatesTest, ACorrectedHonourDateIsTheDayTypedInHebrew)
     typeddates::checkEveryFilledDate(aliyah());
 }
 
-// An honour's date typed whole, in each form people type one, after a click
-// anywhere in the field that shows another: that day is shown and stored.
-TEST_F(TypedHebrewDatesTest, AnHonourDateTypedWholeFromAnyPlaceInTheFieldIsThatDay)
+// Keys typed after a click anywhere in a date field that shows a day: one
+// digit corrected where it stands, a part typed whole or selected and typed
+// over, a whole day in each form people type one. The honour is stored on the
+// day meant, and the honours list's period takes it.
+TEST_F(TypedHebrewDatesTest, KeysTypedFromAnyPlaceInADateAreTheDayMeantInEnglish)
 {
-    for (const bool hebrew : {false, true}) {
-        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
-        if (hebrew)
-            useHebrew();
-        else
-            LoadLanguageFile(program.file("Languages/English.xml"));
-        typeddates::checkWholeDateFromEveryCaretPlace(aliyah());
-    }
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    checkEveryDateField();
+}
+
+TEST_F(TypedHebrewDatesTest, KeysTypedFromAnyPlaceInADateAreTheDayMeantInHebrew)
+{
+    useHebrew();
+    checkEveryDateField();
 }
 
 TEST_F(TypedHebrewDatesTest, EveryAddWithoutADateSaysSoAgainInHebrew)

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -222,6 +223,9 @@ struct DateWindow {
     std::function<void()> forget; // empties what was stored
     // The civil field, for a window whose field has no id (a cheque line).
     std::function<CEditDate*(Dialog&)> civilField;
+    // The button that stores what the window holds and leaves it open for
+    // the next (Add); 0 for none.
+    int saveAndStay = 0;
 };
 
 inline CEditDate* civilFieldOf(const DateWindow& window, Dialog& dialog)
@@ -500,9 +504,9 @@ struct FilledCase {
 inline constexpr CivilDate kFilledWith {5, 8, 2025};
 
 // The ways of correcting a date that people use, typed over 05/08/2025: a
-// part typed over from a click at its start or inside it, or selected,
-// is replaced whole (no digit shown before stays beside the ones typed); a
-// click at its end types the next part; a whole date typed after a click
+// digit typed where a digit stands replaces it; digits that fill a part, and
+// a part selected, are the part whole; a click at a part's end types the
+// next part; a whole date typed after a click
 // anywhere is that date; Backspace and Delete take digits, never a separator; Ctrl+Z takes
 // the last edit back; a key not taken is answered and leaves no mixed day.
 inline std::vector<FilledCase> filledCases()
@@ -517,7 +521,7 @@ inline std::vector<FilledCase> filledCases()
         {"a digit inside the month", Month, Place::Inside, "9", CivilDate(5, 9, 2025)},
         {"a whole date from inside the month", Month, Place::Inside, "01/03/2012", CivilDate(1, 3, 2012)},
         {"a short year from the month's end", Month, Place::End, "24", CivilDate(5, 8, 2024)},
-        {"a short year over a long one", Year, Place::Start, "24", CivilDate(5, 8, 2024)},
+        {"the century corrected at the year's start", Year, Place::Start, "19", CivilDate(5, 8, 1925)},
         {"a year from inside the year", Year, Place::Inside, "1976", CivilDate(5, 8, 1976)},
         {"a whole date from inside the year", Year, Place::Inside, "14/12/24", CivilDate(14, 12, 2024)},
         {"a whole date from the end", Year, Place::End, "01032012", CivilDate(1, 3, 2012)},
@@ -531,7 +535,7 @@ inline std::vector<FilledCase> filledCases()
         {"a date typed, then Ctrl+Z", Day, Place::Start, "14/12/24" + undo, kFilledWith},
         {"Backspace, then Ctrl+Z", Year, Place::Start, bs + undo, kFilledWith},
         {"a fifth digit of the year", Year, Place::Start, "20245", CivilDate(5, 8, 2024), "CIVIL_DATE_DIGIT_PAST_END"},
-        {"a letter after a digit", Day, Place::Start, "1a", CivilDate(1, 8, 2025), "CIVIL_DATE_KEY_NOT_TAKEN"},
+        {"a letter after a digit", Day, Place::Start, "1a", CivilDate(15, 8, 2025), "CIVIL_DATE_KEY_NOT_TAKEN"},
         {"a day the month has not", Day, Place::Start, "31/02", std::nullopt},
         {"a short date from between the day's digits", Day, Place::Inside, "1.2.25", CivilDate(1, 2, 2025)},
         {"a whole date from between the month's digits", Month, Place::Inside, "1/2/2025", CivilDate(1, 2, 2025)},
@@ -651,7 +655,7 @@ inline void checkEveryFilledDate(const DateWindow& window)
     }
 }
 
-// ---- One day typed whole after a click anywhere in a filled field ----
+// ---- Keys typed after a click anywhere in a filled field ----
 
 // 1 February 2025 in the forms people type it, the parts in the order day,
 // month, year.
@@ -667,6 +671,206 @@ struct ShownBefore {
     bool typedShort;
 };
 inline constexpr ShownBefore kShownBefore[] = {{{14, 11, 1975}, false}, {{5, 3, 1975}, false}, {{5, 3, 1975}, true}};
+
+// Keys typed after a click that puts the caret at `caret`, or after a part
+// selected from there to `selectTo`, over the day `before` shows.
+struct CaretCase {
+    ShownBefore before;
+    int caret;
+    QString keys;
+    CivilDate meant;
+    int selectTo = -1;
+};
+
+// The caret at `offset` places into a part of the field's layout.
+inline int caretIn(const DateLayout& layout, Part part, int offset)
+{
+    return (part == Day ? layout.dayPos : part == Month ? layout.monthPos : layout.yearPos) + offset;
+}
+
+// Every place a click can give the caret in a field of this layout, with
+// what the office types there: one digit corrected where it stands, at each
+// digit of the day, the month and the year; two digits typed from a part's
+// start or from inside it, four into the year; digits a separator key ends;
+// a part selected and typed over; and, in the layout of day first, one day
+// typed whole in each form people type it from every place, over days shown
+// in full and typed short.
+inline std::vector<CaretCase> caretCases(const DateLayout& layout)
+{
+    std::vector<CaretCase> all;
+    if (layout.order == 0)
+        for (const ShownBefore& before : kShownBefore)
+            for (int caret = 0; caret <= 10; ++caret)
+                for (const QString& form : kWholeDateForms)
+                    all.push_back({before, caret, form, kWholeDateMeant});
+    const ShownBefore shown {{15, 12, 2025}, false};
+    const ShownBefore birth {{14, 3, 1975}, false};
+    const struct {
+        ShownBefore before;
+        Part part;
+        int offset;
+        const char* keys;
+        CivilDate meant;
+        bool partSelected = false;
+        bool dayFirstOnly = false; // the next part in the layout of day first
+    } corrections[] = {
+        {shown, Day, 0, "2", {25, 12, 2025}},
+        {shown, Day, 1, "7", {17, 12, 2025}},
+        {shown, Month, 0, "0", {15, 2, 2025}},
+        {shown, Month, 1, "1", {15, 11, 2025}},
+        {shown, Year, 0, "1", {15, 12, 1025}},
+        {shown, Year, 1, "1", {15, 12, 2125}},
+        {shown, Year, 2, "1", {15, 12, 2015}},
+        {shown, Year, 3, "6", {15, 12, 2026}},
+        {birth, Year, 3, "6", {14, 3, 1976}},
+        {birth, Year, 2, "8", {14, 3, 1985}},
+        {shown, Day, 0, "23", {23, 12, 2025}},
+        {shown, Day, 1, "23", {23, 12, 2025}},
+        {shown, Day, 2, "09", {15, 9, 2025}, false, true}, // the day's end: the month typed anew
+        {shown, Month, 0, "09", {15, 9, 2025}},
+        {shown, Month, 1, "09", {15, 9, 2025}},
+        {shown, Month, 2, "24", {15, 12, 2024}, false, true}, // the month's end: the year typed anew
+        {shown, Year, 0, "19", {15, 12, 1925}},
+        {shown, Year, 1, "01", {15, 12, 2015}},
+        {shown, Year, 2, "19", {15, 12, 2019}},
+        {shown, Year, 3, "24", {15, 12, 2024}}, // more than fit from the caret: a short year
+        {shown, Year, 0, "1976", {15, 12, 1976}},
+        {shown, Year, 1, "1976", {15, 12, 1976}},
+        {shown, Year, 2, "1976", {15, 12, 1976}},
+        {shown, Year, 3, "1976", {15, 12, 1976}},
+        {shown, Day, 1, "1.", {1, 12, 2025}},
+        {shown, Day, 1, "7-", {7, 12, 2025}},
+        {shown, Month, 1, "1/", {15, 1, 2025}},
+        {shown, Day, 0, "7", {7, 12, 2025}, true},
+        {shown, Month, 0, "3", {15, 3, 2025}, true},
+        {shown, Year, 0, "24", {15, 12, 2024}, true},
+        {shown, Year, 0, "1976", {15, 12, 1976}, true},
+    };
+    const int lastPartStart = std::max({layout.dayPos, layout.monthPos, layout.yearPos});
+    for (const auto& c : corrections) {
+        const QString keys = QString::fromLatin1(c.keys);
+        if (c.dayFirstOnly && layout.order != 0)
+            continue;
+        if (!keys.back().isDigit() && caretIn(layout, c.part, 0) == lastPartStart)
+            continue; // no part follows the last for its separator
+        const int caret = caretIn(layout, c.part, c.offset);
+        const int partEnd = caretIn(layout, c.part, c.part == Year ? 4 : 2);
+        all.push_back({c.before, caret, keys, c.meant, c.partSelected ? partEnd : -1});
+    }
+    return all;
+}
+
+// One row typed into the field as the user types it: the field filled and
+// left (or typed short and not left), a click at the row's place (a
+// Shift+click selecting the part), the keys, then the field left. It says
+// nothing against the day, shows it in full, and the window's Hebrew field
+// follows.
+inline void typeCaretCase(const DateWindow& window, Dialog& dialog, const CaretCase& c)
+{
+    CEditDate* edit = civilFieldOf(window, dialog);
+    ASSERT_NE(edit, nullptr);
+    const DateLayout layout = edit->layout();
+    const CivilDate& d = c.before.date;
+    const QString fill = c.before.typedShort
+        ? QStringLiteral("%1%4%2%4%3").arg(d.day).arg(d.month).arg(d.year).arg(layout.separator)
+        : layout.format(d.day, d.month, d.year);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    pressKeys(edit, fill);
+    if (!c.before.typedShort)
+        edit->clearFocus();
+    const QString shownBefore = edit->text();
+    SCOPED_TRACE(std::string(window.name) + ": " + c.keys.toStdString() + " after a click at "
+        + std::to_string(c.caret) + (c.selectTo >= 0 ? " selecting to " + std::to_string(c.selectTo) : "") + " of "
+        + shownBefore.toStdString());
+    memberballoons::closeAll();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointOf(*edit, c.caret));
+    ASSERT_EQ(edit->cursorPosition(), c.caret) << "the click put the caret there";
+    if (c.selectTo >= 0) {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, pointOf(*edit, c.selectTo));
+        ASSERT_EQ(edit->selectedText().size(), c.selectTo - c.caret) << "the part selected";
+    }
+    pressKeys(edit, c.keys);
+    EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "at the last key";
+    const QString typed = edit->text();
+    edit->clearFocus();
+    const QString meant = layout.format(c.meant.day, c.meant.month, c.meant.year);
+    EXPECT_EQ(edit->text().toStdString(), meant.toStdString()) << "shown as typed: " << typed.toStdString();
+    EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "left";
+    if (window.hebrew) {
+        EXPECT_EQ(dialog.GetDlgItemText(window.hebrew).toStdString(),
+            FormatHebrewDate(CivilToHebrew(c.meant)).toStdString());
+    }
+}
+
+inline void showToTheUser(Dialog& dialog)
+{
+    dialog.show(); // at the size it opens, as the user clicks into it
+    QApplication::setActiveWindow(&dialog);
+}
+
+// Every row of the table through the window, each day meant stored: a
+// period takes it as it is left, a window with Add (or a Save that stays
+// open) stores each row as it is pressed, in one sitting; any other window
+// is opened for each row and saved.
+inline void checkTypingFromEveryCaretPlace(const DateWindow& window)
+{
+    window.forget();
+    std::vector<CaretCase> rows;
+    window.open([&](Dialog& dialog) {
+        CEditDate* edit = civilFieldOf(window, dialog);
+        ASSERT_NE(edit, nullptr);
+        rows = caretCases(edit->layout());
+    });
+    ASSERT_FALSE(rows.empty());
+    if (window.save && !window.saveAndStay) {
+        for (const CaretCase& c : rows) {
+            window.forget();
+            window.open([&](Dialog& dialog) {
+                if (window.fillTheRest)
+                    window.fillTheRest(dialog);
+                showToTheUser(dialog);
+                typeCaretCase(window, dialog, c);
+                dialog.pressButton(window.save);
+            });
+            EXPECT_EQ(window.stored().toStdString(), FormatCivilDate(c.meant, 21).toStdString())
+                << window.name << ": " << c.keys.toStdString() << " after a click at " << c.caret;
+        }
+        return;
+    }
+    window.open([&](Dialog& dialog) {
+        if (window.fillTheRest)
+            window.fillTheRest(dialog);
+        showToTheUser(dialog);
+        for (const CaretCase& c : rows) {
+            typeCaretCase(window, dialog, c);
+            const std::string stored = FormatCivilDate(c.meant, 21).toStdString();
+            if (window.saveAndStay) {
+                const auto rows = [&window] {
+                    const QString all = window.stored();
+                    return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
+                };
+                const QStringList before = rows();
+                dialog.pressButton(window.saveAndStay);
+                QStringList added = rows();
+                if (added.size() > before.size()) {
+                    for (const QString& row : before)
+                        added.removeOne(row);
+                } else {
+                    added = rows(); // the row shown saved again
+                }
+                EXPECT_EQ(added.join(QLatin1Char('\n')).toStdString(), stored)
+                    << window.name << ": " << c.keys.toStdString() << " after a click at " << c.caret;
+                if (window.fillTheRest)
+                    window.fillTheRest(dialog);
+            } else {
+                EXPECT_EQ(window.stored().toStdString(), stored)
+                    << window.name << ": " << c.keys.toStdString() << " after a click at " << c.caret;
+            }
+        }
+    });
+}
 
 // Each form typed after a click at each place of the field (before, between
 // and after each of its characters), over each day shown, in one sitting of

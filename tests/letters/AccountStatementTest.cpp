@@ -10,6 +10,7 @@
 #include "core/SQLiteDatabase.h"
 #include "letters/AccountStatement.h"
 #include "letters/CLetterAccountReportDlg.h"
+#include "letters/LetterTemplates.h"
 #include "members/AliaTypeList.h"
 #include "ui/CEditDate.h"
 #include "ui/ListHelpers.h"
@@ -238,6 +239,56 @@ TEST_F(AccountStatementTest, AnEmptiedTickedDateIsRefusedWithTheNoDateWords)
         EXPECT_EQ(kept.FilterDateFrom, GetFilterYearStart());
         EXPECT_EQ(kept.FilterDateTo, GetFilterYearEnd());
         EXPECT_FALSE(kept.FilterDateFromEnabled);
+    }
+}
+
+// The statement's period of a saved letter: keys typed after a click
+// anywhere in its From or To field (one digit corrected where it stands, a
+// part typed whole or selected and typed over, a whole day in each form
+// people type one), OK, the letter saved: the letter keeps the day meant.
+TEST_F(AccountStatementTest, KeysTypedFromAnyPlaceInThePeriodAreTheDayTheLetterKeeps)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        CLetterMainDlg& window = open();
+        window.pressButton(CLetterMainDlg::AttachStatement);
+        window.subjectBox()->setEditText(QStringLiteral("Dues"));
+        ASSERT_TRUE(window.SaveLetter());
+        const auto periodDay = [&](const char* name, int id) {
+            const int other = id == CLetterAccountReportDlg::FromDate ? CLetterAccountReportDlg::ToDate
+                                                                       : CLetterAccountReportDlg::FromDate;
+            typeddates::DateWindow w;
+            w.name = name;
+            w.open = [&window](const std::function<void(Dialog&)>& steps) {
+                typeddates::inModal([&window] { window.pressButton(CLetterMainDlg::StatementSettings); }, steps);
+                EXPECT_TRUE(window.SaveLetter());
+            };
+            w.civil = id;
+            w.fillTheRest = [other](Dialog& options) {
+                for (int box : {int(CLetterAccountReportDlg::FromEnabled), int(CLetterAccountReportDlg::ToEnabled)})
+                    if (!options.IsDlgButtonChecked(box))
+                        options.pressButton(box);
+                // The other day set wide, so that the period holds every day typed.
+                typeddates::typeAndLeave(options, other,
+                    FormatCivilDate(
+                        other == CLetterAccountReportDlg::ToDate ? CivilDate(31, 12, 9999) : CivilDate(1, 1, 1000)));
+            };
+            w.save = IDOK;
+            w.stored = [this, id] {
+                std::optional<QString> xml;
+                app->database.GetDatabase()->QueryScalar(
+                    QStringLiteral("SELECT report_settings_account_balance FROM letters WHERE subject='Dues'"), xml);
+                const LetterAccountReportSettings kept = StatementOptionsFromXml(xml.value_or(QString()));
+                return FormatCivilDate(
+                    id == CLetterAccountReportDlg::FromDate ? kept.FilterDateFrom : kept.FilterDateTo, 21);
+            };
+            w.forget = [] {};
+            return w;
+        };
+        typeddates::checkTypingFromEveryCaretPlace(periodDay("statement's From", CLetterAccountReportDlg::FromDate));
+        typeddates::checkTypingFromEveryCaretPlace(periodDay("statement's To", CLetterAccountReportDlg::ToDate));
     }
 }
 

@@ -54,7 +54,7 @@ protected:
             typeddates::typeAndLeave(dialog, CMembersDlg::FirstName, QStringLiteral("Dina"));
             typeddates::typeAndLeave(dialog, CMembersDlg::LastName, QStringLiteral("Levi"));
         };
-        w.save = CMembersDlg::Save;
+        w.save = w.saveAndStay = CMembersDlg::Save; // the window stays open on the member saved
         w.stored = [this, storedColumn] {
             return cell(QStringLiteral("select %1 from members where lname='Levi'").arg(QLatin1String(storedColumn)));
         };
@@ -212,19 +212,22 @@ TEST_F(TypedHebrewDatesTest, ACorrectedBirthDateIsTheDayTypedInHebrew)
     typeddates::checkEveryFilledDate(member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"));
 }
 
-// A birth date typed whole, in each form people type one, after a click
-// anywhere in the field that shows another: that day is shown and stored.
-TEST_F(TypedHebrewDatesTest, ABirthDateTypedWholeFromAnyPlaceInTheFieldIsThatDay)
+// Keys typed after a click anywhere in a date field that shows a day: one
+// digit corrected where it stands, a part typed whole or selected and typed
+// over, a whole day in each form people type one. The member's birth,
+// wedding and partner's birth dates and a personal date are stored as meant.
+TEST_F(TypedHebrewDatesTest, KeysTypedFromAnyPlaceInADateAreTheDayMeantInEnglish)
 {
-    for (const bool hebrew : {false, true}) {
-        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
-        if (hebrew)
-            useHebrew();
-        else
-            LoadLanguageFile(program.file("Languages/English.xml"));
-        typeddates::checkWholeDateFromEveryCaretPlace(
-            member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"));
-    }
+    LoadLanguageFile(program.file("Languages/English.xml"));
+    for (const typeddates::DateWindow& w : everyWindow())
+        typeddates::checkTypingFromEveryCaretPlace(w);
+}
+
+TEST_F(TypedHebrewDatesTest, KeysTypedFromAnyPlaceInADateAreTheDayMeantInHebrew)
+{
+    useHebrew();
+    for (const typeddates::DateWindow& w : everyWindow())
+        typeddates::checkTypingFromEveryCaretPlace(w);
 }
 
 TEST_F(TypedHebrewDatesTest, ACorrectedPartnersBirthDateIsTheDayTypedInEnglish)
