@@ -10,6 +10,7 @@
 #include "calendar/CalendarDate.h"
 #endif
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +29,8 @@ public:
     ~CBkAddCreditCheckDlg() override;
 
     int rowId = 0; // the credits row the line stands for; 0 not saved yet
+    // The line whose "+" added this one; none for a line made otherwise.
+    QPointer<CBkAddCreditCheckDlg> addedAfter;
 
     void setRemovable(bool removable);
     // Texts trimmed.
