@@ -8,6 +8,7 @@
 // moc cannot read the C++20 library headers behind the date type.
 #ifndef Q_MOC_RUN
 #include "calendar/CalendarDate.h"
+#include "ui/AmountTyping.h"
 #endif
 
 #include <QPointer>
@@ -36,6 +37,8 @@ public:
     // Texts trimmed.
     QString amountText() const;
     void setAmountText(const QString& text);
+    // What the payment takes as a cheque's amount, shown once the field is left.
+    void setAmountRule(AmountRule rule);
     // The day typed; none for an empty field or a text that is no day.
     std::optional<CivilDate> date() const;
     // False, with the field's refusal said again, while its text is no day.

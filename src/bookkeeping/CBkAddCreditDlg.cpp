@@ -442,7 +442,7 @@ CBkAddCreditCheckDlg* CBkAddCreditDlg::AddChequeLine(CBkAddCreditCheckDlg* after
         return nullptr;
     auto* line = new CBkAddCreditCheckDlg(ui_->detailsArea);
     line->addedAfter = after;
-    line->amountEdit()->m_amountRule = kPaymentAmount;
+    line->setAmountRule(kPaymentAmount);
     const auto position = after ? place + 1 : lines_.end();
     const int index = int(position - lines_.begin());
     lines_.insert(lines_.begin() + index, line);

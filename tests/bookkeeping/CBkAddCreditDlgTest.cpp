@@ -90,7 +90,9 @@ TEST_F(CBkAddCreditDlgTest, AZeroAmountIsRefusedWithABalloonAndANegativeOneGetsN
 
     dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "-50");
     EXPECT_FALSE(dialog->IsDlgItemEnabled(CBkAddCreditDlg::IssueReceipt));
+    Dialog::answerNextModal(IDOK);
     dialog->pressButton(IDOK);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "NO_RECEIPT_BELOW_ZERO"));
     EXPECT_EQ(credits("amount || '|' || ifnull(receipt_id, 'NULL')"), "-50.0|NULL");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM receipts"), 0);
 }

@@ -246,6 +246,7 @@ Entered inFeeCharge(CVelmo2App& t, const QString& typed)
     const QString shown = typeAndLeave(fieldOf(charge, CChargeFeesDlg::Amount), typed);
     Dialog::answerNextModal(IDOK); // what was charged
     charge.pressButton(CChargeFeesDlg::ChargeAll);
+    Dialog::clearPreAnswers(); // where nothing was charged, nothing was told
     const QString said = balloonWords();
     return {shown, newest(t, "debts", "fee_charge_id IS NOT NULL"), said};
 }
