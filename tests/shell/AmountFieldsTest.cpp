@@ -344,7 +344,7 @@ TEST_F(AmountFieldsTest, BelowZeroOrACentEveryFieldShowsWhatItStoresOrRefusesWit
                     EXPECT_EQ(entered.stored, f + 1 == std::size(amountFields) ? kept : QStringLiteral("<nothing stored>"));
                 } else {
                     EXPECT_EQ(Money::fromColumn(entered.stored),
-                        Money::fromText(QString(entered.shown).replace(QLocale::system().decimalPoint(), QStringLiteral(".")))))
+                        Money::fromText(QString(entered.shown).replace(QLocale::system().decimalPoint(), QStringLiteral("."))))
                         << entered.stored.toStdString();
                 }
             }
