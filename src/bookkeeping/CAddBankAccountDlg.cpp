@@ -11,13 +11,20 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// What the account held when the books began: below 0 or 0 alike.
+constexpr AmountRule kOpeningBalance {AmountRule::Sign::AsTyped, AmountRule::Floor::AnyAmount};
+
+} // namespace
+
 CAddBankAccountDlg::CAddBankAccountDlg(QWidget* parent, SQLite::Database* db)
     : CSKDialog(DialogTemplates::CAddBankAccountDlg, parent), ui_(std::make_unique<Ui::CAddBankAccountDlg>()), m_db(db)
 {
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
     ui_->balanceEdit->m_bAllowDecimal = true;
-    ShowAmountAsStoredOnLeaving(ui_->balanceEdit);
+    ShowAmountAsStoredOnLeaving(ui_->balanceEdit, kOpeningBalance);
     moveOnWithEnter({IDOK, IDCANCEL});
 }
 
@@ -97,7 +104,7 @@ void CAddBankAccountDlg::OnOK()
         }
         numbers[i] = *value;
     }
-    const std::optional<Money> balance = EntryAmount(GetDlgItemText(OpeningBalance), item(OpeningBalance));
+    const std::optional<Money> balance = EntryAmount(GetDlgItemText(OpeningBalance), item(OpeningBalance), kOpeningBalance);
     if (!balance)
         return;
     if (m_db->Execute(saveStatement(numbers[0], numbers[1], numbers[2], *balance)) != 0) {

@@ -23,6 +23,7 @@ CBkAddCreditCheckDlg::~CBkAddCreditCheckDlg() = default;
 void CBkAddCreditCheckDlg::setRemovable(bool removable) { ui_->removeLineButton->setVisible(removable); }
 QString CBkAddCreditCheckDlg::amountText() const { return ui_->amountEdit->text().trimmed(); }
 void CBkAddCreditCheckDlg::setAmountText(const QString& text) { ui_->amountEdit->setText(text); }
+void CBkAddCreditCheckDlg::setAmountRule(AmountRule rule) { ui_->amountEdit->m_amountRule = rule; }
 
 std::optional<CivilDate> CBkAddCreditCheckDlg::date() const { return ui_->dateEdit->TypedDate(); }
 

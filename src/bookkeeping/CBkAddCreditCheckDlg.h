@@ -8,8 +8,10 @@
 // moc cannot read the C++20 library headers behind the date type.
 #ifndef Q_MOC_RUN
 #include "calendar/CalendarDate.h"
+#include "ui/AmountTyping.h"
 #endif
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -28,11 +30,15 @@ public:
     ~CBkAddCreditCheckDlg() override;
 
     int rowId = 0; // the credits row the line stands for; 0 not saved yet
+    // The line whose "+" added this one; none for a line made otherwise.
+    QPointer<CBkAddCreditCheckDlg> addedAfter;
 
     void setRemovable(bool removable);
     // Texts trimmed.
     QString amountText() const;
     void setAmountText(const QString& text);
+    // What the payment takes as a cheque's amount, shown once the field is left.
+    void setAmountRule(AmountRule rule);
     // The day typed; none for an empty field or a text that is no day.
     std::optional<CivilDate> date() const;
     // False, with the field's refusal said again, while its text is no day.

@@ -47,8 +47,11 @@ namespace {
 
 const QString kDropDownName = QStringLiteral("add_credit__name");
 
+// A payment below 0 is money paid back; one of 0, or a cheque of 0, is none.
+constexpr AmountRule kPaymentAmount {AmountRule::Sign::AsTyped, AmountRule::Floor::NotZero};
+
 // An amount as typed, once SavePayment has refused what is no amount.
-Money readAmount(const QString& typed) { return ReadTypedAmount(typed).amount; }
+Money readAmount(const QString& typed) { return ReadTypedAmount(typed, kPaymentAmount).amount; }
 
 } // namespace
 
@@ -61,6 +64,7 @@ CBkAddCreditDlg::CBkAddCreditDlg(QWidget* parent, AutoOpenDatabase* database)
     detailRows_ = new GrowingRows(this, ui_->detailsArea);
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
+    ui_->amountEdit->m_amountRule = kPaymentAmount;
     dates_ = new DateFieldPair(
         this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddCreditDlg::OnAdd);
@@ -415,12 +419,30 @@ QString CBkAddCreditDlg::unusedChequeNumberAfter(const QString& previous) const
     return number;
 }
 
+// The last of the rows added one after another from the line with "+": the
+// line itself when none was. "+" pressed again on a line adds after them, so
+// that each new cheque follows on from the one added before it, a month later
+// and numbered next, in order on the screen.
+CBkAddCreditCheckDlg* CBkAddCreditDlg::lastFollowingOn(CBkAddCreditCheckDlg* line) const
+{
+    auto at = std::find(lines_.begin(), lines_.end(), line);
+    if (at == lines_.end())
+        return line;
+    while (at + 1 != lines_.end() && (*(at + 1))->addedAfter == *at)
+        ++at;
+    return *at;
+}
+
 CBkAddCreditCheckDlg* CBkAddCreditDlg::AddChequeLine(CBkAddCreditCheckDlg* after)
 {
+    if (after)
+        after = lastFollowingOn(after);
     const auto place = std::find(lines_.begin(), lines_.end(), after);
     if (after && place == lines_.end())
         return nullptr;
     auto* line = new CBkAddCreditCheckDlg(ui_->detailsArea);
+    line->addedAfter = after;
+    line->setAmountRule(kPaymentAmount);
     const auto position = after ? place + 1 : lines_.end();
     const int index = int(position - lines_.begin());
     lines_.insert(lines_.begin() + index, line);
@@ -549,15 +571,20 @@ void CBkAddCreditDlg::ApplySplit(Money total, int count, CivilDate firstDate)
 
 Money CBkAddCreditDlg::typedAmount() const { return readAmount(GetDlgItemText(Amount)); }
 
+// Each cheque is an amount of its own: a row left empty, or 0, is refused at
+// that row as the payment's own amount is, never stored as a cheque of 0.00.
 bool CBkAddCreditDlg::typedAmountsAreAmounts()
 {
     if (chequeListShown_) {
-        for (const CBkAddCreditCheckDlg* line : lines_)
-            if (!EntryAmount(line->amountText(), line->amountEdit()))
+        for (const CBkAddCreditCheckDlg* line : lines_) {
+            if (!EntryAmount(line->amountText(), line->amountEdit(), kPaymentAmount)) {
+                line->amountEdit()->setFocus();
                 return false;
+            }
+        }
         return true;
     }
-    return !m_payers.isEmpty() || EntryAmount(GetDlgItemText(Amount), item(Amount));
+    return !m_payers.isEmpty() || EntryAmount(GetDlgItemText(Amount), item(Amount), kPaymentAmount);
 }
 
 PaymentEntry CBkAddCreditDlg::collectEntry() const
@@ -612,11 +639,8 @@ bool CBkAddCreditDlg::SavePayment()
                 return false;
     if (!typedAmountsAreAmounts())
         return false;
-    if (!chequeListShown_ && m_payers.isEmpty() && typedAmount() == Money()) {
-        showBalloon(accounting("ERROR_ZERO_AMOUNT"), 5000);
-        return false;
-    }
     PaymentEntry entry = collectEntry();
+    const bool receiptAsked = IsDlgButtonChecked(IssueReceipt) && !hadReceipt_;
     PaymentSaveResult result;
     PaymentSaveStatus status;
     {
@@ -660,6 +684,9 @@ bool CBkAddCreditDlg::SavePayment()
     }
     settings.DefaultAccountId
         = ui_->accountCombo->currentIndex() >= 0 ? ui_->accountCombo->currentData().toLongLong() : -1;
+    // The box stays ticked for the next payment; this one was paid back.
+    if (receiptAsked && PaymentEntryTotal(entry) < Money())
+        CMessageBoxDlg(this).Show(accounting("NO_RECEIPT_BELOW_ZERO"), QString(), CMessageBoxDlg::Ok);
     return true;
 }
 

@@ -120,6 +120,7 @@ private:
     void fitToPanes();
     void chainDetails();
     QString unusedChequeNumberAfter(const QString& previous) const;
+    CBkAddCreditCheckDlg* lastFollowingOn(CBkAddCreditCheckDlg* line) const;
     // Every amount the payment takes from its fields is one; a balloon names
     // the first that is not.
     bool typedAmountsAreAmounts();

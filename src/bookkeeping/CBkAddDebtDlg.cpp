@@ -43,6 +43,9 @@ CBookKeepingDlg* bookKeepingAbove(QWidget* widget)
     return nullptr;
 }
 
+// A debt is owed money: nothing below a cent.
+constexpr AmountRule kDebtAmount {AmountRule::Sign::AsTyped, AmountRule::Floor::AtLeastACent};
+
 } // namespace
 
 CBkAddDebtDlg::CBkAddDebtDlg(QWidget* parent, AutoOpenDatabase* database)
@@ -53,6 +56,7 @@ CBkAddDebtDlg::CBkAddDebtDlg(QWidget* parent, AutoOpenDatabase* database)
     setWindowTitle(body()->windowTitle());
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
+    ui_->amountEdit->m_amountRule = kDebtAmount;
     dates_ = new DateFieldPair(
         this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddDebtDlg::OnAdd);
@@ -270,14 +274,10 @@ bool CBkAddDebtDlg::SaveDebt()
     }
     if (!dates_->confirmHeld())
         return false;
-    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(Amount));
+    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(Amount), kDebtAmount);
     if (!typed)
         return false;
     const double amount = typed->toReal();
-    if (*typed < Money::fromCents(1)) {
-        ShowEntryBalloon(item(IDOK), accounting("ERROR_AMOUNT_BELOW_A_CENT"), 5000);
-        return false;
-    }
     const std::optional<int> type = chosenType();
     if (!type)
         return false;

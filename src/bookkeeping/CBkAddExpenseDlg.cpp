@@ -36,6 +36,9 @@ QString lookupValue(const QComboBox* combo)
 // The entry of a stored id; an empty or 0 cell is the none entry.
 void selectStored(QComboBox* combo, qint64 id) { SelectComboByDataNoDefault(combo, id >= 1 || id < -1 ? int(id) : -1); }
 
+// An expense below 0 is a refund; one of 0 is none.
+constexpr AmountRule kExpenseAmount {AmountRule::Sign::AsTyped, AmountRule::Floor::NotZero};
+
 } // namespace
 
 CBkAddExpenseDlg::CBkAddExpenseDlg(QWidget* parent, AutoOpenDatabase* database)
@@ -46,6 +49,7 @@ CBkAddExpenseDlg::CBkAddExpenseDlg(QWidget* parent, AutoOpenDatabase* database)
     setWindowTitle(body()->windowTitle());
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
+    ui_->amountEdit->m_amountRule = kExpenseAmount;
     dates_ = new DateFieldPair(
         this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddExpenseDlg::OnAdd);
@@ -202,15 +206,10 @@ bool CBkAddExpenseDlg::SaveExpense()
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (TellFileTakesNothing(db, item(IDOK), 10000) || !dates_->confirmHeld())
         return false;
-    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(Amount));
+    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(Amount), kExpenseAmount);
     if (!typed)
         return false;
-    // An amount that would be stored as 0.00 is no amount either.
     const qint64 cents = typed->cents();
-    if (cents == 0) {
-        ShowEntryBalloon(item(IDOK), accounting("ERROR_ZERO_AMOUNT"), 5000);
-        return false;
-    }
     const bool update = mExpenseId >= 1;
     // An edited expense that is no longer there was not saved either.
     if (db->Execute(saveStatement(cents)) != 0 || db->GetChanges() != 1) {

@@ -26,6 +26,8 @@
 namespace {
 
 const QString kCommentDropDown = QStringLiteral("add_transfer__name");
+// Money moved from one account to another: nothing below a cent.
+constexpr AmountRule kTransferAmount {AmountRule::Sign::AsTyped, AmountRule::Floor::AtLeastACent};
 
 } // namespace
 
@@ -37,6 +39,7 @@ CBkAddTransferDlg::CBkAddTransferDlg(QWidget* parent, SQLite::Database* db)
     setWindowTitle(body()->windowTitle());
     ui_->amountEdit->m_bAllowDecimal = true;
     ui_->amountEdit->m_bExpression = true;
+    ui_->amountEdit->m_amountRule = kTransferAmount;
     dates_ = new DateFieldPair(
         this, ui_->civilDateEdit, ui_->hebrewDateEdit, ui_->pickDateButton, DateFieldPair::Emptied::HeldDayOrToday);
     onCommand(Add, &CBkAddTransferDlg::OnAdd);
@@ -115,16 +118,12 @@ bool CBkAddTransferDlg::SaveTransfer()
 {
     if (TellFileTakesNothing(m_db, item(IDOK), 10000) || !dates_->confirmHeld())
         return false;
-    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(Amount));
+    const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(Amount), kTransferAmount);
     if (!typed)
         return false;
     const double amount = typed->toReal();
     const int source = ui_->sourceCombo->currentData().toInt();
     const int dest = ui_->destCombo->currentData().toInt();
-    if (*typed < Money::fromCents(1)) {
-        ShowEntryBalloon(item(IDOK), accounting("ERROR_AMOUNT_BELOW_A_CENT"), 5000);
-        return false;
-    }
     if (source == dest) {
         ShowEntryBalloon(item(IDOK), accounting("ERROR_TRANSFER_IDENTICAL_ACCOUNTS"), 5000);
         return false;

@@ -293,15 +293,18 @@ QString CBkAdvancedDlg::statementTitle(const MemberStatement& statement) const
     const StatementFilter filter = statementFilter();
     if (filter.marked == filter.notMarked)
         return title;
-    return title + QStringLiteral("\n( ")
-        + text("Accounting", filter.marked ? "UNMARKED_DEBTS_LEFT_OUT" : "MARKED_DEBTS_LEFT_OUT") + QStringLiteral(" )");
+    return title + QStringLiteral("\n(")
+        + text("Accounting", filter.marked ? "UNMARKED_DEBTS_LEFT_OUT" : "MARKED_DEBTS_LEFT_OUT") + u')';
 }
 
+// A statement that leaves debts out has no running balance: its column,
+// empty in every row, is left off the page as the screen leaves it empty.
 std::vector<int> CBkAdvancedDlg::printedStatementColumns() const
 {
+    const bool running = statementFilter().showsRunningBalance();
     std::vector<int> columns;
     for (int col : statementGrid()->GetColumnOrder())
-        if (statementGrid()->GetColumnWidth(col) > 0)
+        if (statementGrid()->GetColumnWidth(col) > 0 && (running || col != StatementColBalance))
             columns.push_back(col);
     return columns;
 }
@@ -456,6 +459,12 @@ bool CBkAdvancedDlg::WriteStatements(const QString& path) const
         excel.BeginWorksheet(names[i]);
         for (int col = 0; col < StatementColumnCount; ++col)
             excel.AddColumnWidth(0);
+        // The printed title: whose statement, of which dates, and which
+        // debts it leaves out.
+        for (const QString& line : statementTitle(statement).split(u'\n')) {
+            excel.BeginRow(bold);
+            excel.WriteCell(line, bold, false);
+        }
         excel.BeginRow(bold);
         for (int col : order) {
             const auto& key = statementHeadings[col];

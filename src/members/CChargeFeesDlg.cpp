@@ -18,13 +18,20 @@
 #include <QComboBox>
 #include "core/SectionTexts.h"
 
+namespace {
+
+// The sum charged to every member: its sign is dropped, and no 0 is charged.
+constexpr AmountRule kConstantAmount {AmountRule::Sign::Dropped, AmountRule::Floor::NotZero};
+
+} // namespace
+
 CChargeFeesDlg::CChargeFeesDlg(QWidget* parent, SQLite::Database* database)
     : CSKDialog(DialogTemplates::CChargeFeesDlg, parent), ui_(std::make_unique<Ui::CChargeFeesDlg>()),
       database_(database)
 {
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
-    ShowAmountAsStoredOnLeaving(ui_->amountEdit);
+    ShowAmountAsStoredOnLeaving(ui_->amountEdit, kConstantAmount);
     onCommand(ChargeAll, &CChargeFeesDlg::OnChargeAll);
     onCommand(DeleteLastCharge, &CChargeFeesDlg::OnDeleteLastCharge);
 }
@@ -73,11 +80,6 @@ void CChargeFeesDlg::ShowLastCharge()
     SetDlgItemText(LastCharge, QStringLiteral("%1\n%2").arg(hebrewFirst ? hebrew : civil, hebrewFirst ? civil : hebrew));
 }
 
-void CChargeFeesDlg::refuseAmount()
-{
-    ShowEntryBalloon(item(ChargeAll), accounting("ERROR_ZERO_AMOUNT"), 5000);
-}
-
 void CChargeFeesDlg::tellFailure() { tell(global("SAVE_FAILED")); }
 
 void CChargeFeesDlg::tell(const QString& text)
@@ -115,15 +117,10 @@ void CChargeFeesDlg::OnChargeAll()
     int rc = 0;
     std::optional<QList<qint64>> ticked; // the fees charged by rate
     if (IsDlgButtonChecked(ByConstantAmount)) {
-        const std::optional<Money> typed = EntryAmount(GetDlgItemText(Amount), item(ChargeAll));
-        if (!typed)
+        const std::optional<Money> amount = EntryAmount(GetDlgItemText(Amount), item(ChargeAll), kConstantAmount);
+        if (!amount)
             return;
-        const Money amount = *typed < Money() ? -*typed : *typed;
-        if (amount < Money::fromCents(1)) {
-            refuseAmount();
-            return;
-        }
-        rc = ChargeConstantAmount(database_, amount, ui_->feeCombo->currentData().toLongLong(), today, comment, &sum);
+        rc = ChargeConstantAmount(database_, *amount, ui_->feeCombo->currentData().toLongLong(), today, comment, &sum);
     } else {
         CSelectFeesDlg chooser(this, database_);
         if (chooser.DoModal() != IDOK)

@@ -52,7 +52,6 @@ protected:
 private:
     void ShowLastCharge();
     void FillFeeList();
-    void refuseAmount();
     void tellFailure();
     void tell(const QString& text);
     QString nobodyChargedReason(const std::optional<QList<qint64>>& ticked) const;

@@ -31,6 +31,9 @@
 
 namespace {
 
+// A fee of 0 charges nobody, and is told so when the fees are charged.
+constexpr AmountRule kFeeAmount {AmountRule::Sign::AsTyped, AmountRule::Floor::AnyAmount};
+
 
 // In a Hebrew UI the Hebrew reminder is typed in letters: the day as a
 // numeral, the month by its name.
@@ -90,7 +93,7 @@ CMemberFeesDlg::CMemberFeesDlg(QWidget* parent, SQLite::Database* database)
 {
     ui_->setupUi(body());
     setWindowTitle(body()->windowTitle());
-    ShowAmountAsStoredOnLeaving(ui_->amountEdit);
+    ShowAmountAsStoredOnLeaving(ui_->amountEdit, kFeeAmount);
     onCommand(Add, &CMemberFeesDlg::OnAdd);
     onCommand(Update, &CMemberFeesDlg::OnUpdate);
     onCommand(Delete, &CMemberFeesDlg::OnDelete);
@@ -223,7 +226,7 @@ bool CMemberFeesDlg::readFields(MemberFee& fee, int pressedButton) const
         ShowEntryBalloon(item(empty), feeText(empty == Name ? "FEE_NAME_MISSING" : "FEE_AMOUNT_MISSING"), kBalloonMs);
         return false;
     }
-    const std::optional<Money> amount = EntryAmount(typed, item(pressedButton));
+    const std::optional<Money> amount = EntryAmount(typed, item(pressedButton), kFeeAmount);
     if (!amount)
         return false;
     if (!readReminder(fee))

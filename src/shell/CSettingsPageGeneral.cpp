@@ -7,13 +7,20 @@
 #include "ui/TabColumnsDelegate.h"
 #include "ui_CSettingsPageGeneral.h"
 
+namespace {
+
+// The usual gift is a sum to give: its sign is dropped, and 0 is no gift.
+constexpr AmountRule kGiftAmount {AmountRule::Sign::Dropped, AmountRule::Floor::AnyAmount};
+
+} // namespace
+
 CSettingsPageGeneral::CSettingsPageGeneral(AutoOpenDatabase* database, Velmo2Settings* settings, QWidget* parent)
     : CSettingsPage(SettingsPageTemplates::General, database, settings, parent),
       ui_(std::make_unique<Ui::CSettingsPageGeneral>())
 {
     ui_->setupUi(body());
     ui_->currencyList->setItemDelegate(new TabColumnsDelegate(ui_->currencyList));
-    ShowAmountAsStoredOnLeaving(ui_->giftAmountEdit);
+    ShowAmountAsStoredOnLeaving(ui_->giftAmountEdit, kGiftAmount);
 }
 
 CSettingsPageGeneral::~CSettingsPageGeneral() = default;
@@ -86,7 +93,7 @@ void CSettingsPageGeneral::LoadFromSettings()
 
 bool CSettingsPageGeneral::SaveToSettings()
 {
-    const TypedAmountReading gift = ReadTypedAmount(GetDlgItemText(GiftAmount));
+    const TypedAmountReading gift = ReadTypedAmount(GetDlgItemText(GiftAmount), kGiftAmount);
     if (!gift.ok()) {
         BringForward();
         ShowAmountRefusal(gift.fault, item(GiftAmount));
@@ -99,11 +106,11 @@ bool CSettingsPageGeneral::SaveToSettings()
 
 bool CSettingsPageGeneral::TakeInto(Velmo2Settings& s)
 {
-    const TypedAmountReading gift = ReadTypedAmount(GetDlgItemText(GiftAmount));
+    const TypedAmountReading gift = ReadTypedAmount(GetDlgItemText(GiftAmount), kGiftAmount);
     if (QListWidgetItem* item = ui_->currencyList->currentItem())
         s.CurrencyType = item->data(Qt::UserRole).toInt();
     if (gift.ok())
-        s.Gift_Amount = gift.amount < Money() ? -gift.amount : gift.amount;
+        s.Gift_Amount = gift.amount;
     s.Gift_Comment = GetDlgItemText(GiftComment);
     s.FeesRemind = IsDlgButtonChecked(FeesRemind);
     if (IsDlgButtonChecked(CivilYear))

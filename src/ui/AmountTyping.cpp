@@ -61,9 +61,7 @@ Money roundedAsWritten(double value)
     return Money::fromCents(value < 0 ? -cents : cents);
 }
 
-} // namespace
-
-TypedAmountReading ReadTypedAmount(const QString& typed)
+TypedAmountReading readAsTyped(const QString& typed)
 {
     QString text = typed.trimmed();
     if (text.isEmpty())
@@ -83,10 +81,38 @@ TypedAmountReading ReadTypedAmount(const QString& typed)
     return {roundedAsWritten(value), TypedAmountFault::None};
 }
 
-QString AmountAsStored(const QString& typed)
+} // namespace
+
+TypedAmountReading ReadTypedAmount(const QString& typed, AmountRule rule)
 {
-    const TypedAmountReading read = ReadTypedAmount(typed);
-    if (!read.ok() || read.amount == Money())
+    TypedAmountReading read = readAsTyped(typed);
+    if (rule.sign == AmountRule::Sign::Dropped && read.amount < Money())
+        read.amount = -read.amount;
+    return read;
+}
+
+bool BelowTheFloor(const QString& typed, Money amount, AmountRule rule)
+{
+    switch (rule.floor) {
+    case AmountRule::Floor::AnyAmount:
+        return false;
+    case AmountRule::Floor::ZeroAsWritten:
+        return amount == Money() && !typed.trimmed().isEmpty() && !WrittenAsZero(typed);
+    case AmountRule::Floor::NotZero:
+        return amount == Money();
+    case AmountRule::Floor::AtLeastACent:
+        return amount < Money::fromCents(1);
+    }
+    return false;
+}
+
+QString AmountAsStored(const QString& typed, AmountRule rule)
+{
+    const TypedAmountReading read = ReadTypedAmount(typed, rule);
+    if (!read.ok() || BelowTheFloor(typed, read.amount, rule))
+        return typed;
+    // Nothing typed, or a 0 as written, is what it stores.
+    if (read.amount == Money() && (typed.trimmed().isEmpty() || WrittenAsZero(typed)))
         return typed;
     const QChar decimal = MathExpressions::DecimalCharacter();
     bool plain = false;
@@ -106,5 +132,5 @@ bool WrittenBelowACent(const QString& typed)
 {
     const QString d = QRegularExpression::escape(QString(MathExpressions::DecimalCharacter()));
     static const QRegularExpression fraction(QStringLiteral("^0*") + d + QStringLiteral("\\d*[1-9]\\d*$"));
-    return ReadTypedAmount(typed).amount == Money() && fraction.match(typed.trimmed()).hasMatch();
+    return readAsTyped(typed).amount == Money() && fraction.match(typed.trimmed()).hasMatch();
 }

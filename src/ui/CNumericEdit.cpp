@@ -93,5 +93,5 @@ void CNumericEdit::focusOutEvent(QFocusEvent* event)
     // The amount as it will be stored, not the expression's every digit:
     // "100/3" showed 33.333333 while 33.33 was saved.
     if (m_bExpression)
-        ShowAmountAsStored(this);
+        ShowAmountAsStored(this, m_amountRule);
 }

@@ -4,6 +4,8 @@
 // (AmountAsStored).
 #pragma once
 
+#include "ui/AmountTyping.h"
+
 #include <QLineEdit>
 
 class CNumericEdit : public QLineEdit {
@@ -12,6 +14,8 @@ public:
 
     bool m_bAllowDecimal = false;
     bool m_bExpression = false;
+    // What the amount field's save takes, which it shows on leaving.
+    AmountRule m_amountRule;
 
     // What the filter keeps of a text set by code or pasted.
     static QString FilterText(const QString& text);

@@ -102,8 +102,11 @@ QString wrapLine(const QFontMetrics& metrics, const QString& line, int width)
 QString wrapDialogText(QWidget* control, const QString& text)
 {
     const QFontMetrics metrics(control->font());
-    const int width = metrics.averageCharWidth() * 60;
     QStringList lines = text.split(u'\n');
+    // A message of three lines or more reads in a wider box: at sixty
+    // characters its lines broke before their last word, an amount cut off
+    // from the words it ends ("paid 200.00 of" / "450.00.").
+    const int width = metrics.averageCharWidth() * (lines.size() >= 3 ? 90 : 60);
     for (QString& line : lines) {
         if (metrics.horizontalAdvance(line) > width)
             line = wrapLine(metrics, line, width);

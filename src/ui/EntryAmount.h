@@ -19,13 +19,16 @@ class QWidget;
 void ShowEntryBalloon(QWidget* anchor, const QString& text, int timeoutMs);
 // The balloon that says why a typed amount was refused.
 void ShowAmountRefusal(TypedAmountFault fault, QWidget* anchor);
-// What the user typed into an amount field (an empty field is 0), or nothing
-// after the refusal balloon at the anchor: nothing may be saved then.
-std::optional<Money> EntryAmount(const QString& typed, QWidget* anchor);
+// What the user typed into an amount field (an empty field is 0) as its rule
+// reads it, or nothing after the refusal balloon at the anchor: nothing may
+// be saved then. An amount below the rule's floor of no 0 or a cent is
+// refused with the words for it; the floor of a 0 as written is the caller's
+// to tell, in words of its own.
+std::optional<Money> EntryAmount(const QString& typed, QWidget* anchor, AmountRule rule = {});
 // Has the field show the amount a save stores from its text (AmountAsStored),
 // what an amount field shows once the user leaves it.
-void ShowAmountAsStored(QLineEdit* field);
-// Has an amount field that is no expression edit (CNumericEdit) show, once
-// the user leaves it, the amount a save stores from it, as the expression
-// edits do.
-void ShowAmountAsStoredOnLeaving(QLineEdit* field);
+void ShowAmountAsStored(QLineEdit* field, AmountRule rule = {});
+// Has an amount field that is no expression edit (CNumericEdit, which holds
+// its rule) show, once the user leaves it, the amount its save stores from it
+// by the same rule.
+void ShowAmountAsStoredOnLeaving(QLineEdit* field, AmountRule rule = {});

@@ -3,6 +3,7 @@
 #include "platform/widgets/Dialog.h"
 #include "platform/widgets/WindowPlacement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLayout>
 #include <QScrollArea>
@@ -78,4 +79,18 @@ void GrowingRows::fit()
         window_->CenterWindow();
     if (QWidget* focused = QApplication::focusWidget())
         showFocused(focused);
+    tellNamesChanged();
+}
+
+// A reader keeps the name it once read of a control and reads it again only
+// when told it changed: "Cheque amount 2" was heard for two rows after a row
+// was put in above one of them.
+void GrowingRows::tellNamesChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    for (QWidget* control : rows_->findChildren<QWidget*>()) {
+        QAccessibleEvent changed(control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }

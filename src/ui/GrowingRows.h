@@ -18,6 +18,9 @@ public:
 
     // Sizes the holder and the window to the rows there are now: after rows
     // were added or removed, and when the window shows in its final font.
+    // A screen reader is told that the rows' names changed: rows alike are
+    // heard numbered from the top, and a row put in or taken out numbers the
+    // rows below it anew.
     void fit();
 
     QScrollArea* holder() const { return holder_; }
@@ -25,6 +28,7 @@ public:
 private:
     void showFocused(QWidget* focused);
     void settle();
+    void tellNamesChanged();
 
     Dialog* window_;
     QWidget* rows_;

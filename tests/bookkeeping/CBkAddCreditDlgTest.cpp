@@ -90,7 +90,9 @@ TEST_F(CBkAddCreditDlgTest, AZeroAmountIsRefusedWithABalloonAndANegativeOneGetsN
 
     dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "-50");
     EXPECT_FALSE(dialog->IsDlgItemEnabled(CBkAddCreditDlg::IssueReceipt));
+    Dialog::answerNextModal(IDOK);
     dialog->pressButton(IDOK);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Accounting", "NO_RECEIPT_BELOW_ZERO"));
     EXPECT_EQ(credits("amount || '|' || ifnull(receipt_id, 'NULL')"), "-50.0|NULL");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM receipts"), 0);
 }
@@ -123,6 +125,35 @@ TEST_F(CBkAddCreditDlgTest, ChequeLinesFollowTheLineBeforeAndSaveAsOneGroupWithI
         credits("id || '|' || main_id || '|' || amount || '|' || reference || '|' || pay_date || '|' || receipt_id"),
         "1|1|180.0|000123|2024-01-31|1;2|1|180.0|000124|2024-02-29|1");
     EXPECT_EQ(text("SELECT credit_ids || ' ' || amount FROM receipts"), "1,2 360.0");
+}
+
+// "+" pressed again and again on one row adds the cheques that follow it:
+// each new one a month after the one added before it, as its number follows
+// on, and the payment stores each cheque on its own day.
+TEST_F(CBkAddCreditDlgTest, PlusPressedAgainOnOneRowDatesEachNewChequeAMonthOn)
+{
+    app->settings.Auto_Issue_Receipt = false;
+    auto dialog = open();
+    dialog->SetDlgItemText(CBkAddCreditDlg::Amount, "100");
+    chooseMeans(*dialog, MeansCheque);
+    CBkAddCreditCheckDlg* first = dialog->chequeLines().front();
+    first->setNumber("500");
+    first->setDate(CivilDate(31, 1, 2024));
+    for (int press = 0; press < 3; ++press) {
+        first->addLineButton()->click();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(dialog->chequeLines().size(), 4u);
+    QStringList shown;
+    for (const CBkAddCreditCheckDlg* line : dialog->chequeLines())
+        shown << line->number() + u' ' + (line->date() ? QString::number(line->date()->month) : QStringLiteral("-"));
+    EXPECT_EQ(shown.join(u';').toStdString(), "500 1;501 2;502 3;503 4") << "in order on the screen";
+    dialog->pressButton(IDOK);
+    ASSERT_TRUE(dialog->isEnded());
+    EXPECT_EQ(text("SELECT group_concat(reference || ' ' || pay_date, ';') FROM "
+                   "(SELECT reference, pay_date FROM credits ORDER BY reference)")
+                  .toStdString(),
+        "500 2024-01-31;501 2024-02-29;502 2024-03-29;503 2024-04-29");
 }
 
 TEST_F(CBkAddCreditDlgTest, SplitsPutWholeInstalmentsAMonthApartWithTheRestOnTheFirst)
@@ -442,7 +473,7 @@ TEST_F(CBkAddCreditDlgTest, EnterTypesAChequeRowAndOnlySpacePressesItsButtons)
         numbers.sort();
         EXPECT_EQ(numbers.join(u' ').toStdString(), "900 901 902 903") << "no number twice";
         EXPECT_EQ(text("SELECT group_concat(reference, ' ') FROM (SELECT reference FROM credits ORDER BY reference)"),
-            "900 901 902");
+            "900 902 903") << "the second row, 901, removed";
         EXPECT_EQ(text("SELECT amount FROM receipts"), "30.0");
     }
 }

@@ -1,6 +1,7 @@
 // The debt entry on a real data file, driven through its controls: the
 // amounts it takes, the member by number or by name, the links of an edited
 // debt kept, a type the list no longer names kept, a vanished debt refused.
+#include "BalloonOnScreen.h"
 #include "BookkeepingFixture.h"
 
 #include "bookkeeping/CBkAddDebtDlg.h"
@@ -71,8 +72,10 @@ TEST_F(CBkAddDebtDlgTest, AmountsFromOneCentUpAreTakenAndSumsWorkedOut)
         dialog->pressButton(IDOK);
         EXPECT_EQ(dialog->isEnded(), stored != nullptr) << typed;
         EXPECT_EQ(debts("amount"), QString::fromLatin1(stored ? stored : "")) << typed;
-        if (!stored)
+        if (!stored) {
             EXPECT_EQ(balloonText(), Translate("Accounting", typed == std::string("abc") ? "ERROR_INVALID_AMOUNT" : "ERROR_AMOUNT_BELOW_A_CENT")) << typed;
+            EXPECT_EQ(BalloonTextAt(dialog->item(CBkAddDebtDlg::Amount)), balloonText()) << "at the amount field: " << typed;
+        }
     }
 }
 

@@ -380,10 +380,22 @@ QList<QStringList> exportedRows(const QString& xml)
     return rows;
 }
 
+// The rows of an exported statement's title, above its headings.
+QList<QStringList> exportedTitle(const QList<QStringList>& rows)
+{
+    QList<QStringList> title;
+    for (const QStringList& row : rows) {
+        if (row.contains(QStringLiteral("#")))
+            break;
+        title << row;
+    }
+    return title;
+}
+
 // The exported statement in the form of levinsonStatement.
 QStringList exportedStatement(const QString& xml)
 {
-    const QList<QStringList> rows = exportedRows(xml);
+    const QList<QStringList> rows = exportedRows(xml).mid(exportedTitle(exportedRows(xml)).size());
     if (rows.isEmpty())
         return {QStringLiteral("<no rows>")};
     const QStringList& heading = rows.front();
@@ -541,9 +553,31 @@ TEST_F(CBkAdvancedDlgTest, EveryBalanceAStatementShowsIsTheMembersOwn)
                     EXPECT_EQ(noteShown("MARKED_DEBTS_LEFT_OUT"), notMarked && !marked)
                         << "the title\n" << testsupport::PrintedRowsText(printed);
 
+                    // On paper the note stands in its brackets alone, as the dates do,
+                    // and a statement without a running balance has no column for it.
+                    if (!hebrew) {
+                        const QString printedText = QString::fromStdString(testsupport::PrintedRowsText(printed));
+                        for (const char* key : {"UNMARKED_DEBTS_LEFT_OUT", "MARKED_DEBTS_LEFT_OUT"})
+                            EXPECT_FALSE(printedText.contains("( " + Translate("Accounting", key))) << printedText.toStdString();
+                        const QString running = statement()->GetItemText(0, StatementColBalance).section(u' ', 0, 0);
+                        EXPECT_EQ(printedText.contains(running), marked && notMarked)
+                            << running.toStdString() << "\n" << printedText.toStdString();
+                    }
+
                     const QString xml = program.file("statement.xml");
                     ASSERT_TRUE(pane->WriteStatements(xml));
                     EXPECT_EQ(exportedStatement(xml), levinsonStatement(filter, true, false)) << "in the export";
+                    // The export bears the printed title, which says which debts it leaves out.
+                    QStringList title;
+                    for (const QStringList& row : exportedTitle(exportedRows(xml)))
+                        title << row.join(u' ');
+                    const QString exportedNote = title.isEmpty() ? QString() : title.back();
+                    EXPECT_TRUE(title.join(u'\n').startsWith(Translate("Reports", "MEMBERS_BALANCE_REPORT")))
+                        << title.join(u'\n').toStdString();
+                    EXPECT_EQ(exportedNote == "(" + Translate("Accounting", "UNMARKED_DEBTS_LEFT_OUT") + ")",
+                        marked && !notMarked) << title.join(u'\n').toStdString();
+                    EXPECT_EQ(exportedNote == "(" + Translate("Accounting", "MARKED_DEBTS_LEFT_OUT") + ")",
+                        notMarked && !marked) << title.join(u'\n').toStdString();
                 }
             }
         }
@@ -1002,8 +1036,9 @@ TEST_F(CBkAdvancedDlgTest, TheStatementsExportWritesOneSheetForEachChosenMemberE
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     EXPECT_EQ(sheets, (QStringList {"Cohen Moshe", "Levi Dan", "Cohen Moshe (2)"})) << "in ascending id order";
-    // Headings, opening and closing rows, and the members' rows of 2024: 2, 2 and 3.
-    EXPECT_EQ(rows, 3 * 3 + 2 + 2 + 3);
+    // Two rows of the title, headings, opening and closing rows, and the
+    // members' rows of 2024: 2, 2 and 3.
+    EXPECT_EQ(rows, 3 * 5 + 2 + 2 + 3);
 
     const QString csv = program.file("statements.csv");
     ASSERT_TRUE(pane->WriteStatements(csv));
@@ -1018,8 +1053,11 @@ TEST_F(CBkAdvancedDlgTest, TheStatementsExportWritesOneSheetForEachChosenMemberE
     ASSERT_GT(katz, levi);
     EXPECT_TRUE(lines[levi - 1].isEmpty());
     EXPECT_TRUE(lines[katz - 1].isEmpty());
-    EXPECT_TRUE(lines[cohen + 2].startsWith("\"#\",\"Debit\",\"Credit\","));
-    EXPECT_TRUE(lines[cohen + 3].startsWith("\"Opening balance\",\"30.00\","));
+    EXPECT_TRUE(lines[cohen + 2].startsWith("\"" + Translate("Reports", "MEMBERS_BALANCE_REPORT") + "\""))
+        << lines[cohen + 2].toStdString();
+    EXPECT_TRUE(lines[cohen + 3].startsWith("\"Cohen Moshe, Member ID: ")) << lines[cohen + 3].toStdString();
+    EXPECT_TRUE(lines[cohen + 4].startsWith("\"#\",\"Debit\",\"Credit\","));
+    EXPECT_TRUE(lines[cohen + 5].startsWith("\"Opening balance\",\"30.00\","));
 
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty())

@@ -1,6 +1,7 @@
 // The transfers pane and the transfer entry on a real data file: what the
 // entry refuses and stores, the comments it remembers and forgets, and the
 // pane's rows, deletion, printout and export.
+#include "BalloonOnScreen.h"
 #include "BookkeepingFixture.h"
 #include "PaneOutput.h"
 
@@ -133,6 +134,8 @@ TEST_F(TransfersTest, TheEntryRefusesNoAmountBeforeTheSameAccountTwice)
         dialog->pressButton(IDOK);
         EXPECT_EQ(dialog->isEnded(), c.refusal == nullptr) << c.amount;
         EXPECT_EQ(balloonText(), c.refusal ? Translate("Accounting", c.refusal) : QString()) << c.amount;
+        if (c.refusal && std::string(c.refusal) == "ERROR_AMOUNT_BELOW_A_CENT")
+            EXPECT_EQ(BalloonTextAt(dialog->item(CBkAddTransferDlg::Amount)), balloonText()) << "at the amount field: " << c.amount;
     }
     EXPECT_EQ(transfers("amount || '|' || source_bank || '|' || dest_bank || '|' || date"),
         "0.01|-1|4|2024-03-05;150.0|4|5|2024-03-05");

@@ -2,6 +2,7 @@
 // reaches it, the arrows move the day the way the cells stand on the screen
 // (a Hebrew month is drawn from the right, a civil one from the left), and in
 // the picker Enter or the reader's press hands the day back.
+#include "CachingReader.h"
 #include "CalendarPickerByKeys.h"
 #include "CalendarWindowFixture.h"
 #include "DisplayServers.h"
@@ -12,8 +13,6 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-
-#include <map>
 
 namespace {
 
@@ -199,31 +198,6 @@ TEST_P(CalendarPickerKeyboardTest, TheReaderSaysTheFocusedDay)
     EXPECT_TRUE(focused->state().selected);
     EXPECT_EQ(focused->role(), QAccessible::ListItem);
 }
-
-// A screen reader as one works over the accessibility bus: it keeps the name
-// it once read of an object, reads it again only when told the name changed,
-// and on a focus event says the name it keeps.
-struct CachingReader {
-    static inline std::map<QObject*, QString> kept;
-    static inline QString said;
-    static QString nameOf(QAccessibleInterface* object)
-    {
-        const auto found = kept.find(object->object());
-        if (found != kept.end())
-            return found->second;
-        return kept[object->object()] = object->text(QAccessible::Name);
-    }
-    static void hear(QAccessibleEvent* event)
-    {
-        QAccessibleInterface* object = event->accessibleInterface();
-        if (!object)
-            return;
-        if (event->type() == QAccessible::NameChanged)
-            kept.erase(object->object());
-        else if (event->type() == QAccessible::Focus)
-            said = nameOf(object);
-    }
-};
 
 // Page Up and Page Down fill the cells with another month's days: each cell
 // that now stands for another day tells the reader so before the focus comes

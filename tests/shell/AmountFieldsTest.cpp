@@ -16,6 +16,7 @@
 #include "bookkeeping/CBkAddTransferDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "calendar/LocalClock.h"
+#include "platform/widgets/CBalloonHelp.h"
 #include "members/CChargeFeesDlg.h"
 #include "members/CMemberFeesDlg.h"
 #include "shell/CSettingsMainDlg.h"
@@ -24,17 +25,32 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include <functional>
 
 namespace {
 
-// What the field showed once left, and the amount the save stored.
+// What the field showed once left, the amount the save stored, and the words
+// of the balloon that refused it, if one did.
 struct Entered {
     QString shown;
     QString stored;
+    QString said;
 };
+
+// The words of the balloon shown now, which is then closed; empty when none.
+QString balloonWords()
+{
+    QString words;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* balloon = qobject_cast<CBalloonHelp*>(widget); balloon && balloon->isVisible()) {
+            words = balloon->content();
+            balloon->closeBalloon();
+        }
+    return words;
+}
 
 class AmountFieldsTest : public AppFixture {
 protected:
@@ -115,7 +131,7 @@ Entered inPayment(CVelmo2App& t, const QString& typed)
     const auto entry = payment(t, false);
     const QString shown = typeAndLeave(fieldOf(*entry, CBkAddCreditDlg::Amount), typed);
     entry->pressButton(IDOK);
-    return {shown, newest(t, "credits")};
+    return {shown, newest(t, "credits"), balloonWords()};
 }
 
 Entered inCheque(CVelmo2App& t, const QString& typed)
@@ -123,22 +139,28 @@ Entered inCheque(CVelmo2App& t, const QString& typed)
     const auto entry = payment(t, true);
     const QString shown = typeAndLeave(entry->chequeLines().front()->amountEdit(), typed);
     entry->pressButton(IDOK);
-    return {shown, newest(t, "credits")};
+    return {shown, newest(t, "credits"), balloonWords()};
 }
 
 Entered inSplit(CVelmo2App& t, const QString& typed)
 {
     const auto entry = payment(t, true);
     QString shown;
+    QString said;
     const bool split = StepsInModal<CBkAddCreditSplitDlg>([&] { entry->pressButton(CBkAddCreditDlg::SplitCheques); },
         [&](CBkAddCreditSplitDlg& dialog) {
             shown = typeAndLeave(fieldOf(dialog, CBkAddCreditSplitDlg::Total), typed);
             dialog.SetDlgItemText(CBkAddCreditSplitDlg::Count, "1");
             dialog.pressButton(IDOK);
+            if (!dialog.isEnded()) {
+                said = balloonWords();
+                dialog.pressButton(IDCANCEL);
+            }
         });
     EXPECT_TRUE(split) << "the split opened";
-    entry->pressButton(IDOK);
-    return {shown, newest(t, "credits")};
+    if (said.isEmpty())
+        entry->pressButton(IDOK);
+    return {shown, newest(t, "credits"), said};
 }
 
 Entered inDebt(CVelmo2App& t, const QString& typed)
@@ -148,7 +170,8 @@ Entered inDebt(CVelmo2App& t, const QString& typed)
     entry.Create();
     const QString shown = typeAndLeave(fieldOf(entry, CBkAddDebtDlg::Amount), typed);
     entry.pressButton(IDOK);
-    return {shown, newest(t, "debts", "alia_id IS NULL AND fee_charge_id IS NULL")};
+    const QString said = balloonWords();
+    return {shown, newest(t, "debts", "alia_id IS NULL AND fee_charge_id IS NULL"), said};
 }
 
 Entered inTransfer(CVelmo2App& t, const QString& typed)
@@ -159,7 +182,8 @@ Entered inTransfer(CVelmo2App& t, const QString& typed)
     dest->setCurrentIndex(dest->findData(4));
     const QString shown = typeAndLeave(fieldOf(entry, CBkAddTransferDlg::Amount), typed);
     entry.pressButton(IDOK);
-    return {shown, newest(t, "transfers")};
+    const QString said = balloonWords();
+    return {shown, newest(t, "transfers"), said};
 }
 
 Entered inExpense(CVelmo2App& t, const QString& typed)
@@ -168,7 +192,8 @@ Entered inExpense(CVelmo2App& t, const QString& typed)
     entry.Create();
     const QString shown = typeAndLeave(fieldOf(entry, CBkAddExpenseDlg::Amount), typed);
     entry.pressButton(IDOK);
-    return {shown, newest(t, "expenses")};
+    const QString said = balloonWords();
+    return {shown, newest(t, "expenses"), said};
 }
 
 Entered inOpeningBalance(CVelmo2App& t, const QString& typed)
@@ -179,7 +204,8 @@ Entered inOpeningBalance(CVelmo2App& t, const QString& typed)
     editor.SetDlgItemText(CAddBankAccountDlg::Name, "Charity fund");
     const QString shown = typeAndLeave(fieldOf(editor, CAddBankAccountDlg::OpeningBalance), typed);
     editor.pressButton(IDOK);
-    return {shown, newest(t, "bank_accounts", "name='Charity fund'", "init_amount")};
+    const QString said = balloonWords();
+    return {shown, newest(t, "bank_accounts", "name='Charity fund'", "init_amount"), said};
 }
 
 Entered inDonation(CVelmo2App& t, const QString& typed)
@@ -192,7 +218,8 @@ Entered inDonation(CVelmo2App& t, const QString& typed)
     emit member->editingFinished();
     const QString shown = typeAndLeave(entry.donationLines().front()->amountEdit(), typed);
     entry.pressButton(IDOK);
-    return {shown, newest(t, "debts", "alia_id IS NOT NULL")};
+    const QString said = balloonWords();
+    return {shown, newest(t, "debts", "alia_id IS NOT NULL"), said};
 }
 
 Entered inMemberFee(CVelmo2App& t, const QString& typed)
@@ -203,8 +230,12 @@ Entered inMemberFee(CVelmo2App& t, const QString& typed)
     fees.SetDlgItemText(CMemberFeesDlg::Name, "Seat");
     const QString shown = typeAndLeave(fieldOf(fees, CMemberFeesDlg::Amount), typed);
     fees.pressButton(CMemberFeesDlg::Add);
-    fees.pressButton(IDOK);
-    return {shown, newest(t, "member_fees", "desc='Seat'")};
+    QString said = balloonWords();
+    if (said.isEmpty()) {
+        fees.pressButton(IDOK);
+        said = balloonWords();
+    }
+    return {shown, newest(t, "member_fees", "desc='Seat'"), said};
 }
 
 Entered inFeeCharge(CVelmo2App& t, const QString& typed)
@@ -215,7 +246,9 @@ Entered inFeeCharge(CVelmo2App& t, const QString& typed)
     const QString shown = typeAndLeave(fieldOf(charge, CChargeFeesDlg::Amount), typed);
     Dialog::answerNextModal(IDOK); // what was charged
     charge.pressButton(CChargeFeesDlg::ChargeAll);
-    return {shown, newest(t, "debts", "fee_charge_id IS NOT NULL")};
+    Dialog::clearPreAnswers(); // where nothing was charged, nothing was told
+    const QString said = balloonWords();
+    return {shown, newest(t, "debts", "fee_charge_id IS NOT NULL"), said};
 }
 
 Entered inGift(CVelmo2App& t, const QString& typed)
@@ -225,7 +258,8 @@ Entered inGift(CVelmo2App& t, const QString& typed)
     const QString shown
         = typeAndLeave(fieldOf(*settings.generalPage(), CSettingsPageGeneral::GiftAmount), typed);
     settings.pressButton(IDOK);
-    return {shown, t.settings.Gift_Amount.toString()};
+    const QString said = balloonWords();
+    return {shown, t.settings.Gift_Amount.toString(), said};
 }
 
 const AmountField amountFields[] = {
@@ -269,6 +303,50 @@ TEST_F(AmountFieldsTest, EveryAmountFieldShowsWhatItsSaveStores)
                 EXPECT_EQ(Money::fromColumn(entered.stored).toString(),
                     QString::fromLatin1(field.takesSums ? c.stored : c.storedAlone))
                     << entered.stored.toStdString();
+            }
+        }
+    }
+}
+
+// An amount below zero, or below a cent, in every field: once left, the field
+// shows what its save stores ("-20" where the sign is dropped shows 20.00, a
+// part of a cent where 0 is taken shows 0.00), or the save refuses it with
+// words and stores nothing. The gift and the fee charged to all showed "-20"
+// and stored 20.
+TEST_F(AmountFieldsTest, BelowZeroOrACentEveryFieldShowsWhatItStoresOrRefusesWithWords)
+{
+    const QString kept = QStringLiteral("7.77"); // the gift before the save
+    const struct {
+        const char* typed;
+        // Per field, in the order of amountFields: what it shows once left;
+        // null where the save refuses it, showing what was typed.
+        const char* shown[std::size(amountFields)];
+    } cases[] = {
+        {"-20", {"-20", "-20", nullptr, nullptr, nullptr, "-20", "-20", nullptr, "-20", "20.00", "20.00"}},
+        {"0.004", {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "0.00", nullptr, "0.00", nullptr, "0.00"}},
+        {"-0.004", {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "0.00", nullptr, "0.00", nullptr, "0.00"}},
+    };
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        for (const auto& c : cases) {
+            for (std::size_t f = 0; f < std::size(amountFields); ++f) {
+                const AmountField& field = amountFields[f];
+                const QString typed = testsupport::inUsersLocale(c.typed);
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3").arg(hebrew ? "Hebrew" : "English", field.name, typed).toStdString());
+                execute("DELETE FROM credits; DELETE FROM debts; DELETE FROM transfers; DELETE FROM expenses");
+                app->settings.Gift_Amount = Money::fromText(kept);
+                const Entered entered = field.enter(*app, typed);
+                const bool refused = c.shown[f] == nullptr;
+                EXPECT_EQ(entered.shown, refused ? typed : testsupport::inUsersLocale(c.shown[f]));
+                EXPECT_EQ(entered.said.isEmpty(), !refused) << entered.said.toStdString();
+                if (refused) {
+                    EXPECT_EQ(entered.stored, f + 1 == std::size(amountFields) ? kept : QStringLiteral("<nothing stored>"));
+                } else {
+                    EXPECT_EQ(Money::fromColumn(entered.stored),
+                        Money::fromText(QString(entered.shown).replace(QLocale::system().decimalPoint(), QStringLiteral("."))))
+                        << entered.stored.toStdString();
+                }
             }
         }
     }

@@ -77,4 +77,63 @@ TEST(ReadTypedAmount, APlainFractionUnderACentIsToldApart)
         EXPECT_FALSE(WrittenBelowACent(testsupport::inUsersLocale(other))) << other;
 }
 
+// What a field shows once left, by what its save takes: the amount stored,
+// or what was typed where the save refuses it.
+TEST(AmountAsStored, ShowsWhatTheFieldsRuleStores)
+{
+    using Sign = AmountRule::Sign;
+    using Floor = AmountRule::Floor;
+    const AmountRule asTyped {Sign::AsTyped, Floor::ZeroAsWritten};
+    const AmountRule anyAmount {Sign::AsTyped, Floor::AnyAmount};
+    const AmountRule noSign {Sign::Dropped, Floor::AnyAmount};
+    const AmountRule noSignNoZero {Sign::Dropped, Floor::NotZero};
+    const AmountRule notZero {Sign::AsTyped, Floor::NotZero};
+    const AmountRule aCent {Sign::AsTyped, Floor::AtLeastACent};
+    const struct {
+        const char* typed;
+        AmountRule rule;
+        const char* shown;
+    } cases[] = {
+        {"100/3", asTyped, "33.33"},
+        {"18.5", asTyped, "18.5"},
+        {"-20", asTyped, "-20"},
+        {"0.004", asTyped, "0.004"},
+        {"-0", asTyped, "-0"},
+        {"", asTyped, ""},
+        {"abc", asTyped, "abc"},
+        {"-20", noSign, "20.00"},
+        {"-12.345", noSign, "12.35"},
+        {"20", noSign, "20"},
+        {"0.004", noSign, "0.00"},
+        {"-0.004", noSign, "0.00"},
+        {"0", noSign, "0"},
+        {"-20", noSignNoZero, "20.00"},
+        {"0.004", noSignNoZero, "0.004"},
+        {"0.004", anyAmount, "0.00"},
+        {"5-5", anyAmount, "0.00"},
+        {"", anyAmount, ""},
+        {"0.00", anyAmount, "0.00"},
+        {"-20", anyAmount, "-20"},
+        {"0.004", notZero, "0.004"},
+        {"-20", notZero, "-20"},
+        {"-20", aCent, "-20"},
+        {"0.004", aCent, "0.004"},
+        {"100/3", aCent, "33.33"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = testsupport::inUsersLocale(c.typed);
+        EXPECT_EQ(AmountAsStored(typed, c.rule), testsupport::inUsersLocale(c.shown))
+            << c.typed << " sign " << int(c.rule.sign) << " floor " << int(c.rule.floor);
+    }
+}
+
+TEST(ReadTypedAmount, ARuleThatDropsTheSignReadsTheAmountsSize)
+{
+    const AmountRule noSign {AmountRule::Sign::Dropped, AmountRule::Floor::AnyAmount};
+    EXPECT_EQ(ReadTypedAmount("-20", noSign).amount.cents(), 2000);
+    EXPECT_EQ(ReadTypedAmount("-5*4", noSign).amount.cents(), 2000);
+    EXPECT_EQ(ReadTypedAmount("20", noSign).amount.cents(), 2000);
+    EXPECT_EQ(int(ReadTypedAmount("-abc", noSign).fault), int(TypedAmountFault::NotAnAmount));
+}
+
 } // namespace

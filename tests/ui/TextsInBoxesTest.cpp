@@ -87,6 +87,28 @@ TEST_F(TextsInBoxesTest, APathStandsWholeOnOneLine)
     }
 }
 
+// A message of three lines, the lower payment's question among them, stands
+// in a box wide enough for each of its lines: at sixty characters the amount
+// owed stood alone on a line of its own, cut from "of" before it.
+TEST_F(TextsInBoxesTest, AThreeLineMessageKeepsEachLineWhole)
+{
+    for (const char* language : {"Hebrew", "English"}) {
+        LoadLanguageFile(program.file(QStringLiteral("Languages/%1.xml").arg(QLatin1String(language))));
+        for (const char* key : {"MARK_PAID_SHORT_PAYMENT", "MARK_PAID_SHORT_PAYMENT_DEBTS"}) {
+            const QString text = Translate("Accounting", key).arg(QStringLiteral("200.00"), QStringLiteral("450.00"));
+            const QStringList given = text.split(u'\n');
+            ASSERT_EQ(given.size(), 3) << key;
+            QStringList lines = shown(text);
+            for (QString& line : lines)
+                line.remove(QChar(0x200F)).remove(QChar(0x200E));
+            EXPECT_EQ(lines, given) << language << " " << key << ": " << lines.join(u'|').toStdString();
+        }
+    }
+    // A message of one long line still reads as a paragraph.
+    LoadLanguageFile(program.file(QStringLiteral("Languages/Hebrew.xml")));
+    EXPECT_GT(shown(Translate("Global", "DB_IN_USE").section(u'\n', 0, 0)).size(), 1);
+}
+
 // The dark pixels of a picture drawn black on white.
 std::vector<std::vector<bool>> inkOf(const QImage& picture)
 {
