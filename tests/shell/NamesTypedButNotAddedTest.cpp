@@ -21,6 +21,7 @@
 #include "members/AliaTypeList.h"
 #include "members/DebtTypes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,6 +60,20 @@ protected:
                 db()->Execute(QStringLiteral("DELETE FROM %1 = '%2'").arg(QLatin1String(table), name));
     }
 };
+
+// The entry a window would rename with Update: the one chosen in its list
+// (row 0 of some is chosen as they open), while Update is enabled. The
+// expense lists show each name after its number ("3 - Rent").
+QString chosenToRename(Dialog& window, const ListWindow& w)
+{
+    auto* list = qobject_cast<QListWidget*>(window.item(1180));
+    auto* update = qobject_cast<QAbstractButton*>(window.item(1449));
+    if (!w.renames || !list || !update || !update->isEnabled() || list->selectedItems().size() != 1)
+        return {};
+    const QString text = list->selectedItems().front()->text();
+    const qsizetype number = text.indexOf(QStringLiteral(" - "));
+    return number >= 0 && text.left(number).toInt() > 0 ? text.mid(number + 3) : text;
+}
 
 const std::vector<ListWindow>& listWindows()
 {
@@ -156,15 +171,20 @@ TEST_F(NamesTypedButNotAddedTest, ClosingAsksAboutANameTypedAndNotAdded)
                 if (c.answer)
                     Dialog::answerNextModal(c.answer);
                 const QStringList typedBefore = stored(w.stored);
+                const QString chosenBefore = chosenToRename(*window, w);
                 if (c.escape)
                     QTest::keyClick(name, Qt::Key_Escape);
                 else
                     window->pressButton(IDCANCEL);
                 EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "asked as many times as answered";
                 Dialog::clearPreAnswers();
-                if (c.answer)
+                if (c.answer) {
+                    const QString& chosen = chosenBefore;
                     EXPECT_EQ(Dialog::lastShownText(),
-                        Translate("Global", "NAME_NOT_ADDED_PROMPT").arg(QString(c.typed).trimmed()));
+                        chosen.isEmpty() ? Translate("Global", "NAME_NOT_ADDED_PROMPT").arg(QString(c.typed).trimmed())
+                                         : Translate("Global", "NAME_NOT_ADDED_OR_UPDATED_PROMPT")
+                                               .arg(QString(c.typed).trimmed(), chosen));
+                }
                 EXPECT_EQ(!window->isVisible(), c.closed);
                 QStringList expected = typedBefore;
                 if (c.added)
