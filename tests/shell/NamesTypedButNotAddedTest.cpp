@@ -215,6 +215,7 @@ TEST_F(NamesTypedButNotAddedTest, EnterInTheNameFieldAddsTheNameAndKeepsTheWindo
                 QApplication::setActiveWindow(window.get());
                 auto* name = qobject_cast<QLineEdit*>(window->item(w.nameEdit));
                 name->setFocus();
+                name->selectAll(); // a window may show its chosen entry's name there
                 QTest::keyClicks(name, "Kiddush");
                 QTest::keyClick(name, enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
                 EXPECT_TRUE(window->isVisible()) << "Enter adds; only Back or Escape closes";
@@ -255,6 +256,7 @@ TEST_F(NamesTypedButNotAddedTest, ClosingWithAChosenNameTypedOverTellsItWasNotRe
                 QApplication::setActiveWindow(window.get());
                 auto* name = qobject_cast<QLineEdit*>(window->item(w.nameEdit));
                 name->setFocus();
+                name->selectAll();
                 QTest::keyClicks(name, "Kiddush");
                 window->pressButton(kAdd);
                 ASSERT_EQ(stored(w.stored), before + QStringList {"Kiddush"});
