@@ -214,6 +214,7 @@ void CAliaTypesDlg::OnQueueTicked()
 
 void CAliaTypesDlg::OnCancel()
 {
-    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->kindList, [this] { OnAdd(); }))
+    if (AskToAddTypedNameBeforeGoingOn(
+            this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->kindList, [this] { OnAdd(); }, ui_->updateButton))
         CSKDialog::OnCancel();
 }

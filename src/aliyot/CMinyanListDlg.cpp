@@ -132,6 +132,7 @@ void CMinyanListDlg::OnDelete()
 
 void CMinyanListDlg::OnCancel()
 {
-    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->minyanList, [this] { OnAdd(); }))
+    if (AskToAddTypedNameBeforeGoingOn(
+            this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->minyanList, [this] { OnAdd(); }, ui_->updateButton))
         CSKDialog::OnCancel();
 }

@@ -213,6 +213,7 @@ void CQueueTypesDlg::OnKindTicked()
 
 void CQueueTypesDlg::OnCancel()
 {
-    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->queueList, [this] { OnAdd(); }))
+    if (AskToAddTypedNameBeforeGoingOn(
+            this, qobject_cast<QLineEdit*>(item(NameEdit)), ui_->queueList, [this] { OnAdd(); }, ui_->updateButton))
         CSKDialog::OnCancel();
 }

@@ -138,6 +138,8 @@ void CDebtTypesDlg::OnCancel()
     const auto known = [this](const QString& name) {
         return FindNameItem(ui_->typeList, name) >= 0 || builtInNames_.contains(name, Qt::CaseInsensitive);
     };
-    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), known, [this] { OnAdd(); }))
+    if (AskToAddTypedNameBeforeGoingOn(
+            this, qobject_cast<QLineEdit*>(item(NameEdit)), known, [this] { OnAdd(); },
+            NameChosenToRename(ui_->typeList, ui_->updateButton)))
         CSKDialog::OnCancel();
 }

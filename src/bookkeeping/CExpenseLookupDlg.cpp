@@ -169,6 +169,10 @@ void CExpenseLookupDlg::OnCancel()
                 return true;
         return false;
     };
-    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), listed, [this] { OnAdd(); }))
+    const QString chosen = NameChosenToRename(ui_->rowList, ui_->updateButton);
+    const qsizetype numberEnds = chosen.indexOf(QStringLiteral(" - "));
+    if (AskToAddTypedNameBeforeGoingOn(
+            this, qobject_cast<QLineEdit*>(item(NameEdit)), listed, [this] { OnAdd(); },
+            numberEnds < 0 ? QString() : chosen.mid(numberEnds + 3)))
         CSKDialog::OnCancel();
 }

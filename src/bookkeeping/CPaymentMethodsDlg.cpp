@@ -132,6 +132,8 @@ void CPaymentMethodsDlg::OnCancel()
     const auto known = [this](const QString& name) {
         return FindNameItem(ui_->methodList, name) >= 0 || builtInNames_.contains(name, Qt::CaseInsensitive);
     };
-    if (AskToAddTypedNameBeforeGoingOn(this, qobject_cast<QLineEdit*>(item(NameEdit)), known, [this] { OnAdd(); }))
+    if (AskToAddTypedNameBeforeGoingOn(
+            this, qobject_cast<QLineEdit*>(item(NameEdit)), known, [this] { OnAdd(); },
+            NameChosenToRename(ui_->methodList, ui_->updateButton)))
         CSKDialog::OnCancel();
 }

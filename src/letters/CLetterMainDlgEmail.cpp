@@ -27,6 +27,13 @@ void CLetterMainDlg::OnSendEmail()
         CMessageBoxDlg(this).Show(lettersText("EMAIL_NO_SERVER"), QString(), CMessageBoxDlg::Ok);
         return;
     }
+    // A name only selected in the list is no recipient: a run for no one
+    // would open an empty sending window and send nothing.
+    CollectRecipients();
+    if (recipients_.empty()) {
+        CMessageBoxDlg(this).Show(lettersText("EMAIL_NO_RECIPIENT"), QString(), CMessageBoxDlg::Ok);
+        return;
+    }
     if (!PrepareEmail()) {
         CMessageBoxDlg(this).Show(lettersText("EMAIL_BODY_UNREADABLE"), QString(), CMessageBoxDlg::Ok);
         return;

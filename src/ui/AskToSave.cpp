@@ -3,6 +3,7 @@
 #include "core/LanguageDocument.h"
 #include "ui/CMessageBoxDlg.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -28,22 +29,33 @@ bool AskToSaveBeforeGoingOn(QWidget* parent, const std::function<bool()>& save, 
 }
 
 bool AskToAddTypedNameBeforeGoingOn(QWidget* parent, const QLineEdit* nameField,
-    const std::function<bool(const QString&)>& listed, const std::function<void()>& add)
+    const std::function<bool(const QString&)>& listed, const std::function<void()>& add, const QString& chosen)
 {
     const QString name = nameField->text().trimmed();
     if (name.isEmpty() || listed(name))
         return true;
-    const QString question = Translate(QStringLiteral("Global"), QStringLiteral("NAME_NOT_ADDED_PROMPT")).arg(name);
+    const QString question = chosen.isEmpty()
+        ? Translate(QStringLiteral("Global"), QStringLiteral("NAME_NOT_ADDED_PROMPT")).arg(name)
+        : Translate(QStringLiteral("Global"), QStringLiteral("NAME_NOT_ADDED_OR_UPDATED_PROMPT")).arg(name, chosen);
     return AskToSaveBeforeGoingOn(parent, question, [&] {
         add();
         return listed(name);
     });
 }
 
-bool AskToAddTypedNameBeforeGoingOn(
-    QWidget* parent, const QLineEdit* nameField, const QListWidget* list, const std::function<void()>& add)
+bool AskToAddTypedNameBeforeGoingOn(QWidget* parent, const QLineEdit* nameField, const QListWidget* list,
+    const std::function<void()>& add, const QAbstractButton* rename)
 {
     return AskToAddTypedNameBeforeGoingOn(
-        parent, nameField, [list](const QString& name) { return !list->findItems(name, Qt::MatchFixedString).isEmpty(); },
-        add);
+        parent, nameField,
+        [list](const QString& name) { return !list->findItems(name, Qt::MatchFixedString).isEmpty(); }, add,
+        NameChosenToRename(list, rename));
+}
+
+QString NameChosenToRename(const QListWidget* list, const QAbstractButton* rename)
+{
+    if (!rename || !rename->isEnabled())
+        return {};
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.size() == 1 ? chosen.front()->text() : QString();
 }

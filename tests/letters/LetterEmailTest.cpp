@@ -275,6 +275,36 @@ TEST_F(LetterEmailTest, WithoutAMailServerTheButtonSaysSoAndOpensNothing)
     EXPECT_EQ(dialog->GetMessageCount(), 0) << "nothing was prepared";
 }
 
+// A name only highlighted in the list is not ticked: with no one ticked the
+// button says so and opens no sending window, in both languages.
+TEST_F(LetterEmailTest, WithNoRecipientTickedTheButtonSaysSoAndOpensNothing)
+{
+    app->settings.EmailAccSmtp = QStringLiteral("localhost");
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew)
+            useHebrew();
+        open();
+        write(QStringLiteral("Notice"), QStringLiteral("Shul news"));
+        tick({});
+        CChkListBox* list = dialog->recipientList();
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->GetText(i) == QStringLiteral("Levi Dan"))
+                list->setCurrentRow(i);
+        ASSERT_GE(list->currentRow(), 0);
+        // The sending window, were it opened, would take this answer first.
+        Dialog::answerNextModal(IDOK);
+        dialog->pressButton(CLetterMainDlg::Email);
+        EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+        Dialog::clearPreAnswers();
+        EXPECT_EQ(Dialog::lastShownText(), Translate(QStringLiteral("Letters"), QStringLiteral("EMAIL_NO_RECIPIENT")));
+        EXPECT_FALSE(Translate(QStringLiteral("Letters"), QStringLiteral("EMAIL_NO_RECIPIENT")).isEmpty());
+        EXPECT_EQ(dialog->GetMessageCount(), 0) << "nothing was prepared";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<CEmailProgressDlg*>(w), nullptr) << "no sending window";
+    }
+}
+
 TEST_F(LetterEmailTest, TheEmailButtonSendsEveryTickedMemberALetterAndTheLogSaysWhoGotIt)
 {
     SmtpTestServer server;

@@ -191,9 +191,16 @@ QPoint bottomLeftOnServer(const QWidget& control)
 }
 
 // Each pop-up opens at its control's bottom-left corner on the screen.
+// They open from the window the user is in: on a bare X server nobody has
+// given that window the focus, which then follows the pointer into whatever
+// lies under it, a balloon shown there included, and back out when the
+// balloon goes. The program then holds no focus at all for a moment, and Qt
+// closes every pop-up it has open, on a busy computer before it was shown.
 void expectPopUpsAtTheirControls(WithPopUps& window)
 {
     const int near = 3;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 20000));
     window.list->showPopup();
     QWidget* list = window.list->view()->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list, 20000));
