@@ -4,7 +4,7 @@
 
 namespace {
 
-bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+bool isPartDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
 
 } // namespace
 
@@ -12,7 +12,7 @@ TypedPart::Entry TypedPart::entryAt(const QString& shown, bool selectedWhole)
 {
     // A part with no digit has nothing to correct: a click anywhere in its
     // blanks starts it at its first place.
-    if (selectedWhole || std::none_of(shown.begin(), shown.end(), isDigit))
+    if (selectedWhole || std::none_of(shown.begin(), shown.end(), isPartDigit))
         return Entry::Afresh;
     return Entry::Overwrite;
 }
