@@ -819,6 +819,8 @@ inline void checkTypingFromEveryCaretPlace(const DateWindow& window)
     window.forget();
     std::vector<CaretCase> rows;
     window.open([&](Dialog& dialog) {
+        if (window.fillTheRest)
+            window.fillTheRest(dialog); // a cheque's date is there once the means is a cheque
         CEditDate* edit = civilFieldOf(window, dialog);
         ASSERT_NE(edit, nullptr);
         rows = caretCases(edit->layout());
