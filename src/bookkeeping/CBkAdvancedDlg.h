@@ -103,6 +103,13 @@ public:
 
     CBkAdvanced1Dlg* membersPane() const { return left_.get(); }
     CBkAdvanced2Dlg* statementPane() const { return right_.get(); }
+    // The day a period's field holds: From or To of either half.
+    CivilDate periodDay(bool statement, int editId) const
+    {
+        if (!statement)
+            return editId == FromLeft ? leftFrom_ : leftTo_;
+        return editId == FromRight ? rightFrom_ : rightTo_;
+    }
     CGridCtrl* membersGrid() const;
     CGridCtrl* statementGrid() const;
     int selectedMemberRow() const { return memberRow_; }

@@ -11,6 +11,9 @@
 #include "bookkeeping/CBkAddDebtDlg.h"
 #include "bookkeeping/CBkAddExpenseDlg.h"
 #include "bookkeeping/CBkAddTransferDlg.h"
+#include "bookkeeping/CBkAdvanced1Dlg.h"
+#include "bookkeeping/CBkAdvanced2Dlg.h"
+#include "bookkeeping/CBkAdvancedDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBkExpensesDlg.h"
@@ -148,8 +151,11 @@ protected:
             static_cast<CBkAddCreditDlg&>(dialog).chequeLines().front()->setNumber(QStringLiteral("1"));
         };
         w.civilField = [](Dialog& dialog) -> CEditDate* {
+            const auto& lines = static_cast<CBkAddCreditDlg&>(dialog).chequeLines();
+            if (lines.empty())
+                return nullptr; // the means is no cheque
             // The edit declares no meta-object of its own: found among the line edits.
-            for (QLineEdit* edit : static_cast<CBkAddCreditDlg&>(dialog).chequeLines().front()->findChildren<QLineEdit*>())
+            for (QLineEdit* edit : lines.front()->findChildren<QLineEdit*>())
                 if (auto* date = dynamic_cast<CEditDate*>(edit))
                     return date;
             return nullptr;
@@ -384,6 +390,143 @@ TEST_F(TypedHebrewDatesTest, ADateTypedWholeFromAnyPlaceInTheFieldIsThatDay)
             typeddates::typeAndLeave(pane, period.civil, FormatCivilDate(ParseStoredDashDate(before)));
         });
         EXPECT_EQ(period.stored(), before);
+    }
+}
+
+// Every row of the table of keys typed after a click at each place of a
+// filled date, through every window of the bookkeeping that takes a civil
+// date: each entry stores the day meant with Add, in one sitting; a cheque's
+// date is the day its line stores; the split's first day is the first
+// cheque's day stored; each pane's period, and the accounts pane's, take the
+// day as the field is left.
+class TypingFromEveryCaretPlaceTest : public TypedHebrewDatesTest {
+protected:
+    DateWindow addedWith(DateWindow w, int add)
+    {
+        w.saveAndStay = add;
+        return w;
+    }
+    // The split opened for each row: its OK hands its first day to the
+    // cheque lines, and the payment's Save stores them.
+    DateWindow splitSaved()
+    {
+        DateWindow w = split();
+        const auto openPayment = payment().open;
+        w.open = [openPayment](const std::function<void(Dialog&)>& steps) {
+            openPayment([&steps](Dialog& entry) {
+                chooseMember(entry);
+                auto* means = qobject_cast<QComboBox*>(entry.item(CBkAddCreditDlg::Means));
+                means->setCurrentIndex(means->findData(MeansCheque));
+                emit means->activated(means->currentIndex());
+                bool splitted = false;
+                typeddates::inModal([&entry] { entry.pressButton(CBkAddCreditDlg::SplitCheques); },
+                    [&](Dialog& split) {
+                        steps(split);
+                        splitted = split.isEnded() && split.result() == IDOK;
+                    });
+                if (!splitted)
+                    return;
+                int number = 1;
+                for (auto* line : static_cast<CBkAddCreditDlg&>(entry).chequeLines())
+                    line->setNumber(QString::number(number++));
+                entry.pressButton(IDOK);
+                EXPECT_TRUE(entry.isEnded()) << "the payment of the split saved";
+            });
+        };
+        w.stored = [this] {
+            const QString first = text(QStringLiteral("SELECT min(pay_date) FROM credits"));
+            return first == QStringLiteral("<none>") ? QString() : first;
+        };
+        return w;
+    }
+    // The From or To of a list pane's period.
+    DateWindow period(const char* name, BkPane paneId, int field)
+    {
+        DateWindow w = paymentsPeriod();
+        w.name = name;
+        w.open = [this, paneId](const std::function<void(Dialog&)>& steps) {
+            window->show();
+            window->tabs()->SetCurSel(paneId);
+            window->OnTabChanged(paneId);
+            steps(*window->pane(paneId));
+        };
+        w.civil = field;
+        w.stored = [this, paneId, field] {
+            const ListPanePeriod& held = static_cast<CBkListPane*>(window->pane(paneId))->period();
+            return FormatCivilDate(field == CBkListPane::FromDate ? held.from : held.to, 21);
+        };
+        return w;
+    }
+    // A date of the accounts pane, in its members' half or its statement's.
+    DateWindow accountsDate(const char* name, bool statement, int field)
+    {
+        DateWindow w = paymentsPeriod();
+        w.name = name;
+        w.open = [this, statement](const std::function<void(Dialog&)>& steps) {
+            window->show();
+            window->tabs()->SetCurSel(BkPaneAccounts);
+            window->OnTabChanged(BkPaneAccounts);
+            auto* accounts = static_cast<CBkAdvancedDlg*>(window->pane(BkPaneAccounts));
+            Dialog* half = statement ? static_cast<Dialog*>(accounts->statementPane()) : accounts->membersPane();
+            half->pressButton(statement ? CBkAdvancedDlg::FilterDatesRight : CBkAdvancedDlg::FilterDatesLeft);
+            steps(*half);
+        };
+        w.civil = field;
+        w.stored = [this, statement, field] {
+            auto* accounts = static_cast<CBkAdvancedDlg*>(window->pane(BkPaneAccounts));
+            return FormatCivilDate(accounts->periodDay(statement, field), 21);
+        };
+        return w;
+    }
+    void openInLanguage(bool hebrew)
+    {
+        window.reset(); // opened again in the language loaded
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        window = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
+        window->Create();
+    }
+};
+
+TEST_F(TypingFromEveryCaretPlaceTest, EveryEntryStoresTheDayTypedWithAdd)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        openInLanguage(hebrew);
+        for (const DateWindow& w : {addedWith(payment(), CBkAddCreditDlg::Add),
+                 addedWith(debt(), CBkAddDebtDlg::Add), addedWith(expense(), CBkAddExpenseDlg::Add),
+                 addedWith(transfer(), CBkAddTransferDlg::Add), addedWith(chequeLine(), CBkAddCreditDlg::Add)})
+            typeddates::checkTypingFromEveryCaretPlace(w);
+    }
+}
+
+TEST_F(TypingFromEveryCaretPlaceTest, TheSplitsFirstDayIsTheFirstChequesDayStored)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        openInLanguage(hebrew);
+        typeddates::checkTypingFromEveryCaretPlace(splitSaved());
+    }
+}
+
+TEST_F(TypingFromEveryCaretPlaceTest, EveryPanesPeriodTakesTheDayTyped)
+{
+    const std::pair<const char*, BkPane> panes[] = {{"payments", BkPanePayments}, {"debts", BkPaneDebts},
+        {"expenses", BkPaneExpenses}, {"transfers", BkPaneTransfers}, {"balance", BkPaneBalance},
+        {"movements", BkPaneMovements}};
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        openInLanguage(hebrew);
+        for (const auto& [name, pane] : panes)
+            for (int field : {int(CBkListPane::FromDate), int(CBkListPane::ToDate)})
+                typeddates::checkTypingFromEveryCaretPlace(period(name, pane, field));
+        for (const DateWindow& w : {accountsDate("accounts, members' From", false, CBkAdvancedDlg::FromLeft),
+                 accountsDate("accounts, members' To", false, CBkAdvancedDlg::ToLeft),
+                 accountsDate("accounts, statement's From", true, CBkAdvancedDlg::FromRight),
+                 accountsDate("accounts, statement's To", true, CBkAdvancedDlg::ToRight)})
+            typeddates::checkTypingFromEveryCaretPlace(w);
     }
 }
 

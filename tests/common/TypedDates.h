@@ -694,15 +694,19 @@ inline int caretIn(const DateLayout& layout, Part part, int offset)
 // start or from inside it, four into the year; digits a separator key ends;
 // a part selected and typed over; and, in the layout of day first, one day
 // typed whole in each form people type it from every place, over days shown
-// in full and typed short.
-inline std::vector<CaretCase> caretCases(const DateLayout& layout)
+// in full and typed short. A window opened anew for each row takes each form
+// at each place once, over each day shown in turn, so that it opens a third
+// as often.
+inline std::vector<CaretCase> caretCases(const DateLayout& layout, bool openedForEachRow = false)
 {
     std::vector<CaretCase> all;
+    const int shownCount = int(std::size(kShownBefore));
     if (layout.order == 0)
-        for (const ShownBefore& before : kShownBefore)
+        for (int shown = 0; shown < shownCount; ++shown)
             for (int caret = 0; caret <= 10; ++caret)
-                for (const QString& form : kWholeDateForms)
-                    all.push_back({before, caret, form, kWholeDateMeant});
+                for (int form = 0; form < int(std::size(kWholeDateForms)); ++form)
+                    if (!openedForEachRow || (caret + form) % shownCount == shown)
+                        all.push_back({kShownBefore[shown], caret, kWholeDateForms[form], kWholeDateMeant});
     const ShownBefore shown {{15, 12, 2025}, false};
     const ShownBefore birth {{14, 3, 1975}, false};
     const struct {
@@ -819,9 +823,11 @@ inline void checkTypingFromEveryCaretPlace(const DateWindow& window)
     window.forget();
     std::vector<CaretCase> rows;
     window.open([&](Dialog& dialog) {
+        if (window.fillTheRest)
+            window.fillTheRest(dialog); // a cheque's date is there once the means is a cheque
         CEditDate* edit = civilFieldOf(window, dialog);
         ASSERT_NE(edit, nullptr);
-        rows = caretCases(edit->layout());
+        rows = caretCases(edit->layout(), window.save && !window.saveAndStay);
     });
     ASSERT_FALSE(rows.empty());
     if (window.save && !window.saveAndStay) {

@@ -6,6 +6,7 @@
 #include "../common/FailingWrites.h"
 #include "../seating/PdfText.h"
 #include "OpenFormatReader.h"
+#include "../common/TypedDates.h"
 #include "PrintedWords.h"
 
 #include "calendar/LocalClock.h"
@@ -389,6 +390,34 @@ TEST_F(ITAExportDlgTest, TheLogWarnsOfTheSoftwaresNumbersThisComputerLacks)
         EXPECT_EQ(log().contains(noNumber), !*installed.number) << installed.number << "/" << installed.maker;
         EXPECT_EQ(log().contains(noMaker), !*installed.maker) << installed.number << "/" << installed.maker;
         EXPECT_EQ(dialog->writer().header.softwareRegistrationNumber, QString::fromLatin1(installed.number));
+    }
+}
+
+// The period's From and To take every row of the table of keys typed after
+// a click at each place of a filled date, in both languages, as the field is
+// left: the export runs on the day typed.
+TEST_F(ITAExportDlgTest, ThePeriodTakesTheDayTypedFromEveryCaretPlace)
+{
+    for (const bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        dialog.reset(); // opened again in the language loaded
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        open();
+        for (const int field : {int(ITAExportDlg::FromDate), int(ITAExportDlg::ToDate)}) {
+            typeddates::DateWindow w;
+            w.name = field == ITAExportDlg::FromDate ? "tax report's From" : "tax report's To";
+            w.open = [this](const std::function<void(Dialog&)>& steps) { steps(*dialog); };
+            w.civil = field;
+            w.save = 0;
+            w.stored = [this, field] {
+                return FormatCivilDate(field == ITAExportDlg::FromDate ? dialog->m_from : dialog->m_to, 21);
+            };
+            w.forget = [] {};
+            typeddates::checkTypingFromEveryCaretPlace(w);
+        }
     }
 }
 
