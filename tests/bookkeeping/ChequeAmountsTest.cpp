@@ -1,6 +1,8 @@
 // The payment entry, opened from the payments tab as the office opens it, in
-// English and in Hebrew: a payment below zero with "Issue Receipt" ticked is
-// stored and says that no receipt is made for it.
+// English and in Hebrew: a cheque row without an amount (left empty, 0, or
+// less than a cent, also the row a refused split leaves) is refused at that
+// row and nothing is stored; a payment below zero with "Issue Receipt" ticked
+// is stored and says that no receipt is made for it.
 #include "BalloonOnScreen.h"
 #include "BookkeepingFixture.h"
 #include "BoxesAsMet.h"
@@ -8,6 +10,7 @@
 
 #include "bookkeeping/CBkAddCreditCheckDlg.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
+#include "bookkeeping/CBkAddCreditSplitDlg.h"
 #include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/PaymentMeans.h"
 #include "calendar/LocalClock.h"
@@ -77,6 +80,86 @@ protected:
 
     std::unique_ptr<CBookKeepingDlg> window;
 };
+
+TEST_P(ChequeAmountsTest, ARowWithoutAnAmountIsRefusedAtThatRowAndNothingIsStored)
+{
+    struct Case {
+        QStringList rows; // the amounts typed into the cheque rows, from the top
+        int refused; // the row refused; -1 when the payment is stored
+        const char* stored;
+        const char* said = nullptr; // the words of the box met on saving, if any
+    } const cases[] = {
+        {{""}, 0, ""},
+        {{"0"}, 0, ""},
+        {{"0.00"}, 0, ""},
+        {{"0.004"}, 0, ""},
+        {{"-0"}, 0, ""},
+        {{"100", ""}, 1, ""},
+        {{"100", "0.00"}, 1, ""},
+        {{"", "100"}, 0, ""},
+        // What worked before still does: cheques of an amount, and a cheque
+        // paid back, which says that no receipt is made for it.
+        {{"100", "50.5"}, -1, "100.0;50.5"},
+        {{"-50"}, -1, "-50.0", "NO_RECEIPT_BELOW_ZERO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.join(u'|').toStdString());
+        execute("DELETE FROM credits; DELETE FROM receipts");
+        closeBalloons();
+        bool shown = false;
+        QList<MetBox> met;
+        ASSERT_TRUE(inTheEntry([&](CBkAddCreditDlg& entry) {
+            chooseCheques(entry);
+            for (qsizetype i = 1; i < c.rows.size(); ++i) {
+                entry.chequeLines().back()->addLineButton()->click();
+                QApplication::processEvents();
+            }
+            ASSERT_EQ(entry.chequeLines().size(), std::size_t(c.rows.size()));
+            for (qsizetype i = 0; i < c.rows.size(); ++i)
+                typeInto(entry.chequeLines()[std::size_t(i)]->amountEdit(), testsupport::inUsersLocale(c.rows[i].toLatin1().constData()));
+            met = meetBoxes([&] { entry.pressButton(IDOK); }, [](const MetBox&) { return pressEnter; });
+            EXPECT_EQ(entry.isEnded(), c.refused < 0);
+            if (c.refused >= 0) {
+                QLineEdit* field = entry.chequeLines()[std::size_t(c.refused)]->amountEdit();
+                shown = BalloonTextAt(field) == Translate("Accounting", "ERROR_ZERO_AMOUNT");
+                EXPECT_EQ(QApplication::focusWidget(), field) << "the caret at the row refused";
+            }
+        }));
+        EXPECT_EQ(shown, c.refused >= 0) << "the words at the row refused";
+        QStringList said;
+        for (const MetBox& box : met)
+            said << box.text;
+        EXPECT_EQ(said, c.said ? QStringList {Translate("Accounting", c.said)} : QStringList());
+        EXPECT_EQ(stored().toStdString(), c.stored);
+    }
+}
+
+// A split the entry refuses leaves its one row as it was, empty: that row is
+// refused as any empty row is.
+TEST_P(ChequeAmountsTest, TheRowARefusedSplitLeavesEmptyIsRefused)
+{
+    bool shown = false;
+    ASSERT_TRUE(inTheEntry([&](CBkAddCreditDlg& entry) {
+        chooseCheques(entry);
+        const bool split = StepsInModal<CBkAddCreditSplitDlg>([&] { entry.pressButton(CBkAddCreditDlg::SplitCheques); },
+            [](CBkAddCreditSplitDlg& dialog) {
+                dialog.SetDlgItemText(CBkAddCreditSplitDlg::Total, QStringLiteral("0.01"));
+                dialog.SetDlgItemText(CBkAddCreditSplitDlg::Count, QStringLiteral("2"));
+                dialog.pressButton(IDOK);
+                EXPECT_FALSE(dialog.isEnded()) << "a cent is not split in two";
+                dialog.pressButton(IDCANCEL);
+            });
+        EXPECT_TRUE(split);
+        ASSERT_EQ(entry.chequeLines().size(), 1u);
+        EXPECT_EQ(entry.chequeLines().front()->amountText(), QString());
+        closeBalloons();
+        entry.pressButton(IDOK);
+        EXPECT_FALSE(entry.isEnded());
+        shown = BalloonTextAt(entry.chequeLines().front()->amountEdit()) == Translate("Accounting", "ERROR_ZERO_AMOUNT");
+    }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM credits"), 0);
+}
 
 TEST_P(ChequeAmountsTest, APaymentBelowZeroIsStoredAndSaysNoReceiptIsMadeForIt)
 {
