@@ -604,7 +604,8 @@ TEST_P(DatabaseFolderJourney, AFileNamedOnTheCommandLineThatIsNotThereIsAskedAbo
     });
     ASSERT_EQ(met.size(), 3);
     EXPECT_EQ(met[1].text, globalText("DB_MISSING_NEW_IN_PLACE_PROMPT").arg(shown(named)));
-    EXPECT_TRUE(met[2].text.startsWith(globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(named)))) << qPrintable(met[2].text);
+    EXPECT_TRUE(met[2].text.startsWith(globalText("DB_NEW_FILE_MADE_IN_PLACE").arg(shown(named))))
+        << qPrintable(met[2].text);
 }
 
 // A value typed on another page of the settings, then the folder changed or
@@ -933,6 +934,81 @@ TEST_P(DatabaseFolderJourney, MakeANewFileBesideTheUnwritableFileOfTheDefaultPla
     EXPECT_EQ(testsupport::fileBytes(defaultFile), bytes) << "the office's file is left whole";
 }
 
+// The office's file of the default place gone with a folder that cannot be
+// made again (a disconnected drive: here a file of the folder's name stands
+// in its way), or gone from a folder that takes no new file: "Make a new
+// file" says which it is, naming the folder, not that the file stands there
+// unreadable, and asks for another folder; the question then names the file
+// to be made there, and No makes nothing. Every box is answered by what it
+// says, and a file chooser opened by mistake is answered too, so that a
+// road gone astray fails here rather than waiting.
+TEST_P(DatabaseFolderJourney, MakeANewFileWhereTheDefaultPlacesFolderIsGoneOrTakesNoFileSaysWhy)
+{
+    startAgain([] { ASSERT_TRUE(Profile::DeleteMachineValue(QStringLiteral("Database Folder"))); });
+    ASSERT_FALSE(app->fileMissing());
+    ASSERT_TRUE(QFile::exists(defaultFile));
+    const QString folder = QFileInfo(defaultFile).absolutePath();
+    const QByteArray bytes = testsupport::fileBytes(defaultFile);
+    const QString elsewhere = data.file("elsewhere");
+    QDir().mkpath(elsewhere);
+    testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(elsewhere); });
+    testsupport::ScopedSeam noFileChosen(ChooseFileToOpenAnswer, [] { return QString(); });
+    const struct {
+        const char* what;
+        bool folderGone;
+        const char* said;
+    } cases[] = {
+        {"the folder is gone", true, "DB_MISSING_NEW_NO_FOLDER"},
+        {"the folder takes no new file", false, "DB_MISSING_NEW_FOLDER_REFUSES"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString missingText = globalText("DB_FILE_MISSING").arg(shown(defaultFile));
+        int missingMet = 0;
+        QList<MetBox> met;
+        {
+            // A medium that refuses a new file in the folder (the tests run with
+            // rights that a chmod would not stop).
+            testsupport::ScopedSeam refusing(UserFile::NewFileRefused, [&](const QString& path) {
+                return !c.folderGone && QFileInfo(path).absolutePath() == folder ? EROFS : 0;
+            });
+            met = meetBoxes(
+                [&] {
+                    startAgain([&] {
+                        if (!c.folderGone) {
+                            ASSERT_TRUE(QFile::remove(defaultFile));
+                            return;
+                        }
+                        ASSERT_TRUE(QDir(folder).removeRecursively());
+                        ASSERT_TRUE(WriteUserFile(folder, QByteArray("in the folder's way")));
+                    });
+                },
+                [&](const MetBox& box) {
+                    if (box.text != missingText)
+                        return pressEnter; // OK, or No where it asks
+                    return ++missingMet == 1 ? buttonNamed(box, "DB_MISSING_NEW") : pressEscape;
+                });
+        }
+        ASSERT_EQ(met.size(), 4);
+        EXPECT_EQ(met[0].text, missingText);
+        EXPECT_EQ(met[1].text, globalText(c.said).arg(shown(folder)));
+        EXPECT_NE(met[1].text, globalText("DB_MISSING_NEW_NO_PLACE")) << "not told as a file standing there";
+        EXPECT_EQ(met[1].buttons.size(), 1);
+        EXPECT_EQ(met[2].text, globalText("DB_MISSING_NEW_PROMPT").arg(shown(elsewhere + "/Velmora2.dat")));
+        EXPECT_EQ(met[2].focused, 1) << "No has the focus";
+        EXPECT_EQ(met[3].text, missingText) << "asked again what follows";
+        EXPECT_FALSE(QFile::exists(elsewhere + "/Velmora2.dat")) << "nothing made at No";
+        EXPECT_FALSE(QFile::exists(defaultFile)) << "nothing made in the folder";
+        EXPECT_EQ(QFileInfo(folder).isDir(), !c.folderGone) << "no folder made";
+        EXPECT_TRUE(app->fileMissing());
+        // The office's file put back for the next case.
+        if (c.folderGone)
+            ASSERT_TRUE(QFile::remove(folder));
+        QDir().mkpath(folder);
+        ASSERT_TRUE(WriteUserFile(defaultFile, bytes));
+    }
+}
+
 // A change typed on another page, then another folder's file, or another
 // file, chosen: while the question about the typed change waits, the chosen
 // file goes away (a removable or network disk). "Yes" saves the change into
@@ -959,7 +1035,8 @@ TEST_P(DatabaseFolderJourney, AChosenFileGoneWhileTheQuestionWaitsIsToldAndNever
         makeDataFile(otherFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000));
         const QString folderRecorded = recordedFolder();
         const QString gift = QString::number(70 + office);
-        testsupport::ScopedSeam folderAnswer(BrowseForFolderAnswer, [&] { return std::optional<QString>(otherFolder); });
+        testsupport::ScopedSeam folderAnswer(
+            BrowseForFolderAnswer, [&] { return std::optional<QString>(otherFolder); });
         testsupport::ScopedSeam fileAnswer(ChooseFileToOpenAnswer, [&] { return otherFile; });
         const QString asked = Translate("Settings", "OTHER_PAGES_NOT_SAVED");
         const QList<MetBox> met = meetBoxes(
