@@ -240,6 +240,8 @@ TEST_F(LocationDialogsTest, AReadOnlyFileKeepsTheListAndWhatWasTypedAndSaysSo)
     const int id = addPlace(place("Kept"));
     const QList<VekLocation> before = locations;
     SQLite::Database::OpenAllReadOnly = true;
+    const QString readOnlyWords
+        = Translate("Settings", "NOTHING_SAVED") + ' ' + Translate("Global", "REFUSED_FILE_READ_ONLY");
 
     CVEKLocationDlg adding(nullptr, &app->database, &locations);
     adding.Create();
@@ -248,7 +250,7 @@ TEST_F(LocationDialogsTest, AReadOnlyFileKeepsTheListAndWhatWasTypedAndSaysSo)
     adding.pressButton(IDOK);
     EXPECT_FALSE(adding.isEnded()) << "the editor stays open";
     EXPECT_EQ(adding.GetDlgItemText(CVEKLocationDlg::EnglishName), "New place");
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
+    EXPECT_EQ(Dialog::lastShownText(), readOnlyWords) << "told by its cause";
 
     CVEKLocationDlg updating(nullptr, &app->database, &locations);
     updating.m_nId = id;
@@ -265,7 +267,7 @@ TEST_F(LocationDialogsTest, AReadOnlyFileKeepsTheListAndWhatWasTypedAndSaysSo)
     Dialog::answerNextModal(IDYES);
     Dialog::answerNextModal(IDOK);
     chooser.pressButton(CVEKTimeZonesDlg::Delete);
-    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "DB_ACCESS_ERROR"));
+    EXPECT_EQ(Dialog::lastShownText(), readOnlyWords) << "told by its cause";
     EXPECT_EQ(chooser.list()->count(), 81) << "the row stays with its stored place";
     EXPECT_EQ(locations, before);
     SQLite::Database::OpenAllReadOnly = false;

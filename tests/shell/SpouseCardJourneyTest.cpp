@@ -334,12 +334,14 @@ TEST_P(SpouseCardJourney, OnlyWhatIsTypedReachesARelativesRow)
         QMap<int, Row> changed; // by member; every other row stays as it was
         QMap<int, QStringList> dates; // the birthday and anniversary rows after, where checked
         const char* since = ""; // changed in the file after his card was opened
+        int answer = 0; // to the question about a spouse now another member's; 0 where none is asked
     } cases[] = {
         {"a plain save", [](D&) {}, {}, {{2, {birthdayRow(kHerBirth)}}}},
         {"a plain save where her link back is missing", [](D&) {}, {{2, {{"partner_id", "1"}}}}, {},
             "UPDATE members SET partner_id=null WHERE id=2"},
-        {"a plain save after she was linked to another", [](D& r) { r.pressButton(D::Married); },
-            {{1, {{"married", "0"}}}}, {}, "UPDATE members SET partner_id=7 WHERE id=2"},
+        {"a plain save after she was linked to another, linked back by Yes", [](D& r) { r.pressButton(D::Married); },
+            {{1, {{"married", "0"}}}, {2, {{"partner_id", "1"}, {"married", "0"}}}}, {},
+            "UPDATE members SET partner_id=7 WHERE id=2", IDYES},
         {"a new spouse after the former was linked to another", [](D& r) { type(r, D::PartnerId, "3"); },
             {{1, {{"partner_id", "3"}}}, {3, {{"partner_id", "1"}, {"wedding", "2000-06-01"}}}}, {},
             "UPDATE members SET partner_id=7 WHERE id=2"},
@@ -406,7 +408,13 @@ TEST_P(SpouseCardJourney, OnlyWhatIsTypedReachesARelativesRow)
             for (int id : {1, 2, 3, 5, 6, 7})
                 before[id] = stored(id);
             c.steps(record);
+            if (c.answer)
+                Dialog::answerNextModal(c.answer);
             save(record);
+            if (c.answer) {
+                EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "asked about a spouse now another member's";
+                EXPECT_TRUE(Dialog::lastShownText().contains("Nachor")) << "the question names him";
+            }
             for (int id : {2, 3, 5, 6, 7})
                 EXPECT_EQ(changes(before[id], stored(id)), text(c.changed.value(id))) << "member " << id;
             const Row own = stored(1); // his own row as typed (its copies of hers aside)
