@@ -105,13 +105,16 @@ void CAliaTypesDlg::OnAdd()
     if (name.isEmpty() || !ui_->kindList->findItems(name, Qt::MatchFixedString).isEmpty())
         return;
     if (database_->Execute(FormatC("INSERT INTO aliot_types (name) VALUES('%s')", SqlQuote(name).toUtf8().constData()))
-        == 0) {
-        const qint64 code = AliaKinds::CodeOfUserKind(database_->GetLastInsertRowId());
-        auto* item = new QListWidgetItem(name, ui_->kindList);
-        item->setData(kCodeRole, code);
-        if (aliaTypes)
-            aliaTypes->emplace_back(code, name);
+        != 0) {
+        // The name stays in its field, to be added once the file takes it.
+        ShowSaveFailureBox(this);
+        return;
     }
+    const qint64 code = AliaKinds::CodeOfUserKind(database_->GetLastInsertRowId());
+    auto* item = new QListWidgetItem(name, ui_->kindList);
+    item->setData(kCodeRole, code);
+    if (aliaTypes)
+        aliaTypes->emplace_back(code, name);
     SetDlgItemText(NameEdit, QString());
 }
 
@@ -122,11 +125,14 @@ void CAliaTypesDlg::OnUpdate()
     if (!SQLite::Database::IsOpen(database_) || !item || name.isEmpty() || name == item->text())
         return;
     const qint64 code = selectedCode();
-    if (code < AliaKinds::BuiltInCount
-        || database_->Execute(FormatC("UPDATE aliot_types SET name='%s' WHERE id=%I64d",
-               SqlQuote(name).toUtf8().constData(), AliaKinds::RowIdOfUserKind(code)))
-            != 0)
+    if (code < AliaKinds::BuiltInCount)
         return;
+    if (database_->Execute(FormatC("UPDATE aliot_types SET name='%s' WHERE id=%I64d", SqlQuote(name).toUtf8().constData(),
+            AliaKinds::RowIdOfUserKind(code)))
+        != 0) {
+        ShowSaveFailureBox(this);
+        return;
+    }
     item->setText(name);
     if (aliaTypes)
         for (IdNameItem& kind : *aliaTypes)

@@ -104,13 +104,16 @@ void CQueueTypesDlg::OnAdd()
     const QString name = GetDlgItemText(NameEdit).trimmed();
     if (name.isEmpty() || !ui_->queueList->findItems(name, Qt::MatchFixedString).isEmpty())
         return;
-    if (database_->Execute(QStringLiteral("INSERT INTO queue_type (desc) VALUES('%1')").arg(SqlQuote(name))) == 0) {
-        const qint64 id = database_->GetLastInsertRowId();
-        auto* item = new QListWidgetItem(name, ui_->queueList);
-        item->setData(kIdRole, id);
-        ui_->queueList->sortItems();
-        queueTypes_.emplace_back(id, name);
+    if (database_->Execute(QStringLiteral("INSERT INTO queue_type (desc) VALUES('%1')").arg(SqlQuote(name))) != 0) {
+        // The name stays in its field, to be added once the file takes it.
+        ShowSaveFailureBox(this);
+        return;
     }
+    const qint64 id = database_->GetLastInsertRowId();
+    auto* item = new QListWidgetItem(name, ui_->queueList);
+    item->setData(kIdRole, id);
+    ui_->queueList->sortItems();
+    queueTypes_.emplace_back(id, name);
     SetDlgItemText(NameEdit, QString());
 }
 
@@ -123,8 +126,10 @@ void CQueueTypesDlg::OnUpdate()
     const qint64 id = selectedId();
     if (database_->Execute(
             QStringLiteral("UPDATE queue_type SET desc='%1' WHERE id=%2").arg(SqlQuote(name), QString::number(id)))
-        != 0)
+        != 0) {
+        ShowSaveFailureBox(this);
         return;
+    }
     item->setText(name);
     for (IdNameItem& queue : queueTypes_)
         if (queue.id == id)

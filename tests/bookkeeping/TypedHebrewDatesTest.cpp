@@ -440,14 +440,27 @@ protected:
         return w;
     }
     // The From or To of a list pane's period.
+    // A period that ends before it begins is refused as a field is left, so
+    // the end not typed stands where no day of the table passes it.
+    static void openTheOtherEnd(Dialog& pane, int fromId, int toId, int typed)
+    {
+        auto* other = static_cast<CEditDate*>(pane.item(typed == fromId ? toId : fromId));
+        if (typed == fromId)
+            other->SetDate(31, 12, 9999);
+        else
+            other->SetDate(1, 1, 1);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(other, &out);
+    }
     DateWindow period(const char* name, BkPane paneId, int field)
     {
         DateWindow w = paymentsPeriod();
         w.name = name;
-        w.open = [this, paneId](const std::function<void(Dialog&)>& steps) {
+        w.open = [this, paneId, field](const std::function<void(Dialog&)>& steps) {
             window->show();
             window->tabs()->SetCurSel(paneId);
             window->OnTabChanged(paneId);
+            openTheOtherEnd(*window->pane(paneId), CBkListPane::FromDate, CBkListPane::ToDate, field);
             steps(*window->pane(paneId));
         };
         w.civil = field;
@@ -462,13 +475,15 @@ protected:
     {
         DateWindow w = paymentsPeriod();
         w.name = name;
-        w.open = [this, statement](const std::function<void(Dialog&)>& steps) {
+        w.open = [this, statement, field](const std::function<void(Dialog&)>& steps) {
             window->show();
             window->tabs()->SetCurSel(BkPaneAccounts);
             window->OnTabChanged(BkPaneAccounts);
             auto* accounts = static_cast<CBkAdvancedDlg*>(window->pane(BkPaneAccounts));
             Dialog* half = statement ? static_cast<Dialog*>(accounts->statementPane()) : accounts->membersPane();
             half->pressButton(statement ? CBkAdvancedDlg::FilterDatesRight : CBkAdvancedDlg::FilterDatesLeft);
+            openTheOtherEnd(*half, statement ? CBkAdvancedDlg::FromRight : CBkAdvancedDlg::FromLeft,
+                statement ? CBkAdvancedDlg::ToRight : CBkAdvancedDlg::ToLeft, field);
             steps(*half);
         };
         w.civil = field;

@@ -14,12 +14,15 @@
 #include "receipts/ITAExportDlg.h"
 #include "receipts/IsraelTaxApiConfig.h"
 #include "receipts/OpenFormatFolder.h"
+#include "ui/CEditDate.h"
 #include "ui/CPrintPreviewDlg.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -409,7 +412,19 @@ TEST_F(ITAExportDlgTest, ThePeriodTakesTheDayTypedFromEveryCaretPlace)
         for (const int field : {int(ITAExportDlg::FromDate), int(ITAExportDlg::ToDate)}) {
             typeddates::DateWindow w;
             w.name = field == ITAExportDlg::FromDate ? "tax report's From" : "tax report's To";
-            w.open = [this](const std::function<void(Dialog&)>& steps) { steps(*dialog); };
+            w.open = [this, field](const std::function<void(Dialog&)>& steps) {
+                // A period that ends before it begins is refused as a field
+                // is left: the end not typed stands where no day typed passes it.
+                const bool from = field == ITAExportDlg::FromDate;
+                auto* other = static_cast<CEditDate*>(dialog->item(from ? ITAExportDlg::ToDate : ITAExportDlg::FromDate));
+                if (from)
+                    other->SetDate(31, 12, 9999);
+                else
+                    other->SetDate(1, 1, 1);
+                QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(other, &out);
+                steps(*dialog);
+            };
             w.civil = field;
             w.save = 0;
             w.stored = [this, field] {

@@ -394,6 +394,29 @@ TEST_P(FullDiskSavesJourney, EveryWindowsOwnWriterOnAFullDiskSaysTheDiskIsFull)
                 });
                 return said;
             }},
+        {"a queue type added",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inQueueTypes([&](CQueueTypesDlg& types) {
+                    types.SetDlgItemText(CQueueTypesDlg::NameEdit, QStringLiteral("Seudah"));
+                    said = pressOnAFullDisk(disk, [&] { return boxAfter(types, CQueueTypesDlg::Add, {}); });
+                    EXPECT_EQ(types.GetDlgItemText(CQueueTypesDlg::NameEdit), "Seudah") << "the name kept to add again";
+                    types.SetDlgItemText(CQueueTypesDlg::NameEdit, QString());
+                });
+                return said;
+            }},
+        {"a queue type renamed",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inQueueTypes([&](CQueueTypesDlg& types) {
+                    const QString before = types.queueList()->item(0)->text();
+                    types.SetDlgItemText(CQueueTypesDlg::NameEdit, QStringLiteral("Seudah"));
+                    said = pressOnAFullDisk(disk, [&] { return boxAfter(types, CQueueTypesDlg::Update, {}); });
+                    EXPECT_EQ(types.queueList()->item(0)->text(), before) << "the list shows what the file holds";
+                    types.SetDlgItemText(CQueueTypesDlg::NameEdit, QString());
+                });
+                return said;
+            }},
         {"a kind of honour ticked for a queue type",
             [&](FullDiskVfs& disk) {
                 Said said;
@@ -407,6 +430,28 @@ TEST_P(FullDiskSavesJourney, EveryWindowsOwnWriterOnAFullDiskSaysTheDiskIsFull)
                 Said said;
                 inHonourKinds([&](CAliaTypesDlg& kinds) {
                     said = pressOnAFullDisk(disk, [&] { return boxAfter(kinds, CAliaTypesDlg::Delete, {IDYES}); });
+                });
+                return said;
+            }},
+        {"a kind of honour added",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inHonourKinds([&](CAliaTypesDlg& kinds) {
+                    kinds.SetDlgItemText(CAliaTypesDlg::NameEdit, QStringLiteral("Seudah"));
+                    said = pressOnAFullDisk(disk, [&] { return boxAfter(kinds, CAliaTypesDlg::Add, {}); });
+                    EXPECT_EQ(kinds.GetDlgItemText(CAliaTypesDlg::NameEdit), "Seudah") << "the name kept to add again";
+                    kinds.SetDlgItemText(CAliaTypesDlg::NameEdit, QString());
+                });
+                return said;
+            }},
+        {"a kind of honour renamed",
+            [&](FullDiskVfs& disk) {
+                Said said;
+                inHonourKinds([&](CAliaTypesDlg& kinds) {
+                    kinds.SetDlgItemText(CAliaTypesDlg::NameEdit, QStringLiteral("Seudah"));
+                    said = pressOnAFullDisk(disk, [&] { return boxAfter(kinds, CAliaTypesDlg::Update, {}); });
+                    EXPECT_EQ(kinds.kindList()->currentItem()->text(), "Petichah") << "the list shows what the file holds";
+                    kinds.SetDlgItemText(CAliaTypesDlg::NameEdit, QString());
                 });
                 return said;
             }},
