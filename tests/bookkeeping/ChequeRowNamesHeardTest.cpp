@@ -5,6 +5,7 @@
 #include "BookkeepingFixture.h"
 #include "CachingReader.h"
 #include "DisplayServers.h"
+#include "OnTheAccessibilityBus.h"
 #include "StepsInModal.h"
 
 #include "bookkeeping/CBkAddCreditCheckDlg.h"
@@ -102,18 +103,7 @@ TEST_P(ChequeRowNamesHeardTest, DISABLED_OnTheBusARowPutInAboveOthersTellsTheirN
 
 TEST_P(ChequeRowNamesHeardTest, ARowPutInAboveOthersTellsTheReaderTheirNewNumbers)
 {
-    testsupport::DisplayServer server;
-    const QString noServer = server.startXvfb(QSize(1366, 768));
-    ASSERT_TRUE(noServer.isEmpty()) << noServer.toStdString();
-    const QString noBus = server.startAccessibilityBus();
-    ASSERT_TRUE(noBus.isEmpty()) << noBus.toStdString();
-    const QString language = GetParam() ? QStringLiteral("Hebrew") : QStringLiteral("English");
-    QString output;
-    EXPECT_EQ(0,
-        server.runTests(
-            QStringLiteral("*DISABLED_OnTheBusARowPutInAboveOthersTellsTheirNewNumbers/") + language, &output))
-        << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    ExpectPassesOnTheAccessibilityBus(QStringLiteral("DISABLED_OnTheBusARowPutInAboveOthersTellsTheirNewNumbers"), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ChequeRowNamesHeardTest, testing::Bool(),

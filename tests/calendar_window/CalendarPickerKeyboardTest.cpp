@@ -6,6 +6,7 @@
 #include "CalendarPickerByKeys.h"
 #include "CalendarWindowFixture.h"
 #include "DisplayServers.h"
+#include "OnTheAccessibilityBus.h"
 
 #include "calendar_window/CVEKCalendarChild.h"
 #include "calendar_window/CalendarGridAccessible.h"
@@ -226,18 +227,7 @@ TEST_P(CalendarPickerKeyboardTest, DISABLED_OnTheBusAfterPageUpOrDownTheReaderSa
 
 TEST_P(CalendarPickerKeyboardTest, AfterPageUpOrDownTheReaderSaysTheNewMonthsDay)
 {
-    testsupport::DisplayServer server;
-    const QString noServer = server.startXvfb(QSize(1366, 768));
-    ASSERT_TRUE(noServer.isEmpty()) << noServer.toStdString();
-    const QString noBus = server.startAccessibilityBus();
-    ASSERT_TRUE(noBus.isEmpty()) << noBus.toStdString();
-    const QString language = GetParam() ? QStringLiteral("Hebrew") : QStringLiteral("English");
-    QString output;
-    EXPECT_EQ(0,
-        server.runTests(
-            QStringLiteral("*DISABLED_OnTheBusAfterPageUpOrDownTheReaderSaysTheNewMonthsDay/") + language, &output))
-        << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    ExpectPassesOnTheAccessibilityBus(QStringLiteral("DISABLED_OnTheBusAfterPageUpOrDownTheReaderSaysTheNewMonthsDay"), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CalendarPickerKeyboardTest, testing::Bool(),
