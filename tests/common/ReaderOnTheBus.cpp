@@ -17,9 +17,9 @@ const QString kEvents = QStringLiteral("org.a11y.atspi.Event.Object");
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
 
-// A reader speaks up for what comes into view only when it is a notice:
-// at-spi's alert (a message box, a balloon) or notification.
-bool isNotice(const QString& role) { return role == u"alert" || role == u"notification"; }
+// A reader speaks up for what comes into view only when it is a notice: an
+// alert (a message box, a balloon), at-spi's role 2.
+constexpr uint kAlertRole = 2;
 
 // What a reader says of a notice: its name, and its description when that
 // adds words (a reader says nothing twice).
@@ -120,12 +120,12 @@ void ReaderOnTheBus::sayOnceRead(const QString& sender, const QString& path, con
             {kAccessible, QString::fromLatin1(name)});
     };
     struct Answers {
-        QDBusPendingReply<QString> role;
+        QDBusPendingReply<uint> role;
         QDBusPendingReply<QDBusVariant> name;
         QDBusPendingReply<QDBusVariant> description;
         int left = 3;
     };
-    auto answers = std::make_shared<Answers>(Answers {ask(kAccessible, QStringLiteral("GetRoleName"), {}),
+    auto answers = std::make_shared<Answers>(Answers {ask(kAccessible, QStringLiteral("GetRole"), {}),
         property("Name"), property("Description")});
     asked_ += 3;
     for (const QDBusPendingCall& call : {QDBusPendingCall(answers->role), QDBusPendingCall(answers->name),
@@ -136,11 +136,10 @@ void ReaderOnTheBus::sayOnceRead(const QString& sender, const QString& path, con
             --asked_;
             if (--answers->left > 0)
                 return;
-            const QString role = answers->role.value();
             const QString name = answers->name.value().variant().toString();
             if (kind == u"focused")
                 said_ << QStringLiteral("focus: ") + name;
-            else if (isNotice(role))
+            else if (answers->role.value() == kAlertRole)
                 said_ << QStringLiteral("notice: ") + wordsOf(name, answers->description.value().variant().toString());
         });
     }

@@ -2,7 +2,7 @@
 // case run there (OnTheAccessibilityBus.h): it asks the registry for the
 // events a reader asks for, so that the program sends them, and reads back
 // over the bus, as a reader does, what it then says: the words of a notice
-// that comes into view (an alert or a notification), and the name of the
+// that comes into view (an alert, as a message box is), and the name of the
 // control that takes the focus. Nothing here asks Qt in the process: every
 // word comes over the bus.
 #pragma once
