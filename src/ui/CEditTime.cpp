@@ -24,6 +24,22 @@ void CEditTime::Refresh()
         QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0')));
 }
 
+bool CEditTime::IsRefused() const { return !text().isEmpty() && !MaskedTyping::isTimeAsTyped(text()); }
+
+void CEditTime::ShowRefusal()
+{
+    setFocus();
+    ShowDateRefusal(this, Translate(QStringLiteral("Global"), QStringLiteral("NOT_A_TIME")).arg(text()), IDI_ERROR);
+}
+
+CEditTime* FirstRefusedTime(const QWidget* holder)
+{
+    for (CEditTime* field : holder->findChildren<CEditTime*>())
+        if (field->IsRefused())
+            return field;
+    return nullptr;
+}
+
 void CEditTime::typeKey(QChar ch, Run run)
 {
     if (run != Run::GoesOn || !run_)
