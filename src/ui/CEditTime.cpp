@@ -14,6 +14,10 @@ void CEditTime::ShowEmptyMask() { setText(TimeTypingRun::emptyMask()); }
 
 void CEditTime::Refresh()
 {
+    // Read as a time, a text that is no time would turn into one nobody
+    // typed ("25:99" into 02:39): it stays to be corrected.
+    if (IsRefused())
+        return;
     if (IsBlank()) {
         refreshKeepingSelection(TimeTypingRun::emptyMask());
         return;
