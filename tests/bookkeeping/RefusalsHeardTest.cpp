@@ -5,6 +5,7 @@
 // ends before it begins); and after a number of no member is refused on
 // Tab, the field that keeps the focus, not the control the Tab went to.
 #include "BookkeepingFixture.h"
+#include "BalloonOnScreen.h"
 #include "OnTheAccessibilityBus.h"
 #include "ReaderOnTheBus.h"
 #include "StepsInModal.h"
@@ -45,19 +46,11 @@ protected:
     // The balloon at the control is heard with the words it shows.
     void expectHeardAt(const QWidget* control)
     {
-        const QString shown = balloonTextAt(control);
+        const QString shown = BalloonTextAt(control);
         ASSERT_FALSE(shown.isEmpty()) << "no balloon at " << control->objectName().toStdString();
         EXPECT_TRUE(reader_.waitToSay(QStringLiteral("notice: ") + shown))
             << shown.toStdString() << "\nheard:\n" << reader_.said().join(u'\n').toStdString();
         closeBalloons();
-    }
-    static QString balloonTextAt(const QWidget* control)
-    {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
-                balloon && balloon->isVisible() && balloon->parentWidget() == control)
-                return balloon->content();
-        return QString();
     }
     // What the reader last heard of the focus.
     QString lastFocusHeard() const
@@ -109,7 +102,7 @@ void RefusalsHeardTest::numberOfNoMemberInTheDebt(CBookKeepingDlg& window)
                 << reader_.said().join(u'\n').toStdString();
 
             typeAndTab(number, QStringLiteral("7"));
-            ASSERT_TRUE(balloonTextAt(number).isEmpty()) << "member 7 is taken";
+            ASSERT_TRUE(BalloonTextAt(number).isEmpty()) << "member 7 is taken";
             entry.SetDlgItemText(CBkAddDebtDlg::Amount, QStringLiteral("0.009"));
             reader_.forget();
             entry.pressButton(IDOK);
@@ -157,7 +150,7 @@ void RefusalsHeardTest::periodEndingBeforeItBegins(CBookKeepingDlg& window)
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(edit, &out);
     }
-    const QWidget* at = balloonTextAt(pane->item(CBkListPane::ToDate)).isEmpty() ? pane->item(CBkListPane::FromDate)
+    const QWidget* at = BalloonTextAt(pane->item(CBkListPane::ToDate)).isEmpty() ? pane->item(CBkListPane::FromDate)
                                                                                  : pane->item(CBkListPane::ToDate);
     expectHeardAt(at);
 }

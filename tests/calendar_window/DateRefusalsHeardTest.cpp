@@ -3,6 +3,7 @@
 // month and a year the calendar does not show are heard with the words their
 // balloons show.
 #include "CalendarWindowFixture.h"
+#include "BalloonOnScreen.h"
 #include "OnTheAccessibilityBus.h"
 #include "ReaderOnTheBus.h"
 #include "YearFieldKeys.h"
@@ -25,14 +26,6 @@ protected:
         CalendarWindowFixture::SetUp();
         if (GetParam())
             useHebrew();
-    }
-    static QString balloonTextAt(const QWidget* control)
-    {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* balloon = qobject_cast<CBalloonHelp*>(widget);
-                balloon && balloon->isVisible() && balloon->parentWidget() == control)
-                return balloon->content();
-        return QString();
     }
     // The keys typed over the field's text, one by one, then Tab.
     static void typeAndLeave(QLineEdit* field, const QString& keys)
@@ -68,7 +61,7 @@ TEST_P(DateRefusalsHeardTest, DISABLED_OnTheBusTheRefusalsAreHeard)
         SCOPED_TRACE(r.what);
         reader.forget();
         typeAndLeave(r.field, r.typed);
-        const QString shown = balloonTextAt(r.field);
+        const QString shown = BalloonTextAt(r.field);
         ASSERT_FALSE(shown.isEmpty()) << "refused with words";
         EXPECT_TRUE(reader.waitToSay(QStringLiteral("notice: ") + shown))
             << shown.toStdString() << "\nheard:\n" << reader.said().join(u'\n').toStdString();

@@ -19,6 +19,9 @@
 
 namespace {
 
+using typeddates::Reader;
+using typeddates::setByAScreenReader;
+
 class TimesSetWholeTest : public EventsReportFixture, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
