@@ -23,6 +23,7 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -58,12 +59,17 @@ protected:
         const QStringList focus = reader_.said().filter(QRegularExpression(QStringLiteral("^focus: ")));
         return focus.isEmpty() ? QString() : focus.back();
     }
+    // Each key handled before the next, as the display delivers them one by one.
     static void typeAndTab(QLineEdit* field, const QString& text)
     {
         field->setFocus(Qt::MouseFocusReason);
         field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
+        for (QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(field, &press);
+        }
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &tab);
     }
     static void activate(QWidget& window)
     {
@@ -140,7 +146,8 @@ void RefusalsHeardTest::chequeRowAndHebrewDateInThePayment(CBookKeepingDlg& wind
 
 void RefusalsHeardTest::periodEndingBeforeItBegins(CBookKeepingDlg& window)
 {
-    CBkListPane* pane = window.pane(BkPanePayments);
+    auto* pane = qobject_cast<CBkListPane*>(window.pane(BkPanePayments));
+    ASSERT_NE(pane, nullptr);
     pane->pressButton(CBkListPane::FilterDates);
     reader_.forget();
     for (auto [id, date] : {std::pair {int(CBkListPane::FromDate), CivilDate(1, 6, 2024)},
@@ -160,9 +167,9 @@ TEST_P(RefusalsHeardTest, DISABLED_OnTheBusEachRefusalIsHeard)
 {
     const QString deaf = reader_.listen();
     ASSERT_TRUE(deaf.isEmpty()) << deaf.toStdString();
+    // Each entry is made the display's active window, as the one a user
+    // opened is: a focus is told to a reader only there.
     auto window = bookkeepingOn(BkPaneDebts);
-    window->show();
-    activate(*window);
     numberOfNoMemberInTheDebt(*window);
     chequeRowAndHebrewDateInThePayment(*window);
     periodEndingBeforeItBegins(*window);
