@@ -14,10 +14,6 @@ void CEditTime::ShowEmptyMask() { setText(TimeTypingRun::emptyMask()); }
 
 void CEditTime::Refresh()
 {
-    // Read as a time, a text that is no time would turn into one nobody
-    // typed ("25:99" into 02:39): it stays to be corrected.
-    if (IsRefused())
-        return;
     if (IsBlank()) {
         refreshKeepingSelection(TimeTypingRun::emptyMask());
         return;
@@ -36,10 +32,12 @@ void CEditTime::ShowRefusal()
     ShowDateRefusal(this, Translate(QStringLiteral("Global"), QStringLiteral("NOT_A_TIME")).arg(text()), IDI_ERROR);
 }
 
+// The field has no meta-object of its own: a qobject_cast would take every
+// line edit for one.
 CEditTime* FirstRefusedTime(const QWidget* holder)
 {
-    for (CEditTime* field : holder->findChildren<CEditTime*>())
-        if (field->IsRefused())
+    for (QLineEdit* edit : holder->findChildren<QLineEdit*>())
+        if (auto* field = dynamic_cast<CEditTime*>(edit); field && field->IsRefused())
             return field;
     return nullptr;
 }

@@ -321,7 +321,7 @@ bool isTimeAsTyped(const QString& text)
     static const QRegularExpression shape(QStringLiteral("^([0-9 ]{2}):([0-9 ]{2})$"));
     const QRegularExpressionMatch parts = shape.match(text);
     const auto value = [&parts](int part) { return parts.captured(part).remove(u' ').toInt(); };
-    return parts.hasMatch() && value(1) <= 23 && value(2) <= 59;
+    return parts.hasMatch() && value(1) <= 24 && value(2) <= 59;
 }
 
 bool hasNoDigit(const QString& text) { return std::none_of(text.begin(), text.end(), isDigit); }
