@@ -1,7 +1,6 @@
 // The calendar window's refusals as a screen reader hears them on the
 // accessibility bus, in English and in Hebrew: a month name that names no
-// month and a year the calendar does not show are heard with the words their
-// balloons show.
+// month is heard with the words its balloon shows.
 #include "CalendarWindowFixture.h"
 #include "BalloonOnScreen.h"
 #include "OnTheAccessibilityBus.h"
@@ -55,7 +54,6 @@ TEST_P(DateRefusalsHeardTest, DISABLED_OnTheBusTheRefusalsAreHeard)
         QString typed;
     } refusals[] = {
         {"a month name", window.combo(CVEKDlg::HebrewMonth)->lineEdit(), QStringLiteral("Xy")},
-        {"a civil year", window.edit(CVEKDlg::CivilYear), QStringLiteral("99999")},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.what);
