@@ -20,6 +20,7 @@
 #include "schedule/ShownWeekDay.h"
 #include "schedule/WeekEventsRecord.h"
 #include "ui/AskToSave.h"
+#include "ui/CEditTime.h"
 #include "ui/ApplyPageMargins.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CPrintInfo.h"
@@ -292,7 +293,7 @@ WeekEventsRow CWeeksEventsDlg::currentRow() const
 
 bool CWeeksEventsDlg::SaveWeek()
 {
-    if (!SQLite::Database::IsOpen(m_database))
+    if (!SQLite::Database::IsOpen(m_database) || !confirmTimes())
         return false;
     QStringList offsets;
     for (int i = 0; i < CWeeksEventsChild0::TimeCount; ++i)
@@ -306,6 +307,25 @@ bool CWeeksEventsDlg::SaveWeek()
         return false;
     }
     clearChangedFlags(true);
+    return true;
+}
+
+// A time field that holds no time stops the save at that field, on its page
+// and in its row, as a date that is no day does.
+bool CWeeksEventsDlg::confirmTimes()
+{
+    const std::array<CWeeksEventsPage*, 3> all = pages();
+    const std::array<ScrolledEventRows*, 3> rows {m_child0->events(), m_child1->events(), nullptr};
+    for (int index = 0; index < int(all.size()); ++index) {
+        CEditTime* refused = FirstRefusedTime(all[index]);
+        if (!refused && rows[index])
+            refused = rows[index]->ShowFirstRefusedTime();
+        if (refused) {
+            tabs()->SetCurSel(index);
+            refused->ShowRefusal();
+            return false;
+        }
+    }
     return true;
 }
 

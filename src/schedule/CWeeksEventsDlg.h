@@ -109,6 +109,7 @@ private:
     // Asks before the shown day's changes are dropped; false: stay.
     bool AskSaveWeek();
     bool AskSaveAll();
+    bool confirmTimes();
     bool askSave(bool includeRegular);
     void clearChangedFlags(bool includeRegular);
     void moveTo(HebrewDate day);

@@ -1,6 +1,7 @@
 #include "schedule/ScrolledEventRows.h"
 
 #include "ui/CEditTime.h"
+#include "ui/MaskedTyping.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -69,7 +70,22 @@ void ScrolledEventRows::refill()
     }
 }
 
-QString StoredTimeText(const CEditTime* edit) { return !edit || edit->IsBlank() ? QString() : edit->text(); }
+QString StoredTimeText(const CEditTime* edit)
+{
+    return !edit || (edit->IsBlank() && !edit->IsRefused()) ? QString() : edit->text();
+}
+
+CEditTime* ScrolledEventRows::ShowFirstRefusedTime()
+{
+    store();
+    for (int event = 0; event < eventCount(); ++event) {
+        if (times_[event].isEmpty() || MaskedTyping::isTimeAsTyped(times_[event]))
+            continue;
+        setFirstRow(event);
+        return timeEdits_[event - first_];
+    }
+    return nullptr;
+}
 
 void ShowStoredTime(CEditTime* edit, const QString& time)
 {

@@ -32,6 +32,11 @@ public:
     // Times as stored: an edit showing only its mask gives the empty text.
     const QStringList& times() const { return times_; }
 
+    // The first event whose time is no time (set whole by a screen reader, or
+    // read from the file) scrolled into view, and the field that shows it;
+    // null when every time is a time or empty.
+    CEditTime* ShowFirstRefusedTime();
+
     // Shows the rows from `first` (kept within the list) and sets the bar.
     void setFirstRow(int first);
     // One notch (120) of the wheel moves one row; a turn away from the user moves up.
@@ -48,7 +53,8 @@ private:
     int first_ = 0;
 };
 
-// The text a time edit is stored as: empty while it holds no digit.
+// The text a time edit is stored as: empty while it holds no digit, unless
+// it holds a text that is no time, which is kept as it is to be refused.
 QString StoredTimeText(const CEditTime* edit);
 // Shows a stored time; the empty text shows the mask.
 void ShowStoredTime(CEditTime* edit, const QString& time);

@@ -24,6 +24,24 @@ void CEditTime::Refresh()
         QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0')));
 }
 
+bool CEditTime::IsRefused() const { return !text().isEmpty() && !MaskedTyping::isTimeAsTyped(text()); }
+
+void CEditTime::ShowRefusal()
+{
+    setFocus();
+    ShowDateRefusal(this, Translate(QStringLiteral("Global"), QStringLiteral("NOT_A_TIME")).arg(text()), IDI_ERROR);
+}
+
+// The field has no meta-object of its own: a qobject_cast would take every
+// line edit for one.
+CEditTime* FirstRefusedTime(const QWidget* holder)
+{
+    for (QLineEdit* edit : holder->findChildren<QLineEdit*>())
+        if (auto* field = dynamic_cast<CEditTime*>(edit); field && field->IsRefused())
+            return field;
+    return nullptr;
+}
+
 void CEditTime::typeKey(QChar ch, Run run)
 {
     if (run != Run::GoesOn || !run_)

@@ -17,6 +17,14 @@ public:
     void ShowEmptyMask() override;
     void Refresh() override;
 
+    // Holds a text that is no time, set whole (by a screen reader, or shown
+    // from a file): an owner keeps nothing from it. The empty mask, or no
+    // text at all, is no time and no refusal.
+    bool IsRefused() const;
+    // At a save: takes the focus and tells, at the field, that nothing was
+    // saved and how a time is written; the text stays to be corrected.
+    void ShowRefusal();
+
 protected:
     void typeKey(QChar ch, Run run) override;
     void deleteKey(bool backward) override;
@@ -24,3 +32,7 @@ protected:
 private:
     std::optional<TimeTypingRun> run_;
 };
+
+// The first time field inside `holder`, in the order of its form, that holds
+// no time; null when none.
+CEditTime* FirstRefusedTime(const QWidget* holder);

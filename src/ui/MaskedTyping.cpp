@@ -5,6 +5,8 @@
 #include "ui/TimeTypingRun.h"
 #include "ui/TypedPart.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -313,6 +315,14 @@ bool DateTypingRun::type(QChar key)
 }
 
 namespace MaskedTyping {
+
+bool isTimeAsTyped(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral("^([0-9 ]{2}):([0-9 ]{2})$"));
+    const QRegularExpressionMatch parts = shape.match(text);
+    const auto value = [&parts](int part) { return parts.captured(part).remove(u' ').toInt(); };
+    return parts.hasMatch() && value(1) <= 24 && value(2) <= 59;
+}
 
 bool hasNoDigit(const QString& text) { return std::none_of(text.begin(), text.end(), isDigit); }
 

@@ -109,6 +109,11 @@ void blankSelection(MaskedText& state, QChar keep);
 
 void normalizeDate(std::uint8_t& day, std::uint8_t& month, std::int32_t& year);
 void readTime(const QString& text, std::uint8_t& hours, std::uint8_t& minutes);
+// A time field's text as its keys leave it: two places of hours, the colon,
+// two of minutes, each place a digit or blank, the hours to 24 (typed, 24:00
+// is midnight) and the minutes to 59. A text set whole ("0930", "25:99") may
+// be anything else.
+bool isTimeAsTyped(const QString& text);
 
 bool hasNoDigit(const QString& text);
 

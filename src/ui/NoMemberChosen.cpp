@@ -6,7 +6,9 @@
 #include "ui/MemberNumberField.h"
 #include "ui/SaveFailureNotice.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -14,11 +16,27 @@ constexpr int kShownMs = 10000;
 
 QString global(const char* key) { return Translate(QStringLiteral("Global"), QLatin1String(key)); }
 
+// Taken back inside the Tab that leaves it, the field holds the focus before
+// Qt tells a reader that the control the Tab went to has it: once that focus
+// change is done, the reader is told again which control holds the focus.
+void tellTheReaderOnceSettled(QWidget* memberField)
+{
+    QTimer::singleShot(0, memberField, [memberField] {
+        if (!memberField->hasFocus())
+            return;
+        QAccessibleEvent focus(memberField, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
 // The field takes the focus and says what it holds; a number looked up in
 // a file another program holds was not read: it may well name a member.
 void tellAtTheField(QWidget* memberField, const QString& text)
 {
-    memberField->setFocus();
+    if (!memberField->hasFocus()) {
+        memberField->setFocus();
+        tellTheReaderOnceSettled(memberField);
+    }
     if (SQLite::LockOutlastedWait()) {
         ShowSaveFailure(memberField, kShownMs);
         return;

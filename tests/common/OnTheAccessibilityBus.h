@@ -1,7 +1,6 @@
-// Runs one disabled case of this test program again in a child process, on
-// an Xvfb display with the accessibility bus: the only place Qt tells a
-// reader anything. The case's name is given without its language, which is
-// added from `hebrew`.
+// Runs disabled cases of this test program again in a child process, on an
+// Xvfb display with the accessibility bus: the only place Qt tells a reader
+// anything.
 #pragma once
 
 #include "DisplayServers.h"
@@ -11,16 +10,22 @@
 
 #include <gtest/gtest.h>
 
-inline void ExpectPassesOnTheAccessibilityBus(const QString& disabledCase, bool hebrew)
+// The cases the filter names (DISABLED_ ones among them), expected to pass.
+inline void ExpectPassOnTheAccessibilityBus(const QString& filter, int cases = 1)
 {
     testsupport::DisplayServer server;
     const QString noServer = server.startXvfb(QSize(1366, 768));
     ASSERT_TRUE(noServer.isEmpty()) << noServer.toStdString();
     const QString noBus = server.startAccessibilityBus();
     ASSERT_TRUE(noBus.isEmpty()) << noBus.toStdString();
-    const QString language = hebrew ? QStringLiteral("Hebrew") : QStringLiteral("English");
     QString output;
-    EXPECT_EQ(0, server.runTests(QStringLiteral("*") + disabledCase + u'/' + language, &output))
-        << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    EXPECT_EQ(0, server.runTests(filter, &output)) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] %1 test").arg(cases))) << output.toStdString();
+}
+
+// One case, named without its language, which is added from `hebrew`.
+inline void ExpectPassesOnTheAccessibilityBus(const QString& disabledCase, bool hebrew)
+{
+    const QString language = hebrew ? QStringLiteral("Hebrew") : QStringLiteral("English");
+    ExpectPassOnTheAccessibilityBus(QStringLiteral("*") + disabledCase + u'/' + language);
 }

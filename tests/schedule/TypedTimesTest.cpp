@@ -5,6 +5,7 @@
 // with words at the field. What each field shows as it is left is what Save
 // stores and what the Shabbat sheet prints.
 #include "EventsReportFixture.h"
+#include "WeekTimeFields.h"
 
 #include "../members/MemberBalloons.h"
 #include "PrintedWords.h"
@@ -28,43 +29,6 @@
 #include <vector>
 
 namespace {
-
-enum Page { ShabbatPage, WeekdayPage, RegularPage };
-
-// One time field, and the stored value its time goes to.
-struct TimeField {
-    Page page;
-    int id;
-    QString stored; // the SQL that reads it
-};
-
-const QString kShabbat = QStringLiteral("2026-05-09");
-
-QString weekColumn(const QString& column)
-{
-    return QStringLiteral("SELECT %1 FROM week_events WHERE date='%2'").arg(column, kShabbat);
-}
-
-// Every time field of the three pages: the Shabbat's eight prayer times and
-// its six rows of additional events, the weekdays' nine prayer times and ten
-// rows of events, and the ten regular events.
-std::vector<TimeField> everyTimeField()
-{
-    std::vector<TimeField> fields;
-    for (int i = 0; i < 8; ++i)
-        fields.push_back({ShabbatPage, CWeeksEventsChild0::FirstTime + i, weekColumn(QStringLiteral("s_%1").arg(i))});
-    for (int row = 0; row < 6; ++row)
-        fields.push_back({ShabbatPage, 1425 + row, weekColumn(QStringLiteral("s_%1").arg(8 + row))});
-    for (int i = 0; i < 9; ++i)
-        fields.push_back({WeekdayPage, 1417 + i, weekColumn(QStringLiteral("w_%1").arg(i))});
-    const int weekdayEventTimes[] = {1426, 1427, 1428, 1429, 1430, 1656, 1657, 1658, 1659, 1660};
-    for (int row = 0; row < 10; ++row)
-        fields.push_back({WeekdayPage, weekdayEventTimes[row], weekColumn(QStringLiteral("w_%1").arg(9 + row))});
-    for (int n = 0; n < 10; ++n)
-        fields.push_back({RegularPage, CWeeksEventsChild2::FirstTime + n,
-            QStringLiteral("SELECT value FROM settings WHERE name='regular_event_t%1'").arg(n)});
-    return fields;
-}
 
 // The names beside the events' times, so that the sheet prints them.
 struct EventName {
@@ -199,7 +163,7 @@ protected:
         const QString refusal = Translate("Global", "TIME_KEY_NOT_TAKEN");
         ASSERT_FALSE(refusal.isEmpty()) << "no language loaded";
         QApplication::setActiveWindow(&dialog);
-        ASSERT_EQ(WeekEventsDateKey(HebrewToCivil(dialog.shownDay())), kShabbat);
+        ASSERT_EQ(WeekEventsDateKey(HebrewToCivil(dialog.shownDay())), kShabbatKey);
         for (const EventName& name : kEventNames)
             page(dialog, name.page)->edit(name.id)->setText(QString::fromUtf8(name.name));
         for (const Case& c : cases()) {

@@ -141,4 +141,24 @@ TEST(TimeTypingRun, AKeyThatMakesNoTimeIsNotTaken)
     }
 }
 
+// What the keys leave in the field is a time as typed, part-typed ones too;
+// a text set whole that the keys could not leave is not.
+TEST(TimeTypingRun, ATimeAsTypedIsWhatTheKeysLeave)
+{
+    const struct {
+        const char* text;
+        bool asTyped;
+    } cases[] = {
+        {"09:05", true}, {"00:00", true}, {"23:59", true}, {"  :  ", true}, {"1 :  ", true}, {"11:3 ", true},
+        {"09:  ", true}, {"24:00", true}, {"25:00", false}, {"25:99", false}, {"12:60", false}, {"0930", false}, {"9:30", false},
+        {"ab:cd", false}, {"09:05 ", false}, {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MaskedTyping::isTimeAsTyped(QString::fromLatin1(c.text)), c.asTyped) << c.text;
+    // Every text the keys leave from the empty field is one.
+    for (const char* keys : {"1130", "905", "9:05", "1a", "11::", "9:75", "2", "23", "235", "2400"})
+        EXPECT_TRUE(MaskedTyping::isTimeAsTyped(typeRun({QStringLiteral("  :  "), 0, 0}, QString::fromLatin1(keys)).text))
+            << keys;
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/widgets/CBalloonHelp.h"
 
 #include "platform/WindowMessages.h"
+#include "platform/widgets/BalloonAccessible.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -162,6 +163,7 @@ CBalloonHelp::CBalloonHelp(const QString& title, const QString& content, int ico
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint), title_(title), content_(content), icon_(icon),
       options_(options), timer_(new QTimer(this))
 {
+    InstallBalloonAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection((options & unRTL_LAYOUT) ? Qt::RightToLeft : Qt::LeftToRight);
     timer_->setSingleShot(true);
@@ -274,6 +276,20 @@ void CBalloonHelp::paintEvent(QPaintEvent*)
         p.drawLine(x.topLeft(), x.bottomRight());
         p.drawLine(x.topRight(), x.bottomLeft());
     }
+}
+
+// Told once the showing's caller is done with it: a balloon held back at once
+// (launched before its window shows) is told when it does show.
+void CBalloonHelp::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                AnnounceBalloon(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void CBalloonHelp::mousePressEvent(QMouseEvent* event) { event->accept(); }

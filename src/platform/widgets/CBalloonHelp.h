@@ -2,7 +2,8 @@
 // points at a spot of a control. It closes on a click, on its close button,
 // after a time-out or when its window closes, and then posts "BalloonHelp
 // Destroyed" to the window named when it was launched. While another window
-// of the program has the focus it is hidden, its time held.
+// of the program has the focus it is hidden, its time held. A screen reader
+// hears its words whenever it comes into view.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -71,6 +72,8 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A reader hears it with its words each time it comes into view.
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
