@@ -261,7 +261,8 @@ protected:
                 QCoreApplication::processEvents();
                 break;
             }
-            EXPECT_EQ(balloonsShown(half, w), balloonsExpected(half, w, stage.balloons));
+            EXPECT_EQ(balloonsShown(half, w).join(QLatin1Char('\n')).toStdString(),
+                balloonsExpected(half, w, stage.balloons).join(QLatin1Char('\n')).toStdString());
             const YearPeriod& kept = stage.kept == Kept::Before ? road.before : road.after;
             if (w.kept) {
                 EXPECT_EQ(w.kept(half).first, kept.from) << "the period's start kept";

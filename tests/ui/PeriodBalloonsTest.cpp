@@ -229,7 +229,8 @@ TEST_P(PeriodBalloonsTest, APeriodHasOneBalloonAtATimeWithWordsForWhatWasDoneAnd
                 EXPECT_EQ(int(answer), int(step.answer)) << "what the action is told (Refused 0, Held 1, Taken 2)";
                 break;
             }
-            EXPECT_EQ(balloonsShown(w), balloonsExpected(w, road, step.balloons));
+            EXPECT_EQ(balloonsShown(w).join(QLatin1Char('\n')).toStdString(),
+                balloonsExpected(w, road, step.balloons).join(QLatin1Char('\n')).toStdString());
             EXPECT_EQ(w.heldFrom, step.heldFrom) << "the period's start kept";
             EXPECT_EQ(w.heldTo, step.heldTo) << "the period's end kept";
         }
