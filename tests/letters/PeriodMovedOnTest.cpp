@@ -136,13 +136,7 @@ protected:
             QWidget* focused = QApplication::focusWidget();
             QTest::keyClick(focused ? focused : &half, Qt::Key_F5);
         };
-        const struct {
-            const char* name;
-            BkPane pane;
-        } panes[] = {{"payments", BkPanePayments}, {"debts and donations", BkPaneDebts}, {"expenses", BkPaneExpenses},
-            {"receipts", BkPaneReceipts}, {"transfers", BkPaneTransfers}, {"balance", BkPaneBalance},
-            {"account movements", BkPaneMovements}};
-        for (const auto& p : panes)
+        for (const ListTab& p : kListTabs)
             all.push_back({p.name,
                 [this, pane = p.pane](const auto& inside) {
                     onBookkeepingTab(pane, [](CBkBaseDialog* tab) -> Dialog* { return tab; }, inside);
@@ -171,16 +165,7 @@ protected:
                 EXPECT_EQ(opened.kind.toStdString(), "") << "the action opened a window";
             };
         };
-        // The main window's button runs the register modally over itself.
-        all.push_back({"the honours register",
-            [this](const auto& inside) {
-                StepsInModal<CManageQueuesDlg>([&] { CManageQueuesDlg(nullptr, &app->database).DoModal(); },
-                    [&](CManageQueuesDlg& window) {
-                        QApplication::setActiveWindow(&window);
-                        inside(window);
-                        window.EndDialog(IDCANCEL);
-                    });
-            },
+        all.push_back({"the honours register", [this](const auto& inside) { inRegister(inside); },
             CManageQueuesDlg::FromDate, CManageQueuesDlg::ToDate, PeriodShows::AList, press(CManageQueuesDlg::Print),
             [](Dialog& half) { return static_cast<CManageQueuesDlg&>(half).grid(); },
             [](Dialog&) { return std::pair(CManageQueuesDlg::period().from, CManageQueuesDlg::period().to); }});

@@ -9,6 +9,7 @@
 #include "StepsInModal.h"
 #include "../members/MemberBalloons.h"
 
+#include "aliyot/CManageQueuesDlg.h"
 #include "bookkeeping/CBkBaseDialog.h"
 #include "bookkeeping/CBookKeepingDlg.h"
 #include "bookkeeping/ReceiptWindows.h"
@@ -140,6 +141,15 @@ void typeAndTab(Dialog& half, int id, CivilDate date)
 // The field's text as a day (the date typed, read back), for messages.
 QString shown(Dialog& half, int id) { return dateField(half, id)->text(); }
 
+// The bookkeeping tabs that are each a list for a period.
+struct ListTab {
+    const char* name;
+    BkPane pane;
+};
+constexpr ListTab kListTabs[] = {{"payments", BkPanePayments}, {"debts and donations", BkPaneDebts},
+    {"expenses", BkPaneExpenses}, {"receipts", BkPaneReceipts}, {"transfers", BkPaneTransfers},
+    {"balance", BkPaneBalance}, {"account movements", BkPaneMovements}};
+
 // The bookkeeping window's tab clicked as the office clicks it; its pane.
 CBkBaseDialog* clickTab(CBookKeepingDlg& window, BkPane pane)
 {
@@ -208,6 +218,18 @@ protected:
         window.Create();
         window.show();
         inside(*half(clickTab(window, pane)));
+    }
+
+    // The honours register, which the main window's button runs modally
+    // over itself.
+    void inRegister(const std::function<void(Dialog&)>& inside)
+    {
+        StepsInModal<CManageQueuesDlg>([&] { CManageQueuesDlg(nullptr, &app->database).DoModal(); },
+            [&](CManageQueuesDlg& window) {
+                QApplication::setActiveWindow(&window);
+                inside(window);
+                window.EndDialog(IDCANCEL);
+            });
     }
 
     template <class W>

@@ -81,13 +81,7 @@ protected:
             {"Print", Act::Press, CBkListPane::Print, Does::OpensAWindow},
             {"Export", Act::Press, CBkListPane::Export, Does::OpensAWindow},
         };
-        const struct {
-            const char* name;
-            BkPane pane;
-        } panes[] = {{"payments", BkPanePayments}, {"debts and donations", BkPaneDebts}, {"expenses", BkPaneExpenses},
-            {"receipts", BkPaneReceipts}, {"transfers", BkPaneTransfers}, {"balance", BkPaneBalance},
-            {"account movements", BkPaneMovements}};
-        for (const auto& p : panes) {
+        for (const ListTab& p : kListTabs) {
             std::vector<Action> actions = paneActions;
             if (p.pane == BkPaneReceipts)
                 actions.push_back({"Print all", Act::Press, CBkReceiptsDlg::PrintAll, Does::OpensAWindow});
@@ -119,15 +113,7 @@ protected:
                 {"Print", Act::Press, accounts::PrintStatements, Does::OpensAWindow},
                 {"Export", Act::Press, accounts::ExportStatements, Does::OpensAWindow}},
             halfGrid, nullptr});
-        // The main window's button runs the register modally over itself.
-        all.push_back({"the honours register",
-            [this](const auto& inside) {
-                StepsInModal<CManageQueuesDlg>([&] { CManageQueuesDlg(nullptr, &app->database).DoModal(); },
-                    [&](CManageQueuesDlg& window) {
-                        inside(window);
-                        window.EndDialog(IDCANCEL);
-                    });
-            },
+        all.push_back({"the honours register", [this](const auto& inside) { inRegister(inside); },
             CManageQueuesDlg::FromDate, CManageQueuesDlg::ToDate,
             {{"leaving the To field", Act::Leave, 0, Does::ReadsTheList},
                 {"Print", Act::Press, CManageQueuesDlg::Print, Does::OpensAWindow},
