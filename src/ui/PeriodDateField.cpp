@@ -80,8 +80,8 @@ QString PeriodEndsBeforeItBegins(CivilDate from, CivilDate to)
 
 QString PeriodTypedEndsBeforeItBegins(PeriodShows shows, CivilDate from, CivilDate to)
 {
-    return periodWords(
-        shows == PeriodShows::AList ? "PERIOD_TYPED_ENDS_BEFORE_IT_BEGINS_LIST_STAYS" : "PERIOD_TYPED_ENDS_BEFORE_IT_BEGINS",
+    return periodWords(shows == PeriodShows::AList ? "PERIOD_TYPED_ENDS_BEFORE_IT_BEGINS_LIST_STAYS"
+                                                   : "PERIOD_TYPED_ENDS_BEFORE_IT_BEGINS",
         from, to);
 }
 
@@ -92,11 +92,9 @@ bool TakePeriod(const PeriodFields& fields, CEditDate* left, CivilDate& from, Ci
     // A text that is no day was answered by its field as it was left.
     if (left->IsRefused())
         return false;
-    return takeUnlessReversed(fields, from, to,
-               [&](CivilDate shownFrom, CivilDate shownTo) {
-                   tellAboutThePeriod(fields, left, PeriodTypedEndsBeforeItBegins(shows, shownFrom, shownTo));
-               })
-        == ShownPeriod::Taken;
+    return takeUnlessReversed(fields, from, to, [&](CivilDate shownFrom, CivilDate shownTo) {
+        tellAboutThePeriod(fields, left, PeriodTypedEndsBeforeItBegins(shows, shownFrom, shownTo));
+    }) == ShownPeriod::Taken;
 }
 
 bool TellRefusedPeriod(std::initializer_list<PeriodFields> periods)

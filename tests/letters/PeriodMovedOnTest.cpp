@@ -118,8 +118,8 @@ protected:
 
     // The bookkeeping window, opened once for all its tabs, the tab clicked
     // as the office clicks it.
-    void onBookkeepingTab(BkPane pane, const std::function<Dialog*(CBkBaseDialog*)>& half,
-        const std::function<void(Dialog&)>& inside)
+    void onBookkeepingTab(
+        BkPane pane, const std::function<Dialog*(CBkBaseDialog*)>& half, const std::function<void(Dialog&)>& inside)
     {
         if (!bookkeeping_) {
             bookkeeping_ = std::make_unique<CBookKeepingDlg>(nullptr, &app->database);
@@ -139,7 +139,8 @@ protected:
         for (const ListTab& p : kListTabs)
             all.push_back({p.name,
                 [this, pane = p.pane](const auto& inside) {
-                    onBookkeepingTab(pane, [](CBkBaseDialog* tab) -> Dialog* { return tab; }, inside);
+                    onBookkeepingTab(
+                        pane, [](CBkBaseDialog* tab) -> Dialog* { return tab; }, inside);
                 },
                 CBkListPane::FromDate, CBkListPane::ToDate, PeriodShows::AList, pressF5,
                 [](Dialog& half) { return static_cast<CBkListPane&>(half).grid(); },
@@ -149,9 +150,9 @@ protected:
                 }});
         // The accounts tab keeps each half's period where no test reaches
         // it: what is seen of it is its list, read again or not.
-        for (const auto& [name, from, to] : {std::tuple("accounts, the members' half", accounts::FromLeft,
-                 accounts::ToLeft),
-                 std::tuple("accounts, the statement's half", accounts::FromRight, accounts::ToRight)})
+        for (const auto& [name, from, to] :
+            {std::tuple("accounts, the members' half", accounts::FromLeft, accounts::ToLeft),
+                std::tuple("accounts, the statement's half", accounts::FromRight, accounts::ToRight)})
             all.push_back({name,
                 [this, from = from](const auto& inside) {
                     onBookkeepingTab(
@@ -172,7 +173,8 @@ protected:
         all.push_back({"the open-format export",
             [this](const auto& inside) { fromTheDiary<ITAExportDlg>(CDiaryDlg::OpenFormatExport, inside); },
             ITAExportDlg::FromDate, ITAExportDlg::ToDate, PeriodShows::Nothing, press(ITAExportDlg::ValidationOutput),
-            nullptr, [](Dialog& half) {
+            nullptr,
+            [](Dialog& half) {
                 auto& window = static_cast<ITAExportDlg&>(half);
                 return std::pair(window.m_from, window.m_to);
             }});

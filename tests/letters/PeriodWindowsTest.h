@@ -99,8 +99,7 @@ bool stillUnread(CGridCtrl* grid)
 // The accounts tab's controls by their ids: its header and the letters'
 // each name a different statement line, and cannot stand in one unit.
 namespace accounts {
-constexpr int FromLeft = 1602, ToLeft = 1603, RefreshMembers = 1314, PrintRemainders = 1297,
-              ExportRemainders = 1112;
+constexpr int FromLeft = 1602, ToLeft = 1603, RefreshMembers = 1314, PrintRemainders = 1297, ExportRemainders = 1112;
 constexpr int FromRight = 1071, ToRight = 1074, RefreshStatement = 1313, PrintStatements = 1285,
               ExportStatements = 1111;
 } // namespace accounts
@@ -209,10 +208,9 @@ protected:
         AppFixture::TearDown();
     }
 
-
     // The bookkeeping window, the tab clicked as the office clicks it.
-    void onTab(BkPane pane, const std::function<Dialog*(CBkBaseDialog*)>& half,
-        const std::function<void(Dialog&)>& inside)
+    void onTab(
+        BkPane pane, const std::function<Dialog*(CBkBaseDialog*)>& half, const std::function<void(Dialog&)>& inside)
     {
         CBookKeepingDlg window(nullptr, &app->database);
         window.Create();
@@ -232,17 +230,17 @@ protected:
             });
     }
 
-    template <class W>
-    void fromTheDiary(int button, const std::function<void(Dialog&)>& inside)
+    template <class W> void fromTheDiary(int button, const std::function<void(Dialog&)>& inside)
     {
         CDiaryDlg diary(nullptr, &app->database);
         diary.Create();
-        const bool reached = StepsInModal<W>([&] { diary.pressButton(button); }, [&](W& window) {
-            QApplication::setActiveWindow(&window);
-            inside(window);
-            if (!window.isEnded())
-                window.EndDialog(IDCANCEL);
-        });
+        const bool reached = StepsInModal<W>([&] { diary.pressButton(button); },
+            [&](W& window) {
+                QApplication::setActiveWindow(&window);
+                inside(window);
+                if (!window.isEnded())
+                    window.EndDialog(IDCANCEL);
+            });
         EXPECT_TRUE(reached) << "the diary's button opened no window";
     }
 
@@ -285,14 +283,14 @@ protected:
     void inStatementOptions(const std::function<void(Dialog&)>& inside)
     {
         inLetter(QStringLiteral("Dues"), [&](CLetterMainDlg& letters) {
-            const bool reached = StepsInModal<CLetterAccountReportDlg>(
-                [&] { letters.pressButton(CLetterMainDlg::StatementSettings); },
-                [&](CLetterAccountReportDlg& options) {
-                    QApplication::setActiveWindow(&options);
-                    inside(options);
-                    if (!options.isEnded())
-                        options.pressButton(IDCANCEL);
-                });
+            const bool reached
+                = StepsInModal<CLetterAccountReportDlg>([&] { letters.pressButton(CLetterMainDlg::StatementSettings); },
+                    [&](CLetterAccountReportDlg& options) {
+                        QApplication::setActiveWindow(&options);
+                        inside(options);
+                        if (!options.isEnded())
+                            options.pressButton(IDCANCEL);
+                    });
             EXPECT_TRUE(reached);
             letters.pressButton(CLetterMainDlg::Save);
         });
@@ -302,8 +300,8 @@ protected:
     QStringList exportsWritten() const
     {
         QStringList archives;
-        QDirIterator files(data.file("exports"), {QStringLiteral("BKMVDATA.zip")}, QDir::Files,
-            QDirIterator::Subdirectories);
+        QDirIterator files(
+            data.file("exports"), {QStringLiteral("BKMVDATA.zip")}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext())
             archives << files.next();
         return archives;

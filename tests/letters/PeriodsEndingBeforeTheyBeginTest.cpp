@@ -188,9 +188,9 @@ TEST_P(PeriodsEndingBeforeTheyBeginTest, AnEndBeforeTheStartIsRefusedWithWordsAt
                     = w.kept ? std::optional(w.kept(half)) : std::nullopt;
                 const Opened opened = act(half, w, a, kSlipTo);
                 // Left, the field says what stays: the window's list, where it has one.
-                const QString said = a.act == Act::Leave
-                    ? PeriodTypedEndsBeforeItBegins(w.list ? PeriodShows::AList : PeriodShows::Nothing, kSlipFrom, kSlipTo)
-                    : words(kSlipFrom, kSlipTo);
+                const PeriodShows shows = w.list ? PeriodShows::AList : PeriodShows::Nothing;
+                const QString said = a.act == Act::Leave ? PeriodTypedEndsBeforeItBegins(shows, kSlipFrom, kSlipTo)
+                                                         : words(kSlipFrom, kSlipTo);
                 EXPECT_EQ(memberballoons::on(dateField(half, w.to)).toStdString(), said.toStdString())
                     << "the words at the To field";
                 EXPECT_EQ(memberballoons::on(dateField(half, w.from)).toStdString(), "") << "a balloon at From too";

@@ -120,7 +120,9 @@ QStringList balloonsShown(const PeriodWindow& w)
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* balloon = qobject_cast<CBalloonHelp*>(widget); balloon && balloon->isVisible()) {
             const QWidget* at = balloon->parentWidget();
-            shown << (at == w.from ? QStringLiteral("From") : at == w.to ? QStringLiteral("To") : QStringLiteral("?"))
+            shown << (at == w.from        ? QStringLiteral("From")
+                             : at == w.to ? QStringLiteral("To")
+                                          : QStringLiteral("?"))
                     + QStringLiteral(": ") + balloon->content();
         }
     shown.sort();
@@ -151,8 +153,7 @@ std::vector<Road> roads()
                 {Do::Type, End::To, kNextYearEnd, {}, y0, y1},
                 {Do::Leave, End::To, {}, {}, kNextYearStart, kNextYearEnd}}},
         {"a year back, To first", PeriodShows::AList,
-            {{Do::Type, End::To, kLastYearEnd, {}, y0, y1},
-                {Do::Leave, End::To, {}, {{End::To, Said::AsLeft}}, y0, y1},
+            {{Do::Type, End::To, kLastYearEnd, {}, y0, y1}, {Do::Leave, End::To, {}, {{End::To, Said::AsLeft}}, y0, y1},
                 {Do::Type, End::From, kLastYearStart, {}, y0, y1},
                 {Do::Leave, End::From, {}, {}, kLastYearStart, kLastYearEnd}}},
         {"a year on, From first, an action between", PeriodShows::AList,
@@ -162,8 +163,7 @@ std::vector<Road> roads()
                 {Do::Type, End::To, kNextYearEnd, {}, y0, y1},
                 {Do::Leave, End::To, {}, {}, kNextYearStart, kNextYearEnd}}},
         {"a year back, To first, an action between", PeriodShows::AList,
-            {{Do::Type, End::To, kLastYearEnd, {}, y0, y1},
-                {Do::Leave, End::To, {}, {{End::To, Said::AsLeft}}, y0, y1},
+            {{Do::Type, End::To, kLastYearEnd, {}, y0, y1}, {Do::Leave, End::To, {}, {{End::To, Said::AsLeft}}, y0, y1},
                 {Do::Act, End::To, {}, {{End::To, Said::NothingDone}}, y0, y1, ShownPeriod::Refused},
                 {Do::Type, End::From, kLastYearStart, {}, y0, y1},
                 {Do::Leave, End::From, {}, {}, kLastYearStart, kLastYearEnd}}},
@@ -185,8 +185,7 @@ std::vector<Road> roads()
             {{Do::Type, End::To, kMidYear, {}, y0, y1}, {Do::Leave, End::To, {}, {}, y0, kMidYear},
                 {Do::Type, End::From, kMidYear, {}, y0, kMidYear}, {Do::Leave, End::From, {}, {}, kMidYear, kMidYear}}},
         {"a period that holds days, taken by an action", PeriodShows::AList,
-            {{Do::Type, End::To, kMidYear, {}, y0, y1},
-                {Do::Act, End::To, {}, {}, y0, kMidYear, ShownPeriod::Taken},
+            {{Do::Type, End::To, kMidYear, {}, y0, y1}, {Do::Act, End::To, {}, {}, y0, kMidYear, ShownPeriod::Taken},
                 {Do::Act, End::To, {}, {}, y0, kMidYear, ShownPeriod::Held}}},
     };
 }
