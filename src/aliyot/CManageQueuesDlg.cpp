@@ -371,7 +371,7 @@ bool CManageQueuesDlg::eventFilter(QObject* watched, QEvent* event)
 void CManageQueuesDlg::takeDate(int editId)
 {
     if (TakePeriod({ui_->fromDateEdit, ui_->toDateEdit}, editId == FromDate ? ui_->fromDateEdit : ui_->toDateEdit,
-            period().from, period().to))
+            period().from, period().to, PeriodShows::AList))
         LoadAliot();
 }
 

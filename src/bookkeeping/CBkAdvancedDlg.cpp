@@ -364,7 +364,7 @@ void CBkAdvancedDlg::takeDate(CBkBaseDialog* pane, int editId)
 {
     const bool left = pane == left_.get();
     if (!TakePeriod(periodFields(pane), dateEdit(pane, editId), left ? leftFrom_ : rightFrom_,
-            left ? leftTo_ : rightTo_))
+            left ? leftTo_ : rightTo_, PeriodShows::AList))
         return;
     if (left)
         FillMembers();
@@ -416,15 +416,9 @@ bool CBkAdvancedDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CBkAdvancedDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F5) {
-        // A date being typed counts, as if the focus had left its edit.
-        QWidget* focused = QApplication::focusWidget();
-        for (auto [pane, id] : {std::pair<CBkBaseDialog*, int> {left_.get(), FromLeft}, {left_.get(), ToLeft},
-                 {right_.get(), FromRight}, {right_.get(), ToRight}})
-            if (focused && focused == pane->item(id))
-                takeDate(pane, id);
+    // A date being typed counts, as the periods are taken as their fields show them.
+    if (event->key() == Qt::Key_F5)
         readAgainUnlessRefused();
-    }
     CBkBaseDialog::keyPressEvent(event);
 }
 
@@ -470,8 +464,8 @@ void CBkAdvancedDlg::readAgainUnlessRefused()
 {
     if (TellRefusedPeriod({periodFields(left_.get()), periodFields(right_.get())}))
         return;
-    takePeriodShown(left_.get());
-    takePeriodShown(right_.get());
+    if (takePeriodShown(left_.get()) == ShownPeriod::Refused || takePeriodShown(right_.get()) == ShownPeriod::Refused)
+        return;
     ReadAgain();
 }
 

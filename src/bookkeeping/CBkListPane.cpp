@@ -210,11 +210,9 @@ bool CBkListPane::eventFilter(QObject* watched, QEvent* event)
 
 void CBkListPane::keyPressEvent(QKeyEvent* event)
 {
-    // The pane's controls leave F5 to the pane, wherever the focus is.
+    // The pane's controls leave F5 to the pane, wherever the focus is. A
+    // date being typed counts, as the period is taken as its fields show it.
     if (event->key() == Qt::Key_F5) {
-        // A date being typed counts, as if the focus had left its edit.
-        if (QWidget* focused = focusWidget(); focused == item(FromDate) || focused == item(ToDate))
-            takeDate(focused == item(FromDate) ? FromDate : ToDate);
         if (takePeriodShown() != ShownPeriod::Refused)
             Refresh();
     }
@@ -224,7 +222,7 @@ void CBkListPane::keyPressEvent(QKeyEvent* event)
 void CBkListPane::takeDate(int editId)
 {
     CEditDate* edit = dateEdit(editId);
-    if (edit && TakePeriod(periodFields(), edit, m_period.from, m_period.to))
+    if (edit && TakePeriod(periodFields(), edit, m_period.from, m_period.to, PeriodShows::AList))
         Refresh();
 }
 

@@ -121,7 +121,7 @@ void ITAExportDlg::showDates()
 
 void ITAExportDlg::readDates(CEditDate* left)
 {
-    TakePeriod({ui_->fromDateEdit, ui_->toDateEdit}, left, m_from, m_to);
+    TakePeriod({ui_->fromDateEdit, ui_->toDateEdit}, left, m_from, m_to, PeriodShows::Nothing);
 }
 
 bool ITAExportDlg::periodRefused()

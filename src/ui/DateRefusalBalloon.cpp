@@ -11,7 +11,7 @@ constexpr unsigned kShownMs = 10000;
 
 } // namespace
 
-void ShowDateRefusal(QWidget* field, const QString& words, int icon)
+CBalloonHelp* ShowDateRefusal(QWidget* field, const QString& words, int icon)
 {
     for (CBalloonHelp* earlier : field->findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
         earlier->closeBalloon();
@@ -20,4 +20,5 @@ void ShowDateRefusal(QWidget* field, const QString& words, int icon)
             LanguageDocument::rightToLeft ? unsigned(CBalloonHelp::unRTL_LAYOUT) : 0u, field, QString(), kShownMs);
     if (auto* edit = qobject_cast<QLineEdit*>(field))
         QObject::connect(edit, &QLineEdit::textChanged, balloon, &CBalloonHelp::closeBalloon);
+    return balloon;
 }

@@ -11,4 +11,5 @@ class QWidget;
 
 // Replaces the one shown before at the field (said again on each leaving and
 // each save: one balloon, not a stack); stays 10 s unless the text changes.
-void ShowDateRefusal(QWidget* field, const QString& words, int icon = IDI_WARNING);
+// The balloon shown, for words that speak of more than the field's text.
+CBalloonHelp* ShowDateRefusal(QWidget* field, const QString& words, int icon = IDI_WARNING);

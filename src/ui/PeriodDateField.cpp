@@ -9,6 +9,9 @@
 
 namespace {
 
+// Marks the balloon that speaks of both ends of a period.
+constexpr char kAboutThePeriod[] = "aboutThePeriod";
+
 bool inUse(const CEditDate* field) { return field && field->isEnabled(); }
 
 // The day a field shows, or the one held while it shows none: an emptied
@@ -22,35 +25,76 @@ CivilDate shownOrHeld(CEditDate* field, CivilDate held)
     return field->TypedDate().value_or(held);
 }
 
-void tellEndBeforeStart(CEditDate* at, CivilDate from, CivilDate to)
+QString periodWords(const char* key, CivilDate from, CivilDate to)
 {
-    ShowDateRefusal(at, PeriodEndsBeforeItBegins(from, to));
+    return Translate(QStringLiteral("Global"), QLatin1String(key)).arg(FormatCivilDate(from), FormatCivilDate(to));
+}
+
+// The words speak of both ends: they take the place of what was said of the
+// period at either end, and go as soon as either end's text changes, the
+// period shown then being another.
+void tellAboutThePeriod(const PeriodFields& fields, CEditDate* at, const QString& words)
+{
+    CEditDate* other = at == fields.from ? fields.to : fields.from;
+    for (CBalloonHelp* earlier : other->findChildren<CBalloonHelp*>(Qt::FindDirectChildrenOnly))
+        if (earlier->property(kAboutThePeriod).toBool())
+            earlier->closeBalloon();
+    CBalloonHelp* balloon = ShowDateRefusal(at, words);
+    balloon->setProperty(kAboutThePeriod, true);
+    QObject::connect(other, &QLineEdit::textChanged, balloon, &CBalloonHelp::closeBalloon);
+}
+
+// The days the fields show become the period unless its end comes before its
+// start, when `refuse` says so and the period stays.
+template <class Refuse>
+ShownPeriod takeUnlessReversed(const PeriodFields& fields, CivilDate& from, CivilDate& to, Refuse refuse)
+{
+    const CivilDate shownFrom = shownOrHeld(fields.from, from);
+    const CivilDate shownTo = shownOrHeld(fields.to, to);
+    if (shownTo < shownFrom) {
+        refuse(shownFrom, shownTo);
+        return ShownPeriod::Refused;
+    }
+    if (shownFrom == from && shownTo == to)
+        return ShownPeriod::Held;
+    from = shownFrom;
+    to = shownTo;
+    return ShownPeriod::Taken;
+}
+
+// An action that would use the period says at the To field that it did
+// nothing: also where an emptied end shows its day again before the other.
+ShownPeriod takeForAnAction(const PeriodFields& fields, CivilDate& from, CivilDate& to)
+{
+    return takeUnlessReversed(fields, from, to, [&](CivilDate shownFrom, CivilDate shownTo) {
+        tellAboutThePeriod(fields, fields.to, PeriodEndsBeforeItBegins(shownFrom, shownTo));
+    });
 }
 
 } // namespace
 
 QString PeriodEndsBeforeItBegins(CivilDate from, CivilDate to)
 {
-    return Translate(QStringLiteral("Global"), QStringLiteral("PERIOD_ENDS_BEFORE_IT_BEGINS"))
-        .arg(FormatCivilDate(from), FormatCivilDate(to));
+    return periodWords("PERIOD_ENDS_BEFORE_IT_BEGINS", from, to);
 }
 
-bool TakePeriod(const PeriodFields& fields, CEditDate* left, CivilDate& from, CivilDate& to)
+QString PeriodTypedEndsBeforeItBegins(PeriodShows shows, CivilDate from, CivilDate to)
 {
+    return periodWords(shows == PeriodShows::AList ? "PERIOD_TYPED_ENDS_BEFORE_IT_BEGINS_LIST_STAYS"
+                                                   : "PERIOD_TYPED_ENDS_BEFORE_IT_BEGINS",
+        from, to);
+}
+
+bool TakePeriod(const PeriodFields& fields, CEditDate* left, CivilDate& from, CivilDate& to, PeriodShows shows)
+{
+    if (!left)
+        return takeForAnAction(fields, from, to) == ShownPeriod::Taken;
     // A text that is no day was answered by its field as it was left.
-    if (left && left->IsRefused())
+    if (left->IsRefused())
         return false;
-    const CivilDate shownFrom = shownOrHeld(fields.from, from);
-    const CivilDate shownTo = shownOrHeld(fields.to, to);
-    if (shownTo < shownFrom) {
-        tellEndBeforeStart(left ? left : fields.to, shownFrom, shownTo);
-        return false;
-    }
-    if (shownFrom == from && shownTo == to)
-        return false;
-    from = shownFrom;
-    to = shownTo;
-    return true;
+    return takeUnlessReversed(fields, from, to, [&](CivilDate shownFrom, CivilDate shownTo) {
+        tellAboutThePeriod(fields, left, PeriodTypedEndsBeforeItBegins(shows, shownFrom, shownTo));
+    }) == ShownPeriod::Taken;
 }
 
 bool TellRefusedPeriod(std::initializer_list<PeriodFields> periods)
@@ -69,7 +113,7 @@ bool TellRefusedPeriod(std::initializer_list<PeriodFields> periods)
         const std::optional<CivilDate> from = period.from->TypedDate();
         const std::optional<CivilDate> to = period.to->TypedDate();
         if (from && to && *to < *from) {
-            tellEndBeforeStart(period.to, *from, *to);
+            tellAboutThePeriod(period, period.to, PeriodEndsBeforeItBegins(*from, *to));
             return true;
         }
     }
@@ -82,5 +126,5 @@ ShownPeriod TakeShownPeriod(const PeriodFields& fields, CivilDate& from, CivilDa
         return ShownPeriod::Refused;
     if (!inUse(fields.from) || !inUse(fields.to))
         return ShownPeriod::Held;
-    return TakePeriod(fields, nullptr, from, to) ? ShownPeriod::Taken : ShownPeriod::Held;
+    return takeForAnAction(fields, from, to);
 }

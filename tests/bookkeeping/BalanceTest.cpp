@@ -228,7 +228,8 @@ TEST_F(BalanceTest, AToDateBeforeTheFromDateIsRefusedAndTheBalanceStays)
     const QStringList shown = lines();
     closeBalloons();
     setPeriod(CivilDate(1, 6, 2024), CivilDate(1, 1, 2024));
-    EXPECT_EQ(balloonText(), PeriodEndsBeforeItBegins(CivilDate(1, 6, 2024), CivilDate(1, 1, 2024)));
+    EXPECT_EQ(
+        balloonText(), PeriodTypedEndsBeforeItBegins(PeriodShows::AList, CivilDate(1, 6, 2024), CivilDate(1, 1, 2024)));
     EXPECT_EQ(lines(), shown);
     EXPECT_EQ(pane->period().to, CivilDate(31, 12, 2024));
 }

@@ -157,11 +157,11 @@ TEST_F(CBkListPaneTest, F5TakesADateBeingTyped)
     from->SetDate(1, 6, 2024);
     QTest::keyClick(from, Qt::Key_F5);
     EXPECT_EQ(pane.period().from, CivilDate(1, 6, 2024));
-    EXPECT_EQ(pane.queries, 3) << "once for the new date, once for the key";
+    EXPECT_EQ(pane.queries, 2) << "once, for the new date, at the key";
     EXPECT_EQ(names(pane), QStringList {"Levi"});
 
     QTest::keyClick(pane.grid(), Qt::Key_F5);
-    EXPECT_EQ(pane.queries, 4);
+    EXPECT_EQ(pane.queries, 3);
 }
 
 TEST_F(CBkListPaneTest, PrintsTheColumnsAsShownWithTheSumOnTheLastPage)
