@@ -1,5 +1,6 @@
 #include "app/EveryPageCheckShown.h"
 
+#include "app/BackgroundFileCheck.h"
 #include "app/CVelmo2App.h"
 #include "app/WorkBesideWindows.h"
 
@@ -16,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include <sqlite3.h>
+
+#include <optional>
 
 namespace {
 
@@ -69,7 +72,14 @@ DatabaseFileState CheckEveryPageShown(SQLite::Database& database)
     DatabaseFileState state = DatabaseFileState::Unreadable;
     WorkBesideWindows beside(nullptr);
     beside.run([&database, &state](const BackupProgress&) {
+        // The check visits each page once: filling the connection's large
+        // cache with them would cost the start more than the reading.
+        std::optional<QString> cacheSize;
+        database.QueryScalar(QStringLiteral("PRAGMA cache_size"), cacheSize);
+        UseSmallPageCache(database);
         state = CheckDatabaseFile(database, FileCheckDepth::EveryPage);
+        if (cacheSize)
+            database.Execute(QStringLiteral("PRAGMA cache_size=%1").arg(cacheSize->toInt()));
     });
     return state;
 }
