@@ -46,7 +46,7 @@ bool IsSameDataFile(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    if (FullDataFilePath(a) == FullDataFilePath(b))
+    if (a == b || FullDataFilePath(a) == FullDataFilePath(b))
         return true;
     // Two files that stand at once are never one device's same inode.
     struct stat first {};

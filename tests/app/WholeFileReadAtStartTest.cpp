@@ -185,10 +185,7 @@ QStringList toldAbout(const QString& path, QStringList steps)
 
 std::string said(const QStringList& steps) { return steps.join(" / ").toStdString(); }
 
-QString homeOf(const QString& path)
-{
-    return SettingsRowsOf(path, {"data_file_home"}).value("data_file_home");
-}
+QString homeOf(const QString& path) { return SettingsRowsOf(path, {"data_file_home"}).value("data_file_home"); }
 
 } // namespace
 
@@ -211,9 +208,8 @@ TEST_P(WholeFileReadAtStartTest, AFileReadWholeBeforeTheMainWindowShowsAWaitAndO
         // Asserts what the file holds after the starts.
         std::function<void(const QString& path)> stored;
     } cases[] = {
-        {"an ordinary start: the pages are read beside the main window",
-            [&](const QString&) { return original; }, readBeside, readBeside,
-            [&](const QString& path) { EXPECT_EQ(DataFileIdentityOf(path), identity); }},
+        {"an ordinary start: the pages are read beside the main window", [&](const QString&) { return original; },
+            readBeside, readBeside, [&](const QString& path) { EXPECT_EQ(DataFileIdentityOf(path), identity); }},
         {"the file reached through a hard link",
             [&](const QString& path) {
                 EXPECT_EQ(::link(QFile::encodeName(original).constData(), QFile::encodeName(path).constData()), 0);
@@ -271,14 +267,14 @@ TEST_P(WholeFileReadAtStartTest, AFileReadWholeBeforeTheMainWindowShowsAWaitAndO
                 EXPECT_EQ(db.Execute("update members set fname='Another guest' where id=0"), 0);
                 return path;
             },
-            readWhole, readBeside, [&](const QString&) { }},
+            readWhole, readBeside, [&](const QString&) {}},
         {"a file left mid-write by the session before",
             [&](const QString& path) {
                 makeCurrentFile(path);
                 writeFile(path + "-journal", QByteArray());
                 return path;
             },
-            readWhole, std::nullopt, [&](const QString&) { }},
+            readWhole, std::nullopt, [&](const QString&) {}},
         {"an older file, before its upgrade",
             [&](const QString& path) {
                 SQLite::Database db;
@@ -299,8 +295,7 @@ TEST_P(WholeFileReadAtStartTest, AFileReadWholeBeforeTheMainWindowShowsAWaitAndO
                 testsupport::DamageRowsPageOf(path, "settings");
                 return path;
             },
-            readWholeDamageTold, readWholeDamageTold,
-            [&](const QString&) { }},
+            readWholeDamageTold, readWholeDamageTold, [&](const QString&) {}},
     };
     const QStringList names {"Velmora2.dat", "hard link.dat", "symbolic link.dat", "copy.dat", "damaged copy.dat",
         "moved.dat", "guest.dat", "mid-write.dat", "older.dat", "settings damaged.dat"};
@@ -314,8 +309,10 @@ TEST_P(WholeFileReadAtStartTest, AFileReadWholeBeforeTheMainWindowShowsAWaitAndO
         if (c.firstStart.contains("shown")) {
             ASSERT_EQ(lastSeen.size(), 1u);
             const WaitSeen& wait = lastSeen.front();
-            EXPECT_EQ(wait.title, Translate("Global", "DB_CHECKING_FILE_TITLE"));
+            EXPECT_EQ(wait.title,
+                hebrew() ? QStringLiteral("בדיקת קובץ הנתונים") : QStringLiteral("Checking the database file"));
             EXPECT_EQ(wait.words, waitWords(path));
+            EXPECT_TRUE(wait.words.contains(QDir::toNativeSeparators(path))) << "the file checked is named";
             EXPECT_TRUE(wait.waitCursor);
             EXPECT_EQ(wait.rightToLeft, hebrew());
             EXPECT_EQ(wait.role, QAccessible::Dialog);

@@ -38,7 +38,8 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         ++shown;
         // Looked at once it is placed, while the check goes on.
-        QMetaObject::invokeMethod(window, [this, window] { lookAt(*window); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            window, [this, window] { lookAt(*window); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -79,8 +80,8 @@ TEST_P(FileCheckWaitJourney, ACopyTakenUpFromTheSettingsIsCheckedUnderAWindowTha
     });
 
     EXPECT_EQ(seen.shown, 1);
-    EXPECT_EQ(seen.words,
-        Translate("Global", "DB_CHECKING_FILE").arg(IsolateLeftToRight(QDir::toNativeSeparators(copy))));
+    EXPECT_EQ(
+        seen.words, Translate("Global", "DB_CHECKING_FILE").arg(IsolateLeftToRight(QDir::toNativeSeparators(copy))));
     EXPECT_EQ(seen.clipped.join(" / ").toStdString(), "");
     EXPECT_TRUE(seen.waitCursor);
     EXPECT_TRUE(seen.overTheSettings);
