@@ -198,6 +198,15 @@ TEST_P(WholeFileReadAtStartTest, AFileReadWholeBeforeTheMainWindowShowsAWaitAndO
     const QString identity = DataFileIdentityOf(original);
     ASSERT_FALSE(identity.isEmpty());
     ASSERT_EQ(homeOf(original), original);
+    // A file of its own made from the original: copied, and given its own
+    // identity where it stands, as a start there gives it.
+    const auto ownFile = [&](const QString& path) {
+        EXPECT_TRUE(QFile::copy(original, path));
+        SQLite::Database db;
+        EXPECT_EQ(db.Open(path), 0);
+        EXPECT_TRUE(GiveDataFileIdentity(db));
+        return path;
+    };
 
     const struct {
         const char* what;
@@ -248,30 +257,21 @@ TEST_P(WholeFileReadAtStartTest, AFileReadWholeBeforeTheMainWindowShowsAWaitAndO
             [&](const QString& path) { EXPECT_EQ(DataFileIdentityOf(path), identity) << "nothing written"; }},
         {"a file moved by the file manager: checked once where it now stands",
             [&](const QString& path) {
-                const QString before = data.file("before the move.dat");
-                EXPECT_TRUE(QFile::copy(original, before));
-                {
-                    SQLite::Database db;
-                    EXPECT_EQ(db.Open(before), 0);
-                    EXPECT_TRUE(GiveDataFileIdentity(db)); // a copy no more: its own identity, noted there
-                }
-                EXPECT_TRUE(QFile::rename(before, path));
+                EXPECT_TRUE(QFile::rename(ownFile(data.file("before the move.dat")), path));
                 return path;
             },
             readWhole, readBeside, [&](const QString& path) { EXPECT_EQ(homeOf(path), path); }},
         {"a file whose guest bears another name",
             [&](const QString& path) {
-                makeCurrentFile(path);
                 SQLite::Database db;
-                EXPECT_EQ(db.Open(path), 0);
+                EXPECT_EQ(db.Open(ownFile(path)), 0);
                 EXPECT_EQ(db.Execute("update members set fname='Another guest' where id=0"), 0);
                 return path;
             },
             readWhole, readBeside, [&](const QString&) {}},
         {"a file left mid-write by the session before",
             [&](const QString& path) {
-                makeCurrentFile(path);
-                writeFile(path + "-journal", QByteArray());
+                writeFile(ownFile(path) + "-journal", QByteArray());
                 return path;
             },
             readWhole, std::nullopt, [&](const QString&) {}},
@@ -279,6 +279,7 @@ TEST_P(WholeFileReadAtStartTest, AFileReadWholeBeforeTheMainWindowShowsAWaitAndO
             [&](const QString& path) {
                 SQLite::Database db;
                 EXPECT_EQ(db.Open(path), 0);
+                db.Execute("PRAGMA synchronous=OFF"); // a file made for the test: no crash to survive
                 BuildOlderSchema(db, 30);
                 return path;
             },
@@ -290,9 +291,7 @@ TEST_P(WholeFileReadAtStartTest, AFileReadWholeBeforeTheMainWindowShowsAWaitAndO
             }},
         {"a file whose settings page is damaged: told, and read again at each start",
             [&](const QString& path) {
-                makeCurrentFile(path);
-                testsupport::AddReceipts(path);
-                testsupport::DamageRowsPageOf(path, "settings");
+                testsupport::DamageRowsPageOf(ownFile(path), "settings");
                 return path;
             },
             readWholeDamageTold, readWholeDamageTold, [&](const QString&) {}},
