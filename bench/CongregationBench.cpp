@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -199,6 +200,60 @@ void BM_StartOpenSequence(benchmark::State& state)
     app.databasePathOverride.clear();
 }
 BENCHMARK(BM_StartOpenSequence)->Apply(scales);
+
+// The sizes a start on another path is measured at: a congregation's file
+// and one four times its size.
+void startScales(benchmark::internal::Benchmark* b) { b->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond); }
+
+// The start on a copy of the file (another disk's, the file manager's): a
+// copy is read whole before the start writes its own identity into it, under
+// the window that says so. Each start is on a fresh copy.
+void BM_StartOnACopiedFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("copy.dat"));
+    const QString original = CongregationFile(int(state.range(0)));
+    CVelmo2App& app = *AfxGetApp();
+    app.databasePathOverride = path;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        QFile::copy(original, path);
+        state.ResumeTiming();
+        delete app.OpenDatabase();
+        state.PauseTiming();
+        app.CloseSession();
+        app.databasePathOverride = path;
+        state.ResumeTiming();
+    }
+    app.databasePathOverride.clear();
+}
+BENCHMARK(BM_StartOnACopiedFile)->Apply(startScales);
+
+// Starts that reach one file by its two paths in turn (a hard link, a second
+// mount of its disk): each is an ordinary start, its pages read beside the
+// main window.
+void BM_StartOnASecondPathToTheFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Velmora2.dat"));
+    const QString second = folder.filePath(QStringLiteral("second path.dat"));
+    QFile::copy(CongregationFile(int(state.range(0))), path);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()) != 0) {
+        state.SkipWithError("no hard link");
+        return;
+    }
+    CVelmo2App& app = *AfxGetApp();
+    app.databasePathOverride = path;
+    delete app.OpenDatabase(); // the copy becomes a file of its own, noted at its first path
+    int starts = 0;
+    for (auto _ : state) {
+        app.databasePathOverride = ++starts % 2 ? second : path;
+        delete app.OpenDatabase();
+    }
+    app.CloseSession();
+}
+BENCHMARK(BM_StartOnASecondPathToTheFile)->Apply(startScales);
 
 // Reading every page of the file for damage: what the start would wait for
 // if the check did not run beside the main window.

@@ -50,7 +50,7 @@ BackupNote noteOf(const QString& backupPath)
 
 bool isPathOfDataFile(const QString& recorded, const DataFileMarks& file)
 {
-    return FullDataFilePath(recorded) == FullDataFilePath(file.path) || file.formerPaths.contains(recorded);
+    return IsSameDataFile(recorded, file.path) || file.formerPaths.contains(recorded);
 }
 
 // A backup that holds an identity is told by it: a file made later at a
@@ -87,7 +87,7 @@ std::optional<BackupOrigin> originByIdentity(const BackupNote& note, const DataF
     // the office's earlier data, still within its reach.
     const bool earlierFiles = file.madeInMissingFilesPlace
         && (file.earlierIdentities.contains(note.identity)
-            || (!note.recorded.isEmpty() && FullDataFilePath(note.recorded) == FullDataFilePath(file.path)));
+            || IsSameDataFile(note.recorded, file.path));
     return earlierFiles ? BackupOrigin::EarlierFileHere : BackupOrigin::OtherFile;
 }
 

@@ -9,6 +9,7 @@
 #include "app/DatabaseSchema.h"
 #include "app/DatabaseUpgrade.h"
 #include "app/DefaultDataFile.h"
+#include "app/EveryPageCheckShown.h"
 #include "app/GiftComment.h"
 #include "app/UnfinishedRestore.h"
 #include "core/DirectionalIsolate.h"
@@ -741,7 +742,7 @@ bool CVelmo2App::openingWritesDue(SQLite::Database* db) const
 
 DatabaseFileState CVelmo2App::checkEveryPageBeforeWriting(SQLite::Database* db)
 {
-    const DatabaseFileState state = CheckDatabaseFile(*db, FileCheckDepth::EveryPage);
+    const DatabaseFileState state = CheckEveryPageShown(*db);
     if (state == DatabaseFileState::Usable) {
         forgetDamage(openedFile_);
         followWriteRefusal();
@@ -759,8 +760,7 @@ bool CVelmo2App::settingsDamaged(SQLite::Database* db)
 {
     // Only this failure pays for reading every page: a lock or a vanished
     // disk fails the same read and is no damage.
-    return SQLite::Database::IsOpen(db)
-        && CheckDatabaseFile(*db, FileCheckDepth::EveryPage) == DatabaseFileState::Damaged;
+    return SQLite::Database::IsOpen(db) && CheckEveryPageShown(*db) == DatabaseFileState::Damaged;
 }
 
 bool CVelmo2App::acceptDamagedSettings(SQLite::Database* db, const Velmo2Settings& before)
@@ -980,7 +980,7 @@ bool CVelmo2App::acceptDatabaseFile(SQLite::Database* db, FileCheckDepth depth)
     // balloon over the main window, and every database operation fails.
     if (!db->IsOpen())
         return true;
-    switch (CheckDatabaseFile(*db, depth)) {
+    switch (depth == FileCheckDepth::EveryPage ? CheckEveryPageShown(*db) : CheckDatabaseFile(*db, depth)) {
     case DatabaseFileState::Usable:
         // Every page read well: whatever was found before has been mended.
         if (depth == FileCheckDepth::EveryPage) {

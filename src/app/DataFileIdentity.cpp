@@ -30,27 +30,31 @@ QString settingIn(SQLite::Database& db, const QString& name)
     return value.value_or(QString());
 }
 
-// One file reached by two paths (a link, a second mount of one disk) is no copy.
-bool sameFileOnDisk(const QString& a, const QString& b)
-{
-    struct stat first {};
-    struct stat second {};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0
-        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
-        && first.st_ino == second.st_ino;
-}
-
 // The identity was noted at `home`, and a file there still holds (or held)
 // it: the file at `path` came from it by a copy the program did not make.
 bool isCopyOfFileAt(const QString& home, const QString& path, const QString& identity)
 {
-    return !home.isEmpty() && home != path && QFileInfo(home).isFile() && !sameFileOnDisk(home, path)
+    return !home.isEmpty() && !IsSameDataFile(home, path) && QFileInfo(home).isFile()
         && DataFileIdentitiesOf(home).contains(identity);
 }
 
 QString newIdentity() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 } // namespace
+
+bool IsSameDataFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (a == b || FullDataFilePath(a) == FullDataFilePath(b))
+        return true;
+    // Two files that stand at once are never one device's same inode.
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
 
 QString FullDataFilePath(const QString& path)
 {
@@ -116,9 +120,12 @@ QString openFilePath(SQLite::Database& db)
     return name && *name ? FullDataFilePath(QString::fromUtf8(name)) : QString();
 }
 
+// The file, not only its path: one file reached by another path (a hard
+// link, a second mount of its disk) is the file noted, and is not written
+// at each start that reaches it the other way.
 bool identityNotedHere(SQLite::Database& db, const QString& path)
 {
-    return !DataFileIdentityIn(db).isEmpty() && settingIn(db, homeSetting) == path;
+    return !DataFileIdentityIn(db).isEmpty() && IsSameDataFile(settingIn(db, homeSetting), path);
 }
 
 } // namespace

@@ -36,10 +36,12 @@ QHash<QString, QString> SettingsRowsOf(const QString& path, const QStringList& n
 // it is found to be a copy of a file that still stands at the path its
 // identity was noted at (the identity it carried is kept as a former one);
 // a file moved outside the program keeps its identity and notes its new
-// path. True when the file has an identity of its own afterwards.
+// path; the file noted, reached by another path, is left as it is. True
+// when the file has an identity of its own afterwards.
 bool GiveDataFileIdentity(SQLite::Database& db);
 // Whether GiveDataFileIdentity would write into the open file: it has no
-// identity yet, or holds it noted at another path.
+// identity yet, or holds it noted at a path that reaches another file, or
+// none.
 bool DataFileIdentityDue(SQLite::Database& db);
 
 // What a file's backups are told by: its identity and those it held before.
@@ -57,3 +59,7 @@ int SetDataFileIdentity(SQLite::Database& copy, const DataFileIdentityLine& line
 // The full path as the file system knows it, so that a path reached through
 // a link or with "." in it names the same file.
 QString FullDataFilePath(const QString& path);
+// Whether the two paths reach one file: the same full path, or the same file
+// on its disk reached another way (a hard link, a second mount of the disk).
+// A copy is another file, and so is one that stands at neither path now.
+bool IsSameDataFile(const QString& a, const QString& b);

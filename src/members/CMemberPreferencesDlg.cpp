@@ -11,6 +11,7 @@
 #include "members/PersonalDates.h"
 #include "members/PreferenceDayText.h"
 #include "members/PreferenceKinds.h"
+#include "platform/CWaitCursor.h"
 #include "platform/FormatC.h"
 #include "platform/widgets/CButtonST.h"
 #include "platform/widgets/CGridCtrl.h"
@@ -152,6 +153,9 @@ void CMemberPreferencesDlg::LoadRows()
     SQLite::Database* db = database_ ? database_->GetDatabase() : nullptr;
     if (!SQLite::Database::IsOpen(db))
         return;
+    // A large congregation's rows take seconds to read and lay out, the
+    // first time after a start most: the list is not up yet to show it.
+    const CWaitCursor wait;
     QString sql = QLatin1String(kRowsQuery)
         + QStringLiteral("(member_prefs.pref > -1 OR member_prefs.pref <= -100) ");
     if (memberFilter > 0)

@@ -15,6 +15,10 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <functional>
+
+#include <unistd.h>
+
 namespace {
 
 // A data file with the settings table its backups note their origin in.
@@ -423,5 +427,81 @@ TEST(BackupOriginTest, ACopyPutInAFilesPlaceTakesEveryMarkOfThatFile)
         EXPECT_EQ(taken.formerPaths, expected.formerPaths);
         EXPECT_EQ(taken.madeInMissingFilesPlace, expected.madeInMissingFilesPlace);
         EXPECT_EQ(taken.earlierIdentities, expected.earlierIdentities);
+    }
+}
+
+// Where the program tells one data file from another (whether the file is
+// the one its identity was noted at, whether it is a copy of that one, whose
+// a backup is), it compares the files and not their paths: the file reached
+// by another path (a symbolic or a hard link, as a second mount of its disk
+// reaches it) is the same file, is not written again for its path, and keeps
+// its backups; a copy is another file, and a file moved keeps what is its.
+TEST(BackupOriginTest, OneFileReachedByAnotherPathIsTheSameFileAndACopyIsAnother)
+{
+    const struct {
+        const char* what;
+        // Reaches the file at `here`, or a file made from it, at a path
+        // (`elsewhere`, unless the road keeps `here`); empty when it failed.
+        std::function<QString(const QString& here, const QString& elsewhere)> reach;
+        bool sameFile;
+        bool identityDue; // the open there would write the identity
+        bool keepsIdentity;
+        BackupOrigin originOfItsBackup; // of the backup made at `here` before
+    } cases[] = {
+        {"the same path", [](const QString& here, const QString&) { return here; }, true, false, true,
+            BackupOrigin::ThisFile},
+        {"a symbolic link",
+            [](const QString& here, const QString& elsewhere) {
+                return QFile::link(here, elsewhere) ? elsewhere : QString();
+            },
+            true, false, true, BackupOrigin::ThisFile},
+        {"a hard link",
+            [](const QString& here, const QString& elsewhere) {
+                return ::link(QFile::encodeName(here).constData(), QFile::encodeName(elsewhere).constData()) == 0
+                    ? elsewhere
+                    : QString();
+            },
+            true, false, true, BackupOrigin::ThisFile},
+        {"a copy",
+            [](const QString& here, const QString& elsewhere) {
+                return QFile::copy(here, elsewhere) ? elsewhere : QString();
+            },
+            false, true, false, BackupOrigin::OtherFile},
+        {"the file moved",
+            [](const QString& here, const QString& elsewhere) {
+                return QFile::rename(here, elsewhere) ? elsewhere : QString();
+            },
+            false, true, true, BackupOrigin::ThisFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScratchDir scratch;
+        const QString here = dataFile(scratch, "office/Velmora2.dat");
+        const QString identity = openedForWriting(here).first;
+        const QString backup = CopyDatabaseBackup(here, scratch.file("Backups"));
+        ASSERT_FALSE(backup.isEmpty());
+        QDir().mkpath(scratch.file("elsewhere"));
+        const QString there = c.reach(here, scratch.file("elsewhere/Velmora2.dat"));
+        ASSERT_FALSE(there.isEmpty());
+
+        EXPECT_EQ(IsSameDataFile(here, there), c.sameFile);
+        EXPECT_EQ(OriginOfBackup(backup, there), c.originOfItsBackup);
+        EXPECT_EQ(BackupFilesOf(scratch.file("Backups"), there).contains(backup),
+            c.originOfItsBackup == BackupOrigin::ThisFile);
+        const QByteArray bytes = [&] {
+            QFile file(there);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        SQLite::Database db;
+        ASSERT_EQ(db.Open(there), 0);
+        EXPECT_EQ(DataFileIdentityDue(db), c.identityDue);
+        ASSERT_TRUE(GiveDataFileIdentity(db));
+        EXPECT_EQ(DataFileIdentityIn(db) == identity, c.keepsIdentity);
+        db.Close();
+        if (!c.identityDue) {
+            QFile file(there);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), bytes) << "nothing written for the path";
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/LanguageDocument.h"
 #include "schedule/CDiaryDlg.h"
 #include "schedule/CEventsReportDlg.h"
+#include "CursorAtEachStatement.h"
 #include "StepsInModal.h"
 #include "core/SQLiteDatabase.h"
 #include "ui/CPrintPreviewDlg.h"
@@ -283,29 +284,6 @@ TEST_F(CEventsReportDlgTest, AnEmptyReportSaysSoInsteadOfABlankPage)
     dialog->pressButton(D::Print);
     EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
 }
-
-// The cursor the program shows while each statement on the connection runs.
-class CursorAtEachStatement {
-public:
-    explicit CursorAtEachStatement(SQLite::Database* db) : db_(db) { start(); }
-    void start()
-    {
-        sqlite3_trace_v2(
-            db_->Handle(), SQLITE_TRACE_STMT,
-            [](unsigned, void* self, void*, void*) {
-                const QCursor* cursor = QGuiApplication::overrideCursor();
-                static_cast<CursorAtEachStatement*>(self)->shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
-                return 0;
-            },
-            this);
-    }
-    ~CursorAtEachStatement() { stop(); }
-    void stop() { sqlite3_trace_v2(db_->Handle(), 0, nullptr, nullptr); }
-    QList<Qt::CursorShape> shapes;
-
-private:
-    SQLite::Database* db_;
-};
 
 // A year of a large congregation takes seconds to gather before the
 // preview: the wait cursor shows meanwhile, and is gone when the preview
