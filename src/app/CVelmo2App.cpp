@@ -415,9 +415,11 @@ SQLite::Database* CVelmo2App::SwitchDatabase(const QString& path, bool chosenThe
     return db;
 }
 
-QString CVelmo2App::ChosenFileGoneText(const QString& path)
+QString CVelmo2App::ChosenFileGoneText(const QString& path) const
 {
-    return Translate(QStringLiteral("Global"), QStringLiteral("DB_CHOSEN_FILE_GONE"))
+    const bool fileInUse = !fileMissing() && !databaseRefused;
+    return Translate(QStringLiteral("Global"),
+        fileInUse ? QStringLiteral("DB_CHOSEN_FILE_GONE_OPEN_FILE_KEPT") : QStringLiteral("DB_CHOSEN_FILE_GONE"))
         .arg(IsolateLeftToRight(QDir::toNativeSeparators(fullPathOf(path))));
 }
 

@@ -134,8 +134,10 @@ public:
     // opened at all leaves the office on the file it was on.
     bool TakeUpDatabase(const QString& path);
     // The words for a data file the user chose that is no longer there, of
-    // which no new one is made.
-    static QString ChosenFileGoneText(const QString& path);
+    // which no new one is made. They name the file in use as the one the
+    // work goes on with only where there is one: a choice made because the
+    // office's own file is missing or refused leaves none to go on with.
+    QString ChosenFileGoneText(const QString& path) const;
     // Opens the connection on this pass's file, which must be where it was:
     // a file gone from its place is told with its path, and no new empty
     // file takes its place.

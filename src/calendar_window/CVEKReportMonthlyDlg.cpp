@@ -184,7 +184,7 @@ bool CVEKReportMonthlyDlg::takeYear(int id)
     }
     const QString words = read == TypedYear::AfterTheLast ? vekText("REPORT_FIRST_AFTER_LAST")
         : read == TypedYear::BeforeTheFirst                ? vekText("REPORT_LAST_BEFORE_FIRST")
-                                                           : vekText("REPORT_YEAR_NOT_READ").arg(1).arg(kLastHebrewYear);
+                                                           : vekText("REPORT_YEAR_NOT_READ");
     ShowDateRefusal(item(id), words);
     return false;
 }

@@ -662,11 +662,14 @@ bool CMembersDlg::SaveMember()
         return false;
     }
     save.renameChildren = [this] { return CMessageBoxDlg::AskBeforeLoss(this, members("LAST_NAME_CHANGED")); };
-    save.takePartner = [this](const MemberSave::PartnerOfAnother& other) {
+    // The question names this card's member by the name typed on it: "this
+    // member", just after the other one's name, read as that one.
+    const QString cardName = QStringLiteral("%1 %2").arg(save.row.fname, save.row.lname);
+    save.takePartner = [this, cardName](const MemberSave::PartnerOfAnother& other) {
         return CMessageBoxDlg::AskBeforeLoss(this,
             members("PARTNER_OF_ANOTHER_MEMBER")
                 .arg(QString::number(other.partnerId), other.partnerName, QString::number(other.otherId),
-                    other.otherName));
+                    other.otherName, cardName));
     };
     if (const int written = WriteMember(db, save); written == MemberSaveDeclined) {
         // The spouse's number is left to be corrected.

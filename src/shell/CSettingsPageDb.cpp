@@ -128,7 +128,7 @@ void CSettingsPageDb::OnChangeFolder()
         return;
     }
     if (!move && fileThere && !QFile::exists(newPath)) {
-        CMessageBoxDlg(this).Show(CVelmo2App::ChosenFileGoneText(newPath), QString(), CMessageBoxDlg::Ok);
+        CMessageBoxDlg(this).Show(app->ChosenFileGoneText(newPath), QString(), CMessageBoxDlg::Ok);
         return;
     }
     if (move)

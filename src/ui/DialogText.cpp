@@ -77,20 +77,43 @@ QString inDirection(const QString& line, Qt::LayoutDirection direction)
     return rightToLeft ? marked : line; // a line without letters reads left to right
 }
 
+bool endsSentence(const QString& word)
+{
+    return word.endsWith(u'.') || word.endsWith(u'?') || word.endsWith(u'!');
+}
+
+// The words of a line broken before `next`, which starts the line below: a
+// word that ends its sentence never stands there alone, cut off from the
+// sentence it ends ("can be" / "corrected."), but takes the word before it
+// along, where the two fit a line.
+void breakBefore(QList<QStringList>& lines, const QString& next, bool endsItsSentence, const QFontMetrics& metrics,
+    int width)
+{
+    QStringList& above = lines.last();
+    QStringList below {next};
+    if (endsItsSentence && above.size() > 1 && !endsSentence(above.last())
+        && metrics.horizontalAdvance(above.last() + u' ' + next) <= width)
+        below.prepend(above.takeLast());
+    lines << below;
+}
+
 QString wrapLine(const QFontMetrics& metrics, const QString& line, int width)
 {
-    QStringList lines;
-    QString current;
-    for (const QString& word : wordsOf(line)) {
-        const QString longer = current.isEmpty() ? word : current + u' ' + word;
-        if (!current.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << current;
-            current = word;
-        } else {
-            current = longer;
-        }
+    const QStringList words = wordsOf(line);
+    QList<QStringList> wordsOfLines {QStringList {}};
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        QStringList& current = wordsOfLines.last();
+        const QString shown = current.join(u' ');
+        if (shown.isEmpty())
+            current = QStringList {words[i]};
+        else if (metrics.horizontalAdvance(shown + u' ' + words[i]) > width)
+            breakBefore(wordsOfLines, words[i], i + 1 == words.size() || endsSentence(words[i]), metrics, width);
+        else
+            current << words[i];
     }
-    lines << current;
+    QStringList lines;
+    for (const QStringList& wordsOfLine : wordsOfLines)
+        lines << wordsOfLine.join(u' ');
     if (const std::optional<Qt::LayoutDirection> direction = paragraphDirection(line))
         for (QString& wrapped : lines)
             wrapped = inDirection(wrapped, *direction);

@@ -16,8 +16,8 @@ DialogTextSize measureDialogText(QWidget* control, const QString& text, unsigned
 // Breaks each line of the text that is wider than a comfortable reading
 // width in the control's font (about sixty characters, ninety in a text of
 // three lines or more, which would otherwise stand tall and narrow) between
-// words, so a
-// long message reads as a paragraph rather than one line across the screen;
-// an isolated fragment (a path, a file name) is never broken, and every
+// words, so a long message reads as a paragraph rather than one line across
+// the screen; an isolated fragment (a path, a file name) is never broken, a
+// sentence's last word never stands alone at the start of a line, and every
 // wrapped line reads in its paragraph's direction, whatever word begins it.
 QString wrapDialogText(QWidget* control, const QString& text);

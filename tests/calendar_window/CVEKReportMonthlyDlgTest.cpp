@@ -466,9 +466,7 @@ TEST_F(MonthlyReportTest, TypingAYearNeverMovesTheOtherEnd)
     for (const char* typed : {"57x", "111000", "0"}) {
         typeYear(report, CVEKReportMonthlyDlg::FirstYear, typed);
         leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
-        EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear),
-            vekText("REPORT_YEAR_NOT_READ").arg(1).arg(kLastHebrewYear))
-            << typed;
+        EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), vekText("REPORT_YEAR_NOT_READ")) << typed;
         EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5787)) << typed;
         closeBalloons();
     }
@@ -508,6 +506,40 @@ TEST_F(MonthlyReportTest, ARefusedYearLeavesTheRangeAsItWas)
                         });
                 EXPECT_TRUE(opened) << "the report opens from the calendar's menu";
             }
+    }
+}
+
+// Text typed into a year field that is no year the report can print is
+// refused in words the office reads as they stand: no range of the
+// calculation's years (from 1 to 110999) in them, and in Hebrew no digits
+// right before the words that ask for letters. The range stays as it was.
+// Both languages, the report opened from the calendar's menu.
+TEST_F(MonthlyReportTest, ATextThatIsNoYearIsRefusedWithoutTheCalculationsRange)
+{
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        window.SetHebrewDate(HebrewDate(1, 1, 5785));
+        const bool opened = StepsInModal<CVEKReportMonthlyDlg>(
+            [&] { window.dispatchCommand(CalendarMenu::MonthlyReport); },
+            [&](CVEKReportMonthlyDlg& report) {
+                QApplication::setActiveWindow(&report);
+                for (const char* typed : {"abc", "0"}) {
+                    SCOPED_TRACE(std::string(hebrew ? "Hebrew, " : "English, ") + typed);
+                    typeYear(report, CVEKReportMonthlyDlg::LastYear, QString::fromLatin1(typed));
+                    leaveYear(report, CVEKReportMonthlyDlg::LastYear);
+                    const QString said = balloonAt(report, CVEKReportMonthlyDlg::LastYear);
+                    EXPECT_EQ(said, vekText("REPORT_YEAR_NOT_READ"));
+                    EXPECT_FALSE(said.contains(QString::number(kLastHebrewYear))) << said.toStdString();
+                    EXPECT_FALSE(said.contains(u'%')) << said.toStdString();
+                    EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5785));
+                    closeBalloons();
+                }
+                report.pressButton(IDCANCEL);
+            });
+        EXPECT_TRUE(opened) << "the report opens from the calendar's menu";
     }
 }
 
@@ -562,7 +594,7 @@ void MonthlyReportTest::refuseThenTakeTheNextYear(
 // meant (Adar B of a leap year is Adar of a common one, as the year's spin
 // has it); a whole year typed from inside a field is that year; keys typed
 // after the year's end go in there, and a year past the report's years is
-// refused with words naming them, the range as it was. Each field, every
+// refused with words, the range as it was. Each field, every
 // caret place, both languages, the report opened from the calendar's menu.
 TEST_F(MonthlyReportTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
 {
@@ -607,7 +639,7 @@ TEST_F(MonthlyReportTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
             useHebrew();
         CVEKDlg window(nullptr, 0);
         window.Create();
-        const QString refused = vekText("REPORT_YEAR_NOT_READ").arg(1).arg(kLastHebrewYear);
+        const QString refused = vekText("REPORT_YEAR_NOT_READ");
         for (const Case& c : hebrew ? hebrewLetters : english) {
             SCOPED_TRACE(std::string(hebrew ? "Hebrew, " : "English, ") + c.typed.toStdString() + " at "
                 + std::to_string(c.clickAt) + (c.field == First ? " of From" : " of To"));

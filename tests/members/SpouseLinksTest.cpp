@@ -1,8 +1,9 @@
 // The spouse's number in the members window, saved as the office saves it:
 // whatever roads the links take, a couple is linked on both sides or not at
 // all, a spouse linked to another member is taken from him only when the
-// user says so (the question names him), and a card never clears a link or
-// a married mark another card made.
+// user says so (the question names him, and the card's member by the name
+// typed on the card), and a card never clears a link or a married mark
+// another card made.
 #include "MemberBalloons.h"
 #include "MembersFixture.h"
 #include "../common/TypedDates.h"
@@ -48,10 +49,11 @@ protected:
     }
 };
 
-// The question that names the member the spouse is taken from.
-QString askedAboutSarah()
+// The question that names the member the spouse is taken from, and the
+// member of the open card by the name typed on it.
+QString askedAboutSarah(const QString& cardName)
 {
-    return Translate("Members", "PARTNER_OF_ANOTHER_MEMBER").arg("2", "Sarah Cohen", "1", "Avraham Cohen");
+    return Translate("Members", "PARTNER_OF_ANOTHER_MEMBER").arg("2", "Sarah Cohen", "1", "Avraham Cohen", cardName);
 }
 
 TEST_F(SpouseLinksTest, ACoupleIsLinkedOnBothSidesOrNotAtAll)
@@ -123,7 +125,8 @@ TEST_F(SpouseLinksTest, ACoupleIsLinkedOnBothSidesOrNotAtAll)
                 d->pressButton(D::Save);
                 EXPECT_EQ(Dialog::pendingPreAnswers(), step.asked == None ? 1 : 0) << "asked";
                 if (step.asked != None)
-                    EXPECT_EQ(Dialog::lastShownText(), askedAboutSarah());
+                    EXPECT_EQ(Dialog::lastShownText(),
+                        askedAboutSarah(road.card < 0 ? QStringLiteral("Yosef Mizrachi") : QStringLiteral("Yaakov Levi")));
                 EXPECT_EQ(links(d->memberId).toStdString(), step.links);
                 if (step.asked == IDNO) {
                     EXPECT_FALSE(d->saved) << "nothing saved";

@@ -498,6 +498,38 @@ TEST_P(DatabaseFolderJourney, MakeANewFileAsksFirstAndNeverCallsAnEarlierFileNew
     EXPECT_EQ(QDir::cleanPath(app->currentDatabasePath()), QDir::cleanPath(defaultFile)) << "and goes on with it";
 }
 
+// The office's disk unplugged, and an earlier office's file in the default
+// place offered instead: while that question waits, the earlier file goes
+// away too. "Yes" opens nothing and makes nothing in its place, and the words
+// say so without a file in use to go on with, as there is none: the office's
+// own is missing. The box then asks again what follows.
+TEST_P(DatabaseFolderJourney, AnEarlierFileGoneWhileOfferedForAMissingOneNamesNoFileInUse)
+{
+    const QString folder = data.path();
+    const QString aside = folder + " (unplugged)";
+    const int makeNew = 2;
+    const int yes = 0;
+    makeDataFile(defaultFile, QStringLiteral("Ohel Moshe"), Money::fromCents(5000));
+    const QString offered = globalText("DB_MISSING_NEW_TAKEN").arg(shown(defaultFile), QStringLiteral("Ohel Moshe"));
+    auto presses = std::make_shared<QList<int>>(QList<int> {makeNew, yes, pressEnter});
+    const QList<MetBox> met = meetBoxes([&] { startAgain([&] { ASSERT_TRUE(QDir().rename(folder, aside)); }); },
+        [&](const MetBox& box) {
+            if (box.text == offered)
+                EXPECT_TRUE(QFile::remove(defaultFile)) << "its disk went away";
+            return presses->isEmpty() ? pressEscape : presses->takeFirst();
+        });
+    ASSERT_EQ(met.size(), 4);
+    EXPECT_EQ(met[1].text, offered);
+    EXPECT_EQ(met[2].text, globalText("DB_CHOSEN_FILE_GONE").arg(shown(defaultFile)));
+    EXPECT_EQ(met[3].text, met[0].text) << "asked again what follows";
+    EXPECT_FALSE(QFile::exists(defaultFile)) << "no file made in its place";
+    EXPECT_TRUE(app->fileMissing());
+    EXPECT_EQ(QDir::cleanPath(recordedFolder()), QDir::cleanPath(folder)) << "the profile still names the office's";
+    startAgain([&] { ASSERT_TRUE(QDir().rename(aside, folder)); });
+    EXPECT_FALSE(app->fileMissing());
+    EXPECT_TRUE(heading().contains("Beit El")) << "the office's own file, found again";
+}
+
 // A new file that cannot be finished (the disk fills up, or the folder takes
 // no more writes, at any step of its making) is not left half-made, where the
 // next start would refuse it as another program's: the file the program made
@@ -1012,9 +1044,9 @@ TEST_P(DatabaseFolderJourney, MakeANewFileWhereTheDefaultPlacesFolderIsGoneOrTak
 // A change typed on another page, then another folder's file, or another
 // file, chosen: while the question about the typed change waits, the chosen
 // file goes away (a removable or network disk). "Yes" saves the change into
-// the file in use, and the chosen file is refused with words: no new file is
-// made in its place, the program stays on its own file and the profile
-// still names its folder.
+// the file in use, and the chosen file is refused with words that say the
+// work goes on with the file in use: no new file is made in its place, the
+// program stays on its own file and the profile still names its folder.
 TEST_P(DatabaseFolderJourney, AChosenFileGoneWhileTheQuestionWaitsIsToldAndNeverMadeAnew)
 {
     const int yes = 0;
@@ -1057,7 +1089,8 @@ TEST_P(DatabaseFolderJourney, AChosenFileGoneWhileTheQuestionWaitsIsToldAndNever
         QStringList said;
         for (const MetBox& box : met)
             said << box.text;
-        const QStringList expected = road.before + QStringList {asked, CVelmo2App::ChosenFileGoneText(otherFile)};
+        const QStringList expected
+            = road.before + QStringList {asked, globalText("DB_CHOSEN_FILE_GONE_OPEN_FILE_KEPT").arg(shown(otherFile))};
         EXPECT_EQ(said, expected);
         EXPECT_FALSE(QFile::exists(otherFile)) << "no file made in its place";
         EXPECT_FALSE(QDir(otherFolder).exists()) << "nor its folder";

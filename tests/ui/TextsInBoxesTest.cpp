@@ -1,9 +1,11 @@
 // Long messages as the box draws them in Hebrew: wrapped between words, the
 // program's name keeps its number on its line, a path or file name stands
-// whole on one line, and a line that a Latin name begins reads right to left.
+// whole on one line, a sentence's last word never stands alone on a line,
+// and a line that a Latin name begins reads right to left.
 #include "AppFixture.h"
 
 #include "core/DirectionalIsolate.h"
+#include "ui/CInputBoxDlg.h"
 #include "ui/CMessageBoxDlg.h"
 
 #include <QDir>
@@ -107,6 +109,121 @@ TEST_F(TextsInBoxesTest, AThreeLineMessageKeepsEachLineWhole)
     // A message of one long line still reads as a paragraph.
     LoadLanguageFile(program.file(QStringLiteral("Languages/Hebrew.xml")));
     EXPECT_GT(shown(Translate("Global", "DB_IN_USE").section(u'\n', 0, 0)).size(), 1);
+}
+
+bool endsSentence(const QString& word)
+{
+    return word.endsWith(u'.') || word.endsWith(u'?') || word.endsWith(u'!');
+}
+
+// Where the drawn lines of the given text leave a sentence's last word at the
+// start of a line, cut off from the words before it ("can be" / "corrected."),
+// each as "line above|line"; a sentence of one word is no such cut. The lines
+// must hold the text whole: a line that went missing is told as a cut too.
+QStringList sentenceEndsAlone(const QString& given, QStringList drawn)
+{
+    for (QString& line : drawn)
+        line.remove(QChar(0x200F)).remove(QChar(0x200E));
+    QStringList alone;
+    qsizetype at = 0;
+    for (const QString& paragraph : given.split(u'\n')) {
+        const qsizetype first = at;
+        QString joined = drawn.value(at++);
+        while (joined != paragraph && at < drawn.size())
+            joined += u' ' + drawn[at++];
+        if (joined != paragraph)
+            return alone << QStringLiteral("lost: ") + paragraph;
+        for (qsizetype k = first + 1; k < at; ++k) {
+            const QStringList words = drawn[k].split(u' ');
+            const bool endsHere = endsSentence(words.first()) || (words.size() == 1 && k + 1 == at);
+            if (endsHere && !endsSentence(drawn[k - 1].split(u' ').last()))
+                alone << drawn[k - 1] + u'|' + drawn[k];
+        }
+    }
+    return alone;
+}
+
+// The lines an input box draws its prompt in.
+QStringList promptLines(const QString& prompt)
+{
+    Dialog::answerNextModal(IDOK);
+    CInputBoxDlg box;
+    box.Show(prompt, QString(), QString());
+    return static_cast<QLabel*>(box.item(4000))->text().split(u'\n');
+}
+
+// Every line of each sentence of the text holds more than one of its words,
+// and the words that belong together stand on one line.
+void expectSentencesWhole(const char* box, const QString& text, const QStringList& lines, const QStringList& together)
+{
+    const QStringList alone = sentenceEndsAlone(text, lines);
+    EXPECT_TRUE(alone.isEmpty()) << box << ", cut off: " << alone.join(u'/').toStdString();
+    for (const QString& words : together) {
+        const bool onOneLine = std::any_of(lines.begin(), lines.end(),
+            [&](QString line) { return line.replace(QChar(0x00A0), u' ').contains(words); });
+        EXPECT_TRUE(onOneLine) << box << ", " << words.toStdString() << ": " << lines.join(u'|').toStdString();
+    }
+}
+
+// The texts seen cut in a message box (a sentence's last word alone on a
+// line, a count cut from its noun), shown in either box with names and months
+// of many lengths, so that their lines break at every word near a sentence's
+// end: each line of a sentence reads with more than one of its words, and the
+// words that belong together (a count and its noun, a button's name and the
+// words that say to press it) stand on one line.
+TEST_F(TextsInBoxesTest, ASentencesLastWordNeverStandsAloneOnALine)
+{
+    struct Language {
+        const char* file;
+        QStringList firstNames, lastNames, listNames, months;
+        QString firstYear, lastYear;
+        QStringList together[3]; // for each text below
+    };
+    const Language languages[] = {
+        {"English", {"Dan", "Leah", "Rivka", "Yaakov", "Avraham", "Yehoshua"},
+            {"Katz", "Cohen", "Mizrachi", "Ben-Yehuda"},
+            {"Kiddush", "Seudah", "Building fund", "Torah scroll", "Seudah Shlishit", "Chesed fund"},
+            {"Av", "Iyar", "Nisan", "Tevet", "Shevat", "Adar I", "Tishrei", "Heshvan"}, "5787", "5798",
+            {{}, {"and then \"Update\""}, {"137 months", "69 pages"}}},
+        {"Hebrew", {"דן", "לאה", "רבקה", "יעקב", "אברהם", "יהושע"}, {"כץ", "כהן", "מזרחי", "בן-יהודה"},
+            {"קידוש", "סעודה", "קרן בניין", "ספר תורה", "סעודה שלישית", "קופת חסד"},
+            {"אב", "אייר", "ניסן", "טבת", "שבט", "אדר א'", "תשרי", "חשוון"}, "ה'תשפז", "ה'תשצח",
+            {{}, {"ואז על \"עדכון\""}, {"137 חודשים", "69 עמודים"}}},
+    };
+    constexpr int kLengths = 24, kLengthsInTheInputBox = 6;
+    for (const Language& language : languages) {
+        LoadLanguageFile(program.file(QStringLiteral("Languages/%1.xml").arg(QLatin1String(language.file))));
+        const auto name = [&](int n) {
+            return language.firstNames[n % 6] + u' ' + language.lastNames[n / 6 % 4];
+        };
+        const auto listName = [&](int n) { return language.listNames[n % 6]; };
+        const auto monthYear = [&](int n, const QString& year) { return language.months[n % 8] + u' ' + year; };
+        const std::function<QString(int)> texts[] = {
+            [&](int n) {
+                return Translate("Members", "PARTNER_OF_ANOTHER_MEMBER")
+                    .arg(QStringLiteral("2"), name(n), QStringLiteral("1"), name(n + 7), name(n + 13));
+            },
+            [&](int n) {
+                return Translate("Global", "NAME_NOT_ADDED_OR_UPDATED_PROMPT").arg(listName(n), listName(n / 6 + 1));
+            },
+            [&](int n) {
+                return Translate("Vek", "REPORT_LONG_RANGE_PROMPT")
+                    .arg(monthYear(n, language.firstYear), monthYear(n / 8 + 3, language.lastYear))
+                    .arg(137)
+                    .arg(69);
+            },
+        };
+        for (int t = 0; t < 3; ++t) {
+            for (int n = 0; n < kLengths; ++n) {
+                const QString text = texts[t](n);
+                SCOPED_TRACE(text.toStdString());
+                expectSentencesWhole("message box", text, shown(text), language.together[t]);
+                // The input box wraps its prompt by the same rule: a few lengths show it there.
+                if (n < kLengthsInTheInputBox)
+                    expectSentencesWhole("input box", text, promptLines(text), language.together[t]);
+            }
+        }
+    }
 }
 
 // The dark pixels of a picture drawn black on white.
