@@ -6,6 +6,7 @@
 #include "Journey.h"
 
 #include "BalloonOnScreen.h"
+#include "BoxesAsMet.h"
 #include "FirstHallChooser.h"
 #include "FullDiskVfs.h"
 #include "ScopedSeam.h"
@@ -57,11 +58,8 @@
 #include "ui/CTabST.h"
 #include "ui/SaveFailureNotice.h"
 
-#include <QAbstractButton>
-#include <QAccessible>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QPointer>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -108,36 +106,22 @@ protected:
         return said;
     }
 
-    // The words of the last box a press shows, as a screen reader hears them
-    // from the box standing on the screen (not answered ahead): each question
-    // before it is answered Yes, and the box closed with Enter. Its words as
-    // shown, where they are every word heard (the box breaks its lines and
-    // marks their direction, which no reader says).
+    // The words of the last box a press shows, met as it stands on the
+    // screen (not answered ahead) after each question before it was answered
+    // Yes: its words as shown, where they are every word a screen reader
+    // hears (the box breaks its lines and marks their direction, which no
+    // reader says).
     static QString heardBoxAfter(const std::function<void()>& press)
     {
+        const QList<MetBox> met
+            = meetBoxes(press, [](const MetBox& box) { return box.buttons.size() > 1 ? 0 : pressEnter; });
+        if (met.isEmpty())
+            return QStringLiteral("(no box)");
         const auto unbroken = [](QString text) {
             return text.remove(QRegularExpression(QStringLiteral("[\\s\\p{Cf}]")));
         };
-        QString told = QStringLiteral("(no box)");
-        QPointer<CMessageBoxDlg> met;
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<CMessageBoxDlg*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == met)
-                return;
-            met = box;
-            if (box->style() == CMessageBoxDlg::YesNo) {
-                QTest::mouseClick(static_cast<QAbstractButton*>(box->item(IDYES)), Qt::LeftButton);
-                return;
-            }
-            const QString heard = QAccessible::queryAccessibleInterface(box->item(4000))->text(QAccessible::Name);
-            told = unbroken(heard) == unbroken(box->text()) ? box->text() : QStringLiteral("heard: ") + heard;
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        watch.start();
-        press();
-        return told;
+        const MetBox& last = met.last();
+        return unbroken(last.heard) == unbroken(last.text) ? last.text : QStringLiteral("heard: ") + last.heard;
     }
 };
 
