@@ -39,8 +39,8 @@ inline QList<MetBox> meetBoxes(const std::function<void()>& action, const std::f
         if (!box || !box->isVisible() || box == answered)
             return;
         answered = box;
-        MetBox seen {box->text(), {}, -1,
-            QAccessible::queryAccessibleInterface(box->item(4000))->text(QAccessible::Name)};
+        MetBox seen {
+            box->text(), {}, -1, QAccessible::queryAccessibleInterface(box->item(4000))->text(QAccessible::Name)};
         QList<QPushButton*> shown;
         for (const int id : {IDYES, IDNO, IDOK, IDRETRY, IDCANCEL}) {
             auto* button = qobject_cast<QPushButton*>(box->item(id));

@@ -117,9 +117,8 @@ protected:
             = meetBoxes(press, [](const MetBox& box) { return box.buttons.size() > 1 ? 0 : pressEnter; });
         if (met.isEmpty())
             return QStringLiteral("(no box)");
-        const auto unbroken = [](QString text) {
-            return text.remove(QRegularExpression(QStringLiteral("[\\s\\p{Cf}]")));
-        };
+        const auto unbroken
+            = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("[\\s\\p{Cf}]"))); };
         const MetBox& last = met.last();
         return unbroken(last.heard) == unbroken(last.text) ? last.text : QStringLiteral("heard: ") + last.heard;
     }
@@ -554,7 +553,8 @@ TEST_P(FullDiskSavesJourney, TheLastWritersOnAFullDiskNameTheFullDiskAndKeepWhat
         ASSERT_TRUE(SQLite::Database::IsOpen(db));
         execute("insert into member_fees (id, desc, amount) values (1, 'Yearly fee', 360)");
         execute("insert into fees_members (fee_id, member_id) values (1, 1), (1, 2)");
-        ASSERT_EQ(ChargeConstantAmount(db, Money::fromCents(1800), 1, CivilDate(15, 3, 2024), QStringLiteral("Fees")), 0);
+        ASSERT_EQ(
+            ChargeConstantAmount(db, Money::fromCents(1800), 1, CivilDate(15, 3, 2024), QStringLiteral("Fees")), 0);
         ASSERT_TRUE(InsertHallRow(db, QStringLiteral("Main hall"), WriteHallBlob(std::vector<SeatMapObject>()), {}));
     }
     ASSERT_GT(scalar("select count(*) from debts where fee_charge_id is not null"), 0) << "a charge to delete";
@@ -606,9 +606,7 @@ TEST_P(FullDiskSavesJourney, TheLastWritersOnAFullDiskNameTheFullDiskAndKeepWhat
                      type(charging, CChargeFeesDlg::Amount, QStringLiteral("18"));
                      return heardBoxAfter([&] { charging.pressButton(CChargeFeesDlg::ChargeAll); });
                  },
-                 [](Dialog& charging) {
-                     EXPECT_EQ(charging.GetDlgItemText(CChargeFeesDlg::Amount).toDouble(), 18);
-                 }},
+                 [](Dialog& charging) { EXPECT_EQ(charging.GetDlgItemText(CChargeFeesDlg::Amount).toDouble(), 18); }},
                 {"the last charge deleted",
                     [](Dialog& charging) {
                         return heardBoxAfter([&] { charging.pressButton(CChargeFeesDlg::DeleteLastCharge); });
@@ -699,9 +697,7 @@ TEST_P(FullDiskSavesJourney, TheLastWritersOnAFullDiskNameTheFullDiskAndKeepWhat
                         Dialog::answerNextModal(IDOK, QStringLiteral("Small hall"));
                         return heardBoxAfter([&] { editor.dispatchCommand(CSeatsMappingDlg::SaveAsCommand); });
                     },
-                    [](Dialog& window) {
-                        EXPECT_EQ(static_cast<CSeatsMappingDlg&>(window).hallName(), "Main hall");
-                    }},
+                    [](Dialog& window) { EXPECT_EQ(static_cast<CSeatsMappingDlg&>(window).hallName(), "Main hall"); }},
                 {"the hall deleted",
                     [](Dialog& editor) {
                         return heardBoxAfter([&] { editor.dispatchCommand(CSeatsMappingDlg::DeleteCommand); });
