@@ -12,6 +12,7 @@
 #include "ui/CMenu.h"
 #include "ui/CMessageBoxDlg.h"
 #include "ui/CRichTextBox.h"
+#include "ui/SaveFailureNotice.h"
 
 #include <sqlite3.h>
 
@@ -49,17 +50,26 @@ bool PresentorScreens::SavePresentation(const QString& name)
     if (name.isEmpty() && current_.isEmpty())
         return SavePresentationAs();
     const QString target = name.isEmpty() ? current_ : name;
-    if (!db_->BeginTransaction())
-        return false;
-    if (!writeScreen(SqlQuote(target)) || !db_->CommitTransaction()) {
-        // A transaction that SQLite already ended has nothing left to roll back.
-        if (db_->InTransaction())
-            db_->Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+    if (!storeScreen(target)) {
+        showNotStored();
         return false;
     }
     if (target == current_) {
         surface_->SetChanged(false);
         loaded_ = true;
+    }
+    return true;
+}
+
+bool PresentorScreens::storeScreen(const QString& name)
+{
+    if (!db_->BeginTransaction())
+        return false;
+    if (!writeScreen(SqlQuote(name)) || !db_->CommitTransaction()) {
+        // A transaction that SQLite already ended has nothing left to roll back.
+        if (db_->InTransaction())
+            db_->Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+        return false;
     }
     return true;
 }
@@ -121,9 +131,13 @@ QString PresentorScreens::askName(const QString& initial) const
     return CleanName(box.value);
 }
 
-void PresentorScreens::showNameError() const
+// A name already taken is the ordinary cause; a full disk or a file that
+// takes no write is told as such, as no other name would be stored either.
+void PresentorScreens::showNameError() const { ShowSaveFailureBox(dialogParent_, presentorText("NAME_ERROR")); }
+
+void PresentorScreens::showNotStored() const
 {
-    CMessageBoxDlg(dialogParent_).Show(presentorText("NAME_ERROR"), QString(), CMessageBoxDlg::Ok);
+    ShowSaveFailureBox(dialogParent_, Translate(QStringLiteral("Global"), QStringLiteral("SAVE_FAILED")));
 }
 
 bool PresentorScreens::SavePresentationAs()
@@ -133,7 +147,7 @@ bool PresentorScreens::SavePresentationAs()
     const QString name = askName(QString());
     if (name.isEmpty())
         return false;
-    if (!SavePresentation(name)) {
+    if (!storeScreen(name)) {
         showNameError();
         return false;
     }
@@ -236,6 +250,7 @@ bool PresentorScreens::DeletePresentation()
     if (!deleted) {
         if (db_->InTransaction())
             db_->Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+        showNotStored();
         return false;
     }
     current_.clear();

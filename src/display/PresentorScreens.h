@@ -25,7 +25,7 @@ public:
 
     // Under the name, or the current name when none is given (Save As when
     // there is none). Every statement is checked: a failure rolls the whole
-    // save back, so the stored screen stays as it was.
+    // save back, so the stored screen stays as it was, and is told.
     bool SavePresentation(const QString& name = QString());
     bool SavePresentationAs();
     // Replaces the surface's screen by the stored one; false when none has the name.
@@ -47,10 +47,13 @@ public:
     static QString CleanName(const QString& typed);
 
 private:
+    // The whole screen under the name in one transaction, or nothing of it.
+    bool storeScreen(const QString& name);
     bool writeScreen(const QString& quotedName);
     bool writeItems(const QString& quotedName);
     QString askName(const QString& initial) const;
     void showNameError() const;
+    void showNotStored() const;
 
     SQLite::Database* db_;
     CPresentorWnd* surface_;

@@ -22,6 +22,7 @@
 #include "ui/CRichTextBox.h"
 #include "ui/ListHelpers.h"
 #include "ui/RichTextEditPane.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CLetterMainDlg.h"
 
 #include <QComboBox>
@@ -35,6 +36,9 @@
 
 namespace {
 
+// As long as the entry windows give a failed save: its words name the cause
+// and what to do, more than a glance reads.
+constexpr int kFailureShownMs = 10000;
 
 RichTextPaneIds paneIds()
 {
@@ -239,7 +243,7 @@ bool CLetterMainDlg::SaveLetter()
         return false;
     }
     if (SaveLetterRow(database_, subject, editor()->GetRtf(), statement_) != 0) {
-        showSaveBalloon("LETTER_SAVE_ERROR", IDI_ERROR);
+        ShowSaveFailure(item(Save), kFailureShownMs, lettersText("LETTER_SAVE_ERROR"));
         return false;
     }
     modified_ = false;
@@ -282,8 +286,10 @@ void CLetterMainDlg::OnDeleteLetter()
         return;
     if (!CMessageBoxDlg::AskBeforeLoss(this, lettersText("CONFIRM_DELETE")))
         return;
-    if (DeleteLetterRow(database_, ui_->subjectCombo->itemText(index)) != 0)
+    if (DeleteLetterRow(database_, ui_->subjectCombo->itemText(index)) != 0) {
+        ShowSaveFailure(item(DeleteLetter), kFailureShownMs, global("SAVE_FAILED"));
         return;
+    }
     const QString typed = ui_->subjectCombo->currentText();
     {
         QSignalBlocker quiet(ui_->subjectCombo);

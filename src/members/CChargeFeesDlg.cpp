@@ -13,6 +13,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/EmptyResultNotice.h"
 #include "ui/EntryAmount.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CChargeFeesDlg.h"
 
 #include <QComboBox>
@@ -80,7 +81,7 @@ void CChargeFeesDlg::ShowLastCharge()
     SetDlgItemText(LastCharge, QStringLiteral("%1\n%2").arg(hebrewFirst ? hebrew : civil, hebrewFirst ? civil : hebrew));
 }
 
-void CChargeFeesDlg::tellFailure() { tell(global("SAVE_FAILED")); }
+void CChargeFeesDlg::tellFailure() { ShowSaveFailureBox(this, global("SAVE_FAILED")); }
 
 void CChargeFeesDlg::tell(const QString& text)
 {

@@ -7,6 +7,7 @@
 #include "platform/widgets/CButtonST.h"
 #include "ui/CChkListBox.h"
 #include "ui/CMessageBoxDlg.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CQueueCollUpdateDlg.h"
 
 #include <QLineEdit>
@@ -72,7 +73,7 @@ void CQueueCollUpdateDlg::OnOK()
         return;
     const QueueAssignment assignment = chosenAssignment();
     if (!SQLite::Database::IsOpen(database_) || AssignQueues(database_, assignment) != 0) {
-        CMessageBoxDlg(this).Show(global("SAVE_FAILED"), QString(), CMessageBoxDlg::Ok);
+        ShowSaveFailureBox(this, global("SAVE_FAILED"));
         return;
     }
     if (!assignment.queueTypes.isEmpty())

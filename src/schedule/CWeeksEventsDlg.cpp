@@ -29,6 +29,7 @@
 #include "ui/CTabST.h"
 #include "ui/ListHelpers.h"
 #include "ui/PrinterDefaults.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CWeeksEventsDlg.h"
 
 #include <QAbstractButton>
@@ -302,8 +303,7 @@ bool CWeeksEventsDlg::SaveWeek()
         m_child2->regularEvents(), FormatShabbatMinutes(offsets));
     if (!result.committed) {
         // The pages keep their changes and their flags, so nothing typed is lost.
-        CMessageBoxDlg(this).Show(
-            Translate(QStringLiteral("Global"), QStringLiteral("SAVE_FAILED")), QString(), CMessageBoxDlg::Ok);
+        ShowSaveFailureBox(this, Translate(QStringLiteral("Global"), QStringLiteral("SAVE_FAILED")));
         return false;
     }
     clearChangedFlags(true);

@@ -5,6 +5,7 @@
 #include "core/LanguageDocument.h"
 #include "core/RegisteredMessages.h"
 #include "core/SQLiteDatabase.h"
+#include "core/SectionTexts.h"
 #include "platform/widgets/CBalloonHelp.h"
 #include "platform/widgets/FooButton.h"
 #include "seating/CLoadMapDlg.h"
@@ -26,6 +27,7 @@
 #include "ui/CMessageBoxDlg.h"
 #include "ui/DialogTemplates.h"
 #include "ui/ListHelpers.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui_CSeatsMappingDlg.h"
 
 #include <QLabel>
@@ -496,10 +498,11 @@ bool CSeatsMappingDlg::ConfirmSaveChanges()
     return AskToSaveBeforeGoingOn(this, [this] { return SaveHall(); });
 }
 
-void CSeatsMappingDlg::showHallNameError()
-{
-    CMessageBoxDlg(this).Show(seatText("HALL_NAME_ERROR"), QString(), CMessageBoxDlg::Ok);
-}
+// A name already taken is the ordinary cause; a full disk or a file that
+// takes no write is told as such, as no other name would be stored either.
+void CSeatsMappingDlg::showHallNameError() { ShowSaveFailureBox(this, seatText("HALL_NAME_ERROR")); }
+
+void CSeatsMappingDlg::showHallNotStored() { ShowSaveFailureBox(this, global("SAVE_FAILED")); }
 
 SQLite::Database* CSeatsMappingDlg::db() const { return database_ ? database_->GetDatabase() : nullptr; }
 
@@ -518,8 +521,13 @@ bool CSeatsMappingDlg::SaveHall()
     if (!SQLite::Database::IsOpen(db()))
         return false;
     const StoredHall hall = storedForm();
-    if (!UpdateHallRow(db(), hallName_, hall.blob, hall.bounds)) {
-        // No row took the hall (it was deleted meanwhile): store it anew.
+    const HallUpdate updated = UpdateHallRow(db(), hallName_, hall.blob, hall.bounds);
+    if (updated == HallUpdate::Failed) {
+        showHallNotStored();
+        return false;
+    }
+    if (updated == HallUpdate::NoSuchHall) {
+        // It was deleted meanwhile: stored anew under its name.
         if (!InsertHallRow(db(), hallName_, hall.blob, hall.bounds)) {
             showHallNameError();
             return false;
@@ -582,8 +590,10 @@ void CSeatsMappingDlg::DeleteHall()
     if (!CMessageBoxDlg::AskBeforeLoss(this, seatText("DELETE_HALL_PROMPT")))
         return;
     AutoOpenDatabase::AutoIncrement guard(database_);
-    if (!DeleteHallRow(db(), hallName_))
+    if (!DeleteHallRow(db(), hallName_)) {
+        showHallNotStored();
         return;
+    }
     hallName_.clear();
     RefreshHallsMenu();
     enableHallItems(false);

@@ -133,6 +133,7 @@ private:
     void chooseHall(bool askToSave);
     void enableHallItems(bool enable);
     void showHallNameError();
+    void showHallNotStored();
     void layoutBody();
     // The connection while a guard holds it; null otherwise.
     SQLite::Database* db() const;

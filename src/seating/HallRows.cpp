@@ -24,16 +24,17 @@ QString CleanHallName(const QString& typed)
     return name;
 }
 
-bool UpdateHallRow(SQLite::Database* db, const QString& name, const QByteArray& blob, const HallBounds& bounds)
+HallUpdate UpdateHallRow(SQLite::Database* db, const QString& name, const QByteArray& blob, const HallBounds& bounds)
 {
     if (!isOpen(db))
-        return false;
+        return HallUpdate::Failed;
     const QString sql = QString::asprintf("UPDATE seats_mapping SET hall=?, bound_x1=%d, bound_y1=%d, bound_x2=%d, "
                                           "bound_y2=%d WHERE name='",
                             bounds.left, bounds.top, bounds.right, bounds.bottom)
         + SqlQuote(name) + QStringLiteral("'");
-    // A row deleted behind the editor's back changes nothing: that is no save.
-    return db->WriteBlob(sql, blob) == 0 && db->GetChanges() > 0;
+    if (db->WriteBlob(sql, blob) != 0)
+        return HallUpdate::Failed;
+    return db->GetChanges() > 0 ? HallUpdate::Stored : HallUpdate::NoSuchHall;
 }
 
 bool InsertHallRow(SQLite::Database* db, const QString& name, const QByteArray& blob, const HallBounds& bounds)

@@ -23,9 +23,12 @@ struct StoredHall {
     HallBounds bounds;
 };
 
+// Overwrites the stored hall of the name. A row deleted behind the editor's
+// back is told apart from a write that failed: the one is stored anew, the
+// other told by its cause.
+enum class HallUpdate { Stored, NoSuchHall, Failed };
+HallUpdate UpdateHallRow(SQLite::Database* db, const QString& name, const QByteArray& blob, const HallBounds& bounds);
 // Each returns false when the database is not open or the statement fails.
-// Overwrites the stored hall of the name; false also when no row has it.
-bool UpdateHallRow(SQLite::Database* db, const QString& name, const QByteArray& blob, const HallBounds& bounds);
 // Adds a hall; fails for a name already stored.
 bool InsertHallRow(SQLite::Database* db, const QString& name, const QByteArray& blob, const HallBounds& bounds);
 bool RenameHallRow(SQLite::Database* db, const QString& oldName, const QString& newName);

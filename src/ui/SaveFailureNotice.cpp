@@ -31,9 +31,21 @@ QString NothingSavedBecause(const AutoOpenDatabase::Failure& failure)
         QFileInfo(app->currentDatabasePath()).absolutePath());
 }
 
-QString SaveFailureText() { return SaveFailureText("DB_ACCESS_ERROR"); }
+namespace {
+
+// What a window says of a failure of no known cause when it has no words of its own.
+QString couldNotOpen() { return Translate(QStringLiteral("Global"), QStringLiteral("DB_ACCESS_ERROR")); }
+
+} // namespace
+
+QString SaveFailureText() { return SaveFailureTextOr(couldNotOpen()); }
 
 QString SaveFailureText(const char* key)
+{
+    return SaveFailureTextOr(Translate(QStringLiteral("Global"), QLatin1String(key)));
+}
+
+QString SaveFailureTextOr(const QString& ordinaryFailure)
 {
     const CVelmo2App* app = AfxGetApp();
     // A file refused when it was opened takes no write at all, so no refused
@@ -51,7 +63,7 @@ QString SaveFailureText(const char* key)
     if (const QString why = NothingSavedBecause(app ? app->database.LastFailure() : AutoOpenDatabase::Failure());
         !why.isEmpty())
         return why;
-    return Translate(QStringLiteral("Global"), QLatin1String(key));
+    return ordinaryFailure;
 }
 
 QString SettingsNotSavedText()
@@ -113,15 +125,19 @@ QString WriteFailureText(const char* leadKey, WriteFailure why, const QString& f
     return settingsText(leadKey) + u' ' + said;
 }
 
-void ShowSaveFailureBox(QWidget* parent)
+void ShowSaveFailureBox(QWidget* parent) { ShowSaveFailureBox(parent, couldNotOpen()); }
+
+void ShowSaveFailureBox(QWidget* parent, const QString& ordinaryFailure)
 {
-    if (const QString text = SaveFailureText(); !text.isEmpty())
+    if (const QString text = SaveFailureTextOr(ordinaryFailure); !text.isEmpty())
         CMessageBoxDlg(parent).Show(text, QString(), CMessageBoxDlg::Ok);
 }
 
-void ShowSaveFailure(QWidget* anchor, int timeoutMs)
+void ShowSaveFailure(QWidget* anchor, int timeoutMs) { ShowSaveFailure(anchor, timeoutMs, couldNotOpen()); }
+
+void ShowSaveFailure(QWidget* anchor, int timeoutMs, const QString& ordinaryFailure)
 {
-    if (const QString text = SaveFailureText(); !text.isEmpty())
+    if (const QString text = SaveFailureTextOr(ordinaryFailure); !text.isEmpty())
         ShowEntryBalloon(anchor, text, timeoutMs);
 }
 

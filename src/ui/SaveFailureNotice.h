@@ -22,6 +22,8 @@ class Database;
 QString SaveFailureText();
 // The same with the text of `key` (section "Global") for an ordinary failure.
 QString SaveFailureText(const char* key);
+// The same with the window's own words for an ordinary failure.
+QString SaveFailureTextOr(const QString& ordinaryFailure);
 
 // What a window that stores the application's settings says when they were
 // not stored. A file that takes no change keeps them without trying a write,
@@ -50,12 +52,15 @@ QString NothingSavedBecause(const AutoOpenDatabase::Failure& failure);
 QString WriteFailureText(const char* leadKey, WriteFailure why, const QString& folder);
 
 // The failure in a box over the parent, unless the refusal box has already
-// told: for windows that say it in a box rather than at a control.
+// told: for windows that say it in a box rather than at a control. An
+// ordinary failure is told in the window's own words where it gives them.
 void ShowSaveFailureBox(QWidget* parent);
+void ShowSaveFailureBox(QWidget* parent, const QString& ordinaryFailure);
 
 // The entry windows' failure balloon at the anchor, unless the refusal box
 // has already told.
 void ShowSaveFailure(QWidget* anchor, int timeoutMs);
+void ShowSaveFailure(QWidget* anchor, int timeoutMs, const QString& ordinaryFailure);
 
 // Said before any field is checked: when the file takes nothing at all
 // (refused when it was opened, or not open), the failure at the anchor, as

@@ -6,6 +6,7 @@
 #include "platform/WinTypes.h"
 #include "ui/CMessageBoxDlg.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QApplication>
 #include <QPointer>
@@ -18,6 +19,7 @@ struct MetBox {
     QString text;
     QStringList buttons; // the captions shown, in the order a reader meets them
     int focused = -1; // the default button, which Enter presses
+    QString heard; // the words as a screen reader hears them, from the label that shows them
 };
 
 // Answers that press no button: a key.
@@ -37,7 +39,8 @@ inline QList<MetBox> meetBoxes(const std::function<void()>& action, const std::f
         if (!box || !box->isVisible() || box == answered)
             return;
         answered = box;
-        MetBox seen {box->text(), {}, -1};
+        MetBox seen {
+            box->text(), {}, -1, QAccessible::queryAccessibleInterface(box->item(4000))->text(QAccessible::Name)};
         QList<QPushButton*> shown;
         for (const int id : {IDYES, IDNO, IDOK, IDRETRY, IDCANCEL}) {
             auto* button = qobject_cast<QPushButton*>(box->item(id));

@@ -212,7 +212,10 @@ TEST_F(PresentorScreensTest, AStatementFailingMidSaveLeavesTheStoredScreenWhole)
                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     surface->SetBackgroundColor(0x000000);
     surface->AddImageItem(666, 0, 50, 50, QImage(), 0xFFFFFF, true, true, 0, 0);
+    Dialog::answerNextModal(IDOK);
     EXPECT_FALSE(screens->SavePresentation(QStringLiteral("Whole")));
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0) << "told";
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_FAILED")) << "a refusal of no known cause";
     EXPECT_EQ(before, column("SELECT id || ',' || x FROM presentor_items ORDER BY id"));
     EXPECT_EQ(QStringList {"16777215"}, column("SELECT bkcolor FROM presentor_main"));
     EXPECT_FALSE(db->InTransaction());

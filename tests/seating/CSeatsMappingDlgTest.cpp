@@ -676,12 +676,12 @@ TEST_F(CSeatsMappingDlgTest, DrawNumberBindSaveAndReopen)
     editor->pressButton(IDCANCEL);
     EXPECT_TRUE(editor->isEnded());
 
-    // Reopened, the editor offers the stored halls by itself; the first is taken.
+    // Reopened, the editor offers the stored halls by itself, on its own
+    // timer, which a busy machine runs late; the first is taken.
     auto reopened = std::make_unique<CSeatsMappingDlg>(nullptr, &app->database);
     Dialog::answerNextModal(IDOK);
     reopened->Create();
-    QTest::qWait(300);
-    EXPECT_EQ(0, Dialog::pendingPreAnswers());
+    EXPECT_TRUE(QTest::qWaitFor([] { return Dialog::pendingPreAnswers() == 0; }, 20000)) << "the chooser was offered";
     EXPECT_EQ("Main hall", reopened->hallName());
     ASSERT_EQ(4u, reopened->canvas()->hall().objects.size());
     EXPECT_EQ(std::optional<QString>("Cohen"), reopened->canvas()->hall().objects[0]->name);

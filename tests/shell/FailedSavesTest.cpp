@@ -97,10 +97,11 @@ TEST_F(FailedSavesTest, ADialogWhoseSettingsCannotBeStoredSaysSoAndStaysOpen)
 // A window's save that did not reach the file is told by its cause, as the
 // connection met it, while the window holds the file and after it let it
 // go: a full disk and a file that takes no write each in their words, and
-// only what is not known in the general ones.
+// only what is not known in the general ones, or in the window's own.
 TEST_F(FailedSavesTest, AFailedSaveOfAWindowIsToldByItsCause)
 {
     const QString folder = QFileInfo(app->currentDatabasePath()).absolutePath();
+    const QString ownWords = Translate("Letters", "LETTER_SAVE_ERROR");
     const struct {
         const char* what;
         std::function<void(SQLite::Database&)> before;
@@ -134,6 +135,8 @@ TEST_F(FailedSavesTest, AFailedSaveOfAWindowIsToldByItsCause)
                 c.before(*db);
             ASSERT_NE(db->Execute(c.statement), 0);
             EXPECT_EQ(SaveFailureText(), c.said);
+            const bool known = c.said != Translate("Global", "DB_ACCESS_ERROR");
+            EXPECT_EQ(SaveFailureTextOr(ownWords), known ? c.said : ownWords) << "a window with words of its own";
         }
         // A window that tells after its guard let the file go tells the same.
         EXPECT_EQ(app->database.GetDatabase(), nullptr);

@@ -5,28 +5,37 @@
 // the file.
 #include "Journey.h"
 
+#include "BalloonOnScreen.h"
+#include "BoxesAsMet.h"
+#include "FirstHallChooser.h"
 #include "FullDiskVfs.h"
+#include "ScopedSeam.h"
 
 #include "aliyot/AliyahSave.h"
+#include "aliyot/AliyotList.h"
 #include "aliyot/CAddAliaDlg.h"
 #include "aliyot/CAliaTypesDlg.h"
 #include "aliyot/CBindAliaDebtTypesDlg.h"
 #include "aliyot/CManageQueuesDlg.h"
 #include "aliyot/CQueueAliotDlg.h"
 #include "aliyot/CQueueTypesDlg.h"
-#include "aliyot/AliyotList.h"
 #include "aliyot/QueuePositions.h"
 #include "bookkeeping/CBkAddCreditDlg.h"
 #include "bookkeeping/CBkAddDebtDlg.h"
 #include "bookkeeping/CBkAddTransferDlg.h"
+#include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBkDebtsDlg.h"
 #include "bookkeeping/CBkTransfersDlg.h"
-#include "bookkeeping/CDebtTypesDlg.h"
-#include "bookkeeping/CBkCreditsDlg.h"
 #include "bookkeeping/CBookKeepingDlg.h"
+#include "bookkeeping/CDebtTypesDlg.h"
 #include "bookkeeping/PaymentReceipt.h"
 #include "bookkeeping/PaymentSave.h"
+#include "display/CPresentorEditDlg.h"
+#include "display/PresentorScreens.h"
+#include "letters/CLetterMainDlg.h"
+#include "members/CChargeFeesDlg.h"
 #include "members/CMembersDlg.h"
+#include "members/CQueueCollUpdateDlg.h"
 #include "members/DeleteMember.h"
 #include "members/FeeCharging.h"
 #include "members/MemberFeeList.h"
@@ -35,13 +44,23 @@
 #include "receipts/CBkIssueReceiptDlg.h"
 #include "receipts/ReceiptChanges.h"
 #include "receipts/ReceiptNumbering.h"
-#include "BalloonOnScreen.h"
+#include "schedule/CDiaryDlg.h"
+#include "schedule/CWeeksEventsChild0.h"
+#include "schedule/CWeeksEventsDlg.h"
+#include "schedule/DiaryWindows.h"
+#include "seating/CSeatsMappingDlg.h"
+#include "seating/CSeatsMappingWnd.h"
+#include "seating/HallBlob.h"
+#include "seating/HallRows.h"
 #include "ui/CChkListBox.h"
+#include "ui/CMessageBoxDlg.h"
+#include "ui/CRichTextBox.h"
 #include "ui/CTabST.h"
 #include "ui/SaveFailureNotice.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -62,6 +81,46 @@ protected:
         for (QWidget* widget : QApplication::allWidgets())
             if (auto* balloon = qobject_cast<CBalloonHelp*>(widget))
                 balloon->closeBalloon();
+    }
+
+    // What a window said of a press on a full disk.
+    struct Said {
+        QString text;
+        int failedWrites = 0;
+        bool fileAsItWas = false;
+    };
+    // Runs on the window that is open at the press: `press` does what the
+    // user does, the disk full from its first write on; what the window said.
+    Said pressOnAFullDisk(FullDiskVfs& disk, const std::function<QString()>& press) const
+    {
+        Said said;
+        const QByteArray bytes = testsupport::fileBytes(file());
+        const int failedBefore = disk.failedWrites();
+        disk.fillUpAfter(0);
+        said.text = press();
+        said.failedWrites = disk.failedWrites() - failedBefore;
+        disk.fillUpAfter(-1);
+        said.fileAsItWas = testsupport::fileBytes(file()) == bytes;
+        closeBalloons();
+        Dialog::clearPreAnswers();
+        return said;
+    }
+
+    // The words of the last box a press shows, met as it stands on the
+    // screen (not answered ahead) after each question before it was answered
+    // Yes: its words as shown, where they are every word a screen reader
+    // hears (the box breaks its lines and marks their direction, which no
+    // reader says).
+    static QString heardBoxAfter(const std::function<void()>& press)
+    {
+        const QList<MetBox> met
+            = meetBoxes(press, [](const MetBox& box) { return box.buttons.size() > 1 ? 0 : pressEnter; });
+        if (met.isEmpty())
+            return QStringLiteral("(no box)");
+        const auto unbroken
+            = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("[\\s\\p{Cf}]"))); };
+        const MetBox& last = met.last();
+        return unbroken(last.heard) == unbroken(last.text) ? last.text : QStringLiteral("heard: ") + last.heard;
     }
 };
 
@@ -266,25 +325,6 @@ TEST_P(FullDiskSavesJourney, EveryWindowsOwnWriterOnAFullDiskSaysTheDiskIsFull)
     execute("insert into debts (member_id, amount, date, type, mark, comment, alia_id) values (1, 18, '2024-03-15', 1, "
             "0, '', 900)");
 
-    // Runs on the window that is open at the press: `press` does what the
-    // user does, the disk full from its first write on; what the window said.
-    struct Said {
-        QString text;
-        int failedWrites = 0;
-        bool fileAsItWas = false;
-    };
-    const auto pressOnAFullDisk = [&](FullDiskVfs& disk, const std::function<QString()>& press) {
-        Said said;
-        const QByteArray bytes = testsupport::fileBytes(file());
-        disk.fillUpAfter(0);
-        said.text = press();
-        said.failedWrites = disk.failedWrites();
-        disk.fillUpAfter(-1);
-        said.fileAsItWas = testsupport::fileBytes(file()) == bytes;
-        closeBalloons();
-        Dialog::clearPreAnswers();
-        return said;
-    };
     // The words of a box that the press shows after the answers given.
     const auto boxAfter = [](Dialog& window, int button, QList<int> answers) {
         Dialog::clearPreAnswers();
@@ -494,4 +534,223 @@ TEST_P(FullDiskSavesJourney, EveryWindowsOwnWriterOnAFullDiskSaysTheDiskIsFull)
         EXPECT_GT(said.failedWrites, 0) << "the disk was reached";
         EXPECT_TRUE(said.fileAsItWas) << "nothing reached the file";
     }
+}
+
+// The last writers that told a full disk in general words ("check that there
+// is room on the disk and that the file may be written", "please try
+// again", "a hall of this name may exist already"), or told nothing, reached
+// as the office reaches them and pressed as the disk fills up: each names the
+// full disk and what to do, heard from its box as the box stands on the
+// screen or shown at the button pressed; what was typed stays; the file is as
+// it was. Each window opens once for the presses it takes.
+TEST_P(FullDiskSavesJourney, TheLastWritersOnAFullDiskNameTheFullDiskAndKeepWhatWasTyped)
+{
+    // What the windows work on: a fee charged once, a letter, a hall and a
+    // screen of the display, each stored.
+    {
+        AutoOpenDatabase::AutoIncrement guard(&app->database);
+        SQLite::Database* db = app->database.GetDatabase();
+        ASSERT_TRUE(SQLite::Database::IsOpen(db));
+        execute("insert into member_fees (id, desc, amount) values (1, 'Yearly fee', 360)");
+        execute("insert into fees_members (fee_id, member_id) values (1, 1), (1, 2)");
+        ASSERT_EQ(
+            ChargeConstantAmount(db, Money::fromCents(1800), 1, CivilDate(15, 3, 2024), QStringLiteral("Fees")), 0);
+        ASSERT_TRUE(InsertHallRow(db, QStringLiteral("Main hall"), WriteHallBlob(std::vector<SeatMapObject>()), {}));
+    }
+    ASSERT_GT(scalar("select count(*) from debts where fee_charge_id is not null"), 0) << "a charge to delete";
+    execute("insert into letters (subject, body, plain) values ('Greeting', 'Shalom', 1)");
+    execute("insert into presentor_main (name) values ('Shabbat')");
+    const testsupport::ScopedSeam letters(DiaryWindows::Letters, DiaryWindows::Opener(&OpenLettersWindow));
+
+    const auto throughBookkeepingDebts = [&](int button, const std::function<void(Dialog&)>& inside) {
+        openThrough(*main, CVelmo2Dlg::BookKeeping, [&](Dialog& window) {
+            auto* bookkeeping = qobject_cast<CBookKeepingDlg*>(&window);
+            ASSERT_NE(bookkeeping, nullptr);
+            openThrough(*showTab(*bookkeeping, BkPaneDebts), button, inside);
+        });
+    };
+    const auto throughMain = [&](int button, int next) {
+        return [this, button, next](const std::function<void(Dialog&)>& inside) {
+            openThrough(*main, button, [&](Dialog& window) {
+                if (next == 0)
+                    inside(window);
+                else
+                    openThrough(window, next, inside);
+            });
+        };
+    };
+    const auto typeInto = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+
+    struct Press {
+        const char* what;
+        std::function<QString(Dialog&)> told; // does what the user does; what the window told
+        std::function<void(Dialog&)> kept; // what was typed or chosen, still there
+    };
+    const struct {
+        const char* window;
+        std::function<void(const std::function<void(Dialog&)>&)> open;
+        std::vector<Press> presses;
+    } windows[] = {
+        {"the fee charge",
+            [&](const std::function<void(Dialog&)>& inside) {
+                throughBookkeepingDebts(CBkDebtsDlg::MemberFees, inside);
+            },
+            {{"every member charged a constant amount",
+                 [&](Dialog& charging) {
+                     charging.CheckDlgButton(CChargeFeesDlg::ByRate, BST_UNCHECKED);
+                     charging.CheckDlgButton(CChargeFeesDlg::ByConstantAmount, BST_CHECKED);
+                     type(charging, CChargeFeesDlg::Amount, QStringLiteral("18"));
+                     return heardBoxAfter([&] { charging.pressButton(CChargeFeesDlg::ChargeAll); });
+                 },
+                 [](Dialog& charging) { EXPECT_EQ(charging.GetDlgItemText(CChargeFeesDlg::Amount).toDouble(), 18); }},
+                {"the last charge deleted",
+                    [](Dialog& charging) {
+                        return heardBoxAfter([&] { charging.pressButton(CChargeFeesDlg::DeleteLastCharge); });
+                    },
+                    [](Dialog& charging) {
+                        EXPECT_TRUE(charging.IsDlgItemEnabled(CChargeFeesDlg::DeleteLastCharge)) << "still there";
+                    }}}},
+        {"the week's events", throughMain(CVelmo2Dlg::Diary, CDiaryDlg::WeeksEvents),
+            {{"the week saved",
+                [&](Dialog& window) {
+                    auto& week = static_cast<CWeeksEventsDlg&>(window);
+                    typeInto(week.shabbatPage()->edit(1105), QStringLiteral("Kiddush"));
+                    return heardBoxAfter([&] { week.pressButton(CWeeksEventsDlg::Save); });
+                },
+                [](Dialog& window) {
+                    auto& week = static_cast<CWeeksEventsDlg&>(window);
+                    EXPECT_EQ(week.shabbatPage()->edit(1105)->text(), "Kiddush");
+                    EXPECT_TRUE(week.shabbatPage()->m_bChanged) << "still to be saved";
+                    Dialog::answerNextModal(IDNO); // the typed week let go as the window closes
+                }}}},
+        {"the queues given in bulk", throughMain(CVelmo2Dlg::Members, CMembersDlg::QueuesBulk),
+            {{"a queue given to every member",
+                [](Dialog& bulk) {
+                    static_cast<CQueueCollUpdateDlg&>(bulk).queueList()->SetCheck(0, true);
+                    bulk.CheckDlgButton(CQueueCollUpdateDlg::IgnoreQueued, BST_UNCHECKED);
+                    return heardBoxAfter([&] { bulk.pressButton(IDOK); });
+                },
+                [](Dialog& bulk) {
+                    EXPECT_FALSE(bulk.isEnded()) << "left as set";
+                    EXPECT_TRUE(static_cast<CQueueCollUpdateDlg&>(bulk).queueList()->GetCheck(0));
+                }}}},
+        {"the letters", throughMain(CVelmo2Dlg::Diary, CDiaryDlg::Letters),
+            {{"a letter saved",
+                 [](Dialog& window) {
+                     auto& letters = static_cast<CLetterMainDlg&>(window);
+                     letters.subjectBox()->setEditText(QStringLiteral("New year"));
+                     letters.editor()->setFocus();
+                     QTest::keyClicks(letters.editor(), QStringLiteral("Shanah tovah"));
+                     letters.pressButton(CLetterMainDlg::Save);
+                     return BalloonTextAt(letters.item(CLetterMainDlg::Save));
+                 },
+                 [](Dialog& window) {
+                     auto& letters = static_cast<CLetterMainDlg&>(window);
+                     EXPECT_EQ(letters.subjectBox()->currentText(), "New year");
+                     EXPECT_EQ(letters.editor()->toPlainText(), "Shanah tovah");
+                     EXPECT_TRUE(letters.isModified()) << "still to be saved";
+                 }},
+                {"a letter deleted",
+                    [](Dialog& window) {
+                        auto& letters = static_cast<CLetterMainDlg&>(window);
+                        Dialog::answerNextModal(IDNO); // the typed letter let go for the stored one
+                        const int stored = letters.subjectBox()->findText(QStringLiteral("Greeting"));
+                        letters.subjectBox()->setCurrentIndex(stored);
+                        emit letters.subjectBox()->activated(stored);
+                        Dialog::clearPreAnswers();
+                        Dialog::answerNextModal(IDYES);
+                        letters.pressButton(CLetterMainDlg::DeleteLetter);
+                        return BalloonTextAt(letters.item(CLetterMainDlg::DeleteLetter));
+                    },
+                    [](Dialog& window) {
+                        auto& letters = static_cast<CLetterMainDlg&>(window);
+                        EXPECT_GE(letters.subjectBox()->findText(QStringLiteral("Greeting")), 0) << "still listed";
+                        EXPECT_EQ(letters.editor()->toPlainText(), "Shalom");
+                    }}}},
+        {"the seat map",
+            [&](const std::function<void(Dialog&)>& inside) {
+                openThrough(*main, CVelmo2Dlg::SeatsMapping, [&](Dialog& editor) {
+                    closeFirstHallChooser();
+                    editor.dispatchCommand(CSeatsMappingDlg::FirstHallCommand);
+                    ASSERT_EQ(static_cast<CSeatsMappingDlg&>(editor).hallName(), "Main hall");
+                    inside(editor);
+                });
+            },
+            {{"a seat added to the hall and the hall saved",
+                 [](Dialog& window) {
+                     auto& editor = static_cast<CSeatsMappingDlg&>(window);
+                     editor.canvas()->hall().append(NewSeatMapObject(SeatMapObject::Seat, 0, 0));
+                     editor.canvas()->SetModified(true);
+                     return heardBoxAfter([&] { editor.dispatchCommand(CSeatsMappingDlg::SaveCommand); });
+                 },
+                 [](Dialog& window) {
+                     auto& editor = static_cast<CSeatsMappingDlg&>(window);
+                     EXPECT_EQ(editor.canvas()->hall().objects.size(), 1u);
+                     EXPECT_TRUE(editor.canvas()->IsModified()) << "still to be saved";
+                 }},
+                {"the hall saved under a new name",
+                    [](Dialog& editor) {
+                        Dialog::answerNextModal(IDOK, QStringLiteral("Small hall"));
+                        return heardBoxAfter([&] { editor.dispatchCommand(CSeatsMappingDlg::SaveAsCommand); });
+                    },
+                    [](Dialog& window) { EXPECT_EQ(static_cast<CSeatsMappingDlg&>(window).hallName(), "Main hall"); }},
+                {"the hall deleted",
+                    [](Dialog& editor) {
+                        return heardBoxAfter([&] { editor.dispatchCommand(CSeatsMappingDlg::DeleteCommand); });
+                    },
+                    [](Dialog& window) {
+                        EXPECT_EQ(static_cast<CSeatsMappingDlg&>(window).hallName(), "Main hall");
+                        Dialog::answerNextModal(IDNO); // the added seat let go as the window closes
+                    }}}},
+        {"the display's screens",
+            [&](const std::function<void(Dialog&)>& inside) {
+                openThrough(*main, CVelmo2Dlg::Presentation, [&](Dialog& designer) {
+                    designer.dispatchCommand(PresentorScreens::kFirstLoadCommand);
+                    ASSERT_EQ(static_cast<CPresentorEditDlg&>(designer).screens().currentName(), "Shabbat");
+                    inside(designer);
+                });
+            },
+            {{"the screen saved",
+                 [](Dialog& designer) {
+                     return heardBoxAfter([&] { designer.dispatchCommand(CPresentorEditDlg::SaveCommand); });
+                 },
+                 [](Dialog&) {}},
+                {"the screen saved under a new name",
+                    [](Dialog& designer) {
+                        Dialog::answerNextModal(IDOK, QStringLiteral("Weekdays"));
+                        return heardBoxAfter([&] { designer.dispatchCommand(CPresentorEditDlg::SaveAsCommand); });
+                    },
+                    [](Dialog& designer) {
+                        EXPECT_EQ(static_cast<CPresentorEditDlg&>(designer).screens().currentName(), "Shabbat");
+                    }},
+                {"the screen deleted",
+                    [](Dialog& designer) {
+                        return heardBoxAfter([&] { designer.dispatchCommand(CPresentorEditDlg::DeleteCommand); });
+                    },
+                    [](Dialog& designer) {
+                        EXPECT_EQ(static_cast<CPresentorEditDlg&>(designer).screens().currentName(), "Shabbat");
+                    }}}},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.window);
+        FullDiskVfs disk;
+        window.open([&](Dialog& opened) {
+            for (const Press& press : window.presses) {
+                SCOPED_TRACE(press.what);
+                const Said said = pressOnAFullDisk(disk, [&] { return press.told(opened); });
+                EXPECT_EQ(said.text, noRoom());
+                EXPECT_GT(said.failedWrites, 0) << "the disk was reached";
+                EXPECT_TRUE(said.fileAsItWas) << "nothing reached the file";
+                press.kept(opened);
+            }
+        });
+        Dialog::clearPreAnswers();
+    }
+    EXPECT_EQ(scalar("select count(*) from letters where subject='Greeting'"), 1);
+    EXPECT_EQ(scalar("select count(*) from seats_mapping"), 1);
+    EXPECT_EQ(scalar("select count(*) from presentor_main"), 1);
 }
