@@ -333,8 +333,11 @@ void CWeeksEventsDlg::OnDelete()
 {
     if (!CMessageBoxDlg::AskBeforeLoss(this, text(QStringLiteral("DELETE_WEEK_EVENTS"))))
         return;
-    if (SQLite::Database::IsOpen(m_database))
-        DeleteWeekRow(m_database, HebrewToCivil(m_date));
+    // A delete the file refused leaves the day stored: the pages keep showing it.
+    if (SQLite::Database::IsOpen(m_database) && DeleteWeekRow(m_database, HebrewToCivil(m_date)) != 0) {
+        ShowSaveFailureBox(this, Translate(QStringLiteral("Global"), QStringLiteral("SAVE_FAILED")));
+        return;
+    }
     ClearWeek();
 }
 

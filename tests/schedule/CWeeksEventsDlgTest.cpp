@@ -181,6 +181,27 @@ TEST_F(CWeeksEventsDlgTest, ADayIsSavedLoadedAndDeletedWithEveryPage)
     EXPECT_EQ(dialog->regularPage()->edit(1097)->text(), "Daf Yomi");
 }
 
+// A delete the file refused leaves the day stored, so the office is told and
+// the page still shows what is there.
+TEST_F(CWeeksEventsDlgTest, ADeleteThatFailsIsToldAndKeepsTheDayShown)
+{
+    auto dialog = open(civil(9, 5, 2026));
+    CWeeksEventsChild0* shabbat = dialog->shabbatPage();
+    type(shabbat->edit(1105), "Kiddush");
+    dialog->pressButton(CWeeksEventsDlg::Save);
+    ASSERT_EQ(rows(), 1);
+    run("CREATE TRIGGER refuse_deletes BEFORE DELETE ON week_events BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    Dialog::answerNextModal(IDYES);
+    Dialog::answerNextModal(IDOK);
+    dialog->pressButton(CWeeksEventsDlg::Delete);
+    EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+    EXPECT_EQ(Dialog::lastShownText(), Translate("Global", "SAVE_FAILED"));
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(shabbat->edit(1105)->text(), "Kiddush");
+    EXPECT_FALSE(shabbat->m_bChanged);
+}
+
 TEST_F(CWeeksEventsDlgTest, ADayWithoutARecordComputesItsTimesFromTheOffsets)
 {
     run("REPLACE INTO settings (name, value) VALUES('shabbat_events_mins', '-20,-+,0,-+,-+,-+,-+,5,')");
