@@ -91,6 +91,8 @@ public:
     // The statement grid's kinds of row (the data of its first column).
     enum RowKind : int { BalanceRow = -1, DebtRow = 0, PaymentRow = 1 };
     enum ReportKind : int { RemaindersReport = 0, BalanceReport = 1 };
+    // What statements are gathered for: the question of one member or more names it.
+    enum class StatementsFor { Printing, Exporting };
     static constexpr int PayDebtCommand = 30161;
     static constexpr int UpdateCommand = 30201;
 
@@ -152,7 +154,7 @@ public:
     // Printing and export.
     void OnPrintRemainders();
     void OnPrintStatements();
-    bool GatherStatements();
+    bool GatherStatements(StatementsFor use);
     const QList<MemberStatement>& gatheredStatements() const { return gathered_; }
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     void OnPrintPage(CDC* dc, CPrintInfo* info);
@@ -215,10 +217,15 @@ private:
     QString statementTitle(const MemberStatement& statement) const;
     void drawRemaindersPage(CDC* dc, CPrintInfo* info);
     void drawStatementPage(CDC* dc, CPrintInfo* info);
+    std::vector<int> outputStatementColumns() const;
     std::vector<int> printedStatementColumns() const;
+    QString statementSumLine(const MemberStatement& statement) const;
     const StatementPrintLayout& printedStatements(CDC* dc, const QRect& page);
     void runPreview();
     QString printedDocumentName() const;
+    // A statement's document of the statement half's period, as its print
+    // and its export name it.
+    QString statementsDocument(const QString& document) const;
     // The members' balances as their print and their export name them.
     QString remaindersDocument() const;
     QList<qint64> chooseMembers();

@@ -117,7 +117,7 @@ void CBkAdvancedDlg::OnPrintRemainders()
 
 void CBkAdvancedDlg::OnPrintStatements()
 {
-    if (!halfOfPeriodShown(right_.get()) || !GatherStatements())
+    if (!halfOfPeriodShown(right_.get()) || !GatherStatements(StatementsFor::Printing))
         return;
     reportKind_ = BalanceReport;
     runPreview();
@@ -133,14 +133,14 @@ void CBkAdvancedDlg::runPreview()
     preview_->DoModal();
 }
 
-bool CBkAdvancedDlg::GatherStatements()
+bool CBkAdvancedDlg::GatherStatements(StatementsFor use)
 {
     gathered_.clear();
     statementLayout_.reset();
     QList<qint64> members;
+    const char* question = use == StatementsFor::Exporting ? "EXPORT_THIS_MEMBER_ONLY" : "PRINT_THIS_MEMBER_ONLY";
     if (memberIdOf(memberRow_) >= 0
-        && CMessageBoxDlg(this).Show(text("Reports", "PRINT_THIS_MEMBER_ONLY"), QString(), CMessageBoxDlg::YesNo)
-            == IDYES)
+        && CMessageBoxDlg(this).Show(text("Reports", question), QString(), CMessageBoxDlg::YesNo) == IDYES)
         members << memberIdOf(memberRow_);
     else
         members = chooseMembers();
@@ -178,17 +178,25 @@ void CBkAdvancedDlg::OnPrintPage(CDC* dc, CPrintInfo* info)
         drawStatementPage(dc, info);
 }
 
-// "Statement - Levi Moshe" for one member, "Statements" for several; the
-// balances by their period.
+// "Statement - Levi Moshe" for one member, "Statements" for several; both,
+// and the balances, by their period.
 QString CBkAdvancedDlg::printedDocumentName() const
 {
     if (reportKind_ == RemaindersReport)
         return remaindersDocument();
     if (gathered_.size() != 1)
-        return text("Reports", "PRINTED_STATEMENTS");
+        return statementsDocument(text("Reports", "PRINTED_STATEMENTS"));
     const QString format
         = TranslateFormat(QStringLiteral("Reports"), QStringLiteral("PRINTED_STATEMENT"), QStringLiteral("Statement - %s"));
-    return FormatC(format.toUtf8().constData(), gathered_.front().fullName.toUtf8().constData());
+    return statementsDocument(FormatC(format.toUtf8().constData(), gathered_.front().fullName.toUtf8().constData()));
+}
+
+// The period in the name keeps a member's statement of one period from
+// being offered over his file of another.
+QString CBkAdvancedDlg::statementsDocument(const QString& document) const
+{
+    return right_->IsDlgButtonChecked(FilterDatesRight) == BST_CHECKED ? DocumentOfPeriod(document, rightFrom_, rightTo_)
+                                                                       : document;
 }
 
 QString CBkAdvancedDlg::remaindersDocument() const
@@ -297,16 +305,39 @@ QString CBkAdvancedDlg::statementTitle(const MemberStatement& statement) const
         + text("Accounting", filter.marked ? "UNMARKED_DEBTS_LEFT_OUT" : "MARKED_DEBTS_LEFT_OUT") + u')';
 }
 
-// A statement that leaves debts out has no running balance: its column,
-// empty in every row, is left off the page as the screen leaves it empty.
-std::vector<int> CBkAdvancedDlg::printedStatementColumns() const
+// The statement's columns in their order on screen. A statement that leaves
+// debts out has no running balance: its column, empty in every row, is left
+// off the page and the sheet as the screen leaves it empty.
+std::vector<int> CBkAdvancedDlg::outputStatementColumns() const
 {
     const bool running = statementFilter().showsRunningBalance();
     std::vector<int> columns;
     for (int col : statementGrid()->GetColumnOrder())
-        if (statementGrid()->GetColumnWidth(col) > 0 && (running || col != StatementColBalance))
+        if (running || col != StatementColBalance)
             columns.push_back(col);
     return columns;
+}
+
+// On paper, only the columns the screen shows.
+std::vector<int> CBkAdvancedDlg::printedStatementColumns() const
+{
+    std::vector<int> columns = outputStatementColumns();
+    std::erase_if(columns, [this](int col) { return statementGrid()->GetColumnWidth(col) <= 0; });
+    return columns;
+}
+
+// The member's balance over all his rows, below his table on paper and in
+// the sheet: on a statement that leaves rows out it is not where the table
+// ends, and its caption says so.
+QString CBkAdvancedDlg::statementSumLine(const MemberStatement& statement) const
+{
+    const QString format = showsEveryRow(statementFilter())
+        ? TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"))
+        : TranslateFormat(
+              QStringLiteral("Reports"), QStringLiteral("ALL_DATES_SUM_FORMAT"), QStringLiteral("Balance over all dates: %.2f"));
+    const Money remainder = statement.remainder;
+    return FormatC(format.toUtf8().constData(), (remainder < Money() ? -remainder : remainder).toReal()) + u' '
+        + text("Accounting", remainder < Money() ? "DEBIT" : "CREDIT");
 }
 
 // Laid out once for the gathered statements, again on a page of another size.
@@ -379,19 +410,10 @@ void CBkAdvancedDlg::drawStatementPage(CDC* dc, CPrintInfo* info)
     table.DrawLines(true, true);
 
     if (page.last) {
-        // The member's balance over all his rows: on a statement that leaves
-        // rows out it is not where the table ends, and its caption says so.
-        const QString format = showsEveryRow(statementFilter())
-            ? TranslateFormat(QStringLiteral("Reports"), QStringLiteral("SUM_FORMAT_1"), QStringLiteral("Total: %.2f"))
-            : TranslateFormat(QStringLiteral("Reports"), QStringLiteral("ALL_DATES_SUM_FORMAT"),
-                  QStringLiteral("Balance over all dates: %.2f"));
-        const Money remainder = statement.remainder;
-        const QString sum = FormatC(format.toUtf8().constData(), (remainder < Money() ? -remainder : remainder).toReal())
-            + u' ' + text("Accounting", remainder < Money() ? "DEBIT" : "CREDIT");
         dc->SelectFont(ReportHeaderFont(dc));
         dc->SetTextColor(s.HeaderFontColor);
         const int rowHeight = table.GetRowHeight();
-        dc->DrawText(sum, QRect(body.left(), table.m_nCurY + rowHeight, body.width(), rowHeight),
+        dc->DrawText(statementSumLine(statement), QRect(body.left(), table.m_nCurY + rowHeight, body.width(), rowHeight),
             DT_SINGLELINE | DT_CENTER | DT_NOPREFIX | (rtl ? UINT(DT_RTLREADING) : 0u));
     }
     dc->SelectFont(previous);
@@ -414,16 +436,17 @@ void CBkAdvancedDlg::OnExportStatements()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(SpreadsheetFileFilters(false));
     dialog.setDefaultSuffix(QStringLiteral("xml"));
-    // Offered where the statements' print is, under their printed name.
-    const QString offered
-        = OfferedFileOfJob(PrintJobName(text("Reports", "PRINTED_STATEMENTS")), QStringLiteral("xml"));
+    // Offered where the statements' print is, under the name their print of
+    // several members takes: the members are chosen after the file.
+    const QString offered = OfferedFileOfJob(
+        PrintJobName(statementsDocument(text("Reports", "PRINTED_STATEMENTS"))), QStringLiteral("xml"));
     dialog.setDirectory(QFileInfo(offered).absolutePath());
     dialog.selectFile(QFileInfo(offered).fileName());
     ShowChooserTheProgramsWay(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();
-    if (!GatherStatements())
+    if (!GatherStatements(StatementsFor::Exporting))
         return;
     if (!WriteStatements(path))
         showFileError(this);
@@ -437,7 +460,7 @@ bool CBkAdvancedDlg::WriteStatements(const QString& path) const
     const int decimal = excel.AddColumnStyle(CExcel::NumberDecimal, QString());
     if (!excel.Open(path))
         return false;
-    const std::vector<int> order = statementGrid()->GetColumnOrder();
+    const std::vector<int> order = outputStatementColumns();
     const bool balanceRows = statementFilter().showsBalanceRows();
     QStringList names;
     for (const MemberStatement& statement : gathered_)
@@ -457,7 +480,7 @@ bool CBkAdvancedDlg::WriteStatements(const QString& path) const
     for (qsizetype i = 0; i < gathered_.size(); ++i) {
         const MemberStatement& statement = gathered_[i];
         excel.BeginWorksheet(names[i]);
-        for (int col = 0; col < StatementColumnCount; ++col)
+        for (std::size_t col = 0; col < order.size(); ++col)
             excel.AddColumnWidth(0);
         // The printed title: whose statement, of which dates, and which
         // debts it leaves out.
@@ -488,6 +511,8 @@ bool CBkAdvancedDlg::WriteStatements(const QString& path) const
         }
         if (balanceRows)
             writeBalance("CLOSING_BALANCE", statement.closing);
+        excel.BeginRow(bold);
+        excel.WriteCell(statementSumLine(statement), bold, false);
     }
     return excel.Close();
 }

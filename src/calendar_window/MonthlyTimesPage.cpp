@@ -120,9 +120,11 @@ struct DayPlan {
 // How a day's long texts give way, in this order, to the events of a crowded
 // day: a reading or a time's long name too wide for its line wraps onto
 // further lines; then a time's name takes its short form instead; then the
-// reading keeps two lines; last, those lines print smaller, down to the
-// legible size, where the events still need the room.
-enum class DayFit { Wrapped, ShortNames, TwoReadingLines };
+// reading keeps two lines, or the more it takes whole at the legible size
+// (the readings in and outside Israel on one Shabbat take three on a half
+// page); last, those lines print smaller, down to the legible size, where
+// the events still need the room. A reading is never cut.
+enum class DayFit { Wrapped, ShortNames, FewestReadingLines };
 
 // Rows of the total height, each at least its least: the rows that need
 // more than an alike share take what they need, and the others share what
@@ -191,6 +193,14 @@ struct MonthPainter {
         const TimesOfDayList& times, bool split);
     void giveReadingRoomToEvents(DayRooms& rooms, const QString& reading, const QString& events);
     QStringList readingLines(const QString& reading, int width);
+    QStringList fewestReadingLines(const QString& reading, int width);
+    QStringList legibleReadingLines(const QString& reading, int width);
+    QFont legibleBold() const
+    {
+        QFont font = smallBold;
+        font.setPixelSize(legible().pixelSize());
+        return font;
+    }
     int readingRoom(const QStringList& lines);
     std::vector<QStringList> timeNames(const TimesOfDayList& times, bool split, int width, DayFit fit);
     int timeNameWidth(int columnWidth) const;
@@ -360,7 +370,7 @@ DayRooms MonthPainter::roomsOf(const QRect& cell, const QRect& inner, const QStr
     const TimesOfDayList& times, bool split)
 {
     DayRooms rooms;
-    for (const DayFit fit : {DayFit::Wrapped, DayFit::ShortNames, DayFit::TwoReadingLines}) {
+    for (const DayFit fit : {DayFit::Wrapped, DayFit::ShortNames, DayFit::FewestReadingLines}) {
         rooms = roomsAt(fit, cell, inner, reading, times, split);
         dc->SelectFont(small);
         // The times and the reading climb no higher than the dates' line either.
@@ -375,14 +385,11 @@ DayRooms MonthPainter::roomsOf(const QRect& cell, const QRect& inner, const QStr
 
 // The events of a crowded Shabbat keep the lines they need, else their last
 // line would print into the reading below; the reading takes what is left,
-// at least its two lines at the legible size.
+// at least the lines it stands whole in at the legible size.
 void MonthPainter::giveReadingRoomToEvents(DayRooms& rooms, const QString& reading, const QString& events)
 {
-    QFont legibleBold = smallBold;
-    legibleBold.setPixelSize(legible().pixelSize());
-    const QStringList lines
-        = PrintedCellLines(reading, QFontMetrics(legibleBold, dc->device()), rooms.reading.width()).mid(0, 2);
-    dc->SelectFont(legibleBold);
+    const QStringList lines = legibleReadingLines(reading, rooms.reading.width());
+    dc->SelectFont(legibleBold());
     const int step = DrawnLineStep(*dc, lines);
     dc->SelectFont(small);
     const int least = int(lines.size()) * step;
@@ -411,9 +418,8 @@ DayRooms MonthPainter::roomsAt(DayFit fit, const QRect& cell, const QRect& inner
     rooms.events = QRect(inner.left(), cell.top() + layout.part(61), inner.width(),
         rooms.times.top() - cell.top() - layout.part(61));
     if (!reading.isEmpty()) {
-        QStringList lines = readingLines(reading, inner.width());
-        if (fit == DayFit::TwoReadingLines)
-            lines = lines.mid(0, 2);
+        const QStringList lines = fit == DayFit::FewestReadingLines ? fewestReadingLines(reading, inner.width())
+                                                                    : readingLines(reading, inner.width());
         const int room = readingRoom(lines);
         rooms.events.setBottom(rooms.events.bottom() - room);
         rooms.reading = QRect(inner.left(), rooms.events.bottom() + 1, inner.width(), room);
@@ -427,6 +433,20 @@ QStringList MonthPainter::readingLines(const QString& reading, int width)
     const QStringList lines = PrintedCellLines(reading, QFontMetrics(smallBold, dc->device()), width);
     dc->SelectFont(small);
     return lines;
+}
+
+// The reading's first two lines at its own size, or all its lines at the
+// legible size where it takes more there: fewer would cut it.
+QStringList MonthPainter::fewestReadingLines(const QString& reading, int width)
+{
+    const QStringList legibleLines = legibleReadingLines(reading, width);
+    return legibleLines.size() > 2 ? legibleLines : readingLines(reading, width).mid(0, 2);
+}
+
+// The reading broken into the lines it takes at the smallest size it prints at.
+QStringList MonthPainter::legibleReadingLines(const QString& reading, int width)
+{
+    return PrintedCellLines(reading, QFontMetrics(legibleBold(), dc->device()), width);
 }
 
 // One line of the cell's own height, or of the bold face where that is

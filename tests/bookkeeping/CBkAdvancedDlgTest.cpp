@@ -85,12 +85,12 @@ protected:
         window.reset();
         BookkeepingFixture::TearDown();
     }
-    // Types the year 2024 into a half's dates, as a user leaving each edit.
-    static void setPeriod(Dialog* half, int fromId, int toId)
+    // Types the year into a half's dates, as a user leaving each edit.
+    static void setPeriod(Dialog* half, int fromId, int toId, int year = 2024)
     {
         for (auto [id, day, month] : {std::tuple {fromId, 1, 1}, std::tuple {toId, 31, 12}}) {
             auto* edit = dynamic_cast<CEditDate*>(half->item(id));
-            edit->SetDate(std::uint8_t(day), std::uint8_t(month), 2024);
+            edit->SetDate(std::uint8_t(day), std::uint8_t(month), year);
             QFocusEvent out(QEvent::FocusOut);
             QApplication::sendEvent(edit, &out);
         }
@@ -307,12 +307,23 @@ const KnownRow levinsonRows[] = {
 
 QString absolute(Money amount) { return (amount < Money() ? -amount : amount).toString(); }
 
+// Levinson's balance over all his rows.
+Money levinsonBalance()
+{
+    Money balance;
+    for (const KnownRow& row : levinsonRows) {
+        const Money amount = Money::fromText(QString::fromLatin1(row.amount));
+        balance += row.debt ? -amount : amount;
+    }
+    return balance;
+}
+
 // What every statement of Levinson must show, worked out from his rows alone:
 // each line as "comment:balance", the balance his true one over all his rows
 // up to that line, or none at all where the paid mark leaves debts out; the
 // opening and closing rows as "opening:D:amount" (the amount under Debit, or
-// C under Credit; paper gives no side) and, on paper, the sum line
-// "total:amount" with his balance over every date.
+// C under Credit; paper gives no side) and, on paper and in the export, the
+// sum line "total:amount" with his balance over every date.
 QStringList levinsonStatement(const StatementFilter& filter, bool sides, bool sumLine)
 {
     const bool debtsLeftOut = !(filter.marked && filter.notMarked);
@@ -392,9 +403,11 @@ QList<QStringList> exportedTitle(const QList<QStringList>& rows)
     return title;
 }
 
-// The exported statement in the form of levinsonStatement.
+// The exported statement in the form of levinsonStatement, its sum line
+// below the table as "total:amount".
 QStringList exportedStatement(const QString& xml)
 {
+    static const QRegularExpression amount(QStringLiteral("[0-9]+\\.[0-9]{2}"));
     const QList<QStringList> rows = exportedRows(xml).mid(exportedTitle(exportedRows(xml)).size());
     if (rows.isEmpty())
         return {QStringLiteral("<no rows>")};
@@ -406,12 +419,14 @@ QStringList exportedStatement(const QString& xml)
     const qsizetype id = heading.indexOf("#");
     QStringList lines;
     for (const QStringList& row : rows.mid(1)) {
-        if (row.size() != heading.size())
+        if (row.size() == 1 && amount.match(row[0]).hasMatch())
+            lines << "total:" + amount.match(row[0]).captured();
+        else if (row.size() != heading.size())
             lines << "<cells>" + row.join(u'|');
         else if (const QString label = balanceLabel(row[id]); label != row[id])
             lines << label + (row[debit].isEmpty() ? ":C:" + moneyCell(row[credit]) : ":D:" + moneyCell(row[debit]));
         else
-            lines << row[comment] + u':' + moneyCell(row[balance]);
+            lines << row[comment] + u':' + (balance < 0 ? QString() : moneyCell(row[balance]));
     }
     return lines;
 }
@@ -457,11 +472,21 @@ QStringList printedStatement(const QString& pdf, bool rightToLeft)
     return lines;
 }
 
+// The sum line below a statement's table: the member's balance over all his
+// rows, named so where the statement leaves rows out.
+QString sumLine(const StatementFilter& filter, Money balance)
+{
+    const bool everyRow = !filter.byDate && filter.debts && filter.credits && filter.marked && filter.notMarked;
+    return Translate("Reports", everyRow ? "SUM_FORMAT_1" : "ALL_DATES_SUM_FORMAT").replace("%.2f", absolute(balance))
+        + u' ' + Translate("Accounting", balance < Money() ? "DEBIT" : "CREDIT");
+}
+
 // Every balance a statement shows, on screen, on paper and in the export, is
 // the member's own: over all his rows up to that line, or none is shown where
-// the paid mark leaves debts out; the Debts and Payments boxes leave no row
-// out and keep it. The printed title names the debts left out, and never a
-// kind of rows the page holds as left out.
+// the paid mark leaves debts out, and then no column holds it; the Debts and
+// Payments boxes leave no row out and keep it. The printout and the export end
+// on the member's balance over all his rows. The printed title names the
+// debts left out, and never a kind of rows the page holds as left out.
 TEST_F(CBkAdvancedDlgTest, EveryBalanceAStatementShowsIsTheMembersOwn)
 {
     execute("INSERT INTO members (id, fname, lname, idnum, deleted) VALUES (8, 'Ezra', 'Levinson', '888', 0)");
@@ -524,7 +549,7 @@ TEST_F(CBkAdvancedDlgTest, EveryBalanceAStatementShowsIsTheMembersOwn)
                     EXPECT_EQ(screen, levinsonStatement(filter, true, false)) << "on screen";
 
                     Dialog::answerNextModal(IDYES); // the selected member only
-                    ASSERT_TRUE(pane->GatherStatements());
+                    ASSERT_TRUE(pane->GatherStatements(Pane::StatementsFor::Printing));
                     pane->setReportKind(Pane::BalanceReport);
                     const QString pdf = program.file("statement.pdf");
                     testsupport::PrintedPages(pane, pdf);
@@ -566,7 +591,13 @@ TEST_F(CBkAdvancedDlgTest, EveryBalanceAStatementShowsIsTheMembersOwn)
 
                     const QString xml = program.file("statement.xml");
                     ASSERT_TRUE(pane->WriteStatements(xml));
-                    EXPECT_EQ(exportedStatement(xml), levinsonStatement(filter, true, false)) << "in the export";
+                    EXPECT_EQ(exportedStatement(xml), levinsonStatement(filter, true, true)) << "in the export";
+                    const QList<QStringList> rows = exportedRows(xml);
+                    const QStringList heading = rows.value(exportedTitle(rows).size());
+                    EXPECT_EQ(heading.contains(Translate("Accounting", "ACCUM_TOTAL")), marked && notMarked)
+                        << "a running-balance column only with a running balance: " << heading.join(u'|').toStdString();
+                    EXPECT_EQ(rows.value(rows.size() - 1).join(u'|').toStdString(),
+                        sumLine(filter, levinsonBalance()).toStdString()) << "the sum line as printed";
                     // The export bears the printed title, which says which debts it leaves out.
                     QStringList title;
                     for (const QStringList& row : exportedTitle(exportedRows(xml)))
@@ -897,7 +928,7 @@ TEST_F(CBkAdvancedDlgTest, TheStatementHeadsTheHonourColumnAsTheDebtsTabDoes)
     EXPECT_EQ(statement()->GetItemText(0, StatementColAliyahKind), heading);
 
     Dialog::answerNextModal(IDOK, "1");
-    ASSERT_TRUE(pane->GatherStatements());
+    ASSERT_TRUE(pane->GatherStatements(Pane::StatementsFor::Exporting));
     const QString csv = program.file("statement.csv");
     ASSERT_TRUE(pane->WriteStatements(csv));
     QFile file(csv);
@@ -982,13 +1013,13 @@ TEST_F(CBkAdvancedDlgTest, StatementsPrintEachMemberOnPagesOfHisOwnWithEveryRowO
     pane->FillMembers();
     selectMember("1");
     Dialog::answerNextModal(IDYES); // the selected member only
-    ASSERT_TRUE(pane->GatherStatements());
+    ASSERT_TRUE(pane->GatherStatements(Pane::StatementsFor::Printing));
     ASSERT_EQ(pane->gatheredStatements().size(), 1);
     EXPECT_EQ(pane->gatheredStatements().front().lineCount, 3 + 2 + 2);
 
     pane->OnMemberSelChanged(-1);
     Dialog::answerNextModal(IDOK); // every listed member stays chosen
-    ASSERT_TRUE(pane->GatherStatements());
+    ASSERT_TRUE(pane->GatherStatements(Pane::StatementsFor::Printing));
     EXPECT_EQ(pane->gatheredStatements().size(), 5);
     pane->setReportKind(Pane::BalanceReport);
     const QStringList pages = testsupport::PrintedPages(pane, program.file("statements.pdf"));
@@ -1009,14 +1040,75 @@ TEST_F(CBkAdvancedDlgTest, StatementsPrintEachMemberOnPagesOfHisOwnWithEveryRowO
     EXPECT_TRUE(PrintsLegibly(readPdfWords(program.file("statements.pdf")))) << "full pages keep clear of the foot";
 }
 
+// A member's statement printed and exported through the tab's own buttons,
+// in both languages, left to the debts not marked paid: each question says
+// what it is for, the print and the export offer files named by the
+// statement's period, so that his next period is not offered over them, and
+// the sheet ends as the page does, on his balance over all dates, without a
+// running-balance column that would stay empty.
+TEST_F(CBkAdvancedDlgTest, AStatementIsPrintedAndExportedAsAskedUnderItsPeriod)
+{
+    for (bool hebrew : {false, true}) {
+        SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+        if (hebrew) {
+            useHebrew();
+            openWindow();
+        }
+        selectMember("1");
+        Dialog* right = pane->statementPane();
+        setBox(right, Pane::Marked, false);
+        for (int year : {2024, 2025}) {
+            SCOPED_TRACE(year);
+            setPeriod(right, Pane::FromRight, Pane::ToRight, year);
+            auto ofThePeriod = [year](const char* key) {
+                return QStringLiteral("%1 %2").arg(Translate("Reports", key)).arg(year);
+            };
+
+            QString asked;
+            QString offered;
+            Dialog::answerNextModal(IDYES); // this member only
+            const bool previewed = StepsInModal<CPrintPreviewDlg>(
+                [&] { right->pressButton(Pane::PrintStatements); },
+                [&](CPrintPreviewDlg& preview) {
+                    asked = Dialog::lastShownText();
+                    CPrintPreviewDlg::answerNextPrintDialog({false, 0, 0, QString()});
+                    preview.pressButton(CPrintPreviewDlg::ID_PRINT);
+                    offered = CPrintPreviewDlg::lastOfferedFile();
+                    preview.pressButton(CPrintPreviewDlg::ID_CLOSE);
+                });
+            ASSERT_TRUE(previewed);
+            EXPECT_EQ(asked, Translate("Reports", "PRINT_THIS_MEMBER_ONLY"));
+            EXPECT_EQ(QFileInfo(offered).completeBaseName(),
+                PrintJobName(Translate("Reports", "PRINTED_STATEMENT").replace("%s", "Cohen Moshe") + QStringLiteral(" %1").arg(year)));
+
+            const QString xml = program.file(QStringLiteral("statement %1 %2.xml").arg(year).arg(hebrew));
+            QString proposed;
+            testsupport::AnswerExportDialog(xml, &proposed);
+            Dialog::answerNextModal(IDYES); // this member only
+            right->pressButton(Pane::ExportStatements);
+            EXPECT_EQ(Dialog::pendingPreAnswers(), 0);
+            EXPECT_EQ(Dialog::lastShownText(), Translate("Reports", "EXPORT_THIS_MEMBER_ONLY"));
+            EXPECT_EQ(proposed, PrintJobName(ofThePeriod("PRINTED_STATEMENTS")) + ".xml");
+            const QList<QStringList> rows = exportedRows(xml);
+            const QStringList heading = rows.value(exportedTitle(rows).size());
+            EXPECT_TRUE(heading.contains(Translate("Accounting", "DEBIT"))) << heading.join(u'|').toStdString();
+            EXPECT_FALSE(heading.contains(Translate("Accounting", "ACCUM_TOTAL"))) << heading.join(u'|').toStdString();
+            // Cohen owes 130 and paid 90.
+            EXPECT_EQ(rows.value(rows.size() - 1).join(u'|').toStdString(),
+                (Translate("Reports", "ALL_DATES_SUM_FORMAT").replace("%.2f", "40.00") + u' ' + Translate("Accounting", "DEBIT"))
+                    .toStdString());
+        }
+    }
+}
+
 TEST_F(CBkAdvancedDlgTest, TheStatementsExportWritesOneSheetForEachChosenMemberEvenOfOneName)
 {
     execute("UPDATE members SET fname='Moshe', lname='Cohen' WHERE id=3");
     pane->OnMemberSelChanged(-1);
     Dialog::answerNextModal(IDCANCEL);
-    EXPECT_FALSE(pane->GatherStatements()) << "the chooser cancelled";
+    EXPECT_FALSE(pane->GatherStatements(Pane::StatementsFor::Exporting)) << "the chooser cancelled";
     Dialog::answerNextModal(IDOK, "3,1,2");
-    ASSERT_TRUE(pane->GatherStatements());
+    ASSERT_TRUE(pane->GatherStatements(Pane::StatementsFor::Exporting));
     ASSERT_EQ(pane->gatheredStatements().size(), 3);
 
     const QString xml = program.file("statements.xml");
@@ -1036,9 +1128,9 @@ TEST_F(CBkAdvancedDlgTest, TheStatementsExportWritesOneSheetForEachChosenMemberE
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     EXPECT_EQ(sheets, (QStringList {"Cohen Moshe", "Levi Dan", "Cohen Moshe (2)"})) << "in ascending id order";
-    // Two rows of the title, headings, opening and closing rows, and the
-    // members' rows of 2024: 2, 2 and 3.
-    EXPECT_EQ(rows, 3 * 5 + 2 + 2 + 3);
+    // Two rows of the title, headings, opening and closing rows, the sum
+    // line, and the members' rows of 2024: 2, 2 and 3.
+    EXPECT_EQ(rows, 3 * 6 + 2 + 2 + 3);
 
     const QString csv = program.file("statements.csv");
     ASSERT_TRUE(pane->WriteStatements(csv));

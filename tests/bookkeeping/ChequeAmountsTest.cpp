@@ -1,8 +1,9 @@
 // The payment entry, opened from the payments tab as the office opens it, in
 // English and in Hebrew: a cheque row without an amount (left empty, 0, or
 // less than a cent, also the row a refused split leaves) is refused at that
-// row and nothing is stored; a payment below zero with "Issue Receipt" ticked
-// is stored and says that no receipt is made for it.
+// row in words that say why, as the row may still show "0.004", and nothing
+// is stored; a payment below zero with "Issue Receipt" ticked is stored and
+// says that no receipt is made for it.
 #include "BalloonOnScreen.h"
 #include "BookkeepingFixture.h"
 #include "BoxesAsMet.h"
@@ -77,6 +78,13 @@ protected:
         QTest::keyClick(field, Qt::Key_Tab);
     }
     QString stored() { return text("SELECT ifnull(group_concat(amount, ';'), '') FROM (SELECT amount FROM credits ORDER BY id)"); }
+    // The refusal of a row that holds no amount: it may show "0.004", which
+    // reads as no 0, so the words say that less than an agora is none.
+    QString refusal() const
+    {
+        return GetParam() ? QString::fromUtf8("הסכום הוא 0 (או קטן מאגורה אחת), ולכן דבר לא נשמר. יש להזין סכום שאינו אפס.")
+                          : QStringLiteral("The amount is 0 (or less than one agora), so nothing was saved. Enter an amount other than 0.");
+    }
 
     std::unique_ptr<CBookKeepingDlg> window;
 };
@@ -122,6 +130,7 @@ TEST_P(ChequeAmountsTest, ARowWithoutAnAmountIsRefusedAtThatRowAndNothingIsStore
             if (c.refused >= 0) {
                 QLineEdit* field = entry.chequeLines()[std::size_t(c.refused)]->amountEdit();
                 shown = BalloonTextAt(field) == Translate("Accounting", "ERROR_ZERO_AMOUNT");
+                EXPECT_EQ(BalloonTextAt(field).toStdString(), refusal().toStdString());
                 EXPECT_EQ(QApplication::focusWidget(), field) << "the caret at the row refused";
             }
         }));

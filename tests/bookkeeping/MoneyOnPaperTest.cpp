@@ -140,7 +140,7 @@ protected:
                 expected = moneyAndDates(*pane->membersGrid());
             } else {
                 Dialog::answerNextModal(IDOK, "1");
-                EXPECT_TRUE(pane->GatherStatements());
+                EXPECT_TRUE(pane->GatherStatements(CBkAdvancedDlg::StatementsFor::Printing));
                 pane->setReportKind(CBkAdvancedDlg::BalanceReport);
                 const MemberStatement& statement = pane->gatheredStatements().front();
                 expected << QStringList {(statement.opening < Money() ? -statement.opening : statement.opening).toString()};

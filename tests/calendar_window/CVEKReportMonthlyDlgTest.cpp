@@ -355,6 +355,55 @@ TEST_F(MonthlyReportTest, AYearWithAllTheTimesPrintsEveryNameWholeInItsCell)
     }
 }
 
+// The readings of Israel and of outside it on one Shabbat ("Tazria - Metzora
+// : Outside Israel Shemini"), on 29 Nisan among the day's events, in a month
+// on a half page, in both languages: the reading prints whole inside its
+// day's cell, clear of the events above it, however many lines it takes.
+TEST_F(MonthlyReportTest, TheReadingsInAndOutsideIsraelPrintWholeOnACrowdedShabbat)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        CVEKDlg window(nullptr, 0);
+        window.Create();
+        for (int year : {5789, 5792, 5796}) {
+            const HebrewDate shabbat(29, 7, year); // Nisan of a common year
+            const std::string run = std::to_string(year) + (hebrew ? ", Hebrew" : ", English");
+            ASSERT_EQ(DayNumberWeekday(HebrewDayNumber(shabbat)), 7) << run;
+            const QString reading = QString::fromUtf16(ParashaNameOfHebrewDate(shabbat, !hebrew, app->settings.Vek_Parsha_Mode));
+            ASSERT_TRUE(reading.contains(hebrew ? QString::fromUtf8("חו\"ל") : QStringLiteral("Outside Israel")))
+                << reading.toStdString() << ", " << run;
+            CVEKReportMonthlyDlg report(&window);
+            report.SetHebrewDate(shabbat);
+            report.Create();
+            report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, BST_UNCHECKED);
+            report.CheckDlgButton(CVEKReportMonthlyDlg::HalfPage, BST_CHECKED);
+            ASSERT_EQ(print(report).size(), 1) << run;
+            const QString pdf = data.file("monthly.pdf");
+            const PrintedWords words = readPdfWords(pdf);
+            const std::vector<PrintedCell> cells = dayCells(pdf, 1);
+            EXPECT_TRUE(PrintsLegibly(words, cells)) << run;
+            if (hebrew)
+                continue; // pdftotext does not give Hebrew words back as drawn
+            // Every word of the reading in the cell of its first word.
+            ASSERT_EQ(words.pages.size(), 1u) << run;
+            const PrintedPage& page = words.pages[0];
+            const QStringList readingWords = reading.split(u' ', Qt::SkipEmptyParts);
+            const std::vector<PrintedWord> first = page.find(readingWords.front());
+            ASSERT_EQ(first.size(), 1u) << run;
+            const auto cell = std::find_if(cells.begin(), cells.end(),
+                [&](const PrintedCell& c) { return c.box.contains(first.front().box.center()); });
+            ASSERT_NE(cell, cells.end()) << run;
+            for (const QString& word : readingWords) {
+                const std::vector<PrintedWord> found = page.find(word);
+                EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                    [&](const PrintedWord& w) { return cell->box.contains(w.box); }))
+                    << word.toStdString() << " of " << reading.toStdString() << " whole in its day's cell, " << run;
+            }
+        }
+    }
+}
+
 // Each month, or range of months, prints into a file of its own name, in
 // both languages, whole page or half: the half page of a month does not
 // offer to replace its whole page.

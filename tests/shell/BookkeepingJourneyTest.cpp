@@ -324,11 +324,13 @@ TEST_P(BookkeepingJourney, TheMembersBalancesAreExportedWhereAndAsTheirPrintIsOf
         EXPECT_EQ(name, print.completeBaseName() + QStringLiteral(".xml")) << "named as its print";
 
         // The statements, exported before the members are chosen, go by the
-        // name their print of several members takes.
+        // name their print of several members takes, of their period.
         const auto [statementsFolder, statementsName]
             = offeredExport(*accounts->statementPane(), CBkAdvancedDlg::ExportStatements);
         EXPECT_EQ(statementsFolder, print.absolutePath());
-        EXPECT_EQ(statementsName, PrintJobName(Translate("Reports", "PRINTED_STATEMENTS")) + QStringLiteral(".xml"));
+        const QString statements = DocumentOfPeriod(Translate("Reports", "PRINTED_STATEMENTS"),
+            accounts->periodDay(true, CBkAdvancedDlg::FromRight), accounts->periodDay(true, CBkAdvancedDlg::ToRight));
+        EXPECT_EQ(statementsName, PrintJobName(statements) + QStringLiteral(".xml"));
     });
 }
 
