@@ -755,7 +755,7 @@ TEST_F(MonthlyReportTest, AnAnswerOfYesPrintsPagesPastSixtyFiveThousand)
     report.Create();
     QApplication::setActiveWindow(&report);
     report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, BST_CHECKED);
-    typeYear(report, CVEKReportMonthlyDlg::LastYear, "15787");
+    pasteYear(report, CVEKReportMonthlyDlg::LastYear, "15787"); // typed, no digit past four is taken
     leaveYear(report, CVEKReportMonthlyDlg::LastYear);
     ASSERT_EQ(report.range().last, last);
 

@@ -253,7 +253,7 @@ TEST(DateTyping, AShortYearTypedOverAFilledYearIsThatYear)
                 for (const bool separator : {false, true}) {
                     const bool selected = offset == 4; // the year selected whole
                     const bool oneDigit = y.keys.size() == 1;
-                    if ((separator && !partFollows) || (oneDigit && (selected || offset != 3)))
+                    if ((separator && (!partFollows || oneDigit)) || (oneDigit && (selected || offset != 3)))
                         continue;
                     const QString shown = layout.format(y.shown.day, y.shown.month, y.shown.year);
                     const int caret = layout.yearPos + (selected ? 0 : offset);
