@@ -27,7 +27,7 @@ public:
     // A digit typed. Overwriting, one digit typed where a digit stands
     // corrects that digit alone; a second one makes the digits typed the
     // part typed anew, as the office types it whole ("24" anywhere in a
-    // year is the short year 24, never 2045 nor 2475). Digits typed into
+    // year is the short year 24, never 2475 nor 1245). Digits typed into
     // blank places (a selection or a deletion left them) fill them where
     // they stand, until they fill the part or more come than fit from the
     // caret: then too the part is the digits typed alone.

@@ -550,10 +550,11 @@ TEST_F(CVEKDlgTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
             yearfield::leave(field);
             const int year = civilField ? dialog.GetCivilDate().year : dialog.GetHebrewDate().year;
             EXPECT_EQ(year, c.year ? c.year : civilField ? 2026 : 5786);
-            EXPECT_EQ(balloonAt(field), c.digitNotTaken ? pastEnd
-                    : c.year                            ? QString()
-                    : civilField                        ? civilYears
-                                                        : hebrewYears);
+            EXPECT_EQ(balloonAt(field),
+                c.digitNotTaken  ? pastEnd
+                    : c.year     ? QString()
+                    : civilField ? civilYears
+                                 : hebrewYears);
             EXPECT_EQ(dialog.combo(CVEKDlg::HebrewMonth)->count(), HebrewMonthsInYear(dialog.GetHebrewDate().year))
                 << "the Hebrew months of the year gone to";
         }

@@ -891,15 +891,21 @@ inline bool typeCaretCase(const DateWindow& window, Dialog& dialog, const CaretC
         edit->clearFocus();
     const QString shownBefore = edit->text();
     const char* const leaving[] = {"", ", Tab", ", the separator", ", a click elsewhere", ", Save", ", Enter"};
-    SCOPED_TRACE(std::string(window.name) + ": " + c.keys.toStdString() + " after a click at "
-        + std::to_string(c.caret) + (c.selectTo >= 0 ? " selecting to " + std::to_string(c.selectTo) : "") + " of "
-        + shownBefore.toStdString() + leaving[int(c.leave)]);
+    SCOPED_TRACE(std::string(window.name) + ": " + c.keys.toStdString() + " after a click at " + std::to_string(c.caret)
+        + (c.selectTo >= 0 ? " selecting to " + std::to_string(c.selectTo) : "") + " of " + shownBefore.toStdString()
+        + leaving[int(c.leave)]);
     memberballoons::closeAll();
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointOf(*edit, c.caret));
-    EXPECT_EQ(edit->cursorPosition(), c.caret) << "the click put the caret there";
+    if (edit->cursorPosition() != c.caret) {
+        ADD_FAILURE() << "the click put the caret at " << edit->cursorPosition() << ", not " << c.caret;
+        return false;
+    }
     if (c.selectTo >= 0) {
         QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, pointOf(*edit, c.selectTo));
-        EXPECT_EQ(edit->selectedText().size(), c.selectTo - c.caret) << "the part selected";
+        if (edit->selectedText().size() != c.selectTo - c.caret) {
+            ADD_FAILURE() << "the part was not selected: " << edit->selectedText().toStdString();
+            return false;
+        }
     }
     pressKeys(edit, c.keys);
     EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "at the last key";
