@@ -128,8 +128,8 @@ void CVEKDlg::bindControls()
         connect(field, &QLineEdit::editingFinished, this, [this, id] { OnFieldLeft(id); });
         field->installEventFilter(this);
     }
-    for (QLineEdit* year : {ui_->hebrewYearEdit, ui_->civilYearEdit})
-        TypeYearsAsCorrections(year);
+    TypeYearsAsCorrections(ui_->hebrewYearEdit, YearKind::Hebrew);
+    TypeYearsAsCorrections(ui_->civilYearEdit, YearKind::Civil);
     for (QComboBox* list : {ui_->hebrewMonthCombo, ui_->civilMonthCombo}) {
         const int id = list->property("ctrlId").toInt();
         connect(list, &QComboBox::activated, this, [this, id] { OnMonthSelected(id); });

@@ -63,7 +63,7 @@ CVEKReportMonthlyDlg::CVEKReportMonthlyDlg(CVEKDlg* window)
     for (int id : {FirstYear, LastYear}) {
         auto* field = qobject_cast<QLineEdit*>(item(id));
         connect(field, &QLineEdit::editingFinished, this, [this, id] { OnYearLeft(id); });
-        TypeYearsAsCorrections(field);
+        TypeYearsAsCorrections(field, YearKind::Hebrew);
     }
     for (QComboBox* list : {ui_->firstMonthCombo, ui_->lastMonthCombo}) {
         const int id = list->property("ctrlId").toInt();

@@ -49,10 +49,12 @@ struct DateLayout {
 // an arrow, the focus, or a deletion), replayed over the field as it was
 // then at each key, so that what the field shows is what those keys mean:
 // - a digit typed where a digit stands replaces it and the caret moves on,
-//   so one digit is corrected alone (TypedPart); the digits typed since the
-//   caret was placed are the whole part once they fill it, once more come
-//   than fit from the caret, or when a separator key ends them ("23" from
-//   between the day's digits is the 23rd, "1." there the 1st); a part
+//   so one digit is corrected alone (TypedPart); a second digit makes the
+//   digits typed since the caret was placed the whole part, wherever it
+//   stood ("23" from between the day's digits is the 23rd, "24" anywhere in
+//   a year the short year 24), and so does a separator key after them ("1."
+//   there is the 1st); digits typed into blanks fill them where they stand,
+//   until they fill the part or more come than fit from the caret; a part
 //   selected whole, one with no digit yet, and the part after a caret left
 //   at a part's end are typed anew;
 // - a part typed full moves on to the next part, and a separator key then

@@ -25,8 +25,10 @@ TypedPart::TypedPart(const QString& shown, int offset, Entry entry)
 
 void TypedPart::typeDigit(QChar digit)
 {
+    if (typed_.isEmpty())
+        correcting_ = !whole_ && offset_ < shown_.size() && isPartDigit(shown_.at(offset_));
     typed_ += digit;
-    if (!whole_ && (full() || offset_ + typed_.size() > shown_.size()))
+    if (!whole_ && typedAnew())
         whole_ = true;
     if (whole_) {
         showTypedAlone();
@@ -34,6 +36,13 @@ void TypedPart::typeDigit(QChar digit)
     }
     text_ = shown_.left(offset_) + typed_ + shown_.mid(offset_ + typed_.size());
     caret_ = offset_ + int(typed_.size());
+}
+
+// A correction is one digit: the office that types on is typing the part,
+// from wherever it clicked.
+bool TypedPart::typedAnew() const
+{
+    return full() || offset_ + typed_.size() > shown_.size() || (correcting_ && typed_.size() > 1);
 }
 
 void TypedPart::endBySeparator()

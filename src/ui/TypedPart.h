@@ -13,7 +13,8 @@ public:
         // whole, one that shows no digit yet, one the caret reached from
         // the part before.
         Afresh,
-        // A digit typed where one stands replaces it, and the caret moves on.
+        // The caret stands at a place of a part that shows digits: a digit
+        // typed there replaces what stands, and the caret moves on.
         Overwrite,
     };
 
@@ -23,10 +24,13 @@ public:
 
     TypedPart(const QString& shown, int offset, Entry entry);
 
-    // A digit typed. Overwriting, digits replace those at the caret until
-    // as many were typed as the part holds, or more than fit from the
-    // caret: then the part is the digits typed alone, as the office typed it
-    // whole.
+    // A digit typed. Overwriting, one digit typed where a digit stands
+    // corrects that digit alone; a second one makes the digits typed the
+    // part typed anew, as the office types it whole ("24" anywhere in a
+    // year is the short year 24, never 2475 nor 1245). Digits typed into
+    // blank places (a selection or a deletion left them) fill them where
+    // they stand, until they fill the part or more come than fit from the
+    // caret: then too the part is the digits typed alone.
     void typeDigit(QChar digit);
     // A separator key after digits typed: they are the whole part ("1."
     // from between a day's digits is day 1). Without digits typed the part
@@ -42,11 +46,13 @@ public:
     bool typedAny() const { return !typed_.isEmpty(); }
 
 private:
+    bool typedAnew() const;
     void showTypedAlone();
 
     QString shown_; // the part as the caret found it
     int offset_;
     bool whole_; // the digits typed are the part
+    bool correcting_ = false; // the first digit typed stood over a digit
     QString typed_;
     QString text_;
     int caret_;

@@ -21,6 +21,7 @@
 #include "platform/widgets/CBalloonHelp.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -58,6 +59,14 @@ protected:
             QTest::keyClick(field, Qt::Key_Backspace);
         else
             typeMore(field, text);
+    }
+    // Pastes the text over what the field holds with Ctrl+V.
+    static void paste(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
     CMenu settingsMenu(CVEKDlg& dialog) { return CalendarMenu::SettingsMenu(dialog.menuBar()->GetMenu()); }
     // The words of the open balloon at the field; empty when none is.
@@ -175,23 +184,29 @@ TEST_F(CVEKDlgTest, ThePickerOffersOnlyTheDaysADateFieldTakes)
         const QString hebrewYears = Translate("Vek", "GOTO_HEBREW_YEAR")
                                         .arg(CivilToHebrew(kFirstFieldDate).year)
                                         .arg(CivilToHebrew(kLastFieldDate).year);
+        const QString pastEnd = Translate("Global", "YEAR_DIGIT_PAST_END");
         struct Case {
             int field;
             QString typed;
             CivilDate expected;
             QString words; // at the field, the picker staying where it was
+            bool pasted = false;
         };
         const Case cases[] = {
             {CVEKDlg::CivilYear, "999", CivilDate(1, 1, 1000), civilYears},
             {CVEKDlg::CivilYear, "2025", CivilDate(1, 1, 2025), ""}, // never through 2, 20, 202
-            {CVEKDlg::CivilYear, "99999", CivilDate(1, 1, 2025), civilYears},
+            {CVEKDlg::CivilYear, "99999", CivilDate(1, 1, 2025), civilYears, true},
+            {CVEKDlg::CivilYear, "99999", CivilDate(1, 1, 9999), pastEnd}, // the fifth digit not taken
             {CVEKDlg::CivilYear, "1000", CivilDate(1, 1, 1000), ""},
             {CVEKDlg::HebrewYear, QString::fromUtf16(u"ד'תשנט"), CivilDate(1, 1, 1000), hebrewYears}, // 998-999
             {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), HebrewToCivil(sameDayIn5785), ""},
         };
         for (const Case& c : cases) {
             closeBalloons();
-            type(picker->edit(c.field), c.typed);
+            if (c.pasted)
+                paste(picker->edit(c.field), c.typed);
+            else
+                type(picker->edit(c.field), c.typed);
             QTest::keyClick(picker->edit(c.field), Qt::Key_Return);
             settle();
             EXPECT_EQ(picker->GetCivilDate(), c.expected) << c.typed.toStdString();
@@ -272,29 +287,38 @@ TEST_F(CVEKDlgTest, TypedDaysCarryAndTypedYearsStayInRange)
         CivilDate expected;
     };
     const QString civilYears = Translate("Vek", "GOTO_CIVIL_YEAR").arg(kFirstCivilYear).arg(kLastCivilYear);
+    const QString pastEnd = Translate("Global", "YEAR_DIGIT_PAST_END");
     struct Refusing {
         int field;
         QString typed;
         CivilDate expected;
         QString words;
+        bool pasted = false;
+        QString shown = {}; // the text the field keeps, when not the one typed
     };
     const Refusing cases[] = {
         {CVEKDlg::CivilYear, "", CivilDate(3, 3, 2025), ""}, // emptied: waits
         {CVEKDlg::CivilYear, "0", CivilDate(3, 3, 2025), ""},
-        {CVEKDlg::CivilYear, "999999", CivilDate(3, 3, 2025), civilYears},
-        {CVEKDlg::CivilYear, "107241", CivilDate(3, 3, 2025), civilYears},
+        {CVEKDlg::CivilYear, "999999", CivilDate(3, 3, 2025), civilYears, true},
+        {CVEKDlg::CivilYear, "107241", CivilDate(3, 3, 2025), civilYears, true},
+        // Typed, a digit past four is not taken.
+        {CVEKDlg::CivilYear, "999999", CivilDate(3, 3, 2025), pastEnd, false, "9999"},
         {CVEKDlg::CivilYear, "-5000", CivilDate(3, 3, 2025), civilYears},
         {CVEKDlg::HebrewYear, QString::fromUtf16(u"ה'תשפה"), CivilDate(3, 3, 2025), ""},
         {CVEKDlg::HebrewYear, "", CivilDate(3, 3, 2025), ""},
     };
     for (const Refusing& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + (c.pasted ? " pasted" : " typed"));
         dialog.SetCivilDate(CivilDate(3, 3, 2025));
         closeBalloons();
-        type(dialog.edit(c.field), c.typed);
+        if (c.pasted)
+            paste(dialog.edit(c.field), c.typed);
+        else
+            type(dialog.edit(c.field), c.typed);
         settle();
-        EXPECT_EQ(dialog.GetCivilDate(), c.expected) << c.typed.toStdString();
-        EXPECT_EQ(balloonAt(dialog.edit(c.field)), c.words) << c.typed.toStdString();
-        EXPECT_EQ(dialog.edit(c.field)->text(), c.typed) << "the text stays";
+        EXPECT_EQ(dialog.GetCivilDate(), c.expected);
+        EXPECT_EQ(balloonAt(dialog.edit(c.field)), c.words);
+        EXPECT_EQ(dialog.edit(c.field)->text(), c.shown.isNull() ? c.typed : c.shown) << "the text stays";
     }
     closeBalloons();
 }
@@ -387,7 +411,7 @@ TEST_F(CVEKDlgTest, AYearIsGoneToWhenWholeNeverOnTheWay)
         dialog.Create();
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        const QString civilYears = Translate("Vek", "GOTO_CIVIL_YEAR").arg(kFirstCivilYear).arg(kLastCivilYear);
+        const QString pastEnd = Translate("Global", "YEAR_DIGIT_PAST_END");
         struct Case {
             int field;
             int clickAt; // the caret's place; -1: the field's text selected
@@ -401,7 +425,9 @@ TEST_F(CVEKDlgTest, AYearIsGoneToWhenWholeNeverOnTheWay)
             {CVEKDlg::CivilYear, -1, "2027", true, 2027, ""},
             {CVEKDlg::CivilYear, 2, "2027", false, 2027, ""}, // a whole year typed from inside it
             {CVEKDlg::CivilYear, 2, "2027", true, 2027, ""},
-            {CVEKDlg::CivilYear, 4, "2027", false, 2026, civilYears}, // after it: 20262027
+            {CVEKDlg::CivilYear, 0, "24", false, 2024, ""}, // a short year typed over it
+            {CVEKDlg::CivilYear, 1, "76", true, 1976, ""},
+            {CVEKDlg::CivilYear, 4, "2027", false, 2026, pastEnd}, // after it: no digit taken
             {CVEKDlg::HebrewYear, -1, QString::fromUtf16(u"תשפו"), true, 5786, ""},
             {CVEKDlg::HebrewYear, -1, QString::fromUtf16(u"ה'תשצ"), false, 5790, ""},
             {CVEKDlg::HebrewYear, -1, "5790", true, 5790, ""},
@@ -438,10 +464,13 @@ TEST_F(CVEKDlgTest, AYearIsGoneToWhenWholeNeverOnTheWay)
 
 // One character corrected in a year field, after a click just before it, is
 // that character: the calendar goes to the year meant, never to one of a
-// digit more; a whole year typed from inside the field is that year; keys
-// typed after the year's end go in there, and a year past the calendar's is
-// refused with words that name its years. Every caret place a click gives,
-// both year fields, both languages; the Hebrew month list follows the year.
+// digit more; two digits typed from anywhere in a civil year are a short
+// year, and in a Hebrew year in digits they keep its first two places; a
+// whole year typed from inside the field is that year; a digit typed after
+// a year of four digits is not taken, and said so; a year past the
+// calendar's is refused with words that name its years. Every caret place a
+// click gives, both year fields, both languages; the Hebrew month list
+// follows the year.
 TEST_F(CVEKDlgTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
 {
     const auto he = [](const char16_t* text) { return QString::fromUtf16(text); };
@@ -450,6 +479,8 @@ TEST_F(CVEKDlgTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
         int clickAt;
         QString typed;
         int year; // the field's calendar year after Tab; 0: refused, the calendar stays
+        bool digitNotTaken = false; // the calendar stays, the last digit answered
+        QString over = {}; // typed over the field's year before the click, the field not left
     };
     // From 14 March 2026, 25 Adar 5786; the civil field shows 2026.
     const std::vector<Case> civil = {
@@ -461,8 +492,15 @@ TEST_F(CVEKDlgTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
         {CVEKDlg::CivilYear, 1, "1999", 1999},
         {CVEKDlg::CivilYear, 2, "1999", 1999},
         {CVEKDlg::CivilYear, 3, "1999", 1999},
-        {CVEKDlg::CivilYear, 4, "1", 20261}, // after the year: it goes on
-        {CVEKDlg::CivilYear, 4, "1999", 0}, // 20261999
+        {CVEKDlg::CivilYear, 0, "24", 2024},
+        {CVEKDlg::CivilYear, 1, "24", 2024},
+        {CVEKDlg::CivilYear, 3, "24", 2024},
+        {CVEKDlg::CivilYear, 0, "76", 1976},
+        {CVEKDlg::CivilYear, 2, "76", 1976},
+        {CVEKDlg::CivilYear, 1, "25", 2025},
+        {CVEKDlg::CivilYear, 4, "1", 2026, true}, // after the year: 20261 not typed
+        {CVEKDlg::CivilYear, 4, "1999", 2026, true},
+        {CVEKDlg::CivilYear, 0, "19999", 1999, true}, // the fifth digit typed over it
     };
     for (const bool hebrew : {false, true}) {
         SCOPED_TRACE(hebrew ? "Hebrew" : "English");
@@ -481,23 +519,42 @@ TEST_F(CVEKDlgTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
             {CVEKDlg::HebrewYear, 0, he(u"ו"), 6786},
             {CVEKDlg::HebrewYear, 6, "5790", 0}, // after the letters: ה'תשפו5790
         });
+        // the Hebrew year typed in digits, then corrected in them
+        for (int clickAt = 0; clickAt < 4; ++clickAt)
+            cases.push_back({CVEKDlg::HebrewYear, clickAt, "88", 5788, false, "5786"});
+        cases.insert(cases.end(), {
+            {CVEKDlg::HebrewYear, 3, "7", 5787, false, "5786"},
+            {CVEKDlg::HebrewYear, 1, "790", 5790, false, "5786"}, // without its thousands
+            {CVEKDlg::HebrewYear, 4, "8", 5786, true, "5786"}, // 57868 not typed
+        });
         const QString civilYears = Translate("Vek", "GOTO_CIVIL_YEAR").arg(kFirstCivilYear).arg(kLastCivilYear);
         const QString hebrewYears = Translate("Vek", "GOTO_HEBREW_YEAR")
                                         .arg(CivilToHebrew(kFirstCivilDate).year)
                                         .arg(CivilToHebrew(kLastCivilDate).year);
+        const QString pastEnd = Translate("Global", "YEAR_DIGIT_PAST_END");
         for (const Case& c : cases) {
             const bool civilField = c.field == CVEKDlg::CivilYear;
             SCOPED_TRACE(c.typed.toStdString() + " at " + std::to_string(c.clickAt)
-                + (civilField ? " of the civil year" : " of the Hebrew year"));
+                + (civilField ? " of the civil year" : " of the Hebrew year")
+                + (c.over.isEmpty() ? "" : " typed as " + c.over.toStdString()));
             dialog.SetCivilDate(CivilDate(14, 3, 2026));
             closeBalloons();
             QLineEdit* field = dialog.edit(c.field);
+            if (!c.over.isEmpty()) {
+                field->setFocus(Qt::MouseFocusReason);
+                field->selectAll();
+                yearfield::typeKeys(field, c.over);
+            }
             yearfield::clickAt(field, c.clickAt);
             yearfield::typeKeys(field, c.typed);
             yearfield::leave(field);
             const int year = civilField ? dialog.GetCivilDate().year : dialog.GetHebrewDate().year;
             EXPECT_EQ(year, c.year ? c.year : civilField ? 2026 : 5786);
-            EXPECT_EQ(balloonAt(field), c.year ? QString() : civilField ? civilYears : hebrewYears);
+            EXPECT_EQ(balloonAt(field),
+                c.digitNotTaken  ? pastEnd
+                    : c.year     ? QString()
+                    : civilField ? civilYears
+                                 : hebrewYears);
             EXPECT_EQ(dialog.combo(CVEKDlg::HebrewMonth)->count(), HebrewMonthsInYear(dialog.GetHebrewDate().year))
                 << "the Hebrew months of the year gone to";
         }

@@ -20,6 +20,7 @@
 #include "ui/PrinterDefaults.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -81,6 +82,15 @@ protected:
         QTest::keyClick(field, Qt::Key_Delete);
         for (QChar ch : typed)
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    // Clicks into the year field, selects its text and pastes over it.
+    static void pasteYear(CVEKReportMonthlyDlg& report, int id, const QString& pasted)
+    {
+        auto* field = qobject_cast<QLineEdit*>(report.item(id));
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
     // Tab out of the field.
     static void leaveYear(CVEKReportMonthlyDlg& report, int id)
@@ -512,8 +522,18 @@ TEST_F(MonthlyReportTest, TypingAYearNeverMovesTheOtherEnd)
     EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), vekText("REPORT_FIRST_AFTER_LAST"));
     closeBalloons();
 
+    // A year past the report's years, pasted; typed, its fifth digit is not
+    // taken, and the field says so as the key is pressed.
+    typeYear(report, CVEKReportMonthlyDlg::FirstYear, "111000");
+    EXPECT_EQ(report.GetDlgItemText(CVEKReportMonthlyDlg::FirstYear), "1110");
+    EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), Translate("Global", "YEAR_DIGIT_PAST_END"));
+    EXPECT_EQ(report.range().first, HebrewDate(1, 1, 5785)) << "nothing taken before the field is left";
+    closeBalloons();
     for (const char* typed : {"57x", "111000", "0"}) {
-        typeYear(report, CVEKReportMonthlyDlg::FirstYear, typed);
+        if (QLatin1String(typed) == QLatin1String("111000"))
+            pasteYear(report, CVEKReportMonthlyDlg::FirstYear, typed);
+        else
+            typeYear(report, CVEKReportMonthlyDlg::FirstYear, typed);
         leaveYear(report, CVEKReportMonthlyDlg::FirstYear);
         EXPECT_EQ(balloonAt(report, CVEKReportMonthlyDlg::FirstYear), vekText("REPORT_YEAR_NOT_READ")) << typed;
         EXPECT_EQ(report.range().last, HebrewDate(1, 1, 5787)) << typed;
@@ -641,10 +661,12 @@ void MonthlyReportTest::refuseThenTakeTheNextYear(
 // One character corrected in the report's year fields, after a click just
 // before it, is that character: the range and both month lists take the year
 // meant (Adar B of a leap year is Adar of a common one, as the year's spin
-// has it); a whole year typed from inside a field is that year; keys typed
-// after the year's end go in there, and a year past the report's years is
-// refused with words, the range as it was. Each field, every
-// caret place, both languages, the report opened from the calendar's menu.
+// has it); two digits typed from anywhere in a year of digits keep its first
+// two places, as a Hebrew year is written without its thousands; a whole
+// year typed from inside a field is that year; a digit typed after a year of
+// four digits is not taken, and said so, the range as it was. Each field,
+// every caret place, both languages, the report opened from the calendar's
+// menu.
 TEST_F(MonthlyReportTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
 {
     const auto he = [](const char16_t* text) { return QString::fromUtf16(text); };
@@ -654,6 +676,8 @@ TEST_F(MonthlyReportTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
         int clickAt;
         QString typed;
         int year; // the bound's year after Tab; 0: refused, the range as it was
+        bool digitNotTaken = false; // the range as it was, the last digit answered
+        QString over = {}; // typed over the field's year before the click, the field not left
     };
     const HebrewDate adarB(1, 7, 5787); // both ends; the fields show 5787 or ה'תשפז
     const std::vector<Case> english = {
@@ -665,13 +689,20 @@ TEST_F(MonthlyReportTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
         {Last, 1, "5790", 5790},
         {Last, 2, "5790", 5790},
         {Last, 3, "5790", 5790},
-        {Last, 4, "1", 57871}, // after the year: it goes on
-        {Last, 4, "5790", 0}, // 57875790
+        {Last, 0, "88", 5788},
+        {Last, 1, "88", 5788},
+        {Last, 2, "88", 5788},
+        {Last, 3, "88", 5788},
+        {Last, 1, "790", 5790}, // without its thousands
+        {Last, 4, "1", 0, true}, // after the year: 57871 not typed
+        {Last, 4, "5790", 0, true},
         {First, 3, "6", 5786},
         {First, 2, "7", 5777},
         {First, 1, "6", 5687},
         {First, 0, "4", 4787},
         {First, 1, "5780", 5780},
+        {First, 0, "86", 5786},
+        {First, 2, "80", 5780},
     };
     const std::vector<Case> hebrewLetters = {
         {Last, 5, he(u"ח"), 5788},
@@ -682,6 +713,11 @@ TEST_F(MonthlyReportTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
         {First, 4, he(u"ע"), 5777},
         {First, 3, he(u"ר"), 5687},
         {First, 0, he(u"ד"), 4787},
+        // the year typed in digits, then corrected in them
+        {Last, 0, "88", 5788, false, "5787"},
+        {Last, 3, "88", 5788, false, "5787"},
+        {First, 1, "86", 5786, false, "5787"},
+        {Last, 4, "8", 0, true, "5787"},
     };
     for (const bool hebrew : {false, true}) {
         if (hebrew)
@@ -689,15 +725,22 @@ TEST_F(MonthlyReportTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
         CVEKDlg window(nullptr, 0);
         window.Create();
         const QString refused = vekText("REPORT_YEAR_NOT_READ");
+        const QString pastEnd = Translate("Global", "YEAR_DIGIT_PAST_END");
         for (const Case& c : hebrew ? hebrewLetters : english) {
             SCOPED_TRACE(std::string(hebrew ? "Hebrew, " : "English, ") + c.typed.toStdString() + " at "
-                + std::to_string(c.clickAt) + (c.field == First ? " of From" : " of To"));
+                + std::to_string(c.clickAt) + (c.field == First ? " of From" : " of To")
+                + (c.over.isEmpty() ? "" : " typed as " + c.over.toStdString()));
             window.SetHebrewDate(adarB);
             const bool opened = StepsInModal<CVEKReportMonthlyDlg>(
                 [&] { window.dispatchCommand(CalendarMenu::MonthlyReport); },
                 [&](CVEKReportMonthlyDlg& report) {
                     QApplication::setActiveWindow(&report);
                     auto* field = qobject_cast<QLineEdit*>(report.item(c.field));
+                    if (!c.over.isEmpty()) {
+                        field->setFocus(Qt::MouseFocusReason);
+                        field->selectAll();
+                        yearfield::typeKeys(field, c.over);
+                    }
                     yearfield::clickAt(field, c.clickAt);
                     yearfield::typeKeys(field, c.typed);
                     yearfield::leave(field);
@@ -706,7 +749,7 @@ TEST_F(MonthlyReportTest, AYearCorrectedFromAnyCaretPlaceIsTheYearMeant)
                     const HebrewDate last = c.field == Last ? moved : adarB;
                     EXPECT_EQ(report.range().first, first);
                     EXPECT_EQ(report.range().last, last);
-                    EXPECT_EQ(balloonAt(report, c.field), c.year ? QString() : refused);
+                    EXPECT_EQ(balloonAt(report, c.field), c.digitNotTaken ? pastEnd : c.year ? QString() : refused);
                     for (const auto& [list, bound] : {std::pair(CVEKReportMonthlyDlg::FirstMonth, first),
                              std::pair(CVEKReportMonthlyDlg::LastMonth, last)}) {
                         auto* months = qobject_cast<QComboBox*>(report.item(list));
@@ -793,7 +836,7 @@ TEST_F(MonthlyReportTest, AnAnswerOfYesPrintsPagesPastSixtyFiveThousand)
     report.Create();
     QApplication::setActiveWindow(&report);
     report.CheckDlgButton(CVEKReportMonthlyDlg::FullPage, BST_CHECKED);
-    typeYear(report, CVEKReportMonthlyDlg::LastYear, "15787");
+    pasteYear(report, CVEKReportMonthlyDlg::LastYear, "15787"); // typed, no digit past four is taken
     leaveYear(report, CVEKReportMonthlyDlg::LastYear);
     ASSERT_EQ(report.range().last, last);
 

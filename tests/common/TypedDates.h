@@ -521,7 +521,10 @@ inline std::vector<FilledCase> filledCases()
         {"a digit inside the month", Month, Place::Inside, "9", CivilDate(5, 9, 2025)},
         {"a whole date from inside the month", Month, Place::Inside, "01/03/2012", CivilDate(1, 3, 2012)},
         {"a short year from the month's end", Month, Place::End, "24", CivilDate(5, 8, 2024)},
-        {"the century corrected at the year's start", Year, Place::Start, "19", CivilDate(5, 8, 1925)},
+        {"a short year over a long one", Year, Place::Start, "24", CivilDate(5, 8, 2024)},
+        // Two digits over a year are a short year, never the century: the
+        // whole year typed corrects a century.
+        {"two digits at the year's start, a short year", Year, Place::Start, "19", CivilDate(5, 8, 2019)},
         {"a year from inside the year", Year, Place::Inside, "1976", CivilDate(5, 8, 1976)},
         {"a whole date from inside the year", Year, Place::Inside, "14/12/24", CivilDate(14, 12, 2024)},
         {"a whole date from the end", Year, Place::End, "01032012", CivilDate(1, 3, 2012)},
@@ -672,6 +675,16 @@ struct ShownBefore {
 };
 inline constexpr ShownBefore kShownBefore[] = {{{14, 11, 1975}, false}, {{5, 3, 1975}, false}, {{5, 3, 1975}, true}};
 
+// How the typing of a row ends before the day is stored.
+enum class Leave {
+    Focus, // the focus taken elsewhere, as the program's next step takes it
+    Tab,
+    Separator, // the separator key after the year, where a part follows it
+    ClickElsewhere, // a click into another field of the window
+    Save, // the window's Save (its Add, where it stays open) clicked
+    Enter,
+};
+
 // Keys typed after a click that puts the caret at `caret`, or after a part
 // selected from there to `selectTo`, over the day `before` shows.
 struct CaretCase {
@@ -680,6 +693,7 @@ struct CaretCase {
     QString keys;
     CivilDate meant;
     int selectTo = -1;
+    Leave leave = Leave::Focus;
 };
 
 // The caret at `offset` places into a part of the field's layout.
@@ -688,16 +702,53 @@ inline int caretIn(const DateLayout& layout, Part part, int offset)
     return (part == Day ? layout.dayPos : part == Month ? layout.monthPos : layout.yearPos) + offset;
 }
 
+// The ways a window's field is left: Tab and a click elsewhere in any; the
+// separator key where a part follows the year; Save and Enter where the
+// window stores what it holds.
+inline std::vector<Leave> leaveWaysOf(const DateWindow& window, const DateLayout& layout)
+{
+    std::vector<Leave> ways {Leave::Tab, Leave::ClickElsewhere};
+    if (layout.yearPos < std::max(layout.dayPos, layout.monthPos))
+        ways.push_back(Leave::Separator);
+    if (window.save || window.saveAndStay)
+        ways.insert(ways.end(), {Leave::Save, Leave::Enter});
+    return ways;
+}
+
+// Two digits typed after a click at the year's start, between its first two
+// digits or between its last two, over a filled year: the short year the
+// office writes ("76" is 1976, "24" 2024), never the old year's digits beside
+// them (7675, 2426, 2246). Each row is left by the next of `ways`, so that
+// every way leaves some row.
+inline std::vector<CaretCase> shortYearCases(const DateLayout& layout, const std::vector<Leave>& ways)
+{
+    const struct {
+        CivilDate shown;
+        const char* keys;
+        int year;
+    } years[] = {{{14, 3, 1975}, "76", 1976}, {{31, 12, 2026}, "24", 2024}, {{17, 12, 2025}, "26", 2026}};
+    std::vector<CaretCase> all;
+    for (const auto& y : years)
+        for (int offset : {0, 1, 3}) {
+            const Leave leave = ways.empty() ? Leave::Focus : ways[all.size() % ways.size()];
+            all.push_back({{y.shown, false}, caretIn(layout, Year, offset), QString::fromLatin1(y.keys),
+                CivilDate(y.shown.day, y.shown.month, y.year), -1, leave});
+        }
+    return all;
+}
+
 // Every place a click can give the caret in a field of this layout, with
 // what the office types there: one digit corrected where it stands, at each
 // digit of the day, the month and the year; two digits typed from a part's
 // start or from inside it, four into the year; digits a separator key ends;
-// a part selected and typed over; and, in the layout of day first, one day
+// a part selected and typed over; a short year typed over a filled year,
+// left by each of `ways`; and, in the layout of day first, one day
 // typed whole in each form people type it from every place, over days shown
 // in full and typed short. A window opened anew for each row takes each form
 // at each place once, over each day shown in turn, so that it opens a third
 // as often.
-inline std::vector<CaretCase> caretCases(const DateLayout& layout, bool openedForEachRow = false)
+inline std::vector<CaretCase> caretCases(
+    const DateLayout& layout, bool openedForEachRow = false, const std::vector<Leave>& ways = {})
 {
     std::vector<CaretCase> all;
     const int shownCount = int(std::size(kShownBefore));
@@ -734,8 +785,10 @@ inline std::vector<CaretCase> caretCases(const DateLayout& layout, bool openedFo
         {shown, Month, 0, "09", {15, 9, 2025}},
         {shown, Month, 1, "09", {15, 9, 2025}},
         {shown, Month, 2, "24", {15, 12, 2024}, false, true}, // the month's end: the year typed anew
-        {shown, Year, 0, "19", {15, 12, 1925}},
-        {shown, Year, 1, "01", {15, 12, 2015}},
+        // Two digits over a year are a short year, never its century nor
+        // its decade beside the old digits: the whole year corrects those.
+        {shown, Year, 0, "19", {15, 12, 2019}},
+        {shown, Year, 1, "01", {15, 12, 2001}},
         {shown, Year, 2, "19", {15, 12, 2019}},
         {shown, Year, 3, "24", {15, 12, 2024}}, // more than fit from the caret: a short year
         {shown, Year, 0, "1976", {15, 12, 1976}},
@@ -761,18 +814,70 @@ inline std::vector<CaretCase> caretCases(const DateLayout& layout, bool openedFo
         const int partEnd = caretIn(layout, c.part, c.part == Year ? 4 : 2);
         all.push_back({c.before, caret, keys, c.meant, c.partSelected ? partEnd : -1});
     }
+    const std::vector<CaretCase> shortYears = shortYearCases(layout, ways);
+    all.insert(all.end(), shortYears.begin(), shortYears.end());
     return all;
+}
+
+// Another field of the window the user can click into: the Hebrew date
+// beside the civil one, else the next field the Tab key reaches.
+inline QLineEdit* anotherFieldOf(const DateWindow& window, Dialog& dialog, QWidget* edit)
+{
+    if (window.hebrew)
+        return qobject_cast<QLineEdit*>(dialog.item(window.hebrew));
+    for (QWidget* next = edit->nextInFocusChain(); next && next != edit; next = next->nextInFocusChain()) {
+        auto* field = qobject_cast<QLineEdit*>(next);
+        if (field && dialog.isAncestorOf(field) && field->isVisible() && field->isEnabled() && !field->isReadOnly())
+            return field;
+    }
+    return nullptr;
+}
+
+// Ends the typing of a row as the row says; true when that stored what the
+// window holds (Save clicked, or Enter pressing the window's save).
+inline bool leaveTheField(const DateWindow& window, Dialog& dialog, CEditDate* edit, Leave leave)
+{
+    switch (leave) {
+    case Leave::Focus:
+        edit->clearFocus();
+        return false;
+    case Leave::Tab:
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(edit->hasFocus()) << "Tab left the field";
+        return false;
+    case Leave::Separator:
+        pressKeys(edit, QString(edit->layout().separator));
+        edit->clearFocus();
+        return false;
+    case Leave::ClickElsewhere: {
+        QLineEdit* other = anotherFieldOf(window, dialog, edit);
+        EXPECT_NE(other, nullptr) << "no other field to click into";
+        if (other)
+            QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier, other->rect().center());
+        EXPECT_FALSE(edit->hasFocus()) << "the click left the field";
+        return false;
+    }
+    case Leave::Save:
+        QTest::mouseClick(dialog.item(window.saveAndStay ? window.saveAndStay : window.save), Qt::LeftButton);
+        return true;
+    case Leave::Enter:
+        QTest::keyClick(edit, Qt::Key_Return);
+        return dialog.isEnded(); // else Enter moved on to the next field
+    }
+    return false;
 }
 
 // One row typed into the field as the user types it: the field filled and
 // left (or typed short and not left), a click at the row's place (a
-// Shift+click selecting the part), the keys, then the field left. It says
-// nothing against the day, shows it in full, and the window's Hebrew field
-// follows.
-inline void typeCaretCase(const DateWindow& window, Dialog& dialog, const CaretCase& c)
+// Shift+click selecting the part), the keys, then the field left as the row
+// says. It says nothing against the day, shows it in full once left, and the
+// window's Hebrew field follows. True when the leaving stored the row.
+inline bool typeCaretCase(const DateWindow& window, Dialog& dialog, const CaretCase& c)
 {
     CEditDate* edit = civilFieldOf(window, dialog);
-    ASSERT_NE(edit, nullptr);
+    EXPECT_NE(edit, nullptr);
+    if (!edit)
+        return false;
     const DateLayout layout = edit->layout();
     const CivilDate& d = c.before.date;
     const QString fill = c.before.typedShort
@@ -785,20 +890,29 @@ inline void typeCaretCase(const DateWindow& window, Dialog& dialog, const CaretC
     if (!c.before.typedShort)
         edit->clearFocus();
     const QString shownBefore = edit->text();
-    SCOPED_TRACE(std::string(window.name) + ": " + c.keys.toStdString() + " after a click at "
-        + std::to_string(c.caret) + (c.selectTo >= 0 ? " selecting to " + std::to_string(c.selectTo) : "") + " of "
-        + shownBefore.toStdString());
+    const char* const leaving[] = {"", ", Tab", ", the separator", ", a click elsewhere", ", Save", ", Enter"};
+    SCOPED_TRACE(std::string(window.name) + ": " + c.keys.toStdString() + " after a click at " + std::to_string(c.caret)
+        + (c.selectTo >= 0 ? " selecting to " + std::to_string(c.selectTo) : "") + " of " + shownBefore.toStdString()
+        + leaving[int(c.leave)]);
     memberballoons::closeAll();
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointOf(*edit, c.caret));
-    ASSERT_EQ(edit->cursorPosition(), c.caret) << "the click put the caret there";
+    if (edit->cursorPosition() != c.caret) {
+        ADD_FAILURE() << "the click put the caret at " << edit->cursorPosition() << ", not " << c.caret;
+        return false;
+    }
     if (c.selectTo >= 0) {
         QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, pointOf(*edit, c.selectTo));
-        ASSERT_EQ(edit->selectedText().size(), c.selectTo - c.caret) << "the part selected";
+        if (edit->selectedText().size() != c.selectTo - c.caret) {
+            ADD_FAILURE() << "the part was not selected: " << edit->selectedText().toStdString();
+            return false;
+        }
     }
     pressKeys(edit, c.keys);
     EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "at the last key";
     const QString typed = edit->text();
-    edit->clearFocus();
+    const bool stored = leaveTheField(window, dialog, edit, c.leave);
+    if (c.leave == Leave::Save || stored)
+        return stored; // what the window shows after a save is its own
     const QString meant = layout.format(c.meant.day, c.meant.month, c.meant.year);
     EXPECT_EQ(edit->text().toStdString(), meant.toStdString()) << "shown as typed: " << typed.toStdString();
     EXPECT_EQ(memberballoons::on(edit).toStdString(), "") << "left";
@@ -806,6 +920,7 @@ inline void typeCaretCase(const DateWindow& window, Dialog& dialog, const CaretC
         EXPECT_EQ(dialog.GetDlgItemText(window.hebrew).toStdString(),
             FormatHebrewDate(CivilToHebrew(c.meant)).toStdString());
     }
+    return false;
 }
 
 inline void showToTheUser(Dialog& dialog)
@@ -814,11 +929,16 @@ inline void showToTheUser(Dialog& dialog)
     QApplication::setActiveWindow(&dialog);
 }
 
+// The rows a table gives for a field of the layout: whether the window is
+// opened anew for each, and the ways its field can be left.
+using CaretRows
+    = std::function<std::vector<CaretCase>(const DateLayout&, bool openedForEachRow, const std::vector<Leave>& ways)>;
+
 // Every row of the table through the window, each day meant stored: a
 // period takes it as it is left, a window with Add (or a Save that stays
 // open) stores each row as it is pressed, in one sitting; any other window
 // is opened for each row and saved.
-inline void checkTypingFromEveryCaretPlace(const DateWindow& window)
+inline void checkTypingFromEveryCaretPlace(const DateWindow& window, const CaretRows& rowsOf = caretCases)
 {
     window.forget();
     std::vector<CaretCase> rows;
@@ -827,7 +947,7 @@ inline void checkTypingFromEveryCaretPlace(const DateWindow& window)
             window.fillTheRest(dialog); // a cheque's date is there once the means is a cheque
         CEditDate* edit = civilFieldOf(window, dialog);
         ASSERT_NE(edit, nullptr);
-        rows = caretCases(edit->layout(), window.save && !window.saveAndStay);
+        rows = rowsOf(edit->layout(), window.save && !window.saveAndStay, leaveWaysOf(window, edit->layout()));
     });
     ASSERT_FALSE(rows.empty());
     if (window.save && !window.saveAndStay) {
@@ -837,8 +957,8 @@ inline void checkTypingFromEveryCaretPlace(const DateWindow& window)
                 if (window.fillTheRest)
                     window.fillTheRest(dialog);
                 showToTheUser(dialog);
-                typeCaretCase(window, dialog, c);
-                dialog.pressButton(window.save);
+                if (!typeCaretCase(window, dialog, c) && !dialog.isEnded())
+                    dialog.pressButton(window.save);
             });
             EXPECT_EQ(window.stored().toStdString(), FormatCivilDate(c.meant, 21).toStdString())
                 << window.name << ": " << c.keys.toStdString() << " after a click at " << c.caret;
@@ -849,22 +969,23 @@ inline void checkTypingFromEveryCaretPlace(const DateWindow& window)
         if (window.fillTheRest)
             window.fillTheRest(dialog);
         showToTheUser(dialog);
+        const auto storedRows = [&window] {
+            const QString all = window.stored();
+            return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
+        };
         for (const CaretCase& c : rows) {
-            typeCaretCase(window, dialog, c);
+            const QStringList before = storedRows();
+            const bool saved = typeCaretCase(window, dialog, c);
             const std::string stored = FormatCivilDate(c.meant, 21).toStdString();
             if (window.saveAndStay) {
-                const auto rows = [&window] {
-                    const QString all = window.stored();
-                    return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
-                };
-                const QStringList before = rows();
-                dialog.pressButton(window.saveAndStay);
-                QStringList added = rows();
+                if (!saved)
+                    dialog.pressButton(window.saveAndStay);
+                QStringList added = storedRows();
                 if (added.size() > before.size()) {
                     for (const QString& row : before)
                         added.removeOne(row);
                 } else {
-                    added = rows(); // the row shown saved again
+                    added = storedRows(); // the row shown saved again
                 }
                 EXPECT_EQ(added.join(QLatin1Char('\n')).toStdString(), stored)
                     << window.name << ": " << c.keys.toStdString() << " after a click at " << c.caret;

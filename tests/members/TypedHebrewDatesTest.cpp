@@ -230,6 +230,30 @@ TEST_F(TypedHebrewDatesTest, KeysTypedFromAnyPlaceInADateAreTheDayMeantInHebrew)
         typeddates::checkTypingFromEveryCaretPlace(w);
 }
 
+// A short year typed over the birth year after a click at the year's start,
+// between its first two digits or between its last two, in the layouts of
+// month first and of year first, in both languages: each row left by Tab,
+// the separator where a part follows the year, a click into the Hebrew
+// field, Save or Enter, and the member saved with the year meant.
+TEST_F(TypedHebrewDatesTest, AShortYearTypedOverTheBirthYearIsThatYearInEveryLayout)
+{
+    const auto shortYears = [](const DateLayout& layout, bool, const std::vector<typeddates::Leave>& ways) {
+        return typeddates::shortYearCases(layout, ways);
+    };
+    for (const bool hebrew : {false, true}) {
+        if (hebrew)
+            useHebrew();
+        else
+            LoadLanguageFile(program.file("Languages/English.xml"));
+        for (const int format : {10, 21}) {
+            SCOPED_TRACE(std::string(hebrew ? "Hebrew, " : "English, ") + CivilDatePattern(format).toStdString());
+            const testsupport::ScopedSeam dateFormat(CivilDateFormatCode, format);
+            typeddates::checkTypingFromEveryCaretPlace(
+                member("birth date", CMembersDlg::BirthCivil, CMembersDlg::BirthHebrew, "birth"), shortYears);
+        }
+    }
+}
+
 TEST_F(TypedHebrewDatesTest, ACorrectedPartnersBirthDateIsTheDayTypedInEnglish)
 {
     LoadLanguageFile(program.file("Languages/English.xml"));

@@ -104,8 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DateTyping,
         TypingCase {"a digit inside the month", 0, '/', "15/12/2025", 4, "1", "15/11/2025", 5},
         TypingCase {"one digit of the year corrected", 0, '/', "14/03/1975", 9, "6", "14/03/1976", 10},
         TypingCase {"the decade corrected", 0, '/', "14/03/1975", 8, "8", "14/03/1985", 9},
-        TypingCase {"two digits of the year corrected", 0, '/', "14/03/1975", 8, "80", "14/03/1980", 10},
-        TypingCase {"two digits at the year's start", 0, '/', "14/03/1975", 6, "20", "14/03/2075", 8},
+        // Two digits over a year are a short year, wherever the caret stood
+        // in it: never the century nor the decade beside the old digits.
+        TypingCase {"two digits from the year's third place", 0, '/', "14/03/1975", 8, "80", "14/03/80  ", 8},
+        TypingCase {"two digits at the year's start", 0, '/', "14/03/1975", 6, "20", "14/03/20  ", 8},
+        TypingCase {"a short year over a long one", 0, '/', "14/03/1975", 6, "24", "14/03/24  ", 8},
         TypingCase {"a digit of the year, month first", 1, '/', "12/17/2026", 9, "5", "12/17/2025", 10},
         TypingCase {"a digit of the year, year first", 2, '-', "2025-08-05", 3, "6", "2026-08-05", 4},
         TypingCase {"a digit of the day, year first", 2, '-', "2025-08-05", 9, "7", "2025-08-07", 10},
@@ -222,6 +225,50 @@ TEST(DateTyping, AWholeDateTypedFromAnyCaretPlaceIsThatDate)
                     }
             }
         }
+}
+
+// Two digits typed after a click before any digit of a filled year (its
+// start, between its first two, between its last two), or over the year
+// selected: the short year the office writes, read as the field reads one,
+// in every layout; left as typed, or by the separator key where a part
+// follows the year. One digit before the year's last corrects that digit.
+TEST(DateTyping, AShortYearTypedOverAFilledYearIsThatYear)
+{
+    const struct {
+        CivilDate shown;
+        QString keys;
+        int year;
+    } years[] = {{{14, 3, 1975}, "76", 1976}, {{31, 12, 2026}, "24", 2024}, {{17, 12, 2025}, "26", 2026},
+        {{17, 12, 2026}, "25", 2025}, {{15, 12, 2025}, "19", 2019}, {{14, 3, 1975}, "6", 1976},
+        {{17, 12, 2026}, "5", 2025}};
+    const struct {
+        int order;
+        char separator;
+    } layouts[] = {{0, '/'}, {1, '/'}, {2, '-'}};
+    for (const auto& l : layouts) {
+        const DateLayout layout = DateLayout::forOrder(l.order, QLatin1Char(l.separator));
+        const bool partFollows = layout.yearPos == 0;
+        for (const auto& y : years)
+            for (int offset = 0; offset <= 4; ++offset)
+                for (const bool separator : {false, true}) {
+                    const bool selected = offset == 4; // the year selected whole
+                    const bool oneDigit = y.keys.size() == 1;
+                    if ((separator && (!partFollows || oneDigit)) || (oneDigit && (selected || offset != 3)))
+                        continue;
+                    const QString shown = layout.format(y.shown.day, y.shown.month, y.shown.year);
+                    const int caret = layout.yearPos + (selected ? 0 : offset);
+                    SCOPED_TRACE(shown.toStdString() + ": " + y.keys.toStdString()
+                        + (selected ? " over the year selected" : " at " + std::to_string(offset) + " of the year")
+                        + (separator ? ", then the separator" : ""));
+                    DateTypingRun run(layout, {shown, caret, selected ? layout.yearPos + 4 : caret});
+                    for (QChar key : y.keys + (separator ? QString(layout.separator) : QString()))
+                        EXPECT_TRUE(run.type(key)) << "the key " << QString(key).toStdString() << " taken";
+                    const CivilDateReading read = ReadCivilDate(run.shown().text, layout.partsOrder());
+                    EXPECT_TRUE(read.ok()) << run.shown().text.toStdString();
+                    EXPECT_EQ(read.date(), CivilDate(y.shown.day, y.shown.month, y.year))
+                        << run.shown().text.toStdString();
+                }
+    }
 }
 
 TEST(DateTyping, DeleteBlanksTheSelectionButKeepsSeparators)
